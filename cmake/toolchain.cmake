@@ -1,0 +1,54 @@
+# Compiler and linker settings, shared by every target.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_FLAGS_DEBUG "-O0 -g1 -D_GLIBCXX_ASSERTIONS")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# Parameter structs are filled with designated initialisers, which leave members out on purpose.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers $<$<CONFIG:Debug>:-Werror>)
+# Prices and chances must come out the same on every device.
+add_compile_options(-ffp-contract=off)
+
+if(CITY_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+# The settings let checkouts in different folders share one cache, precompiled header included.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+# Thin archives: a library is relinked without copying its objects.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+    set(CMAKE_CXX_ARCHIVE_FINISH "")
+endif()
+
+# The one precompiled header. It is built by hand because CMake's own wrapper holds an absolute path, which would
+# keep the compiler cache from being shared.
+set(pch ${CMAKE_BINARY_DIR}/pch/pch.h)
+configure_file(${CMAKE_SOURCE_DIR}/src/pch.h ${pch} COPYONLY)
+configure_file(${CMAKE_SOURCE_DIR}/src/pch.h ${CMAKE_BINARY_DIR}/pch/pch.cpp COPYONLY)
+add_library(pch_object OBJECT ${CMAKE_BINARY_DIR}/pch/pch.cpp)
+set_source_files_properties(${CMAKE_BINARY_DIR}/pch/pch.cpp PROPERTIES COMPILE_OPTIONS "-x;c++-header")
+target_link_libraries(pch_object PRIVATE fmt::fmt)
+add_custom_command(OUTPUT ${pch}.gch DEPENDS pch_object $<TARGET_OBJECTS:pch_object>
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_OBJECTS:pch_object> ${pch}.gch)
+add_custom_target(pch DEPENDS ${pch}.gch)
+
+function(city_use_pch target)
+    add_dependencies(${target} pch)
+    target_compile_options(${target} PRIVATE "SHELL:-include ${pch}" -Winvalid-pch -fpch-preprocess)
+    get_target_property(sources ${target} SOURCES)
+    set_source_files_properties(${sources} PROPERTIES OBJECT_DEPENDS ${CMAKE_SOURCE_DIR}/src/pch.h)
+endfunction()

@@ -1,0 +1,14 @@
+#include "app/features.h"
+
+#include "core/register.h"
+#include "ui_common/register.h"
+
+namespace city {
+
+void register_features(engine& host)
+{
+    register_core(host);
+    register_ui_common(host);
+}
+
+} // namespace city

@@ -1,0 +1,117 @@
+#include "engine/engine.h"
+
+#include "engine/city_data.h"
+#include "engine/clock.h"
+#include "engine/log.h"
+#include "engine/module.h"
+#include "engine/notifications.h"
+#include "engine/platform/device.h"
+#include "engine/platform/formats.h"
+#include "engine/platform/sound.h"
+#include "engine/platform/strings.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/windows.h"
+
+namespace city {
+namespace {
+
+engine* running_engine = nullptr;
+
+/// Binds the accessor for as long as the services exist, their constructors and destructors included.
+struct running_binding {
+    explicit running_binding(engine& self)
+    {
+        if (running_engine)
+            fail("only one engine can run at a time");
+        running_engine = &self;
+    }
+    ~running_binding() { running_engine = nullptr; }
+};
+
+} // namespace
+
+/// In order of construction. A service's constructor gets what it needs as arguments and does not call `framework()`.
+struct engine::services {
+    services(engine& self, const std::string& folder) : binding(self), data(folder) {}
+
+    running_binding binding;
+    logger log;
+    game_clock clock;
+    city_data data;
+    module_registry modules;
+    notification_center notify_center;
+
+    device_info device;
+    application_info application;
+    platform_info platform;
+    string_table strings{data};
+    format_service formats;
+    sound_service sound;
+    sound_theme_service sound_theme;
+
+    // The model and its commands.
+
+    // Quests.
+
+    // The scene.
+
+    layout_manager json_ui_manager{data};
+    window_system windows{device};
+};
+
+engine::engine(std::string data_folder) : m_services(std::make_unique<services>(*this, data_folder))
+{
+}
+
+engine::~engine()
+{
+    // Whatever may still point at a component goes first.
+    m_posted.clear();
+    windows().shut_down();
+    m_components.clear();
+}
+
+void engine::post(callback task)
+{
+    m_posted.push_back(std::move(task));
+}
+
+void engine::turn()
+{
+    for (const callback& task : std::exchange(m_posted, {}))
+        run_hook("posted task", task);
+
+    modules().on_timer(clock().tick());
+
+    windows().update(clock().tick());
+
+    windows().end_turn();
+}
+
+// clang-format off
+logger& engine::log() { return m_services->log; }
+game_clock& engine::clock() { return m_services->clock; }
+city_data& engine::data() { return m_services->data; }
+module_registry& engine::modules() { return m_services->modules; }
+notification_center& engine::notify_center() { return m_services->notify_center; }
+
+device_info& engine::device() { return m_services->device; }
+application_info& engine::application() { return m_services->application; }
+platform_info& engine::platform() { return m_services->platform; }
+string_table& engine::strings() { return m_services->strings; }
+format_service& engine::formats() { return m_services->formats; }
+sound_service& engine::sound() { return m_services->sound; }
+sound_theme_service& engine::sound_theme() { return m_services->sound_theme; }
+
+layout_manager& engine::json_ui_manager() { return m_services->json_ui_manager; }
+window_system& engine::windows() { return m_services->windows; }
+// clang-format on
+
+engine& framework()
+{
+    if (!running_engine)
+        fail("no engine is running");
+    return *running_engine;
+}
+
+} // namespace city

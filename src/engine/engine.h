@@ -1,0 +1,135 @@
+#pragma once
+
+#include "support/error.h"
+#include "support/type_map.h"
+#include "support/types.h"
+
+namespace city {
+
+class backend_connection_service;
+class city_data;
+class city_game;
+class command_processor;
+class dialog_service;
+class format_service;
+class game_clock;
+class http_client;
+class layout_manager;
+class logger;
+class message_queue_service;
+class module_registry;
+class notification_center;
+class object_class_registry;
+class object_info_provider;
+class preference_store;
+class quest_service;
+class resource_manager;
+class scene_view_service;
+class social_networks;
+class sound_service;
+class sound_theme_service;
+class state_service;
+class statistics_service;
+class string_table;
+class tutorial_service;
+class version_service;
+class window_system;
+struct application_info;
+struct device_info;
+struct platform_info;
+struct player_settings;
+
+/// The headless stand-in for the native engine: its services, the features' components and the main loop.
+/// Each service has a header of its own; include the ones that you call.
+class engine {
+public:
+    /// `data_folder` holds layouts/ and city/. Only one engine runs at a time.
+    explicit engine(std::string data_folder);
+    engine(const engine&) = delete;
+    engine& operator=(const engine&) = delete;
+    ~engine();
+
+    logger& log();                        // engine/log.h
+    game_clock& clock();                  // engine/clock.h
+    city_data& data();                    // engine/city_data.h
+    module_registry& modules();           // engine/module.h
+    notification_center& notify_center(); // engine/notifications.h
+
+    city_game& game();                      // engine/model/game.h
+    object_info_provider& object_factory(); // engine/model/object_factory.h
+    state_service& game_state();            // engine/model/game_state.h
+    command_processor& cmd_processor();     // engine/commands/command_processor.h
+    quest_service& quests_processor();      // engine/quests/quests_processor.h
+    tutorial_service& tutorial();           // engine/quests/tutorial.h
+    object_class_registry& object_classes(); // engine/scene/object_classes.h
+    scene_view_service& scene_view();       // engine/scene/scene_view.h
+
+    window_system& windows();               // engine/ui/windows.h
+    layout_manager& json_ui_manager();      // engine/ui/layouts.h
+    dialog_service& dialogs();              // engine/ui/dialogs.h
+    message_queue_service& message_queue(); // engine/ui/message_queue.h
+
+    device_info& device();                            // engine/platform/device.h
+    application_info& application();                  // engine/platform/device.h
+    platform_info& platform();                        // engine/platform/device.h
+    string_table& strings();                          // engine/platform/strings.h
+    format_service& formats();                        // engine/platform/formats.h
+    preference_store& preferences();                  // engine/platform/preferences.h
+    player_settings& settings_controller();           // engine/platform/preferences.h
+    version_service& version_provider();              // engine/platform/versions.h
+    statistics_service& statistics();                 // engine/platform/statistics.h
+    resource_manager& resources_mgr();                // engine/platform/resources.h
+    sound_service& sound();                           // engine/platform/sound.h
+    sound_theme_service& sound_theme();               // engine/platform/sound.h
+    backend_connection_service& backend_connection(); // engine/platform/http.h
+    http_client& http_service();                      // engine/platform/http.h
+    social_networks& networks();                      // engine/platform/networks.h
+
+    /// Feature state lives in components, which last as long as the engine.
+    template <class Component, class... Args>
+    Component& add_component(Args&&... args)
+    {
+        return m_components.emplace<Component>(std::forward<Args>(args)...);
+    }
+
+    /// Offers an implementation of an interface that a lower layer declared; null withdraws it.
+    template <class Interface>
+    void plug_in(std::type_identity_t<Interface>* implementation)
+    {
+        m_components.refer<Interface>(implementation);
+    }
+
+    /// A component or plugged-in interface; null when its feature is not part of the game.
+    template <class Component>
+    Component* find_component() const
+    {
+        return m_components.find<Component>();
+    }
+
+    /// For a feature's own components, and those of the features that it stands on.
+    template <class Component>
+    Component& component() const
+    {
+        if (auto* found = find_component<Component>())
+            return *found;
+        fail("a component is used before its feature is registered");
+    }
+
+    /// Runs the task on a later turn, first in first out.
+    void post(callback task);
+
+    /// One turn of the main loop, at the time that the clock shows.
+    void turn();
+
+private:
+    struct services;
+
+    std::unique_ptr<services> m_services;
+    type_map m_components;
+    std::vector<callback> m_posted;
+};
+
+/// The running engine.
+engine& framework();
+
+} // namespace city

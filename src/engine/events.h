@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/notifications.h"
+
+/// The notifications that the engine itself fires.
+namespace city::events {
+
+// clang-format off
+constexpr event_name country_field_changed{"country_provider_id", "country_field_changed_event"};
+constexpr event_name country_field_owner_changed{"country_provider_id", "country_field_owner_changed"};
+constexpr event_name country_level_changed{"country_provider_id", "country_level_changed"};
+constexpr event_name country_room_changed{"country_provider_id", "country_room_changed"};
+constexpr event_name country_state_changed{"country_provider_id", "country_state_changed_event"};
+constexpr event_name metro_style_update{"country_provider_id", "metro_style_update_event"};
+
+constexpr event_name initial_state_loaded{"command_processor_provider_id", "command_processor_initial_xml_complete_event"};
+
+constexpr event_name quests_goal_ready{"quests_provider_id", "quests_goal_ready"};
+constexpr event_name quests_goal_auto_complete{"quests_provider_id", "quests_goal_auto_complete"};
+constexpr event_name quests_new_quest_complete{"quests_provider_id", "quests_new_quest_complete"};
+constexpr event_name quests_new_reward_finished{"quests_provider_id", "quests_new_reward_finished"};
+
+constexpr event_name query_users_complete{"social_networks", "network_event_query_users_complete"};
+// clang-format on
+
+} // namespace city::events

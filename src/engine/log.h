@@ -1,0 +1,85 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+
+enum class log_kind {
+    verbose, ///< `vrblog`, with a channel.
+    console,
+    warning,
+    error,
+    fault, ///< A mistake of ours that the game survives and a test must not: a missed widget, an escaped exception.
+    trace, ///< What the game did, as a line of the transcript: "sent ...", "opened ...", "sound ...".
+};
+
+struct log_line {
+    log_kind kind;
+    std::string channel;
+    std::string text;
+};
+
+/// Keeps nothing: lines go to the sink, and without one they are not even formatted.
+class logger {
+public:
+    void set_sink(std::function<void(const log_line&)> sink) { m_sink = std::move(sink); }
+    void write(log_kind kind, std::string_view channel, fmt::string_view format, fmt::format_args args) const;
+
+private:
+    std::function<void(const log_line&)> m_sink;
+};
+
+void write_log(log_kind kind, std::string_view channel, fmt::string_view format, fmt::format_args args);
+
+template <class... Args>
+void vrblog(std::string_view channel, fmt::format_string<Args...> format, Args&&... args)
+{
+    write_log(log_kind::verbose, channel, format, fmt::make_format_args(args...));
+}
+
+/// The console log.
+template <class... Args>
+void conlog(fmt::format_string<Args...> format, Args&&... args)
+{
+    write_log(log_kind::console, "", format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void warnlog(fmt::format_string<Args...> format, Args&&... args)
+{
+    write_log(log_kind::warning, "", format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void errlog(fmt::format_string<Args...> format, Args&&... args)
+{
+    write_log(log_kind::error, "", format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void report_fault(fmt::format_string<Args...> format, Args&&... args)
+{
+    write_log(log_kind::fault, "", format, fmt::make_format_args(args...));
+}
+
+/// For the engine's services: an effect that a real device would show, play or send.
+template <class... Args>
+void trace(fmt::format_string<Args...> format, Args&&... args)
+{
+    write_log(log_kind::trace, "", format, fmt::make_format_args(args...));
+}
+
+/// How the engine calls into a module: an exception is reported as a fault and goes no further. False after one.
+template <class Fn>
+bool run_hook(std::string_view where, Fn&& hook)
+{
+    try {
+        hook();
+        return true;
+    } catch (const std::exception& failure) {
+        report_fault("exception in {}: {}", where, failure.what());
+        return false;
+    }
+}
+
+} // namespace city

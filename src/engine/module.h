@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/notifications.h"
+#include "support/lifetime.h"
+#include "support/types.h"
+
+namespace city {
+
+/// Anything that the engine hosts. Each kind (dialog, bubble, ...) has a base with its own hooks and a `kind` name.
+class hosted_module {
+public:
+    virtual ~hosted_module() = default;
+
+    const std::string& module_name() const { return m_name; }
+
+    /// False once the module has ended, although its memory lasts to the end of the turn.
+    bool is_alive() const { return m_life.is_alive(); }
+    const lifetime& life() const { return m_life; }
+
+    /// A callback that does nothing once this module is gone. Anything that can outlive the module (a command, an
+    /// animation, a request, another window) gets `this` only through here.
+    template <class Fn>
+    auto guard(Fn fn) const
+    {
+        return m_life.guard(std::move(fn));
+    }
+
+    /// Every turn of the main loop, with the millisecond tick counter.
+    virtual void on_timer(millis /*tick*/) {}
+    virtual void notify_callback(const notification& /*event*/) {}
+
+private:
+    friend class module_registry;
+
+    std::string m_name;
+    lifetime m_life;
+};
+
+/// The modules by name, and those that are running.
+class module_registry {
+public:
+    /// Each instance is constructed from copies of `args`: near-copies of a window are one class with a descriptor.
+    template <class Module, class... Args>
+    void add(std::string_view name, Args... args)
+    {
+        add(Module::kind, name, [args...]() -> hosted_module* { return new Module(args...); });
+    }
+
+    /// A new instance that is not running yet. An unknown name gives null and a log line.
+    template <class Kind>
+    std::unique_ptr<Kind> create(std::string_view name) const
+    {
+        return std::unique_ptr<Kind>(static_cast<Kind*>(create(Kind::kind, name)));
+    }
+
+    bool has(std::string_view kind, std::string_view name) const;
+    /// Kind and name of everything registered.
+    std::vector<std::pair<std::string, std::string>> list() const;
+
+    /// From now on the module gets ticks and notifications. A manager that was not made by `create` is named here.
+    void start(hosted_module& module, std::string_view name = "");
+    /// No further hooks, and its guarded callbacks fall silent.
+    void stop(hosted_module& module);
+
+    void on_timer(millis tick);
+    void notify(const notification& event);
+
+private:
+    using factory = std::function<hosted_module*()>;
+
+    struct running_module {
+        hosted_module* module;
+        lifetime::watcher life;
+    };
+
+    void add(std::string_view kind, std::string_view name, factory make);
+    hosted_module* create(std::string_view kind, std::string_view name) const;
+    template <class Hook>
+    void for_each_running(Hook hook);
+
+    name_map<name_map<factory>> m_factories;
+    std::vector<running_module> m_running;
+};
+
+/// A module without a widget: a feature manager, a message checker, a notification listener.
+class listener : public hosted_module {
+public:
+    static constexpr std::string_view kind = "listener";
+};
+
+} // namespace city

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace city {
+
+enum lumo_device_model { device_model_other, device_model_phone_6, device_model_phone_6_plus };
+
+/// The device and its screen. A desktop build is neither a phone nor a tablet.
+struct device_info {
+    bool is_phone = true;
+    bool is_tablet = false;
+    bool hdpi = false;
+    double scale = 1;
+    double screen_size_cx = 1136;
+    double screen_size_cy = 640;
+    lumo_device_model device_model = device_model_other;
+    std::string manufacturer = "Orvikast";
+    std::string model = "headless";
+    std::string gpu = "none";
+};
+
+struct application_info {
+    int build = 12758;
+    std::optional<std::string> app_revision = "headless";
+    bool is_international = true;
+};
+
+struct platform_info {
+    bool hd_build = false;
+    bool is_internet_available = true;
+};
+
+} // namespace city

@@ -1,0 +1,45 @@
+#include "engine/platform/formats.h"
+
+#include "support/text.h"
+
+namespace city {
+
+std::string format_service::format_digit_grouping(amount number) const
+{
+    std::string text = to_text(number);
+    const int first_digit = number < 0 ? 1 : 0;
+    for (int at = static_cast<int>(text.size()) - 3; at > first_digit; at -= 3)
+        text.insert(static_cast<std::size_t>(at), ",");
+    return text;
+}
+
+std::string format_service::format_digit_compact(amount number, bool with_sign, bool with_fraction) const
+{
+    constexpr amount smallest_compact = 10'000;
+    constexpr std::pair<amount, char> units[] = {{1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}};
+
+    const std::string sign = with_sign && number > 0 ? "+" : "";
+    for (const auto& [unit, letter] : units) {
+        if (std::abs(number) < std::max(unit, smallest_compact))
+            continue;
+        const amount tenths = with_fraction ? std::abs(number) % unit / (unit / 10) : 0;
+        return sign + to_text(number / unit) + (tenths > 0 ? "." + to_text(tenths) : "") + letter;
+    }
+    return sign + format_digit_grouping(number);
+}
+
+std::string format_service::format_time_as_flash(double seconds) const
+{
+    constexpr std::int64_t minute = 60;
+    constexpr std::int64_t hour = 60 * minute;
+    constexpr std::int64_t day = 24 * hour;
+
+    const std::int64_t time = std::max<std::int64_t>(to_whole(seconds), 0);
+    if (time >= day)
+        return fmt::format("{}d {:02}h", time / day, time % day / hour);
+    if (time >= hour)
+        return fmt::format("{:02}:{:02}:{:02}", time / hour, time % hour / minute, time % minute);
+    return fmt::format("{:02}:{:02}", time / minute, time % minute);
+}
+
+} // namespace city

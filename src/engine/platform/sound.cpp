@@ -1,0 +1,39 @@
+#include "engine/platform/sound.h"
+
+#include "engine/log.h"
+
+namespace city {
+
+void sound_service::play_sample(std::string_view name)
+{
+    trace("sound {}", name);
+}
+
+void sound_service::play_mp3_sample(std::string_view resource_name)
+{
+    play_sample(resource_name);
+}
+
+void sound_service::play_sample_loop(std::string_view resource_name)
+{
+    m_loop = resource_name;
+    trace("sound loop {}", resource_name);
+}
+
+void sound_service::stop_sample_loop()
+{
+    if (const auto stopped = std::exchange(m_loop, std::nullopt))
+        trace("sound stop {}", *stopped);
+}
+
+void sound_theme_service::play_show_dialog_sound()
+{
+    trace("sound show_dialog");
+}
+
+void sound_theme_service::play_close_dialog_sound()
+{
+    trace("sound close_dialog");
+}
+
+} // namespace city

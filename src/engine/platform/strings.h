@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+
+class city_data;
+
+/// Localised texts (keys beginning with '*') and the texts that the server provides (plain keys).
+class string_table {
+public:
+    /// From the "strings" sections.
+    explicit string_table(const city_data& data);
+
+    std::string load(std::string_view key, std::string_view default_text) const;
+    /// A server-provided text; empty when there is none.
+    std::string get_client_string(std::string_view key) const { return load(key, ""); }
+
+    void set(std::string_view key, std::string text);
+
+private:
+    name_map<std::string> m_texts;
+};
+
+/// Short for `framework().strings().load(...)` and `.get_client_string(...)`.
+std::string tr(std::string_view key, std::string_view default_text);
+std::string get_client_string(std::string_view key);
+
+} // namespace city

@@ -1,0 +1,40 @@
+#include "engine/ui/dialog.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/platform/sound.h"
+#include "engine/ui/windows.h"
+
+namespace city {
+
+void dialog::on_show_play_sound()
+{
+    framework().sound_theme().play_show_dialog_sound();
+}
+
+void dialog::on_close_play_sound()
+{
+    framework().sound_theme().play_close_dialog_sound();
+}
+
+void dialog::on_destroy()
+{
+    if (!host().attached())
+        return;
+    trace("closed {}", module_name());
+    run_hook(module_name(), [this] { on_close_play_sound(); });
+    end_dialog();
+}
+
+window create_dialog(std::string_view name)
+{
+    auto module = framework().modules().create<dialog>(name);
+    return module ? framework().windows().create_window(std::move(module)) : window();
+}
+
+void report_wrong_parameters(const window& opened)
+{
+    report_fault("{} does not take these parameters", opened.tag());
+}
+
+} // namespace city

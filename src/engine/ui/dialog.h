@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/ui/view_module.h"
+#include "engine/ui/window.h"
+
+namespace city {
+
+/// How the frame is to be made; what is left out keeps the engine's choice.
+struct dialog_init_arg {
+    std::optional<lumo_dialog_button_type> right_button;
+    std::optional<bool> has_animation;
+    std::optional<bool> draw_background;
+    std::optional<bool> use_anchor_point;
+    std::optional<bool> allow_tutorial_scale_animation;
+    std::optional<bool> need_activate_diactivate_animation;
+    std::optional<double> title_args_bevel_offset;
+    std::optional<double> title_args_bevel_width;
+    std::optional<double> custom_offset_right;
+    std::optional<double> tab_shift;
+};
+
+/// The module of a window. One with parameters also derives from its parameter struct (see `create_dialog`).
+class dialog : public view_module {
+public:
+    static constexpr std::string_view kind = "dialog";
+
+    window host() const { return window(view()); }
+    /// Ends the window without asking `on_end_dialog`.
+    void close() const { host().end_dialog(); }
+
+    bool dont_close_by_back_button = false;
+
+private:
+    friend class window_control;
+
+    /// Asked before `on_init_dialog`, and again after it for the values that are measured in the layout.
+    virtual dialog_init_arg get_dialog_init_arg() { return {}; }
+    virtual void on_init_dialog() {}
+    /// The frame is complete.
+    virtual void on_post_init_dialog() {}
+    /// A tab has become active.
+    virtual void create_page(std::string_view /*page_name*/, const widget& /*page_container*/) {}
+    virtual bool is_lock_interface() const { return false; }
+    /// The veto, asked only when the player closes the frame: false keeps the window.
+    virtual bool on_end_dialog() { return true; }
+    /// Runs exactly once when a window that was shown ends, whichever way.
+    virtual void end_dialog() {}
+    /// In place of the theme's standard sounds.
+    virtual void on_show_play_sound();
+    virtual void on_close_play_sound();
+
+    void on_destroy() final;
+};
+
+/// A window that is not shown yet, for `do_modal`, `do_non_modal` or the message queue. Its tag is the dialog's name
+/// until a layout gives another. An unknown name gives a dead handle and a log line.
+window create_dialog(std::string_view name);
+
+void report_wrong_parameters(const window& opened);
+
+/// The same, with the parameters that the dialog derives from.
+template <class Params>
+window create_dialog(std::string_view name, Params params)
+{
+    const window created = create_dialog(name);
+    if (auto* fields = created.scripting_object<Params>())
+        *fields = std::move(params);
+    else if (created)
+        report_wrong_parameters(created);
+    return created;
+}
+
+/// Creates the window on the desktop and shows it modally.
+template <class... Params>
+window show_dialog(std::string_view name, Params... params)
+{
+    return create_dialog(name, std::move(params)...).do_modal();
+}
+
+} // namespace city

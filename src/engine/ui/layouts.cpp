@@ -1,0 +1,164 @@
+#include "engine/ui/layouts.h"
+
+#include "engine/city_data.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/ui/widget_node.h"
+#include "engine/ui/windows.h"
+#include "support/containers.h"
+#include "support/files.h"
+
+namespace city {
+namespace {
+
+/// Where a span of `size` starts in a parent of `room`: `far_side` names the alignment that measures from the far edge.
+double align(const std::string& alignment, std::string_view far_side, double offset, double size, double room)
+{
+    if (alignment == "center")
+        return (room - size) / 2 + offset;
+    return alignment == far_side ? room - size - offset : offset;
+}
+
+rectangle resolve_rect(json_view description, const rectangle& parent, double scale)
+{
+    const rectangle given = description["rect"].rect();
+    const vector2 offset = vector2(given) * scale;
+    const vector2 size = size_of(given) * scale;
+    return {align(description["halign"].text(), "right", offset.x, size.x, parent.width),
+        align(description["valign"].text(), "top", offset.y, size.y, parent.height), size.x, size.y};
+}
+
+void set_property(widget_properties& target, std::string_view name, json_view value)
+{
+    // clang-format off
+    if (name == "tag") target.tag = value.text();
+    else if (name == "caption") target.caption = value.text();
+    else if (name == "visible") target.visible = value.flag(true);
+    else if (name == "action") target.action_name = value.text();
+    else if (name == "image_name") target.image_name = value.text();
+    else if (name == "texture_name") target.texture_name = value.text();
+    else if (name == "active") target.active = value.flag(true);
+    else if (name == "disabled") target.disabled = value.flag();
+    else if (name == "alpha") target.alpha = value.number(1);
+    else if (name == "color") target.color = value.color();
+    else if (name == "font_size") target.font.size = value.number();
+    else if (name == "font_face") target.font.file = value.text();
+    else if (name == "text_adjust_font_size") target.text_adjust_font_size = value.flag();
+    else if (name == "stretch") target.stretch = value.flag();
+    // clang-format on
+}
+
+} // namespace
+
+layout_manager::layout_manager(const city_data& data)
+{
+    for (auto& [name, path] : list_files(data.folder() + "/layouts", ".json"))
+        if (const auto [other, is_new] = m_paths.emplace(name, path); !is_new)
+            fail("{}: the layout is also in {}", path, other->second);
+    for (const auto& section : data.sections("missing_textures"))
+        for (std::string& name : section.content.texts())
+            m_missing_textures.insert(std::move(name));
+}
+
+json_view layout_manager::find_layout(std::string_view layout)
+{
+    if (const auto* loaded = find_in(m_loaded, layout))
+        return loaded->view();
+
+    json_view found;
+    if (const auto* path = find_in(m_paths, layout))
+        run_hook(layout, [&] { found = m_loaded.emplace(layout, read_json_file(*path)).first->second.view(); });
+    else
+        report_fault("no layout \"{}\"", layout);
+    return found;
+}
+
+bool layout_manager::build_from_resource(std::string_view layout, const widget& target)
+{
+    json_view root = target ? find_layout(layout) : json_view();
+    const double scale = root["scale"].number(1);
+    if (const auto original = root["same_as"].as_text())
+        root = find_layout(*original);
+    if (!root)
+        return false;
+
+    if (root["rect"]) {
+        const rectangle old = target.rect();
+        target.set_rect(resolve_rect(root, target.get_parent().rect(), scale));
+        if (size_of(old) != vector2())
+            target.set_position(vector2(old));
+    }
+    fill(target, root, scale);
+    if (auto* control = target.control<widget_control>())
+        control->on_changed();
+    return true;
+}
+
+widget layout_manager::create_widget(const widget& parent, std::string_view type, const rectangle& rect)
+{
+    const widget created = add_node(parent, type).set_rect(rect);
+    if (auto* control = created.control<widget_control>())
+        control->configure({});
+    return created;
+}
+
+widget layout_manager::create_from_description(json_view description, std::string_view name, const widget& parent)
+{
+    const widget created = build(description, parent, 1);
+    return name.empty() ? created : created.set_tag(name);
+}
+
+widget layout_manager::create_from_string(std::string_view description, std::string_view name, const widget& parent)
+{
+    std::string problem;
+    if (const auto parsed = json_value::parse(description, &problem))
+        return create_from_description(parsed->view(), name, parent);
+    report_fault("bad description of \"{}\": {}", name, problem);
+    return {};
+}
+
+widget layout_manager::add_node(const widget& parent, std::string_view type)
+{
+    widget_node* outer = parent.node();
+    if (!outer)
+        return {};
+    auto node = std::make_shared<widget_node>();
+    node->type = type;
+    outer->append(node);
+    if (const auto* make_control = find_in(m_types, type))
+        framework().windows().attach(node->handle(), std::unique_ptr<widget_control>((*make_control)()));
+    return node->handle();
+}
+
+widget layout_manager::build(json_view description, const widget& parent, double scale)
+{
+    const widget created = add_node(parent, description["type"].text("lumo_widget"));
+    widget_node* node = created.node();
+    if (!node)
+        return {};
+    node->rect = resolve_rect(description, node->parent->rect, scale);
+    fill(created, description, scale);
+    if (node->control)
+        node->control->configure(description);
+    return created;
+}
+
+void layout_manager::fill(const widget& target, json_view description, double scale)
+{
+    widget_node& node = *target.node();
+    for (const auto& [name, value] : description.members())
+        set_property(node, name, value);
+    if (!node.action_name.empty())
+        m_with_named_action.push_back(target);
+    for (const json_view child : description["children"].elements())
+        build(child, target, scale);
+}
+
+void layout_manager::check_bindings()
+{
+    for (const widget& button : std::exchange(m_with_named_action, {}))
+        if (const widget_node* node = button.node(); node && !node->action_name.empty() && !node->find_action())
+            report_fault("nothing binds the action \"{}\" of \"{}\"", node->action_name, node->tag);
+}
+
+} // namespace city

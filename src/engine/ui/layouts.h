@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+#include "support/json.h"
+
+namespace city {
+
+class city_data;
+
+/// Builds widgets from descriptions: the layouts of data/layouts/, and inline ones.
+///
+/// A description has "type" (default "lumo_widget"), "tag", "rect", "halign", "valign", "children", "action" and the
+/// starting values of the widget's properties; a special type reads more of its own. A layout that is a variant of
+/// another is `{"same_as": "<layout>"}`, with an optional "scale" for its rectangles.
+class layout_manager {
+public:
+    explicit layout_manager(const city_data& data);
+
+    /// See `widget::load_content`. A missing layout is a fault.
+    bool build_from_resource(std::string_view layout, const widget& target);
+    bool has_layout(std::string_view layout) const { return m_paths.contains(layout); }
+
+    widget create_widget(const widget& parent, std::string_view type, const rectangle& rect = {});
+    /// A name that is given wins over the description's "tag".
+    widget create_from_description(json_view description, std::string_view name, const widget& parent);
+    widget create_from_string(std::string_view description, std::string_view name, const widget& parent);
+
+    /// A type that is not added here is a plain widget.
+    template <class Control>
+    void add_widget_type(std::string_view type)
+    {
+        m_types[std::string(type)] = []() -> widget_control* { return new Control(); };
+    }
+
+    /// Every texture exists unless a "missing_textures" section of the city data lists it.
+    bool has_texture(std::string_view name) const { return !m_missing_textures.contains(name); }
+
+    /// Reports the action names that were built since the last call and that no module has bound.
+    void check_bindings();
+
+private:
+    json_view find_layout(std::string_view layout);
+    widget add_node(const widget& parent, std::string_view type);
+    widget build(json_view description, const widget& parent, double scale);
+    void fill(const widget& target, json_view description, double scale);
+
+    name_map<std::string> m_paths;
+    name_map<json_value> m_loaded;
+    name_map<widget_control* (*)()> m_types;
+    std::set<std::string, std::less<>> m_missing_textures;
+    std::vector<widget> m_with_named_action;
+};
+
+} // namespace city

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace city {
+
+/// What a spinboard or table asks for its cells. Indices are 0-based.
+struct list_delegate {
+    std::function<int()> get_cell_count;
+    /// Makes the cell as a child of the list. It may give none, and is then asked again on the next turn.
+    std::function<widget(const widget& list, int index, const rectangle& rect)> create_cell;
+};
+
+/// The usual delegate: every cell is built from one layout and handed to `init_cell`.
+list_delegate cells_from(
+    std::string layout, std::function<int()> get_cell_count, std::function<void(int, const widget&)> init_cell);
+
+} // namespace city

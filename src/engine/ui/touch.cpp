@@ -1,0 +1,92 @@
+// The window system's input: what a finger reaches, and who hears of it.
+
+#include "engine/log.h"
+#include "engine/ui/widget_node.h"
+#include "engine/ui/windows.h"
+
+namespace city {
+namespace {
+
+struct hit {
+    widget_node* target = nullptr;
+    bool is_settled = false; ///< Nothing behind it gets the touch, whether or not there is a target.
+};
+
+/// `point` is relative to the node's parent.
+hit probe(widget_node& node, vector2 point)
+{
+    if (!node.visible)
+        return {};
+    const window as_window(node.control ? node.handle() : widget());
+    const bool is_inside = covers(node.rect, point);
+    if (as_window && !as_window.takes_input())
+        return {nullptr, as_window.is_modal() || is_inside};
+    if (node.disabled || (!is_inside && node.control && node.control->clips_children()))
+        return {};
+
+    hit plain_host;
+    for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
+        const hit found = probe(**child, point - vector2(node.rect));
+        if (found.is_settled)
+            return found;
+        if (!plain_host.target)
+            plain_host = found;
+    }
+    if (is_inside && node.is_button())
+        return {&node, true};
+
+    // A modal window hears of touches all over the screen. A module that is no window does not hide the buttons behind it.
+    const bool is_reached = is_inside || as_window.is_modal();
+    widget_node* target = plain_host.target ? plain_host.target : is_reached && node.module ? &node : nullptr;
+    return {target, as_window && is_reached};
+}
+
+void run_button(const widget_node& button)
+{
+    const callback* action = button.active ? button.find_action() : &button.unactive_action;
+    if (!action)
+        return;
+    // Copies: the action may replace itself, or rename its button.
+    const std::string tag = button.tag;
+    run_hook(tag, [copy = *action] { call_if_set(copy); });
+}
+
+} // namespace
+
+widget window_system::hit_test(vector2 point) const
+{
+    widget_node* target = covers(m_desktop->rect, point) ? probe(*m_desktop, point).target : nullptr;
+    return target ? target->handle() : widget();
+}
+
+void window_system::touch(const touch_event& event)
+{
+    // The widget that was pressed keeps the touch until its release.
+    if (event.action == touch_action_press) {
+        m_touched = hit_test(event.point);
+        m_touched_hosts.clear();
+        for (widget outer = m_touched; outer; outer = outer.get_parent())
+            if (outer.scripting_object<view_module>())
+                m_touched_hosts.push_back(outer);
+    }
+    const widget touched = m_touched;
+    const auto hosts = m_touched_hosts;
+    if (event.action == touch_action_release) {
+        m_touched = {};
+        m_touched_hosts.clear();
+    }
+
+    if (touched && touched.node()->is_button()) {
+        if (event.action == touch_action_release && hit_test(event.point) == touched)
+            run_button(*touched.node());
+    } else if (auto* module = touched.scripting_object<view_module>()) {
+        const vector2 local = event.point - vector2(touched.screen_rect());
+        run_hook(module->module_name(), [&] { module->on_touch(local, event.action); });
+    }
+
+    for (const widget& host : hosts)
+        if (auto* module = host.scripting_object<view_module>())
+            run_hook(module->module_name(), [&] { module->handle_touch(event); });
+}
+
+} // namespace city

@@ -1,0 +1,177 @@
+#include "engine/ui/widget.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/widget_node.h"
+#include "engine/ui/windows.h"
+#include "support/text.h"
+
+namespace city {
+namespace {
+
+widget_node* find_below(const widget_node& parent, std::string_view tag)
+{
+    for (const auto& child : parent.children) {
+        if (child->tag == tag)
+            return child.get();
+        if (widget_node* found = find_below(*child, tag))
+            return found;
+    }
+    return nullptr;
+}
+
+bool is_within(const widget_node* inner, const widget_node* outer)
+{
+    while (inner && inner != outer)
+        inner = inner->parent;
+    return inner != nullptr;
+}
+
+} // namespace
+
+view_module* widget_node::hosting_module() const
+{
+    return module ? module.get() : parent ? parent->hosting_module() : nullptr;
+}
+
+const callback* widget_node::find_action() const
+{
+    if (action_name.empty())
+        return action ? &action : nullptr;
+    for (const widget_node* outer = this; outer; outer = outer->parent)
+        if (const callback* bound = outer->module ? outer->module->find_action(action_name) : nullptr)
+            return bound;
+    return nullptr;
+}
+
+bool widget_node::is_button() const
+{
+    return action || unactive_action || !action_name.empty() || contains_text(type, "button");
+}
+
+std::shared_ptr<widget_node> widget_node::detach()
+{
+    auto self = shared_from_this();
+    if (parent)
+        std::erase(std::exchange(parent, nullptr)->children, self);
+    return self;
+}
+
+void widget_node::append(std::shared_ptr<widget_node> child)
+{
+    child->parent = this;
+    children.push_back(std::move(child));
+}
+
+widget_node* widget::node() const
+{
+    // The tree or the turn's graveyard holds the node, so the pointer is good to the end of the turn.
+    widget_node* node = m_node.lock().get();
+    return node && node->stage != widget_node::life_stage::dead ? node : nullptr;
+}
+
+view_module* widget::hosted() const
+{
+    const widget_node* self = node();
+    return self && self->module && self->module->is_alive() ? self->module.get() : nullptr;
+}
+
+widget_control* widget::any_control() const
+{
+    const widget_node* self = node();
+    return self ? self->control.get() : nullptr;
+}
+
+widget widget::child(std::string_view tag) const
+{
+    widget found = find_child(tag);
+    if (const widget_node* self = node(); self && !found) {
+        const view_module* module = self->hosting_module();
+        report_fault("no widget \"{}\" in \"{}\" of {}", tag, self->tag, module ? module->module_name() : "the desktop");
+    }
+    return found;
+}
+
+widget widget::find_child(std::string_view tag) const
+{
+    const widget_node* self = node();
+    widget_node* found = self ? find_below(*self, tag) : nullptr;
+    return found ? found->handle() : widget();
+}
+
+widget widget::get_parent() const
+{
+    const widget_node* self = node();
+    return self && self->parent ? self->parent->handle() : widget();
+}
+
+std::vector<widget> widget::children() const
+{
+    std::vector<widget> handles;
+    if (const widget_node* self = node())
+        for (const auto& child : self->children)
+            handles.push_back(child->handle());
+    return handles;
+}
+
+int widget::childs_count() const
+{
+    const widget_node* self = node();
+    return self ? static_cast<int>(self->children.size()) : 0;
+}
+
+widget widget::create_child(const rectangle& rect) const
+{
+    return framework().json_ui_manager().create_widget(*this, "lumo_widget", rect);
+}
+
+widget widget::create_child(std::string_view layout, std::optional<rectangle> rect) const
+{
+    const widget created = create_child(rect.value_or(rectangle()));
+    created.load_content(layout);
+    if (rect)
+        created.set_position(vector2(*rect));
+    return created;
+}
+
+bool widget::load_content(std::string_view layout) const
+{
+    return framework().json_ui_manager().build_from_resource(layout, *this);
+}
+
+widget::self widget::set_parent(const widget& parent) const
+{
+    widget_node* self = node();
+    widget_node* outer = parent.node();
+    if (self && outer && !is_within(outer, self))
+        outer->append(self->detach());
+    return *this;
+}
+
+widget::self widget::raise() const
+{
+    return set_parent(get_parent());
+}
+
+widget::self widget::lower() const
+{
+    if (widget_node* outer = raise().get_parent().node())
+        std::rotate(outer->children.begin(), outer->children.end() - 1, outer->children.end());
+    return *this;
+}
+
+widget::self widget::remove_childs() const
+{
+    for (const widget& each : children())
+        each.destroy();
+    return *this;
+}
+
+void widget::destroy() const
+{
+    if (widget_node* self = node())
+        framework().windows().destroy(*self);
+}
+
+} // namespace city

@@ -1,0 +1,173 @@
+#pragma once
+
+#include "support/geometry.h"
+#include "support/types.h"
+
+namespace city {
+
+class animator;
+class view_module;
+class widget_control;
+struct widget_node;
+
+enum class lumo_substrate_color_type { none, blue, green, gray, mint, orange, orange_dagger, tiny_wo_shadow_orange };
+enum class city_theme_button_type { none, orange, buy, blue, green };
+enum class surf_font_outline_type { none, single, double_ };
+
+struct font_info {
+    double size = 0;
+    std::string file;
+};
+
+/// How a widget is drawn. Animators move it; it never changes the widget's rectangles.
+struct widget_transform {
+    vector2 anchor;
+    vector2 translate;
+    double scale = 1;
+    double rotation = 0;
+};
+
+/// A weak handle to a widget. A dead or missing one tests false, ignores writes and reads defaults, so a chain of
+/// calls needs no checks. Setters return the handle, for chaining.
+class widget {
+public:
+    using self = const widget&;
+
+    widget() = default;
+    explicit widget(std::weak_ptr<widget_node> node) : m_node(std::move(node)) {}
+
+    explicit operator bool() const { return node() != nullptr; }
+    bool operator==(const widget& other) const { return node() == other.node(); }
+
+    // The tree. Lookup is recursive and takes the first match in child order.
+
+    /// A widget that the layout must have: a miss is skipped at run time and fails every test.
+    widget child(std::string_view tag) const;
+    /// A widget that the layout may lack.
+    widget find_child(std::string_view tag) const;
+    widget get_parent() const;
+    std::vector<widget> children() const;
+    int childs_count() const;
+
+    widget create_child(const rectangle& rect = {}) const;
+    /// A child built from a layout; it stands at `rect`, or else where the layout's root says.
+    widget create_child(std::string_view layout, std::optional<rectangle> rect = {}) const;
+    /// Builds a layout into this widget: it gets the children and the root's tag and rectangle. A widget that has
+    /// been given a size keeps its place.
+    bool load_content(std::string_view layout) const;
+
+    self set_parent(const widget& parent) const;
+    self raise() const;
+    self lower() const;
+    self remove_childs() const;
+    /// The widget leaves the tree at once, and the modules in it end.
+    void destroy() const;
+
+    /// The module that this very widget hosts, if it is of that type.
+    template <class Module>
+    Module* scripting_object() const
+    {
+        return dynamic_cast<Module*>(hosted());
+    }
+
+    /// The behaviour of a special widget type, if it is of that type.
+    template <class Control>
+    Control* control() const
+    {
+        return dynamic_cast<Control*>(any_control());
+    }
+
+    // Every widget.
+
+    std::string tag() const;
+    self set_tag(std::string_view tag) const;
+    rectangle rect() const;
+    rectangle screen_rect() const;
+    self set_rect(const rectangle& rect) const;
+    self set_position(vector2 position) const;
+    self set_width(double width) const;
+    self set_height(double height) const;
+    self move_by(vector2 offset) const;
+    bool visible() const;
+    self set_visible(bool visible) const;
+    self show() const { return set_visible(true); }
+    self hide() const { return set_visible(false); }
+    /// A disabled widget and everything in it takes no input.
+    bool disabled() const;
+    self set_disabled(bool disabled) const;
+    double alpha() const;
+    self set_alpha(double alpha) const;
+    rgba color() const;
+    self set_color(rgba color) const;
+    lumo_substrate_color_type color_type() const;
+    self set_color_type(lumo_substrate_color_type type) const;
+
+    widget_transform transform() const;
+    self set_anchor(vector2 anchor) const;
+    self set_translate(vector2 translate) const;
+    self set_scale(double scale) const;
+    self set_rotation(double degrees) const;
+    /// Starts an animator (engine/ui/animation.h) on the widget's transform.
+    self add_animator(animator animation) const;
+    self cancel_animation() const;
+
+    // Buttons. Any widget with an action is one.
+
+    self set_action(callback action) const;
+    /// A tap on an inactive button runs its `unactive_action`.
+    bool active() const;
+    self set_active(bool active) const;
+    self set_unactive_action(callback action) const;
+    self set_button_type(city_theme_button_type type) const;
+    bool is_pressed() const;
+    self set_is_pressed(bool pressed) const;
+    self set_is_pulse(bool pulse) const;
+    self set_pressed_image(std::string_view name) const;
+    self set_hit_image(std::string_view name) const;
+    self set_hit_zone_only_image(bool only_image) const;
+
+    // Labels.
+
+    std::string caption() const;
+    self set_caption(std::string_view caption) const;
+    /// The text, with images that stand in for its icon fields.
+    self set_label_data(std::vector<std::string> images, std::string_view text) const;
+    double width_of_caption() const;
+    double height_of_caption() const;
+    self set_font(font_info font) const;
+    self set_border_color(rgba color) const;
+    self set_text_adjust_font_size(bool adjust) const;
+    /// Seconds left: from here on the label counts down by itself and keeps its caption current.
+    double time() const;
+    self set_time(double seconds) const;
+
+    // Images.
+
+    std::string image_name() const;
+    self set_image_name(std::string_view name) const;
+    std::string texture_name() const;
+    /// A texture that does not exist is not taken.
+    self set_texture_name(std::string_view name) const;
+    self set_remote_texture(std::string_view url) const;
+    self set_ready_progress_as_indicator() const;
+    self set_seady_progress_as_image(std::string_view placeholder) const;
+    self set_h_mirror(bool mirrored) const;
+    self set_stretch(bool stretch) const;
+
+    // Progress bars.
+
+    self set_range(double minimum, double maximum) const;
+    double pos() const;
+    self set_pos(double pos) const;
+
+    /// For the engine (engine/ui/widget_node.h); null when the widget is dead.
+    widget_node* node() const;
+
+private:
+    view_module* hosted() const;
+    widget_control* any_control() const;
+
+    std::weak_ptr<widget_node> m_node;
+};
+
+} // namespace city

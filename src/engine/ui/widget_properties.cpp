@@ -1,0 +1,204 @@
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/platform/formats.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/widget_node.h"
+#include "support/text.h"
+
+namespace city {
+namespace {
+
+// Without a renderer, a text is measured as if every character were the same size.
+constexpr double default_font_size = 20;
+constexpr double character_width_ratio = 0.5;
+constexpr double line_height_ratio = 1.2;
+
+template <class Value>
+Value read(const widget& source, Value widget_properties::*property)
+{
+    const widget_node* node = source.node();
+    return node ? node->*property : Value();
+}
+
+template <class Value, class Given>
+const widget& write(const widget& target, Value widget_properties::*property, Given given)
+{
+    if (widget_node* node = target.node())
+        node->*property = std::move(given);
+    return target;
+}
+
+template <class Value>
+const widget& write(const widget& target, Value widget_transform::*part, Value value)
+{
+    if (widget_node* node = target.node())
+        node->transform.*part = value;
+    return target;
+}
+
+const widget& announce_change(const widget& changed)
+{
+    if (auto* control = changed.control<widget_control>())
+        control->on_changed();
+    return changed;
+}
+
+double font_size(const widget& label)
+{
+    const double size = read(label, &widget_properties::font).size;
+    return size > 0 ? size : default_font_size;
+}
+
+} // namespace
+
+// clang-format off
+std::string widget::tag() const { return read(*this, &widget_properties::tag); }
+rectangle widget::rect() const { return read(*this, &widget_properties::rect); }
+bool widget::disabled() const { return read(*this, &widget_properties::disabled); }
+double widget::alpha() const { return read(*this, &widget_properties::alpha); }
+rgba widget::color() const { return read(*this, &widget_properties::color); }
+lumo_substrate_color_type widget::color_type() const { return read(*this, &widget_properties::color_type); }
+widget_transform widget::transform() const { return read(*this, &widget_properties::transform); }
+bool widget::is_pressed() const { return read(*this, &widget_properties::is_pressed); }
+std::string widget::image_name() const { return read(*this, &widget_properties::image_name); }
+std::string widget::texture_name() const { return read(*this, &widget_properties::texture_name); }
+double widget::pos() const { return read(*this, &widget_properties::pos); }
+bool widget::visible() const { return read(*this, &widget_properties::visible); }
+bool widget::active() const { return read(*this, &widget_properties::active); }
+
+widget::self widget::set_tag(std::string_view tag) const { return write(*this, &widget_properties::tag, tag); }
+widget::self widget::set_visible(bool visible) const { return write(*this, &widget_properties::visible, visible); }
+widget::self widget::set_disabled(bool disabled) const { return write(*this, &widget_properties::disabled, disabled); }
+widget::self widget::set_alpha(double alpha) const { return write(*this, &widget_properties::alpha, alpha); }
+widget::self widget::set_color(rgba color) const { return write(*this, &widget_properties::color, color); }
+widget::self widget::set_color_type(lumo_substrate_color_type type) const { return write(*this, &widget_properties::color_type, type); }
+widget::self widget::set_active(bool active) const { return write(*this, &widget_properties::active, active); }
+widget::self widget::set_unactive_action(callback action) const { return write(*this, &widget_properties::unactive_action, std::move(action)); }
+widget::self widget::set_button_type(city_theme_button_type type) const { return write(*this, &widget_properties::button_type, type); }
+widget::self widget::set_is_pressed(bool pressed) const { return write(*this, &widget_properties::is_pressed, pressed); }
+widget::self widget::set_is_pulse(bool pulse) const { return write(*this, &widget_properties::is_pulse, pulse); }
+widget::self widget::set_pressed_image(std::string_view name) const { return write(*this, &widget_properties::pressed_image, name); }
+widget::self widget::set_hit_image(std::string_view name) const { return write(*this, &widget_properties::hit_image, name); }
+widget::self widget::set_hit_zone_only_image(bool only_image) const { return write(*this, &widget_properties::hit_zone_only_image, only_image); }
+widget::self widget::set_font(font_info font) const { return write(*this, &widget_properties::font, std::move(font)); }
+widget::self widget::set_border_color(rgba color) const { return write(*this, &widget_properties::border_color, color); }
+widget::self widget::set_text_adjust_font_size(bool adjust) const { return write(*this, &widget_properties::text_adjust_font_size, adjust); }
+widget::self widget::set_image_name(std::string_view name) const { return write(*this, &widget_properties::image_name, name); }
+widget::self widget::set_remote_texture(std::string_view url) const { return write(*this, &widget_properties::remote_texture, url); }
+widget::self widget::set_h_mirror(bool mirrored) const { return write(*this, &widget_properties::h_mirror, mirrored); }
+widget::self widget::set_stretch(bool stretch) const { return write(*this, &widget_properties::stretch, stretch); }
+widget::self widget::set_pos(double pos) const { return write(*this, &widget_properties::pos, pos); }
+widget::self widget::set_seady_progress_as_image(std::string_view placeholder) const { return write(*this, &widget_properties::loading_image, placeholder); }
+widget::self widget::set_ready_progress_as_indicator() const { return write(*this, &widget_properties::shows_loading_indicator, true); }
+
+widget::self widget::set_anchor(vector2 anchor) const { return write(*this, &widget_transform::anchor, anchor); }
+widget::self widget::set_translate(vector2 translate) const { return write(*this, &widget_transform::translate, translate); }
+widget::self widget::set_scale(double scale) const { return write(*this, &widget_transform::scale, scale); }
+widget::self widget::set_rotation(double degrees) const { return write(*this, &widget_transform::rotation, degrees); }
+// clang-format on
+
+rectangle widget::screen_rect() const
+{
+    rectangle result = rect();
+    for (const widget_node* outer = get_parent().node(); outer; outer = outer->parent) {
+        result.x += outer->rect.x;
+        result.y += outer->rect.y;
+    }
+    return result;
+}
+
+widget::self widget::set_rect(const rectangle& rect) const
+{
+    return announce_change(write(*this, &widget_properties::rect, rect));
+}
+
+widget::self widget::set_position(vector2 position) const
+{
+    const rectangle old = rect();
+    return set_rect({position.x, position.y, old.width, old.height});
+}
+
+widget::self widget::set_width(double width) const
+{
+    const rectangle old = rect();
+    return set_rect({old.x, old.y, width, old.height});
+}
+
+widget::self widget::set_height(double height) const
+{
+    const rectangle old = rect();
+    return set_rect({old.x, old.y, old.width, height});
+}
+
+widget::self widget::move_by(vector2 offset) const
+{
+    return set_position(vector2(rect()) + offset);
+}
+
+widget::self widget::set_action(callback action) const
+{
+    write(*this, &widget_properties::action_name, "");
+    return write(*this, &widget_properties::action, std::move(action));
+}
+
+std::string widget::caption() const
+{
+    if (read(*this, &widget_properties::countdown_end))
+        return framework().formats().format_time_as_flash(std::ceil(time()));
+    return read(*this, &widget_properties::caption);
+}
+
+widget::self widget::set_caption(std::string_view caption) const
+{
+    write(*this, &widget_properties::countdown_end, std::nullopt);
+    return announce_change(write(*this, &widget_properties::caption, caption));
+}
+
+widget::self widget::set_label_data(std::vector<std::string> images, std::string_view text) const
+{
+    return write(*this, &widget_properties::label_images, std::move(images)).set_caption(text);
+}
+
+double widget::width_of_caption() const
+{
+    int longest = 0;
+    int length = 0;
+    for (const char byte : caption()) {
+        const bool continues_character = (byte & 0xC0) == 0x80;
+        length = byte == '\n' ? 0 : length + !continues_character;
+        longest = std::max(longest, length);
+    }
+    return longest * font_size(*this) * character_width_ratio;
+}
+
+double widget::height_of_caption() const
+{
+    const std::string text = caption();
+    const auto lines = text.empty() ? 0 : std::count(text.begin(), text.end(), '\n') + 1;
+    return static_cast<double>(lines) * font_size(*this) * line_height_ratio;
+}
+
+double widget::time() const
+{
+    const auto end = read(*this, &widget_properties::countdown_end);
+    return end ? to_seconds(std::max<millis>(*end - framework().clock().tick(), 0)) : 0;
+}
+
+widget::self widget::set_time(double seconds) const
+{
+    const millis end = framework().clock().tick() + to_whole(std::round(seconds * ms_per_second));
+    return write(*this, &widget_properties::countdown_end, end);
+}
+
+widget::self widget::set_texture_name(std::string_view name) const
+{
+    return framework().json_ui_manager().has_texture(name) ? write(*this, &widget_properties::texture_name, name) : *this;
+}
+
+widget::self widget::set_range(double minimum, double maximum) const
+{
+    write(*this, &widget_properties::range_minimum, minimum);
+    return write(*this, &widget_properties::range_maximum, maximum);
+}
+
+} // namespace city

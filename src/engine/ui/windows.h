@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/ui/view_module.h"
+#include "engine/ui/window.h"
+
+namespace city {
+
+class dialog;
+struct device_info;
+
+/// The desktop, the windows on it, and the player's finger.
+class window_system {
+public:
+    explicit window_system(const device_info& device);
+    ~window_system();
+
+    widget desktop() const;
+    /// Call after changing the device's screen size.
+    void fit_desktop_to_device();
+
+    /// A window that is on the screen, by its current tag.
+    window find_window(std::string_view tag) const;
+    /// The module of any hosted kind whose widget has that tag, if it is of that type.
+    template <class Module>
+    Module* find_module(std::string_view tag) const
+    {
+        return desktop().find_child(tag).scripting_object<Module>();
+    }
+    /// The modal window in front.
+    window get_active_modal_dialog() const;
+    /// Ends every modal window without asking, front first.
+    void close_all_modals();
+
+    /// The widget that a finger at this point would reach: the button in front, else the window or hosted module under
+    /// it. None where a modal window covers the point, or where what lies there takes no input.
+    widget hit_test(vector2 point) const;
+    void touch(const touch_event& event);
+    /// The device's back button: a close request to the modal window in front.
+    void press_back();
+
+    // For the engine's hosts.
+
+    window create_window(std::unique_ptr<dialog> module);
+    /// Moves a created window to the desktop, unless its opener has given it another parent.
+    void put_on_screen(const widget& created);
+    /// The widget owns the module from here on; `module_registry::start` sets it running.
+    void attach(const widget& host, std::unique_ptr<view_module> module);
+    void attach(const widget& owner, std::unique_ptr<widget_control> control);
+    void destroy(widget_node& node);
+
+    void update(millis tick);
+    /// Frees what was destroyed during the turn.
+    void end_turn();
+    /// Drops every widget and module without calling a hook.
+    void shut_down();
+
+private:
+    void end_modules(widget_node& node);
+
+    const device_info& m_device;
+    std::shared_ptr<widget_node> m_desktop;
+    std::shared_ptr<widget_node> m_backstage; ///< The parent of windows that are not shown yet.
+    std::vector<std::shared_ptr<widget_node>> m_graveyard;
+    std::vector<widget> m_with_control;
+    std::vector<window> m_shown;
+
+    widget m_touched;
+    std::vector<widget> m_touched_hosts; ///< Innermost first.
+};
+
+/// Short for `framework().windows().desktop()`.
+widget desktop();
+
+} // namespace city

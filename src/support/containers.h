@@ -1,0 +1,40 @@
+#pragma once
+
+namespace city {
+
+/// The element at a position that came from outside, or null when there is none.
+template <class List>
+auto* element_at(List& list, std::int64_t index)
+{
+    return index >= 0 && index < std::ssize(list) ? &list[static_cast<std::size_t>(index)] : nullptr;
+}
+
+/// The value that a map holds under the key, or null.
+template <class Map, class Key>
+auto* find_in(Map& map, const Key& key)
+{
+    const auto found = map.find(key);
+    return found == map.end() ? nullptr : &found->second;
+}
+
+/// The first element that passes the test, or null.
+template <class List, class Test>
+auto* find_first(List& list, Test test)
+{
+    const auto found = std::find_if(list.begin(), list.end(), test);
+    return found == list.end() ? nullptr : &*found;
+}
+
+template <class List, class Value>
+bool contains(const List& list, const Value& value)
+{
+    return std::find(std::begin(list), std::end(list), value) != std::end(list);
+}
+
+template <class List>
+int count_of(const List& list)
+{
+    return static_cast<int>(std::size(list));
+}
+
+} // namespace city

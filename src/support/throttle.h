@@ -1,0 +1,51 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+
+/// Counts periods without drift (next += period). The first call only arms it; after a pause it catches up by one
+/// period a call.
+class tick_counter {
+public:
+    explicit tick_counter(millis period = ms_per_second) : m_period(period) {}
+
+    bool is_due(millis tick)
+    {
+        if (!m_next)
+            m_next = tick + m_period;
+        if (tick <= *m_next)
+            return false;
+        *m_next += m_period;
+        return true;
+    }
+
+    void set_period(millis period) { m_period = period; }
+    void reset() { m_next.reset(); }
+
+private:
+    millis m_period;
+    std::optional<millis> m_next;
+};
+
+/// Lets work through at most once a period (next = tick + period), starting with the first call.
+class tick_throttle {
+public:
+    explicit tick_throttle(millis period = ms_per_second) : m_period(period) {}
+
+    bool is_due(millis tick)
+    {
+        if (m_next && tick < *m_next)
+            return false;
+        m_next = tick + m_period;
+        return true;
+    }
+
+    void reset() { m_next.reset(); }
+
+private:
+    millis m_period;
+    std::optional<millis> m_next;
+};
+
+} // namespace city

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace city {
+
+using millis = std::int64_t;
+using amount = std::int64_t;         ///< Money, points and item quantities.
+using object_id = std::int64_t;      ///< An object on the field.
+using object_type_id = std::int64_t; ///< An object type in the configuration.
+
+using callback = std::function<void()>;
+
+template <class Value>
+using name_map = std::map<std::string, Value, std::less<>>;
+
+/// Type name to quantity; a negative quantity is taken from the player.
+using item_amounts = name_map<amount>;
+
+constexpr millis ms_per_second = 1000;
+
+constexpr double to_seconds(millis time)
+{
+    return static_cast<double>(time) / ms_per_second;
+}
+
+/// Calls a callback that the caller was free to leave out.
+inline void call_if_set(const callback& fn)
+{
+    if (fn)
+        fn();
+}
+
+} // namespace city

@@ -1,0 +1,59 @@
+#include "ui_common/info_dlg.h"
+
+#include "core/ui_utils.h"
+#include "engine/platform/strings.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+using ui_utils::get_device_texture_name;
+
+/// By `indicator_type`.
+constexpr std::array indicator_images = {
+    "warehouse_info_item_bottom_indicator_green",
+    "warehouse_info_item_bottom_indicator_orange",
+    "warehouse_info_item_bottom_indicator_grey",
+};
+
+} // namespace
+
+dialog_init_arg info_dlg::get_dialog_init_arg()
+{
+    return {.right_button = lumo_dialog_button_type_close};
+}
+
+void info_dlg::on_init_dialog()
+{
+    host().set_theme_flags(theme_flag_none);
+    load_content(module_name());
+    host().center_dialog();
+
+    child("caption").set_caption(m_title);
+    for (int number = 1; number <= m_cell_count; ++number)
+        fill_cell(number);
+
+    const std::string arrow = get_device_texture_name("warehouse_info_item_arrow_orange");
+    for (int number = 1; number < m_cell_count; ++number)
+        child(fmt::format("arrow_{}to{}", number, number + 1)).set_image_name(arrow);
+}
+
+void info_dlg::fill_cell(int number)
+{
+    if (const info_plate* plate = element_at(m_vector_plates, number - 1)) {
+        cell_part("cell_caption_", number).set_caption(tr(plate->caption, plate->default_caption));
+        cell_part("cell_image_", number)
+            .set_ready_progress_as_indicator()
+            .set_texture_name(get_device_texture_name(plate->image_name));
+    }
+    if (const auto* indicator = element_at(indicator_images, m_indicator_type))
+        cell_part("state_icon_", number).set_image_name(get_device_texture_name(*indicator));
+    cell_part("cell_number_back_image_", number).set_image_name(get_device_texture_name("warehouse_info_item_counter"));
+}
+
+widget info_dlg::cell_part(std::string_view prefix, int number) const
+{
+    return child(fmt::format("{}{}", prefix, number));
+}
+
+} // namespace city

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/ui/dialog.h"
+#include "ui_common/info_dlg_params.h"
+
+namespace city {
+
+/// Explains a feature in pictured steps. It knows no feature: the opener supplies the texts and pictures.
+class info_dlg final : public dialog, public info_dlg_params {
+public:
+    explicit info_dlg(int cell_count) : m_cell_count(cell_count) {}
+
+private:
+    dialog_init_arg get_dialog_init_arg() override;
+    void on_init_dialog() override;
+
+    void fill_cell(int number);
+    widget cell_part(std::string_view prefix, int number) const;
+
+    int m_cell_count;
+};
+
+} // namespace city

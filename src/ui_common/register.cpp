@@ -1,0 +1,15 @@
+#include "ui_common/register.h"
+
+#include "engine/engine.h"
+#include "ui_common/info_dlg.h"
+
+namespace city {
+
+void register_ui_common(engine& host)
+{
+    auto& modules = host.modules();
+    modules.add<info_dlg>(info_dlg_3_cells, 3);
+    modules.add<info_dlg>(info_dlg_4_cells, 4);
+}
+
+} // namespace city
