@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/commands/local_state.h"
+
+namespace city {
+
+class engine;
+
+/// The command registry: how each wire name is processed locally.
+class scriptable_commands {
+public:
+    /// A later registration of the same name replaces the earlier one.
+    void add_command(std::string_view name, local_proc_func func, bool can_exec_on_friend_field = false);
+
+    vorn_cmd_local_status local_proc(const command_params& params, local_state& state, delegate_obj_info& services) const;
+    bool can_exec_on_friend_field(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+private:
+    struct entry {
+        local_proc_func func;
+        bool can_exec_on_friend_field = false;
+    };
+
+    name_map<entry> m_commands;
+};
+
+scriptable_commands& city_scriptable_commands();
+
+/// Adds the registry to the engine and hands it the command processor's questions.
+void register_scriptable_commands(engine& host);
+
+} // namespace city

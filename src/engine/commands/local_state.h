@@ -1,0 +1,108 @@
+#pragma once
+
+#include "engine/commands/command.h"
+#include "engine/model/drop.h"
+#include "support/error.h"
+
+namespace city {
+
+class city_game;
+class game_object;
+class object_info_provider;
+class quest_service;
+
+enum vorn_country_state_update_flags {
+    vorn_country_update_flag_field = 1,
+    vorn_city_update_flag_country = 2,
+    vorn_country_update_flag_process_autoplaces = 4,
+};
+
+/// The game while one command changes it. The game sees each change at once; when the command fails, the money, the
+/// storage, the room resources and every touched object are put back.
+class local_state {
+public:
+    explicit local_state(city_game& game);
+
+    amount& gold;
+    amount& coins;
+    amount& exp;
+    int& level;
+
+    game_object* get_game_object_by_id(object_id id);
+
+    /// Both move the room resources that go with the item (its `additional_drop`). Taking more than is stored raises
+    /// an error.
+    void add_to_barn(std::string_view type_name, amount quantity);
+    void remove_items_from_barn(std::string_view type_name, amount quantity);
+    bool have_barn_item(std::string_view type_name, amount quantity = 1) const;
+
+    millis get_processing_time_ms() const;
+
+    void add_modified_object_id(object_id id);
+    void update_modify_flag(vorn_country_state_update_flags flag);
+
+    /// For a feature's own records: runs, last first, if the command fails after all.
+    void on_rollback(callback undo);
+};
+
+/// What the player can give, in the state being changed.
+class drop_check {
+public:
+    explicit drop_check(local_state& state) : m_state(state) {}
+
+    /// False when a negative quantity would take more than the player has.
+    bool check_item_quantity(std::string_view type_name, amount quantity) const;
+    local_state& state() const { return m_state; }
+
+private:
+    local_state& m_state;
+};
+
+/// Lets a feature own the items of a type, such as competition points.
+struct drop_hook {
+    std::function<bool(std::string_view type_name)> claims;
+    /// Undo through `local_state::on_rollback`. False refuses the drop.
+    std::function<bool(std::string_view type_name, amount quantity, local_state& state)> apply;
+    /// How many the player holds; without it the items can always be taken.
+    std::function<amount(std::string_view type_name)> held;
+};
+
+/// The drop machinery. Draws come from a seeded generator.
+class objects_checks {
+public:
+    drop_check get_drop_check(local_state& state) const { return drop_check(state); }
+
+    /// Draws and applies. False, with nothing changed, when something cannot be taken.
+    bool apply_drop_rolls(const drop_rolls& rolls, const drop_check& check);
+    bool apply_drop_item(std::string_view type_name, amount quantity, const drop_check& check);
+    /// The draw that the next `apply_drop_rolls` of these rolls will make; nothing is given.
+    dropped_items preview_drop_rolls(const drop_rolls& rolls) const;
+    /// Brings the player's level up to date with the experience.
+    void update_level(local_state& state) const;
+
+    void add_drop_hook(drop_hook hook);
+    /// From `from` to `to`, both included.
+    std::int64_t random_integer(std::int64_t from, std::int64_t to);
+    void set_seed(std::uint64_t seed);
+};
+
+/// The engine's services for local processing.
+class delegate_obj_info {
+public:
+    city_game& get_game() const;
+    const object_info_provider& get_object_info_provider() const;
+    objects_checks& get_objects_checks() const;
+    quest_service& get_quests_processor() const;
+};
+
+/// A command's rules: every check first (`fail` refuses), then the changes. `params` also holds "command" and "room_id".
+using local_proc_func =
+    std::function<vorn_cmd_local_status(const command_params& params, local_state& state, delegate_obj_info& services)>;
+
+/// How most commands end: marks the object, raises the field flag and answers `cmd_local_processed`.
+vorn_cmd_local_status field_changed(local_state& state, const game_object& object);
+
+/// Applies the rolls, or refuses the command with "apply_drop_rolls failed".
+void apply_rolls(const drop_rolls& rolls, local_state& state, delegate_obj_info& services);
+
+} // namespace city

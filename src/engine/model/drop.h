@@ -1,0 +1,58 @@
+#pragma once
+
+#include "support/json.h"
+
+namespace city {
+
+/// A negative quantity takes. "coins", "gold" and "exp" are the player's own; any other name is a room resource or an
+/// item of the storage, unless a drop hook claims it.
+struct vorn_reward_item {
+    std::string type_name;
+    amount min_quantity = 0;
+    amount max_quantity = 0;
+
+    vorn_reward_item(std::string type_name, amount quantity) : vorn_reward_item(std::move(type_name), quantity, quantity) {}
+    vorn_reward_item(std::string type_name, amount min_quantity, amount max_quantity);
+
+    bool operator==(const vorn_reward_item&) const = default;
+};
+
+struct vorn_drop_roll_info {
+    /// The chance in per cent; 0 is a roll that always happens.
+    double roll = 0;
+    std::vector<vorn_reward_item> items;
+
+    bool operator==(const vorn_drop_roll_info&) const = default;
+};
+
+using drop_rolls = std::vector<vorn_drop_roll_info>;
+
+/// What a draw gave: type name and quantity, in the order of the rolls.
+using dropped_items = std::vector<std::pair<std::string, amount>>;
+
+/// One certain roll of exactly these quantities.
+drop_rolls certain_rolls(const item_amounts& items, double roll = 0);
+
+/// From `{"timber": -2, "coins": [5, 9]}`, which is one certain roll, or from a list of `{"roll": 30, "items": ...}`.
+/// Where their order matters, the items are a list of one-member objects.
+drop_rolls read_drop_rolls(json_view source);
+
+/// Everything that the rolls can give or take, by type name, at its minimum quantity.
+item_amounts check_drop_rolls_all_rewards(const drop_rolls& rolls);
+
+/// Drop rolls by action name ("pick", "put_craft", "complete", ...).
+class drop_actions {
+public:
+    drop_actions() = default;
+    explicit drop_actions(json_view source);
+
+    /// Empty for an action that has none.
+    const drop_rolls& get_drop_action_rolls(std::string_view action) const;
+    const name_map<drop_rolls>& all() const { return m_rolls; }
+    bool empty() const { return m_rolls.empty(); }
+
+private:
+    name_map<drop_rolls> m_rolls;
+};
+
+} // namespace city

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+
+class game_field;
+
+enum vorn_city_room_id : int {
+    vorn_city_tarvelund_room_none = -1,
+    vorn_city_tarvelund_room_id = 0,
+    vorn_city_mining_industry_room_id = 1,
+    vorn_city_tourist_island_room_id = 2,
+    vorn_city_spaceport_room_id = 3,
+    vorn_city_las_tarvs_room_id = 4,
+    vorn_city_winter_room_id = 5,
+    vorn_city_room_id_count = 6,
+};
+
+enum vorn_country_owner { vorn_country_owner_me, vorn_country_owner_friend };
+
+/// The player's counters. Outside local processing they are only read.
+struct player_counters {
+    amount coins = 0;
+    amount gold = 0; ///< Tarvbucks.
+    amount exp = 0;
+    int level = 1;
+    amount power = 0;
+    amount max_power = 0;
+    amount water = 0;
+    amount max_water = 0;
+};
+
+/// The city as it stands now, a running command's changes included.
+class city_game : public player_counters {
+public:
+    /// They differ while the player visits another player's field.
+    std::string user_id;
+    std::string owner_id;
+    int room_id = vorn_city_tarvelund_room_id;
+    /// The id that the server gave to the last command it answered.
+    std::optional<std::int64_t> server_cmd_id;
+
+    bool is_own_field() const { return user_id == owner_id; }
+    vorn_country_owner get_country_owner() const { return is_own_field() ? vorn_country_owner_me : vorn_country_owner_friend; }
+
+    game_field& get_field();
+
+    millis get_server_time_msec() const;
+    std::int64_t get_server_time_sec() const { return get_server_time_msec() / ms_per_second; }
+    /// The server time of the last state update, from which every `process_end` counts.
+    millis get_update_timestamp() const;
+    /// A `process_end` as of now; below 0 once it has passed.
+    millis time_left(millis process_end) const { return process_end - (get_server_time_msec() - get_update_timestamp()); }
+
+    /// The storage, by type name.
+    const item_amounts& barn() const;
+    amount get_barn_items_count_by_type_name(std::string_view type_name) const;
+    amount get_barn_items_count_by_type_id(object_type_id type_id) const;
+
+    /// Room resources: points, the free room of a store, ... One that is not known is 0.
+    amount get_resource(std::string_view name) const;
+    std::optional<amount> get_resource_maximum(std::string_view name) const;
+
+    bool get_unlocker(std::string_view name) const;
+
+    // Each change is undone when the command that made it fails.
+    void set_barn_quantity(std::string_view type_name, amount quantity);
+    void set_resource(std::string_view name, amount value);
+    void set_resource_maximum(std::string_view name, std::optional<amount> maximum);
+    void set_unlocker(std::string_view name, bool unlocked);
+};
+
+/// Short for `framework().game()`.
+city_game& game();
+
+} // namespace city

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "engine/model/object_info.h"
+#include "engine/model/state_node.h"
+
+namespace city {
+
+class game_object;
+class scriptable_game_object;
+
+enum vorn_object_state {
+    object_state_building = 1,
+    object_state_standby = 2,
+    object_state_working = 3,
+    object_state_abandoned = 4,
+    object_state_dirty = 5,
+};
+
+enum vorn_object_process_state { object_process_state_none, object_process_state_progress };
+
+enum class queue_contract_state { new_ = 0, work = 1, ready = 2 };
+
+/// What a feature keeps on a field object: its contract slots, its booster. It is loaded, saved, aged and rolled back
+/// with the object. Derive from `object_facet<Self>` and register with `game_field::add_facet`.
+class object_facet_base {
+public:
+    virtual ~object_facet_base() = default;
+
+    virtual void parse(game_object& /*object*/, const state_node& /*node*/) {}
+    virtual void store(const game_object& /*object*/, state_node& /*node*/) const {}
+    /// The state's time has moved on; the object's own `process_end` has been aged already.
+    virtual void age(game_object& /*object*/, millis /*delta*/) {}
+    /// From the last update to the next moment at which the facet changes by itself; none while no timer runs.
+    virtual std::optional<millis> next_change() const { return std::nullopt; }
+
+    virtual type_key key() const = 0;
+    virtual std::unique_ptr<object_facet_base> clone() const = 0;
+    virtual void assign(const object_facet_base& other) = 0;
+};
+
+template <class Self>
+class object_facet : public object_facet_base {
+    type_key key() const final { return key_of<Self>; }
+    std::unique_ptr<object_facet_base> clone() const final { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
+    void assign(const object_facet_base& other) final { static_cast<Self&>(*this) = static_cast<const Self&>(other); }
+};
+
+/// A text that floats over an object.
+struct city_tooltip_layout {
+    enum class layout_alignment_t { left, center, right };
+
+    rgba label_color;
+    layout_alignment_t label_alignment = layout_alignment_t::left;
+    bool has_border = true;
+    rgba border_color;
+    double animation_time = 1;
+    int label_raw_flags_font = 0;
+};
+
+struct city_tooltip_data {
+    std::string text;
+    std::string icon;
+    city_tooltip_layout tooltip_layout;
+};
+
+/// The plain data of a field object.
+struct object_record {
+    vector2 position;
+    vorn_object_state object_state = object_state_standby;
+    /// When the running process ends, counted from the last state update; 0 when none runs.
+    millis process_end = 0;
+    /// What has been put into the upgrade so far.
+    item_amounts applied_materials;
+};
+
+/// An object on the field. Any state may replace it, so whatever outlasts a call holds its id, not a pointer.
+class game_object : public object_record {
+public:
+    game_object(object_id id, const object_info& info);
+    ~game_object();
+
+    object_id id() const { return m_id; }
+    const object_info& info() const { return *m_info; }
+    /// Whether its kind is that one or derives from it.
+    bool is_object_type(std::string_view kind) const;
+
+    /// `process_end` as of now; below 0 once it has passed.
+    millis time_left() const;
+
+    /// Null when the object has no such facet.
+    template <class Facet>
+    Facet* facet()
+    {
+        return static_cast<Facet*>(find_facet(key_of<Facet>));
+    }
+    template <class Facet>
+    const Facet* facet() const
+    {
+        return static_cast<const Facet*>(find_facet(key_of<Facet>));
+    }
+
+    /// The object's class instance (engine/scene/scriptable_game_object.h).
+    scriptable_game_object& scripting_object() const { return *m_script; }
+
+    void set_tooltips(const std::vector<city_tooltip_data>& tooltips) const;
+    /// Parts of the object's picture, by name; each is drawn until it is switched off.
+    void set_drawing_enabled(std::string_view part, bool enabled);
+    bool is_drawing_enabled(std::string_view part) const;
+
+    /// Busy with a command. Neither saved nor rolled back.
+    vorn_object_process_state object_process_state = object_process_state_none;
+
+private:
+    friend class game_field;
+
+    object_facet_base* find_facet(type_key key) const;
+
+    object_id m_id;
+    const object_info* m_info;
+    std::vector<std::unique_ptr<object_facet_base>> m_facets;
+    std::unique_ptr<scriptable_game_object> m_script;
+    std::vector<std::string> m_undrawn_parts;
+};
+
+} // namespace city

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/model/state_node.h"
+
+namespace city {
+
+/// The groups of parsers, in the order in which they read a state. Within a group, registration order holds.
+enum class parse_order { country, field, quests, features, late };
+
+/// A reader and writer of part of the state document. Any member may be left out.
+struct state_handler {
+    std::string name;
+    parse_order order = parse_order::features;
+    /// Before a full state is parsed.
+    callback reset_data;
+    std::function<void(const state_node& state)> parse_game_state;
+    /// A server's answer: it holds only what changed.
+    std::function<void(const state_node& response)> parse_server_response;
+    std::function<void(state_node& country)> save;
+};
+
+/// The game state in and out.
+class state_service {
+public:
+    void add_handler(state_handler handler);
+
+    /// The sample city's starting state: the "state" sections of the city data, merged.
+    state_node initial_state() const;
+
+    /// Resets, parses, and then announces the changes (engine/events.h).
+    void load(const state_node& state);
+    void apply_response(const state_node& response);
+    /// A full state that `load` reads back, with its times relative to now.
+    state_node save();
+
+    bool is_loaded() const { return m_is_loaded; }
+    bool is_parsing() const { return m_is_parsing; }
+
+private:
+    std::vector<state_handler> m_handlers;
+    bool m_is_loaded = false;
+    bool m_is_parsing = false;
+};
+
+} // namespace city

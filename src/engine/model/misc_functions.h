@@ -1,0 +1,28 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+
+class game_object;
+struct object_info;
+
+namespace misc_functions {
+
+/// The first field object of that type, or of any stage of its build line.
+game_object* find_object_on_field(std::string_view type_name);
+
+/// What the type still needs apart from the player's level (a stored material, an unlock); empty when nothing.
+std::string check_requires_and_return_required(const object_info& info);
+/// Nothing is needed, and the player's level is high enough.
+bool check_requires(const object_info& info);
+
+/// The premium price of skipping that much time; 0 for an action without a cost algorithm.
+amount get_action_cost(std::string_view action, millis time_left);
+amount get_contract_force_cost_helper(const object_info& contract, millis time_left);
+
+/// The quantity of an item in the rolls of one of the type's actions.
+amount get_object_states_value(const object_info& info, std::string_view action, std::string_view item);
+
+} // namespace misc_functions
+} // namespace city

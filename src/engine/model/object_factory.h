@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/model/object_info.h"
+
+namespace city {
+
+class city_data;
+
+/// The premium price of skipping a time.
+class cost_algorithm {
+public:
+    explicit cost_algorithm(json_view source);
+
+    /// 0 when no time is left.
+    amount get_cost(millis time_left) const;
+
+private:
+    millis m_step = 0; ///< Each begun step costs `m_step_cost`.
+    amount m_step_cost = 0;
+};
+
+/// The static configuration: the "object_types" and "config" sections of the city data. Look-ups are indexed, and
+/// give null or an empty list for what does not exist.
+class object_info_provider {
+public:
+    using info_list = std::vector<const object_info*>;
+
+    explicit object_info_provider(const city_data& data);
+
+    const object_info* get_object_info_by_type_name(std::string_view type_name) const;
+    const object_info* get_object_info_by_type_id(object_type_id type_id) const;
+    /// Also finds what is a reward but no real object ("coins", points, ...).
+    const object_info* get_surrogate_object_info_by_type_name(std::string_view type_name) const;
+    const info_list& get_object_info_by_quest_tag(std::string_view tag) const;
+    /// Every stage of the building that the type is a stage of, first to last.
+    info_list get_build_line_object_info(std::string_view type_name) const;
+
+    const cost_algorithm* get_cost_algorithm(std::string_view action) const;
+    std::vector<std::string> get_mechanics_info_images(std::string_view mechanics) const;
+
+    /// A feature's configuration: a struct that names its member of "config" in `section` and has a constructor from
+    /// its `json_view`. Parsed on first use; null when the city has no such member.
+    template <class Config>
+    const Config* config() const
+    {
+        if (const Config* parsed = m_configs.find<Config>())
+            return parsed;
+        const json_view source = find_config(Config::section);
+        return source ? &m_configs.emplace<Config>(source) : nullptr;
+    }
+
+    /// For tests and scenarios. A type or configuration of the same name is replaced; what was handed out stays valid.
+    const object_info& add_object_type(std::string type_name, json_value source);
+    void set_config(std::string_view section, json_value source);
+
+private:
+    json_view find_config(std::string_view section) const;
+
+    mutable type_map m_configs;
+};
+
+/// Short for the object factory's look-ups.
+const object_info* find_info(std::string_view type_name);
+const object_info* find_info(object_type_id type_id);
+
+} // namespace city

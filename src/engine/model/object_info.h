@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/model/drop.h"
+#include "support/type_map.h"
+
+namespace city {
+
+/// A configuration record that features read more of. A facet is a struct with a constructor from the record's
+/// `json_view`; it is parsed on first use and kept, so a feature adds members without touching the engine.
+class with_facets {
+public:
+    explicit with_facets(json_view source) : m_source(source) {}
+
+    template <class Facet>
+    const Facet& facet() const
+    {
+        const Facet* parsed = m_facets.find<Facet>();
+        return parsed ? *parsed : m_facets.emplace<Facet>(m_source);
+    }
+
+private:
+    json_view m_source;
+    mutable type_map m_facets;
+};
+
+/// The modules that an object type names. An object class may answer otherwise.
+struct object_scripts {
+    std::string object_class;
+    std::string bubble;
+    std::string dialog;             ///< Opened by `action_show_custom_dialog`.
+    name_map<std::string> pages;    ///< Of the building window: page name to module.
+    std::string upgrade_panel;
+    std::string upgrade_cell;
+};
+
+/// The configuration of an object type: a building or one stage of it, a material, a contract. Members have the names
+/// of the "object_types" data. It lasts as long as the engine.
+struct object_info : with_facets {
+    struct target_icon_info {
+        std::string target;
+        std::string name;
+    };
+
+    object_info(std::string type_name, json_view source);
+
+    bool has_quest_tag(std::string_view tag) const;
+    /// An empty `accessible_rooms` means every room.
+    bool is_accessible_room(int room_id) const;
+    /// Of the object's first state.
+    const drop_rolls& get_drop_action_rolls(std::string_view action) const { return drops.get_drop_action_rolls(action); }
+
+    std::string type_name;
+    object_type_id type_id = 0;
+    std::string superclass_name;
+    std::string kind; ///< The engine's class of the objects, such as "vorn_buildsite_base".
+    std::vector<std::string> quest_tags;
+    std::string max_count_tag;
+    object_scripts scripts;
+
+    std::string description; ///< The name that the player sees.
+    std::string description_text;
+    std::string progress_text;
+    std::string product_name;
+    std::string shop_image_path;
+    std::string image_path;
+    std::string icon_name;
+    std::string shop_department;
+    std::string sub_shop_department;
+    std::vector<target_icon_info> target_icon;
+
+    bool is_material = false;
+    bool is_craft_material = false;
+    bool is_pseudo = false;
+    bool is_surrogate = false; ///< Found only by the surrogate look-up.
+    bool show_in_barn = true;
+    bool tutorial = false;
+
+    int level = 0;
+    item_amounts require_material;
+    std::string require_unlock;
+    amount cost_buy_game = 0;
+    amount cost_buy_real = 0;
+    amount cost_sell_game = 0;
+    amount exp = 0;
+
+    std::string build_site;
+    std::string produce; ///< The next stage; empty at the last.
+    int progress = 0;    ///< The stage's number in its build line.
+    item_amounts materials; ///< What the upgrade to `produce` takes.
+    amount power_consume = 0;
+    amount water_consume = 0;
+    amount max_population_increase = 0;
+
+    std::vector<std::string> contracts;
+    std::string produce_material;
+    std::string produce_model;
+    std::string produce_on;
+    millis stage_length = 0;
+    millis abandoned_length = 0;
+    int actions = 0;
+
+    drop_actions drops;
+    /// Room resources that move with each stored unit; a negative amount is room that the unit takes up.
+    std::vector<item_amounts> additional_drop;
+
+    std::vector<int> accessible_rooms;
+    vector2 position;
+    vector2 global_position;
+};
+
+} // namespace city

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "support/json.h"
+#include "support/text.h"
+
+namespace city {
+
+/// A node of the state document: a name, text attributes, a text (often JSON) and children.
+///
+/// Written as JSON, a node is an object. A scalar member is an attribute, an object is a child, and an array is one
+/// child per element. "$text" is the node's text and any other "$name" an attribute; where such a value is not a
+/// string, the text is its JSON, so that data files and scenarios need no escaping.
+class state_node {
+public:
+    using attribute = std::pair<std::string, std::string>;
+
+    explicit state_node(std::string name = "") : m_name(std::move(name)) {}
+    static state_node from_json(std::string name, json_view content);
+    json_value to_json() const;
+
+    const std::string& get_name() const { return m_name; }
+    const std::string& text() const { return m_text; }
+    void set_text(std::string text) { m_text = std::move(text); }
+
+    const std::vector<attribute>& attributes() const { return m_attributes; }
+    const std::string* find_attribute(std::string_view name) const;
+    std::string get_attribute(std::string_view name, std::string_view fallback = "") const;
+    std::int64_t get_integer(std::string_view name, std::int64_t fallback = 0) const;
+    double get_number(std::string_view name, double fallback = 0) const;
+    bool get_flag(std::string_view name, bool fallback = false) const;
+    state_node& set_attribute(std::string_view name, text_value value);
+
+    const std::vector<state_node>& get_childs_vector() const { return m_children; }
+    const state_node* find(std::string_view name) const;
+    state_node* find(std::string_view name);
+    /// The first child of that name, added when there is none. Adding a child moves its siblings in memory.
+    state_node& child(std::string_view name);
+    state_node& append(state_node child);
+
+    /// Of a whole state or response: the child "country", or null.
+    const state_node* get_country_node() const { return find("country"); }
+    /// The country node's child of that name, or null.
+    const state_node* find_in_country(std::string_view name) const;
+
+    bool operator==(const state_node&) const = default;
+
+private:
+    std::string m_name;
+    std::string m_text;
+    std::vector<attribute> m_attributes;
+    std::vector<state_node> m_children;
+};
+
+} // namespace city

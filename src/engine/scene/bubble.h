@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/action.h"
+#include "engine/ui/view_module.h"
+
+namespace city {
+
+class game_object;
+
+/// The pop-up over the selected field object. Its widget is tagged with the module's name. When a command changes
+/// the object, the engine makes a new bubble, so `set_content` runs once for each instance.
+class bubble : public view_module {
+public:
+    static constexpr std::string_view kind = "bubble";
+
+    /// Null once the object has left the field.
+    game_object* get_object() const;
+    void use_action(vorn_action action, const vorn_action_params& params = {}) const;
+    void hide_bubble() const;
+
+    virtual void set_content() = 0;
+    virtual bool need_draw_default_back() const { return true; }
+    virtual bool need_move_default_pos() const { return false; }
+
+private:
+    friend class scene_view_service;
+    object_id m_object_id = 0;
+};
+
+} // namespace city

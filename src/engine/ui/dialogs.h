@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/ui/window.h"
+
+namespace city {
+
+class command_params;
+
+constexpr std::string_view message_box_tag = "vorn::framework::vorn_msgbox_ex_dlg";
+constexpr std::string_view confirm_action_tag = "city_confirm_action_dlg";
+
+enum message_box_type { message_box_plain = 0, message_box_local_error = 1, message_box_server_error = 2 };
+
+struct message_box_params {
+    message_box_type type = message_box_plain;
+    std::string dlg_title;
+    std::string dlg_text;
+    std::string button_text;
+    callback on_ok_callback;
+    callback on_close_callback;
+    bool show_close_button = true;
+    bool on_top_desktop = false;
+    lumo_dialog_theme_type theme_type = lumo_dialog_theme_type::standard;
+    std::string tag; ///< In place of `message_box_tag`.
+};
+
+struct buy_confirmation_params {
+    std::string product;
+    amount price = 0;
+    callback ok_callback;
+    callback no_callback;
+    bool show_switch = true;
+};
+
+struct popup_params {
+    std::string type_name;
+    int posture = 0;
+    int alert_level = 0;
+    std::string alert_text;
+};
+
+enum shop_result { shop_result_need_more_coins = 2, shop_result_need_more_gold = 3 };
+
+/// The engine's own windows. An opener of a feature's window lives in that feature's folder of the engine, and is
+/// listed here by name so that scenarios can use it.
+class dialog_service {
+public:
+    using opener = std::function<void(const command_params& arguments)>;
+
+    /// Buttons "ok_button" and the frame's close button; labels "dlg_title" and "dlg_text".
+    window show_message_box(message_box_params params);
+    /// The same, not shown yet.
+    window get_message_box(message_box_params params);
+    /// Tagged `confirm_action_tag`, with "ok_button", "cancel_button", "product" and "price". It spends nothing itself.
+    window show_buy_for_tarvbucks_dialog(buy_confirmation_params params);
+    /// Tagged "not_enough_bucks_dlg", with the label "currency" ("coins" or "gold").
+    window show_show_not_enough_bucks_dialog(shop_result kind);
+    /// Tagged "not_enough_gold_dlg", with the label "price".
+    window show_not_enought_gold_dialog(amount price);
+
+    /// Tagged "shop_dlg", with the labels "category" and "selected".
+    window show_shop_dialog_with_category(std::string_view category, std::string_view selected_type_name = "");
+    window show_object_in_shop_dialog(std::string_view quest_tag);
+    /// Tagged "object_info_dlg", with the label "type_name".
+    window show_object_info_dialog(std::string_view type_name);
+    widget show_popup(const widget& over, const popup_params& params);
+    void show_tooltip(std::string_view text, vector2 screen_point);
+
+    void add_opener(std::string_view name, opener open);
+    /// False when there is none of that name.
+    bool use_opener(std::string_view name, const command_params& arguments);
+
+private:
+    name_map<opener> m_openers;
+};
+
+} // namespace city

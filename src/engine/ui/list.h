@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/list_delegate.h"
+
+namespace city {
+
+/// A weak handle to a scrolling list: a "lumo_spinboard" runs left to right, a "lumo_table" top to bottom.
+/// Its description may hold "delegate" (a name that the module binds), "visible_count", "rows", "cell_width",
+/// "cell_height" and "item_spacing". It builds its cells by itself within the turn in which it gets a delegate.
+class list_widget : public widget {
+public:
+    using self = const list_widget&;
+
+    list_widget() = default;
+    /// A widget that is no list gives a dead handle, and is a fault.
+    explicit list_widget(const widget& candidate);
+
+    self set_delegate(list_delegate delegate) const;
+    /// Builds every cell anew before it returns.
+    self update_content() const;
+    int cell_count() const;
+    widget cell(int index) const;
+
+    int visible_count() const;
+    self set_visible_count(int count) const;
+    double cell_width() const;
+    self set_cell_width(double width) const;
+    double cell_height() const;
+    self set_cell_height(double height) const;
+    double item_spacing() const;
+    self set_enable_horizontal_scroll(bool enabled) const;
+
+    vector2 scroll_pos() const;
+    self set_scroll_pos(vector2 pos) const;
+    self scroll_to_top() const { return set_scroll_pos({}); }
+    self center_on_cell(int index) const;
+};
+
+} // namespace city

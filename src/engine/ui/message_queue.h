@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/window.h"
+
+namespace city {
+
+/// A window that waits for its turn; see `create_dialog`.
+struct queue_item {
+    std::string tag;
+    window dialog;
+    std::vector<int> rooms; ///< Where it may be shown; empty for anywhere.
+    int priority = 0;       ///< Higher goes first.
+    bool show_immediately = false; ///< Does not wait for other modal windows to close.
+};
+
+/// Shows queued windows one after another, each when no other modal window is open.
+class message_queue_service {
+public:
+    /// Behind, or ahead of, the items of the same priority.
+    void add_messsage_back(queue_item item);
+    void add_messsage_front(queue_item item);
+    int size() const;
+
+    void update();
+};
+
+/// The priority that the configuration gives to a name such as "mc_starter_pack"; 0 for an unknown one.
+int get_straight_message_priority(std::string_view name);
+
+} // namespace city

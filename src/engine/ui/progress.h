@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace city {
+
+/// A weak handle to a "lumo_progress_widget", which fills by itself over a time.
+class progress_widget : public widget {
+public:
+    using self = const progress_widget&;
+
+    progress_widget() = default;
+    /// A widget of another type gives a dead handle, and is a fault.
+    explicit progress_widget(const widget& candidate);
+
+    /// The time already gone; negative while the work has not begun.
+    self set_current_progress_time(millis time) const;
+    self set_all_progress_time(millis time) const;
+    self set_sectors_count(int count) const;
+    /// Called once for each start, on the turn on which it gets full, forced or not.
+    self set_finish_callback(callback on_finish) const;
+
+    self start_animation() const;
+    /// Runs to the end in a fraction of a second.
+    self force_progress() const;
+    bool is_force_progress_animation() const;
+};
+
+} // namespace city
