@@ -8,14 +8,37 @@
 
 namespace city {
 
+class command_params;
+
 /// A fresh game with every feature on the sample city. The test fails by itself on any fault that it did not expect.
 class game_test : public testing::Test {
 protected:
     game_test();
     ~game_test() override;
 
+    /// Plays scenario lines (docs/scenarios.md). The first that fails ends the test.
+    void play(std::string_view lines);
+
     /// A finger's press and release at the middle of the widget, then a turn.
     void tap(const widget& target);
+    /// The widget at a scenario's path.
+    widget at(std::string_view path);
+    /// Turns, with no time passing, until the server has answered and the callbacks have run.
+    void settle();
+    void wait(millis time);
+
+    // What has happened since the beginning or the last `mark`.
+
+    void mark();
+    /// The names of the commands that went out.
+    std::vector<std::string> sent() const;
+    /// The parameters of the last command of that name; the test ends when there is none.
+    const command_params& last_sent(std::string_view name) const;
+    /// The message of the last local refusal; empty when there was none.
+    std::string last_refusal() const;
+    /// The transcript's lines that begin so: `traced("sound")`.
+    std::vector<std::string> traced(std::string_view beginning) const;
+    bool logged(std::string_view piece) const;
     bool take_fault(std::string_view piece);
 
     engine m_engine{"data"};
