@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/scriptable_game_object.h"
+
+namespace city {
+
+/// The classes of field objects, and their live instances.
+///
+/// An object gets the class that its type names, or else the class of its kind. Classes load on first use.
+class object_class_registry {
+public:
+    explicit object_class_registry(module_registry& modules) : m_modules(modules) {}
+
+    /// One of the engine's kinds, such as "city_craft_object_base", with the kind that it derives from.
+    template <class Class>
+    void add_kind(std::string_view name, std::string_view base_kind)
+    {
+        m_modules.add<Class>(name);
+        m_base_kinds[std::string(name)] = base_kind;
+    }
+
+    /// A class that object types can name. Each instance is constructed from copies of `args`.
+    template <class Class, class... Args>
+    void add_class(std::string_view name, Args... args)
+    {
+        m_modules.add<Class>(name, std::move(args)...);
+    }
+
+    /// Whether `kind` is `base` or derives from it. Every kind derives from "vorn_city_object_base".
+    bool is_kind_of(std::string_view kind, std::string_view base) const;
+
+    /// The class that objects of the type get.
+    std::string_view class_name_of(const object_info& info) const;
+
+    /// A new instance, linked to the object; the field calls its `on_create` once the object holds it. A class that
+    /// does not exist gives a log line and the behaviour of the object's kind.
+    std::unique_ptr<scriptable_game_object> instantiate_scriptable_game_object(game_object& object);
+    /// Calls `on_destroy` and ends the instance. It is freed on a later turn, since it may be the one that asked.
+    void release(std::unique_ptr<scriptable_game_object> instance);
+
+    /// Loads every loaded class again and calls `on_reload` of each live instance, which keeps its data and its link.
+    void reload_scriptable_game_objects();
+    bool try_load_script(std::string_view name) const;
+
+private:
+    struct live_instance {
+        scriptable_game_object* instance;
+        lifetime::watcher life;
+    };
+    using instance_list = std::vector<live_instance>;
+
+    instance_list& load_scriptable_class_script(std::string_view name);
+    std::string_view kind_class_of(const object_info& info) const;
+
+    module_registry& m_modules;
+    name_map<std::string> m_base_kinds;
+    name_map<instance_list> m_loaded_scripts;
+};
+
+} // namespace city

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/building_window_module.h"
+
+namespace city {
+
+/// A page of the building window (engine/scene/metro_style_dialog.h). An object type names its pages in "scripts".
+/// The window makes a new instance each time it shows or rebuilds the page.
+class page : public building_window_module {
+public:
+    static constexpr std::string_view kind = "page";
+
+    virtual void on_init_page() = 0;
+};
+
+} // namespace city
