@@ -1,9 +1,76 @@
 #pragma once
 
-/// Helpers that every dialog, page, bubble and widget shares.
+#include "engine/ui/widget.h"
+#include "support/types.h"
+
+/// Helpers that every dialog, page, bubble and widget shares. Those that open windows are in core/ui_dialogs.h, and
+/// those that move things in core/ui_animations.h.
 namespace city::ui_utils {
+
+constexpr int sec_in_min = 60;
+constexpr millis msec_in_min = 60'000;
+
+// Widgets.
 
 /// Tablets have textures of their own: the name with "_ipad".
 std::string get_device_texture_name(std::string_view name);
+inline std::string get_texture_name(std::string_view name)
+{
+    return get_device_texture_name(name);
+}
+
+/// Lets `change` edit the rectangle of the widget with that tag.
+void update_rect(const widget& parent, std::string_view tag, const std::function<void(rectangle&)>& change);
+/// Hides the keyboard of the edit widget with that tag, if there is one.
+void close_edit_widget(const widget& parent, std::string_view tag);
+
+inline bool point_in_rect(double x, double y, const rectangle& rect)
+{
+    return covers(rect, {x, y});
+}
+
+// Times, in seconds.
+
+struct time_part {
+    double whole;
+    double rest;
+};
+
+/// Exactly one unit counts as none, which is why a minute reads "60 s".
+time_part get_time_part(double time, double unit);
+/// Up to three units: "1 d 0 h 5 m", "2 m 0 s".
+std::string str_time_simple(double seconds);
+/// Up to two units, without the zeros, and in hours up to two days. It ends with a blank unless seconds come last.
+std::string str_time(double seconds, bool show_zero = false);
+
+// Texts and numbers.
+
+/// The key itself when it has no text.
+std::string tr_ru(std::string_view key);
+/// Spells out the rouble sign.
+std::string check_walid_money_sumbol(std::string_view price);
+/// Halves go up: -2.5 gives -2.
+double round(double number, int places = 0);
+
+/// For each position in turn, the one that it changes places with; seeded with the server time.
+std::vector<std::size_t> draw_shuffle_swaps(std::size_t count);
+
+/// Shuffles in place.
+template <class Element>
+std::vector<Element>& get_random_shuffled_array(std::vector<Element>& list)
+{
+    std::size_t position = 0;
+    for (const std::size_t other : draw_shuffle_swaps(list.size()))
+        std::swap(list[position++], list[other]);
+    return list;
+}
+
+// The device.
+
+bool is_internet_connection_lost();
+bool file_exists(const std::string& path);
+std::vector<std::string> lines_from(const std::string& path);
+/// Every line with a line feed in front of it.
+std::string read_file(const std::string& path);
 
 } // namespace city::ui_utils

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace city {
+
+struct object_info;
+
+/// The small box that describes one item.
+constexpr std::string_view clans_competitions_object_info_msgbox = "clans_competitions_object_info_msgbox";
+
+struct shop_item {
+    std::string name;
+};
+
+struct object_info_msgbox_params {
+    const object_info* m_object_info = nullptr;
+    shop_item m_shop_item; ///< Shown when there is no object info.
+};
+
+} // namespace city
