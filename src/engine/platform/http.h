@@ -1,0 +1,60 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+
+class backend_connection_service {
+public:
+    /// The base address of the game server's side services; empty when there is none.
+    std::string game_server = "https://game.invalid";
+};
+
+/// A request outside the command channel. One of its callbacks gets it back on a later turn, when its maker may be
+/// gone.
+struct vorn_net_param_scripting {
+    using handler = std::function<void(const vorn_net_param_scripting& param)>;
+
+    bool async = true;
+    std::string method = "POST";
+    std::string request_params; ///< The body.
+    handler complete_callback;
+    handler error_calback;
+
+    std::string data; ///< The reply's text.
+};
+
+struct http_request {
+    std::int64_t serial = 0;
+    std::string method;
+    std::string url;
+    std::string body;
+};
+
+/// The network. It answers through `http_client::on_answer`, at once or at any later time.
+class http_link {
+public:
+    virtual ~http_link() = default;
+    virtual void send(const http_request& request) = 0;
+};
+
+/// Each request is a line "http METHOD url" of the transcript. Without a link or without internet, it fails.
+class http_client {
+public:
+    void download(std::string_view url, vorn_net_param_scripting param);
+
+    void set_link(http_link* link) { m_link = link; }
+    /// No reply is a failure. A request is answered once; a further answer is dropped.
+    void on_answer(std::int64_t serial, std::optional<std::string> reply);
+    int unanswered_count() const { return static_cast<int>(m_unanswered.size()); }
+
+private:
+    http_link* m_link = nullptr;
+    std::int64_t m_last_serial = 0;
+    std::map<std::int64_t, vorn_net_param_scripting> m_unanswered;
+};
+
+/// For a value that goes into an address: every byte but letters, digits and "-._~" becomes %XX.
+std::string percent_encode(std::string_view text);
+
+} // namespace city

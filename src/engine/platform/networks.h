@@ -1,0 +1,85 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+
+class city_data;
+
+enum vorn_gender { vorn_male = 0, vorn_female = 1, vorn_unknown = 2, vorn_default = vorn_male };
+
+struct user_profile {
+    std::string uid;
+    std::string first_name;
+    std::string last_name;
+    std::string avatar_url;
+    vorn_gender gender = vorn_unknown;
+};
+
+/// A post or a message to friends.
+struct social_request {
+    std::string name;
+    name_map<std::string> arguments;
+};
+
+struct social_request_info {
+    std::string name;
+
+    social_request generate_request() const { return {name, {}}; }
+};
+
+/// The requests that the game knows: the names listed in the "social_requests" sections of the city data.
+class social_requests {
+public:
+    explicit social_requests(const city_data& data);
+
+    const social_request_info* get_request_info(std::string_view name) const;
+    std::optional<social_request> create_request(std::string_view name, name_map<std::string> arguments = {}) const;
+    /// A line "request NAME key=value ..." of the transcript.
+    void send_request(const social_request& request) const;
+
+    void add_request_info(std::string_view name);
+
+private:
+    name_map<social_request_info> m_infos;
+};
+
+/// The player's social network. Its people are the "profiles" sections of the city data, by uid; only the player's own
+/// profile is known before it has been queried.
+class social_networks {
+public:
+    explicit social_networks(const city_data& data);
+
+    const std::string& get_user_id() const;
+    /// The player's own; null when the network has none.
+    const user_profile* get_user_profile() const { return get_user(get_user_id()); }
+    const user_profile* get_user(std::string_view uid) const;
+    /// Whether the id can be queried: the network's ids are made of letters, digits and "_-:.".
+    bool check_uid(std::string_view uid) const;
+    /// Traced as "query_users UID ..."; `events::query_users_complete` follows on a later turn.
+    void query_users(std::vector<std::string> uids);
+
+    /// Traced as "visit UID room=N object=N". False for the player's own id, a bad one, or without internet.
+    bool visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id) const;
+
+    /// One of the same uid is replaced.
+    void add_profile(user_profile profile);
+
+    bool is_available_share_requests = false;
+    social_requests requests_processor;
+
+private:
+    name_map<user_profile> m_profiles;
+    std::set<std::string, std::less<>> m_queried;
+};
+
+namespace social_api {
+
+enum user_name_kind { user_name_city = 0, user_name_person = 1 };
+
+/// The alias when there is one; else the name of that kind, and the other one when it is empty.
+std::string get_normalized_user_name_impl(std::string_view first_name, std::string_view last_name,
+    std::string_view city_name, std::string_view alias, user_name_kind kind);
+
+} // namespace social_api
+} // namespace city

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+
+/// Values kept on the device, by group and key. One that is absent, or is no number, reads as the fallback.
+class preference_store {
+public:
+    std::string get_string(std::string_view group, std::string_view key, std::string_view fallback = "") const;
+    std::int64_t get_int(std::string_view group, std::string_view key, std::int64_t fallback = 0) const;
+    bool get_bool(std::string_view group, std::string_view key, bool fallback = false) const;
+
+    void set_string(std::string_view group, std::string_view key, std::string value);
+    void set_int(std::string_view group, std::string_view key, std::int64_t value);
+    void set_bool(std::string_view group, std::string_view key, bool value);
+
+private:
+    name_map<name_map<std::string>> m_groups;
+};
+
+/// What the player has chosen in the settings window.
+struct player_settings {
+    /// Every premium payment is to be confirmed.
+    bool gold_warning_enabled = false;
+    bool post_to_wall_enabled = false;
+};
+
+} // namespace city

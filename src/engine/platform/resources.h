@@ -1,0 +1,60 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+
+class city_data;
+
+enum vorn_resource_type { resource_type_mp3 };
+
+/// A downloadable resource. It lasts as long as the engine.
+class vorn_resource {
+public:
+    explicit vorn_resource(std::string name) : m_name(std::move(name)) {}
+
+    /// Marks it as wanted: one that is not on the device is traced as "download NAME" and is ready a turn later.
+    void touch();
+
+    bool ready = true;
+
+private:
+    std::string m_name;
+    bool m_is_downloading = false;
+};
+
+enum class resource_status { ready, not_downloaded, unknown };
+
+/// An open file of the application bundle; it closes when it goes.
+class bundle_stream {
+public:
+    explicit bundle_stream(std::string path) : m_path(std::move(path)) {}
+
+    /// Nothing for a file that is empty or cannot be read.
+    std::optional<std::string> read_text_file_from_stream() const;
+
+private:
+    std::string m_path;
+};
+
+/// Downloadable resources, and the files of the application bundle (data/bundle/).
+class resource_manager {
+public:
+    explicit resource_manager(const city_data& data);
+
+    /// Every resource exists and is ready until `set_status` says otherwise; an unknown one is null.
+    vorn_resource* get_resource(vorn_resource_type type, std::string_view name);
+    void set_status(std::string_view name, resource_status status);
+
+    /// Nothing for a missing file, or for a name that leads out of the bundle.
+    std::optional<bundle_stream> open_file_from_bundle(std::string_view file_name) const;
+
+private:
+    vorn_resource& resource(std::string_view name);
+
+    std::string m_bundle_folder;
+    name_map<vorn_resource> m_resources;
+    std::set<std::string, std::less<>> m_unknown;
+};
+
+} // namespace city

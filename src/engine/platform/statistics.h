@@ -1,0 +1,15 @@
+#pragma once
+
+#include "support/text.h"
+
+namespace city {
+
+/// Sends nothing: each event is a line "statistic NAME user_id=... key=value ..." of the transcript.
+class statistics_service {
+public:
+    using arguments = std::vector<std::pair<std::string, text_value>>;
+
+    void send_custom_event(std::string_view user_id, std::string_view event_name, const arguments& args = {});
+};
+
+} // namespace city

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+
+/// Which mechanics this build supports: all of them, until one is switched off.
+class version_service {
+public:
+    bool is_class_supported(std::string_view name) const
+    {
+        const auto found = m_supported.find(name);
+        return found == m_supported.end() || found->second;
+    }
+
+    void set_class_supported(std::string_view name, bool supported) { m_supported[std::string(name)] = supported; }
+
+private:
+    name_map<bool> m_supported;
+};
+
+} // namespace city

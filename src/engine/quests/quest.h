@@ -1,0 +1,141 @@
+#pragma once
+
+#include "engine/model/object_info.h"
+
+/// The records of the quests processor. Members have the names of the city data (docs/data.md), and a feature reads
+/// more of them through a facet. The records last as long as the engine: a new state only changes their progress.
+namespace city {
+
+using vorn_quest_id = std::int64_t;
+
+/// The end date of a quest without a time limit.
+constexpr std::int64_t end_date_max_value = std::numeric_limits<std::int32_t>::max();
+
+struct goal_progress {
+    amount progress = 0;
+    bool is_ready = false;    ///< Reached, and waiting to be claimed.
+    bool is_complete = false; ///< Claimed, or reached when it needs no claim.
+};
+
+/// Counts the quest event "object_klass:object_action", or follows the room resource `resource`.
+struct vorn_quest_goal : with_facets, goal_progress {
+    explicit vorn_quest_goal(json_view source);
+
+    bool is_reached() const { return is_ready || is_complete; }
+
+    std::string object_klass;
+    std::string object_action;
+    std::string object_type;
+    std::string resource;
+    std::optional<amount> limit;
+    amount count = 1;
+    amount unlock_cost = 0;
+    bool complete_all_ready = false; ///< Claiming it completes every other goal too.
+
+    std::string description;
+    std::string ext_description;
+    std::string icon_path;
+    std::string person;
+    std::string request_name;
+    std::string url;
+    vorn_quest_id quest_id = 0;
+    std::vector<int> rooms;
+};
+
+/// How a quest is presented.
+struct quest_field_updates : with_facets {
+    explicit quest_field_updates(json_view source);
+
+    std::string window_type;
+    std::string event_type;
+    int gui_position = 0;
+    bool skip_goal_dialog = false;
+    int goal_for_action = 0;
+    std::optional<vorn_quest_id> competition_parent_link_quest_id;
+    name_map<std::string> custom_options;
+};
+
+struct quest_progress {
+    bool started = false;     ///< Stays set once the quest is completed.
+    bool quest_ready = false; ///< Every goal is complete, and the reward waits.
+    bool completed = false;
+    bool rewarded = false;
+    bool expired = false;
+    std::int64_t end_date_time = end_date_max_value; ///< In server seconds.
+};
+
+struct vorn_quest : with_facets, quest_progress {
+    vorn_quest(vorn_quest_id id, json_view source);
+
+    bool is_active() const { return started && !completed && !expired; }
+    const vorn_quest_goal* get_goal(std::int64_t index) const;
+    amount total_progress() const;
+    amount total_count() const;
+
+    vorn_quest_id id;
+    std::string internal_name;
+    std::string quest_type;
+    std::string name;
+    std::string description;
+    std::string image;
+    std::string person;
+    std::string request_key;
+    std::string final_reward;
+
+    std::deque<vorn_quest_goal> goals;
+    drop_actions rewards;      ///< The action "complete".
+    drop_actions goal_rewards; ///< "complete_" and a goal's index. The goals of a quest that has any must be claimed.
+    std::optional<quest_field_updates> field_updates;
+
+    std::string event; ///< The name of the event that it belongs to.
+    std::int64_t event_id = 0;
+    std::string quest_group;
+    std::optional<int> complete_order;
+    double sort_order = 0;
+    amount points = 0;
+    std::vector<int> accessible_rooms;
+    bool hidden = false;
+
+    /// It starts by itself at that level, once the quests of `after` are completed.
+    bool auto_start = false;
+    int level = 0;
+    std::vector<vorn_quest_id> after;
+    /// Otherwise a ready quest waits for its command or for `end_non_auto_complete_quest`.
+    bool auto_complete = true;
+    std::int64_t lifetime = 0; ///< In seconds; 0 is for ever.
+    bool active_after_lifetime = false;
+    std::int64_t complete_badges_time = 0;
+    std::vector<std::string> unlocks; ///< Unlockers that its completion sets.
+
+    // Its cell in the quest list and its windows (engine/quests/quest_windows.h).
+    std::string list_cell;
+    std::string window_name;
+    std::string reward_window_name;
+};
+
+struct vorn_quest_event : with_facets {
+    vorn_quest_event(std::string name, json_view source);
+
+    vorn_quest_id get_main_event_quest_id() const { return quest_event_base ? quest_event_base->id : 0; }
+
+    std::string name;
+    const vorn_quest* quest_event_base = nullptr;
+    std::vector<const vorn_quest*> quests_list; ///< The base quest included.
+    std::string point_type;
+    std::string booster_item;
+    amount max_group_score_points = 0;
+};
+
+/// A ladder of quests, such as the military ranks.
+struct vorn_achievement {
+    std::string name;
+    std::vector<const vorn_quest*> quests_list;
+};
+
+namespace quest_api {
+
+/// Seconds to its end date; never below 0.
+std::int64_t get_quest_remaining_time(const vorn_quest& quest);
+
+} // namespace quest_api
+} // namespace city

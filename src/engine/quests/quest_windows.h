@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/quests/quest.h"
+#include "engine/ui/view_module.h"
+#include "engine/ui/window.h"
+
+namespace city {
+
+class engine;
+
+constexpr std::string_view quest_list_dlg_name = "quest_list_dlg";
+constexpr std::string_view quest_dlg_name = "quest_dlg";
+
+/// A cell of the quest list, which builds its layout into `view()`.
+class quest_list_cell : public view_module {
+public:
+    static constexpr std::string_view kind = "quest-list cell";
+
+    vorn_quest_id quest_id = 0;
+    std::string info_data;
+    callback quest_pressed_callback; ///< Empty for an entry that is no quest.
+
+    virtual void create_cell() = 0;
+    virtual void on_timer_tick(millis /*tick*/) {}
+
+private:
+    void on_timer(millis tick) final { on_timer_tick(tick); }
+};
+
+struct quest_list_entry {
+    std::string cell; ///< The `quest_list_cell` module; empty for the engine's own cell.
+    vorn_quest_id quest_id = 0;
+    std::string info_data;
+};
+
+enum class quest_press_result { not_processed, processed_success };
+
+/// How the player gets to a quest: the HUD's "quests_button" opens the quest list, where a press on a quest goes to the
+/// hook, and if that declines, opens the quest's window. Scenarios have the openers "show_quest_list" and "show_quest".
+class quest_window_service {
+public:
+    using press_hook = std::function<quest_press_result(vorn_quest_id id)>;
+    /// Shows or queues the window, and gives its handle.
+    using opener = std::function<window(const vorn_quest& quest)>;
+    using entry_source = std::function<std::vector<quest_list_entry>()>;
+
+    press_hook quest_panel_button_pressed;
+    press_hook quest_button_pressed; ///< In the quest list.
+
+    /// For the quests whose "window" or "reward_window" is that name.
+    void add_window(std::string_view name, opener open);
+    /// Entries that are no quests; they stand first in the list.
+    void add_list_entries(entry_source source);
+
+    std::vector<quest_list_entry> list_entries() const;
+    window show_quest_list() const;
+    void press_panel_button(vorn_quest_id id) const { press(quest_panel_button_pressed, id); }
+    void press_list_entry(vorn_quest_id id) const { press(quest_button_pressed, id); }
+    /// The window that the quest names, or else the engine's own.
+    window show_choose_quest(vorn_quest_id id) const;
+
+    /// For the quests processor. `events::quests_new_reward_finished` follows when the window has ended.
+    void show_reward(const vorn_quest& quest);
+    void on_turn();
+
+private:
+    void press(const press_hook& hook, vorn_quest_id id) const;
+    window open(std::string_view name, const vorn_quest& quest) const;
+
+    name_map<opener> m_openers;
+    std::vector<entry_source> m_entry_sources;
+    std::vector<std::pair<vorn_quest_id, window>> m_open_rewards;
+};
+
+quest_window_service& quest_windows();
+
+/// For the engine.
+void register_quest_windows(engine& host);
+
+} // namespace city

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/commands/local_state.h"
+#include "engine/model/state_node.h"
+#include "engine/notifications.h"
+#include "engine/quests/quest.h"
+
+namespace city {
+
+class city_data;
+
+/// The quests, events and achievements of the city data, and the player's progress in them. Look-ups give null for what
+/// does not exist. What a failed command did to a quest is undone, and is never announced.
+///
+/// The notifications (engine/events.h) carry the quest's id, and come on the turn after the change.
+class quest_service {
+public:
+    explicit quest_service(const city_data& data);
+
+    const vorn_quest* get_quest_by(vorn_quest_id id) const;
+    const quest_field_updates* get_quest_field_updates(vorn_quest_id id) const;
+    const vorn_quest_event* get_event_by_name(std::string_view name) const;
+    const vorn_achievement* get_achivement(std::string_view name) const;
+    const vorn_quest* get_achivement_quest(std::string_view achievement, vorn_quest_id id) const;
+    /// The quest of any achievement that has the name among its `unlocks`.
+    const vorn_quest* get_achivement_by_unlock(std::string_view unlock) const;
+    /// Active and not hidden. Both lists are in id order.
+    std::vector<vorn_quest_id> get_visible_quests() const;
+    std::vector<vorn_quest_id> get_complited_quests() const;
+    game_object* find_object_on_field_by_quest_tag(std::string_view tag) const;
+
+    /// Counts towards the goals of the active quests; a line "quest_event ID COUNT" of the transcript.
+    void fire_event(std::string_view event_id, amount count = 1);
+    /// Starts and expires quests, and sends the completion of those that are done. Also runs every turn.
+    void update();
+
+    /// "quest_complete": completes a ready quest and pays for it, once however often it is asked.
+    vorn_command create_quest_complete_command(const vorn_quest& quest) const;
+    /// "quest_goal_complete": claims the goals at these 0-based indices and pays for them.
+    vorn_command create_quest_goal_complete_command(
+        const vorn_quest& quest, const std::vector<int>& goal_indices) const;
+    /// Marks a ready quest completed at once; the next update sees to its reward, if nobody has.
+    void end_non_auto_complete_quest(vorn_quest_id id);
+    /// Does nothing for a quest that has been started before.
+    void start_quest(vorn_quest_id id);
+
+    /// What the quest's final window shows in place of the quest's own rewards.
+    void set_custom_show_rewards(vorn_quest_id id, item_amounts rewards);
+    item_amounts get_show_rewards(const vorn_quest& quest) const;
+
+    /// For tests and scenarios: the "quests", "events" and "achievements" of a document like a city data file. A name
+    /// or id that is taken is an error.
+    void add_definitions(json_value document);
+
+    /// For the engine: the state handler and the native commands.
+    void attach();
+    void on_turn();
+
+private:
+    struct announcement {
+        event_name name;
+        vorn_quest_id quest_id;
+    };
+
+    void add_quests(json_view section);
+    void add_events(json_view section);
+    void add_achievements(json_view section);
+    std::vector<const vorn_quest*> listed_quests(json_view ids) const;
+
+    void reset_progress();
+    void parse_progress(const state_node& state);
+    void save_progress(state_node& country) const;
+
+    void update(vorn_quest& quest);
+    bool can_start(const vorn_quest& quest) const;
+    void set_goal_progress(vorn_quest& quest, vorn_quest_goal& goal, amount progress);
+    void request_completion(const vorn_quest& quest);
+
+    vorn_quest& require_quest(const command_params& params);
+    vorn_cmd_local_status complete_quest(const command_params& params, local_state& state, delegate_obj_info& services);
+    vorn_cmd_local_status complete_goals(const command_params& params, local_state& state, delegate_obj_info& services);
+
+    void announce(event_name name, const vorn_quest& quest);
+
+    std::deque<json_value> m_added_documents;
+    std::map<vorn_quest_id, vorn_quest> m_quests;
+    name_map<vorn_quest_event> m_events;
+    name_map<vorn_achievement> m_achievements;
+
+    std::map<vorn_quest_id, item_amounts> m_custom_show_rewards;
+    std::set<vorn_quest_id> m_completion_requested; ///< So that a refused completion is not asked for every turn.
+    std::vector<announcement> m_announcements;
+};
+
+/// Short for `framework().quests_processor()`.
+quest_service& quests_processor();
+
+} // namespace city

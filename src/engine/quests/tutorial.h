@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/model/state_node.h"
+#include "engine/module.h"
+#include "engine/quests/quest.h"
+
+namespace city {
+
+class city_data;
+
+/// Runs alongside the tutorial quests that name it. A step calls `custom_start` and `custom_show` when it begins, and
+/// `custom_next` and `custom_hide` when it is done.
+class tutorial_script : public hosted_module {
+public:
+    static constexpr std::string_view kind = "tutorial script";
+
+    /// The step that a hook is called for.
+    vorn_quest_id quest_id = 0;
+
+    virtual void custom_start() {}
+    virtual void custom_show() {}
+    virtual void custom_next() {}
+    virtual void custom_hide() {}
+};
+
+/// One step of a tutorial, from the "tutorial" sections of the city data (docs/data.md).
+struct tutorial_quest {
+    tutorial_quest(vorn_quest_id id, json_view source);
+
+    vorn_quest_id id;
+    std::string script;
+    std::string event; ///< What the step waits for, `count` times.
+    amount count = 1;
+    std::optional<vorn_quest_id> next;
+    int level = 0;
+    std::vector<vorn_quest_id> after; ///< Steps that must be completed first.
+    bool starts_military_tutorial = false;
+
+    bool started = false;
+    bool completed = false;
+    amount progress = 0;
+};
+
+/// At most one step runs at a time. The transcript shows "tutorial_step ID" when one begins, and "tutorial_end".
+class tutorial_service {
+public:
+    explicit tutorial_service(const city_data& data);
+    ~tutorial_service();
+
+    bool is_active() const { return m_active != nullptr; }
+    bool is_active_quest(vorn_quest_id id) const { return m_active && m_active->id == id; }
+    const tutorial_quest* get_quest_by(vorn_quest_id id) const;
+
+    /// A line "tutorial_event ID COUNT" of the transcript. A step that has had its events moves on on the next turn.
+    void fire_event(std::string_view event_id, amount count = 1);
+
+    /// On the own field, with no step running: the step is not completed, and its level and earlier steps are reached.
+    bool check_can_start_quest(vorn_quest_id id) const;
+    /// `force` starts it whatever `check_can_start_quest` says. Without `show_now` it is shown on the next turn.
+    void start_tutorial_quest(vorn_quest_id id, bool force, bool show_now);
+    bool check_can_start_military_tutorial() const { return find_military_entry() != nullptr; }
+    void start_military_tutorial();
+
+    /// The storage button stays in view while the tutorial runs.
+    bool is_show_barn = false;
+
+    /// For tests and scenarios: a "tutorial" section. A step of the same id is replaced.
+    void add_quests(json_view section);
+
+    /// For the engine.
+    void attach();
+    void on_turn();
+
+private:
+    const tutorial_quest* find_military_entry() const;
+    void show_step();
+    void finish_step();
+    void call_script(const tutorial_quest& step, void (tutorial_script::*hook)());
+
+    void reset_progress();
+    void parse_progress(const state_node& state);
+    void save_progress(state_node& country) const;
+
+    std::map<vorn_quest_id, tutorial_quest> m_quests;
+    name_map<std::unique_ptr<tutorial_script>> m_scripts; ///< Made on first use.
+    tutorial_quest* m_active = nullptr;
+    std::optional<vorn_quest_id> m_shown;
+};
+
+/// Short for `framework().tutorial()` and its `is_active`.
+tutorial_service& tutorial();
+bool is_tutorial_mode();
+
+} // namespace city
