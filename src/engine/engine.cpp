@@ -9,7 +9,12 @@
 #include "engine/platform/formats.h"
 #include "engine/platform/sound.h"
 #include "engine/platform/strings.h"
+#include "engine/ui/animator_service.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/hud.h"
 #include "engine/ui/layouts.h"
+#include "engine/ui/message_queue.h"
+#include "engine/ui/register.h"
 #include "engine/ui/windows.h"
 
 namespace city {
@@ -57,16 +62,23 @@ struct engine::services {
 
     layout_manager json_ui_manager{data};
     window_system windows{device};
+    animator_service animators;
+    hud_service hud;
+    dialog_service dialogs;
+    message_queue_service message_queue;
 };
 
 engine::engine(std::string data_folder) : m_services(std::make_unique<services>(*this, data_folder))
 {
+    register_ui(*this);
 }
 
 engine::~engine()
 {
     // Whatever may still point at a component goes first.
     m_posted.clear();
+    animators().shut_down();
+    hud().shut_down();
     windows().shut_down();
     m_components.clear();
 }
@@ -83,6 +95,9 @@ void engine::turn()
 
     modules().on_timer(clock().tick());
 
+    animators().update(clock().tick());
+    message_queue().update();
+    hud().update();
     windows().update(clock().tick());
 
     windows().end_turn();
@@ -105,6 +120,10 @@ sound_theme_service& engine::sound_theme() { return m_services->sound_theme; }
 
 layout_manager& engine::json_ui_manager() { return m_services->json_ui_manager; }
 window_system& engine::windows() { return m_services->windows; }
+animator_service& engine::animators() { return m_services->animators; }
+hud_service& engine::hud() { return m_services->hud; }
+dialog_service& engine::dialogs() { return m_services->dialogs; }
+message_queue_service& engine::message_queue() { return m_services->message_queue; }
 // clang-format on
 
 engine& framework()

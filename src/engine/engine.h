@@ -6,6 +6,7 @@
 
 namespace city {
 
+class animator_service;
 class backend_connection_service;
 class city_data;
 class city_game;
@@ -14,6 +15,7 @@ class dialog_service;
 class format_service;
 class game_clock;
 class http_client;
+class hud_service;
 class layout_manager;
 class logger;
 class message_queue_service;
@@ -55,17 +57,19 @@ public:
     module_registry& modules();           // engine/module.h
     notification_center& notify_center(); // engine/notifications.h
 
-    city_game& game();                      // engine/model/game.h
-    object_info_provider& object_factory(); // engine/model/object_factory.h
-    state_service& game_state();            // engine/model/game_state.h
-    command_processor& cmd_processor();     // engine/commands/command_processor.h
-    quest_service& quests_processor();      // engine/quests/quests_processor.h
-    tutorial_service& tutorial();           // engine/quests/tutorial.h
+    city_game& game();                       // engine/model/game.h
+    object_info_provider& object_factory();  // engine/model/object_factory.h
+    state_service& game_state();             // engine/model/game_state.h
+    command_processor& cmd_processor();      // engine/commands/command_processor.h
+    quest_service& quests_processor();       // engine/quests/quests_processor.h
+    tutorial_service& tutorial();            // engine/quests/tutorial.h
     object_class_registry& object_classes(); // engine/scene/object_classes.h
-    scene_view_service& scene_view();       // engine/scene/scene_view.h
+    scene_view_service& scene_view();        // engine/scene/scene_view.h
 
     window_system& windows();               // engine/ui/windows.h
     layout_manager& json_ui_manager();      // engine/ui/layouts.h
+    animator_service& animators();          // engine/ui/animator_service.h
+    hud_service& hud();                     // engine/ui/hud.h
     dialog_service& dialogs();              // engine/ui/dialogs.h
     message_queue_service& message_queue(); // engine/ui/message_queue.h
 

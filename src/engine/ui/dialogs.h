@@ -5,6 +5,7 @@
 namespace city {
 
 class command_params;
+class engine;
 
 constexpr std::string_view message_box_tag = "vorn::framework::vorn_msgbox_ex_dlg";
 constexpr std::string_view confirm_action_tag = "city_confirm_action_dlg";
@@ -17,7 +18,7 @@ struct message_box_params {
     std::string dlg_text;
     std::string button_text;
     callback on_ok_callback;
-    callback on_close_callback;
+    callback on_close_callback; ///< When the player closes the frame or presses back.
     bool show_close_button = true;
     bool on_top_desktop = false;
     lumo_dialog_theme_type theme_type = lumo_dialog_theme_type::standard;
@@ -28,7 +29,7 @@ struct buy_confirmation_params {
     std::string product;
     amount price = 0;
     callback ok_callback;
-    callback no_callback;
+    callback no_callback; ///< Also when the player closes the frame or presses back.
     bool show_switch = true;
 };
 
@@ -60,10 +61,13 @@ public:
 
     /// Tagged "shop_dlg", with the labels "category" and "selected".
     window show_shop_dialog_with_category(std::string_view category, std::string_view selected_type_name = "");
+    /// The shop on "all", with the quest tag as what is selected.
     window show_object_in_shop_dialog(std::string_view quest_tag);
     /// Tagged "object_info_dlg", with the label "type_name".
     window show_object_info_dialog(std::string_view type_name);
+    /// Tagged "object_popup", with the labels "type_name" and "alert_text". It goes by itself, or when the next comes.
     widget show_popup(const widget& over, const popup_params& params);
+    /// A label tagged "tooltip", which goes by itself.
     void show_tooltip(std::string_view text, vector2 screen_point);
 
     void add_opener(std::string_view name, opener open);
@@ -72,6 +76,9 @@ public:
 
 private:
     name_map<opener> m_openers;
+    widget m_popup;
 };
+
+void register_engine_dialogs(engine& host);
 
 } // namespace city

@@ -3,6 +3,7 @@
 #include "engine/city_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/ui/scriptable_widget.h"
 #include "engine/ui/widget_node.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
@@ -28,6 +29,12 @@ rectangle resolve_rect(json_view description, const rectangle& parent, double sc
         align(description["valign"].text(), "top", offset.y, size.y, parent.height), size.x, size.y};
 }
 
+surf_font_outline_type outline_named(std::string_view name)
+{
+    using enum surf_font_outline_type;
+    return name == "double" ? double_ : name == "single" ? single : none;
+}
+
 void set_property(widget_properties& target, std::string_view name, json_view value)
 {
     // clang-format off
@@ -36,13 +43,14 @@ void set_property(widget_properties& target, std::string_view name, json_view va
     else if (name == "visible") target.visible = value.flag(true);
     else if (name == "action") target.action_name = value.text();
     else if (name == "image_name") target.image_name = value.text();
-    else if (name == "texture_name") target.texture_name = value.text();
     else if (name == "active") target.active = value.flag(true);
     else if (name == "disabled") target.disabled = value.flag();
     else if (name == "alpha") target.alpha = value.number(1);
     else if (name == "color") target.color = value.color();
     else if (name == "font_size") target.font.size = value.number();
     else if (name == "font_face") target.font.file = value.text();
+    else if (name == "font") target.font = {value["size"].number(), value["face"].text()};
+    else if (name == "outline_type") target.outline_type = outline_named(value.text());
     else if (name == "text_adjust_font_size") target.text_adjust_font_size = value.flag();
     else if (name == "stretch") target.stretch = value.flag();
     // clang-format on
@@ -140,6 +148,8 @@ widget layout_manager::build(json_view description, const widget& parent, double
     fill(created, description, scale);
     if (node->control)
         node->control->configure(description);
+    if (const auto script = description["script"].as_text())
+        start_widget_script(created, *script);
     return created;
 }
 
@@ -148,6 +158,8 @@ void layout_manager::fill(const widget& target, json_view description, double sc
     widget_node& node = *target.node();
     for (const auto& [name, value] : description.members())
         set_property(node, name, value);
+    if (const auto texture = description["texture_name"].as_text())
+        target.set_texture_name(*texture);
     if (!node.action_name.empty())
         m_with_named_action.push_back(target);
     for (const json_view child : description["children"].elements())

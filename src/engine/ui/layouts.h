@@ -9,9 +9,9 @@ class city_data;
 
 /// Builds widgets from descriptions: the layouts of data/layouts/, and inline ones.
 ///
-/// A description has "type" (default "lumo_widget"), "tag", "rect", "halign", "valign", "children", "action" and the
-/// starting values of the widget's properties; a special type reads more of its own. A layout that is a variant of
-/// another is `{"same_as": "<layout>"}`, with an optional "scale" for its rectangles.
+/// A description has "type" (default "lumo_widget"), "tag", "rect", "halign", "valign", "children", "action", "script"
+/// (see `scriptable_widget`) and the starting values of the widget's properties; a special type reads more of its own.
+/// A layout that is a variant of another is `{"same_as": "<layout>"}`, with an optional "scale" for its rectangles.
 class layout_manager {
 public:
     explicit layout_manager(const city_data& data);

@@ -4,9 +4,12 @@
 
 namespace city {
 
+class layout_manager;
+
 /// A weak handle to a scrolling list: a "lumo_spinboard" runs left to right, a "lumo_table" top to bottom.
 /// Its description may hold "delegate" (a name that the module binds), "visible_count", "rows", "cell_width",
-/// "cell_height" and "item_spacing". It builds its cells by itself within the turn in which it gets a delegate.
+/// "cell_height" and "item_spacing". The scroll position grows toward the later cells.
+/// It builds its cells by itself within the turn in which it gets a delegate.
 class list_widget : public widget {
 public:
     using self = const list_widget&;
@@ -35,5 +38,23 @@ public:
     self scroll_to_top() const { return set_scroll_pos({}); }
     self center_on_cell(int index) const;
 };
+
+/// A weak handle to a "lumo_pager", the row of dots under a list. A tap on it turns to the next page, then the first.
+class pager_widget : public widget {
+public:
+    pager_widget() = default;
+    /// A widget of another type gives a dead handle, and is a fault.
+    explicit pager_widget(const widget& candidate);
+
+    void bind(const widget& list) const;
+    int page_count() const;
+    /// From 0.
+    int current_page() const;
+};
+
+/// Scrolls the lists around a widget until its middle shows, as a player would before tapping it.
+void scroll_into_view(const widget& target);
+
+void register_list_widgets(layout_manager& layouts);
 
 } // namespace city

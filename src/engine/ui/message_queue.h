@@ -8,8 +8,8 @@ namespace city {
 struct queue_item {
     std::string tag;
     window dialog;
-    std::vector<int> rooms; ///< Where it may be shown; empty for anywhere.
-    int priority = 0;       ///< Higher goes first.
+    std::vector<int> rooms;        ///< Where it may be shown; empty for anywhere.
+    int priority = 0;              ///< Higher goes first.
     bool show_immediately = false; ///< Does not wait for other modal windows to close.
 };
 
@@ -22,9 +22,12 @@ public:
     int size() const;
 
     void update();
+
+private:
+    std::vector<queue_item> m_items; ///< In the order of showing.
 };
 
-/// The priority that the configuration gives to a name such as "mc_starter_pack"; 0 for an unknown one.
+/// What the "message_priorities" data gives to a name such as "mc_starter_pack"; 0 for an unknown one.
 int get_straight_message_priority(std::string_view name);
 
 } // namespace city

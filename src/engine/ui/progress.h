@@ -4,6 +4,8 @@
 
 namespace city {
 
+class layout_manager;
+
 /// A weak handle to a "lumo_progress_widget", which fills by itself over a time.
 class progress_widget : public widget {
 public:
@@ -25,5 +27,7 @@ public:
     self force_progress() const;
     bool is_force_progress_animation() const;
 };
+
+void register_progress_widget(layout_manager& layouts);
 
 } // namespace city

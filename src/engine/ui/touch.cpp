@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/ui/widget_node.h"
+#include "engine/ui/window_control.h"
 #include "engine/ui/windows.h"
 
 namespace city {
@@ -11,6 +12,11 @@ struct hit {
     widget_node* target = nullptr;
     bool is_settled = false; ///< Nothing behind it gets the touch, whether or not there is a target.
 };
+
+bool holds_buttons(const window& frame)
+{
+    return ask_control<window_control>(frame, &window_control::button_holds) > 0;
+}
 
 /// `point` is relative to the node's parent.
 hit probe(widget_node& node, vector2 point)
@@ -28,14 +34,15 @@ hit probe(widget_node& node, vector2 point)
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
         const hit found = probe(**child, point - vector2(node.rect));
         if (found.is_settled)
-            return found;
+            return holds_buttons(as_window) && found.target && found.target->is_button() ? hit{nullptr, true} : found;
         if (!plain_host.target)
             plain_host = found;
     }
     if (is_inside && node.is_button())
         return {&node, true};
 
-    // A modal window hears of touches all over the screen. A module that is no window does not hide the buttons behind it.
+    // A modal window hears of touches all over the screen. A module that is no window does not hide the buttons behind
+    // it.
     const bool is_reached = is_inside || as_window.is_modal();
     widget_node* target = plain_host.target ? plain_host.target : is_reached && node.module ? &node : nullptr;
     return {target, as_window && is_reached};

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/ui/animator_service.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/widget_node.h"
 #include "engine/ui/windows.h"
@@ -30,6 +31,11 @@ bool is_within(const widget_node* inner, const widget_node* outer)
 
 } // namespace
 
+void report_wrong_widget_type(const widget& candidate, std::string_view expected)
+{
+    report_fault("the widget \"{}\" is no {}", candidate.tag(), expected);
+}
+
 view_module* widget_node::hosting_module() const
 {
     return module ? module.get() : parent ? parent->hosting_module() : nullptr;
@@ -43,6 +49,13 @@ const callback* widget_node::find_action() const
         if (const callback* bound = outer->module ? outer->module->find_action(action_name) : nullptr)
             return bound;
     return nullptr;
+}
+
+const list_delegate* widget_node::find_delegate(std::string_view name) const
+{
+    if (const list_delegate* bound = module ? module->find_delegate(name) : nullptr)
+        return bound;
+    return parent ? parent->find_delegate(name) : nullptr;
 }
 
 bool widget_node::is_button() const
@@ -88,7 +101,8 @@ widget widget::child(std::string_view tag) const
     widget found = find_child(tag);
     if (const widget_node* self = node(); self && !found) {
         const view_module* module = self->hosting_module();
-        report_fault("no widget \"{}\" in \"{}\" of {}", tag, self->tag, module ? module->module_name() : "the desktop");
+        report_fault(
+            "no widget \"{}\" in \"{}\" of {}", tag, self->tag, module ? module->module_name() : "the desktop");
     }
     return found;
 }
@@ -165,6 +179,19 @@ widget::self widget::remove_childs() const
 {
     for (const widget& each : children())
         each.destroy();
+    return *this;
+}
+
+widget::self widget::add_animator(animator animation) const
+{
+    if (*this)
+        framework().animators().start(animation, m_node);
+    return *this;
+}
+
+widget::self widget::cancel_animation() const
+{
+    framework().animators().cancel(m_node);
     return *this;
 }
 

@@ -10,8 +10,19 @@ class view_module;
 class widget_control;
 struct widget_node;
 
-enum class lumo_substrate_color_type { none, blue, green, gray, mint, orange, orange_dagger, tiny_wo_shadow_orange };
-enum class city_theme_button_type { none, orange, buy, blue, green };
+enum class lumo_substrate_color_type {
+    none,
+    blue,
+    blue_lock_item,
+    green,
+    gray,
+    grey = gray,
+    mint,
+    orange,
+    orange_dagger,
+    tiny_wo_shadow_orange
+};
+enum class city_theme_button_type { none, orange, buy, blue, green, tab };
 enum class surf_font_outline_type { none, single, double_ };
 
 struct font_info {
@@ -82,6 +93,8 @@ public:
     std::string tag() const;
     self set_tag(std::string_view tag) const;
     rectangle rect() const;
+    /// The widget's own area, as its children see it.
+    rectangle client_rect() const;
     rectangle screen_rect() const;
     self set_rect(const rectangle& rect) const;
     self set_position(vector2 position) const;
@@ -118,6 +131,7 @@ public:
     bool active() const;
     self set_active(bool active) const;
     self set_unactive_action(callback action) const;
+    city_theme_button_type button_type() const;
     self set_button_type(city_theme_button_type type) const;
     bool is_pressed() const;
     self set_is_pressed(bool pressed) const;
@@ -133,8 +147,13 @@ public:
     /// The text, with images that stand in for its icon fields.
     self set_label_data(std::vector<std::string> images, std::string_view text) const;
     double width_of_caption() const;
+    /// With its lines wrapped at the label's width.
     double height_of_caption() const;
+    /// With its lines wrapped at the box's width, and cut to the box.
+    vector2 size_of_caption(vector2 box) const;
+    font_info font() const;
     self set_font(font_info font) const;
+    self set_outline_type(surf_font_outline_type type) const;
     self set_border_color(rgba color) const;
     self set_text_adjust_font_size(bool adjust) const;
     /// Seconds left: from here on the label counts down by itself and keeps its caption current.
@@ -151,6 +170,7 @@ public:
     self set_remote_texture(std::string_view url) const;
     self set_ready_progress_as_indicator() const;
     self set_seady_progress_as_image(std::string_view placeholder) const;
+    bool h_mirror() const;
     self set_h_mirror(bool mirrored) const;
     self set_stretch(bool stretch) const;
 

@@ -32,4 +32,35 @@ private:
     widget m_owner;
 };
 
+void report_wrong_widget_type(const widget& candidate, std::string_view expected);
+
+/// For typed handles: the widget if it has that control, else a dead handle. A live one of another type is a fault.
+template <class Control>
+widget expect_control(const widget& candidate, std::string_view expected)
+{
+    if (candidate.control<Control>())
+        return candidate;
+    if (candidate)
+        report_wrong_widget_type(candidate, expected);
+    return {};
+}
+
+/// For typed handles: changes the widget's control, unless the widget is dead.
+template <class Control, class Handle, class Change>
+const Handle& change_control(const Handle& target, Change apply)
+{
+    if (auto* control = target.template control<Control>())
+        std::invoke(apply, *control);
+    return target;
+}
+
+/// For typed handles: what the widget's control answers, or the default for a dead widget.
+template <class Control, class Question>
+auto ask_control(const widget& source, Question ask)
+{
+    const auto* control = source.control<Control>();
+    using answer = std::decay_t<decltype(std::invoke(ask, *control))>;
+    return control ? answer(std::invoke(ask, *control)) : answer();
+}
+
 } // namespace city

@@ -32,6 +32,7 @@ struct widget_properties {
     std::string caption;
     std::vector<std::string> label_images;
     font_info font;
+    surf_font_outline_type outline_type = surf_font_outline_type::none;
     rgba border_color;
     bool text_adjust_font_size = false;
     std::optional<millis> countdown_end; ///< The tick at which a time label reaches zero.
@@ -66,6 +67,8 @@ struct widget_node : widget_properties, std::enable_shared_from_this<widget_node
     view_module* hosting_module() const;
     /// What a tap runs: the action that was set, else the one that a module around it has bound to `action_name`.
     const callback* find_action() const;
+    /// The delegate that a module around the widget has bound to the name.
+    const list_delegate* find_delegate(std::string_view name) const;
     bool is_button() const;
 
     /// Takes the widget out of its parent; the caller holds what is then the only reference.

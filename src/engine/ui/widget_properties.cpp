@@ -43,10 +43,28 @@ const widget& announce_change(const widget& changed)
     return changed;
 }
 
-double font_size(const widget& label)
+/// Lines wrap at `width`, unless that is 0.
+vector2 measure_caption(const widget& label, double width)
 {
-    const double size = read(label, &widget_properties::font).size;
-    return size > 0 ? size : default_font_size;
+    const double font_size = label.font().size > 0 ? label.font().size : default_font_size;
+    const vector2 character = vector2(character_width_ratio, line_height_ratio) * font_size;
+    const std::string text = label.caption();
+
+    vector2 size(0, text.empty() ? 0 : character.y);
+    double line_width = 0;
+    for (const char byte : text) {
+        const bool continues_character = (byte & 0xC0) == 0x80;
+        if (continues_character)
+            continue;
+        if (byte == '\n' || (width > 0 && line_width > 0 && line_width + character.x > width)) {
+            size.y += character.y;
+            line_width = 0;
+        }
+        if (byte != '\n')
+            line_width += character.x;
+        size.x = std::max(size.x, line_width);
+    }
+    return size;
 }
 
 } // namespace
@@ -62,6 +80,9 @@ widget_transform widget::transform() const { return read(*this, &widget_properti
 bool widget::is_pressed() const { return read(*this, &widget_properties::is_pressed); }
 std::string widget::image_name() const { return read(*this, &widget_properties::image_name); }
 std::string widget::texture_name() const { return read(*this, &widget_properties::texture_name); }
+city_theme_button_type widget::button_type() const { return read(*this, &widget_properties::button_type); }
+font_info widget::font() const { return read(*this, &widget_properties::font); }
+bool widget::h_mirror() const { return read(*this, &widget_properties::h_mirror); }
 double widget::pos() const { return read(*this, &widget_properties::pos); }
 bool widget::visible() const { return read(*this, &widget_properties::visible); }
 bool widget::active() const { return read(*this, &widget_properties::active); }
@@ -81,6 +102,7 @@ widget::self widget::set_pressed_image(std::string_view name) const { return wri
 widget::self widget::set_hit_image(std::string_view name) const { return write(*this, &widget_properties::hit_image, name); }
 widget::self widget::set_hit_zone_only_image(bool only_image) const { return write(*this, &widget_properties::hit_zone_only_image, only_image); }
 widget::self widget::set_font(font_info font) const { return write(*this, &widget_properties::font, std::move(font)); }
+widget::self widget::set_outline_type(surf_font_outline_type type) const { return write(*this, &widget_properties::outline_type, type); }
 widget::self widget::set_border_color(rgba color) const { return write(*this, &widget_properties::border_color, color); }
 widget::self widget::set_text_adjust_font_size(bool adjust) const { return write(*this, &widget_properties::text_adjust_font_size, adjust); }
 widget::self widget::set_image_name(std::string_view name) const { return write(*this, &widget_properties::image_name, name); }
@@ -96,6 +118,11 @@ widget::self widget::set_translate(vector2 translate) const { return write(*this
 widget::self widget::set_scale(double scale) const { return write(*this, &widget_transform::scale, scale); }
 widget::self widget::set_rotation(double degrees) const { return write(*this, &widget_transform::rotation, degrees); }
 // clang-format on
+
+rectangle widget::client_rect() const
+{
+    return {0, 0, rect().width, rect().height};
+}
 
 rectangle widget::screen_rect() const
 {
@@ -161,21 +188,18 @@ widget::self widget::set_label_data(std::vector<std::string> images, std::string
 
 double widget::width_of_caption() const
 {
-    int longest = 0;
-    int length = 0;
-    for (const char byte : caption()) {
-        const bool continues_character = (byte & 0xC0) == 0x80;
-        length = byte == '\n' ? 0 : length + !continues_character;
-        longest = std::max(longest, length);
-    }
-    return longest * font_size(*this) * character_width_ratio;
+    return measure_caption(*this, 0).x;
 }
 
 double widget::height_of_caption() const
 {
-    const std::string text = caption();
-    const auto lines = text.empty() ? 0 : std::count(text.begin(), text.end(), '\n') + 1;
-    return static_cast<double>(lines) * font_size(*this) * line_height_ratio;
+    return measure_caption(*this, rect().width).y;
+}
+
+vector2 widget::size_of_caption(vector2 box) const
+{
+    const vector2 size = measure_caption(*this, box.x);
+    return {std::min(size.x, box.x), std::min(size.y, box.y)};
 }
 
 double widget::time() const
@@ -192,7 +216,8 @@ widget::self widget::set_time(double seconds) const
 
 widget::self widget::set_texture_name(std::string_view name) const
 {
-    return framework().json_ui_manager().has_texture(name) ? write(*this, &widget_properties::texture_name, name) : *this;
+    return framework().json_ui_manager().has_texture(name) ? write(*this, &widget_properties::texture_name, name)
+                                                           : *this;
 }
 
 widget::self widget::set_range(double minimum, double maximum) const

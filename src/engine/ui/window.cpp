@@ -6,69 +6,52 @@
 namespace city {
 namespace {
 
-template <class Change>
-const window& change(const window& target, Change apply)
-{
-    if (auto* control = target.control<window_control>())
-        apply(*control);
-    return target;
-}
-
 template <class Value>
 const window& restyle(const window& target, Value window_control::frame_style::*part, Value value)
 {
-    return change(target, [&](window_control& control) {
+    return change_control<window_control>(target, [&](window_control& control) {
         control.style.*part = value;
         control.on_changed();
     });
 }
 
-template <class Value>
-Value read(const window& source, Value window_control::*member)
-{
-    const auto* control = source.control<window_control>();
-    return control ? control->*member : Value();
-}
-
 } // namespace
 
-window::window(const widget& candidate) : widget(candidate.control<window_control>() ? candidate : widget())
-{
-}
+window::window(const widget& candidate) : widget(candidate.control<window_control>() ? candidate : widget()) {}
 
 window::self window::do_modal() const
 {
-    return change(*this, [](window_control& control) { control.show(true); });
+    return change_control<window_control>(*this, [](window_control& control) { control.show(true); });
 }
 
 window::self window::do_non_modal() const
 {
-    return change(*this, [](window_control& control) { control.show(false); });
+    return change_control<window_control>(*this, [](window_control& control) { control.show(false); });
 }
 
 bool window::is_modal() const
 {
-    return read(*this, &window_control::is_modal);
+    return ask_control<window_control>(*this, &window_control::is_modal);
 }
 
 bool window::attached() const
 {
-    return read(*this, &window_control::is_shown);
+    return ask_control<window_control>(*this, &window_control::is_shown);
 }
 
 void window::delay_destroy_dialog() const
 {
-    change(*this, [](window_control& control) { control.is_closing = true; });
+    change_control<window_control>(*this, [](window_control& control) { control.is_closing = true; });
 }
 
 void window::request_close() const
 {
-    change(*this, [](window_control& control) { control.request_close(); });
+    change_control<window_control>(*this, [](window_control& control) { control.request_close(); });
 }
 
 void window::lock_interface() const
 {
-    change(*this, [](window_control& control) { control.is_locked = true; });
+    change_control<window_control>(*this, [](window_control& control) { control.is_locked = true; });
 }
 
 bool window::takes_input() const
@@ -85,7 +68,7 @@ window::self window::center_dialog() const
 
 int window::theme_flags() const
 {
-    return *this ? read(*this, &window_control::style).theme_flags : theme_flag_none;
+    return *this ? ask_control<window_control>(*this, &window_control::style).theme_flags : theme_flag_none;
 }
 
 window::self window::set_theme_flags(int flags) const
@@ -116,7 +99,7 @@ window::self window::set_show_side_frame(bool shown) const
 int window::add_tab(std::string_view caption, std::string_view page_name) const
 {
     const int index = tab_count();
-    change(*this, [&](window_control& control) { control.add_tab(caption, page_name); });
+    change_control<window_control>(*this, [&](window_control& control) { control.add_tab(caption, page_name); });
     return index;
 }
 
@@ -128,12 +111,12 @@ int window::tab_count() const
 
 std::optional<int> window::active_tab() const
 {
-    return read(*this, &window_control::active_tab);
+    return ask_control<window_control>(*this, &window_control::active_tab);
 }
 
 window::self window::activate_tab(int index) const
 {
-    return change(*this, [index](window_control& control) { control.activate_tab(index); });
+    return change_control<window_control>(*this, [index](window_control& control) { control.activate_tab(index); });
 }
 
 widget window::tab_button(int index) const
@@ -152,13 +135,13 @@ window::self window::set_tab_tag(int index, std::string_view tag) const
 window::self window::set_tab_width(int index, double width) const
 {
     tab_button(index).set_width(width);
-    return change(*this, [](window_control& control) { control.on_changed(); });
+    return change_control<window_control>(*this, [](window_control& control) { control.on_changed(); });
 }
 
 window::self window::set_tab_visible(int index, bool visible) const
 {
     tab_button(index).set_visible(visible);
-    return change(*this, [](window_control& control) { control.on_changed(); });
+    return change_control<window_control>(*this, [](window_control& control) { control.on_changed(); });
 }
 
 } // namespace city

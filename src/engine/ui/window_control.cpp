@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/layouts.h"
+#include "engine/ui/widget_node.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -23,7 +24,8 @@ widget add_widget(const widget& parent, std::string_view type, std::string_view 
 
 dialog* window_control::module() const
 {
-    return owner().scripting_object<dialog>();
+    const widget_node* node = owner().node();
+    return node && node->stage == widget_node::life_stage::alive ? owner().scripting_object<dialog>() : nullptr;
 }
 
 /// A window may end in any hook, and then gets no further ones.
@@ -74,14 +76,15 @@ bool window_control::takes_input()
 {
     if (is_locked)
         call([this](dialog& d) { is_locked = d.is_lock_interface(); });
-    return !is_locked && !is_closing && !owner().disabled();
+    return !is_locked && !is_closing && input_holds == 0 && !owner().disabled();
 }
 
 void window_control::add_tab(std::string_view caption, std::string_view page_name)
 {
     update_frame();
     const widget button = add_widget(m_frame, "lumo_tab_button", "tab_" + std::string(page_name));
-    button.set_caption(caption).set_width(tab_width).set_action([this, index = count_of(tabs)] { activate_tab(index); });
+    button.set_caption(caption).set_width(tab_width).set_action(
+        [this, index = count_of(tabs)] { activate_tab(index); });
     tabs.push_back({std::string(page_name), button});
     update_frame();
 }
@@ -132,6 +135,7 @@ void window_control::update_frame()
     if (!is_shown || !owner())
         return;
     if (!m_frame) {
+        m_framed_size = {};
         m_frame = add_widget(owner(), "lumo_widget", "dialog.frame");
         m_title_bevel = add_widget(m_frame, "lumo_image", "dialog_title_bevel");
         m_title = add_widget(m_frame, "lumo_label", "dialog_title_caption");
@@ -151,6 +155,7 @@ void window_control::update_frame()
     if (size != m_framed_size) {
         m_framed_size = size;
         m_frame.set_rect({0, 0, size.x, size.y});
+        m_page_container.set_rect(m_frame.rect());
         m_title_bevel.set_rect({size.x / 4, top, size.x / 2, side});
         m_title.set_rect({size.x / 4 + side, top, size.x / 2 - 2 * side, side});
     }

@@ -32,6 +32,8 @@ public:
     bool is_shown = false;
     bool is_closing = false;
     bool is_locked = false;
+    int input_holds = 0;  ///< Running flights that keep all input from the window.
+    int button_holds = 0; ///< Running flights that keep its buttons from being tapped.
 
     void show(bool modal);
     void request_close();

@@ -21,6 +21,12 @@ void mark_dead(widget_node& node)
         mark_dead(*child);
 }
 
+/// A window whose last hook is running is gone for everybody else.
+bool is_open(const window& shown)
+{
+    return shown && shown.node()->stage == widget_node::life_stage::alive;
+}
+
 } // namespace
 
 window_system::window_system(const device_info& device)
@@ -45,7 +51,7 @@ void window_system::fit_desktop_to_device()
 window window_system::find_window(std::string_view tag) const
 {
     for (auto shown = m_shown.rbegin(); shown != m_shown.rend(); ++shown)
-        if (*shown && shown->node()->tag == tag)
+        if (is_open(*shown) && shown->node()->tag == tag)
             return *shown;
     return {};
 }
@@ -53,9 +59,15 @@ window window_system::find_window(std::string_view tag) const
 window window_system::get_active_modal_dialog() const
 {
     for (auto shown = m_shown.rbegin(); shown != m_shown.rend(); ++shown)
-        if (shown->is_modal())
+        if (is_open(*shown) && shown->is_modal())
             return *shown;
     return {};
+}
+
+void window_system::bring_to_front(const window& shown)
+{
+    std::ranges::stable_partition(m_shown, [front = shown](const window& each) { return each != front; });
+    shown.raise();
 }
 
 void window_system::close_all_modals()

@@ -28,6 +28,7 @@ public:
     }
     /// The modal window in front.
     window get_active_modal_dialog() const;
+    void bring_to_front(const window& shown);
     /// Ends every modal window without asking, front first.
     void close_all_modals();
 

@@ -1,0 +1,48 @@
+#pragma once
+
+// The inside of animators: for the engine. Features use engine/ui/animation.h.
+
+#include "engine/ui/animation.h"
+#include "engine/ui/widget.h"
+
+namespace city {
+
+struct animator::step {
+    enum class shape { single, sequence, group, repeat };
+    enum class easing { none, cubic_in, cubic_out };
+
+    shape form = shape::single;
+    easing ease = easing::none; ///< Passes on to the steps inside that have none of their own.
+    std::vector<animator> steps;
+
+    millis duration = 0;
+    /// Shows a share of the movement, from 0 to 1.
+    std::function<void(const widget&, double)> show;
+    callback on_end;
+};
+
+/// The animators that are running. However far the clock has moved since the last turn, the events that have come due
+/// fire in the order of their times; a repeat that has fallen behind leaves out the rounds that it missed.
+class animator_service {
+public:
+    /// A widget is known by its node, which outlasts it for this purpose.
+    using target = std::weak_ptr<widget_node>;
+
+    void start(const animator& animation, const target& moved);
+    void cancel(const target& moved);
+
+    void update(millis tick);
+    /// Drops every animator without firing its events.
+    void shut_down() { m_runs.clear(); }
+
+private:
+    struct run;
+
+    void add_run(const animator::step& root, const target& moved, millis start, bool is_waiting);
+    std::shared_ptr<run> next_due(millis tick) const;
+    void finish_track(run& running, millis tick);
+
+    std::vector<std::shared_ptr<run>> m_runs;
+};
+
+} // namespace city

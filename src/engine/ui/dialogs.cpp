@@ -1,0 +1,189 @@
+#include "engine/ui/dialogs.h"
+
+#include "engine/engine.h"
+#include "engine/platform/strings.h"
+#include "engine/ui/animation.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/windows.h"
+#include "support/containers.h"
+#include "support/text.h"
+
+namespace city {
+namespace {
+
+constexpr std::string_view not_enough_bucks_tag = "not_enough_bucks_dlg";
+constexpr std::string_view not_enough_gold_tag = "not_enough_gold_dlg";
+constexpr std::string_view shop_tag = "shop_dlg";
+constexpr std::string_view object_info_tag = "object_info_dlg";
+
+constexpr double hint_seconds = 2;
+
+/// A window that is gone by the time its opener hears the answer, so that the opener may ask again.
+class question_dlg : public dialog {
+protected:
+    void answer(const callback& reply) const
+    {
+        close();
+        call_if_set(reply);
+    }
+};
+
+class message_box_dlg final : public question_dlg, public message_box_params {
+    void on_init_dialog() override
+    {
+        host().set_theme_flags(show_close_button ? theme_flag_close : theme_flag_none).set_theme_type(theme_type);
+        dont_close_by_back_button = !show_close_button;
+        bind_action("on_ok", [this] { answer(on_ok_callback); });
+        load_content("message_box");
+        child("dlg_title").set_caption(dlg_title);
+        child("dlg_text").set_caption(dlg_text);
+        child("ok_button").set_caption(button_text.empty() ? tr("*OK", "OK") : button_text);
+    }
+
+    void on_timer(millis) override
+    {
+        if (on_top_desktop)
+            framework().windows().bring_to_front(host());
+    }
+
+    bool on_end_dialog() override
+    {
+        answer(on_close_callback);
+        return true;
+    }
+};
+
+class confirm_action_dlg final : public question_dlg, public buy_confirmation_params {
+    void on_init_dialog() override
+    {
+        bind_action("on_ok", [this] { answer(ok_callback); });
+        bind_action("on_cancel", [this] { answer(no_callback); });
+        bind_action("on_switch", [this] { toggle_warning(); });
+        load_content("confirm_action");
+        child("product").set_caption(product);
+        child("price").set_caption(to_text(price));
+        child("dont_ask_switch").set_visible(show_switch);
+    }
+
+    void toggle_warning() const
+    {
+        const widget dont_ask = child("dont_ask_switch");
+        dont_ask.set_is_pressed(!dont_ask.is_pressed());
+    }
+
+    bool on_end_dialog() override
+    {
+        answer(no_callback);
+        return true;
+    }
+};
+
+/// Stands for a window of the native game: its layout has its name, and its labels say what it was opened for.
+class placeholder_dlg final : public dialog {
+    void on_init_dialog() override { load_content(module_name()); }
+};
+
+widget show_hint(std::string_view layout, vector2 foot)
+{
+    const widget hint = desktop().create_child(layout);
+    hint.set_position(foot - vector2(hint.rect().width / 2, 0));
+    return hint.add_animator(
+        animation::sequence({animation::pause(hint_seconds), animation::event([hint] { hint.destroy(); })}));
+}
+
+} // namespace
+
+window dialog_service::show_message_box(message_box_params params)
+{
+    return get_message_box(std::move(params)).do_modal();
+}
+
+window dialog_service::get_message_box(message_box_params params)
+{
+    const std::string tag = params.tag;
+    const window box = create_dialog(message_box_tag, std::move(params));
+    if (!tag.empty())
+        box.set_tag(tag);
+    return box;
+}
+
+window dialog_service::show_buy_for_tarvbucks_dialog(buy_confirmation_params params)
+{
+    return show_dialog(confirm_action_tag, std::move(params));
+}
+
+window dialog_service::show_show_not_enough_bucks_dialog(shop_result kind)
+{
+    const window shown = show_dialog(not_enough_bucks_tag);
+    shown.child("currency").set_caption(kind == shop_result_need_more_coins ? "coins" : "gold");
+    return shown;
+}
+
+window dialog_service::show_not_enought_gold_dialog(amount price)
+{
+    const window shown = show_dialog(not_enough_gold_tag);
+    shown.child("price").set_caption(to_text(price));
+    return shown;
+}
+
+window dialog_service::show_shop_dialog_with_category(std::string_view category, std::string_view selected_type_name)
+{
+    const window shown = show_dialog(shop_tag);
+    shown.child("category").set_caption(category);
+    shown.child("selected").set_caption(selected_type_name);
+    return shown;
+}
+
+window dialog_service::show_object_in_shop_dialog(std::string_view quest_tag)
+{
+    return show_shop_dialog_with_category("all", quest_tag);
+}
+
+window dialog_service::show_object_info_dialog(std::string_view type_name)
+{
+    const window shown = show_dialog(object_info_tag);
+    shown.child("type_name").set_caption(type_name);
+    return shown;
+}
+
+widget dialog_service::show_popup(const widget& over, const popup_params& params)
+{
+    m_popup.destroy();
+    if (!over)
+        return {};
+    const rectangle place = over.screen_rect();
+    m_popup = show_hint("object_popup", {center_of(place).x, place.y + place.height});
+    if (params.posture != 0)
+        m_popup.move_by({0, -place.height - m_popup.rect().height});
+    m_popup.child("type_name").set_caption(params.type_name);
+    m_popup.child("alert_text").set_caption(params.alert_text).set_visible(params.alert_level > 0);
+    return m_popup;
+}
+
+void dialog_service::show_tooltip(std::string_view text, vector2 screen_point)
+{
+    show_hint("engine_tooltip", screen_point).set_caption(text);
+}
+
+void dialog_service::add_opener(std::string_view name, opener open)
+{
+    m_openers[std::string(name)] = std::move(open);
+}
+
+bool dialog_service::use_opener(std::string_view name, const command_params& arguments)
+{
+    const opener* open = find_in(m_openers, name);
+    if (open)
+        opener{*open}(arguments);
+    return open != nullptr;
+}
+
+void register_engine_dialogs(engine& host)
+{
+    host.modules().add<message_box_dlg>(message_box_tag);
+    host.modules().add<confirm_action_dlg>(confirm_action_tag);
+    for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, shop_tag, object_info_tag})
+        host.modules().add<placeholder_dlg>(name);
+}
+
+} // namespace city

@@ -1,0 +1,98 @@
+#include "engine/ui/hud.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/platform/formats.h"
+#include "engine/ui/windows.h"
+#include "support/text.h"
+
+namespace city {
+namespace {
+
+constexpr double button_side = 90;
+constexpr double gap = 10;
+
+} // namespace
+
+void hud_service::build()
+{
+    m_view = desktop().create_child("hud");
+    m_top_panel = m_view.child("hud_top_panel");
+    arrange();
+}
+
+void hud_service::add_button(hud_button button)
+{
+    remove_button(button.tag);
+    m_buttons.push_back(std::make_shared<placed_button>(placed_button{std::move(button)}));
+}
+
+void hud_service::remove_button(std::string_view tag)
+{
+    const auto found = std::ranges::find_if(m_buttons, [tag](const auto& each) { return each->source.tag == tag; });
+    if (found == m_buttons.end())
+        return;
+    const auto removed = *found;
+    m_buttons.erase(found);
+    removed->is_removed = true;
+    removed->view.destroy();
+}
+
+void hud_service::update()
+{
+    // A button's functions may add and remove buttons.
+    for (const auto& button : std::vector(m_buttons))
+        if (!button->is_removed)
+            run_hook(button->source.tag, [&] { update_button(*button); });
+    arrange();
+}
+
+void hud_service::update_button(placed_button& button) const
+{
+    const hud_button& source = button.source;
+    const bool is_shown = (!source.is_shown || source.is_shown()) && !button.is_removed;
+    button.view.set_visible(is_shown);
+    if (!is_shown)
+        return;
+
+    if (!button.view) {
+        button.view = m_view.create_child(rectangle{0, 0, button_side, button_side}).set_tag(source.tag);
+        button.is_active.reset();
+        if (source.fill)
+            source.fill(button.view);
+        // A layout that is built straight into the button brings its root's tag.
+        button.view.set_tag(source.tag);
+    }
+    const bool is_active = true;
+    if (std::exchange(button.is_active, is_active) != is_active && source.set_active)
+        source.set_active(is_active);
+    if (source.update)
+        source.update(button.view);
+}
+
+/// Every turn, as buttons come and go and a test may change the screen.
+void hud_service::arrange() const
+{
+    const vector2 screen = size_of(desktop().rect());
+    m_view.set_rect(desktop().client_rect());
+    const double panel_bottom = screen.y - m_top_panel.rect().height;
+    m_top_panel.set_position({0, panel_bottom});
+    const widget storage = m_view.find_child(hud_tags::storage);
+    storage.set_position({screen.x - storage.rect().width - gap, gap});
+
+    double toolbar_x = storage.rect().x;
+    double quest_y = panel_bottom;
+    double event_y = panel_bottom;
+    for (const auto& button : m_buttons) {
+        if (!button->view.visible())
+            continue;
+        const vector2 room = size_of(button->view.rect()) + gap;
+        switch (button->source.place) {
+        case hud_place::toolbar: button->view.set_position({toolbar_x -= room.x, gap}); break;
+        case hud_place::quest_panel: button->view.set_position({gap, quest_y -= room.y}); break;
+        case hud_place::event_panel: button->view.set_position({screen.x - room.x, event_y -= room.y}); break;
+        }
+    }
+}
+
+} // namespace city

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace city {
+
+/// The HUD's own widgets, which rewards fly to. The counters' captions follow the game.
+namespace hud_tags {
+
+constexpr std::string_view storage = "barn_button";
+constexpr std::string_view coins = "coins_button";
+constexpr std::string_view gold = "bucks_button";
+constexpr std::string_view experience = "exp_level";
+constexpr std::string_view population = "tg_resource_population";
+constexpr std::string_view craft_warehouse = "ButtonCraftWarehouse";
+/// Followed by the name of the competition's event.
+constexpr std::string_view competition_prefix = "competition_button_";
+
+} // namespace hud_tags
+
+enum class hud_place {
+    toolbar,     ///< Along the lower edge, from the storage leftward: the buttons of mechanics.
+    quest_panel, ///< Down the left edge: boosters.
+    event_panel, ///< Down the right edge: competitions and offers.
+};
+
+/// A button that a feature keeps on the HUD. Its widget is made and filled on the first turn on which it is to show,
+/// and from then on only hidden and shown. Every function may be left out.
+struct hud_button {
+    std::string tag;
+    hud_place place = hud_place::toolbar;
+    /// Asked every turn.
+    std::function<bool()> is_shown;
+    /// Gives the new widget its content and its action.
+    std::function<void(const widget& button)> fill;
+    /// Every turn while it shows.
+    std::function<void(const widget& button)> update;
+    /// After `fill` and on each change: a button is active on the player's own field.
+    std::function<void(bool is_active)> set_active;
+};
+
+/// The counters and buttons around the edge of the screen, behind every window.
+class hud_service {
+public:
+    const widget& view() const { return m_view; }
+    widget top_panel() const { return m_top_panel; }
+
+    /// One of the same tag is replaced.
+    void add_button(hud_button button);
+    void remove_button(std::string_view tag);
+
+    void build();
+    void update();
+    void shut_down() { m_buttons.clear(); }
+
+private:
+    struct placed_button {
+        hud_button source;
+        widget view;
+        std::optional<bool> is_active;
+        bool is_removed = false;
+    };
+
+    void update_counters();
+    void update_button(placed_button& button) const;
+    void arrange() const;
+
+    widget m_view;
+    widget m_top_panel;
+    std::vector<std::shared_ptr<placed_button>> m_buttons;
+};
+
+} // namespace city

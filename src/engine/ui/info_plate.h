@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace city {
+
+class layout_manager;
+
+/// A weak handle to a "city_object_info_plate", which describes an object type: the picture "plate_image", the label
+/// "plate_text" and the type's property panel.
+class info_plate_widget : public widget {
+public:
+    using self = const info_plate_widget&;
+
+    info_plate_widget() = default;
+    /// A widget of another type gives a dead handle, and is a fault.
+    explicit info_plate_widget(const widget& candidate);
+
+    /// What the plate shows from the next `layout_controls`: an object type, or else an item of the shop, by its name.
+    self set_object_name(std::string_view type_name) const;
+    self set_shop_item(std::string_view name) const;
+    self layout_controls() const;
+};
+
+namespace misc_functions {
+
+/// Adds a panel tagged "object_properties" with a label for each figure that the type has: "property_population",
+/// "property_exp", "property_power" and "property_water". An unknown type adds nothing.
+widget add_property_widget(const widget& parent, const rectangle& rect, std::string_view type_name);
+/// The same for a reward, which shows only what the type gives.
+widget add_award_property_widget(const widget& parent, const rectangle& rect, std::string_view type_name);
+
+} // namespace misc_functions
+
+void register_info_plate(layout_manager& layouts);
+
+} // namespace city

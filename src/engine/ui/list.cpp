@@ -1,0 +1,150 @@
+#include "engine/ui/list.h"
+
+#include "engine/ui/layouts.h"
+#include "engine/ui/list_control.h"
+#include "support/containers.h"
+#include "support/text.h"
+
+namespace city {
+namespace {
+
+struct spinboard_control final : list_control {
+    spinboard_control() : list_control(true) {}
+};
+
+struct table_control final : list_control {
+    table_control() : list_control(false) {}
+};
+
+struct pager_control final : widget_control {
+    list_widget list;
+
+    int page_count() const { return ask_control<list_control>(list, &list_control::page_count); }
+    int current_page() const { return ask_control<list_control>(list, &list_control::current_page); }
+
+    void configure(json_view) override
+    {
+        owner().set_action([this] { change_control<list_control>(list, &list_control::turn_page); });
+    }
+
+    void describe(property_list& properties) const override
+    {
+        properties.emplace_back("page_count", to_text(page_count()));
+        properties.emplace_back("current_page", to_text(current_page()));
+    }
+};
+
+} // namespace
+
+list_widget::list_widget(const widget& candidate) : widget(expect_control<list_control>(candidate, "list")) {}
+
+list_widget::self list_widget::set_delegate(list_delegate delegate) const
+{
+    return change_control<list_control>(*this, [&](list_control& list) { list.set_delegate(std::move(delegate)); });
+}
+
+list_widget::self list_widget::update_content() const
+{
+    return change_control<list_control>(*this, &list_control::rebuild);
+}
+
+int list_widget::cell_count() const
+{
+    return ask_control<list_control>(*this, [](const list_control& list) { return count_of(list.cells()); });
+}
+
+widget list_widget::cell(int index) const
+{
+    const auto* list = control<list_control>();
+    const widget* found = list ? element_at(list->cells(), index) : nullptr;
+    return found ? *found : widget();
+}
+
+int list_widget::visible_count() const
+{
+    return ask_control<list_control>(*this, &list_control::visible_count);
+}
+
+list_widget::self list_widget::set_visible_count(int count) const
+{
+    return change_control<list_control>(*this, [count](list_control& list) { list.set_visible_count(count); });
+}
+
+double list_widget::cell_width() const
+{
+    return ask_control<list_control>(*this, &list_control::cell_size).x;
+}
+
+list_widget::self list_widget::set_cell_width(double width) const
+{
+    return change_control<list_control>(*this, [width](list_control& list) { list.set_cell_width(width); });
+}
+
+double list_widget::cell_height() const
+{
+    return ask_control<list_control>(*this, &list_control::cell_size).y;
+}
+
+list_widget::self list_widget::set_cell_height(double height) const
+{
+    return change_control<list_control>(*this, [height](list_control& list) { list.set_cell_height(height); });
+}
+
+double list_widget::item_spacing() const
+{
+    return ask_control<list_control>(*this, &list_control::item_spacing);
+}
+
+list_widget::self list_widget::set_enable_horizontal_scroll(bool enabled) const
+{
+    return change_control<list_control>(
+        *this, [enabled](list_control& list) { list.can_scroll_horizontally = enabled; });
+}
+
+vector2 list_widget::scroll_pos() const
+{
+    return ask_control<list_control>(*this, &list_control::scroll_pos);
+}
+
+list_widget::self list_widget::set_scroll_pos(vector2 pos) const
+{
+    return change_control<list_control>(*this, [pos](list_control& list) { list.set_scroll_pos(pos); });
+}
+
+list_widget::self list_widget::center_on_cell(int index) const
+{
+    return change_control<list_control>(*this, [index](list_control& list) { list.center_on_cell(index); });
+}
+
+pager_widget::pager_widget(const widget& candidate) : widget(expect_control<pager_control>(candidate, "pager")) {}
+
+void pager_widget::bind(const widget& list) const
+{
+    change_control<pager_control>(*this, [&](pager_control& pager) { pager.list = list_widget(list); });
+}
+
+int pager_widget::page_count() const
+{
+    return ask_control<pager_control>(*this, &pager_control::page_count);
+}
+
+int pager_widget::current_page() const
+{
+    return ask_control<pager_control>(*this, &pager_control::current_page);
+}
+
+void scroll_into_view(const widget& target)
+{
+    for (widget outer = target.get_parent(); outer; outer = outer.get_parent())
+        if (auto* list = outer.control<list_control>())
+            list->bring_into_view(center_of(target.screen_rect()));
+}
+
+void register_list_widgets(layout_manager& layouts)
+{
+    layouts.add_widget_type<spinboard_control>("lumo_spinboard");
+    layouts.add_widget_type<table_control>("lumo_table");
+    layouts.add_widget_type<pager_control>("lumo_pager");
+}
+
+} // namespace city

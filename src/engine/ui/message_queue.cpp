@@ -1,0 +1,56 @@
+#include "engine/ui/message_queue.h"
+
+#include "engine/city_data.h"
+#include "engine/engine.h"
+#include "engine/ui/windows.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+bool may_show_now(const queue_item& item)
+{
+    const bool is_in_its_room = item.rooms.empty() || contains(item.rooms, 0);
+    return is_in_its_room && (item.show_immediately || !framework().windows().get_active_modal_dialog());
+}
+
+} // namespace
+
+void message_queue_service::add_messsage_back(queue_item item)
+{
+    const auto place = std::ranges::upper_bound(m_items, item.priority, std::greater(), &queue_item::priority);
+    m_items.insert(place, std::move(item));
+}
+
+void message_queue_service::add_messsage_front(queue_item item)
+{
+    const auto place = std::ranges::lower_bound(m_items, item.priority, std::greater(), &queue_item::priority);
+    m_items.insert(place, std::move(item));
+}
+
+int message_queue_service::size() const
+{
+    return count_of(m_items);
+}
+
+void message_queue_service::update()
+{
+    std::erase_if(m_items, [](const queue_item& item) { return !item.dialog || item.dialog.attached(); });
+    const auto next = std::ranges::find_if(m_items, may_show_now);
+    if (next == m_items.end())
+        return;
+    // Out of the queue first: the window's init may queue another.
+    const window shown = next->dialog;
+    m_items.erase(next);
+    shown.do_modal();
+}
+
+int get_straight_message_priority(std::string_view name)
+{
+    for (const auto& section : framework().data().sections("message_priorities"))
+        if (const json_view priority = section.content[name])
+            return priority.small();
+    return 0;
+}
+
+} // namespace city

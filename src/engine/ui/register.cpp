@@ -1,0 +1,21 @@
+#include "engine/ui/register.h"
+
+#include "engine/engine.h"
+#include "engine/ui/balance_widget.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/hud.h"
+#include "engine/ui/list.h"
+#include "engine/ui/progress.h"
+
+namespace city {
+
+void register_ui(engine& host)
+{
+    register_list_widgets(host.json_ui_manager());
+    register_progress_widget(host.json_ui_manager());
+    register_balance_widget(host.json_ui_manager());
+    register_engine_dialogs(host);
+    host.hud().build();
+}
+
+} // namespace city
