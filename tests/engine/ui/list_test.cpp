@@ -1,0 +1,142 @@
+#include "engine/ui/list.h"
+#include "ui_test.h"
+
+namespace city {
+namespace {
+
+class list_test : public ui_test {
+protected:
+    list_widget make_list(std::string_view members)
+    {
+        return list_widget(build(desktop(), fmt::format(R"({{"rect": [200, 200, 320, 100], {}}})", members)));
+    }
+
+    list_widget spinboard() { return make_list(R"("type": "lumo_spinboard", "visible_count": 3, "item_spacing": 10)"); }
+
+    list_delegate buttons()
+    {
+        return {[this] { return m_count; },
+            [this](const widget& list, int index, const rectangle& rect) {
+                return list.create_child(rect).set_action(note(to_text(index)));
+            }};
+    }
+
+    int m_count = 7;
+};
+
+TEST_F(list_test, cells_stand_in_reading_order)
+{
+    const std::pair<const char*, rectangle> fourth_cells[] = {
+        {R"("type": "lumo_spinboard", "visible_count": 3, "item_spacing": 10)", {330, 0, 100, 100}},
+        {R"("type": "lumo_spinboard", "cell_width": 60, "rows": 2)", {60, 0, 60, 50}},
+        {R"("type": "lumo_table", "cell_height": 20)", {0, 20, 320, 20}},
+        {R"("type": "lumo_table", "visible_count": 2, "rows": 2)", {160, 0, 160, 50}},
+    };
+    for (const auto& [members, rect] : fourth_cells)
+        EXPECT_EQ(make_list(members).set_delegate(buttons()).update_content().cell(3).rect(), rect) << members;
+}
+
+TEST_F(list_test, a_named_delegate_fills_the_list_after_init)
+{
+    const window opened = open({[this](dialog& self) {
+        build(self.view(), R"({"type": "lumo_table", "tag": "list", "rect": [0, 0, 100, 100], "delegate": "rows"})");
+        self.bind_delegate("rows", buttons());
+    }});
+    jump(0);
+    EXPECT_EQ(opened.child("list").childs_count(), 7);
+}
+
+TEST_F(list_test, a_cell_out_of_sight_takes_no_tap_until_it_is_scrolled_to)
+{
+    const list_widget list = spinboard().set_delegate(buttons()).update_content();
+    tap(list.cell(4));
+    EXPECT_EQ(calls(), "");
+
+    scroll_into_view(list.cell(4));
+    tap(list.cell(4));
+    tap(list.center_on_cell(2));
+    tap(list.center_on_cell(6));
+    EXPECT_EQ(calls(), "4 2 5") << "the list stops at its end";
+
+    m_count = 2;
+    EXPECT_EQ(list.update_content().scroll_pos(), vector2());
+}
+
+TEST_F(list_test, a_scroll_before_the_first_build_is_kept)
+{
+    const list_widget table = make_list(R"("type": "lumo_table", "cell_height": 20)");
+    m_count = 30;
+    table.set_delegate(buttons()).center_on_cell(12);
+    jump(0);
+    tap(table);
+    EXPECT_EQ(calls(), "12");
+}
+
+TEST_F(list_test, a_pager_goes_through_the_pages_and_back_to_the_first)
+{
+    const pager_widget pager(build(desktop(), R"({"type": "lumo_pager", "rect": [200, 150, 320, 20]})"));
+    pager.bind(spinboard().set_delegate(buttons()).update_content());
+    EXPECT_EQ(pager.page_count(), 3);
+    for (const int page : {1, 2, 0}) {
+        tap(pager);
+        EXPECT_EQ(pager.current_page(), page);
+    }
+}
+
+TEST_F(list_test, a_button_may_rebuild_the_list_that_it_sits_in)
+{
+    const list_widget list = spinboard().set_delegate(buttons()).update_content();
+    const widget old_cell = list.cell(0).set_action([this, list, text = std::string(40, 'x')] {
+        m_count = 1;
+        list.update_content();
+        m_calls.push_back(text);
+    });
+    tap(old_cell);
+
+    EXPECT_FALSE(old_cell);
+    EXPECT_EQ(list.childs_count(), 1);
+    EXPECT_EQ(calls(), std::string(40, 'x'));
+}
+
+TEST_F(list_test, create_cell_may_rebuild_or_destroy_its_list)
+{
+    const list_widget list = spinboard();
+    list.set_delegate({[] { return 2; },
+        [&](const widget&, int, const rectangle& rect) {
+            return list.set_delegate(buttons()).update_content().create_child(rect);
+        }});
+    EXPECT_EQ(list.update_content().childs_count(), 2);
+    jump(0);
+    EXPECT_EQ(list.childs_count(), 7);
+
+    list.set_delegate({[] { return 3; },
+        [&](const widget&, int index, const rectangle&) {
+            m_calls.push_back(to_text(index));
+            list.destroy();
+            return widget();
+        }});
+    jump(0);
+    EXPECT_EQ(calls(), "0");
+}
+
+TEST_F(list_test, a_cell_that_was_not_given_is_asked_for_again)
+{
+    bool is_ready = false;
+    const list_widget list = spinboard();
+    list.set_delegate({[] { return 2; },
+        [&](const widget& parent, int index, const rectangle& rect) {
+            m_calls.push_back(to_text(index));
+            const widget cell = parent.create_child(rect);
+            return index == 0 || is_ready ? cell : widget();
+        }});
+    jump(0);
+    is_ready = true;
+    jump(0);
+    jump(0);
+
+    EXPECT_EQ(calls(), "0 1 1");
+    EXPECT_EQ(list.childs_count(), 2);
+}
+
+} // namespace
+} // namespace city

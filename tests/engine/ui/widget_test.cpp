@@ -1,0 +1,104 @@
+#include "engine/ui/progress.h"
+#include "engine/ui/scriptable_widget.h"
+#include "ui_test.h"
+
+namespace city {
+namespace {
+
+using widget_test = ui_test;
+
+TEST_F(widget_test, alignment_is_resolved_once_and_screen_rectangles_are_live)
+{
+    const widget panel = build(desktop(), R"({"rect": [100, 50, 400, 200], "children": [
+        {"tag": "middle", "rect": [5, 0, 100, 20], "halign": "center", "valign": "center"},
+        {"tag": "corner", "rect": [10, 10, 100, 20], "halign": "right", "valign": "top"}]})");
+    panel.set_width(800).move_by({1, 2});
+
+    EXPECT_EQ(panel.child("middle").rect(), (rectangle{155, 90, 100, 20}));
+    EXPECT_EQ(panel.child("corner").screen_rect(), (rectangle{391, 222, 100, 20}));
+}
+
+TEST_F(widget_test, lookup_takes_the_first_match_and_a_given_name_wins)
+{
+    const widget root = framework().json_ui_manager().create_from_string(R"({"tag": "described", "children": [
+        {"children": [{"tag": "twin", "caption": "deep"}]}, {"tag": "twin", "caption": "shallow"}]})",
+        "given", desktop());
+    EXPECT_EQ(root.tag(), "given");
+
+    const widget first = root.child("twin");
+    EXPECT_EQ(first.caption(), "deep");
+    first.destroy();
+    EXPECT_EQ(first.set_caption("ghost").caption(), "");
+    EXPECT_EQ(root.child("twin").caption(), "shallow");
+}
+
+TEST_F(widget_test, a_caption_wraps_by_characters_not_bytes)
+{
+    const widget label = build(desktop(), R"({"rect": [0, 0, 50, 10], "font_size": 20, "caption": "ééééééé\nb"})");
+
+    EXPECT_EQ(label.width_of_caption(), 70);
+    EXPECT_EQ(label.height_of_caption(), 72);
+    EXPECT_EQ(label.size_of_caption({100, 30}), vector2(70, 30));
+}
+
+TEST_F(widget_test, a_time_label_counts_down_to_zero)
+{
+    const widget label = desktop().create_child().set_time(65);
+    jump(5500);
+    EXPECT_EQ(label.caption(), "01:00");
+    jump(100'000);
+    EXPECT_EQ(label.caption(), "00:00");
+}
+
+TEST_F(widget_test, a_progress_widget_finishes_once_for_each_start_or_force)
+{
+    const progress_widget ring(build(desktop(), R"({"type": "lumo_progress_widget"})"));
+    ring.set_all_progress_time(4000)
+        .set_current_progress_time(-1000)
+        .set_finish_callback(note("full"))
+        .start_animation();
+    jump(2000);
+    EXPECT_EQ(ring.pos(), 0.25);
+    EXPECT_EQ(calls(), "");
+    jump(3000);
+    jump(3000);
+    EXPECT_EQ(calls(), "full");
+
+    ring.set_current_progress_time(0).start_animation().force_progress().set_finish_callback(note("forced"));
+    jump(10);
+    EXPECT_TRUE(ring.is_force_progress_animation());
+    jump(500);
+    jump(5000);
+    EXPECT_EQ(calls(), "forced");
+    EXPECT_EQ(ring.pos(), 1);
+    EXPECT_FALSE(ring.is_force_progress_animation());
+}
+
+struct badge final : scriptable_widget {
+    explicit badge(callback on_end) : on_end(std::move(on_end)) {}
+    void set_content() override { view().set_caption("filled"); }
+    void on_timer(millis) override { view().set_caption("ticked"); }
+    void on_destroy() override { on_end(); }
+
+    callback on_end;
+};
+
+TEST_F(widget_test, a_scriptable_widget_starts_by_name_or_from_a_layout_and_ends_with_its_parent)
+{
+    framework().modules().add<badge>("badge", note("gone"));
+    const widget panel = build(desktop(), R"({"children": [{"tag": "described", "script": "badge"}]})");
+    EXPECT_EQ(panel.child("described").caption(), "filled");
+
+    EXPECT_EQ(create_scriptable_widget("unknown", panel), nullptr);
+    ASSERT_NE(create_scriptable_widget<badge>("badge", panel), nullptr);
+    EXPECT_EQ(panel.childs_count(), 2);
+    EXPECT_EQ(panel.child("badge").caption(), "");
+    jump(0);
+    EXPECT_EQ(panel.child("badge").caption(), "ticked");
+
+    panel.destroy();
+    EXPECT_EQ(calls(), "gone gone");
+}
+
+} // namespace
+} // namespace city

@@ -1,0 +1,182 @@
+#include "ui_test.h"
+
+namespace city {
+namespace {
+
+using window_test = ui_test;
+
+TEST_F(window_test, one_that_ends_in_its_init_gets_no_further_hooks)
+{
+    const window opened = show_dialog("probe", probe_params{[](dialog& self) {
+        self.close();
+        self.close();
+        self.child("button").set_caption("too late");
+    }});
+    opened.end_dialog();
+    opened.do_modal();
+
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(calls(), "init end");
+}
+
+TEST_F(window_test, only_the_player_is_asked_and_the_last_hook_runs_once_on_every_path)
+{
+    struct ending {
+        std::function<void(const window&)> end;
+        std::string hooks;
+    };
+    const ending endings[] = {
+        {[this](const window& w) { tap(w.child("dialog.close_button")); }, "veto end"},
+        {[](const window&) { framework().windows().press_back(); }, "veto end"},
+        {[](const window& w) { w.end_dialog(); }, "end"},
+        {[](const window& w) { w.delay_destroy_dialog(); }, "end"},
+        {[](const window&) { framework().windows().close_all_modals(); }, "end"},
+        {[](const window& w) { w.set_parent(desktop().create_child()).get_parent().destroy(); }, "end"},
+    };
+    for (const auto& [end, hooks] : endings) {
+        const window opened = open();
+        end(opened);
+        jump(0);
+        EXPECT_FALSE(opened);
+        EXPECT_EQ(calls(), hooks);
+    }
+}
+
+TEST_F(window_test, a_veto_keeps_the_window_but_not_against_close_all_modals)
+{
+    const window stubborn = open({.may_close = false});
+    const window beside = create_dialog("probe").do_non_modal();
+    framework().windows().press_back();
+    EXPECT_TRUE(stubborn);
+
+    framework().windows().close_all_modals();
+    EXPECT_FALSE(stubborn);
+    EXPECT_TRUE(beside);
+    beside.end_dialog();
+}
+
+TEST_F(window_test, a_lock_holds_while_the_dialog_says_so_and_does_not_come_back)
+{
+    const window opened = open({.is_locking = true});
+    bool& is_locking = opened.scripting_object<probe_dlg>()->is_locking;
+    opened.lock_interface();
+    tap(opened.child("button"));
+    framework().windows().press_back();
+    EXPECT_EQ(calls(), "");
+
+    is_locking = false;
+    jump(0);
+    is_locking = true;
+    tap(opened.child("button"));
+    EXPECT_EQ(calls(), "action release");
+}
+
+TEST_F(window_test, a_guarded_callback_falls_silent_with_its_window)
+{
+    const window opened = open();
+    const callback answer = opened.scripting_object<dialog>()->guard(note("answer"));
+    answer();
+    opened.end_dialog();
+    answer();
+    jump(0);
+    answer();
+    EXPECT_EQ(calls(), "answer end");
+}
+
+TEST_F(window_test, a_touch_goes_to_the_button_or_to_on_touch_and_then_to_handle_touch)
+{
+    const window opened = open();
+    const widget button = opened.child("button").set_unactive_action(note("unactive"));
+
+    tap(button);
+    EXPECT_EQ(calls(), "action release");
+    tap(opened);
+    EXPECT_EQ(calls(), "touch(200, 150) release");
+    tap(button.set_active(false));
+    EXPECT_EQ(calls(), "unactive release");
+    tap(button.set_active(true).set_disabled(true));
+    EXPECT_EQ(calls(), "touch(50, 30) release");
+    tap(button.set_disabled(false).hide());
+    EXPECT_EQ(calls(), "touch(50, 30) release");
+
+    framework().windows().touch({center_of(button.show().screen_rect()), touch_action_press});
+    framework().windows().touch({center_of(opened.screen_rect()), touch_action_release});
+    EXPECT_EQ(calls(), "release") << "a finger that slides off presses nothing";
+}
+
+TEST_F(window_test, what_is_covered_takes_no_tap)
+{
+    const widget behind = desktop().create_child(rectangle{200, 200, 50, 50}).set_action(note("behind"));
+    desktop().create_child(behind.rect()).set_action(note("front"));
+    tap(behind);
+    tap(behind.raise());
+    EXPECT_EQ(calls(), "front behind");
+
+    const window modal = open();
+    EXPECT_EQ(framework().windows().hit_test(center_of(behind.rect())), modal);
+}
+
+TEST_F(window_test, a_hidden_tab_keeps_its_index)
+{
+    const window opened = open();
+    for (const char* page : {"first", "second", "third"})
+        opened.add_tab(page, page);
+    opened.set_tab_visible(1, false).activate_tab(0).activate_tab(7);
+    EXPECT_EQ(calls(), "first");
+
+    tap(opened.child("tab_third"));
+    EXPECT_EQ(calls(), "third release");
+    EXPECT_EQ(opened.active_tab(), 2);
+}
+
+TEST_F(window_test, it_is_found_by_its_current_tag_and_type)
+{
+    const window opened = open();
+    opened.set_tag("renamed");
+    const window_system& windows = framework().windows();
+
+    EXPECT_FALSE(windows.find_window("probe"));
+    EXPECT_EQ(windows.find_window("renamed"), opened);
+    EXPECT_NE(windows.find_module<probe_dlg>("renamed"), nullptr);
+    EXPECT_EQ(windows.find_module<listener>("renamed"), nullptr);
+}
+
+TEST_F(window_test, notifications_come_at_once_or_next_turn_and_only_to_the_living)
+{
+    notification_center& center = framework().notify_center();
+    const window opened = open();
+    lifetime subscriber;
+    center.subscribe(
+        subscriber, [this](const notification& event) { m_calls.push_back(event.value.as_text().value_or("absent")); });
+
+    center.fire_event({"test", "later"}, call_async, 7);
+    center.fire_event({"test", "now"}, call_sync);
+    EXPECT_EQ(calls(), "absent now");
+    jump(0);
+    EXPECT_EQ(calls(), "7 later");
+
+    center.fire_event({"test", "too_late"}, call_async);
+    subscriber.end();
+    opened.end_dialog();
+    jump(0);
+    EXPECT_EQ(calls(), "end");
+}
+
+TEST_F(window_test, mistakes_are_faults_that_the_window_survives)
+{
+    const window opened = open({[](dialog& self) {
+        self.child("absent_label");
+        self.load_content("no_such_layout");
+        build(self.view(),
+            R"({"action": "loose_action", "children": [{"type": "lumo_table", "delegate": "loose_delegate"}]})");
+        fail("broken init");
+    }});
+    jump(0);
+
+    EXPECT_TRUE(opened);
+    for (const char* fault : {"absent_label", "no_such_layout", "loose_action", "loose_delegate", "broken init"})
+        EXPECT_TRUE(take_fault(fault)) << fault;
+}
+
+} // namespace
+} // namespace city

@@ -1,0 +1,46 @@
+#include "support/text.h"
+
+#include <gtest/gtest.h>
+
+namespace city {
+namespace {
+
+TEST(text, whole_numbers_are_bare_and_others_lose_their_noise)
+{
+    const std::pair<double, const char*> cases[] = {
+        {3, "3"}, {-0.0, "0"}, {0.1 + 0.2, "0.3"}, {1'700'000'000'000'001, "1700000000000001"}, {1e300, "1e+300"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(to_text(number), text);
+}
+
+TEST(text, only_a_whole_finite_number_is_read)
+{
+    EXPECT_EQ(to_number(" -2.5\n"), -2.5);
+    EXPECT_EQ(to_integer("-2.9"), -2);
+    for (const char* text : {"", " ", "12x", "1 2", "nan", "inf", "1e999"})
+        EXPECT_EQ(to_number(text), std::nullopt) << text;
+}
+
+TEST(text, huge_numbers_saturate)
+{
+    EXPECT_EQ(to_integer("1e300"), to_integer("9223372036854775807"));
+    EXPECT_EQ(to_whole(-HUGE_VAL), -to_whole(1e300));
+    EXPECT_EQ(to_whole(std::nan("")), 0);
+}
+
+TEST(text, the_checked_formatter_fills_what_it_knows_and_leaves_the_rest)
+{
+    EXPECT_EQ(format_checked("+%d%% %i %u %s %@", {12.9, -1, "7", "a", 2.5}), "+12% -1 7 a 2.5");
+    EXPECT_EQ(format_checked("%.1f %0.1f", {2, 0.26}), "2.0 0.3");
+    EXPECT_EQ(format_checked("%n %x %5000d %d %.1 %", {1}), "%n %x %5000d 1 %.1 %");
+    EXPECT_EQ(format_checked("%d %s %s", {"word", "%s"}), "%d %s %s");
+}
+
+TEST(text, a_replacement_is_not_searched_again)
+{
+    EXPECT_EQ(replace_all("aba", "a", "aa"), "aabaa");
+    EXPECT_EQ(replace_all("ab", "", "x"), "ab");
+}
+
+} // namespace
+} // namespace city
