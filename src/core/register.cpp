@@ -1,11 +1,17 @@
 #include "core/register.h"
 
+#include "core/additional_command_processor.h"
+#include "core/move_to_room_cmd.h"
+#include "core/scriptable_commands.h"
 #include "engine/engine.h"
 
 namespace city {
 
-void register_core(engine&)
+void register_core(engine& host)
 {
+    register_scriptable_commands(host);
+    register_additional_command_processor(host);
+    move_to_room_init();
 }
 
 } // namespace city

@@ -12,7 +12,8 @@ public:
     /// A later registration of the same name replaces the earlier one.
     void add_command(std::string_view name, local_proc_func func, bool can_exec_on_friend_field = false);
 
-    vorn_cmd_local_status local_proc(const command_params& params, local_state& state, delegate_obj_info& services) const;
+    vorn_cmd_local_status local_proc(
+        const command_params& params, local_state& state, delegate_obj_info& services) const;
     bool can_exec_on_friend_field(std::string_view name) const;
     std::vector<std::string> names() const;
 
@@ -26,6 +27,11 @@ private:
 };
 
 scriptable_commands& city_scriptable_commands();
+
+/// For the log lines of command callbacks: the server's id of the last command that noted its own.
+std::int64_t local_proc_cmd_id();
+/// In a completion callback: keeps the finished command's id, 0 when it has none, and answers it.
+std::int64_t note_local_proc_cmd_id();
 
 /// Adds the registry to the engine and hands it the command processor's questions.
 void register_scriptable_commands(engine& host);

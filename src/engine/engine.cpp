@@ -2,13 +2,19 @@
 
 #include "engine/city_data.h"
 #include "engine/clock.h"
+#include "engine/commands/command_processor.h"
 #include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/game_state.h"
+#include "engine/model/object_factory.h"
 #include "engine/module.h"
 #include "engine/notifications.h"
 #include "engine/platform/device.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/sound.h"
 #include "engine/platform/strings.h"
+#include "engine/scene/object_classes.h"
 #include "engine/ui/animator_service.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
@@ -55,10 +61,15 @@ struct engine::services {
     sound_theme_service sound_theme;
 
     // The model and its commands.
+    object_info_provider object_factory{data};
+    city_game game{clock};
+    state_service game_state;
+    command_processor cmd_processor;
 
     // Quests.
 
     // The scene.
+    object_class_registry object_classes{modules};
 
     layout_manager json_ui_manager{data};
     window_system windows{device};
@@ -80,6 +91,10 @@ engine::~engine()
     animators().shut_down();
     hud().shut_down();
     windows().shut_down();
+    game().get_field().clear();
+    game().get_field().end_turn();
+    cmd_processor().shut_down();
+    m_posted.clear();
     m_components.clear();
 }
 
@@ -93,6 +108,7 @@ void engine::turn()
     for (const callback& task : std::exchange(m_posted, {}))
         run_hook("posted task", task);
 
+    cmd_processor().update();
     modules().on_timer(clock().tick());
 
     animators().update(clock().tick());
@@ -101,6 +117,7 @@ void engine::turn()
     windows().update(clock().tick());
 
     windows().end_turn();
+    game().get_field().end_turn();
 }
 
 // clang-format off
@@ -109,6 +126,12 @@ game_clock& engine::clock() { return m_services->clock; }
 city_data& engine::data() { return m_services->data; }
 module_registry& engine::modules() { return m_services->modules; }
 notification_center& engine::notify_center() { return m_services->notify_center; }
+
+city_game& engine::game() { return m_services->game; }
+object_info_provider& engine::object_factory() { return m_services->object_factory; }
+state_service& engine::game_state() { return m_services->game_state; }
+command_processor& engine::cmd_processor() { return m_services->cmd_processor; }
+object_class_registry& engine::object_classes() { return m_services->object_classes; }
 
 device_info& engine::device() { return m_services->device; }
 application_info& engine::application() { return m_services->application; }

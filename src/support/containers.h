@@ -31,6 +31,15 @@ bool contains(const List& list, const Value& value)
     return std::find(std::begin(list), std::end(list), value) != std::end(list);
 }
 
+template <class Map>
+std::vector<typename Map::key_type> keys_of(const Map& map)
+{
+    std::vector<typename Map::key_type> keys;
+    for (const auto& entry : map)
+        keys.push_back(entry.first);
+    return keys;
+}
+
 template <class List>
 int count_of(const List& list)
 {

@@ -27,6 +27,7 @@ public:
 
     void add(std::string_view name, const text_value& value);
     void set(std::string_view name, const text_value& value);
+    void erase(std::string_view name);
 
     const std::string* find(std::string_view name) const;
     /// Empty when it is absent.

@@ -49,6 +49,8 @@ struct timed_handler {
 /// on a later turn the callbacks. The transcript shows it as "sent NAME ..." or "refused NAME: message".
 class command_processor {
 public:
+    command_processor();
+
     /// With no delay the command is processed before this returns, unless another command or a state parse is under
     /// way: then it waits for that to finish.
     void schedule(vorn_command command, millis delay = 0);
@@ -60,18 +62,74 @@ public:
     std::vector<std::string> native_command_names() const;
     /// One of the same name is replaced.
     void add_lua_handler(std::string_view name, timed_handler handler);
-    objects_checks& get_objects_checks();
+    objects_checks& get_objects_checks() { return m_objects_checks; }
 
     /// Ages every running timer to now and sets the update timestamp. Local processing starts with it.
     void rebase_timers();
 
     /// Without a link, commands stay unanswered.
-    void set_server_link(server_link* link);
+    void set_server_link(server_link* link) { m_link = link; }
     void on_answer(server_answer answer);
     int unanswered_count() const;
+    /// For a server that wants to hear of each timer that ends. The object's class still has a veto.
+    bool sends_ticks = false;
 
-    /// Every turn: delayed commands, due objects and timed handlers.
+    /// Every turn: answers and callbacks, delayed commands, due objects and timed handlers.
     void update();
+    /// Processes the commands that had to wait, unless they still have to.
+    void process_queued();
+    /// Drops every command without calling back.
+    void shut_down();
+
+private:
+    struct native_command {
+        local_proc_func local_proc;
+        bool can_exec_on_friend_field = false;
+    };
+
+    struct batch {
+        std::vector<vorn_command> commands;
+        bool is_together = false;
+    };
+
+    /// A command that has been processed here and whose callbacks are still to come.
+    struct open_command {
+        std::vector<callback> on_complete;
+        std::vector<callback> on_error;
+        bool is_field_modified = false;
+        bool has_cmd_id = false;
+    };
+
+    void enqueue(batch commands);
+    void process(batch commands);
+    bool is_allowed_here(const vorn_command& command) const;
+    void process_locally(vorn_command& command);
+    vorn_cmd_local_status run_local_proc(const vorn_command& command, local_state& state);
+    std::int64_t open(vorn_command& command, bool is_field_modified);
+    void refuse(vorn_command& command, std::string_view reason);
+    void send(const wire_command& command);
+
+    void finish(const server_answer& answer);
+    void release_delayed();
+    void tick_due_objects();
+    void run_timed_handlers();
+
+    name_map<native_command> m_native_commands;
+    name_map<timed_handler> m_timed_handlers;
+    objects_checks m_objects_checks;
+    server_link* m_link = nullptr;
+
+    std::deque<batch> m_queued;
+    bool m_is_processing = false;
+    /// By the tick at which they are processed, or sent.
+    std::multimap<millis, vorn_command> m_delayed;
+    std::multimap<millis, wire_command> m_uncommitted;
+
+    std::int64_t m_last_serial = 0;
+    std::map<std::int64_t, open_command> m_open;
+    std::set<std::int64_t> m_unanswered;
+    /// By serial, so that the callbacks of one turn come in the order in which their commands were processed.
+    std::map<std::int64_t, server_answer> m_answers;
 };
 
 } // namespace city

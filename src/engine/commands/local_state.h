@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/commands/command.h"
+#include "engine/engine.h"
 #include "engine/model/drop.h"
 #include "support/error.h"
 
@@ -35,6 +36,8 @@ public:
     void add_to_barn(std::string_view type_name, amount quantity);
     void remove_items_from_barn(std::string_view type_name, amount quantity);
     bool have_barn_item(std::string_view type_name, amount quantity = 1) const;
+    /// The resource stays between 0 and its maximum.
+    void add_resource(std::string_view name, amount quantity);
 
     millis get_processing_time_ms() const;
 
@@ -43,6 +46,17 @@ public:
 
     /// For a feature's own records: runs, last first, if the command fails after all.
     void on_rollback(callback undo);
+
+    city_game& get_game() const { return m_game; }
+    const std::set<object_id>& modified_object_ids() const { return m_modified_ids; }
+    bool is_field_modified() const;
+
+private:
+    void move_barn_items(std::string_view type_name, amount quantity);
+
+    city_game& m_game;
+    std::set<object_id> m_modified_ids;
+    int m_update_flags = 0;
 };
 
 /// What the player can give, in the state being changed.
@@ -75,6 +89,8 @@ public:
     /// Draws and applies. False, with nothing changed, when something cannot be taken.
     bool apply_drop_rolls(const drop_rolls& rolls, const drop_check& check);
     bool apply_drop_item(std::string_view type_name, amount quantity, const drop_check& check);
+    /// What the last successful `apply_drop_rolls` drew.
+    const dropped_items& last_drop() const { return m_last_drop; }
     /// The draw that the next `apply_drop_rolls` of these rolls will make; nothing is given.
     dropped_items preview_drop_rolls(const drop_rolls& rolls) const;
     /// Brings the player's level up to date with the experience.
@@ -84,6 +100,18 @@ public:
     /// From `from` to `to`, both included.
     std::int64_t random_integer(std::int64_t from, std::int64_t to);
     void set_seed(std::uint64_t seed);
+
+private:
+    friend class drop_check;
+
+    const drop_hook* find_hook(std::string_view type_name) const;
+    bool apply_items(const dropped_items& items, const drop_check& check);
+
+    std::vector<drop_hook> m_hooks;
+    dropped_items m_last_drop;
+    // Two generators, so that a random number drawn in between does not spoil a preview.
+    std::uint64_t m_drop_seed = 1;
+    std::uint64_t m_number_seed = 1;
 };
 
 /// The engine's services for local processing.
@@ -92,12 +120,16 @@ public:
     city_game& get_game() const;
     const object_info_provider& get_object_info_provider() const;
     objects_checks& get_objects_checks() const;
-    quest_service& get_quests_processor() const;
+    quest_service& get_quests_processor() const { return framework().quests_processor(); }
 };
 
-/// A command's rules: every check first (`fail` refuses), then the changes. `params` also holds "command" and "room_id".
+/// A command's rules: every check first (`fail` refuses), then the changes. `params` also holds "command" and
+/// "room_id".
 using local_proc_func =
     std::function<vorn_cmd_local_status(const command_params& params, local_state& state, delegate_obj_info& services)>;
+
+/// The field object that the parameter "item_id" names; null when there is none, or the parameter is no number.
+game_object* find_named_object(const command_params& params);
 
 /// How most commands end: marks the object, raises the field flag and answers `cmd_local_processed`.
 vorn_cmd_local_status field_changed(local_state& state, const game_object& object);

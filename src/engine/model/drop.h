@@ -11,7 +11,10 @@ struct vorn_reward_item {
     amount min_quantity = 0;
     amount max_quantity = 0;
 
-    vorn_reward_item(std::string type_name, amount quantity) : vorn_reward_item(std::move(type_name), quantity, quantity) {}
+    vorn_reward_item(std::string type_name, amount quantity)
+        : vorn_reward_item(std::move(type_name), quantity, quantity)
+    {
+    }
     vorn_reward_item(std::string type_name, amount min_quantity, amount max_quantity);
 
     bool operator==(const vorn_reward_item&) const = default;

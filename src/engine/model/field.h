@@ -4,6 +4,8 @@
 
 namespace city {
 
+class city_game;
+
 /// The objects of the current room. Look-ups are indexed and list objects in id order.
 ///
 /// An object that is handed out counts as touched: a command that fails gets it back as it was, and its timers are
@@ -11,6 +13,8 @@ namespace city {
 class game_field {
 public:
     using object_list = std::vector<game_object*>;
+
+    explicit game_field(city_game& game) : m_game(game) {}
 
     game_object* get_object_by_id(object_id id);
     object_list get_objects_by_quest_tag(std::string_view tag);
@@ -20,8 +24,12 @@ public:
     /// Every object; for tools, not for a game's frame.
     object_list get_objects();
 
+    /// For one who holds the object already and is about to change it.
+    game_object& touch(game_object& object);
+
     /// Takes the next free id when none is given. `node` holds the object's state attributes.
-    game_object& create_object(const object_info& info, const state_node& node = state_node(), std::optional<object_id> id = {});
+    game_object& create_object(
+        const object_info& info, const state_node& node = state_node(), std::optional<object_id> id = {});
     void remove_object(object_id id);
     /// The object keeps its id and data; it gets a new class instance when the new type names another class.
     void set_type(game_object& object, const object_info& info);
@@ -30,14 +38,75 @@ public:
     template <class Facet>
     void add_facet(std::function<bool(const object_info&)> applies_to)
     {
-        add_facet(std::move(applies_to), []() -> object_facet_base* { return new Facet(); });
+        add_facet_rule({std::move(applies_to), std::make_unique<Facet>()});
     }
+
+    /// Tells the object's class at once, and the listeners just before the state-changed notification.
+    void mark_changed(object_id id);
+    /// Hears of each object that a command or an answer has modified, retyped or removed.
+    void add_change_listener(std::function<void(object_id)> listener);
+    void announce_changed_objects();
+
+    // Timers. Only objects with a running one are ever visited.
+    void review_timers();
+    void age_timers(millis delta);
+    bool has_due_objects();
+    /// Those whose moment the ageing has passed since the last call.
+    std::set<object_id> take_due_objects();
+
+    // The field node of the state document.
+    void clear();
+    void parse(const state_node& field);
+    void store(state_node& field);
+
+    /// Frees what has left the field.
+    void end_turn() { m_retired.clear(); }
 
     /// Hides the animated material statuses over the buildings.
     bool hide_all_animated_status = false;
 
 private:
-    void add_facet(std::function<bool(const object_info&)> applies_to, object_facet_base* (*make)());
+    struct facet_rule {
+        std::function<bool(const object_info&)> applies_to;
+        std::unique_ptr<const object_facet_base> blank;
+    };
+
+    void add_facet_rule(facet_rule rule);
+    void fit_facets(game_object& object) const;
+
+    game_object* find_untouched(object_id id) const;
+    object_list touch_all(object_list objects);
+    void put_under_review(game_object& object);
+    void note_due_objects();
+    void set_due_at(game_object& object, std::optional<millis> due_at);
+
+    void attach(const std::shared_ptr<game_object>& object);
+    void detach(game_object& object);
+    void list_by_type(game_object& object);
+    void unlist_by_type(game_object& object);
+    void assign_type(game_object& object, const object_info& info);
+    void replace_class(game_object& object);
+    void dismiss(const std::shared_ptr<game_object>& object);
+
+    void parse_object(const state_node& node);
+    void update_object(game_object& object, const state_node& node);
+
+    city_game& m_game;
+    std::vector<facet_rule> m_facet_rules;
+
+    // Shared with the journal, which may have to bring an object back.
+    std::map<object_id, std::shared_ptr<game_object>> m_objects;
+    std::unordered_map<std::string_view, object_list> m_by_type_name;
+    std::vector<std::shared_ptr<void>> m_retired;
+    object_id m_last_id = 0;
+
+    /// The running objects by the server time of their next change.
+    std::map<std::pair<millis, object_id>, game_object*> m_running;
+    std::vector<object_id> m_under_review;
+    std::set<object_id> m_due;
+
+    std::set<object_id> m_changed;
+    std::vector<std::function<void(object_id)>> m_change_listeners;
 };
 
 /// Short for `framework().game().get_field()` and its `get_object_by_id`.

@@ -4,7 +4,10 @@
 
 namespace city {
 
+class change_journal;
+class game_clock;
 class game_field;
+class state_node;
 
 enum vorn_city_room_id : int {
     vorn_city_tarvelund_room_none = -1,
@@ -34,6 +37,9 @@ struct player_counters {
 /// The city as it stands now, a running command's changes included.
 class city_game : public player_counters {
 public:
+    explicit city_game(const game_clock& clock);
+    ~city_game();
+
     /// They differ while the player visits another player's field.
     std::string user_id;
     std::string owner_id;
@@ -42,25 +48,34 @@ public:
     std::optional<std::int64_t> server_cmd_id;
 
     bool is_own_field() const { return user_id == owner_id; }
-    vorn_country_owner get_country_owner() const { return is_own_field() ? vorn_country_owner_me : vorn_country_owner_friend; }
+    vorn_country_owner get_country_owner() const
+    {
+        return is_own_field() ? vorn_country_owner_me : vorn_country_owner_friend;
+    }
 
-    game_field& get_field();
+    game_field& get_field() { return *m_field; }
+    change_journal& journal() { return *m_journal; }
 
     millis get_server_time_msec() const;
     std::int64_t get_server_time_sec() const { return get_server_time_msec() / ms_per_second; }
     /// The server time of the last state update, from which every `process_end` counts.
-    millis get_update_timestamp() const;
+    millis get_update_timestamp() const { return m_update_timestamp; }
     /// A `process_end` as of now; below 0 once it has passed.
-    millis time_left(millis process_end) const { return process_end - (get_server_time_msec() - get_update_timestamp()); }
+    millis time_left(millis process_end) const
+    {
+        return process_end - (get_server_time_msec() - get_update_timestamp());
+    }
 
     /// The storage, by type name.
-    const item_amounts& barn() const;
+    const item_amounts& barn() const { return m_barn; }
     amount get_barn_items_count_by_type_name(std::string_view type_name) const;
     amount get_barn_items_count_by_type_id(object_type_id type_id) const;
 
     /// Room resources: points, the free room of a store, ... One that is not known is 0.
     amount get_resource(std::string_view name) const;
     std::optional<amount> get_resource_maximum(std::string_view name) const;
+    /// The state lists it, or its object info is a surrogate. Any other name is an item of the storage.
+    bool is_resource(std::string_view name) const;
 
     bool get_unlocker(std::string_view name) const;
 
@@ -69,6 +84,26 @@ public:
     void set_resource(std::string_view name, amount value);
     void set_resource_maximum(std::string_view name, std::optional<amount> maximum);
     void set_unlocker(std::string_view name, bool unlocked);
+
+    /// Ages the field's timers to now and moves the update timestamp there; answers by how much.
+    millis advance_update_timestamp();
+
+    // The country node of the state document, apart from its field.
+    void reset();
+    void parse(const state_node& country);
+    void store(state_node& country) const;
+
+private:
+    void set_entry(item_amounts& table, std::string_view name, std::optional<amount> value);
+
+    const game_clock& m_clock;
+    millis m_update_timestamp;
+    item_amounts m_barn;
+    item_amounts m_resources;
+    item_amounts m_resource_maxima;
+    item_amounts m_unlockers;
+    std::unique_ptr<change_journal> m_journal;
+    std::unique_ptr<game_field> m_field;
 };
 
 /// Short for `framework().game()`.

@@ -7,6 +7,7 @@ namespace city {
 
 class game_object;
 class scriptable_game_object;
+class vorn_command;
 
 enum vorn_object_state {
     object_state_building = 1,
@@ -30,8 +31,12 @@ public:
     virtual void store(const game_object& /*object*/, state_node& /*node*/) const {}
     /// The state's time has moved on; the object's own `process_end` has been aged already.
     virtual void age(game_object& /*object*/, millis /*delta*/) {}
-    /// From the last update to the next moment at which the facet changes by itself; none while no timer runs.
+    /// From the last update to the next moment at which the facet changes by itself; none while no timer runs. If that
+    /// moment has come and `age` has not dealt with it, the object's class gets `local_proc_tick`.
     virtual std::optional<millis> next_change() const { return std::nullopt; }
+
+    /// See `game_object::add_object_specific_params`.
+    virtual void add_command_params(const game_object& /*object*/, vorn_command& /*command*/) const {}
 
     virtual type_key key() const = 0;
     virtual std::unique_ptr<object_facet_base> clone() const = 0;
@@ -41,7 +46,10 @@ public:
 template <class Self>
 class object_facet : public object_facet_base {
     type_key key() const final { return key_of<Self>; }
-    std::unique_ptr<object_facet_base> clone() const final { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
+    std::unique_ptr<object_facet_base> clone() const final
+    {
+        return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
     void assign(const object_facet_base& other) final { static_cast<Self&>(*this) = static_cast<const Self&>(other); }
 };
 
@@ -67,7 +75,8 @@ struct city_tooltip_data {
 struct object_record {
     vector2 position;
     vorn_object_state object_state = object_state_standby;
-    /// When the running process ends, counted from the last state update; 0 when none runs.
+    /// When the running process ends, counted from the last state update; 0 when none runs. It is below 0 from the
+    /// end of the process until the object's tick.
     millis process_end = 0;
     /// What has been put into the upgrade so far.
     item_amounts applied_materials;
@@ -86,6 +95,12 @@ public:
 
     /// `process_end` as of now; below 0 once it has passed.
     millis time_left() const;
+
+    /// The earliest of `process_end` and the facets' next changes; none while no timer runs.
+    std::optional<millis> next_change() const;
+
+    /// Tells the server what the command is about: the object's type, and whatever its facets add.
+    void add_object_specific_params(vorn_command& command) const;
 
     /// Null when the object has no such facet.
     template <class Facet>
@@ -114,12 +129,26 @@ private:
     friend class game_field;
 
     object_facet_base* find_facet(type_key key) const;
+    /// Answers the instance that it had before.
+    std::unique_ptr<scriptable_game_object> adopt(std::unique_ptr<scriptable_game_object> script);
+    void parse(const state_node& node);
+    state_node store();
+    void age(millis delta);
+    /// A function that puts the record and the facets back as they are now.
+    callback make_restorer();
 
     object_id m_id;
     const object_info* m_info;
-    std::vector<std::unique_ptr<object_facet_base>> m_facets;
-    std::unique_ptr<scriptable_game_object> m_script;
+    std::vector<std::shared_ptr<object_facet_base>> m_facets;
+    std::unique_ptr<scriptable_game_object> m_owned_script;
+    /// Still good for the rest of the turn in which the object has left the field and given up its instance.
+    scriptable_game_object* m_script = nullptr;
     std::vector<std::string> m_undrawn_parts;
+
+    // The field's bookkeeping.
+    std::int64_t m_journal_stamp = -1;
+    std::optional<millis> m_due_at;
+    bool m_is_under_review = false;
 };
 
 } // namespace city

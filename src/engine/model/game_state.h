@@ -22,6 +22,8 @@ struct state_handler {
 /// The game state in and out.
 class state_service {
 public:
+    state_service();
+
     void add_handler(state_handler handler);
 
     /// The sample city's starting state: the "state" sections of the city data, merged.
@@ -33,11 +35,28 @@ public:
     /// A full state that `load` reads back, with its times relative to now.
     state_node save();
 
+    /// Changes are gathered, so that several commands of one turn make one round of notifications.
+    void mark_changed(bool is_field_changed);
+    void announce_changes();
+
     bool is_loaded() const { return m_is_loaded; }
     bool is_parsing() const { return m_is_parsing; }
 
 private:
-    std::vector<state_handler> m_handlers;
+    /// What has a notification of its own when it changes.
+    struct landmarks {
+        std::string owner_id;
+        int room_id = 0;
+        int level = 0;
+    };
+
+    static landmarks current_landmarks();
+    void parse(const callback& run_parsers);
+
+    std::deque<state_handler> m_handlers;
+    landmarks m_announced;
+    bool m_is_state_changed = false;
+    bool m_is_field_changed = false;
     bool m_is_loaded = false;
     bool m_is_parsing = false;
 };

@@ -43,10 +43,8 @@ public:
     template <class Config>
     const Config* config() const
     {
-        if (const Config* parsed = m_configs.find<Config>())
-            return parsed;
-        const json_view source = find_config(Config::section);
-        return source ? &m_configs.emplace<Config>(source) : nullptr;
+        const with_facets* record = find_config(Config::section);
+        return record ? &record->facet<Config>() : nullptr;
     }
 
     /// For tests and scenarios. A type or configuration of the same name is replaced; what was handed out stays valid.
@@ -54,9 +52,24 @@ public:
     void set_config(std::string_view section, json_value source);
 
 private:
-    json_view find_config(std::string_view section) const;
+    class type_loader;
 
-    mutable type_map m_configs;
+    const with_facets* find_config(std::string_view section) const;
+    void load_configs(const city_data& data);
+    json_view keep(json_value source);
+    const object_info& add_info(std::string type_name, json_view source);
+    void unlist(const object_info& info);
+
+    // Deques, because what they hold is handed out.
+    std::deque<json_value> m_sources;
+    std::deque<object_info> m_infos;
+    std::deque<with_facets> m_config_records;
+
+    std::unordered_map<std::string_view, const object_info*> m_by_name;
+    std::unordered_map<object_type_id, const object_info*> m_by_id;
+    name_map<info_list> m_by_quest_tag;
+    name_map<const object_info*> m_previous_stages;
+    name_map<const with_facets*> m_configs;
 };
 
 /// Short for the object factory's look-ups.

@@ -19,6 +19,8 @@ public:
     }
 
 private:
+    friend class object_info_provider;
+
     json_view m_source;
     mutable type_map m_facets;
 };
@@ -27,8 +29,8 @@ private:
 struct object_scripts {
     std::string object_class;
     std::string bubble;
-    std::string dialog;             ///< Opened by `action_show_custom_dialog`.
-    name_map<std::string> pages;    ///< Of the building window: page name to module.
+    std::string dialog;          ///< Opened by `action_show_custom_dialog`.
+    name_map<std::string> pages; ///< Of the building window: page name to module.
     std::string upgrade_panel;
     std::string upgrade_cell;
 };
@@ -47,7 +49,10 @@ struct object_info : with_facets {
     /// An empty `accessible_rooms` means every room.
     bool is_accessible_room(int room_id) const;
     /// Of the object's first state.
-    const drop_rolls& get_drop_action_rolls(std::string_view action) const { return drops.get_drop_action_rolls(action); }
+    const drop_rolls& get_drop_action_rolls(std::string_view action) const
+    {
+        return drops.get_drop_action_rolls(action);
+    }
 
     std::string type_name;
     object_type_id type_id = 0;
@@ -84,8 +89,8 @@ struct object_info : with_facets {
     amount exp = 0;
 
     std::string build_site;
-    std::string produce; ///< The next stage; empty at the last.
-    int progress = 0;    ///< The stage's number in its build line.
+    std::string produce;    ///< The next stage; empty at the last.
+    int progress = 0;       ///< The stage's number in its build line.
     item_amounts materials; ///< What the upgrade to `produce` takes.
     amount power_consume = 0;
     amount water_consume = 0;

@@ -17,6 +17,8 @@ public:
     explicit state_node(std::string name = "") : m_name(std::move(name)) {}
     static state_node from_json(std::string name, json_view content);
     json_value to_json() const;
+    /// Attributes are replaced, an object merges into the child of its name, and an array adds children.
+    void merge(json_view content);
 
     const std::string& get_name() const { return m_name; }
     const std::string& text() const { return m_text; }
@@ -29,6 +31,10 @@ public:
     double get_number(std::string_view name, double fallback = 0) const;
     bool get_flag(std::string_view name, bool fallback = false) const;
     state_node& set_attribute(std::string_view name, text_value value);
+
+    /// For a node whose attributes are all quantities, such as the storage.
+    item_amounts get_amounts() const;
+    void set_amounts(const item_amounts& amounts);
 
     const std::vector<state_node>& get_childs_vector() const { return m_children; }
     const state_node* find(std::string_view name) const;

@@ -1,0 +1,48 @@
+#include "core/move_to_room_cmd.h"
+
+#include "core/scriptable_commands.h"
+#include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+
+namespace city {
+namespace {
+
+constexpr auto wire_name = "move_to_room";
+
+vorn_cmd_local_status move_to_room(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    const std::string* given_klass = params.find("target_klass");
+    if (given_klass && given_klass->empty())
+        fail("target_klass empty");
+    game_object* object = find_named_object(params);
+    if (!object)
+        fail("object empty, item_id: {}", params.text("item_id"));
+    const object_info* target = find_info(params.text("target_klass"));
+    if (!target)
+        fail("[move_to_room] {} can't get object info", params.text("target_klass"));
+
+    field().set_type(*object, *target);
+    object->position = target->is_accessible_room(game().room_id) ? target->position : target->global_position;
+    vrblog("commands", "[move_to_room] success processed!");
+    return field_changed(state, *object);
+}
+
+} // namespace
+
+vorn_scriptable_command create_move_to_room_cmd(object_id item_id, std::string_view target_klass)
+{
+    vorn_scriptable_command command(wire_name, {{"item_id", item_id}, {"target_klass", target_klass}}, game().room_id);
+    command.append_complete_callback(
+        [] { vrblog("commands", "move_to_room success callback {}", note_local_proc_cmd_id()); });
+    command.append_error_callback([] { vrblog("commands", "move_to_room error_callback {}", local_proc_cmd_id()); });
+    return command;
+}
+
+void move_to_room_init()
+{
+    city_scriptable_commands().add_command(wire_name, move_to_room);
+}
+
+} // namespace city

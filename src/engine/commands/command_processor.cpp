@@ -1,0 +1,313 @@
+#include "engine/commands/command_processor.h"
+
+#include "engine/clock.h"
+#include "engine/commands/native_commands.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game_state.h"
+#include "engine/model/journal.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+/// A feature that ages its records holds one that has run out at this, as 0 would mean that nothing is pending.
+constexpr millis run_out = 1;
+
+millis current_tick()
+{
+    return framework().clock().tick();
+}
+
+template <class Value>
+std::vector<Value> take_due(std::multimap<millis, Value>& waiting)
+{
+    std::vector<Value> due;
+    while (!waiting.empty() && waiting.begin()->first <= current_tick())
+        due.push_back(std::move(waiting.extract(waiting.begin()).mapped()));
+    return due;
+}
+
+void add_standard_params(vorn_command& command)
+{
+    command.room_id = command.room_id.value_or(game().room_id);
+    command.add_param_without_duplicate("command", command.get_command_name());
+    if (!command.get_params().find("room_id"))
+        command.add_param("room_id", *command.room_id);
+    if (command.item_id != 0 && !command.get_params().find("item_id"))
+        command.add_param("item_id", command.item_id);
+}
+
+wire_command to_wire(const vorn_command& command, std::int64_t serial)
+{
+    command_params params = command.get_params();
+    const auto room_id = static_cast<int>(params.find_integer("room_id").value_or(game().room_id));
+    params.erase("command");
+    params.erase("room_id");
+    return {serial, command.get_command_name(), room_id, std::move(params), command.server_dir, command.has_cmd_id};
+}
+
+} // namespace
+
+command_processor::command_processor()
+{
+    add_native_commands(*this);
+}
+
+void command_processor::schedule(vorn_command command, millis delay)
+{
+    if (delay > 0) {
+        m_delayed.emplace(current_tick() + delay, std::move(command));
+        return;
+    }
+    batch single;
+    single.commands.push_back(std::move(command));
+    enqueue(std::move(single));
+}
+
+void command_processor::schedule_together(std::vector<vorn_command> commands)
+{
+    enqueue({std::move(commands), true});
+}
+
+void command_processor::add_native_command(
+    std::string_view name, local_proc_func local_proc, bool can_exec_on_friend_field)
+{
+    m_native_commands[std::string(name)] = {std::move(local_proc), can_exec_on_friend_field};
+}
+
+std::vector<std::string> command_processor::native_command_names() const
+{
+    return keys_of(m_native_commands);
+}
+
+void command_processor::add_lua_handler(std::string_view name, timed_handler handler)
+{
+    m_timed_handlers[std::string(name)] = std::move(handler);
+}
+
+void command_processor::rebase_timers()
+{
+    const millis delta = game().advance_update_timestamp();
+    if (delta == 0)
+        return;
+    for (const auto& [name, handler] : m_timed_handlers)
+        if (const auto age = handler.process_end_update)
+            run_hook(name, [&] { age(delta); });
+}
+
+void command_processor::enqueue(batch commands)
+{
+    m_queued.push_back(std::move(commands));
+    process_queued();
+}
+
+void command_processor::process_queued()
+{
+    if (m_is_processing || framework().game_state().is_parsing())
+        return;
+    m_is_processing = true;
+    while (!m_queued.empty()) {
+        batch next = std::move(m_queued.front());
+        m_queued.pop_front();
+        run_hook("command processing", [&] { process(std::move(next)); });
+    }
+    m_is_processing = false;
+}
+
+void command_processor::process(batch commands)
+{
+    std::vector<vorn_command> allowed;
+    for (vorn_command& command : commands.commands) {
+        add_standard_params(command);
+        if (is_allowed_here(command))
+            allowed.push_back(std::move(command));
+        else
+            refuse(command, "not allowed on a friend's field");
+    }
+    if (allowed.empty())
+        return;
+
+    run_hook("additional command processing", [&] {
+        if (commands.is_together && hooks.multi_command_additional_processing)
+            hooks.multi_command_additional_processing(allowed);
+        if (!commands.is_together && hooks.command_additional_processing)
+            hooks.command_additional_processing(allowed.front());
+    });
+    for (vorn_command& command : allowed)
+        process_locally(command);
+}
+
+bool command_processor::is_allowed_here(const vorn_command& command) const
+{
+    if (game().is_own_field())
+        return true;
+    if (command.is_scriptable())
+        return hooks.can_exec_on_friend_field && hooks.can_exec_on_friend_field(command.m_name);
+    const native_command* native = find_in(m_native_commands, command.m_name);
+    return native && native->can_exec_on_friend_field;
+}
+
+void command_processor::process_locally(vorn_command& command)
+{
+    rebase_timers();
+    local_state state(game());
+    vorn_cmd_local_status status{};
+    try {
+        status = run_local_proc(command, state);
+    } catch (const error& refusal) {
+        return refuse(command, refusal.what());
+    } catch (const std::exception& failure) {
+        report_fault("exception in command {}: {}", command.m_name, failure.what());
+        return refuse(command, failure.what());
+    }
+
+    for (const object_id id : state.modified_object_ids())
+        field().mark_changed(id);
+    if (status != cmd_local_not_processed)
+        framework().game_state().mark_changed(state.is_field_modified());
+
+    const bool is_sent = status != cmd_local_processed_not_need_send;
+    command.has_cmd_id &= is_sent;
+    const std::int64_t serial = open(command, state.is_field_modified());
+    if (!is_sent)
+        m_answers[serial] = {serial, true, {}};
+    else if (command.commit_delay > 0)
+        m_uncommitted.emplace(current_tick() + command.commit_delay, to_wire(command, serial));
+    else
+        send(to_wire(command, serial));
+}
+
+/// Whichever way it fails, it raises an error and leaves the game as it was.
+vorn_cmd_local_status command_processor::run_local_proc(const vorn_command& command, local_state& state)
+{
+    local_proc_func local_proc;
+    if (command.is_scriptable())
+        local_proc = hooks.local_proc;
+    else if (const native_command* native = find_in(m_native_commands, command.m_name))
+        local_proc = native->local_proc;
+    if (!local_proc)
+        return cmd_local_not_processed;
+
+    transaction changes(game());
+    delegate_obj_info services;
+    const vorn_cmd_local_status status = local_proc(command.m_params, state, services);
+    if (status == cmd_local_error_processing)
+        fail("local processing failed");
+    changes.commit();
+    return status;
+}
+
+std::int64_t command_processor::open(vorn_command& command, bool is_field_modified)
+{
+    m_open[++m_last_serial] = {
+        std::move(command.m_on_complete), std::move(command.m_on_error), is_field_modified, command.has_cmd_id};
+    return m_last_serial;
+}
+
+void command_processor::refuse(vorn_command& command, std::string_view reason)
+{
+    trace("refused {}: {}", command.m_name, reason);
+    command.has_cmd_id = false;
+    const std::int64_t serial = open(command, false);
+    m_answers[serial] = {serial, false, {}};
+}
+
+void command_processor::send(const wire_command& command)
+{
+    trace("sent {}{}{}", command.name, command.params.all().empty() ? "" : " ", command.params.to_text());
+    m_unanswered.insert(command.serial);
+    if (m_link)
+        run_hook("the server link", [&] { m_link->send(command); });
+}
+
+void command_processor::on_answer(server_answer answer)
+{
+    const std::int64_t serial = answer.serial;
+    if (m_unanswered.erase(serial) == 0)
+        return warnlog("[command_processor] an answer to command {}, which waits for none", serial);
+    if (answer.is_success)
+        framework().game_state().mark_changed(m_open.at(serial).is_field_modified);
+    m_answers[serial] = std::move(answer);
+}
+
+int command_processor::unanswered_count() const
+{
+    return count_of(m_unanswered);
+}
+
+void command_processor::update()
+{
+    for (const auto& [serial, answer] : std::exchange(m_answers, {}))
+        finish(answer);
+    release_delayed();
+    tick_due_objects();
+    run_timed_handlers();
+    framework().game_state().announce_changes();
+}
+
+void command_processor::finish(const server_answer& answer)
+{
+    const open_command command = std::move(m_open.extract(answer.serial).mapped());
+    if (command.has_cmd_id)
+        game().server_cmd_id = answer.serial;
+
+    state_service& state = framework().game_state();
+    if (answer.response)
+        state.apply_response(*answer.response);
+    state.announce_changes();
+    for (const callback& each : answer.is_success ? command.on_complete : command.on_error)
+        run_hook("a command's callback", each);
+}
+
+void command_processor::release_delayed()
+{
+    for (const wire_command& command : take_due(m_uncommitted))
+        send(command);
+    for (vorn_command& command : take_due(m_delayed))
+        schedule(std::move(command));
+}
+
+void command_processor::tick_due_objects()
+{
+    if (!field().has_due_objects())
+        return;
+    rebase_timers();
+    for (const object_id id : field().take_due_objects()) {
+        game_object* object = find_object(id);
+        if (!object)
+            continue;
+        const millis process_end = object->process_end;
+        schedule(vorn_command::native("tick", {{"item_id", id}}));
+        // A class that refuses the tick, or overlooks the timer, must not get one on every turn from now on.
+        if (process_end < 0 && object->process_end == process_end)
+            field().touch(*object).process_end = 0;
+    }
+}
+
+void command_processor::run_timed_handlers()
+{
+    for (const auto& [name, handler] : m_timed_handlers) {
+        run_hook(name, [&] {
+            const millis process_end = handler.get_process_end ? handler.get_process_end() : 0;
+            if (process_end == 0 || (process_end > run_out && game().time_left(process_end) > 0))
+                return;
+            rebase_timers();
+            call_if_set(callback(handler.run_tick_command));
+        });
+    }
+}
+
+void command_processor::shut_down()
+{
+    m_link = nullptr;
+    m_queued.clear();
+    m_delayed.clear();
+    m_uncommitted.clear();
+    m_unanswered.clear();
+    m_answers.clear();
+    m_open.clear();
+}
+
+} // namespace city

@@ -1,0 +1,123 @@
+#include "engine/commands/local_state.h"
+
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
+#include "engine/model/bounds.h"
+#include "engine/model/field.h"
+#include "engine/model/journal.h"
+#include "engine/model/object_factory.h"
+
+namespace city {
+
+local_state::local_state(city_game& game)
+    : gold(game.gold), coins(game.coins), exp(game.exp), level(game.level), m_game(game)
+{
+}
+
+game_object* local_state::get_game_object_by_id(object_id id)
+{
+    return m_game.get_field().get_object_by_id(id);
+}
+
+void local_state::add_to_barn(std::string_view type_name, amount quantity)
+{
+    move_barn_items(type_name, bounded(quantity));
+}
+
+void local_state::remove_items_from_barn(std::string_view type_name, amount quantity)
+{
+    if (quantity < 0)
+        fail("can't take {} of {} from the barn", quantity, type_name);
+    move_barn_items(type_name, -bounded(quantity));
+}
+
+void local_state::move_barn_items(std::string_view type_name, amount quantity)
+{
+    const object_info* info = find_info(type_name);
+    const amount stored = m_game.get_barn_items_count_by_type_name(type_name);
+    if (stored + quantity < 0)
+        fail("not enough {} in the barn: need {}, have {}", type_name, -quantity, stored);
+    m_game.set_barn_quantity(type_name, stored + quantity);
+
+    if (!info)
+        return;
+    for (const item_amounts& resources : info->additional_drop)
+        for (const auto& [resource, per_unit] : resources)
+            add_resource(resource, bounded_product(per_unit, quantity));
+}
+
+bool local_state::have_barn_item(std::string_view type_name, amount quantity) const
+{
+    return m_game.get_barn_items_count_by_type_name(type_name) >= quantity;
+}
+
+void local_state::add_resource(std::string_view name, amount quantity)
+{
+    // What the server has put beyond a limit is not taken away.
+    const amount held = m_game.get_resource(name);
+    const amount lowest = std::min<amount>(held, 0);
+    const amount highest = std::max(held, m_game.get_resource_maximum(name).value_or(largest_quantity));
+    m_game.set_resource(name, std::clamp(bounded_sum(held, quantity), lowest, highest));
+}
+
+millis local_state::get_processing_time_ms() const
+{
+    return m_game.get_server_time_msec();
+}
+
+void local_state::add_modified_object_id(object_id id)
+{
+    m_modified_ids.insert(id);
+}
+
+void local_state::update_modify_flag(vorn_country_state_update_flags flag)
+{
+    m_update_flags |= flag;
+}
+
+bool local_state::is_field_modified() const
+{
+    return (m_update_flags & vorn_country_update_flag_field) != 0 || !m_modified_ids.empty();
+}
+
+void local_state::on_rollback(callback undo)
+{
+    m_game.journal().on_rollback(std::move(undo));
+}
+
+city_game& delegate_obj_info::get_game() const
+{
+    return framework().game();
+}
+
+const object_info_provider& delegate_obj_info::get_object_info_provider() const
+{
+    return framework().object_factory();
+}
+
+objects_checks& delegate_obj_info::get_objects_checks() const
+{
+    return framework().cmd_processor().get_objects_checks();
+}
+
+game_object* find_named_object(const command_params& params)
+{
+    const auto id = params.find_integer("item_id");
+    return id ? find_object(*id) : nullptr;
+}
+
+vorn_cmd_local_status field_changed(local_state& state, const game_object& object)
+{
+    state.add_modified_object_id(object.id());
+    state.update_modify_flag(vorn_country_update_flag_field);
+    return cmd_local_processed;
+}
+
+void apply_rolls(const drop_rolls& rolls, local_state& state, delegate_obj_info& services)
+{
+    objects_checks& checks = services.get_objects_checks();
+    if (!checks.apply_drop_rolls(rolls, checks.get_drop_check(state)))
+        fail("apply_drop_rolls failed");
+}
+
+} // namespace city

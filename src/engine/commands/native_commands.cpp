@@ -1,0 +1,133 @@
+#include "engine/commands/native_commands.h"
+
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
+#include "engine/model/bounds.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/misc_functions.h"
+#include "engine/model/object_factory.h"
+#include "engine/scene/scriptable_game_object.h"
+
+namespace city {
+namespace {
+
+using class_handler = bool (scriptable_game_object::*)(const command_params&, local_state&, delegate_obj_info&);
+
+constexpr std::pair<std::string_view, class_handler> class_commands[] = {
+    {"put", &scriptable_game_object::local_proc_put},
+    {"pick", &scriptable_game_object::local_proc_pick},
+    {"clean", &scriptable_game_object::local_proc_clean},
+    {"force_contract", &scriptable_game_object::local_proc_force_contract},
+    {"cancel", &scriptable_game_object::local_proc_cancel},
+    {"apply_item_from_barn", &scriptable_game_object::local_proc_apply_barn},
+    {"buy_all_materials", &scriptable_game_object::local_proc_buy_all_materials},
+    {"replace", &scriptable_game_object::local_proc_replace},
+};
+
+game_object& require_object(const command_params& params)
+{
+    game_object* object = find_named_object(params);
+    if (!object)
+        fail("object not found on field with id {}", params.text("item_id"));
+    return *object;
+}
+
+const object_info& require_klass(const command_params& params)
+{
+    const object_info* info = find_info(params.text("klass"));
+    if (!info)
+        fail("no object info for {}", params.text("klass"));
+    return *info;
+}
+
+void require_consent(bool has_consented, const game_object& object)
+{
+    if (!has_consented)
+        fail("refused by {}", object.info().type_name);
+}
+
+vorn_cmd_local_status ask_class(game_object& object, class_handler handler, const command_params& params,
+    local_state& state, delegate_obj_info& services)
+{
+    require_consent((object.scripting_object().*handler)(params, state, services), object);
+    services.get_objects_checks().update_level(state);
+    return field_changed(state, object);
+}
+
+vorn_cmd_local_status create(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const object_info& info = require_klass(params);
+    if (!misc_functions::check_requires(info))
+        fail("the requirements of {} are not met", info.type_name);
+    if (state.coins < info.cost_buy_game || state.gold < info.cost_buy_real)
+        fail("not enough money for {}", info.type_name);
+
+    apply_rolls(certain_rolls({{"coins", -info.cost_buy_game}, {"gold", -info.cost_buy_real}, {"exp", info.exp}}),
+        state, services);
+    state_node place;
+    place.set_attribute("x", params.text("x")).set_attribute("y", params.text("y"));
+    game_object& object = field().create_object(info, place, params.find_integer("item_id"));
+    return ask_class(object, &scriptable_game_object::local_proc_create, params, state, services);
+}
+
+vorn_cmd_local_status sell(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    game_object& object = require_object(params);
+    const auto status = ask_class(object, &scriptable_game_object::local_proc_sell, params, state, services);
+    require_consent(object.scripting_object().local_proc_on_destroy(state, services), object);
+
+    state.coins = bounded_sum(state.coins, object.info().cost_sell_game);
+    field().remove_object(object.id());
+    return status;
+}
+
+vorn_cmd_local_status tick(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    game_object& object = require_object(params);
+    // A facet may have dealt with its moment as it was aged; then there is only the change to announce.
+    if (object.next_change().value_or(1) <= 0)
+        require_consent(object.scripting_object().local_proc_tick(params, state, services), object);
+    field_changed(state, object);
+
+    const bool is_sent =
+        framework().cmd_processor().sends_ticks && object.scripting_object().need_send_command(server_cmd_mass_tick);
+    return is_sent && game().is_own_field() ? cmd_local_processed : cmd_local_processed_not_need_send;
+}
+
+vorn_cmd_local_status sell_barn(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    const object_info& item = require_klass(params);
+    const amount quantity = params.integer("quantity");
+    if (quantity <= 0)
+        fail("wrong quantity: {}", quantity);
+
+    state.remove_items_from_barn(item.type_name, quantity);
+    state.coins = bounded_sum(state.coins, bounded_product(item.cost_sell_game, quantity));
+    state.update_modify_flag(vorn_city_update_flag_country);
+    return cmd_local_processed;
+}
+
+} // namespace
+
+vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int room_id)
+{
+    const object_info* item = find_info(type_id);
+    return vorn_command::native(
+        "sell_barn", {{"klass", item ? item->type_name : to_text(type_id)}, {"quantity", quantity}}, room_id);
+}
+
+void add_native_commands(command_processor& processor)
+{
+    for (const auto& [name, handler] : class_commands) {
+        processor.add_native_command(name, [handler = handler](const auto& params, auto& state, auto& services) {
+            return ask_class(require_object(params), handler, params, state, services);
+        });
+    }
+    processor.add_native_command("create", create);
+    processor.add_native_command("sell", sell);
+    processor.add_native_command("sell_barn", sell_barn);
+    processor.add_native_command("tick", tick, true);
+}
+
+} // namespace city

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/commands/command.h"
+
+namespace city {
+
+class command_processor;
+
+/// Sells stored items at their `cost_sell_game`. On the wire: "sell_barn" with "klass" and "quantity".
+vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int room_id);
+
+/// The engine's own commands. Each of "put", "pick", "clean", "force_contract", "cancel", "apply_item_from_barn",
+/// "buy_all_materials", "replace", "sell" and "tick" names its object in "item_id" and is processed by that object's
+/// class; "create" takes "klass", "x" and "y".
+void add_native_commands(command_processor& processor);
+
+} // namespace city

@@ -1,0 +1,172 @@
+#include "engine/commands/command_processor.h"
+#include "engine/commands/local_state.h"
+#include "engine/engine.h"
+#include "engine/model/bounds.h"
+#include "engine/model/journal.h"
+#include "engine/model/object_factory.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+/// The experience at which each level begins, from level 1 on.
+struct level_table {
+    static constexpr std::string_view section = "levels";
+
+    explicit level_table(json_view source) : thresholds(source.integers()) {}
+
+    std::vector<amount> thresholds;
+};
+
+/// SplitMix64. The standard distributions differ between libraries, and a draw must come out the same everywhere.
+std::uint64_t next_random(std::uint64_t& seed)
+{
+    std::uint64_t bits = seed += 0x9e3779b97f4a7c15;
+    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
+    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
+    return bits ^ (bits >> 31);
+}
+
+/// What is certain uses up no random number, and so leaves a preview of other rolls true.
+std::int64_t draw_between(std::int64_t a, std::int64_t b, std::uint64_t& seed)
+{
+    const std::int64_t low = bounded(std::min(a, b));
+    const auto choices = static_cast<std::uint64_t>(bounded(std::max(a, b)) - low + 1);
+    return choices == 1 ? low : low + static_cast<std::int64_t>(next_random(seed) % choices);
+}
+
+bool happens(const vorn_drop_roll_info& roll, std::uint64_t& seed)
+{
+    constexpr int certain = 100;
+    constexpr int steps_per_cent = 10'000;
+    if (roll.roll <= 0 || roll.roll >= certain)
+        return true;
+    return static_cast<double>(draw_between(0, certain * steps_per_cent - 1, seed)) < roll.roll * steps_per_cent;
+}
+
+dropped_items draw(const drop_rolls& rolls, std::uint64_t& seed)
+{
+    dropped_items items;
+    for (const auto& roll : rolls)
+        if (happens(roll, seed))
+            for (const auto& item : roll.items)
+                items.emplace_back(item.type_name, draw_between(item.min_quantity, item.max_quantity, seed));
+    return items;
+}
+
+amount* find_counter(local_state& state, std::string_view type_name)
+{
+    if (type_name == "coins")
+        return &state.coins;
+    if (type_name == "gold")
+        return &state.gold;
+    return type_name == "exp" ? &state.exp : nullptr;
+}
+
+amount held_by_player(local_state& state, std::string_view type_name)
+{
+    if (const amount* counter = find_counter(state, type_name))
+        return *counter;
+    const city_game& game = state.get_game();
+    return game.is_resource(type_name) ? game.get_resource(type_name)
+                                       : game.get_barn_items_count_by_type_name(type_name);
+}
+
+void give_to_player(local_state& state, std::string_view type_name, amount quantity)
+{
+    if (amount* counter = find_counter(state, type_name))
+        *counter = bounded_sum(*counter, quantity);
+    else if (state.get_game().is_resource(type_name))
+        state.add_resource(type_name, quantity);
+    else
+        state.add_to_barn(type_name, quantity);
+}
+
+} // namespace
+
+bool drop_check::check_item_quantity(std::string_view type_name, amount quantity) const
+{
+    if (quantity >= 0)
+        return true;
+    const drop_hook* hook = framework().cmd_processor().get_objects_checks().find_hook(type_name);
+    if (hook && !hook->held)
+        return true;
+    return bounded_sum(hook ? hook->held(type_name) : held_by_player(m_state, type_name), quantity) >= 0;
+}
+
+bool objects_checks::apply_drop_rolls(const drop_rolls& rolls, const drop_check& check)
+{
+    transaction changes(check.state().get_game());
+    check.state().on_rollback([this, seed = m_drop_seed] { m_drop_seed = seed; });
+    dropped_items items = draw(rolls, m_drop_seed);
+    if (!apply_items(items, check))
+        return false;
+    changes.commit();
+    m_last_drop = std::move(items);
+    return true;
+}
+
+bool objects_checks::apply_drop_item(std::string_view type_name, amount quantity, const drop_check& check)
+{
+    transaction changes(check.state().get_game());
+    if (!apply_items({{std::string(type_name), quantity}}, check))
+        return false;
+    changes.commit();
+    return true;
+}
+
+bool objects_checks::apply_items(const dropped_items& items, const drop_check& check)
+{
+    // Taking comes first: the room that the ingredients leave in a store is there for the product.
+    dropped_items in_order = items;
+    std::ranges::stable_partition(in_order, [](const auto& item) { return item.second < 0; });
+
+    for (const auto& [type_name, quantity] : in_order) {
+        if (!check.check_item_quantity(type_name, quantity))
+            return false;
+        const drop_hook* hook = find_hook(type_name);
+        if (!hook)
+            give_to_player(check.state(), type_name, quantity);
+        else if (!hook->apply(type_name, quantity, check.state()))
+            return false;
+    }
+    return true;
+}
+
+dropped_items objects_checks::preview_drop_rolls(const drop_rolls& rolls) const
+{
+    std::uint64_t seed = m_drop_seed;
+    return draw(rolls, seed);
+}
+
+void objects_checks::update_level(local_state& state) const
+{
+    const auto* levels = framework().object_factory().config<level_table>();
+    if (!levels)
+        return;
+    const auto reached = std::ranges::count_if(levels->thresholds, [&](amount begins) { return begins <= state.exp; });
+    state.level = std::max(state.level, static_cast<int>(reached));
+}
+
+void objects_checks::add_drop_hook(drop_hook hook)
+{
+    m_hooks.push_back(std::move(hook));
+}
+
+const drop_hook* objects_checks::find_hook(std::string_view type_name) const
+{
+    return find_first(m_hooks, [&](const drop_hook& hook) { return hook.claims(type_name); });
+}
+
+std::int64_t objects_checks::random_integer(std::int64_t from, std::int64_t to)
+{
+    return draw_between(from, to, m_number_seed);
+}
+
+void objects_checks::set_seed(std::uint64_t seed)
+{
+    m_drop_seed = seed;
+    m_number_seed = ~seed;
+}
+
+} // namespace city

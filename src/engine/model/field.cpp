@@ -1,0 +1,392 @@
+#include "engine/model/field.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/bounds.h"
+#include "engine/model/journal.h"
+#include "engine/model/object_factory.h"
+#include "engine/scene/object_classes.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+object_class_registry& classes()
+{
+    return framework().object_classes();
+}
+
+/// An answer names only what changed; children of one name are replaced as a whole.
+state_node completed(const state_node& changes, const state_node& stored)
+{
+    state_node whole = changes;
+    for (const auto& [name, value] : stored.attributes())
+        if (!changes.find_attribute(name))
+            whole.set_attribute(name, value);
+    for (const state_node& child : stored.get_childs_vector())
+        if (!changes.find(child.get_name()))
+            whole.append(child);
+    if (changes.text().empty())
+        whole.set_text(stored.text());
+    return whole;
+}
+
+} // namespace
+
+game_object* game_field::get_object_by_id(object_id id)
+{
+    game_object* object = find_untouched(id);
+    return object ? &touch(*object) : nullptr;
+}
+
+game_field::object_list game_field::get_objects_by_quest_tag(std::string_view tag)
+{
+    object_list tagged;
+    for (const object_info* info : framework().object_factory().get_object_info_by_quest_tag(tag))
+        if (const object_list* objects = find_in(m_by_type_name, info->type_name))
+            tagged.insert(tagged.end(), objects->begin(), objects->end());
+    std::ranges::sort(tagged, {}, &game_object::id);
+    return touch_all(std::move(tagged));
+}
+
+game_field::object_list game_field::get_objects_by_type_name(std::string_view type_name)
+{
+    const object_list* objects = find_in(m_by_type_name, type_name);
+    return objects ? touch_all(*objects) : object_list();
+}
+
+game_object* game_field::find_object_by_quest_tag(std::string_view tag)
+{
+    game_object* first = nullptr;
+    for (const object_info* info : framework().object_factory().get_object_info_by_quest_tag(tag))
+        if (game_object* object = find_object_by_type_name(info->type_name);
+            object && (!first || object->id() < first->id()))
+            first = object;
+    return first;
+}
+
+game_object* game_field::find_object_by_type_name(std::string_view type_name)
+{
+    const object_list* objects = find_in(m_by_type_name, type_name);
+    return objects && !objects->empty() ? &touch(*objects->front()) : nullptr;
+}
+
+game_field::object_list game_field::get_objects()
+{
+    object_list all;
+    for (const auto& [id, object] : m_objects)
+        all.push_back(&touch(*object));
+    return all;
+}
+
+game_object* game_field::find_untouched(object_id id) const
+{
+    const auto* found = find_in(m_objects, id);
+    return found ? found->get() : nullptr;
+}
+
+game_object& game_field::touch(game_object& object)
+{
+    put_under_review(object);
+    change_journal& journal = m_game.journal();
+    if (journal.is_open() && std::exchange(object.m_journal_stamp, journal.stamp()) != journal.stamp()) {
+        journal.on_rollback([this, &object, restore = object.make_restorer()] {
+            restore();
+            put_under_review(object);
+        });
+    }
+    return object;
+}
+
+game_field::object_list game_field::touch_all(object_list objects)
+{
+    for (game_object* object : objects)
+        touch(*object);
+    return objects;
+}
+
+game_object& game_field::create_object(const object_info& info, const state_node& node, std::optional<object_id> id)
+{
+    if (id && m_objects.contains(*id))
+        fail("the field already has an object with id {}", *id);
+    const auto object = std::make_shared<game_object>(id.value_or(m_last_id + 1), info);
+    fit_facets(*object);
+    object->adopt(classes().instantiate_scriptable_game_object(*object));
+    if (m_game.journal().is_open()) {
+        m_game.journal().on_rollback([this, object, last_id = m_last_id] {
+            detach(*object);
+            dismiss(object);
+            m_last_id = last_id;
+        });
+    }
+    m_last_id = std::max(m_last_id, bounded(object->id()));
+    attach(object);
+
+    run_hook("on_create", [&] { object->m_script->on_create(); });
+    object->parse(node);
+    run_hook("on_added_on_field", [&] { object->m_script->on_added_on_field(); });
+    run_hook("do_post_parse_state", [&] { object->m_script->do_post_parse_state(node); });
+    return *object;
+}
+
+void game_field::remove_object(object_id id)
+{
+    const auto* found = find_in(m_objects, id);
+    if (!found)
+        return;
+    const std::shared_ptr<game_object> object = *found;
+    detach(*object);
+    m_game.journal().on_rollback([this, object] { attach(object); });
+    m_game.journal().on_commit([this, object] {
+        dismiss(object);
+        m_changed.insert(object->id());
+    });
+}
+
+void game_field::set_type(game_object& object, const object_info& info)
+{
+    touch(object);
+    const object_info& old_info = object.info();
+    m_game.journal().on_rollback([this, &object, &old_info, facets = object.m_facets] {
+        assign_type(object, old_info);
+        object.m_facets = facets;
+    });
+    assign_type(object, info);
+    if (classes().class_name_of(info) != classes().class_name_of(old_info))
+        replace_class(object);
+    m_game.journal().on_commit([this, id = object.id()] { m_changed.insert(id); });
+}
+
+void game_field::assign_type(game_object& object, const object_info& info)
+{
+    m_retired.insert(m_retired.end(), object.m_facets.begin(), object.m_facets.end());
+    unlist_by_type(object);
+    object.m_info = &info;
+    list_by_type(object);
+    fit_facets(object);
+}
+
+/// The old instance ends only when the change is final, since an ended one cannot be brought back.
+void game_field::replace_class(game_object& object)
+{
+    auto fresh = classes().instantiate_scriptable_game_object(object);
+    const auto old = std::make_shared<decltype(fresh)>(object.adopt(std::move(fresh)));
+    const auto end_instance = [](std::unique_ptr<scriptable_game_object> instance) {
+        run_hook("on_removed_from_field", [&] { instance->on_removed_from_field(); });
+        classes().release(std::move(instance));
+    };
+    m_game.journal().on_rollback([=, &object] { end_instance(object.adopt(std::move(*old))); });
+    m_game.journal().on_commit([=] { end_instance(std::move(*old)); });
+
+    run_hook("on_create", [&] { object.m_script->on_create(); });
+    run_hook("on_added_on_field", [&] { object.m_script->on_added_on_field(); });
+}
+
+void game_field::attach(const std::shared_ptr<game_object>& object)
+{
+    m_objects.emplace_hint(m_objects.end(), object->id(), object);
+    list_by_type(*object);
+    object->m_is_under_review = false;
+    put_under_review(*object);
+}
+
+void game_field::detach(game_object& object)
+{
+    set_due_at(object, std::nullopt);
+    m_due.erase(object.id());
+    unlist_by_type(object);
+    m_objects.erase(object.id());
+}
+
+/// The last of an object that is off the field for good. Whoever still points at it may do so until the turn ends.
+void game_field::dismiss(const std::shared_ptr<game_object>& object)
+{
+    m_retired.push_back(object);
+    run_hook("on_removed_from_field", [&] { object->m_script->on_removed_from_field(); });
+    classes().release(std::move(object->m_owned_script));
+}
+
+void game_field::list_by_type(game_object& object)
+{
+    object_list& objects = m_by_type_name[object.info().type_name];
+    const bool is_last = objects.empty() || objects.back()->id() < object.id();
+    objects.insert(
+        is_last ? objects.end() : std::ranges::upper_bound(objects, object.id(), {}, &game_object::id), &object);
+}
+
+void game_field::unlist_by_type(game_object& object)
+{
+    object_list& objects = m_by_type_name[object.info().type_name];
+    const auto listed = std::ranges::lower_bound(objects, object.id(), {}, &game_object::id);
+    if (listed != objects.end() && *listed == &object)
+        objects.erase(listed);
+}
+
+void game_field::add_facet_rule(facet_rule rule)
+{
+    m_facet_rules.push_back(std::move(rule));
+    for (const auto& [id, object] : m_objects)
+        fit_facets(*object);
+}
+
+/// The object keeps the facets that its type still calls for, and gets blank ones for the rest.
+void game_field::fit_facets(game_object& object) const
+{
+    const auto had = std::exchange(object.m_facets, {});
+    for (const facet_rule& rule : m_facet_rules) {
+        const type_key key = rule.blank->key();
+        if (object.find_facet(key) || !rule.applies_to(object.info()))
+            continue;
+        const auto* kept = find_first(had, [&](const auto& facet) { return facet->key() == key; });
+        object.m_facets.push_back(kept ? *kept : rule.blank->clone());
+    }
+}
+
+void game_field::mark_changed(object_id id)
+{
+    m_changed.insert(id);
+    if (game_object* object = get_object_by_id(id))
+        run_hook("on_object_data_changed", [&] { object->m_script->on_object_data_changed(); });
+}
+
+void game_field::add_change_listener(std::function<void(object_id)> listener)
+{
+    m_change_listeners.push_back(std::move(listener));
+}
+
+void game_field::announce_changed_objects()
+{
+    for (const object_id id : std::exchange(m_changed, {}))
+        for (const auto& listener : std::vector(m_change_listeners))
+            run_hook("an object's change listener", [&] { listener(id); });
+}
+
+void game_field::put_under_review(game_object& object)
+{
+    if (!std::exchange(object.m_is_under_review, true))
+        m_under_review.push_back(object.id());
+}
+
+void game_field::review_timers()
+{
+    for (const object_id id : m_under_review) {
+        game_object* object = find_untouched(id);
+        if (!object)
+            continue;
+        object->m_is_under_review = false;
+        const auto next = object->next_change();
+        set_due_at(*object, next ? std::optional(m_game.get_update_timestamp() + bounded(*next)) : std::nullopt);
+    }
+    m_under_review.clear();
+}
+
+void game_field::set_due_at(game_object& object, std::optional<millis> due_at)
+{
+    if (due_at == object.m_due_at)
+        return;
+    if (object.m_due_at)
+        m_running.erase({*object.m_due_at, object.id()});
+    if (due_at)
+        m_running.emplace(std::pair(*due_at, object.id()), &object);
+    object.m_due_at = due_at;
+}
+
+void game_field::age_timers(millis delta)
+{
+    note_due_objects();
+    for (const auto& [moment, object] : m_running) {
+        object->age(delta);
+        put_under_review(*object);
+    }
+}
+
+void game_field::note_due_objects()
+{
+    for (const auto& [moment, object] : m_running) {
+        if (moment.first > m_game.get_server_time_msec())
+            return;
+        m_due.insert(object->id());
+    }
+}
+
+bool game_field::has_due_objects()
+{
+    review_timers();
+    note_due_objects();
+    return !m_due.empty();
+}
+
+std::set<object_id> game_field::take_due_objects()
+{
+    return std::exchange(m_due, {});
+}
+
+void game_field::clear()
+{
+    const auto leaving = std::exchange(m_objects, {});
+    m_running.clear();
+    m_due.clear();
+    m_by_type_name.clear();
+    m_last_id = 0;
+    for (const auto& [id, object] : leaving)
+        dismiss(object);
+}
+
+void game_field::parse(const state_node& field)
+{
+    for (const state_node& node : field.get_childs_vector())
+        if (node.get_name() == "object")
+            parse_object(node);
+}
+
+void game_field::parse_object(const state_node& node)
+{
+    const object_id id = node.get_integer("id");
+    if (id <= 0 || id != bounded(id))
+        return warnlog("[field] an object has the unusable id \"{}\"", node.get_attribute("id"));
+    if (node.get_flag("removed"))
+        return remove_object(id);
+
+    game_object* object = get_object_by_id(id);
+    const std::string* type_name = node.find_attribute("type");
+    const object_info* info = type_name ? find_info(*type_name) : object ? &object->info() : nullptr;
+    if (!info)
+        return warnlog("[field] object {} has the unknown type \"{}\"", id, node.get_attribute("type"));
+    if (!object) {
+        create_object(*info, node, id);
+        return;
+    }
+
+    const state_node whole = completed(node, object->store());
+    if (info != &object->info())
+        set_type(*object, *info);
+    update_object(*object, whole);
+}
+
+void game_field::update_object(game_object& object, const state_node& node)
+{
+    for (const facet_rule& rule : m_facet_rules)
+        if (object_facet_base* facet = object.find_facet(rule.blank->key()))
+            facet->assign(*rule.blank);
+    object.parse(node);
+    run_hook("do_post_parse_state", [&] { object.m_script->do_post_parse_state(node); });
+    mark_changed(object.id());
+}
+
+void game_field::store(state_node& field)
+{
+    for (const auto& [id, object] : m_objects)
+        field.append(object->store());
+}
+
+game_field& field()
+{
+    return game().get_field();
+}
+
+game_object* find_object(object_id id)
+{
+    return field().get_object_by_id(id);
+}
+
+} // namespace city

@@ -1,0 +1,184 @@
+#include "engine/model/game.h"
+
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/model/bounds.h"
+#include "engine/model/field.h"
+#include "engine/model/journal.h"
+#include "engine/model/object_factory.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+constexpr std::pair<std::string_view, amount player_counters::*> counter_attributes[] = {
+    {"coins", &player_counters::coins},
+    {"gold", &player_counters::gold},
+    {"exp", &player_counters::exp},
+    {"power", &player_counters::power},
+    {"max_power", &player_counters::max_power},
+    {"water", &player_counters::water},
+    {"max_water", &player_counters::max_water},
+};
+
+std::optional<amount> find_amount(const item_amounts& table, std::string_view name)
+{
+    const amount* value = find_in(table, name);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+void write_entry(item_amounts& table, const std::string& name, std::optional<amount> value)
+{
+    if (value)
+        table[name] = *value;
+    else
+        table.erase(name);
+}
+
+item_amounts read_table(const state_node& country, std::string_view name)
+{
+    const state_node* table = country.find(name);
+    return table ? table->get_amounts() : item_amounts();
+}
+
+int read_small(const state_node& node, std::string_view name, int fallback)
+{
+    constexpr std::int64_t limit = 1'000'000;
+    return static_cast<int>(std::clamp(node.get_integer(name, fallback), -limit, limit));
+}
+
+} // namespace
+
+city_game::city_game(const game_clock& clock)
+    : m_clock(clock), m_update_timestamp(clock.server_time()), m_journal(std::make_unique<change_journal>()),
+      m_field(std::make_unique<game_field>(*this))
+{
+}
+
+city_game::~city_game() = default;
+
+millis city_game::get_server_time_msec() const
+{
+    return m_clock.server_time();
+}
+
+amount city_game::get_barn_items_count_by_type_name(std::string_view type_name) const
+{
+    return find_amount(m_barn, type_name).value_or(0);
+}
+
+amount city_game::get_barn_items_count_by_type_id(object_type_id type_id) const
+{
+    const object_info* info = find_info(type_id);
+    return info ? get_barn_items_count_by_type_name(info->type_name) : 0;
+}
+
+amount city_game::get_resource(std::string_view name) const
+{
+    return find_amount(m_resources, name).value_or(0);
+}
+
+std::optional<amount> city_game::get_resource_maximum(std::string_view name) const
+{
+    return find_amount(m_resource_maxima, name);
+}
+
+bool city_game::is_resource(std::string_view name) const
+{
+    if (m_resources.contains(name) || m_resource_maxima.contains(name))
+        return true;
+    const object_info* info = framework().object_factory().get_surrogate_object_info_by_type_name(name);
+    return info && info->is_surrogate;
+}
+
+bool city_game::get_unlocker(std::string_view name) const
+{
+    return m_unlockers.contains(name);
+}
+
+void city_game::set_barn_quantity(std::string_view type_name, amount quantity)
+{
+    set_entry(m_barn, type_name, quantity > 0 ? std::optional(bounded(quantity)) : std::nullopt);
+}
+
+void city_game::set_resource(std::string_view name, amount value)
+{
+    set_entry(m_resources, name, bounded(value));
+}
+
+void city_game::set_resource_maximum(std::string_view name, std::optional<amount> maximum)
+{
+    set_entry(m_resource_maxima, name, maximum);
+}
+
+void city_game::set_unlocker(std::string_view name, bool unlocked)
+{
+    set_entry(m_unlockers, name, unlocked ? std::optional<amount>(1) : std::nullopt);
+}
+
+void city_game::set_entry(item_amounts& table, std::string_view name, std::optional<amount> value)
+{
+    const std::string key(name);
+    m_journal->on_rollback([&table, key, before = find_amount(table, key)] { write_entry(table, key, before); });
+    write_entry(table, key, value);
+}
+
+millis city_game::advance_update_timestamp()
+{
+    const millis delta = get_server_time_msec() - m_update_timestamp;
+    m_field->review_timers();
+    m_update_timestamp += delta;
+    if (delta != 0)
+        m_field->age_timers(delta);
+    return delta;
+}
+
+void city_game::reset()
+{
+    static_cast<player_counters&>(*this) = {};
+    owner_id = user_id;
+    room_id = vorn_city_tarvelund_room_id;
+    m_update_timestamp = get_server_time_msec();
+    for (item_amounts* table : {&m_barn, &m_resources, &m_resource_maxima, &m_unlockers})
+        table->clear();
+}
+
+void city_game::parse(const state_node& country)
+{
+    const bool was_own_field = is_own_field();
+    user_id = country.get_attribute("user_id", user_id);
+    owner_id = country.get_attribute("owner_id", was_own_field ? user_id : owner_id);
+    room_id = read_small(country, "room_id", room_id);
+    level = read_small(country, "level", level);
+    for (const auto& [name, counter] : counter_attributes)
+        this->*counter = bounded(country.get_integer(name, this->*counter));
+
+    for (const auto& [name, quantity] : read_table(country, "barn"))
+        set_barn_quantity(name, quantity);
+    for (const auto& [name, value] : read_table(country, "resources"))
+        set_resource(name, value);
+    for (const auto& [name, maximum] : read_table(country, "resource_maxima"))
+        set_resource_maximum(name, maximum);
+    for (const auto& [name, unlocked] : read_table(country, "unlockers"))
+        set_unlocker(name, unlocked != 0);
+}
+
+void city_game::store(state_node& country) const
+{
+    country.set_attribute("user_id", user_id).set_attribute("owner_id", owner_id);
+    country.set_attribute("room_id", room_id).set_attribute("level", level);
+    for (const auto& [name, counter] : counter_attributes)
+        country.set_attribute(name, this->*counter);
+
+    country.child("barn").set_amounts(m_barn);
+    country.child("resources").set_amounts(m_resources);
+    country.child("resource_maxima").set_amounts(m_resource_maxima);
+    country.child("unlockers").set_amounts(m_unlockers);
+}
+
+city_game& game()
+{
+    return framework().game();
+}
+
+} // namespace city

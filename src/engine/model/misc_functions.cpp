@@ -1,0 +1,50 @@
+#include "engine/model/misc_functions.h"
+
+#include "engine/engine.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+
+namespace city::misc_functions {
+
+game_object* find_object_on_field(std::string_view type_name)
+{
+    if (game_object* exact = field().find_object_by_type_name(type_name))
+        return exact;
+    for (const object_info* stage : framework().object_factory().get_build_line_object_info(type_name))
+        if (game_object* found = field().find_object_by_type_name(stage->type_name))
+            return found;
+    return nullptr;
+}
+
+std::string check_requires_and_return_required(const object_info& info)
+{
+    for (const auto& [material, quantity] : info.require_material)
+        if (game().get_barn_items_count_by_type_name(material) < quantity)
+            return material;
+    return game().get_unlocker(info.require_unlock) ? "" : info.require_unlock;
+}
+
+bool check_requires(const object_info& info)
+{
+    return game().level >= info.level && check_requires_and_return_required(info).empty();
+}
+
+amount get_action_cost(std::string_view action, millis time_left)
+{
+    const cost_algorithm* algorithm = framework().object_factory().get_cost_algorithm(action);
+    return algorithm ? algorithm->get_cost(time_left) : 0;
+}
+
+amount get_contract_force_cost_helper(const object_info& contract, millis time_left)
+{
+    const amount fixed_price = -get_object_states_value(contract, "force", "gold");
+    return fixed_price > 0 && time_left > 0 ? fixed_price : get_action_cost("contract_force", time_left);
+}
+
+amount get_object_states_value(const object_info& info, std::string_view action, std::string_view item)
+{
+    return check_drop_rolls_all_rewards(info.get_drop_action_rolls(action))[std::string(item)];
+}
+
+} // namespace city::misc_functions

@@ -1,0 +1,158 @@
+#include "engine/model/state_node.h"
+
+#include "engine/model/bounds.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+constexpr std::string_view text_key = "$text";
+
+std::string text_or_json(json_view value)
+{
+    auto text = value.as_text();
+    return text ? std::move(*text) : value.dump();
+}
+
+} // namespace
+
+state_node state_node::from_json(std::string name, json_view content)
+{
+    state_node node(std::move(name));
+    node.merge(content);
+    return node;
+}
+
+void state_node::merge(json_view content)
+{
+    if (content && !content.is_object())
+        m_text = text_or_json(content);
+
+    const auto members = content.members();
+    m_attributes.reserve(members.size());
+    for (const auto& [key, value] : members) {
+        if (!value)
+            continue;
+        if (key == text_key)
+            m_text = text_or_json(value);
+        else if (key.starts_with('$'))
+            set_attribute(key.substr(1), text_or_json(value));
+        else if (value.is_object())
+            child(key).merge(value);
+        else if (!value.is_array())
+            set_attribute(key, text_or_json(value));
+        else
+            for (const json_view element : value.elements())
+                append(from_json(std::string(key), element));
+    }
+}
+
+json_value state_node::to_json() const
+{
+    name_map<std::vector<const state_node*>> groups;
+    for (const state_node& each : m_children)
+        groups[each.m_name].push_back(&each);
+
+    auto result = json_value::object();
+    for (const auto& [name, value] : m_attributes)
+        result.set(groups.contains(name) || name.starts_with('$') ? "$" + name : name, value);
+    if (!m_text.empty())
+        result.set(text_key, m_text);
+
+    for (const auto& [name, nodes] : groups) {
+        if (nodes.size() == 1) {
+            result.set(name, nodes.front()->to_json());
+            continue;
+        }
+        auto list = json_value::array();
+        for (const state_node* each : nodes)
+            list.push(each->to_json());
+        result.set(name, std::move(list));
+    }
+    return result;
+}
+
+const std::string* state_node::find_attribute(std::string_view name) const
+{
+    const attribute* found = find_first(m_attributes, [&](const attribute& each) { return each.first == name; });
+    return found ? &found->second : nullptr;
+}
+
+std::string state_node::get_attribute(std::string_view name, std::string_view fallback) const
+{
+    const std::string* value = find_attribute(name);
+    return value ? *value : std::string(fallback);
+}
+
+std::int64_t state_node::get_integer(std::string_view name, std::int64_t fallback) const
+{
+    const std::string* value = find_attribute(name);
+    return value ? to_integer(*value).value_or(fallback) : fallback;
+}
+
+double state_node::get_number(std::string_view name, double fallback) const
+{
+    const std::string* value = find_attribute(name);
+    return value ? to_number(*value).value_or(fallback) : fallback;
+}
+
+bool state_node::get_flag(std::string_view name, bool fallback) const
+{
+    const std::string* value = find_attribute(name);
+    if (value && (*value == "true" || *value == "false"))
+        return *value == "true";
+    return get_number(name, fallback) != 0;
+}
+
+state_node& state_node::set_attribute(std::string_view name, text_value value)
+{
+    if (attribute* found = find_first(m_attributes, [&](const attribute& each) { return each.first == name; }))
+        found->second = value.text();
+    else
+        m_attributes.emplace_back(name, value.text());
+    return *this;
+}
+
+item_amounts state_node::get_amounts() const
+{
+    item_amounts amounts;
+    for (const auto& [name, value] : m_attributes)
+        amounts.emplace(name, bounded(to_integer(value).value_or(value == "true")));
+    return amounts;
+}
+
+void state_node::set_amounts(const item_amounts& amounts)
+{
+    m_attributes.clear();
+    for (const auto& [name, quantity] : amounts)
+        m_attributes.emplace_back(name, to_text(quantity));
+}
+
+const state_node* state_node::find(std::string_view name) const
+{
+    return find_first(m_children, [&](const state_node& each) { return each.m_name == name; });
+}
+
+state_node* state_node::find(std::string_view name)
+{
+    return const_cast<state_node*>(std::as_const(*this).find(name));
+}
+
+state_node& state_node::child(std::string_view name)
+{
+    state_node* found = find(name);
+    return found ? *found : append(state_node(std::string(name)));
+}
+
+state_node& state_node::append(state_node child)
+{
+    return m_children.emplace_back(std::move(child));
+}
+
+const state_node* state_node::find_in_country(std::string_view name) const
+{
+    const state_node* country = get_country_node();
+    return country ? country->find(name) : nullptr;
+}
+
+} // namespace city
