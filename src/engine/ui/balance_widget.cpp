@@ -1,6 +1,7 @@
 #include "engine/ui/balance_widget.h"
 
 #include "engine/engine.h"
+#include "engine/model/game.h"
 #include "engine/platform/formats.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/widget_control.h"
@@ -20,7 +21,7 @@ struct balance_control final : widget_control {
     {
         for (const std::string_view tag : {coins_tag, gold_tag})
             framework().json_ui_manager().create_widget(owner(), "lumo_label").set_tag(tag);
-        balance_widget(owner()).layout_controls();
+        balance_widget(owner()).update_coins(game().coins).update_bucks(game().gold).layout_controls();
     }
 
     void lay_out() const

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/game.h"
 #include "engine/platform/formats.h"
 #include "engine/ui/windows.h"
 #include "support/text.h"
@@ -40,11 +41,22 @@ void hud_service::remove_button(std::string_view tag)
 
 void hud_service::update()
 {
+    update_counters();
     // A button's functions may add and remove buttons.
     for (const auto& button : std::vector(m_buttons))
         if (!button->is_removed)
             run_hook(button->source.tag, [&] { update_button(*button); });
     arrange();
+}
+
+void hud_service::update_counters()
+{
+    const format_service& formats = framework().formats();
+    m_top_panel.find_child(hud_tags::coins).set_caption(formats.format_digit_grouping(game().coins));
+    m_top_panel.find_child(hud_tags::gold).set_caption(formats.format_digit_grouping(game().gold));
+    m_top_panel.find_child(hud_tags::experience).set_caption(to_text(game().level));
+    m_top_panel.find_child(hud_tags::population)
+        .set_caption(formats.format_digit_grouping(game().get_resource("population")));
 }
 
 void hud_service::update_button(placed_button& button) const
@@ -63,7 +75,7 @@ void hud_service::update_button(placed_button& button) const
         // A layout that is built straight into the button brings its root's tag.
         button.view.set_tag(source.tag);
     }
-    const bool is_active = true;
+    const bool is_active = game().is_own_field();
     if (std::exchange(button.is_active, is_active) != is_active && source.set_active)
         source.set_active(is_active);
     if (source.update)

@@ -2,6 +2,7 @@
 
 #include "engine/city_data.h"
 #include "engine/engine.h"
+#include "engine/model/game.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 bool may_show_now(const queue_item& item)
 {
-    const bool is_in_its_room = item.rooms.empty() || contains(item.rooms, 0);
+    const bool is_in_its_room = item.rooms.empty() || contains(item.rooms, game().room_id);
     return is_in_its_room && (item.show_immediately || !framework().windows().get_active_modal_dialog());
 }
 
