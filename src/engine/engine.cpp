@@ -12,8 +12,18 @@
 #include "engine/notifications.h"
 #include "engine/platform/device.h"
 #include "engine/platform/formats.h"
+#include "engine/platform/http.h"
+#include "engine/platform/networks.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/resources.h"
 #include "engine/platform/sound.h"
+#include "engine/platform/startup.h"
+#include "engine/platform/statistics.h"
 #include "engine/platform/strings.h"
+#include "engine/platform/versions.h"
+#include "engine/quests/quest_windows.h"
+#include "engine/quests/quests_processor.h"
+#include "engine/quests/tutorial.h"
 #include "engine/scene/object_classes.h"
 #include "engine/ui/animator_service.h"
 #include "engine/ui/dialogs.h"
@@ -59,6 +69,14 @@ struct engine::services {
     format_service formats;
     sound_service sound;
     sound_theme_service sound_theme;
+    preference_store preferences;
+    player_settings settings_controller;
+    version_service version_provider;
+    statistics_service statistics;
+    resource_manager resources_mgr{data};
+    backend_connection_service backend_connection;
+    http_client http_service;
+    social_networks networks{data};
 
     // The model and its commands.
     object_info_provider object_factory{data};
@@ -66,7 +84,8 @@ struct engine::services {
     state_service game_state;
     command_processor cmd_processor;
 
-    // Quests.
+    quest_service quests_processor{data};
+    tutorial_service tutorial{data};
 
     // The scene.
     object_class_registry object_classes{modules};
@@ -82,6 +101,10 @@ struct engine::services {
 engine::engine(std::string data_folder) : m_services(std::make_unique<services>(*this, data_folder))
 {
     register_ui(*this);
+    quests_processor().attach();
+    tutorial().attach();
+    register_quest_windows(*this);
+    post([&startup = add_component<startup_service>()] { startup.run(); });
 }
 
 engine::~engine()
@@ -109,6 +132,9 @@ void engine::turn()
         run_hook("posted task", task);
 
     cmd_processor().update();
+    quests_processor().update();
+    quest_windows().on_turn();
+    tutorial().on_turn();
     modules().on_timer(clock().tick());
 
     animators().update(clock().tick());
@@ -140,6 +166,17 @@ string_table& engine::strings() { return m_services->strings; }
 format_service& engine::formats() { return m_services->formats; }
 sound_service& engine::sound() { return m_services->sound; }
 sound_theme_service& engine::sound_theme() { return m_services->sound_theme; }
+preference_store& engine::preferences() { return m_services->preferences; }
+player_settings& engine::settings_controller() { return m_services->settings_controller; }
+version_service& engine::version_provider() { return m_services->version_provider; }
+statistics_service& engine::statistics() { return m_services->statistics; }
+resource_manager& engine::resources_mgr() { return m_services->resources_mgr; }
+backend_connection_service& engine::backend_connection() { return m_services->backend_connection; }
+http_client& engine::http_service() { return m_services->http_service; }
+social_networks& engine::networks() { return m_services->networks; }
+
+quest_service& engine::quests_processor() { return m_services->quests_processor; }
+tutorial_service& engine::tutorial() { return m_services->tutorial; }
 
 layout_manager& engine::json_ui_manager() { return m_services->json_ui_manager; }
 window_system& engine::windows() { return m_services->windows; }

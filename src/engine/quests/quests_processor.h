@@ -2,7 +2,6 @@
 
 #include "engine/commands/local_state.h"
 #include "engine/model/state_node.h"
-#include "engine/notifications.h"
 #include "engine/quests/quest.h"
 
 namespace city {
@@ -54,33 +53,27 @@ public:
 
     /// For the engine: the state handler and the native commands.
     void attach();
-    void on_turn();
 
 private:
-    struct announcement {
-        event_name name;
-        vorn_quest_id quest_id;
-    };
-
     void add_quests(json_view section);
     void add_events(json_view section);
     void add_achievements(json_view section);
-    std::vector<const vorn_quest*> listed_quests(json_view ids) const;
+    const vorn_quest& defined_quest(vorn_quest_id id) const;
+    std::vector<vorn_quest_id> quests_where(bool (*test)(const vorn_quest&)) const;
 
-    void reset_progress();
-    void parse_progress(const state_node& state);
-    void save_progress(state_node& country) const;
+    void reset_data();
+    void parse_quests(const state_node& state);
+    void save_quests(state_node& country) const;
 
     void update(vorn_quest& quest);
     bool can_start(const vorn_quest& quest) const;
-    void set_goal_progress(vorn_quest& quest, vorn_quest_goal& goal, amount progress);
+    void advance_goal(vorn_quest& quest, vorn_quest_goal& goal, amount progress);
+    void update_readiness(vorn_quest& quest);
     void request_completion(const vorn_quest& quest);
 
     vorn_quest& require_quest(const command_params& params);
     vorn_cmd_local_status complete_quest(const command_params& params, local_state& state, delegate_obj_info& services);
     vorn_cmd_local_status complete_goals(const command_params& params, local_state& state, delegate_obj_info& services);
-
-    void announce(event_name name, const vorn_quest& quest);
 
     std::deque<json_value> m_added_documents;
     std::map<vorn_quest_id, vorn_quest> m_quests;
@@ -89,7 +82,6 @@ private:
 
     std::map<vorn_quest_id, item_amounts> m_custom_show_rewards;
     std::set<vorn_quest_id> m_completion_requested; ///< So that a refused completion is not asked for every turn.
-    std::vector<announcement> m_announcements;
 };
 
 /// Short for `framework().quests_processor()`.

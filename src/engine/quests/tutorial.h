@@ -73,17 +73,20 @@ public:
 
 private:
     const tutorial_quest* find_military_entry() const;
+    void begin_step();
     void show_step();
     void finish_step();
     void call_script(const tutorial_quest& step, void (tutorial_script::*hook)());
 
-    void reset_progress();
-    void parse_progress(const state_node& state);
-    void save_progress(state_node& country) const;
+    void reset_data();
+    void parse_steps(const state_node& state);
+    void save_steps(state_node& country) const;
 
     std::map<vorn_quest_id, tutorial_quest> m_quests;
     name_map<std::unique_ptr<tutorial_script>> m_scripts; ///< Made on first use.
     tutorial_quest* m_active = nullptr;
+    // The steps whose hooks have run; they outlast a new state, which must not begin a running step again.
+    std::optional<vorn_quest_id> m_begun;
     std::optional<vorn_quest_id> m_shown;
 };
 

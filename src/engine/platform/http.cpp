@@ -1,0 +1,51 @@
+#include "engine/platform/http.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/platform/device.h"
+
+namespace city {
+namespace {
+
+constexpr std::string_view unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
+
+} // namespace
+
+void http_client::download(std::string_view url, vorn_net_param_scripting param)
+{
+    const http_request request{++m_last_serial, param.method, std::string(url), param.request_params};
+    trace("http {} {}", request.method, request.url);
+    m_unanswered.emplace(request.serial, std::move(param));
+
+    if (m_link && framework().platform().is_internet_available)
+        m_link->send(request);
+    else
+        on_answer(request.serial, std::nullopt);
+}
+
+void http_client::on_answer(std::int64_t serial, std::optional<std::string> reply)
+{
+    auto answered = m_unanswered.extract(serial);
+    if (!answered)
+        return;
+
+    answered.mapped().data = reply.value_or("");
+    framework().post([param = std::move(answered.mapped()), is_success = reply.has_value()] {
+        if (const auto& handler = is_success ? param.complete_callback : param.error_calback)
+            handler(param);
+    });
+}
+
+std::string percent_encode(std::string_view text)
+{
+    std::string encoded;
+    for (const char letter : text) {
+        if (unreserved.find(letter) != std::string_view::npos)
+            encoded += letter;
+        else
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    }
+    return encoded;
+}
+
+} // namespace city

@@ -1,0 +1,126 @@
+#include "engine/platform/networks.h"
+
+#include "engine/city_data.h"
+#include "engine/engine.h"
+#include "engine/events.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/platform/device.h"
+#include "support/containers.h"
+#include "support/text.h"
+
+#include <cctype>
+
+namespace city {
+namespace {
+
+user_profile read_profile(std::string_view uid, json_view source)
+{
+    const std::string gender = source["gender"].text();
+    return {
+        .uid = std::string(uid),
+        .first_name = source["first_name"].text(),
+        .last_name = source["last_name"].text(),
+        .avatar_url = source["avatar_url"].text(),
+        .gender = gender == "male" ? vorn_male : (gender == "female" ? vorn_female : vorn_unknown),
+    };
+}
+
+bool is_uid_letter(char letter)
+{
+    return std::isalnum(static_cast<unsigned char>(letter)) || contains(std::string_view("_-:."), letter);
+}
+
+} // namespace
+
+social_requests::social_requests(const city_data& data)
+{
+    for (const auto& section : data.sections("social_requests"))
+        for (const std::string& name : section.content.texts())
+            add_request_info(name);
+}
+
+const social_request_info* social_requests::get_request_info(std::string_view name) const
+{
+    return find_in(m_infos, name);
+}
+
+std::optional<social_request> social_requests::create_request(
+    std::string_view name, name_map<std::string> arguments) const
+{
+    if (!get_request_info(name))
+        return std::nullopt;
+    return social_request{std::string(name), std::move(arguments)};
+}
+
+void social_requests::send_request(const social_request& request) const
+{
+    std::string details;
+    for (const auto& [name, value] : request.arguments)
+        details += fmt::format(" {}={}", name, value);
+    trace("request {}{}", request.name, details);
+}
+
+void social_requests::add_request_info(std::string_view name)
+{
+    m_infos.emplace(name, social_request_info{std::string(name)});
+}
+
+social_networks::social_networks(const city_data& data) : requests_processor(data)
+{
+    for (const auto& section : data.sections("profiles"))
+        for (const auto& [uid, source] : section.content.members())
+            add_profile(read_profile(uid, source));
+}
+
+const std::string& social_networks::get_user_id() const
+{
+    return game().user_id;
+}
+
+const user_profile* social_networks::get_user(std::string_view uid) const
+{
+    return uid == get_user_id() || m_queried.contains(uid) ? find_in(m_profiles, uid) : nullptr;
+}
+
+bool social_networks::check_uid(std::string_view uid) const
+{
+    return !uid.empty() && std::ranges::all_of(uid, is_uid_letter);
+}
+
+void social_networks::query_users(std::vector<std::string> uids)
+{
+    trace("query_users {}", join(uids, " "));
+    framework().post([this, uids = std::move(uids)] {
+        m_queried.insert(uids.begin(), uids.end());
+        framework().notify_center().fire_event(events::query_users_complete, call_sync);
+    });
+}
+
+bool social_networks::visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id) const
+{
+    if (!check_uid(uid) || uid == get_user_id() || !framework().platform().is_internet_available)
+        return false;
+    trace("visit {} room={} object={}", uid, room_id, object);
+    return true;
+}
+
+void social_networks::add_profile(user_profile profile)
+{
+    user_profile& kept = m_profiles[profile.uid];
+    kept = std::move(profile);
+}
+
+std::string social_api::get_normalized_user_name_impl(std::string_view first_name, std::string_view last_name,
+    std::string_view city_name, std::string_view alias, user_name_kind kind)
+{
+    const std::string person = fmt::format("{} {}", trimmed(first_name), trimmed(last_name));
+    const std::string_view wanted = kind == user_name_person ? person : city_name;
+    const std::string_view other = kind == user_name_person ? city_name : person;
+    for (const std::string_view name : {alias, wanted, other})
+        if (!trimmed(name).empty())
+            return std::string(trimmed(name));
+    return "";
+}
+
+} // namespace city

@@ -1,0 +1,40 @@
+#include "engine/platform/preferences.h"
+
+#include "support/containers.h"
+#include "support/text.h"
+
+namespace city {
+
+std::string preference_store::get_string(std::string_view group, std::string_view key, std::string_view fallback) const
+{
+    const auto* values = find_in(m_groups, group);
+    const auto* value = values ? find_in(*values, key) : nullptr;
+    return value ? *value : std::string(fallback);
+}
+
+std::int64_t preference_store::get_int(std::string_view group, std::string_view key, std::int64_t fallback) const
+{
+    return to_integer(get_string(group, key)).value_or(fallback);
+}
+
+bool preference_store::get_bool(std::string_view group, std::string_view key, bool fallback) const
+{
+    return get_int(group, key, fallback) != 0;
+}
+
+void preference_store::set_string(std::string_view group, std::string_view key, std::string value)
+{
+    m_groups[std::string(group)][std::string(key)] = std::move(value);
+}
+
+void preference_store::set_int(std::string_view group, std::string_view key, std::int64_t value)
+{
+    set_string(group, key, to_text(value));
+}
+
+void preference_store::set_bool(std::string_view group, std::string_view key, bool value)
+{
+    set_int(group, key, value);
+}
+
+} // namespace city

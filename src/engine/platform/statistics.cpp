@@ -1,0 +1,15 @@
+#include "engine/platform/statistics.h"
+
+#include "engine/log.h"
+
+namespace city {
+
+void statistics_service::send_custom_event(std::string_view user_id, std::string_view event_name, const arguments& args)
+{
+    std::string details;
+    for (const auto& [name, value] : args)
+        details += fmt::format(" {}={}", name, value.text());
+    trace("statistic {} user_id={}{}", event_name, user_id, details);
+}
+
+} // namespace city

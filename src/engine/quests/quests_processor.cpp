@@ -1,0 +1,425 @@
+#include "engine/quests/quests_processor.h"
+
+#include "engine/city_data.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
+#include "engine/events.h"
+#include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/game_state.h"
+#include "engine/model/journal.h"
+#include "engine/quests/quest_progress.h"
+#include "engine/quests/quest_windows.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+constexpr auto quest_complete_command = "quest_complete";
+constexpr auto goal_complete_command = "quest_goal_complete";
+constexpr auto state_section = "quests";
+
+bool counts_event(const vorn_quest_goal& goal, std::string_view event_id)
+{
+    return !goal.is_reached() && event_id == goal.object_klass + ':' + goal.object_action;
+}
+
+bool is_past_lifetime(const vorn_quest& quest)
+{
+    return quest.end_date_time != end_date_max_value && !quest.active_after_lifetime &&
+        quest_api::get_quest_remaining_time(quest) == 0;
+}
+
+/// On the turn after the change has become final.
+void announce(event_name name, const vorn_quest& quest)
+{
+    game().journal().on_commit([name, id = quest.id] { framework().notify_center().fire_event(name, call_async, id); });
+}
+
+void announce_completion(const vorn_quest& quest)
+{
+    // The quest's own windows close on the news, so its reward window comes after it.
+    announce(events::quests_new_quest_complete, quest);
+    game().journal().on_commit([&quest] { framework().post([&quest] { quest_windows().show_reward(quest); }); });
+}
+
+/// The goals that a claim names. One that is not ready may only go along with a ready one that completes them all.
+std::set<std::int64_t> claimed_goals(const vorn_quest& quest, const command_params& params)
+{
+    std::set<std::int64_t> indices;
+    bool are_all_ready = true;
+    bool completes_all = false;
+    for (const auto& [name, value] : params.all()) {
+        if (name != "goal")
+            continue;
+        const std::int64_t index = to_integer(value).value_or(-1);
+        const vorn_quest_goal* goal = quest.get_goal(index);
+        if (!goal || goal->is_complete)
+            fail("quest {} has no open goal {}", quest.id, value);
+        indices.insert(index);
+        are_all_ready &= goal->is_ready;
+        completes_all |= goal->is_ready && goal->complete_all_ready;
+    }
+    if (indices.empty() || !(are_all_ready || completes_all))
+        fail("the goal of quest {} is not ready", quest.id);
+    return indices;
+}
+
+} // namespace
+
+// Definitions.
+
+quest_service::quest_service(const city_data& data)
+{
+    for (const auto& section : data.sections("quests"))
+        add_quests(section.content);
+    for (const auto& section : data.sections("events"))
+        add_events(section.content);
+    for (const auto& section : data.sections("achievements"))
+        add_achievements(section.content);
+}
+
+void quest_service::add_definitions(json_value document)
+{
+    const json_value& kept = m_added_documents.emplace_back(std::move(document));
+    add_quests(kept["quests"]);
+    add_events(kept["events"]);
+    add_achievements(kept["achievements"]);
+}
+
+void quest_service::add_quests(json_view section)
+{
+    for (const auto& [key, source] : section.members()) {
+        const auto id = to_integer(key);
+        if (!id || !m_quests.try_emplace(*id, *id, source).second)
+            fail("the quest id {} is no number, or is taken", key);
+        const vorn_quest& added = m_quests.at(*id);
+        if (auto* event = find_in(m_events, added.event))
+            event->quests_list.push_back(&added);
+    }
+}
+
+void quest_service::add_events(json_view section)
+{
+    for (const auto& [name, source] : section.members()) {
+        const auto [added, is_new] = m_events.try_emplace(std::string(name), std::string(name), source);
+        if (!is_new)
+            fail("the event name {} is taken", name);
+        vorn_quest_event& event = added->second;
+        if (const auto base = source["quest_event_base"].as_integer())
+            event.quest_event_base = &defined_quest(*base);
+        for (const auto& [id, quest] : m_quests)
+            if (quest.event == name || &quest == event.quest_event_base)
+                event.quests_list.push_back(&quest);
+    }
+}
+
+void quest_service::add_achievements(json_view section)
+{
+    for (const auto& [name, ids] : section.members()) {
+        vorn_achievement achievement{std::string(name), {}};
+        for (const vorn_quest_id id : ids.integers())
+            achievement.quests_list.push_back(&defined_quest(id));
+        if (!m_achievements.emplace(name, std::move(achievement)).second)
+            fail("the achievement name {} is taken", name);
+    }
+}
+
+const vorn_quest& quest_service::defined_quest(vorn_quest_id id) const
+{
+    if (const vorn_quest* quest = get_quest_by(id))
+        return *quest;
+    fail("there is no quest {}", id);
+}
+
+// Look-ups.
+
+const vorn_quest* quest_service::get_quest_by(vorn_quest_id id) const
+{
+    return find_in(m_quests, id);
+}
+
+const quest_field_updates* quest_service::get_quest_field_updates(vorn_quest_id id) const
+{
+    const vorn_quest* quest = get_quest_by(id);
+    return quest && quest->field_updates ? &*quest->field_updates : nullptr;
+}
+
+const vorn_quest_event* quest_service::get_event_by_name(std::string_view name) const
+{
+    return find_in(m_events, name);
+}
+
+const vorn_achievement* quest_service::get_achivement(std::string_view name) const
+{
+    return find_in(m_achievements, name);
+}
+
+const vorn_quest* quest_service::get_achivement_quest(std::string_view achievement, vorn_quest_id id) const
+{
+    const vorn_achievement* ladder = get_achivement(achievement);
+    const vorn_quest* quest = get_quest_by(id);
+    return ladder && contains(ladder->quests_list, quest) ? quest : nullptr;
+}
+
+const vorn_quest* quest_service::get_achivement_by_unlock(std::string_view unlock) const
+{
+    for (const auto& [name, achievement] : m_achievements)
+        for (const vorn_quest* quest : achievement.quests_list)
+            if (contains(quest->unlocks, unlock))
+                return quest;
+    return nullptr;
+}
+
+std::vector<vorn_quest_id> quest_service::get_visible_quests() const
+{
+    return quests_where([](const vorn_quest& quest) { return quest.is_active() && !quest.hidden; });
+}
+
+std::vector<vorn_quest_id> quest_service::get_complited_quests() const
+{
+    return quests_where([](const vorn_quest& quest) { return quest.completed; });
+}
+
+std::vector<vorn_quest_id> quest_service::quests_where(bool (*test)(const vorn_quest&)) const
+{
+    std::vector<vorn_quest_id> ids;
+    for (const auto& [id, quest] : m_quests)
+        if (test(quest))
+            ids.push_back(id);
+    return ids;
+}
+
+game_object* quest_service::find_object_on_field_by_quest_tag(std::string_view tag) const
+{
+    return field().find_object_by_quest_tag(tag);
+}
+
+void quest_service::set_custom_show_rewards(vorn_quest_id id, item_amounts rewards)
+{
+    m_custom_show_rewards[id] = std::move(rewards);
+}
+
+item_amounts quest_service::get_show_rewards(const vorn_quest& quest) const
+{
+    const item_amounts* custom = find_in(m_custom_show_rewards, quest.id);
+    return custom ? *custom : check_drop_rolls_all_rewards(quest.rewards.get_drop_action_rolls("complete"));
+}
+
+// The game state.
+
+void quest_service::attach()
+{
+    const auto parse = std::bind_front(&quest_service::parse_quests, this);
+    framework().game_state().add_handler({
+        .name = state_section,
+        .order = parse_order::quests,
+        .reset_data = [this] { reset_data(); },
+        .parse_game_state = parse,
+        .parse_server_response = parse,
+        .save = std::bind_front(&quest_service::save_quests, this),
+    });
+
+    command_processor& commands = framework().cmd_processor();
+    commands.add_native_command(quest_complete_command, std::bind_front(&quest_service::complete_quest, this));
+    commands.add_native_command(goal_complete_command, std::bind_front(&quest_service::complete_goals, this));
+}
+
+void quest_service::reset_data()
+{
+    for (auto& [id, quest] : m_quests)
+        reset_progress(quest);
+    m_completion_requested.clear();
+}
+
+void quest_service::parse_quests(const state_node& state)
+{
+    for_each_listed(state, state_section, [this](vorn_quest_id id, const state_node& node) {
+        vorn_quest* quest = find_in(m_quests, id);
+        if (quest) {
+            parse_progress(*quest, node);
+            update_readiness(*quest);
+            m_completion_requested.erase(id);
+        }
+        return quest != nullptr;
+    });
+}
+
+void quest_service::save_quests(state_node& country) const
+{
+    for (const auto& [id, quest] : m_quests)
+        if (quest.started || quest.completed)
+            country.child(state_section).append(save_progress(quest));
+}
+
+// Progress.
+
+void quest_service::fire_event(std::string_view event_id, amount count)
+{
+    trace("quest_event {} {}", event_id, count);
+    if (count <= 0)
+        return;
+    for (auto& [id, quest] : m_quests) {
+        if (!quest.is_active() || is_past_lifetime(quest))
+            continue;
+        for (vorn_quest_goal& goal : quest.goals)
+            if (counts_event(goal, event_id))
+                advance_goal(quest, goal, goal.progress + std::min(count, goal.count - goal.progress));
+    }
+}
+
+void quest_service::advance_goal(vorn_quest& quest, vorn_quest_goal& goal, amount progress)
+{
+    restore_on_rollback(quest);
+    if (!set_goal_progress(quest, goal, progress))
+        return;
+    announce(goal.is_ready ? events::quests_goal_ready : events::quests_goal_auto_complete, quest);
+    update_readiness(quest);
+}
+
+/// A quest without goals, such as the base of an event, is never done by itself.
+void quest_service::update_readiness(vorn_quest& quest)
+{
+    if (quest.is_active() && !quest.goals.empty() && std::ranges::all_of(quest.goals, &vorn_quest_goal::is_complete))
+        quest.quest_ready = true;
+}
+
+void quest_service::update()
+{
+    const state_service& state = framework().game_state();
+    if (!state.is_loaded() || state.is_parsing() || !game().is_own_field())
+        return;
+    for (auto& [id, quest] : m_quests)
+        update(quest);
+}
+
+void quest_service::update(vorn_quest& quest)
+{
+    if (can_start(quest))
+        start_quest(quest.id);
+
+    // A reward that has been earned in time outlasts the quest's lifetime.
+    if (quest.is_active() && !quest.quest_ready && is_past_lifetime(quest))
+        quest.expired = true;
+
+    if (quest.is_active())
+        for (vorn_quest_goal& goal : quest.goals)
+            if (!goal.resource.empty() && !goal.is_reached())
+                advance_goal(quest, goal, game().get_resource(goal.resource));
+
+    if (quest.completed ? !quest.rewarded : quest.quest_ready && quest.auto_complete)
+        request_completion(quest);
+}
+
+bool quest_service::can_start(const vorn_quest& quest) const
+{
+    const auto is_completed = [this](vorn_quest_id id) {
+        const vorn_quest* earlier = get_quest_by(id);
+        return earlier && earlier->completed;
+    };
+    return quest.auto_start && !quest.started && game().level >= quest.level &&
+        std::ranges::all_of(quest.after, is_completed);
+}
+
+void quest_service::start_quest(vorn_quest_id id)
+{
+    vorn_quest* quest = find_in(m_quests, id);
+    if (!quest || quest->started || quest->completed)
+        return;
+    restore_on_rollback(*quest);
+    quest->started = true;
+    if (quest->lifetime > 0)
+        quest->end_date_time = game().get_server_time_sec() + quest->lifetime;
+}
+
+void quest_service::end_non_auto_complete_quest(vorn_quest_id id)
+{
+    vorn_quest* quest = find_in(m_quests, id);
+    if (!quest || !quest->quest_ready)
+        return;
+    restore_on_rollback(*quest);
+    quest->quest_ready = false;
+    quest->completed = true;
+}
+
+void quest_service::request_completion(const vorn_quest& quest)
+{
+    if (!m_completion_requested.insert(quest.id).second)
+        return;
+    game().journal().on_rollback([this, id = quest.id] { m_completion_requested.erase(id); });
+    schedule(create_quest_complete_command(quest));
+}
+
+// Commands.
+
+vorn_command quest_service::create_quest_complete_command(const vorn_quest& quest) const
+{
+    return vorn_command::native(quest_complete_command, {{"quest_id", quest.id}});
+}
+
+vorn_command quest_service::create_quest_goal_complete_command(
+    const vorn_quest& quest, const std::vector<int>& goal_indices) const
+{
+    auto command = vorn_command::native(goal_complete_command, {{"quest_id", quest.id}});
+    for (const int index : goal_indices)
+        command.add_param("goal", index);
+    return command;
+}
+
+vorn_quest& quest_service::require_quest(const command_params& params)
+{
+    return m_quests.at(defined_quest(params.integer("quest_id")).id);
+}
+
+vorn_cmd_local_status quest_service::complete_quest(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    vorn_quest& quest = require_quest(params);
+    if (quest.rewarded)
+        return cmd_local_processed_not_need_send;
+    if (!quest.quest_ready && !quest.completed)
+        fail("quest {} is not ready", quest.id);
+
+    restore_on_rollback(quest);
+    quest.quest_ready = false;
+    quest.completed = true;
+    quest.rewarded = true;
+    apply_rolls(quest.rewards.get_drop_action_rolls("complete"), state, services);
+    services.get_objects_checks().update_level(state);
+    for (const std::string& unlock : quest.unlocks)
+        game().set_unlocker(unlock, true);
+
+    announce_completion(quest);
+    state.update_modify_flag(vorn_city_update_flag_country);
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status quest_service::complete_goals(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    vorn_quest& quest = require_quest(params);
+    if (!quest.is_active())
+        fail("quest {} is not active", quest.id);
+    const auto indices = claimed_goals(quest, params);
+
+    restore_on_rollback(quest);
+    for (const std::int64_t index : indices) {
+        vorn_quest_goal& goal = *element_at(quest.goals, index);
+        static_cast<goal_progress&>(goal) = {.progress = goal.count, .is_complete = true};
+        apply_rolls(quest.goal_rewards.get_drop_action_rolls(fmt::format("complete_{}", index)), state, services);
+    }
+    services.get_objects_checks().update_level(state);
+    update_readiness(quest);
+
+    announce(events::quests_goal_auto_complete, quest);
+    state.update_modify_flag(vorn_city_update_flag_country);
+    return cmd_local_processed;
+}
+
+quest_service& quests_processor()
+{
+    return framework().quests_processor();
+}
+
+} // namespace city

@@ -1,0 +1,225 @@
+#include "engine/quests/tutorial.h"
+
+#include "engine/city_data.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/model/game_state.h"
+#include "engine/model/journal.h"
+#include "engine/quests/quest_progress.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+constexpr auto section_name = "tutorial";
+
+} // namespace
+
+tutorial_quest::tutorial_quest(vorn_quest_id id, json_view source) : id(id)
+{
+    script = source["script"].text();
+    event = source["event"].text("tutorial:next");
+    count = std::max(source["count"].small(1), 0);
+    next = source["next"].as_integer();
+    level = source["level"].small();
+    after = source["after"].integers();
+    starts_military_tutorial = source["starts_military_tutorial"].flag();
+}
+
+tutorial_service::tutorial_service(const city_data& data)
+{
+    for (const auto& section : data.sections(section_name))
+        add_quests(section.content);
+}
+
+tutorial_service::~tutorial_service() = default;
+
+void tutorial_service::add_quests(json_view section)
+{
+    for (const auto& [key, source] : section.members()) {
+        const auto id = to_integer(key);
+        if (!id)
+            fail("the tutorial quest id {} is no number", key);
+        m_quests.insert_or_assign(*id, tutorial_quest(*id, source));
+    }
+}
+
+const tutorial_quest* tutorial_service::get_quest_by(vorn_quest_id id) const
+{
+    return find_in(m_quests, id);
+}
+
+void tutorial_service::fire_event(std::string_view event_id, amount count)
+{
+    trace("tutorial_event {} {}", event_id, count);
+    if (!m_active || m_active->event != event_id)
+        return;
+    game().journal().on_rollback([step = m_active, progress = m_active->progress] { step->progress = progress; });
+    m_active->progress += std::clamp<amount>(count, 0, m_active->count - m_active->progress);
+}
+
+bool tutorial_service::check_can_start_quest(vorn_quest_id id) const
+{
+    const auto is_completed = [this](vorn_quest_id earlier) {
+        const tutorial_quest* step = get_quest_by(earlier);
+        return step && step->completed;
+    };
+    const tutorial_quest* step = get_quest_by(id);
+    return step && !step->completed && !is_active() && game().is_own_field() && game().level >= step->level &&
+        std::ranges::all_of(step->after, is_completed);
+}
+
+void tutorial_service::start_tutorial_quest(vorn_quest_id id, bool force, bool show_now)
+{
+    tutorial_quest* step = find_in(m_quests, id);
+    if (!step || !(force || check_can_start_quest(id))) {
+        warnlog("[tutorial] can't start quest {}", id);
+        return;
+    }
+    if (m_active)
+        m_active->started = m_active->completed;
+    m_active = step;
+    step->started = true;
+    step->completed = false;
+    step->progress = 0;
+
+    begin_step();
+    if (show_now && is_active_quest(id))
+        show_step();
+}
+
+const tutorial_quest* tutorial_service::find_military_entry() const
+{
+    for (const auto& [id, step] : m_quests)
+        if (step.starts_military_tutorial && check_can_start_quest(id))
+            return &step;
+    return nullptr;
+}
+
+void tutorial_service::start_military_tutorial()
+{
+    if (const tutorial_quest* entry = find_military_entry())
+        start_tutorial_quest(entry->id, false, true);
+}
+
+void tutorial_service::on_turn()
+{
+    if (!m_active) {
+        m_begun.reset();
+        return;
+    }
+    if (m_begun != m_active->id)
+        begin_step();
+    else if (m_shown != m_active->id)
+        show_step();
+    else if (m_active->progress >= m_active->count)
+        finish_step();
+}
+
+void tutorial_service::begin_step()
+{
+    m_begun = m_active->id;
+    m_shown.reset();
+    trace("tutorial_step {}", m_active->id);
+    call_script(*m_active, &tutorial_script::custom_start);
+}
+
+void tutorial_service::show_step()
+{
+    m_shown = m_active->id;
+    call_script(*m_active, &tutorial_script::custom_show);
+}
+
+void tutorial_service::finish_step()
+{
+    tutorial_quest& step = *m_active;
+    step.completed = true;
+    call_script(step, &tutorial_script::custom_next);
+    call_script(step, &tutorial_script::custom_hide);
+
+    // A hook may have started another step itself.
+    if (m_active != &step || !step.completed)
+        return;
+    m_active = nullptr;
+    if (step.next)
+        start_tutorial_quest(*step.next, true, true);
+    if (!is_active()) {
+        is_show_barn = false;
+        trace("tutorial_end");
+    }
+}
+
+void tutorial_service::call_script(const tutorial_quest& step, void (tutorial_script::*hook)())
+{
+    if (step.script.empty())
+        return;
+    auto& script = m_scripts[step.script];
+    if (!script)
+        script = framework().modules().create<tutorial_script>(step.script);
+    if (!script)
+        return;
+    script->quest_id = step.id;
+    run_hook(step.script, [&] { std::invoke(hook, *script); });
+}
+
+void tutorial_service::attach()
+{
+    const auto parse = std::bind_front(&tutorial_service::parse_steps, this);
+    framework().game_state().add_handler({
+        .name = section_name,
+        .order = parse_order::quests,
+        .reset_data = [this] { reset_data(); },
+        .parse_game_state = parse,
+        .parse_server_response = parse,
+        .save = std::bind_front(&tutorial_service::save_steps, this),
+    });
+}
+
+void tutorial_service::reset_data()
+{
+    m_active = nullptr;
+    for (auto& [id, step] : m_quests) {
+        step.started = step.completed = false;
+        step.progress = 0;
+    }
+}
+
+void tutorial_service::parse_steps(const state_node& state)
+{
+    for_each_listed(state, section_name, [this](vorn_quest_id id, const state_node& node) {
+        tutorial_quest* step = find_in(m_quests, id);
+        if (!step)
+            return false;
+        step->started = node.get_flag("started", true);
+        step->completed = node.get_flag("completed", step->completed);
+        step->progress = std::clamp<amount>(node.get_integer("progress", step->progress), 0, step->count);
+        if (step->started && !step->completed)
+            m_active = step;
+        else if (m_active == step)
+            m_active = nullptr;
+        return true;
+    });
+}
+
+void tutorial_service::save_steps(state_node& country) const
+{
+    for (const auto& [id, step] : m_quests)
+        if (step.completed || m_active == &step)
+            country.child(section_name)
+                .child(to_text(id))
+                .set_attribute("completed", step.completed)
+                .set_attribute("progress", step.progress);
+}
+
+tutorial_service& tutorial()
+{
+    return framework().tutorial();
+}
+
+bool is_tutorial_mode()
+{
+    return tutorial().is_active();
+}
+
+} // namespace city

@@ -1,0 +1,62 @@
+#include "engine/platform/http.h"
+#include "engine/platform/networks.h"
+#include "engine/platform/resources.h"
+#include "harness/game_test.h"
+
+namespace city {
+namespace {
+
+using platform = game_test;
+
+TEST_F(platform, a_request_is_answered_once_and_never_inside_the_call)
+{
+    struct : http_link {
+        void send(const http_request& request) override
+        {
+            framework().http_service().on_answer(request.serial, "re: " + request.body);
+            framework().http_service().on_answer(request.serial, std::nullopt);
+        }
+    } echo;
+
+    std::vector<std::string> heard;
+    vorn_net_param_scripting param;
+    param.request_params = percent_encode("a b&\xC3\xA9~");
+    param.complete_callback = [&](const auto& reply) { heard.push_back(reply.data); };
+    param.error_calback = [&](const auto&) { heard.push_back("failed"); };
+
+    http_client& http = framework().http_service();
+    http.set_link(&echo);
+    http.download("https://game.invalid/a", param);
+    http.set_link(nullptr);
+    http.download("https://game.invalid/b", param);
+    EXPECT_TRUE(heard.empty());
+
+    framework().turn();
+    EXPECT_EQ(heard, (std::vector<std::string>{"re: a%20b%26%C3%A9~", "failed"}));
+}
+
+TEST_F(platform, profiles_and_resources_arrive_a_turn_after_they_are_asked_for)
+{
+    social_networks& networks = framework().networks();
+    networks.add_profile({"ada", "Ada", "Vell", "https://pictures.invalid/ada", vorn_female});
+    resource_manager& resources = framework().resources_mgr();
+    resources.set_status("music/late", resource_status::not_downloaded);
+    vorn_resource& music = *resources.get_resource(resource_type_mp3, "music/late");
+
+    networks.query_users({"ada"});
+    music.touch();
+    EXPECT_FALSE(networks.get_user("ada") || music.ready);
+    framework().turn();
+    EXPECT_TRUE(networks.get_user("ada") && music.ready);
+}
+
+TEST(user_name, falls_back_to_the_city)
+{
+    using namespace social_api;
+    EXPECT_EQ(get_normalized_user_name_impl("Ada", "Vell", "Fernby", "", user_name_person), "Ada Vell");
+    EXPECT_EQ(get_normalized_user_name_impl("", "Vell", "Fernby", "", user_name_person), "Vell");
+    EXPECT_EQ(get_normalized_user_name_impl(" ", "", "Fernby", "", user_name_person), "Fernby");
+}
+
+} // namespace
+} // namespace city
