@@ -1,6 +1,7 @@
 #include "core/register.h"
 
 #include "core/additional_command_processor.h"
+#include "core/city_scriptable_buildingsite.h"
 #include "core/lua_mechanics_manager.h"
 #include "core/move_to_room_cmd.h"
 #include "core/scriptable_commands.h"
@@ -16,6 +17,7 @@ void register_core(engine& host)
     register_additional_command_processor(host);
     move_to_room_init();
     register_lua_mechanics_manager(host);
+    host.plug_in<buildsite_table_source>(&host.add_component<city_scriptable_buildingsite>());
 }
 
 } // namespace city

@@ -25,6 +25,8 @@
 #include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
 #include "engine/scene/object_classes.h"
+#include "engine/scene/register.h"
+#include "engine/scene/scene_view.h"
 #include "engine/ui/animator_service.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
@@ -89,6 +91,7 @@ struct engine::services {
 
     // The scene.
     object_class_registry object_classes{modules};
+    scene_view_service scene_view{game.get_field(), notify_center};
 
     layout_manager json_ui_manager{data};
     window_system windows{device};
@@ -101,6 +104,7 @@ struct engine::services {
 engine::engine(std::string data_folder) : m_services(std::make_unique<services>(*this, data_folder))
 {
     register_ui(*this);
+    register_scene(*this);
     quests_processor().attach();
     tutorial().attach();
     register_quest_windows(*this);
@@ -158,6 +162,7 @@ object_info_provider& engine::object_factory() { return m_services->object_facto
 state_service& engine::game_state() { return m_services->game_state; }
 command_processor& engine::cmd_processor() { return m_services->cmd_processor; }
 object_class_registry& engine::object_classes() { return m_services->object_classes; }
+scene_view_service& engine::scene_view() { return m_services->scene_view; }
 
 device_info& engine::device() { return m_services->device; }
 application_info& engine::application() { return m_services->application; }

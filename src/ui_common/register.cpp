@@ -1,6 +1,7 @@
 #include "ui_common/register.h"
 
 #include "engine/engine.h"
+#include "ui_common/city_buff_bubble.h"
 #include "ui_common/info_dlg.h"
 
 namespace city {
@@ -8,6 +9,7 @@ namespace city {
 void register_ui_common(engine& host)
 {
     auto& modules = host.modules();
+    modules.add<city_buff_bubble>("city_buff_bubble");
     modules.add<info_dlg>(info_dlg_3_cells, 3);
     modules.add<info_dlg>(info_dlg_4_cells, 4);
 }

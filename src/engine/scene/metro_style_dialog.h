@@ -12,6 +12,8 @@ constexpr std::string_view metro_style_dialog_tag = "metro_style_dlg";
 constexpr std::string_view metro_style_upgrade_page = "apply";
 /// The upgrade page without the other tabs.
 constexpr std::string_view metro_style_materials_only = "materials_only";
+/// A station's train window.
+constexpr std::string_view metro_style_train_mode = "train";
 
 /// A weak handle to a building window: a tab for each page of the object's type, and "apply" while it has a next stage.
 ///
@@ -24,9 +26,11 @@ public:
 
     /// Null once the object has left the field.
     game_object* get_object() const;
-    /// Brings the title, the tab captions and the balance up to date.
+    /// Brings the title, the balance and the tab captions up to date. A page's caption is that of its tab.
     void update_dialog() const;
     void update_tab_captions() const;
+    /// Runs when the window ends, whichever way.
+    void set_end_dialog_callback(callback on_end) const;
 };
 
 /// Opens the object's window on that page, or on its first. It rebuilds the page on `events::metro_style_update`.

@@ -1,16 +1,22 @@
 #pragma once
 
+#include "engine/notifications.h"
 #include "engine/scene/action.h"
 #include "engine/ui/widget.h"
 
 namespace city {
 
+class game_field;
 class game_object;
+class vorn_command;
+struct object_info;
 
 /// The field as the player sees and handles it: the camera, the selection with its bubble, and actions.
 class scene_view_service {
 public:
     using action_handler = std::function<void(game_object& object, const vorn_action_params& params)>;
+
+    scene_view_service(game_field& field, notification_center& notifications);
 
     /// A finger on the object: its single-click action runs; otherwise it is selected and shows its bubble, and a tap
     /// on the selected object runs its default action.
@@ -20,6 +26,11 @@ public:
     void use_action(game_object& object, vorn_action action, const vorn_action_params& params = {});
     /// What an action does; it replaces an earlier handler.
     void add_action(vorn_action action, action_handler handler);
+    /// For a handler: schedules the action's command with the object's id as "item_id", and with what the object's
+    /// class wants done on its success.
+    void send_action_command(game_object& object, vorn_action action, vorn_command command);
+    /// Buys a new object, as the shop does.
+    void place_object(const object_info& info, vector2 position);
 
     void focus_on_object(const game_object& object, bool animated = true);
 
@@ -27,7 +38,19 @@ public:
     /// Closes the bubble too.
     void reset_selected_object();
     game_object* get_selected_object() const;
-    widget get_bubble() const;
+    widget get_bubble() const { return m_bubble; }
+
+private:
+    void select(const game_object& object);
+    void show_bubble(game_object& object);
+    void refresh_selection();
+    void on_notification(const notification& event);
+
+    std::map<vorn_action, action_handler> m_handlers;
+    std::optional<object_id> m_selected;
+    lifetime::watcher m_selected_instance; ///< A new state brings a new object under the same id.
+    widget m_bubble;
+    lifetime m_life;
 };
 
 } // namespace city

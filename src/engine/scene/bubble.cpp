@@ -1,0 +1,25 @@
+#include "engine/scene/bubble.h"
+
+#include "engine/engine.h"
+#include "engine/model/field.h"
+#include "engine/scene/scene_view.h"
+
+namespace city {
+
+game_object* bubble::get_object() const
+{
+    return find_object(m_object_id);
+}
+
+void bubble::use_action(vorn_action action, const vorn_action_params& params) const
+{
+    if (game_object* object = get_object())
+        framework().scene_view().use_action(*object, action, params);
+}
+
+void bubble::hide_bubble() const
+{
+    view().destroy();
+}
+
+} // namespace city

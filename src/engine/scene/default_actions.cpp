@@ -1,0 +1,106 @@
+#include "engine/scene/default_actions.h"
+
+#include "engine/engine.h"
+#include "engine/model/field.h"
+#include "engine/model/object_factory.h"
+#include "engine/platform/strings.h"
+#include "engine/scene/metro_style_dialog.h"
+#include "engine/scene/object_dialog_params.h"
+#include "engine/scene/scene_view.h"
+#include "engine/scene/scriptable_game_object.h"
+#include "engine/scene/sound_map.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/windows.h"
+
+namespace city {
+namespace {
+
+scene_view_service::action_handler sends(vorn_action action, std::string command_name)
+{
+    return [=](game_object& object, const vorn_action_params&) {
+        framework().scene_view().send_action_command(object, action, vorn_command::native(command_name));
+    };
+}
+
+void put(game_object& object, const vorn_action_params& params)
+{
+    const auto& contracts = object.info().contracts;
+    const std::string& contract = params.str_value.empty() && !contracts.empty() ? contracts.front() : params.str_value;
+    framework().scene_view().send_action_command(
+        object, action_put, vorn_command::native("put", {{"klass", contract}}));
+}
+
+void pick(game_object& object, const vorn_action_params&)
+{
+    if (const object_info* contract = find_info(object.scripting_object().get_contract_id()))
+        play_pick_resource_sound(object.info(), contract->produce_material);
+    framework().scene_view().send_action_command(object, action_pick, vorn_command::native("pick"));
+}
+
+void create(game_object& sample, const vorn_action_params& params)
+{
+    if (const object_info* info = params.str_value.empty() ? &sample.info() : find_info(params.str_value))
+        framework().scene_view().place_object(*info, params.point);
+}
+
+void replace(game_object& object, const vorn_action_params&)
+{
+    const object_id id = object.id();
+    const object_info& stage = object.info();
+    const bool closes_modals = object.scripting_object().need_close_modals_on_replace();
+    const bool selects = object.scripting_object().need_select_on_replace();
+    framework().scene_view().send_action_command(object, action_replace, vorn_command::native("replace"));
+
+    const game_object* replaced = find_object(id);
+    if (!replaced || &replaced->info() == &stage)
+        return;
+    if (closes_modals)
+        framework().windows().close_all_modals();
+    if (game_object* remaining = selects ? find_object(id) : nullptr)
+        framework().scene_view().select_object(*remaining);
+}
+
+void show_custom_dialog(game_object& object, const vorn_action_params&)
+{
+    framework().scene_view().reset_selected_object();
+    const window opened = create_dialog(object.scripting_object().get_custom_dialog_script());
+    if (auto* params = opened.scripting_object<object_dialog_params>())
+        params->native_object = object.id();
+    opened.do_modal();
+}
+
+void show_not_enough_level(game_object& object, const vorn_action_params& params)
+{
+    const std::int64_t level = params.int_value > 0 ? params.int_value : object.info().level;
+    city_tooltip_data tooltip;
+    tooltip.text = format_checked(tr("*CityAvailableAtLevel", "Available at level %d"), {level});
+    object.set_tooltips({tooltip});
+}
+
+} // namespace
+
+void add_default_actions(scene_view_service& scene)
+{
+    scene.add_action(action_put, put);
+    scene.add_action(action_load_single_contract, put);
+    scene.add_action(action_pick, pick);
+    scene.add_action(action_clean, sends(action_clean, "clean"));
+    scene.add_action(action_force_contract, sends(action_force_contract, "force_contract"));
+    scene.add_action(action_create, create);
+    scene.add_action(action_delete, sends(action_delete, "sell"));
+    scene.add_action(action_replace, replace);
+    scene.add_action(action_run_buff, sends(action_run_buff, "run_buff"));
+    scene.add_action(action_show_custom_dialog, show_custom_dialog);
+    scene.add_action(action_show_not_enough_level_tooltip, show_not_enough_level);
+    scene.add_action(action_show_metro_style, [](game_object& object, const vorn_action_params& params) {
+        show_metro_style_dialog(object, params.str_value);
+    });
+    scene.add_action(action_choose_material, [](game_object& object, const vorn_action_params&) {
+        show_metro_style_dialog(object, metro_style_upgrade_page);
+    });
+    scene.add_action(action_custom_logic, [](game_object& object, const vorn_action_params& params) {
+        object.scripting_object().process_custom_logic(params);
+    });
+}
+
+} // namespace city

@@ -1,0 +1,46 @@
+#include "engine/scene/metro_style_dialog.h"
+
+#include "engine/model/game_object.h"
+#include "engine/scene/building_window_module.h"
+#include "engine/scene/metro_style_dlg.h"
+#include "engine/scene/scene_view.h"
+
+namespace city {
+
+game_object* metro_style_window::get_object() const
+{
+    const auto* module = scripting_object<metro_style_dlg>();
+    return module ? module->get_object() : nullptr;
+}
+
+void metro_style_window::update_dialog() const
+{
+    if (auto* module = scripting_object<metro_style_dlg>())
+        module->update_dialog();
+}
+
+void metro_style_window::update_tab_captions() const
+{
+    if (auto* module = scripting_object<metro_style_dlg>())
+        module->update_tab_captions();
+}
+
+void metro_style_window::set_end_dialog_callback(callback on_end) const
+{
+    if (auto* module = scripting_object<metro_style_dlg>())
+        module->end_dialog_callback = std::move(on_end);
+}
+
+game_object* building_window_module::get_object() const
+{
+    return m_window.get_object();
+}
+
+metro_style_window show_metro_style_dialog(const game_object& object, std::string_view mode)
+{
+    metro_style_params params{{object.id()}, std::string(mode)};
+    framework().scene_view().reset_selected_object();
+    return metro_style_window(static_cast<widget>(show_dialog(metro_style_dialog_tag, std::move(params))));
+}
+
+} // namespace city

@@ -1,0 +1,185 @@
+#include "engine/scene/metro_style_dlg.h"
+
+#include "engine/events.h"
+#include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "engine/platform/strings.h"
+#include "engine/scene/page.h"
+#include "engine/scene/scriptable_game_object.h"
+#include "engine/scene/upgrade_panel.h"
+#include "engine/scene/upgrade_rules.h"
+#include "engine/ui/balance_widget.h"
+#include "engine/ui/scriptable_widget.h"
+#include "engine/ui/windows.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+/// The type's own number, else its place in the build line.
+int stage_number(const object_info& stage)
+{
+    if (stage.progress > 0)
+        return stage.progress;
+    const auto line = framework().object_factory().get_build_line_object_info(stage.type_name);
+    return static_cast<int>(std::ranges::find(line, &stage) - line.begin()) + 1;
+}
+
+} // namespace
+
+game_object* metro_style_dlg::get_object() const
+{
+    return find_object(native_object);
+}
+
+void metro_style_dlg::on_init_dialog()
+{
+    game_object* object = get_object();
+    if (!object)
+        return close();
+    load_content(metro_style_dialog_tag);
+    add_tabs(*object);
+    if (m_tabs.empty())
+        close();
+}
+
+void metro_style_dlg::add_tabs(game_object& object)
+{
+    scriptable_game_object& script = object.scripting_object();
+    if (mode != metro_style_materials_only) {
+        name_map<std::string> pages = object.info().scripts.pages;
+        pages["main"] = script.get_metro_style_script();
+        pages["info"] = script.get_metro_style_info_script();
+        for (const auto& [page_name, module] : pages)
+            if (!module.empty())
+                m_tabs.push_back({page_name, module});
+        std::ranges::stable_partition(m_tabs, [](const tab& each) { return each.page_name == "main"; });
+    }
+    if (get_produced_obj_info(object.info()))
+        m_tabs.push_back({std::string(metro_style_upgrade_page), ""});
+
+    for (const tab& each : m_tabs)
+        host().add_tab(tr("*CityMetroStyleTab_" + each.page_name, each.page_name), each.page_name);
+}
+
+void metro_style_dlg::on_post_init_dialog()
+{
+    const auto asked = std::ranges::find(m_tabs, mode, &tab::page_name);
+    host().activate_tab(asked == m_tabs.end() ? 0 : static_cast<int>(asked - m_tabs.begin()));
+}
+
+void metro_style_dlg::create_page(std::string_view page_name, const widget& page_container)
+{
+    game_object* object = get_object();
+    if (!object)
+        return close();
+    m_page = page_container;
+    m_shown_stage = &object->info();
+    // The page before may have hidden them.
+    child("you_have_label").show();
+    child("metro_style_balance_widget").show();
+
+    if (page_name == metro_style_upgrade_page)
+        create_upgrade_page(*object);
+    else if (auto* shown = start_module<page>(std::ranges::find(m_tabs, page_name, &tab::page_name)->script, m_page))
+        shown->on_init_page();
+    update_dialog();
+}
+
+void metro_style_dlg::adopt(std::unique_ptr<building_window_module> module, const widget& place)
+{
+    building_window_module& adopted = *module;
+    adopted.m_window = metro_style_window(view());
+    if (place == m_page)
+        place.set_tag(adopted.module_name());
+    framework().windows().attach(place, std::move(module));
+    framework().modules().start(adopted);
+}
+
+void metro_style_dlg::create_upgrade_page(game_object& object)
+{
+    const object_info& stage = object.info();
+    const object_info* next = get_produced_obj_info(stage);
+    if (!next)
+        return close();
+
+    scriptable_game_object& script = object.scripting_object();
+    auto* panel = start_module<upgrade_panel>(script.get_metro_style_upgrade_script(), m_page);
+    if (panel) {
+        panel->curr_object_info = &stage;
+        panel->object_stage_current_number = stage_number(stage);
+        panel->object_stage_next_number = stage_number(*next);
+        panel->build_from_resource();
+    }
+    m_materials.build(m_page);
+    if (panel) {
+        panel->set_caption_tab(
+            script.is_improve() ? tr("*BuildingUpgrade", "Improve") : tr("*CityMetroStyleBuild", "Build"));
+        // A panel that stops early keeps what it has filled, and the materials still work.
+        run_hook(panel->module_name(), [panel] { panel->load_resource(); });
+        show_balance_of(*panel);
+    }
+    m_materials.update();
+}
+
+void metro_style_dlg::show_balance_of(upgrade_panel& panel)
+{
+    const auto script = panel.get_balance_widget_script_name();
+    if (!script)
+        return;
+    const widget place = m_page.create_child(child("metro_style_balance_widget").hide().rect());
+    start_widget_script(place, *script);
+}
+
+void metro_style_dlg::update_dialog()
+{
+    if (const game_object* object = get_object())
+        view().set_caption(object->info().description);
+    balance_widget(child("metro_style_balance_widget")).update_coins(game().coins).update_bucks(game().gold);
+    update_tab_captions();
+}
+
+void metro_style_dlg::update_tab_captions()
+{
+    if (const auto active = host().active_tab(); active && !m_page.caption().empty())
+        host().tab_button(*active).set_caption(m_page.caption());
+}
+
+void metro_style_dlg::notify_callback(const notification& event)
+{
+    if (event.is(events::country_room_changed) || event.is(events::country_field_owner_changed))
+        close();
+    else if (event.is(events::metro_style_update))
+        rebuild_page();
+    else if (event.is(events::country_field_changed) || event.is(events::country_state_changed))
+        on_field_changed();
+}
+
+void metro_style_dlg::on_field_changed()
+{
+    const game_object* object = get_object();
+    if (!object)
+        return close();
+    if (&object->info() != m_shown_stage)
+        return rebuild_page();
+    m_materials.update();
+    update_dialog();
+}
+
+void metro_style_dlg::rebuild_page()
+{
+    if (const auto active = host().active_tab())
+        host().activate_tab(*active);
+}
+
+void metro_style_dlg::on_show_play_sound()
+{
+    const auto context =
+        mode == metro_style_train_mode ? sound_context::metro_style_train : sound_context::metro_style_dlg;
+    if (const game_object* object = get_object())
+        m_sounds.on_show(object->info(), context);
+}
+
+} // namespace city

@@ -1,0 +1,201 @@
+#include "engine/scene/scene_view.h"
+
+#include "engine/engine.h"
+#include "engine/events.h"
+#include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/quests/quests_processor.h"
+#include "engine/scene/bubble.h"
+#include "engine/scene/scriptable_game_object.h"
+#include "engine/scene/sound_map.h"
+#include "engine/ui/windows.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+void set_process_state(object_id id, vorn_object_process_state state)
+{
+    if (game_object* object = find_object(id))
+        object->object_process_state = state;
+}
+
+/// Everything that the object's class wants done once the action's command has succeeded.
+std::vector<callback> success_callbacks(scriptable_game_object& script, vorn_action action, const vorn_command& command)
+{
+    std::vector<callback> callbacks{
+        script.get_action_succes_callback(action), script.get_action_succes_callback2(action, command)};
+    if (action == action_clean)
+        callbacks.push_back(script.get_clean_action_succes_callback());
+    script.add_quest_events_callbacks(action, callbacks);
+
+    std::vector<std::string> quest_events;
+    script.get_quest_events(action, quest_events);
+    for (const std::string& event : quest_events)
+        callbacks.push_back([event] { framework().quests_processor().fire_event(event); });
+
+    std::vector<vorn_action> extra_actions;
+    script.add_extra_actions(action, extra_actions);
+    for (const vorn_action extra : extra_actions)
+        callbacks.push_back(
+            script.guard([&script, extra] { framework().scene_view().use_action(script.native(), extra); }));
+    return callbacks;
+}
+
+} // namespace
+
+scene_view_service::scene_view_service(game_field& field, notification_center& notifications)
+{
+    field.add_change_listener([this](object_id id) {
+        if (m_selected == id)
+            refresh_selection();
+    });
+    notifications.subscribe(m_life, [this](const notification& event) { on_notification(event); });
+}
+
+void scene_view_service::tap_object(game_object& object)
+{
+    scriptable_game_object& script = object.scripting_object();
+    vorn_action_params params;
+    params.point = object.position;
+    const vorn_action action =
+        game().is_own_field() ? script.get_default_action(&params) : script.get_friends_action(&params);
+    if (m_selected == object.id())
+        return use_action(object, action, params);
+
+    reset_selected_object();
+    if (script.process_touch_not_selected(action))
+        return;
+    if (!script.is_single_click_action(action))
+        return select_object(object);
+
+    const object_id id = object.id();
+    const bool needs_bubble = script.is_need_to_show_bubble_on_action(action);
+    const bool needs_selection = script.is_need_to_select_object_on_action(action);
+    use_action(object, action, params);
+    game_object* remaining = find_object(id);
+    if (remaining && needs_bubble)
+        select_object(*remaining);
+    else if (remaining && needs_selection)
+        select(*remaining);
+}
+
+void scene_view_service::use_action(game_object& object, vorn_action action, const vorn_action_params& params)
+{
+    scriptable_game_object& script = object.scripting_object();
+    if (!script.preprocess_action(action, params) || action == action_non || action == action_nop)
+        return;
+    const action_handler* handler = find_in(m_handlers, action);
+    if (!handler)
+        return errlog("[scene_view] nothing handles {}", action_name(action));
+
+    trace("action {} {}", action_name(action), object.info().type_name);
+    if (!play_action_sound(action, object.info()))
+        script.play_action_sound(action, params);
+    const action_handler copy = *handler; // It may replace itself.
+    copy(object, params);
+}
+
+void scene_view_service::add_action(vorn_action action, action_handler handler)
+{
+    m_handlers[action] = std::move(handler);
+}
+
+void scene_view_service::send_action_command(game_object& object, vorn_action action, vorn_command command)
+{
+    scriptable_game_object& script = object.scripting_object();
+    command.item_id = object.id();
+    command.add_param_without_duplicate("item_id", object.id());
+    if (script.is_queued_action_object(action)) {
+        object.object_process_state = object_process_state_progress;
+        const auto set_idle = [id = object.id()] { set_process_state(id, object_process_state_none); };
+        command.append_complete_callback(set_idle).append_error_callback(set_idle);
+    }
+    for (callback& on_success : success_callbacks(script, action, command))
+        command.append_complete_callback(std::move(on_success));
+    schedule(std::move(command));
+}
+
+void scene_view_service::place_object(const object_info& info, vector2 position)
+{
+    const auto command =
+        vorn_command::native("create", {{"klass", info.type_name}, {"x", position.x}, {"y", position.y}});
+    schedule(command, [command, &info] {
+        const auto placed = field().get_objects_by_type_name(info.type_name);
+        if (placed.empty())
+            return;
+        for (const callback& on_success : success_callbacks(placed.back()->scripting_object(), action_create, command))
+            call_if_set(on_success);
+    });
+}
+
+void scene_view_service::focus_on_object(const game_object& object, bool)
+{
+    trace("focus {} {}", object.info().type_name, object.id());
+}
+
+void scene_view_service::select_object(game_object& object)
+{
+    select(object);
+    show_bubble(object);
+}
+
+void scene_view_service::select(const game_object& object)
+{
+    reset_selected_object();
+    m_selected = object.id();
+    m_selected_instance = object.scripting_object().life().watch();
+}
+
+void scene_view_service::reset_selected_object()
+{
+    m_selected.reset();
+    std::exchange(m_bubble, {}).destroy();
+}
+
+game_object* scene_view_service::get_selected_object() const
+{
+    return m_selected ? find_object(*m_selected) : nullptr;
+}
+
+void scene_view_service::show_bubble(game_object& object)
+{
+    bubble_descriptor descriptor;
+    if (!object.scripting_object().fill_bubble_content(descriptor) || descriptor.lua_script_name.empty())
+        return;
+    auto created = framework().modules().create<bubble>(descriptor.lua_script_name);
+    if (!created)
+        return;
+
+    // It belongs to the field, so it lies behind the HUD and every window.
+    const widget host = m_bubble = desktop().create_child().lower();
+    bubble& module = *created;
+    module.m_object_id = object.id();
+    framework().windows().attach(host, std::move(created));
+    framework().modules().start(module);
+    run_hook(module.module_name(), [&] { module.set_content(); });
+
+    // The camera keeps the selected object in the middle of the screen.
+    const vector2 offset = descriptor.use_offset ? descriptor.offset : vector2();
+    host.set_tag(module.module_name()).set_position(center_of(desktop().rect()) - size_of(host.rect()) / 2 + offset);
+}
+
+void scene_view_service::on_notification(const notification& event)
+{
+    if (event.is(events::country_room_changed) || event.is(events::country_field_owner_changed))
+        reset_selected_object();
+    else if (event.is(events::country_field_changed) && m_selected && m_selected_instance.expired())
+        refresh_selection();
+}
+
+void scene_view_service::refresh_selection()
+{
+    game_object* selected = get_selected_object();
+    if (!selected)
+        reset_selected_object();
+    else if (m_bubble && selected->scripting_object().need_update_bubble())
+        select_object(*selected);
+}
+
+} // namespace city

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+
+struct object_info;
+
+/// The next stage; null at the last.
+const object_info* get_produced_obj_info(const object_info& stage);
+
+/// Whether the city's use after the upgrade would exceed its capacity.
+bool is_not_enough_power(const object_info& current, const object_info& next);
+bool is_not_enough_water(const object_info& current, const object_info& next);
+
+/// In tarvbucks; none when one of them is not for sale.
+std::optional<amount> materials_price(const item_amounts& materials);
+
+} // namespace city
