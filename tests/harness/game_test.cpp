@@ -1,39 +1,101 @@
 #include "harness/game_test.h"
 
 #include "app/features.h"
-#include "engine/ui/windows.h"
-#include "support/text.h"
+#include "headless/finger.h"
+#include "headless/game_driver.h"
+#include "headless/scenario/player.h"
+#include "headless/widget_path.h"
 
 namespace city {
 
-game_test::game_test()
+game_test::game_test(std::string_view preparation)
+    : m_driver(std::make_unique<headless::game_driver>(headless::game_setup{register_features})), m_engine(framework())
 {
-    m_engine.log().set_sink([this](const log_line& line) {
-        if (line.kind == log_kind::fault)
-            m_faults.push_back(line.text);
-    });
-    register_features(m_engine);
+    headless::scenario_player(*m_driver).play(preparation, "preparation");
+    m_driver->start();
+    mark();
 }
 
 game_test::~game_test()
 {
     m_engine.turn();
-    m_engine.log().set_sink({});
-    for (const auto& fault : m_faults)
+    for (const std::string& fault : m_driver->lines().take_faults())
         ADD_FAILURE() << fault;
+}
+
+void game_test::play(std::string_view lines, std::source_location caller)
+{
+    headless::scenario_player(*m_driver).play(lines, caller.file_name(), static_cast<int>(caller.line()));
 }
 
 void game_test::tap(const widget& target)
 {
-    const vector2 point = center_of(target.screen_rect());
-    m_engine.windows().touch({point, touch_action_press});
-    m_engine.windows().touch({point, touch_action_release});
+    headless::finger::tap(center_of(target.screen_rect()));
     m_engine.turn();
+}
+
+widget game_test::at(std::string_view path)
+{
+    return headless::require_widget(path);
+}
+
+void game_test::settle()
+{
+    m_driver->settle();
+}
+
+void game_test::wait(millis time)
+{
+    m_driver->wait(time);
+}
+
+void game_test::mark()
+{
+    m_driver->lines().mark();
+}
+
+std::vector<std::string> game_test::sent() const
+{
+    std::vector<std::string> names = traced("sent");
+    for (std::string& name : names) {
+        name.erase(0, name.find(' ') + 1);
+        name = name.substr(0, name.find(' '));
+    }
+    return names;
+}
+
+const command_params& game_test::last_sent(std::string_view name) const
+{
+    const auto& received = m_driver->server().received();
+    const auto last =
+        std::find_if(received.rbegin(), received.rend(), [&](const auto& each) { return each.name == name; });
+    if (last == received.rend() || traced(fmt::format("sent {}", name)).empty())
+        fail("{} has not been sent", name);
+    return last->params;
+}
+
+std::string game_test::last_refusal() const
+{
+    constexpr std::string_view before_message = ": ";
+    const auto refusals = traced("refused");
+    return refusals.empty() ? "" : refusals.back().substr(refusals.back().find(before_message) + before_message.size());
+}
+
+std::vector<std::string> game_test::traced(std::string_view beginning) const
+{
+    return m_driver->lines().since_mark([&](const log_line& line) { return headless::is_trace_of(line, beginning); });
+}
+
+bool game_test::logged(std::string_view piece) const
+{
+    return !m_driver->lines()
+                .since_mark([&](const log_line& line) { return headless::is_log_with(line, piece); })
+                .empty();
 }
 
 bool game_test::take_fault(std::string_view piece)
 {
-    return std::erase_if(m_faults, [&](const std::string& fault) { return contains_text(fault, piece); }) > 0;
+    return !m_driver->lines().take_faults(piece).empty();
 }
 
 } // namespace city

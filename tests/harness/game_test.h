@@ -5,19 +5,24 @@
 #include "engine/ui/widget.h"
 
 #include <gtest/gtest.h>
+#include <source_location>
 
 namespace city {
 
 class command_params;
+namespace headless {
+class game_driver;
+}
 
 /// A fresh game with every feature on the sample city. The test fails by itself on any fault that it did not expect.
 class game_test : public testing::Test {
 protected:
-    game_test();
+    /// `preparation` is scenario lines to play before the game starts, such as "device tablet".
+    explicit game_test(std::string_view preparation = "");
     ~game_test() override;
 
     /// Plays scenario lines (docs/scenarios.md). The first that fails ends the test.
-    void play(std::string_view lines);
+    void play(std::string_view lines, std::source_location caller = std::source_location::current());
 
     /// A finger's press and release at the middle of the widget, then a turn.
     void tap(const widget& target);
@@ -41,8 +46,8 @@ protected:
     bool logged(std::string_view piece) const;
     bool take_fault(std::string_view piece);
 
-    engine m_engine{"data"};
-    std::vector<std::string> m_faults;
+    const std::unique_ptr<headless::game_driver> m_driver;
+    engine& m_engine;
 };
 
 } // namespace city

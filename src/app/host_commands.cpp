@@ -1,0 +1,71 @@
+#include "app/host_commands.h"
+
+#include "app/features.h"
+#include "core/scriptable_commands.h"
+#include "engine/module.h"
+#include "headless/game_driver.h"
+#include "headless/scenario/player.h"
+
+#include <iostream>
+
+namespace city {
+namespace {
+
+template <class Job>
+bool run_reporting_failure(Job job)
+{
+    try {
+        job();
+        return true;
+    } catch (const std::exception& failure) {
+        std::cout.flush();
+        std::cerr << failure.what() << '\n';
+        return false;
+    }
+}
+
+void play_scenario(const std::string& file, const host_options& options)
+{
+    headless::game_driver driver({register_features, options.data_folder});
+    driver.lines().on_line = [&](const log_line& line) {
+        if (options.verbose || headless::is_noteworthy(line))
+            std::cout << headless::to_text(line) << '\n';
+    };
+    headless::scenario_player player(driver, [](std::string_view text) { std::cout << text; });
+    if (file == "-")
+        player.play(std::string(std::istreambuf_iterator<char>(std::cin), {}), "<stdin>");
+    else
+        player.play_file(file);
+}
+
+void print_registered(const host_options& options)
+{
+    headless::game_driver driver({register_features, options.data_folder});
+    driver.start();
+    for (const auto& [kind, name] : framework().modules().list())
+        std::cout << replace_all(kind, " ", "_") << ' ' << name << '\n';
+    for (const std::string& name : city_scriptable_commands().names())
+        std::cout << "command " << name << '\n';
+    for (const std::string& name : framework().cmd_processor().native_command_names())
+        std::cout << "native_command " << name << '\n';
+}
+
+} // namespace
+
+int play_scenarios(const std::vector<std::string>& files, const host_options& options)
+{
+    bool have_all_passed = true;
+    for (const std::string& file : files) {
+        const bool has_passed = run_reporting_failure([&] { play_scenario(file, options); });
+        std::cout << '\n' << (has_passed ? "passed " : "FAILED ") << file << '\n';
+        have_all_passed &= has_passed;
+    }
+    return have_all_passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int list_registered(const host_options& options)
+{
+    return run_reporting_failure([&] { print_registered(options); }) ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace city

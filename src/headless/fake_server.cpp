@@ -1,0 +1,117 @@
+#include "headless/fake_server.h"
+
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "support/containers.h"
+
+namespace city::headless {
+namespace {
+
+/// The first scripted reply whose target fits, or else the usual one.
+template <class Reply, class Test>
+Reply take_reply(std::vector<Reply>& script, Test fits)
+{
+    const auto found =
+        std::ranges::find_if(script, [&](const Reply& each) { return each.target.empty() || fits(each.target); });
+    if (found == script.end())
+        return {};
+    Reply reply = std::move(*found);
+    script.erase(found);
+    return reply;
+}
+
+millis now()
+{
+    return framework().clock().tick();
+}
+
+} // namespace
+
+fake_server::fake_server()
+{
+    framework().cmd_processor().set_server_link(this);
+    framework().http_service().set_link(this);
+}
+
+fake_server::~fake_server()
+{
+    framework().cmd_processor().set_server_link(nullptr);
+    framework().http_service().set_link(nullptr);
+}
+
+void fake_server::add_responder(std::string_view command_name, responder respond)
+{
+    m_responders[std::string(command_name)] = std::move(respond);
+}
+
+void fake_server::add_http_responder(std::string_view piece, http_responder respond)
+{
+    m_http_responders[std::string(piece)] = std::move(respond);
+}
+
+void fake_server::send(const wire_command& command)
+{
+    m_received.push_back(command);
+    auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
+    m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
+    answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); });
+}
+
+void fake_server::send(const http_request& request)
+{
+    if (!request.body.empty())
+        trace("http_body {}", request.body);
+    auto reply = take_reply(m_http_script, [&](const std::string& piece) { return contains_text(request.url, piece); });
+    answer_at(now() + reply.delay, [this, request, reply] { answer(request, reply); });
+}
+
+void fake_server::answer(const wire_command& command, command_reply reply) const
+{
+    if (const responder* respond = find_in(m_responders, command.name); respond && reply.is_success && !reply.content)
+        reply.content = (*respond)(command);
+    trace("server {} {} room_id={}", reply.is_success ? "confirmed" : "refused", command.name, command.room_id);
+    framework().cmd_processor().on_answer({command.serial, reply.is_success, std::move(reply.content)});
+}
+
+void fake_server::answer(const http_request& request, http_reply reply) const
+{
+    for (const auto& [piece, respond] : m_http_responders)
+        if (reply.is_success && !reply.content && contains_text(request.url, piece))
+            reply.content = respond(request);
+    if (!reply.is_success)
+        reply.content.reset();
+    trace("server {} {}", reply.content ? "confirmed" : "refused", request.url);
+    framework().http_service().on_answer(request.serial, std::move(reply.content));
+}
+
+void fake_server::answer_at(millis due, callback deliver)
+{
+    m_pending.emplace(due, std::move(deliver));
+    look_again_next_turn();
+}
+
+void fake_server::look_again_next_turn()
+{
+    if (!m_pending.empty() && !std::exchange(m_is_looking, true))
+        framework().post([this] { deliver_due_answers(); });
+}
+
+void fake_server::deliver_due_answers()
+{
+    // What these answers make the game send waits for the next turn.
+    std::vector<callback> due;
+    while (!m_pending.empty() && m_pending.begin()->first <= now())
+        due.push_back(std::move(m_pending.extract(m_pending.begin()).mapped()));
+    m_is_looking = false;
+    look_again_next_turn();
+    for (const callback& deliver : due)
+        run_hook("the fake server", deliver);
+}
+
+state_node response_from(json_view content)
+{
+    return state_node::from_json("response", content);
+}
+
+} // namespace city::headless

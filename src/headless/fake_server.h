@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/commands/command_processor.h"
+#include "engine/platform/http.h"
+
+namespace city::headless {
+
+/// How the server is to treat one command or request.
+template <class Content>
+struct scripted_reply {
+    std::string target; ///< A command's name, or a piece of an address; empty for whichever comes next.
+    bool is_success = true;
+    std::optional<Content> content; ///< In place of the responder's.
+    millis delay = 0;
+};
+
+using command_reply = scripted_reply<state_node>;
+using http_reply = scripted_reply<std::string>;
+
+/// The far end of the running engine's connections. It knows no rules: it confirms each command on a later turn, in
+/// order, unless it has been told otherwise.
+class fake_server final : server_link, http_link {
+public:
+    /// Asked when the answer is due, so it sees the game with the command's local changes.
+    using responder = std::function<state_node(const wire_command& command)>;
+    using http_responder = std::function<std::string(const http_request& request)>;
+
+    fake_server();
+    fake_server(const fake_server&) = delete;
+    ~fake_server() override;
+
+    void add_responder(std::string_view command_name, responder respond);
+    /// For the addresses that hold the piece. A request that nothing answers fails.
+    void add_http_responder(std::string_view piece, http_responder respond);
+
+    void script(command_reply reply) { m_command_script.push_back(std::move(reply)); }
+    void script(http_reply reply) { m_http_script.push_back(std::move(reply)); }
+
+    const std::deque<wire_command>& received() const { return m_received; }
+
+private:
+    void send(const wire_command& command) override;
+    void send(const http_request& request) override;
+    void answer(const wire_command& command, command_reply reply) const;
+    void answer(const http_request& request, http_reply reply) const;
+
+    void answer_at(millis due, callback deliver);
+    void look_again_next_turn();
+    void deliver_due_answers();
+
+    name_map<responder> m_responders;
+    name_map<http_responder> m_http_responders;
+    std::vector<command_reply> m_command_script;
+    std::vector<http_reply> m_http_script;
+
+    std::deque<wire_command> m_received;
+    std::multimap<millis, callback> m_pending; ///< By the tick at which each is due.
+    millis m_last_command_due = 0;
+    bool m_is_looking = false;
+};
+
+/// For responders: a response from its JSON form, such as `{"country": {"gold": 5}}`.
+state_node response_from(json_view content);
+
+} // namespace city::headless

@@ -1,0 +1,73 @@
+#include "headless/finger.h"
+
+#include "engine/engine.h"
+#include "engine/ui/list.h"
+#include "engine/ui/widget_node.h"
+#include "engine/ui/windows.h"
+#include "headless/widget_path.h"
+
+namespace city::headless::finger {
+namespace {
+
+/// As shares of a widget's size: the middle first, then what may stick out from under a neighbour.
+constexpr vector2 aiming_points[] = {{0.5, 0.5}, {0.1, 0.5}, {0.9, 0.5}, {0.5, 0.1}, {0.5, 0.9}};
+
+bool is_within(widget inner, const widget& outer)
+{
+    while (inner && inner != outer)
+        inner = inner.get_parent();
+    return bool(inner);
+}
+
+/// A button must get the touch itself. Anything else stands for the button or module that it is a part of, or holds.
+bool reaches(vector2 point, const widget& target)
+{
+    const widget hit = framework().windows().hit_test(point);
+    if (target.node()->is_button())
+        return hit == target;
+    return hit && (is_within(target, hit) || is_within(hit, target));
+}
+
+} // namespace
+
+vector2 aim_at(const widget& target)
+{
+    scroll_into_view(target);
+    const rectangle rect = target.screen_rect();
+    for (const vector2 share : aiming_points)
+        if (const vector2 point = vector2(rect) + size_of(rect) * share; target && reaches(point, target))
+            return point;
+    return center_of(rect);
+}
+
+std::optional<std::string> obstacle_to(const widget& target)
+{
+    if (!is_shown(target))
+        return "it is hidden";
+    for (widget outer = target; outer; outer = outer.get_parent()) {
+        if (outer.disabled())
+            return path_of(outer) + " is disabled";
+        if (const window frame(outer); frame && !frame.takes_input())
+            return path_of(outer) + " is locked";
+    }
+
+    const vector2 point = aim_at(target);
+    if (!covers(target.screen_rect(), point))
+        return "it has no size";
+    if (reaches(point, target))
+        return std::nullopt;
+    if (!covers(desktop().rect(), point))
+        return fmt::format("it is off the screen, at {},{}", point.x, point.y);
+    const widget hit = framework().windows().hit_test(point);
+    if (hit && !is_within(target, hit))
+        return "it is covered by " + path_of(hit);
+    return "it is covered or cut off, or nothing there takes touches";
+}
+
+void tap(vector2 point)
+{
+    framework().windows().touch({point, touch_action_press});
+    framework().windows().touch({point, touch_action_release});
+}
+
+} // namespace city::headless::finger

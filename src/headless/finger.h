@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+/// The player's finger. It goes through the window system's hit tests, and runs no turn.
+namespace city::headless::finger {
+
+/// Scrolls the lists around the widget until it is in view, and gives the best screen point to touch it at.
+vector2 aim_at(const widget& target);
+/// Why a touch at `aim_at` would not reach the widget; nothing when it would.
+std::optional<std::string> obstacle_to(const widget& target);
+
+void tap(vector2 point);
+
+} // namespace city::headless::finger

@@ -1,0 +1,67 @@
+#include "headless/game_driver.h"
+
+#include "engine/clock.h"
+#include "engine/model/game_state.h"
+#include "headless/responders/responders.h"
+
+namespace city::headless {
+namespace {
+
+/// A posted task may post another without leaving a line, so one quiet turn proves little.
+constexpr int quiet_turns_to_settle = 3;
+/// A module may well do something on every turn.
+constexpr int most_turns_to_settle = 50;
+
+constexpr millis frame_time = 20;
+constexpr millis frame_by_frame_time = 5 * ms_per_second;
+constexpr int long_turns_per_doubling = 16;
+
+} // namespace
+
+game_driver::game_driver(game_setup setup) : m_setup(std::move(setup)), m_engine(m_setup.data_folder)
+{
+    m_engine.log().set_sink([this](const log_line& line) { m_lines.add(line); });
+    add_responders(m_server);
+}
+
+game_driver::~game_driver()
+{
+    m_engine.log().set_sink({});
+}
+
+void game_driver::start()
+{
+    if (std::exchange(m_is_started, true))
+        return;
+    m_setup.register_features(m_engine);
+    m_engine.game_state().load(m_engine.game_state().initial_state());
+    settle();
+}
+
+bool game_driver::turn()
+{
+    const std::size_t before = m_lines.trace_count();
+    m_engine.turn();
+    return m_lines.trace_count() != before;
+}
+
+void game_driver::settle()
+{
+    for (int turns = 0, quiet = 0; turns < most_turns_to_settle && quiet < quiet_turns_to_settle; ++turns)
+        quiet = turn() ? 0 : quiet + 1;
+}
+
+void game_driver::wait(millis time)
+{
+    for (millis gone = 0; gone < time;) {
+        const millis step =
+            std::min(time - gone, gone < frame_by_frame_time ? frame_time : gone / long_turns_per_doubling);
+        m_engine.clock().advance(step);
+        gone += step;
+        if (turn())
+            settle();
+    }
+    settle();
+}
+
+} // namespace city::headless

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "headless/fake_server.h"
+#include "headless/transcript.h"
+
+namespace city::headless {
+
+struct game_setup {
+    std::function<void(engine&)> register_features;
+    std::string data_folder = "data";
+};
+
+/// One fresh game without a screen: the engine, the server that it talks to, and the record of what it did.
+class game_driver {
+public:
+    explicit game_driver(game_setup setup);
+    ~game_driver();
+
+    transcript& lines() { return m_lines; }
+    fake_server& server() { return m_server; }
+
+    /// Registers the features and loads the sample city's state. Only the first call does anything.
+    void start();
+
+    /// Turns, with no time passing, until the game is quiet.
+    void settle();
+    /// Frame by frame at first, then in ever longer turns, so that days pass in a moment.
+    void wait(millis time);
+
+private:
+    /// Whether the game did anything.
+    bool turn();
+
+    game_setup m_setup;
+    transcript m_lines;
+    engine m_engine;
+    fake_server m_server;
+    bool m_is_started = false;
+};
+
+} // namespace city::headless

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace city::headless {
+
+class fake_server;
+
+/// Teaches the server the answers that bring data back. A feature's are in responders/<feature>.cpp.
+void add_responders(fake_server& server);
+
+} // namespace city::headless

@@ -1,0 +1,81 @@
+#include "headless/scenario/condition.h"
+
+#include "support/text.h"
+
+namespace city::headless {
+namespace {
+
+/// The name that the text begins with; it may be empty.
+std::string_view leading_name(std::string_view text)
+{
+    constexpr std::string_view name_characters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.[]";
+    return text.substr(0, text.find_first_not_of(name_characters));
+}
+
+} // namespace
+
+std::optional<condition> condition::parse_relation(std::string_view name, std::string_view rest)
+{
+    constexpr std::pair<std::string_view, relation> signs[] = {{"=", relation::equal}, {"!=", relation::unequal},
+        {"~", relation::holding}, {">", relation::above}, {"<", relation::below}};
+    for (const auto& [sign, kind] : signs) {
+        if (!rest.starts_with(sign))
+            continue;
+        const std::string_view operand = rest.substr(sign.size());
+        if ((kind != relation::above && kind != relation::below) || to_number(operand))
+            return condition(name, kind, operand);
+    }
+    return std::nullopt;
+}
+
+std::optional<condition> condition::parse(std::string_view word)
+{
+    if (word.starts_with('!'))
+        return condition(word.substr(1), relation::absent, "");
+    const std::string_view name = leading_name(word);
+    return name.empty() ? std::nullopt : parse_relation(name, word.substr(name.size()));
+}
+
+condition condition::on_value(std::string_view word)
+{
+    return parse_relation("", word).value_or(condition("", relation::equal, word));
+}
+
+bool condition::holds_for(std::string_view value) const
+{
+    const auto number = to_number(value);
+    switch (m_relation) {
+    case relation::equal: return value == m_operand;
+    case relation::unequal: return value != m_operand;
+    case relation::holding: return contains_text(value, m_operand);
+    case relation::above: return number && number > to_number(m_operand);
+    case relation::below: return number && number < to_number(m_operand);
+    case relation::absent: break;
+    }
+    return false;
+}
+
+bool condition::holds_in(const property_list& properties) const
+{
+    if (m_relation == relation::absent)
+        return std::ranges::none_of(properties, [&](const auto& each) { return each.first == m_name; });
+    return std::ranges::any_of(
+        properties, [&](const auto& each) { return each.first == m_name && holds_for(each.second); });
+}
+
+property_list pairs_in(std::string_view line)
+{
+    property_list pairs;
+    for (std::size_t begin = 0; begin <= line.size();) {
+        const std::string_view word = line.substr(begin, line.find(' ', begin) - begin);
+        const std::string_view name = leading_name(word);
+        if (!name.empty() && word.substr(name.size()).starts_with('='))
+            pairs.emplace_back(name, word.substr(name.size() + 1));
+        else if (!pairs.empty())
+            pairs.back().second.append(" ").append(word);
+        begin += word.size() + 1;
+    }
+    return pairs;
+}
+
+} // namespace city::headless

@@ -1,0 +1,305 @@
+#include "engine/model/game.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/windows.h"
+#include "headless/finger.h"
+#include "headless/game_driver.h"
+#include "headless/scenario/condition.h"
+#include "headless/scenario/steps.h"
+#include "headless/scenario/subjects.h"
+#include "headless/screen_printer.h"
+#include "headless/widget_path.h"
+#include "support/containers.h"
+
+namespace city::headless {
+namespace {
+
+/// Whether what is expected is so, and what was seen: the reason when that is the wrong way round.
+struct finding {
+    bool holds;
+    std::string seen;
+};
+
+struct question {
+    std::string_view subject;
+    step_arguments& arguments;
+    transcript& lines;
+    bool after_last_claim;
+};
+
+// On the transcript.
+
+finding claim_line(const question& asked, const transcript::line_test& test, const transcript::line_test& is_related)
+{
+    if (const auto position = asked.lines.find(test, asked.after_last_claim)) {
+        asked.lines.claim(*position);
+        return {true, "there is the line: " + asked.lines.text_at(*position)};
+    }
+    const auto related = asked.lines.since_mark(is_related);
+    if (related.empty())
+        return {false, "there is no such line"};
+    return {false, "there is no such line, or it is claimed or too early, among:\n  " + join(related, "\n  ")};
+}
+
+bool is_word_character(char letter)
+{
+    return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
+}
+
+/// Whether the line holds the phrases in that order, none as a mere part of a word.
+bool has_phrases(std::string_view line, std::span<const std::string> phrases)
+{
+    if (phrases.empty())
+        return true;
+    const std::string& phrase = phrases.front();
+    for (std::size_t at = line.find(phrase); at != line.npos; at = line.find(phrase, at + 1)) {
+        const std::string_view rest = line.substr(at + phrase.size());
+        if ((at == 0 || !is_word_character(line[at - 1])) && (rest.empty() || !is_word_character(rest.front())))
+            return has_phrases(rest, phrases.subspan(1));
+    }
+    return false;
+}
+
+finding find_trace(const question& asked, const std::string& kind, const std::string& beginning)
+{
+    std::vector<std::string> phrases;
+    std::vector<condition> conditions;
+    while (!asked.arguments.empty()) {
+        std::string word = asked.arguments.word("");
+        if (auto parsed = condition::parse(word))
+            conditions.push_back(std::move(*parsed));
+        else
+            phrases.push_back(std::move(word));
+    }
+    const auto matches = [&](const log_line& line) {
+        if (!is_trace_of(line, beginning) || !has_phrases(line.text.substr(beginning.size()), phrases))
+            return false;
+        const property_list pairs = pairs_in(line.text);
+        return std::ranges::all_of(conditions, [&](const condition& each) { return each.holds_in(pairs); });
+    };
+    return claim_line(asked, matches, [&](const log_line& line) { return is_trace_of(line, kind); });
+}
+
+finding traced(const question& asked)
+{
+    const std::string kind =
+        asked.subject == "trace" ? asked.arguments.word("the line's kind") : std::string(asked.subject);
+    return find_trace(asked, kind, kind);
+}
+
+/// A command's name stands directly after the kind, whatever its parameters hold.
+finding command_traced(const question& asked)
+{
+    const std::string kind(asked.subject);
+    return find_trace(asked, kind, asked.arguments.empty() ? kind : kind + " " + asked.arguments.word(""));
+}
+
+finding any_line(const question& asked)
+{
+    const std::string piece = asked.arguments.word("the text");
+    const auto holds_piece = [&](const log_line& line) {
+        return is_trace_of(line, "") && contains_text(line.text, piece);
+    };
+    return claim_line(asked, holds_piece, holds_piece);
+}
+
+finding logged(const question& asked)
+{
+    const std::string piece = asked.arguments.word("the text");
+    const auto holds_piece = [&](const log_line& line) { return is_log_with(line, piece); };
+    return claim_line(asked, holds_piece, holds_piece);
+}
+
+finding faulted(const question& asked)
+{
+    const auto faults = asked.lines.take_faults(asked.arguments.word("the text"));
+    return {!faults.empty(), faults.empty() ? "there is no such fault" : faults.front()};
+}
+
+// On the game.
+
+finding compare(const question& asked, const text_value& actual)
+{
+    return {condition::on_value(asked.arguments.word("the value")).holds_for(actual.text()), "it is " + actual.text()};
+}
+
+/// Without conditions: the thing is there. A name that it lacks is a slip unless `may_lack`.
+finding compare(const question& asked, const property_list& properties, bool may_lack)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, value] : properties)
+        names.push_back(name);
+
+    finding result{true, "it is there"};
+    while (!asked.arguments.empty()) {
+        const std::string word = asked.arguments.word("");
+        const auto wanted = condition::parse(word);
+        if (!wanted)
+            fail("\"{}\" is no condition such as name=value", word);
+        const auto* actual = find_first(properties, [&](const auto& each) { return each.first == wanted->name(); });
+        const std::string lack = fmt::format("it has no {}, only: {}", wanted->name(), join(names, " "));
+        if (!actual && !may_lack)
+            fail("{}", lack);
+        if (result.holds)
+            result = {wanted->holds_in(properties),
+                actual ? fmt::format("{} is \"{}\"", actual->first, actual->second) : lack};
+    }
+    return result;
+}
+
+template <auto Counter>
+finding counter(const question& asked)
+{
+    return compare(asked, game().*Counter);
+}
+
+finding stored(const question& asked)
+{
+    return compare(asked, game().get_barn_items_count_by_type_name(asked.arguments.word("the type name")));
+}
+
+finding resource(const question& asked)
+{
+    return compare(asked, game().get_resource(asked.arguments.word("the resource")));
+}
+
+finding preference(const question& asked)
+{
+    const std::string group = asked.arguments.word("the group");
+    return compare(asked, framework().preferences().get_string(group, asked.arguments.word("the key")));
+}
+
+finding object(const question& asked)
+{
+    const std::string name = asked.arguments.word("the object");
+    if (asked.arguments.empty() && !find_named_object(name))
+        return {false, "there is no such object"};
+    return compare(asked, properties_of(require_named_object(name)), true);
+}
+
+finding saved_node(const question& asked)
+{
+    const auto node = find_saved_node(asked.arguments.word("the node"));
+    if (node)
+        return compare(asked, properties_of(*node), true);
+    if (!asked.arguments.empty())
+        fail("the state has no such node");
+    return {false, "the state has no such node"};
+}
+
+// On the screen.
+
+finding window_open(const question& asked)
+{
+    const window front = framework().windows().get_active_modal_dialog();
+    const widget found = asked.arguments.empty() ? front : framework().windows().find_window(asked.arguments.word(""));
+    if (found)
+        return {true, found.tag() + " is open"};
+    return {false, front ? front.tag() + " is in front" : "no modal window is open"};
+}
+
+finding window_closed(const question& asked)
+{
+    const finding open = window_open(asked);
+    return {!open.holds, open.seen};
+}
+
+finding text_shown(const question& asked)
+{
+    const std::string piece = asked.arguments.word("the text");
+    std::vector<std::string> captions;
+    for (const widget& each : subtree(require_widget(asked.arguments.word_or("@desktop")))) {
+        if (each.caption().empty() || !is_shown(each))
+            continue;
+        if (contains_text(each.caption(), piece))
+            return {true, "it is shown in " + path_of(each)};
+        captions.push_back(json_value(each.caption()).dump());
+    }
+    return {false, "the screen shows " + (captions.empty() ? "no text" : join(captions, " "))};
+}
+
+template <bool Shown>
+finding visibility(const question& asked)
+{
+    const bool shown = is_shown(require_widget(asked.arguments.word("the path")));
+    return {shown == Shown, shown ? "it is shown" : "it is hidden"};
+}
+
+finding tappable(const question& asked)
+{
+    const auto obstacle = finger::obstacle_to(require_widget(asked.arguments.word("the path")));
+    return {!obstacle, obstacle.value_or("it takes a tap")};
+}
+
+finding widget_with(const question& asked)
+{
+    const std::string path = asked.arguments.word("the path");
+    if (asked.arguments.empty() && !find_widget(path))
+        return {false, "there is no such widget"};
+    return compare(asked, properties_of(require_widget(path)), false);
+}
+
+struct expectation {
+    std::string_view subject;
+    finding (*examine)(const question& asked);
+};
+
+constexpr expectation expectations[] = {
+    {"sent", command_traced},
+    {"refused", command_traced},
+    {"opened", traced},
+    {"sound", traced},
+    {"notified", traced},
+    {"flight", traced},
+    {"focus", traced},
+    {"quest_event", traced},
+    {"tutorial_event", traced},
+    {"http", traced},
+    {"trace", traced},
+    {"line", any_line},
+    {"log", logged},
+    {"fault", faulted},
+
+    {"coins", counter<&city_game::coins>},
+    {"gold", counter<&city_game::gold>},
+    {"exp", counter<&city_game::exp>},
+    {"level", counter<&city_game::level>},
+    {"room", counter<&city_game::room_id>},
+    {"barn", stored},
+    {"resource", resource},
+    {"preference", preference},
+    {"object", object},
+    {"state", saved_node},
+
+    {"window", window_open},
+    {"closed", window_closed},
+    {"text", text_shown},
+    {"visible", visibility<true>},
+    {"hidden", visibility<false>},
+    {"tappable", tappable},
+    {"widget", widget_with},
+};
+
+void expect(scenario_player& player, step_arguments& arguments)
+{
+    const bool after_last_claim = arguments.accept("then");
+    const bool is_wanted = !arguments.accept("not");
+    const std::string subject = arguments.word("what to expect");
+    const auto* chosen = std::ranges::find(expectations, subject, &expectation::subject);
+    if (chosen == std::end(expectations))
+        fail("there is no such expectation; docs/scenarios.md lists them");
+
+    const finding found = chosen->examine({subject, arguments, player.driver().lines(), after_last_claim});
+    if (found.holds != is_wanted)
+        fail("{}", found.seen);
+}
+
+constexpr step steps[] = {{"expect", step_kind::looks, expect}};
+
+} // namespace
+
+std::span<const step> expectation_steps()
+{
+    return steps;
+}
+
+} // namespace city::headless

@@ -1,0 +1,178 @@
+#include "engine/clock.h"
+#include "engine/model/game_state.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/windows.h"
+#include "headless/finger.h"
+#include "headless/game_driver.h"
+#include "headless/scenario/steps.h"
+#include "headless/scenario/subjects.h"
+#include "headless/screen_printer.h"
+#include "headless/widget_path.h"
+#include "support/containers.h"
+
+namespace city::headless {
+namespace {
+
+constexpr int moves_per_drag = 8;
+
+/// A screen point "X,Y", or a widget's path.
+vector2 read_place(step_arguments& arguments)
+{
+    const std::string place = arguments.word("the place");
+    if (const auto comma = place.find(','); comma != place.npos)
+        if (const auto x = to_number(place.substr(0, comma)), y = to_number(place.substr(comma + 1)); x && y)
+            return {*x, *y};
+    return finger::aim_at(require_widget(place));
+}
+
+void tap(scenario_player&, step_arguments& arguments)
+{
+    const widget target = require_widget(arguments.word("the path"));
+    if (const auto obstacle = finger::obstacle_to(target))
+        fail("it takes no tap: {}", *obstacle);
+    finger::tap(finger::aim_at(target));
+}
+
+void try_tap(scenario_player&, step_arguments& arguments)
+{
+    finger::tap(read_place(arguments));
+}
+
+void tap_object(scenario_player&, step_arguments& arguments)
+{
+    game_object& object = require_named_object(arguments.word("the object"));
+    if (const window modal = framework().windows().get_active_modal_dialog())
+        fail("it takes no tap: the field is covered by {}", modal.tag());
+    framework().scene_view().tap_object(object);
+}
+
+template <lumo_touch_action Action>
+void touch(scenario_player&, step_arguments& arguments)
+{
+    framework().windows().touch({read_place(arguments), Action});
+}
+
+void drag(scenario_player&, step_arguments& arguments)
+{
+    const vector2 from = read_place(arguments);
+    const vector2 to = read_place(arguments);
+    window_system& windows = framework().windows();
+    windows.touch({from, touch_action_press});
+    for (int move = 1; move <= moves_per_drag; ++move) {
+        framework().turn();
+        windows.touch({from + (to - from) * move / moves_per_drag, touch_action_move});
+    }
+    windows.touch({to, touch_action_release});
+}
+
+void press_back(scenario_player&, step_arguments&)
+{
+    framework().windows().press_back();
+}
+
+void wait(scenario_player& player, step_arguments& arguments)
+{
+    player.driver().wait(arguments.time());
+}
+
+void jump(scenario_player&, step_arguments& arguments)
+{
+    framework().clock().advance(arguments.time());
+}
+
+void use_action(scenario_player&, step_arguments& arguments)
+{
+    game_object& object = require_named_object(arguments.word("the object"));
+    const std::string name = arguments.word("the action");
+    const auto action = action_by_name(name);
+    if (!action)
+        fail("there is no action {}", name);
+
+    vorn_action_params params;
+    while (!arguments.empty()) {
+        const std::string value = arguments.word("");
+        if (const auto number = to_integer(value))
+            params.int_value = *number;
+        else
+            params.str_value = value;
+    }
+    framework().scene_view().use_action(object, *action, params);
+}
+
+void open(scenario_player&, step_arguments& arguments)
+{
+    const std::string name = arguments.word("the opener");
+    const command_params params = arguments.params();
+    if (framework().dialogs().use_opener(name, params))
+        return;
+    if (!params.all().empty() || !framework().modules().has(dialog::kind, name))
+        fail("there is no opener {}", name);
+    show_dialog(name);
+}
+
+void schedule_command(scenario_player&, step_arguments& arguments)
+{
+    const std::string name = arguments.word("the command");
+    const bool is_native = contains(framework().cmd_processor().native_command_names(), name);
+    const command_params params = arguments.params();
+    vorn_command command = is_native ? vorn_command::native(name, params) : vorn_scriptable_command(name, params);
+    command.item_id = params.find_integer("item_id").value_or(0);
+    schedule(std::move(command));
+}
+
+void notify(scenario_player&, step_arguments& arguments)
+{
+    const std::string provider = arguments.word("the provider");
+    const std::string event = arguments.word("the event");
+    notification_value value;
+    if (!arguments.empty()) {
+        const std::string text = arguments.word("");
+        const auto number = to_number(text);
+        value = number ? notification_value(*number) : notification_value(text);
+    }
+    framework().notify_center().fire_event({provider, event}, call_sync, std::move(value));
+}
+
+void print(scenario_player& player, step_arguments& arguments)
+{
+    player.print(print_screen(require_widget(arguments.word_or("@desktop"))));
+}
+
+void print_state(scenario_player& player, step_arguments& arguments)
+{
+    const std::string path = arguments.word_or("");
+    const auto node = find_saved_node(path);
+    if (!node)
+        fail("the state has no node {}", path);
+    player.print(node->to_json().dump() + "\n");
+}
+
+constexpr step steps[] = {
+    {"tap", step_kind::acts, tap},
+    {"try-tap", step_kind::acts, try_tap},
+    {"tap-object", step_kind::acts, tap_object},
+    {"press", step_kind::acts, touch<touch_action_press>},
+    {"move", step_kind::acts, touch<touch_action_move>},
+    {"release", step_kind::acts, touch<touch_action_release>},
+    {"drag", step_kind::acts, drag},
+    {"back", step_kind::acts, press_back},
+    {"wait", step_kind::acts, wait},
+    {"jump", step_kind::acts, jump},
+    {"action", step_kind::acts, use_action},
+    {"open", step_kind::acts, open},
+    {"schedule", step_kind::acts, schedule_command},
+    {"notify", step_kind::acts, notify},
+    {"print", step_kind::looks, print},
+    {"print-state", step_kind::looks, print_state},
+};
+
+} // namespace
+
+std::span<const step> play_steps()
+{
+    return steps;
+}
+
+} // namespace city::headless

@@ -1,0 +1,120 @@
+#include "headless/scenario/player.h"
+
+#include "headless/game_driver.h"
+#include "headless/scenario/steps.h"
+#include "support/containers.h"
+#include "support/files.h"
+
+namespace city::headless {
+namespace {
+
+constexpr int deepest_include = 16;
+
+[[noreturn]] void fail_at(const script_line& line, std::string_view reason)
+{
+    fail("{}:{}: {}: {}", line.file, line.number, line.source.substr(0, line.source.find('\n')), reason);
+}
+
+const step& require_step(std::string_view name)
+{
+    for (const auto steps : {setup_steps(), state_steps(), play_steps(), server_steps(), expectation_steps()})
+        if (const step* found = find_first(steps, [&](const step& each) { return each.name == name; }))
+            return *found;
+    fail("there is no such step; docs/scenarios.md lists them");
+}
+
+bool expects_fault(const script_line& line)
+{
+    step_arguments words(line.words);
+    return words.accept("expect") && words.accept("fault");
+}
+
+} // namespace
+
+scenario_player::scenario_player(game_driver& driver, printer print) : m_driver(driver), m_print(std::move(print)) {}
+
+void scenario_player::print(std::string_view text) const
+{
+    if (m_print)
+        m_print(text);
+}
+
+void scenario_player::play_file(const std::string& path)
+{
+    const auto text = read_whole_file(path);
+    if (!text)
+        fail("{}: cannot be read", path);
+    play(*text, path);
+}
+
+void scenario_player::play(std::string_view text, const std::string& file, int first_line)
+{
+    m_suspect.reset();
+    m_include_depth = 0;
+    for (const script_line& line : parse_script(text, file, first_line))
+        play_line(line);
+    blame_faults();
+}
+
+void scenario_player::play_line(const script_line& line)
+{
+    if (line.words.empty())
+        return print("\n" + line.source + "\n");
+    if (!expects_fault(line)) {
+        blame_faults();
+        m_suspect = {line, m_driver.lines().size()};
+    }
+    if (line.words.front().text == "include")
+        return include(line);
+
+    try {
+        run_step(line);
+    } catch (const std::exception& failure) {
+        fail_at(line, failure.what());
+    }
+}
+
+void scenario_player::include(const script_line& line)
+{
+    if (line.words.size() != 2)
+        fail_at(line, "it takes one file");
+    if (m_include_depth == deepest_include)
+        fail_at(line, "the files include each other");
+    const std::string path = line.file.substr(0, line.file.rfind('/') + 1) + line.words.back().text;
+    const auto text = read_whole_file(path);
+    if (!text)
+        fail_at(line, path + " cannot be read");
+
+    ++m_include_depth;
+    try {
+        for (const script_line& included : parse_script(*text, path))
+            play_line(included);
+    } catch (const error& failure) {
+        fail("{}\n  included from {}:{}", failure.what(), line.file, line.number);
+    }
+    --m_include_depth;
+}
+
+void scenario_player::run_step(const script_line& line)
+{
+    step_arguments arguments(line.words);
+    const step& chosen = require_step(arguments.word("the step"));
+    if (chosen.kind != step_kind::prepares)
+        m_driver.start();
+    print("> " + line.source + "\n");
+    chosen.run(*this, arguments);
+    arguments.require_end();
+    if (chosen.kind == step_kind::acts)
+        m_driver.settle();
+}
+
+void scenario_player::blame_faults()
+{
+    if (!m_suspect)
+        return;
+    const auto& [line, position] = *m_suspect;
+    if (const auto faults = m_driver.lines().take_faults("", position); !faults.empty())
+        fail_at(line, "fault: " + join(faults, "\n  fault: "));
+}
+
+} // namespace city::headless

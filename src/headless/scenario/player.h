@@ -1,0 +1,37 @@
+#pragma once
+
+#include "headless/scenario/script.h"
+
+namespace city::headless {
+
+class game_driver;
+
+/// Plays scenario lines (docs/scenarios.md) in a game, which may go on afterwards. The first line that fails raises
+/// an error: "FILE:LINE: step: reason".
+class scenario_player {
+public:
+    using printer = std::function<void(std::string_view text)>;
+
+    /// The printer gets each step before it runs, and what `print` shows.
+    explicit scenario_player(game_driver& driver, printer print = {});
+
+    void play_file(const std::string& path);
+    void play(std::string_view text, const std::string& file, int first_line = 1);
+
+    game_driver& driver() const { return m_driver; }
+    void print(std::string_view text) const;
+
+private:
+    void play_line(const script_line& line);
+    void include(const script_line& line);
+    void run_step(const script_line& line);
+    void blame_faults();
+
+    game_driver& m_driver;
+    printer m_print;
+    int m_include_depth = 0;
+    /// The step that answers for the faults from that position of the transcript on.
+    std::optional<std::pair<script_line, std::size_t>> m_suspect;
+};
+
+} // namespace city::headless

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/commands/command.h"
+#include "support/json.h"
+
+namespace city::headless {
+
+struct script_word {
+    std::string text;     ///< Without its quotes.
+    bool is_json = false; ///< Written bare, in brackets.
+};
+
+/// A step of a scenario; without words, a comment on a line of its own.
+struct script_line {
+    std::string file;
+    int number = 0;
+    std::string source;
+    std::vector<script_word> words;
+};
+
+/// Raises an error with file and line for a quote or bracket that is left open.
+std::vector<script_line> parse_script(std::string_view text, const std::string& file, int first_line = 1);
+
+/// A step's words, taken from the left. Whatever is missing or malformed raises an error.
+class step_arguments {
+public:
+    explicit step_arguments(std::span<const script_word> words) : m_words(words) {}
+
+    bool empty() const { return m_words.empty(); }
+    std::size_t size() const { return m_words.size(); }
+    bool at(std::string_view keyword) const { return !empty() && m_words.front().text == keyword; }
+    bool at_json() const { return !empty() && m_words.front().is_json; }
+    /// Takes the next word if it is that one.
+    bool accept(std::string_view keyword);
+
+    /// `what` names the word in the error.
+    std::string word(std::string_view what);
+    std::string word_or(std::string_view fallback);
+    std::int64_t integer();
+    int small();
+    bool flag();
+    millis time();
+    json_value json();
+    /// KEY=VALUE words, up to the end or to bare JSON.
+    command_params params();
+
+    void require_end() const;
+
+private:
+    std::span<const script_word> m_words;
+};
+
+} // namespace city::headless

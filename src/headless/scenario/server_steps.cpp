@@ -1,0 +1,67 @@
+#include "headless/game_driver.h"
+#include "headless/scenario/steps.h"
+
+namespace city::headless {
+namespace {
+
+/// `answer|refuse [TARGET] ... [after TIME]` or `delay [TARGET] TIME`; `read_middle` reads the target and the content.
+template <class Reply, class Reader>
+Reply read_reply(step_arguments& arguments, Reader read_middle)
+{
+    Reply reply;
+    if (arguments.accept("delay")) {
+        if (arguments.size() > 1)
+            reply.target = arguments.word("the target");
+        reply.delay = arguments.time();
+        return reply;
+    }
+    reply.is_success = arguments.accept("answer");
+    if (!reply.is_success && !arguments.accept("refuse"))
+        fail("answer, refuse or delay is missing");
+    read_middle(reply);
+    if (arguments.accept("after"))
+        reply.delay = arguments.time();
+    return reply;
+}
+
+bool at_plain_word(const step_arguments& arguments)
+{
+    return !arguments.empty() && !arguments.at_json() && !arguments.at("after");
+}
+
+void script_command(scenario_player& player, step_arguments& arguments)
+{
+    player.driver().server().script(read_reply<command_reply>(arguments, [&](command_reply& reply) {
+        if (at_plain_word(arguments))
+            reply.target = arguments.word("the command");
+        if (arguments.at_json())
+            reply.content = response_from(arguments.json().view());
+    }));
+}
+
+void script_request(scenario_player& player, step_arguments& arguments)
+{
+    player.driver().server().script(read_reply<http_reply>(arguments, [&](http_reply& reply) {
+        if (at_plain_word(arguments))
+            reply.target = arguments.word("the address");
+        if (!reply.is_success)
+            return;
+        // The body goes out as it is written, so that it may be malformed. A lone word is the body.
+        const bool has_more = !arguments.empty() && !arguments.at("after");
+        reply.content = has_more ? arguments.word("the body") : std::exchange(reply.target, "");
+    }));
+}
+
+constexpr step steps[] = {
+    {"server", step_kind::prepares, script_command},
+    {"http", step_kind::prepares, script_request},
+};
+
+} // namespace
+
+std::span<const step> server_steps()
+{
+    return steps;
+}
+
+} // namespace city::headless

@@ -1,0 +1,181 @@
+#include "engine/commands/command_processor.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/game_state.h"
+#include "engine/model/object_factory.h"
+#include "engine/quests/quests_processor.h"
+#include "engine/quests/tutorial.h"
+#include "headless/game_driver.h"
+#include "headless/scenario/steps.h"
+#include "headless/scenario/subjects.h"
+
+namespace city::headless {
+namespace {
+
+state_service& state()
+{
+    return framework().game_state();
+}
+
+/// `[ATTRIBUTE=VALUE...] [JSON]`.
+void read_attributes(step_arguments& arguments, state_node& node)
+{
+    const command_params attributes = arguments.params();
+    for (const auto& [name, value] : attributes.all())
+        node.set_attribute(name, value);
+    if (arguments.at_json())
+        node.merge(arguments.json().view());
+}
+
+void set_resource(step_arguments& arguments)
+{
+    const std::string name = arguments.word("the resource");
+    game().set_resource(name, arguments.integer());
+    if (!arguments.empty())
+        game().set_resource_maximum(name, arguments.integer());
+}
+
+void set_object(step_arguments& arguments)
+{
+    state_node object("object");
+    object.set_attribute("id", require_named_object(arguments.word("the object")).id());
+    read_attributes(arguments, object);
+    state_node response("response");
+    response.child("country").child("field").append(std::move(object));
+    state().apply_response(response);
+}
+
+void set(scenario_player&, step_arguments& arguments)
+{
+    city_game& city = game();
+    const std::string what = arguments.word("what to set");
+    const auto name = [&] { return arguments.word("the name"); };
+    // clang-format off
+    if (what == "coins") city.coins = arguments.integer();
+    else if (what == "gold") city.gold = arguments.integer();
+    else if (what == "exp") city.exp = arguments.integer();
+    else if (what == "level") city.level = arguments.small();
+    else if (what == "room") city.room_id = arguments.small();
+    else if (what == "owner") city.owner_id = arguments.accept("me") ? city.user_id : name();
+    else if (what == "barn") { const auto type_name = name(); city.set_barn_quantity(type_name, arguments.integer()); }
+    else if (what == "unlocker") { const auto unlocker = name(); city.set_unlocker(unlocker, arguments.flag()); }
+    else if (what == "resource") set_resource(arguments);
+    else if (what == "object") set_object(arguments);
+    else fail("{} cannot be set", what);
+    // clang-format on
+    state().mark_changed(false);
+}
+
+void give(scenario_player&, step_arguments& arguments)
+{
+    const std::string type_name = arguments.word("the type name");
+    objects_checks& checks = framework().cmd_processor().get_objects_checks();
+    local_state changed(game());
+    if (!checks.apply_drop_item(type_name, arguments.integer(), checks.get_drop_check(changed)))
+        fail("the drop is refused");
+    state().mark_changed(false);
+}
+
+void place(scenario_player&, step_arguments& arguments)
+{
+    const std::string type_name = arguments.word("the type name");
+    const object_info* info = find_info(type_name);
+    if (!info)
+        fail("there is no object type {}", type_name);
+    state_node node;
+    read_attributes(arguments, node);
+    const std::optional<object_id> id = to_integer(node.get_attribute("id"));
+    if (id && find_object(*id))
+        fail("the id {} is taken", *id);
+
+    // The object's times count from now.
+    framework().cmd_processor().rebase_timers();
+    trace("placed {} id={}", type_name, field().create_object(*info, node, id).id());
+    state().mark_changed(true);
+}
+
+void remove(scenario_player&, step_arguments& arguments)
+{
+    field().remove_object(require_named_object(arguments.word("the object")).id());
+    state().mark_changed(true);
+}
+
+/// Objects merge, null removes, and anything else replaces.
+json_value patched(json_view original, json_view patch)
+{
+    if (!patch.is_object() || !original.is_object())
+        return patch;
+    json_value result(original);
+    for (const auto& [key, value] : patch.members()) {
+        // "$name" is another way to write the attribute "name".
+        if (key.starts_with('$') && original[key.substr(1)].is_text() && key != "$text")
+            result.erase(key.substr(1));
+        if (value)
+            result.set(key, patched(original[key], value));
+        else
+            result.erase(key);
+    }
+    return result;
+}
+
+void patch_state(scenario_player&, step_arguments& arguments)
+{
+    const json_value whole = patched(state().save().to_json().view(), arguments.json().view());
+    state().load(state_node::from_json("state", whole.view()));
+}
+
+void apply_response(scenario_player&, step_arguments& arguments)
+{
+    state().apply_response(response_from(arguments.json().view()));
+}
+
+void reload(scenario_player&, step_arguments&)
+{
+    state().load(state().save());
+}
+
+void start_quest(scenario_player&, step_arguments& arguments)
+{
+    const vorn_quest_id id = arguments.integer();
+    if (!quests_processor().get_quest_by(id))
+        fail("there is no such quest");
+    quests_processor().start_quest(id);
+}
+
+void start_tutorial(scenario_player&, step_arguments& arguments)
+{
+    const vorn_quest_id id = arguments.integer();
+    if (!tutorial().get_quest_by(id))
+        fail("there is no such tutorial step");
+    tutorial().start_tutorial_quest(id, true, true);
+}
+
+template <auto Service>
+void fire_event(scenario_player&, step_arguments& arguments)
+{
+    const std::string event = arguments.word("the event");
+    Service().fire_event(event, arguments.empty() ? 1 : arguments.integer());
+}
+
+constexpr step steps[] = {
+    {"set", step_kind::acts, set},
+    {"give", step_kind::acts, give},
+    {"place", step_kind::acts, place},
+    {"remove", step_kind::acts, remove},
+    {"state", step_kind::acts, patch_state},
+    {"response", step_kind::acts, apply_response},
+    {"reload", step_kind::acts, reload},
+    {"start-quest", step_kind::acts, start_quest},
+    {"start-tutorial", step_kind::acts, start_tutorial},
+    {"quest-event", step_kind::acts, fire_event<quests_processor>},
+    {"tutorial-event", step_kind::acts, fire_event<tutorial>},
+};
+
+} // namespace
+
+std::span<const step> state_steps()
+{
+    return steps;
+}
+
+} // namespace city::headless

@@ -1,0 +1,65 @@
+#include "headless/scenario/subjects.h"
+
+#include "engine/engine.h"
+#include "engine/model/field.h"
+#include "engine/model/game_state.h"
+#include "engine/scene/scene_view.h"
+#include "engine/scene/scriptable_game_object.h"
+
+namespace city::headless {
+namespace {
+
+state_node saved_node_of(const game_object& object)
+{
+    const state_node objects = find_saved_node("country/field").value();
+    for (const state_node& each : objects.get_childs_vector())
+        if (each.get_integer("id") == object.id())
+            return each;
+    fail("object {} is not saved", object.id());
+}
+
+} // namespace
+
+game_object* find_named_object(std::string_view name)
+{
+    const auto id = to_integer(name);
+    return id ? find_object(*id) : field().find_object_by_type_name(name);
+}
+
+game_object& require_named_object(std::string_view name)
+{
+    if (game_object* object = find_named_object(name))
+        return *object;
+    fail("there is no object {} on the field", name);
+}
+
+std::optional<state_node> find_saved_node(std::string_view path)
+{
+    const state_node state = framework().game_state().save();
+    const state_node* node = &state;
+    while (node && !path.empty()) {
+        const std::string_view name = path.substr(0, path.find('/'));
+        node = node->find(name);
+        path.remove_prefix(std::min(name.size() + 1, path.size()));
+    }
+    return node ? std::optional(*node) : std::nullopt;
+}
+
+property_list properties_of(const state_node& node)
+{
+    property_list properties = node.attributes();
+    properties.emplace_back("text", node.text());
+    properties.emplace_back("json", node.to_json().dump());
+    return properties;
+}
+
+property_list properties_of(game_object& object)
+{
+    property_list properties = properties_of(saved_node_of(object));
+    properties.emplace_back("time_left", to_text(object.time_left()));
+    properties.emplace_back("status_image", object.scripting_object().shown_status_image());
+    properties.emplace_back("selected", to_text(framework().scene_view().get_selected_object() == &object));
+    return properties;
+}
+
+} // namespace city::headless

@@ -1,0 +1,136 @@
+#include "headless/screen_printer.h"
+
+#include "engine/ui/widget_node.h"
+#include "support/containers.h"
+#include "support/text.h"
+
+namespace city::headless {
+namespace {
+
+// In the order of their enumerations.
+constexpr std::array color_types = {
+    "none", "blue", "green", "gray", "mint", "orange", "orange_dagger", "tiny_wo_shadow_orange"};
+constexpr std::array button_types = {"none", "orange", "buy", "blue", "green"};
+
+template <class Names, class Enum>
+std::string name_of(const Names& names, Enum value)
+{
+    const auto* name = element_at(names, static_cast<int>(value));
+    return name ? *name : to_text(static_cast<int>(value));
+}
+
+std::string numbers(std::initializer_list<double> values)
+{
+    std::vector<std::string> texts;
+    for (const double value : values)
+        texts.push_back(to_text(value));
+    return join(texts, ",");
+}
+
+std::string as_bytes(rgba color)
+{
+    const auto byte = [](double share) { return std::round(share * 255); };
+    return numbers({byte(color.r), byte(color.g), byte(color.b), byte(color.a)});
+}
+
+std::string summary_of(const widget& shown)
+{
+    const widget_node& node = *shown.node();
+    std::vector<std::string> words;
+    const auto add_if = [&](bool wanted, std::string word) {
+        if (wanted)
+            words.push_back(std::move(word));
+    };
+    add_if(!node.tag.empty(), node.tag);
+    add_if(node.is_button(), node.active ? "[button]" : "[inactive button]");
+    add_if(node.disabled, "[disabled]");
+    add_if(node.is_pressed, "[pressed]");
+    add_if(!shown.caption().empty(), json_value(shown.caption()).dump());
+    add_if(!node.image_name.empty(), "<" + node.image_name + ">");
+    add_if(!node.texture_name.empty(), "<" + node.texture_name + ">");
+    add_if(node.range_maximum != 0, to_text(node.pos) + "/" + to_text(node.range_maximum));
+    return join(words, " ");
+}
+
+void print_tree(const widget& root, std::string indent, std::string& text)
+{
+    if (!root.visible())
+        return;
+    if (const std::string summary = summary_of(root); !summary.empty()) {
+        text += indent + summary + "\n";
+        indent += "  ";
+    }
+    for (const widget& child : root.children())
+        print_tree(child, indent, text);
+}
+
+} // namespace
+
+property_list properties_of(const widget& target)
+{
+    const widget_node* node = target.node();
+    if (!node)
+        return {};
+    property_list properties;
+    if (node->control)
+        node->control->describe(properties);
+    const auto add = [&](std::string_view name, const text_value& value) {
+        properties.emplace_back(name, value.text());
+    };
+
+    const rectangle rect = node->rect;
+    const rectangle on_screen = target.screen_rect();
+    add("tag", node->tag);
+    add("type", node->type);
+    add("module", node->module ? node->module->module_name() : "");
+    add("children", target.childs_count());
+    add("rect", numbers({rect.x, rect.y, rect.width, rect.height}));
+    add("screen_rect", numbers({on_screen.x, on_screen.y, on_screen.width, on_screen.height}));
+    add("x", rect.x);
+    add("y", rect.y);
+    add("width", rect.width);
+    add("height", rect.height);
+    add("visible", node->visible);
+    add("disabled", node->disabled);
+    add("alpha", node->alpha);
+    add("color", as_bytes(node->color));
+    add("color_type", name_of(color_types, node->color_type));
+    add("anchor", numbers({node->transform.anchor.x, node->transform.anchor.y}));
+    add("translate", numbers({node->transform.translate.x, node->transform.translate.y}));
+    add("scale", node->transform.scale);
+    add("rotation", node->transform.rotation);
+
+    add("active", node->active);
+    add("button_type", name_of(button_types, node->button_type));
+    add("is_pressed", node->is_pressed);
+    add("is_pulse", node->is_pulse);
+    add("pressed_image", node->pressed_image);
+    add("hit_image", node->hit_image);
+
+    add("caption", target.caption());
+    add("label_images", join(node->label_images, ","));
+    add("font_size", node->font.size);
+    add("font_face", node->font.file);
+    add("border_color", as_bytes(node->border_color));
+    add("time", target.time());
+
+    add("image_name", node->image_name);
+    add("texture_name", node->texture_name);
+    add("remote_texture", node->remote_texture);
+    add("loading_image", node->loading_image);
+    add("h_mirror", node->h_mirror);
+    add("stretch", node->stretch);
+
+    add("range", numbers({node->range_minimum, node->range_maximum}));
+    add("pos", node->pos);
+    return properties;
+}
+
+std::string print_screen(const widget& root)
+{
+    std::string text;
+    print_tree(root, "", text);
+    return text;
+}
+
+} // namespace city::headless

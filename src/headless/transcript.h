@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/log.h"
+
+namespace city::headless {
+
+/// Everything that one game has logged. An expectation claims a line, so that no line satisfies two.
+class transcript {
+public:
+    using line_test = std::function<bool(const log_line&)>;
+
+    /// Hears each line as it is written.
+    std::function<void(const log_line&)> on_line;
+
+    void add(const log_line& line);
+    std::size_t size() const { return m_entries.size(); }
+    /// Grows whenever the game does something.
+    std::size_t trace_count() const { return m_trace_count; }
+
+    /// Puts what has been written so far out of sight, except for unclaimed faults.
+    void mark() { m_mark = m_after_claimed = size(); }
+    std::vector<std::string> since_mark(const line_test& test) const;
+
+    /// The position of the first unclaimed line since the mark, or since the last claim, that passes the test.
+    std::optional<std::size_t> find(const line_test& test, bool after_last_claim = false) const;
+    const std::string& text_at(std::size_t position) const { return m_entries.at(position).line.text; }
+    void claim(std::size_t position);
+
+    /// Claims the faults from that position on that hold the piece, and gives their texts.
+    std::vector<std::string> take_faults(std::string_view piece = "", std::size_t from = 0);
+
+private:
+    struct entry {
+        log_line line;
+        bool is_claimed = false;
+    };
+
+    std::vector<entry> m_entries;
+    std::size_t m_mark = 0;
+    std::size_t m_after_claimed = 0;
+    std::size_t m_trace_count = 0;
+};
+
+/// A trace line that begins with those whole words.
+bool is_trace_of(const log_line& line, std::string_view beginning);
+/// A line of the game's own logs that holds the piece.
+bool is_log_with(const log_line& line, std::string_view piece);
+
+/// What a reader wants to see without asking for everything.
+bool is_noteworthy(const log_line& line);
+std::string to_text(const log_line& line);
+
+} // namespace city::headless

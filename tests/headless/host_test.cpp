@@ -1,0 +1,64 @@
+#include "app/host_commands.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace city {
+namespace {
+
+using testing::HasSubstr;
+
+class host_test : public testing::Test {
+protected:
+    ~host_test() override { std::filesystem::remove_all(m_folder); }
+
+    std::string write(const std::string& name, std::string_view text)
+    {
+        const auto path = std::filesystem::path(m_folder) / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    int play(const std::vector<std::string>& files, const host_options& options = {})
+    {
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int exit_code = play_scenarios(files, options);
+        m_errors = testing::internal::GetCapturedStderr();
+        m_output = testing::internal::GetCapturedStdout();
+        return exit_code;
+    }
+
+    const std::string m_folder = fmt::format("{}city_host_test_{}", testing::TempDir(), getpid());
+    std::string m_output;
+    std::string m_errors;
+};
+
+TEST_F(host_test, each_scenario_gets_a_fresh_game_and_one_failure_fails_the_run)
+{
+    write("shared.steps", "set gold 987654\nexpect gold 1\n");
+    const std::string bad = write("bad.scenario", "\ninclude shared.steps\n");
+    const std::string good = write("good.scenario", "expect gold !=987654\nschedule ping a=1\n");
+
+    EXPECT_EQ(play({good}), 0);
+    EXPECT_THAT(m_output, HasSubstr("\nsent ping a=1\n"));
+
+    EXPECT_EQ(play({bad, good}), 1);
+    EXPECT_THAT(m_errors, HasSubstr("shared.steps:2: expect gold 1: it is 987654\n  included from " + bad + ":2"));
+    EXPECT_THAT(m_output, HasSubstr("passed " + good));
+}
+
+TEST_F(host_test, a_missing_scenario_and_a_bad_data_file_are_reported)
+{
+    EXPECT_EQ(play({"absent.scenario"}), 1);
+    EXPECT_THAT(m_errors, HasSubstr("absent.scenario: cannot be read"));
+
+    write("city/broken.json", "{\n\"strings\": }");
+    EXPECT_EQ(play({write("empty.scenario", "")}, {.data_folder = m_folder}), 1);
+    EXPECT_THAT(m_errors, testing::ContainsRegex("broken.json.*line 2"));
+}
+
+} // namespace
+} // namespace city

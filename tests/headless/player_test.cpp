@@ -1,0 +1,159 @@
+#include "engine/commands/command.h"
+#include "engine/model/game.h"
+#include "engine/platform/http.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/list.h"
+#include "engine/ui/windows.h"
+#include "harness/game_test.h"
+#include "headless/fake_server.h"
+#include "headless/game_driver.h"
+#include "headless/scenario/player.h"
+#include "headless/widget_path.h"
+
+#include <gmock/gmock.h>
+
+namespace city {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class player_test : public game_test {
+protected:
+    player_test()
+    {
+        const widget panel = desktop().create_child(rectangle{200, 100, 600, 300}).set_tag("panel");
+        const auto add_button = [&](std::string tag, double x) {
+            return panel.create_child(rectangle{x, 0, 50, 50}).set_tag(tag).set_action([tag] {
+                trace("tapped {}", tag);
+            });
+        };
+        add_button("plain", 0).set_caption("Two words");
+        add_button("unseen", 60).hide();
+        add_button("dead", 120).set_disabled(true);
+        add_button("under", 180);
+        add_button("over", 180);
+        add_button("faulty", 240).set_action([panel] { panel.child("nothing"); });
+
+        const auto list = R"({"type": "lumo_spinboard", "rect": [0, 100, 200, 100], "visible_count": 2})";
+        list_widget(m_engine.json_ui_manager().create_from_string(list, "row", panel))
+            .set_delegate({[] { return 9; },
+                [](const widget& parent, int index, const rectangle& rect) {
+                    const widget cell = parent.create_child(rect);
+                    cell.create_child(rectangle{0, 0, 40, 40}).set_tag("buy").set_action([index] {
+                        trace("bought {}", index);
+                    });
+                    return cell;
+                }});
+        settle();
+    }
+
+    std::string failure_of(std::string_view lines)
+    {
+        try {
+            mark();
+            headless::scenario_player(*m_driver).play(lines, "file");
+            return "no failure";
+        } catch (const error& failure) {
+            return failure.what();
+        }
+    }
+};
+
+TEST_F(player_test, a_failure_names_its_file_line_and_reason)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"# A comment.\n\nfly away", "file:3: fly away: there is no such step"},
+        {"response {\n\"country\": {\"gold\": 3}}\nexpect gold 4", "file:3: expect gold 4: it is 3"},
+        {"back\nresponse {\n\"a\": \"}\"", "file:2: a bracket is not closed"},
+        {"expect text \"open", "file:1: a quote is not closed"},
+        {"response {gold}", "bad JSON"},
+        {"wait 5", "is no time"},
+        {"back now", "\"now\" is one word too many"},
+        {"include nowhere.steps", "file:1: include nowhere.steps: nowhere.steps cannot be read"},
+        {"tap panel/absent/plain", "there is no widget panel/absent ("},
+        {"tap unseen", "it is hidden"},
+        {"tap dead", "dead is disabled"},
+        {"tap under", "it is covered by over"},
+        {"open info_dlg_3_cells\ntap plain", "it is covered by info_dlg_3_cells"},
+        {"back\ntap faulty\nexpect gold 3", "file:2: tap faulty: fault: no widget \"nothing\""},
+        {"tap plain\nexpect fault nothing", "there is no such fault"},
+        {"expect widget plain caption=Two", "caption is \"Two words\""},
+        {"expect not widget plain captoin=x", "it has no captoin"},
+        {"expect not visible absent", "there is no widget absent"},
+        {"expect not snet", "there is no such expectation"},
+        {"schedule ping a=1\nexpect sent ping a=2", "among:\n  sent ping a=1"},
+        {"schedule ping_all kind=ping\nexpect sent ping", "there is no such line"},
+        {"schedule ping\nexpect not sent", "there is the line: sent ping"},
+        {"schedule ping\nexpect sent ping\nexpect sent ping", "file:3:"},
+        {"schedule ping\nmark\nexpect sent ping", "file:3:"},
+        {"schedule one\nschedule two\nexpect sent two\nexpect then sent one", "file:4:"},
+    };
+    for (const auto& [lines, reason] : cases)
+        EXPECT_THAT(failure_of(lines), HasSubstr(reason)) << lines;
+}
+
+TEST_F(player_test, paths_scroll_to_their_cell_and_lead_back_to_every_widget)
+{
+    play(R"(
+        tap row/7/buy
+        tap panel/buy[1]
+        try-tap under
+        tap faulty
+        expect fault nothing
+        expect trace bought 7
+        expect then trace bought 1
+        expect then trace tapped over
+        expect not trace tapped
+        expect widget row cell_count=9 width>199
+    )");
+    for (const widget& each : headless::subtree(desktop()))
+        EXPECT_EQ(at(headless::path_of(each)), each) << headless::path_of(each);
+}
+
+TEST_F(player_test, the_server_answers_in_order_as_scripted)
+{
+    m_driver->server().add_responder("pay", [](const wire_command& command) {
+        state_node response;
+        response.child("country").set_attribute("gold", command.params.text("gold"));
+        return response;
+    });
+    std::vector<std::string> heard;
+    const auto send = [&](std::string name, amount gold) {
+        schedule(
+            vorn_command::native(name, {{"gold", gold}}),
+            [&heard, name] { heard.push_back(fmt::format("{} {}", name, game().gold)); },
+            [&heard, name] { heard.push_back(name + " failed"); });
+    };
+
+    play(R"(
+        server refuse second
+        server answer pay {"country": {"gold": 7}} after 1h
+    )");
+    send("pay", 1);
+    send("second", 2);
+    send("pay", 3);
+    play("wait 59m");
+    EXPECT_THAT(heard, ElementsAre());
+    play("wait 1m");
+    EXPECT_THAT(heard, ElementsAre("pay 7", "second failed", "pay 3"));
+}
+
+TEST_F(player_test, requests_get_their_scripted_bodies_or_fail)
+{
+    std::vector<std::string> heard;
+    play(R"(
+        http answer /top {"rows": []} after 1s
+        http answer /news "not JSON"
+    )");
+    for (const char* url : {"host/top", "host/other", "host/news"})
+        m_engine.http_service().download(url,
+            {.complete_callback = [&](const auto& reply) { heard.push_back(reply.data); },
+                .error_calback = [&](const auto&) { heard.push_back("failed"); }});
+    wait(ms_per_second);
+    EXPECT_THAT(heard, ElementsAre("failed", "not JSON", R"({"rows": []})"));
+}
+
+} // namespace
+} // namespace city
