@@ -1,6 +1,7 @@
 #include "ui_common/info_dlg.h"
 
 #include "core/ui_utils.h"
+#include "engine/commands/command.h"
 #include "engine/platform/strings.h"
 #include "support/containers.h"
 
@@ -54,6 +55,15 @@ void info_dlg::fill_cell(int number)
 widget info_dlg::cell_part(std::string_view prefix, int number) const
 {
     return child(fmt::format("{}{}", prefix, number));
+}
+
+void show_step_info(const command_params& arguments)
+{
+    info_dlg_params params{arguments.text("title")};
+    for (const auto& [name, caption] : arguments.all())
+        if (name == "step")
+            params.m_vector_plates.push_back({.default_caption = caption});
+    show_dialog(params.m_vector_plates.size() > 3 ? info_dlg_4_cells : info_dlg_3_cells, params);
 }
 
 } // namespace city

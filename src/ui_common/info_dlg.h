@@ -5,6 +5,8 @@
 
 namespace city {
 
+class command_params;
+
 /// Explains a feature in pictured steps. It knows no feature: the opener supplies the texts and pictures.
 class info_dlg final : public dialog, public info_dlg_params {
 public:
@@ -19,5 +21,8 @@ private:
 
     int m_cell_count;
 };
+
+/// The opener for scenarios: a `title`, and a `step` for each caption.
+void show_step_info(const command_params& arguments);
 
 } // namespace city

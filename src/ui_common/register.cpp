@@ -1,6 +1,7 @@
 #include "ui_common/register.h"
 
 #include "engine/engine.h"
+#include "engine/ui/dialogs.h"
 #include "ui_common/city_buff_bubble.h"
 #include "ui_common/info_dlg.h"
 
@@ -12,6 +13,7 @@ void register_ui_common(engine& host)
     modules.add<city_buff_bubble>("city_buff_bubble");
     modules.add<info_dlg>(info_dlg_3_cells, 3);
     modules.add<info_dlg>(info_dlg_4_cells, 4);
+    host.dialogs().add_opener("show_step_info", show_step_info);
 }
 
 } // namespace city
