@@ -1,6 +1,7 @@
 #include "engine/ui/dialogs.h"
 
 #include "engine/engine.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/dialog.h"
@@ -69,6 +70,7 @@ class confirm_action_dlg final : public question_dlg, public buy_confirmation_pa
     {
         const widget dont_ask = child("dont_ask_switch");
         dont_ask.set_is_pressed(!dont_ask.is_pressed());
+        framework().settings_controller().gold_warning_enabled = !dont_ask.is_pressed();
     }
 
     bool on_end_dialog() override

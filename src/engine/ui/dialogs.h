@@ -29,8 +29,8 @@ struct buy_confirmation_params {
     std::string product;
     amount price = 0;
     callback ok_callback;
-    callback no_callback; ///< Also when the player closes the frame or presses back.
-    bool show_switch = true;
+    callback no_callback;    ///< Also when the player closes the frame or presses back.
+    bool show_switch = true; ///< "dont_ask_switch", which turns `gold_warning_enabled` off.
 };
 
 struct popup_params {

@@ -83,7 +83,7 @@ TEST_F(animation_test, a_flight_calls_back_and_then_ends_its_window_without_the_
 
     jump(1000);
     EXPECT_TRUE(flight.animation_started());
-    EXPECT_EQ(desktop().child("reward_flight").childs_count(), 2);
+    EXPECT_EQ(traced("flight"), std::vector<std::string>{"flight timber,brick to storage"});
     jump(1000);
     EXPECT_FALSE(flight.animation_started());
     EXPECT_FALSE(desktop().find_child("reward_flight"));

@@ -29,6 +29,13 @@ TEST_F(dialogs_test, a_confirmation_is_answered_once_and_closing_it_means_no)
     EXPECT_EQ(calls(), "");
 }
 
+TEST_F(dialogs_test, the_confirmation_switch_turns_the_warning_off)
+{
+    framework().settings_controller().gold_warning_enabled = true;
+    tap(framework().dialogs().show_buy_for_tarvbucks_dialog({}).child("dont_ask_switch"));
+    EXPECT_FALSE(framework().settings_controller().gold_warning_enabled);
+}
+
 TEST_F(dialogs_test, a_message_box_may_stay_on_top_and_refuse_the_back_button)
 {
     const window box = framework().dialogs().show_message_box(
