@@ -41,6 +41,13 @@ TEST_F(widget_test, a_caption_wraps_by_characters_not_bytes)
     EXPECT_EQ(label.size_of_caption({100, 30}), vector2(70, 30));
 }
 
+TEST_F(widget_test, a_missing_texture_is_not_taken)
+{
+    const widget image = build(desktop(), R"({"texture_name": "sample_missing_texture"})");
+    EXPECT_EQ(image.texture_name(), "");
+    EXPECT_EQ(image.set_texture_name("any").set_texture_name("sample_missing_texture").texture_name(), "any");
+}
+
 TEST_F(widget_test, a_time_label_counts_down_to_zero)
 {
     const widget label = desktop().create_child().set_time(65);
