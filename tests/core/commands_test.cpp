@@ -1,0 +1,114 @@
+#include "core/additional_command_processor.h"
+#include "core/move_to_room_cmd.h"
+#include "core/scriptable_commands.h"
+#include "core/sell_barn.h"
+#include "engine/commands/command_processor.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "harness/game_test.h"
+
+namespace city {
+namespace {
+
+constexpr object_id cottage = 1;
+
+using core_commands = game_test;
+
+TEST_F(core_commands, the_registry_keeps_the_last_registration_and_leaves_the_rest_to_the_server)
+{
+    auto& registry = city_scriptable_commands();
+    registry.add_command(
+        "wave", [](auto&...) { return cmd_local_error_processing; }, true);
+    EXPECT_TRUE(registry.can_exec_on_friend_field("wave"));
+    registry.add_command("wave", [](auto&...) { return cmd_local_processed_not_need_send; });
+    EXPECT_FALSE(registry.can_exec_on_friend_field("wave"));
+    EXPECT_FALSE(registry.can_exec_on_friend_field("unknown"));
+    registry.add_command("blank", {});
+
+    for (const auto* name : {"wave", "unknown", "blank"})
+        schedule(vorn_scriptable_command(name));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"unknown", "blank"}));
+    EXPECT_EQ(last_refusal(), "");
+}
+
+TEST_F(core_commands, move_to_room_places_the_object_by_the_room_it_is_seen_from)
+{
+    schedule(create_move_to_room_cmd(cottage, "island_cottage"));
+    EXPECT_EQ(last_sent("move_to_room").to_text(), "item_id=1 target_klass=island_cottage");
+    EXPECT_EQ(find_object(cottage)->info().type_name, "island_cottage");
+    EXPECT_EQ(find_object(cottage)->position, vector2(240, 96));
+    settle();
+    EXPECT_TRUE(logged("move_to_room success callback " + to_text(game().server_cmd_id.value())));
+
+    game().room_id = vorn_city_tourist_island_room_id;
+    schedule(create_move_to_room_cmd(cottage, "island_cottage"));
+    EXPECT_EQ(find_object(cottage)->position, vector2(12, 7));
+}
+
+TEST_F(core_commands, move_to_room_refuses)
+{
+    const std::tuple<object_id, std::string, std::string> cases[] = {
+        {999, "", "target_klass empty"},
+        {999, "island_cottage", "object empty, item_id: 999"},
+        {cottage, "cloud", "[move_to_room] cloud can't get object info"},
+    };
+    for (const auto& [id, klass, message] : cases) {
+        schedule(create_move_to_room_cmd(id, klass));
+        EXPECT_EQ(last_refusal(), message);
+    }
+    settle();
+    EXPECT_TRUE(logged("move_to_room error_callback"));
+    EXPECT_EQ(find_object(cottage)->info().type_name, "reed_cottage");
+}
+
+TEST_F(core_commands, the_barn_sells_only_what_it_holds)
+{
+    game().set_barn_quantity("roof_slate", 3);
+    const amount coins = game().coins;
+    std::string outcomes;
+    for (const amount quantity : {2, 2, 0, -1}) {
+        send_sell_barn_command(
+            find_info("roof_slate")->type_id, 0, quantity, [&] { outcomes += '+'; }, [&] { outcomes += '-'; });
+        settle();
+    }
+    EXPECT_EQ(outcomes, "+---");
+    EXPECT_EQ(last_sent("sell_barn").to_text(), "klass=roof_slate quantity=2");
+    EXPECT_EQ(game().coins, coins + 50);
+    EXPECT_EQ(game().get_barn_items_count_by_type_name("roof_slate"), 1);
+}
+
+struct clan_steps : generated_quests_command_processing, neighborhood_command_processing {
+    void try_add_generated_quests_processing(vorn_command& command) override { command.add_param("quests", 1); }
+    void try_add_command_processing(vorn_command& command) override { command.add_param("clan", 1); }
+    void try_add_multi_command_processing(std::span<vorn_command> commands) override
+    {
+        for (vorn_command& command : commands)
+            command.add_param("clan", commands.size());
+    }
+};
+
+TEST_F(core_commands, outgoing_commands_get_the_object_then_the_quests_then_the_clan)
+{
+    auto& clan = m_engine.add_component<clan_steps>();
+    m_engine.plug_in<generated_quests_command_processing>(&clan);
+    m_engine.plug_in<neighborhood_command_processing>(&clan);
+
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"apply", "1", "item_id=1 object_klass=reed_cottage quests=1 clan=1"},
+        {"apply", "999", "item_id=999 quests=1 clan=1"},
+        {"apply", "x", "item_id=x quests=1 clan=1"},
+        {"wave", "1", "item_id=1 quests=1 clan=1"},
+    };
+    for (const auto& [name, id, wire] : cases) {
+        schedule(vorn_scriptable_command(name, {{"item_id", id}}));
+        EXPECT_EQ(last_sent(name).to_text(), wire);
+    }
+
+    const vorn_scriptable_command apply("apply", {{"item_id", cottage}});
+    m_engine.cmd_processor().schedule_together({apply, apply});
+    EXPECT_EQ(last_sent("apply").to_text(), "item_id=1 clan=2");
+}
+
+} // namespace
+} // namespace city

@@ -1,0 +1,158 @@
+#include "engine/events.h"
+#include "engine/model/bare_game.h"
+
+namespace city {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class command_pipeline : public bare_game {
+protected:
+    command_pipeline()
+    {
+        load(R"("user_id": "1", "room_id": 2, "coins": 100)");
+        processor().hooks.local_proc = [this](const command_params& params, local_state& state, delegate_obj_info&) {
+            m_steps.push_back("local " + params.text("command"));
+            state.update_modify_flag(vorn_country_update_flag_field);
+            call_if_set(std::exchange(m_during_processing, {}));
+            return m_status;
+        };
+    }
+
+    void schedule_noted(const std::string& name)
+    {
+        schedule(vorn_scriptable_command(name), noting(name + " done"), noting(name + " failed"));
+    }
+
+    vorn_cmd_local_status m_status = cmd_local_processed;
+    callback m_during_processing;
+};
+
+TEST_F(command_pipeline, runs_hook_rules_wire_answer_notifications_and_callbacks_in_order)
+{
+    processor().hooks.command_additional_processing = [&](vorn_command& command) {
+        m_steps.push_back("hook " + command.get_params().to_text());
+        command.add_param("slot", 9).append_complete_callback(noting("the hook's callback"));
+    };
+    const lifetime listening;
+    m_engine.notify_center().subscribe(
+        listening, [&](const notification& event) { m_steps.push_back(event.event_id); });
+
+    vorn_scriptable_command command("buy", {{"slot", 1}});
+    command.item_id = 7;
+    schedule(
+        command, [&] { m_steps.push_back("coins " + to_text(game().coins)); }, noting("failed"));
+    EXPECT_THAT(take_steps(), ElementsAre("hook slot=1 command=buy room_id=2 item_id=7", "local buy"));
+    ASSERT_EQ(m_sent.size(), 1u);
+    EXPECT_EQ(m_sent[0].params.to_text(), "slot=1 item_id=7 slot=9");
+    EXPECT_EQ(m_sent[0].room_id, 2);
+
+    processor().on_answer({m_sent[0].serial, true, country_of(R"("coins": 55)")});
+    processor().on_answer({m_sent[0].serial, false, {}});
+    EXPECT_THAT(m_steps, IsEmpty());
+    wait(0);
+    EXPECT_THAT(m_steps,
+        ElementsAre("country_state_changed_event", "country_field_changed_event", "coins 55", "the hook's callback"));
+    EXPECT_EQ(game().server_cmd_id, m_sent[0].serial);
+    EXPECT_EQ(processor().unanswered_count(), 0);
+}
+
+TEST_F(command_pipeline, the_status_decides_what_is_sent_and_which_callback_comes)
+{
+    const std::tuple<vorn_cmd_local_status, bool, std::string> cases[] = {
+        {cmd_local_processed, true, "x failed"},
+        {cmd_local_processed_need_send, true, "x failed"},
+        {cmd_local_not_processed, true, "x failed"},
+        {cmd_local_processed_not_need_send, false, "x done"},
+        {cmd_local_error_processing, false, "x failed"},
+    };
+    for (const auto& [status, is_sent, outcome] : cases) {
+        SCOPED_TRACE(status);
+        m_status = status;
+        schedule_noted("x");
+        EXPECT_THAT(take_steps(), ElementsAre("local x"));
+        EXPECT_EQ(m_sent.size(), is_sent ? 1u : 0u);
+        for (const wire_command& each : std::exchange(m_sent, {}))
+            processor().on_answer({each.serial, false, {}});
+        wait(0);
+        EXPECT_THAT(take_steps(), ElementsAre(outcome));
+    }
+}
+
+TEST_F(command_pipeline, a_command_waits_for_another_command_or_a_parse)
+{
+    m_during_processing = [&] {
+        schedule_noted("inner");
+        m_steps.push_back("outer goes on");
+    };
+    schedule_noted("outer");
+    EXPECT_THAT(take_steps(), ElementsAre("local outer", "outer goes on", "local inner"));
+
+    processor().on_answer({m_sent.at(1).serial, true, {}});
+    processor().on_answer({m_sent.at(0).serial, true, {}});
+    wait(0);
+    EXPECT_THAT(take_steps(), ElementsAre("outer done", "inner done"));
+
+    m_engine.game_state().add_handler(
+        {"late", parse_order::late, noting("reset"), [&](const state_node&) { m_steps.push_back("late"); }, {}, {}});
+    m_engine.game_state().add_handler(
+        {"early", parse_order::features, {}, [&](const state_node&) { schedule_noted("early"); }, {}, {}});
+    load("");
+    EXPECT_THAT(m_steps, ElementsAre("reset", "late", "local early"));
+}
+
+TEST_F(command_pipeline, a_friends_field_refuses_before_the_hook)
+{
+    load(R"("user_id": "1", "owner_id": "2")");
+    processor().hooks.can_exec_on_friend_field = [](std::string_view name) { return name == "greet" || name == "put"; };
+    processor().hooks.command_additional_processing = [&](vorn_command&) { m_steps.push_back("hook"); };
+
+    schedule_noted("build");
+    schedule_noted("greet");
+    schedule(vorn_command::native("put"));
+    wait(0);
+    EXPECT_THAT(m_steps, ElementsAre("hook", "local greet", "build failed"));
+    EXPECT_EQ(m_last_refusal, "refused put: not allowed on a friend's field");
+}
+
+TEST_F(command_pipeline, honours_the_scheduling_and_the_commit_delay)
+{
+    m_status = cmd_local_processed_need_send_delay;
+    vorn_scriptable_command command("update_room");
+    command.commit_delay = 500;
+    processor().schedule(command, 200);
+
+    wait(199);
+    EXPECT_THAT(m_steps, IsEmpty());
+    wait(1);
+    EXPECT_THAT(m_steps, ElementsAre("local update_room"));
+    wait(499);
+    EXPECT_THAT(m_sent, IsEmpty());
+    wait(1);
+    EXPECT_EQ(m_sent.size(), 1u);
+}
+
+TEST_F(command_pipeline, a_timed_handler_is_aged_and_gets_one_tick_a_turn)
+{
+    millis left = 1000;
+    processor().add_lua_handler("boost", {[] { return 1; }, {}, noting("replaced")});
+    processor().add_lua_handler("boost",
+        {[&] { return left; }, [&](millis delta) { left = std::max<millis>(left - delta, 1); }, noting("tick")});
+
+    wait(400);
+    schedule_noted("x");
+    EXPECT_EQ(left, 600);
+    wait(599);
+    EXPECT_THAT(take_steps(), ElementsAre("local x"));
+    wait(1);
+    EXPECT_THAT(take_steps(), ElementsAre("tick"));
+    wait(0);
+    EXPECT_THAT(take_steps(), ElementsAre("tick")) << "a record held at 1 ms stays due";
+    left = 0;
+    wait(5000);
+    EXPECT_THAT(m_steps, IsEmpty());
+}
+
+} // namespace
+} // namespace city

@@ -1,0 +1,92 @@
+#include "engine/model/bare_game.h"
+
+namespace city {
+namespace {
+
+class drops : public bare_game {
+protected:
+    drops()
+    {
+        add_type("peg", R"({"additional_drop": {"shed": -1}})");
+        load(R"("coins": 10, "barn": {"peg": 2}, "resources": {"shed": 3, "stars": 8},
+                "resource_maxima": {"shed": 5, "stars": 10})");
+    }
+
+    objects_checks& checks() { return processor().get_objects_checks(); }
+    static drop_rolls rolls(std::string_view source) { return read_drop_rolls(json_of(source).view()); }
+    bool apply(const drop_rolls& rolls)
+    {
+        bool is_applied = false;
+        run([&](local_state& state) { is_applied = checks().apply_drop_rolls(rolls, checks().get_drop_check(state)); });
+        return is_applied;
+    }
+};
+
+TEST_F(drops, move_money_storage_and_resources_within_their_limits)
+{
+    EXPECT_TRUE(apply(rolls(R"({"coins": -10, "gold": 2, "exp": 7, "peg": 2, "stars": 50})")));
+    EXPECT_EQ(std::tuple(game().coins, game().gold, game().exp), std::tuple(0, 2, 7));
+    EXPECT_EQ(game().barn(), (item_amounts{{"peg", 4}}));
+    EXPECT_EQ(game().get_resource("shed"), 1);
+    EXPECT_EQ(game().get_resource("stars"), 10);
+
+    EXPECT_TRUE(apply(rolls(R"({"peg": -4, "gold": 1e300})")));
+    EXPECT_TRUE(game().barn().empty());
+    EXPECT_EQ(game().get_resource("shed"), 5);
+    EXPECT_GT(game().gold, 0);
+}
+
+TEST_F(drops, change_nothing_when_something_cannot_be_taken)
+{
+    checks().add_drop_hook({[](auto name) { return name == "medal"; }, [](auto...) { return false; }, {}});
+    const state_node before = m_engine.game_state().save();
+    for (const auto* source : {R"({"coins": -5, "peg": -3})", R"({"peg": -1, "stars": -9})", R"({"coins": -1e300})",
+             R"([{"coins": -6}, {"coins": -6}])", R"({"coins": 5, "peg": -1, "medal": 1})"}) {
+        EXPECT_FALSE(apply(rolls(source))) << source;
+        EXPECT_EQ(m_engine.game_state().save(), before) << source;
+    }
+}
+
+TEST_F(drops, a_hook_owns_its_items)
+{
+    amount medals = 3;
+    checks().add_drop_hook({[](auto name) { return name == "medal"; },
+        [&](auto, amount quantity, auto&) { return medals += quantity, true; }, [&](auto) { return medals; }});
+    EXPECT_FALSE(apply(rolls(R"({"medal": -4})")));
+    EXPECT_TRUE(apply(rolls(R"({"medal": 4})")));
+    EXPECT_EQ(medals, 7);
+    EXPECT_EQ(game().get_barn_items_count_by_type_name("medal"), 0);
+}
+
+TEST_F(drops, a_preview_is_the_next_draw_and_chances_hold)
+{
+    const auto chancy = rolls(R"([{"roll": 0, "items": {"coins": [1, 3]}}, {"roll": 25, "items": {"gold": 1}}])");
+    std::set<amount> quantities;
+    for (int i = 0; i < 400; ++i) {
+        const dropped_items preview = checks().preview_drop_rolls(chancy);
+        checks().random_integer(1, 6);
+        apply(rolls(R"({"exp": 1})"));
+        run([&](local_state& state) { checks().apply_drop_rolls(chancy, checks().get_drop_check(state)); },
+            cmd_local_error_processing);
+        apply(chancy);
+        ASSERT_EQ(checks().last_drop(), preview);
+        quantities.insert(preview.front().second);
+    }
+    EXPECT_EQ(quantities, (std::set<amount>{1, 2, 3}));
+    EXPECT_NEAR(game().gold, 100, 30);
+}
+
+TEST_F(drops, the_level_follows_the_experience_upward_only)
+{
+    m_engine.object_factory().set_config("levels", json_of("[0, 10, 30]"));
+    for (const auto& [exp, level] : {std::pair(9, 1), {10, 2}, {1000, 3}, {0, 3}}) {
+        run([&, exp = exp](local_state& state) {
+            state.exp = exp;
+            checks().update_level(state);
+        });
+        EXPECT_EQ(game().level, level) << exp;
+    }
+}
+
+} // namespace
+} // namespace city

@@ -1,0 +1,198 @@
+#include "engine/model/bare_game.h"
+#include "engine/scene/object_classes.h"
+
+namespace city {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Has a timer of its own, which it ends by itself.
+struct oven : object_facet<oven> {
+    void parse(game_object&, const state_node& node) override { left = node.get_integer("baking"); }
+    void store(const game_object&, state_node& node) const override { node.set_attribute("baking", left); }
+    void age(game_object&, millis delta) override { left = std::max<millis>(left - delta, 0); }
+    std::optional<millis> next_change() const override { return left > 0 ? std::optional(left) : std::nullopt; }
+
+    millis left = 0;
+};
+
+/// Notes its hooks, and leaves the timer as it finds it.
+class noting_class : public scriptable_game_object {
+public:
+    explicit noting_class(std::vector<std::string>* steps) : m_steps(*steps) {}
+
+    void on_create() override { note("create"); }
+    void on_destroy() override { note("destroy"); }
+    bool local_proc_tick(const command_params&, local_state&, delegate_obj_info&) override
+    {
+        note("tick");
+        return true;
+    }
+    bool need_send_command(vorn_server_cmd_type) override { return false; }
+
+private:
+    void note(std::string_view hook) { m_steps.push_back(fmt::format("{} {}", hook, id())); }
+
+    std::vector<std::string>& m_steps;
+};
+
+class city_field : public bare_game {
+protected:
+    city_field()
+    {
+        add_type("bakery", R"({"object_class": "noting_class", "quest_tags": ["shop"]})");
+        add_type("kiosk", R"({"quest_tags": ["shop"], "cost_buy_game": 60, "cost_sell_game": 20})");
+        m_engine.object_classes().add_class<noting_class>("noting_class", &m_steps);
+        field().add_facet<oven>([](const object_info& info) { return info.type_name == "bakery"; });
+        field().add_change_listener([this](object_id id) { m_changed.push_back(id); });
+        load(
+            R"("user_id": "1", "coins": 100, "barn": {"fieldstone": 3}, "resources": {"stars": 1}, "field": {"object": [
+            {"id": 1, "type": "bakery", "state": "working", "process_end": 5000, "baking": 2000},
+            {"id": 2, "type": "kiosk", "x": 3, "state": 3, "process_end": 1000, "applied_materials": {"fieldstone": 1}},
+            {"id": 3, "type": "bakery"}]})");
+        m_steps.clear();
+    }
+
+    state_node saved() { return m_engine.game_state().save(); }
+    static std::vector<object_id> ids_of(const game_field::object_list& objects)
+    {
+        std::vector<object_id> ids;
+        for (const game_object* object : objects)
+            ids.push_back(object->id());
+        return ids;
+    }
+
+    void change_everything(local_state& state)
+    {
+        state.coins = 0;
+        state.remove_items_from_barn("fieldstone", 3);
+        state.add_resource("stars", 4);
+        game().set_unlocker("ferry", true);
+        game_object& bakery = *state.get_game_object_by_id(1);
+        bakery.process_end = 0;
+        bakery.facet<oven>()->left = 77;
+        field().set_type(bakery, *find_info("kiosk"));
+        field().remove_object(3);
+        field().create_object(*find_info("bakery"));
+    }
+
+    std::vector<object_id> m_changed;
+};
+
+TEST_F(city_field, a_refused_command_leaves_everything_where_it_was)
+{
+    const state_node before = saved();
+    game_object* bakery = find_object(1);
+    const auto parts = std::tuple(bakery->facet<oven>(), &bakery->scripting_object(), find_object(3));
+
+    run([&](local_state& state) {
+        state.on_rollback(noting("undo"));
+        change_everything(state);
+        fail("no");
+    });
+    EXPECT_EQ(m_last_refusal, "refused trial: no");
+    EXPECT_EQ(saved(), before);
+    EXPECT_EQ(std::tuple(bakery->facet<oven>(), &bakery->scripting_object(), find_object(3)), parts);
+    EXPECT_THAT(ids_of(field().get_objects_by_type_name("bakery")), ElementsAre(1, 3));
+    EXPECT_THAT(take_steps(), ElementsAre("create 4", "destroy 4", "undo"));
+
+    wait(5000);
+    EXPECT_THAT(m_steps, ElementsAre("tick 1")) << "the timer runs again";
+}
+
+TEST_F(city_field, an_accepted_command_ends_the_old_instances_and_reindexes)
+{
+    const game_object* removed = find_object(3);
+    run([&](local_state& state) { change_everything(state); });
+
+    EXPECT_THAT(m_steps, ElementsAre("create 4", "destroy 1", "destroy 3"));
+    EXPECT_EQ(removed->id(), 3) << "it lasts until the turn ends";
+    EXPECT_FALSE(find_object(1)->facet<oven>());
+    EXPECT_THAT(ids_of(field().get_objects_by_type_name("kiosk")), ElementsAre(1, 2));
+    EXPECT_THAT(ids_of(field().get_objects_by_quest_tag("shop")), ElementsAre(1, 2, 4));
+    wait(0);
+    EXPECT_THAT(m_changed, ElementsAre(1, 3));
+}
+
+TEST_F(city_field, timers_end_on_time_once_and_off_the_wire)
+{
+    wait(999);
+    EXPECT_EQ(find_object(2)->object_state, object_state_working);
+    wait(1);
+    EXPECT_NE(find_object(2)->object_state, object_state_working);
+    EXPECT_EQ(find_object(1)->process_end, 4000);
+
+    wait(1000);
+    EXPECT_EQ(find_object(1)->facet<oven>()->left, 0);
+    EXPECT_THAT(m_changed, ElementsAre(2, 1));
+    EXPECT_THAT(m_steps, IsEmpty()) << "the oven's moment is not the end of the object's process";
+
+    wait(3000);
+    wait(3000);
+    EXPECT_THAT(m_steps, ElementsAre("tick 1"));
+    EXPECT_THAT(m_sent, IsEmpty());
+}
+
+TEST_F(city_field, a_timer_that_a_command_ages_past_its_end_still_ticks)
+{
+    processor().sends_ticks = true;
+    m_engine.clock().advance(5000);
+    run([](local_state& state) { state.get_game_object_by_id(3)->process_end = 10; },
+        cmd_local_processed_not_need_send);
+    wait(0);
+    EXPECT_THAT(take_steps(), ElementsAre("tick 1"));
+    wait(10);
+    EXPECT_THAT(m_steps, ElementsAre("tick 3"));
+    ASSERT_EQ(m_sent.size(), 1u) << "the bakeries keep their ticks to themselves";
+    EXPECT_EQ(m_sent[0].params.to_text(), "item_id=2");
+}
+
+TEST_F(city_field, a_saved_state_loads_back_with_its_times_from_now)
+{
+    wait(600);
+    const state_node state = saved();
+    m_engine.clock().advance(90'000);
+    m_engine.game_state().load(state_node::from_json("state", state.to_json().view()));
+
+    EXPECT_EQ(saved(), state);
+    EXPECT_EQ(find_object(2)->time_left(), 400);
+    EXPECT_THAT(m_steps, ElementsAre("destroy 1", "destroy 3", "create 1", "create 3"));
+}
+
+TEST_F(city_field, an_answer_changes_only_what_it_names_and_skips_nonsense)
+{
+    wait(500);
+    m_engine.game_state().apply_response(
+        country_of(R"("gold": 5, "coins": "lots", "barn": {"peg": 2}, "field": {"object": [
+        {"id": 1, "process_end": 100}, {"id": 2, "type": "bakery"}, {"id": 3, "removed": true},
+        {"id": 8, "type": "kiosk", "state": 99, "process_end": -1e300}, {"id": 9, "type": "nothing"}, {"id": 10},
+        {"id": 1e300, "type": "kiosk"}, {"type": "kiosk"}]})"));
+
+    EXPECT_EQ(std::tuple(game().coins, game().gold), std::tuple(100, 5));
+    EXPECT_EQ(game().barn(), (item_amounts{{"fieldstone", 3}, {"peg", 2}}));
+    EXPECT_THAT(ids_of(field().get_objects()), ElementsAre(1, 2, 8));
+    EXPECT_EQ(find_object(1)->time_left(), 100);
+    EXPECT_EQ(find_object(1)->facet<oven>()->left, 1500);
+    EXPECT_EQ(find_object(2)->time_left(), 500);
+    EXPECT_EQ(find_object(2)->applied_materials, (item_amounts{{"fieldstone", 1}}));
+    wait(0);
+    EXPECT_EQ(find_object(8)->process_end, 0);
+}
+
+TEST_F(city_field, objects_are_bought_and_sold)
+{
+    const auto buy = vorn_command::native("create", {{"klass", "kiosk"}, {"x", 5}, {"y", 6}});
+    schedule(buy);
+    EXPECT_EQ(find_object(4)->position, vector2(5, 6));
+    schedule(buy);
+    EXPECT_EQ(m_last_refusal, "refused create: not enough money for kiosk");
+
+    schedule(vorn_command::native("sell", {{"item_id", 4}}));
+    schedule(vorn_command::native("sell", {{"item_id", 4}}));
+    EXPECT_EQ(m_last_refusal, "refused sell: object not found on field with id 4");
+    EXPECT_EQ(game().coins, 60);
+}
+
+} // namespace
+} // namespace city
