@@ -342,7 +342,7 @@ void game_field::parse(const state_node& field)
 void game_field::parse_object(const state_node& node)
 {
     const object_id id = node.get_integer("id");
-    if (id <= 0 || id != bounded(id))
+    if (id <= 0 || id >= largest_quantity)
         return warnlog("[field] an object has the unusable id \"{}\"", node.get_attribute("id"));
     if (node.get_flag("removed"))
         return remove_object(id);
