@@ -2,6 +2,7 @@
 
 #include "core/string_extensions.h"
 #include "engine/commands/command.h"
+#include "engine/platform/networks.h"
 #include "support/geometry.h"
 
 namespace city {
@@ -22,7 +23,8 @@ std::vector<std::string> split(std::string_view text, char delimiter = ',');
 /// Unlike the plain one, it leaves a tag in the text when there is no such alternative.
 std::string format_string_by_values(std::string_view text, template_choices choices);
 /// Resolves the "sex" and "else_sex" tags; the other person's gender defaults to the first.
-std::string get_gender_formatted_string(std::string_view text, int gender = 0, std::optional<int> else_gender = {});
+std::string get_gender_formatted_string(
+    std::string_view text, vorn_gender gender = vorn_male, std::optional<vorn_gender> else_gender = {});
 
 /// Fills the "%d" and "%s" of a loaded text.
 template <class... Values>
@@ -34,9 +36,9 @@ std::string format_with_check(std::string_view format, const Values&... values)
 // Quests.
 
 /// Into the quests, and into the tutorial while one runs.
-void fire_event(std::string_view event_id, int count = 1);
+void fire_event(std::string_view event_id, amount count = 1);
 /// "<tag>:<action>" for each quest tag of the type and of the material it produces, then "event:<action>".
-void emmit_event_by_quest_tags(const object_info* info, std::string_view action, int count = 1);
+void emmit_event_by_quest_tags(const object_info* info, std::string_view action, amount count = 1);
 
 struct fast_move_result {
     city::game_object& game_object;

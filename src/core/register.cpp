@@ -4,6 +4,7 @@
 #include "core/city_scriptable_buildingsite.h"
 #include "core/lua_mechanics_manager.h"
 #include "core/move_to_room_cmd.h"
+#include "core/register_library.h"
 #include "core/scriptable_commands.h"
 #include "core/startup/init.h"
 #include "engine/engine.h"
@@ -18,6 +19,7 @@ void register_core(engine& host)
     move_to_room_init();
     register_lua_mechanics_manager(host);
     host.plug_in<buildsite_table_source>(&host.add_component<city_scriptable_buildingsite>());
+    register_library(host);
 }
 
 } // namespace city

@@ -4,6 +4,7 @@
 #include "engine/ui/dialogs.h"
 #include "ui_common/city_buff_bubble.h"
 #include "ui_common/info_dlg.h"
+#include "ui_common/object_info_box.h"
 
 namespace city {
 
@@ -14,6 +15,7 @@ void register_ui_common(engine& host)
     modules.add<info_dlg>(info_dlg_3_cells, 3);
     modules.add<info_dlg>(info_dlg_4_cells, 4);
     host.dialogs().add_opener("show_step_info", show_step_info);
+    modules.add<object_info_box>(clans_competitions_object_info_msgbox);
 }
 
 } // namespace city

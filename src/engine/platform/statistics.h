@@ -10,6 +10,11 @@ public:
     using arguments = std::vector<std::pair<std::string, text_value>>;
 
     void send_custom_event(std::string_view user_id, std::string_view event_name, const arguments& args = {});
+
+    void send_statistics_tutorial_connection_off(std::string_view stage, std::string_view action)
+    {
+        send_custom_event("", "tutorial_connection_off", {{"stage", stage}, {"action", action}});
+    }
 };
 
 } // namespace city

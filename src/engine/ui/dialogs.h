@@ -69,6 +69,9 @@ public:
     widget show_popup(const widget& over, const popup_params& params);
     /// A label tagged "tooltip", which goes by itself.
     void show_tooltip(std::string_view text, vector2 screen_point);
+    /// The room that the text takes in the label's font, wrapped at `max_width`. A limit of 0 is none.
+    vector2 calc_text_size(
+        std::string_view text, const widget& label, double max_width = 0, double max_height = 0) const;
 
     void add_opener(std::string_view name, opener open);
     /// False when there is none of that name.

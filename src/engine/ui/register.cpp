@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/ui/balance_widget.h"
 #include "engine/ui/dialogs.h"
+#include "engine/ui/edit.h"
 #include "engine/ui/hud.h"
 #include "engine/ui/info_plate.h"
 #include "engine/ui/list.h"
@@ -13,6 +14,7 @@ namespace city {
 void register_ui(engine& host)
 {
     register_list_widgets(host.json_ui_manager());
+    register_edit_widget(host.json_ui_manager());
     register_progress_widget(host.json_ui_manager());
     register_balance_widget(host.json_ui_manager());
     register_info_plate(host.json_ui_manager());
