@@ -1,0 +1,120 @@
+#include "core/common_upgrade_panel.h"
+
+#include "core/string_extensions.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/object_factory.h"
+#include "engine/platform/device.h"
+#include "engine/platform/strings.h"
+#include "engine/ui/list.h"
+
+namespace city {
+namespace {
+
+constexpr int wide_list_cell_count = 3;
+constexpr double wide_list_lift = 15;
+
+} // namespace
+
+void common_upgrade_panel::build_from_resource()
+{
+    load_content(m_style.layout);
+}
+
+void common_upgrade_panel::set_caption_tab(std::string_view caption)
+{
+    if (!m_style.has_caption || !parent_widget())
+        return;
+    view().set_caption(caption);
+    parent_widget().update_dialog();
+}
+
+void common_upgrade_panel::set_stage_caption(std::string_view text)
+{
+    const auto stages = framework().object_factory().get_build_line_object_info(curr_object_info->type_name);
+    set_caption_tab(
+        replace_fields(text, {{"value1", object_stage_current_number.value_or(0)}, {"value2", stages.size()}}));
+}
+
+void common_upgrade_panel::load_resource()
+{
+    fill_half(*curr_object_info, "before", object_stage_current_number);
+    const object_info* next = get_produced_obj_info(*curr_object_info);
+    if (!next)
+        return;
+    fill_half(*next, "after", object_stage_next_number);
+    fill_next_stage(*next);
+    if (m_style.moves_construction_list && !framework().device().is_phone)
+        move_construction_list();
+}
+
+void common_upgrade_panel::fill_half(const object_info& stage, std::string_view suffix, std::optional<int> stage_number)
+{
+    const auto part = [&](std::string prefix) { return find_child(prefix.append(suffix)); };
+    upgrade_plates::set_picture(part("build_image_"), stage.shop_image_path);
+    part("build_label_").set_caption(stage.progress_text.empty() ? stage.description : stage.progress_text);
+    part("build_label_descr_").set_caption(stage.description_text);
+    if (m_style.has_stage_numbers && object_stage_current_number && object_stage_next_number)
+        part("number_text_").set_caption(to_text(stage_number.value_or(0)));
+}
+
+void common_upgrade_panel::move_construction_list() const
+{
+    list_widget(child("construction_spinboard")).set_visible_count(wide_list_cell_count).move_by({0, wide_list_lift});
+}
+
+void common_upgrade_panel::fill_after_half_widgets(const object_info& next) const
+{
+    set_property_widget("exp_widget", {next.exp, "+"});
+    set_property_widget(
+        "power_widget", {.value = -next.power_consume, .is_short = is_not_enough_power(*curr_object_info, next)});
+    set_property_widget(
+        "water_widget", {.value = -next.water_consume, .is_short = is_not_enough_water(*curr_object_info, next)});
+}
+
+void common_upgrade_panel::set_property_widget(
+    std::string_view tag, const upgrade_plates::property_widget& property) const
+{
+    upgrade_plates::set_property_widget(child("after").child(tag), property);
+}
+
+void common_upgrade_panel::fill_property_plates(const object_info& next) const
+{
+    set_property_plate("experience", {next.exp, upgrade_plates::experience_text_key});
+    set_property_plate(
+        "power_consume", {.value = -next.power_consume, .is_short = is_not_enough_power(*curr_object_info, next)});
+    set_property_plate(
+        "water_consume", {.value = -next.water_consume, .is_short = is_not_enough_water(*curr_object_info, next)});
+}
+
+void common_upgrade_panel::set_property_plate(
+    std::string_view tag, const upgrade_plates::property_plate& property) const
+{
+    const widget properties = find_child("properties");
+    if (!properties)
+        fail("[{}] Can't find properties widget", module_name());
+    const widget plate = properties.find_child(tag);
+    if (!plate)
+        fail("[{}] Can't find plate widget:{}", module_name(), tag);
+    conlog("[{}] value for {} is {}", module_name(), tag, property.value.value_or(0));
+    upgrade_plates::set_property_plate(plate, property);
+}
+
+void common_upgrade_panel::set_progress(amount count, amount total_count)
+{
+    const widget arrow = find_child("arrow_image");
+    if (m_arrow_width == 0)
+        m_arrow_width = arrow.rect().width;
+    arrow.set_width(
+        total_count > 0 ? m_arrow_width * static_cast<double>(count) / static_cast<double>(total_count) : 0);
+
+    if (m_style.has_arrow_label)
+        child("arrow_label")
+            .set_caption(format_checked(tr("*CityTrainUpgradeArrowProgress", "%d from %d"), {count, total_count}));
+    if (m_style.sets_middle_panel)
+        parent_widget().set_middle_panel_type(lumo_dialog_middle_panel::normal);
+    if (m_style.shows_side_frame)
+        parent_widget().set_show_side_frame(true);
+}
+
+} // namespace city

@@ -1,0 +1,76 @@
+#include "core/city_scriptable_buildingsite.h"
+#include "engine/model/object_factory.h"
+#include "harness/game_test.h"
+
+namespace city {
+namespace {
+
+struct sample_table : buildsite_table {
+    explicit sample_table(int id) : id(id) {}
+
+    answer<std::string> get_status_image_path_lua_impl() override { return "table_" + to_text(id); }
+    answer<std::string> get_bubble_me_lua_script_name() override { return ""; }
+
+    int id;
+};
+
+class buildsite_tables_test : public game_test {
+protected:
+    static constexpr int default_table = -1;
+
+    buildsite_tables_test()
+    {
+        for (int id = 0; id <= scriptable_research_science_center_buildsite; ++id)
+            m_tables.add_table(buildsite_table_id(id), std::make_unique<sample_table>(id));
+    }
+
+    int table_of(std::string type_name, std::string superclass_name = "")
+    {
+        object_info info(std::move(type_name), json_view());
+        info.superclass_name = std::move(superclass_name);
+        const auto* table = dynamic_cast<sample_table*>(m_tables.create_scriptable_game_object(info));
+        return table ? table->id : default_table;
+    }
+
+    city_scriptable_buildingsite& m_tables = framework().component<city_scriptable_buildingsite>();
+};
+
+TEST_F(buildsite_tables_test, the_first_matching_rule_chooses)
+{
+    play(R"(config marketplace {"global_marketplace_building": "bazaar", "own_marketplace_building": "stall"})");
+    EXPECT_EQ(table_of("fir", "new_year2017_tree_base"), scriptable_new_year_tree_buildsite);
+    EXPECT_EQ(
+        table_of("research_center_buildsite", "treasures_of_santa_base"), scriptable_new_year_santa_stash_buildsite);
+
+    const std::pair<std::string, int> cases[] = {
+        {"space_research_center_buildsite_real", scriptable_space_research_center_buildsite},
+        {"research_center_buildsite_real", scriptable_research_science_center_buildsite},
+        {"bazaar", scriptable_marketplace_global_offers_buildsite},
+        {"stall", scriptable_marketplace_my_offers_buildsite},
+        {"neighborhood_headquarters_buildsite", scriptable_neiborhood_buildsite},
+        {"population_picker10_stage4", scriptable_uber_telecom_buildsite},
+        {"population_picker11_stage1", default_table},
+        {"population_picker1_stage5", default_table},
+        {"population_picker1_buildsite", default_table},
+    };
+    for (const auto& [type_name, table] : cases)
+        EXPECT_EQ(table_of(type_name), table) << type_name;
+}
+
+TEST_F(buildsite_tables_test, a_buildsite_asks_its_table_and_then_the_engine)
+{
+    play(R"(
+        type population_picker1_stage1 {"type_id": 931, "kind": "vorn_buildsite_base"}
+        type plain_site {"type_id": 932, "kind": "vorn_buildsite_base"}
+        place population_picker1_stage1 id=931
+        place plain_site id=932
+        expect object 931 status_image=table_3
+        tap-object 931
+        expect object 931 selected=true
+        expect not opened default_bubble
+        tap-object 932
+        expect opened default_bubble)");
+}
+
+} // namespace
+} // namespace city

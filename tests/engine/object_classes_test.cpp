@@ -1,0 +1,152 @@
+#include "engine/model/field.h"
+#include "engine/model/object_factory.h"
+#include "engine/scene/object_classes.h"
+#include "engine/scene/object_dialog_params.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/windows.h"
+#include "harness/game_test.h"
+
+namespace city {
+namespace {
+
+/// The class to start from: it logs what the engine asks of it, and leaves the answers to the engine where it can.
+class game_object_test : public vorn_building_base {
+public:
+    std::string some_field = "abc";
+    int some_value = 123;
+    bool allows_actions = true;
+    bool takes_touches = false;
+
+    void on_create() override
+    {
+        say("on_create");
+        listen_to_notifications();
+    }
+    void on_destroy() override { say("on_destroy"); }
+    void on_reload() override { say("on_reload"); }
+    void on_notification_received(const notification& event) override { say(event.event_id); }
+
+    bool process_touch_not_selected(vorn_action) override { return takes_touches; }
+    bool preprocess_action(vorn_action, const vorn_action_params&) override { return allows_actions; }
+    bool is_queued_action_object(vorn_action) override { return true; }
+    callback get_action_succes_callback(vorn_action action) override
+    {
+        return [action] { conlog("succeeded {}", action_name(action)); };
+    }
+
+    std::string get_status_image_path_impl(int) override { return some_field; }
+    std::optional<object_next_state> get_object_next_state(vorn_object_state state) override
+    {
+        if (state == object_state_dirty)
+            return object_next_state{object_state_working, 5 * ms_per_second};
+        return std::nullopt;
+    }
+
+private:
+    void say(std::string_view method) const { conlog("--- [game_object_test] {} {}", method, id()); }
+};
+
+struct sample_dialog : dialog, object_dialog_params {};
+
+class object_classes_test : public game_test {
+protected:
+    object_classes_test()
+    {
+        framework().object_classes().add_class<game_object_test>("game_object_test");
+        framework().modules().add<sample_dialog>("sample_dialog");
+        play(R"(
+            type kiosk {"type_id": 901, "scripts": {"object_class": "game_object_test", "dialog": "sample_dialog"}}
+            place kiosk id=901
+            place kiosk id=902 state=5)");
+    }
+
+    static game_object_test& kiosk(object_id id)
+    {
+        return dynamic_cast<game_object_test&>(find_object(id)->scripting_object());
+    }
+};
+
+TEST_F(object_classes_test, a_reload_keeps_live_instances_and_skips_dead_ones)
+{
+    kiosk(901).some_field = "changed";
+    play(R"(
+        expect object 901 status_image=changed
+        expect object 902 status_image=abc
+        remove 902
+        expect log "on_destroy 902")");
+    mark();
+
+    framework().object_classes().reload_scriptable_game_objects();
+    play(R"(
+        notify test ping
+        expect log "loaded new script:game_object_test"
+        expect log "on_reload 901"
+        expect log "ping 901"
+        expect not log " 902"
+        expect object 901 status_image=changed)");
+}
+
+TEST_F(object_classes_test, an_unknown_class_is_reported_once_and_behaves_as_its_kind)
+{
+    play(R"(
+        type shack {"type_id": 902, "kind": "vorn_buildsite_base", "scripts": {"object_class": "no_such_class"}}
+        place shack id=903 state=5
+        place shack id=904
+        expect log "Failed to load script: no_such_class, creating fake table"
+        expect not log "Failed to load script"
+        expect object 903 status_image=status_dirty)");
+    EXPECT_TRUE(find_object(903)->is_object_type("vorn_building_base"));
+    EXPECT_FALSE(find_object(901)->is_object_type("vorn_buildsite_base"));
+}
+
+TEST_F(object_classes_test, a_second_tap_opens_the_dialog_for_that_object)
+{
+    play(R"(
+        tap-object 901
+        expect opened default_bubble
+        expect not window
+        tap-object 901)");
+    const auto* opened = framework().windows().find_module<sample_dialog>("sample_dialog");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->native_object, 901);
+}
+
+TEST_F(object_classes_test, a_class_can_take_the_tap_or_refuse_the_action)
+{
+    kiosk(902).takes_touches = true;
+    play("tap-object 902");
+    kiosk(902).takes_touches = kiosk(902).allows_actions = false;
+    play(R"(
+        tap-object 902
+        expect not sent)");
+}
+
+TEST_F(object_classes_test, a_queued_action_keeps_the_object_busy_until_its_answer)
+{
+    play(R"(
+        server delay clean 1s
+        tap-object 902
+        expect sent clean item_id=902
+        expect not log succeeded
+        expect object 902 time_left=5000)");
+    EXPECT_EQ(find_object(902)->object_process_state, object_process_state_progress);
+    play(R"(
+        wait 1s
+        expect log "succeeded action_clean")");
+    EXPECT_EQ(find_object(902)->object_process_state, object_process_state_none);
+}
+
+TEST_F(object_classes_test, placing_and_selling_report_their_success)
+{
+    play(R"(
+        action 901 action_create
+        expect log "succeeded action_create"
+        tap-object 901
+        action 901 action_delete
+        expect log "succeeded action_delete")");
+    EXPECT_FALSE(framework().scene_view().get_bubble());
+}
+
+} // namespace
+} // namespace city
