@@ -90,6 +90,7 @@ void add_default_actions(scene_view_service& scene)
     scene.add_action(action_delete, sends(action_delete, "sell"));
     scene.add_action(action_replace, replace);
     scene.add_action(action_run_buff, sends(action_run_buff, "run_buff"));
+    scene.add_action(action_send_bus, sends(action_send_bus, "send_bus"));
     scene.add_action(action_show_custom_dialog, show_custom_dialog);
     scene.add_action(action_show_not_enough_level_tooltip, show_not_enough_level);
     scene.add_action(action_show_metro_style, [](game_object& object, const vorn_action_params& params) {
