@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "core/register.h"
+#include "craft/register.h"
 #include "ui_common/register.h"
 
 namespace city {
@@ -9,6 +10,7 @@ void register_features(engine& host)
 {
     register_core(host);
     register_ui_common(host);
+    register_craft(host);
 }
 
 } // namespace city

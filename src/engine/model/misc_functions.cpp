@@ -4,8 +4,23 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/object_requirements.h"
 
 namespace city::misc_functions {
+namespace {
+
+bool has_reached_stage(std::string_view type_name)
+{
+    bool is_far_enough = false;
+    for (const object_info* stage : framework().object_factory().get_build_line_object_info(type_name)) {
+        is_far_enough |= stage->type_name == type_name;
+        if (is_far_enough && field().find_object_by_type_name(stage->type_name))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 game_object* find_object_on_field(std::string_view type_name)
 {
@@ -19,6 +34,9 @@ game_object* find_object_on_field(std::string_view type_name)
 
 std::string check_requires_and_return_required(const object_info& info)
 {
+    for (const std::string& building : info.facet<object_requirements>().buildings)
+        if (!has_reached_stage(building))
+            return building;
     for (const auto& [material, quantity] : info.require_material)
         if (game().get_barn_items_count_by_type_name(material) < quantity)
             return material;

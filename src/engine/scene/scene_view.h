@@ -37,6 +37,8 @@ public:
     void select_object(game_object& object);
     /// Closes the bubble too.
     void reset_selected_object();
+    /// Puts the field tool away. The selection is the only tool here.
+    void cancel_tools() { reset_selected_object(); }
     game_object* get_selected_object() const;
     widget get_bubble() const { return m_bubble; }
 

@@ -1,0 +1,41 @@
+#include "craft/craft_utils.h"
+
+#include "core/floating_tooltip.h"
+#include "craft/craft_manager.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/platform/strings.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/windows.h"
+
+namespace city::craft::craft_utils {
+
+craft_manager& get_craft_manager()
+{
+    return framework().component<craft_manager>();
+}
+
+void show_need_build_factory_msgbox(
+    int order_index, const object_info* needed_factory_object_info, object_type_id material_type_id)
+{
+    const window box = create_dialog(craft_need_build_factory_msgbox_name,
+        craft_need_build_factory_msgbox_params{order_index, needed_factory_object_info, material_type_id});
+    if (!box)
+        return conlog("[craft] [craft_utils] failed to create show_need_build_factory_msgbox dialog");
+    box.do_modal();
+}
+
+void show_refusal_tooltip(std::string_view text)
+{
+    constexpr neighborhood_utils::tooltip_colors red_on_white{.font = rgba::from_bytes(211, 3, 9), .border = {}};
+    const vector2 screen = size_of(desktop().rect());
+    neighborhood_utils::show_tooltip(text, screen / 2, red_on_white,
+        {.text_box = {screen.x * 2 / 3, screen.y / 10}, .outline_type = surf_font_outline_type::double_});
+}
+
+void show_storage_full_tooltip()
+{
+    show_refusal_tooltip(tr("*CraftStorageFull", "The storage is full"));
+}
+
+} // namespace city::craft::craft_utils

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+struct object_info;
+}
+
+namespace city::craft {
+
+class craft_manager;
+
+constexpr std::string_view craft_need_build_factory_msgbox_name = "craft_need_build_factory_msgbox";
+
+struct craft_need_build_factory_msgbox_params {
+    int order_index = 0;
+    const city::object_info* object_info = nullptr; ///< The factory to build.
+    object_type_id material_type_id = 0;
+};
+
+namespace craft_utils {
+
+craft_manager& get_craft_manager();
+
+void show_need_build_factory_msgbox(
+    int order_index, const object_info* needed_factory_object_info, object_type_id material_type_id);
+
+/// The red line that floats up from the middle of the screen when something cannot be done.
+void show_refusal_tooltip(std::string_view text);
+void show_storage_full_tooltip();
+
+} // namespace craft_utils
+} // namespace city::craft

@@ -1,0 +1,103 @@
+#include "craft/factories/craft_buy_material_dlg.h"
+
+#include "core/string_extensions.h"
+#include "core/ui_dialogs.h"
+#include "core/ui_utils.h"
+#include "engine/model/object_factory.h"
+#include "engine/platform/strings.h"
+#include "engine/ui/list.h"
+#include "support/containers.h"
+#include "ui_common/object_info_msgbox_params.h"
+
+namespace city::craft {
+namespace {
+
+void center_in(const widget& target, double width)
+{
+    const rectangle rect = target.rect();
+    target.set_position({(width - rect.width) / 2, rect.y});
+}
+
+} // namespace
+
+void craft_buy_material_dlg::on_init_dialog()
+{
+    load_content("craft_buy_material_dlg");
+    host().set_theme_flags(theme_flag_close);
+
+    child("caption").set_caption(tr("*CraftBuyCaption", "Buy"));
+    child("description").set_caption(tr("*CraftBuyMissingItems", "Buy the missing items?"));
+    fill_material_list();
+    child("buy_material_button").set_action([this] { confirm(); });
+    child("buy_material_button_label")
+        .set_caption(replace_field(tr("*CraftBuyMaterial", "Buy for {tb_value} {tb_icon}"), "tb_value", buy_cost));
+    fit_to_width();
+    host().center_dialog();
+}
+
+/// The layout's list is one cell wide. It grows, and the window with it, until every material shows at once.
+void craft_buy_material_dlg::fill_material_list()
+{
+    const list_widget list(child("material_spinboard"));
+    const int count = count_of(missing_material_vector);
+    const rectangle cell = list.rect();
+    const double margin = std::abs(cell.width - cell.height);
+
+    list.set_width(cell.width * count);
+    view().set_width(std::max(view().rect().width, list.rect().width + 2 * margin));
+    center_in(list, view().rect().width);
+    list.set_delegate({[count] { return count; }, std::bind_front(&craft_buy_material_dlg::create_cell, this)})
+        .set_visible_count(count)
+        .update_content();
+}
+
+widget craft_buy_material_dlg::create_cell(const widget& list, int index, const rectangle& rect) const
+{
+    const missing_material& material = *element_at(missing_material_vector, index);
+    const widget cell = list.create_child("craft_buy_material_cell", rect);
+    cell.set_tag(fmt::format("craft_buy_material_cell_{}", index));
+    center_in(cell.child("cell_parent"), rect.width);
+    cell.child("material_quantity").set_caption(fmt::format("x{}", material.quantity));
+
+    const object_info* info = find_info(material.type_name);
+    cell.child("info_button").set_visible(info != nullptr);
+    if (info) {
+        cell.child("material_texture")
+            .set_ready_progress_as_indicator()
+            .set_texture_name(ui_utils::get_texture_name(info->shop_image_path + "_medium"));
+        cell.child("info_button").set_action([info] {
+            show_dialog(clans_competitions_object_info_msgbox, object_info_msgbox_params{.m_object_info = info});
+        });
+    }
+    return cell;
+}
+
+void craft_buy_material_dlg::fit_to_width() const
+{
+    const double width = view().rect().width;
+    const widget caption = child("caption");
+    const widget description = child("description");
+    caption.set_width(width - 2 * caption.rect().x - child("close_button_area").rect().width);
+    description.set_width(width - 2 * description.rect().x);
+    center_in(child("buy_material_button"), width);
+}
+
+void craft_buy_material_dlg::confirm()
+{
+    // The window stays open until the server has answered; another tap meanwhile must not buy again.
+    if (m_is_waiting_for_opener)
+        return;
+    ui_utils::show_buy_for_tarvbucks_dialog(
+        buy_cost, guard([this] { run_action(); }), {}, tr("*CityCraftEquipment", "Missing Goods"));
+}
+
+void craft_buy_material_dlg::run_action()
+{
+    if (!on_action_callback)
+        return;
+    m_is_waiting_for_opener = true;
+    const callback end = guard([this] { close(); });
+    on_action_callback({end, end, end});
+}
+
+} // namespace city::craft

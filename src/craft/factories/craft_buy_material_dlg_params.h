@@ -1,0 +1,23 @@
+#pragma once
+
+#include "craft/factories/missing_materials.h"
+
+namespace city::craft {
+
+constexpr std::string_view craft_buy_material_dlg_name = "craft_buy_material_dlg";
+
+/// Each of them ends the dialog, and is harmless once it has ended.
+struct buy_material_callbacks {
+    callback complete_callback;
+    callback error_callback;
+    callback finally_callback;
+};
+
+struct craft_buy_material_dlg_params {
+    missing_materials missing_material_vector;
+    amount buy_cost = 0;
+    /// The player has agreed to pay: the opener sends its command.
+    std::function<void(const buy_material_callbacks& callbacks)> on_action_callback;
+};
+
+} // namespace city::craft

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/page.h"
+
+namespace city {
+struct object_info;
+}
+
+namespace city::craft {
+
+/// What the shed holds, in columns of two: first the materials, then the products. Any of it can be sold.
+class craft_warehouse_page final : public page {
+public:
+    /// The page's name in the shed's window.
+    static constexpr std::string_view code = "craft_warehouse";
+
+    /// As if the player had asked for it on the field.
+    static void open(game_object& shed);
+
+private:
+    struct stored_item {
+        std::string name;
+        amount quantity = 0;
+    };
+
+    /// One strip of columns.
+    struct section {
+        std::string_view name;
+        std::vector<stored_item> items;
+
+        int column_count() const;
+        void list_stored(const std::vector<std::string>& type_names);
+    };
+
+    void on_init_page() override;
+
+    void update_content();
+    widget create_cell(const widget& list, int index, const rectangle& rect) const;
+    static void fill_place(const widget& place, const stored_item* item, double edge_shift);
+
+    section m_materials{"materials"};
+    section m_products{"products"};
+};
+
+} // namespace city::craft

@@ -1,0 +1,25 @@
+#include "craft/shed/register.h"
+
+#include "craft/shed/craft_products_sell_alert_dlg.h"
+#include "craft/shed/craft_warehouse_bubble.h"
+#include "craft/shed/craft_warehouse_object.h"
+#include "craft/shed/craft_warehouse_page.h"
+#include "craft/shed/craft_warehouse_upgrade.h"
+#include "engine/engine.h"
+#include "engine/scene/object_classes.h"
+
+namespace city::craft {
+
+void register_shed(engine& host)
+{
+    host.object_classes().add_class<craft_warehouse_object>("craft_warehouse_object");
+
+    auto& modules = host.modules();
+    modules.add<craft_warehouse_bubble>("craft_warehouse_bubble");
+    modules.add<craft_warehouse_page>("craft_warehouse_page");
+    modules.add<craft_products_sell_alert_dlg>(craft_products_sell_alert_dlg::name);
+    modules.add<craft_warehouse_upgrade>("craft_warehouse_upgrade");
+    modules.add<craft_warehouse_upgrade_cell>("craft_warehouse_upgrade_cell");
+}
+
+} // namespace city::craft
