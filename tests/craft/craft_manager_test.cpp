@@ -210,6 +210,25 @@ TEST_F(craft_hub, leads_to_the_shed_the_slot_seller_and_at_last_the_store)
     play("expect widget shop_dlg/selected caption=craft_factory_site");
 }
 
+TEST_F(craft_hub, leads_to_the_airport)
+{
+    for (const auto tag : {"airport_plane", "any_airport_plane_place", "small_airport_terminal"}) {
+        for (const game_object* object : field().get_objects_by_quest_tag(tag))
+            field().remove_object(object->id());
+    }
+    play(R"(type test_stand {"quest_tags": ["any_airport_plane_place"]}
+            type test_plane {"quest_tags": ["airport_plane"], "dialog": "info_dlg_3_cells"}
+            type test_terminal {"quest_tags": ["small_airport_terminal"], "dialog": "info_dlg_4_cells"}
+            place test_stand
+            place test_terminal)");
+    m_hub.goto_craft_orders_object();
+    play("expect focus test_terminal\nexpect window info_dlg_4_cells");
+    m_hub.goto_craft_airport_plane_object();
+    play("expect focus test_stand\nexpect not window\nplace test_plane");
+    m_hub.goto_craft_airport_plane_object();
+    play("expect focus test_plane\nexpect window info_dlg_3_cells");
+}
+
 TEST_F(craft_hub, the_tutorial_runs_its_steps)
 {
     EXPECT_FALSE(m_hub.start_craft_tutorial());
@@ -252,6 +271,14 @@ TEST_F(craft_hub, the_games_buildings_report_to_its_hub)
     fake_board& board = give_fake_board(craft_utils::get_craft_manager());
     find_object(2001)->scripting_object().get_action_succes_callback(action_delete)();
     EXPECT_THAT(board.calls, ElementsAre("factories"));
+
+    play(R"(give craft_iron 3
+            tap ButtonCraftWarehouse
+            tap sell_button
+            tap sell_one_button
+            expect text 2/20 ButtonCraftWarehouse
+            back
+            back)");
 
     board.has_tutorial_order = true;
     play(R"(action 2021 action_show_metro_style

@@ -39,8 +39,10 @@ void local_state::move_barn_items(std::string_view type_name, amount quantity)
         fail("not enough {} in the barn: need {}, have {}", type_name, -quantity, stored);
     m_game.set_barn_quantity(type_name, stored + quantity);
 
-    if (!info)
+    if (!info || info->additional_drop.empty())
         return;
+    // The room belongs to a store on the field, and whoever shows it waits for the field to change.
+    update_modify_flag(vorn_country_update_flag_field);
     for (const item_amounts& resources : info->additional_drop)
         for (const auto& [resource, per_unit] : resources)
             add_resource(resource, bounded_product(per_unit, quantity));
