@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "boosters/register.h"
 #include "core/register.h"
 #include "craft/register.h"
 #include "ui_common/register.h"
@@ -11,6 +12,7 @@ void register_features(engine& host)
     register_core(host);
     register_ui_common(host);
     register_craft(host);
+    register_boosters(host);
 }
 
 } // namespace city

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+class delegate_obj_info;
+class engine;
+class game_object;
+class local_state;
+class state_node;
+struct booster_config;
+struct booster_item;
+} // namespace city
+
+namespace city::boosters {
+
+/// The level of an activation that is paid with an item of the storage.
+constexpr std::int64_t no_level = -1;
+/// A booster that has run out is held at this until its expiry tick.
+constexpr millis run_out = 1;
+
+struct active_booster {
+    millis process_end = 0;                  ///< Counted from the last state update.
+    std::optional<double> modify_time_ratio; ///< Only a time booster has an acceleration.
+};
+
+struct event_duration_result {
+    millis event_duration = 0; ///< From the command's processing time to the event's end.
+    bool is_exception = true;  ///< The question itself was wrong.
+    bool result = false;       ///< `event_duration` is known.
+};
+
+/// The player's running boosters, one for each booster type. Reached through `boosters_utils::get_boosters_manager`.
+class boosters_manager {
+public:
+    /// Joins the engine's state handlers and timed handlers.
+    void on_init_script(engine& host);
+
+    // The state's node "boosters".
+
+    /// A server's response only adds the types that are not running yet.
+    void parse_game_state(const state_node& state, bool response);
+    void reset_data() { active_boosters.clear(); }
+    /// Empty while no booster runs.
+    std::string get_boosters_json() const;
+
+    // A type without a running booster answers 0.
+
+    millis get_boosters_process_end(std::string_view type) const;
+    /// Seconds left as of now. The booster runs while this is above 0.
+    double get_boosters_end_time(std::string_view type) const;
+    double get_boosters_acceleration(std::string_view type) const;
+
+    // What the screens show.
+
+    amount get_boosters_numbers_in_barn(std::string_view type) const;
+    std::string get_boosters_icon(std::string_view type) const;
+    std::vector<std::string> get_boosters_active_types_on_location() const;
+    /// 0 in another player's city.
+    int get_boosters_active_count_on_location() const;
+    /// The picture of the type's strongest item that does not exceed the acceleration, else of its first.
+    std::string get_booster_icon_by_acceleration_for_type(std::string_view type, double acceleration) const;
+    /// The icon of the item's level with that acceleration, else of its first.
+    std::string get_booster_icon_by_acceleration_for_typename(std::string_view item, double acceleration) const;
+    /// Seconds of production left; may be below 0. A boosted factory's drain `booster_ratio` times faster.
+    double get_object_remaning_time(const game_object& factory) const;
+    double get_booster_max_time_ratio_by_type(std::string_view type) const;
+    double get_booster_max_time_ratio_by_typename(std::string_view item) const;
+
+    // Activation.
+
+    bool can_activate_booster(std::string_view type) const;
+    /// Part of the item's acceleration would be lost to the type's cap.
+    bool is_activate_booster_overflow(std::string_view type, std::string_view item) const;
+    /// Starts the item's booster, or raises the running one without extending it. `level` is a position in the item's
+    /// levels, or `no_level`. Undone if the command fails.
+    bool activate_booster(local_state& state, delegate_obj_info& services, std::string_view item, std::int64_t level);
+    event_duration_result calc_event_duration(
+        const local_state& state, delegate_obj_info& services, std::string_view event_name) const;
+
+    // `factory_ids` are joined by ",".
+
+    void send_booster_activate(
+        std::string_view item, std::string_view factory_ids, callback on_complete = {}, callback on_error = {}) const;
+    void send_booster_level_activate(std::string_view item, int level, std::string_view factory_ids,
+        callback on_complete = {}, callback on_error = {}) const;
+    void send_booster_expire(std::string_view type, std::string_view factory_ids) const;
+
+    void show_boosters_dialog(std::string_view type) const;
+    void show_level_boosters_dialog(std::string_view item) const;
+
+    // Expiry.
+
+    millis get_nearest_process_end() const;
+    void process_end_update(millis delta);
+    void run_tick_command(millis time_to_process_tick);
+
+private:
+    const active_booster* find_booster(std::string_view type, std::string_view asked_by) const;
+
+    // The steps of an activation. A refusal is a raised error.
+    active_booster activated_record(local_state& state, delegate_obj_info& services, std::string_view item_name,
+        const booster_item& item, std::int64_t level) const;
+    millis active_time(const local_state& state, delegate_obj_info& services, const booster_item& item) const;
+    double acceleration_increment(const booster_item& item, std::int64_t level) const;
+
+    name_map<active_booster> active_boosters;
+};
+
+} // namespace city::boosters

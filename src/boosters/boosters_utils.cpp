@@ -1,0 +1,69 @@
+#include "boosters/boosters_utils.h"
+
+#include "engine/boosters/boosted_factory.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/object_factory.h"
+#include "support/containers.h"
+
+namespace city::boosters::boosters_utils {
+
+boosters_manager* get_boosters_manager()
+{
+    auto* manager = framework().find_component<boosters_manager>();
+    if (!manager)
+        errlog("[ boosters_utils ][ get_boosters_manager ] boosters manager is nil or not active");
+    return manager;
+}
+
+const name_map<booster_config>* get_boosters_config()
+{
+    if (const auto* config = framework().object_factory().config<boosters_config>())
+        return &config->types;
+    errlog("[ boosters_utils ][ get_boosters_config ] can't get boosters config from info provider");
+    return nullptr;
+}
+
+const booster_config* get_booster_config(std::string_view type)
+{
+    if (const auto* configs = get_boosters_config())
+        return find_in(*configs, type);
+    errlog("[ boosters_utils ][ get_booster_config ] can't get boosters config map");
+    return nullptr;
+}
+
+const object_info* find_item_info(std::string_view item)
+{
+    const object_info* info = find_info(item);
+    return info ? info : framework().object_factory().get_surrogate_object_info_by_type_name(item);
+}
+
+bool is_factory_in_work(const game_object& factory)
+{
+    return factory.object_state == object_state_working;
+}
+
+std::vector<object_id> get_factories_list_by_booster_type(std::string_view type, bool check_factory_in_work)
+{
+    std::vector<object_id> ids;
+    for (const game_object* factory : get_objects_by_booster_type(type))
+        if (!check_factory_in_work || is_factory_in_work(*factory))
+            ids.push_back(factory->id());
+    return ids;
+}
+
+std::string join_ids(const std::vector<object_id>& ids)
+{
+    std::vector<std::string> texts;
+    for (const object_id id : ids)
+        texts.push_back(to_text(id));
+    return join(texts, ",");
+}
+
+std::string get_factories_to_boost(std::string_view type)
+{
+    const booster_config* config = get_booster_config(type);
+    return join_ids(get_factories_list_by_booster_type(type, config && config->is_time_booster));
+}
+
+} // namespace city::boosters::boosters_utils

@@ -1,0 +1,50 @@
+#include "boosters/commands/booster_level_activate_cmd.h"
+
+#include "boosters/boosters_scripting_manager.h"
+#include "boosters/commands/booster_rules.h"
+#include "core/scriptable_commands.h"
+#include "engine/model/game.h"
+#include "support/containers.h"
+
+namespace city::boosters {
+namespace {
+
+constexpr auto wire_name = "booster_level_activate";
+
+vorn_cmd_local_status booster_level_activate(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const boosters_manager& manager = require_boosters_manager();
+    const booster_item& item = require_booster_item(params.text("klass"));
+    const std::int64_t position = params.find_integer("booster_level").value_or(no_level);
+    const booster_level* level = element_at(item.booster_levels, position);
+    if (!level)
+        fail("booster levels count is less than activated level \"{}\" or input level incorrect",
+            params.text("booster_level"));
+    require_level_in_reach(*level, position, manager.get_boosters_acceleration(item.booster_type));
+    if (state.gold < level->gold_price || state.coins < level->coins_price)
+        fail("not enough money for activating level \"{}\": gold - {} of {}; coins - {} of {}", position, state.gold,
+            level->gold_price, state.coins, level->coins_price);
+    require_booster_config(item.booster_type);
+
+    activate_on_factories(params, position, state, services);
+    state.coins -= level->coins_price;
+    state.gold -= level->gold_price;
+    return cmd_local_processed;
+}
+
+} // namespace
+
+vorn_scriptable_command create_booster_level_activate_cmd(
+    std::string_view klass, int booster_level, std::string_view apply_to)
+{
+    return vorn_scriptable_command(
+        wire_name, {{"klass", klass}, {"booster_level", booster_level}, {"apply_to", apply_to}}, game().room_id);
+}
+
+void booster_level_activate_init()
+{
+    city_scriptable_commands().add_command(wire_name, booster_level_activate);
+}
+
+} // namespace city::boosters

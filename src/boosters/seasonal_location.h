@@ -1,0 +1,13 @@
+#pragma once
+
+namespace city::boosters {
+
+/// What the boosters tutorial asks of the seasonal location, whose manager plugs it in (`engine::plug_in`).
+class seasonal_location {
+public:
+    virtual ~seasonal_location() = default;
+
+    virtual std::string get_first_factory_quest_tag() const = 0;
+};
+
+} // namespace city::boosters

@@ -1,0 +1,100 @@
+#include "engine/boosters/boosted_factory.h"
+
+#include "engine/boosters/booster_config.h"
+#include "engine/model/bounds.h"
+#include "engine/model/game.h"
+
+namespace city {
+namespace {
+
+class boost_facet final : public object_facet<boost_facet> {
+public:
+    /// A run that was forced, cancelled or replaced has left its boost behind.
+    factory_boost get(const game_object& factory) const
+    {
+        return factory.process_end == m_process_end ? m_boost : factory_boost();
+    }
+
+    void set(const game_object& factory, const factory_boost& boost)
+    {
+        m_boost = factory.process_end > 0 && boost.is_applied() ? boost : factory_boost();
+        m_process_end = factory.process_end;
+    }
+
+    void parse(game_object& factory, const state_node& node) override
+    {
+        set(factory,
+            {.original_process_end = bounded(node.get_integer("original_process_end")),
+                .booster_ratio = std::clamp<double>(node.get_number("booster_ratio"), 0, largest_quantity),
+                .booster_duration = bounded(node.get_integer("booster_duration"))});
+    }
+
+    void store(const game_object& factory, state_node& node) const override
+    {
+        const factory_boost boost = get(factory);
+        if (!boost.is_applied())
+            return;
+        node.set_attribute("original_process_end", boost.original_process_end);
+        node.set_attribute("booster_ratio", boost.booster_ratio);
+        node.set_attribute("booster_duration", boost.booster_duration);
+    }
+
+    void age(game_object& factory, millis delta) override
+    {
+        m_process_end -= delta;
+        factory_boost boost = get(factory);
+        if (boost.is_applied()) {
+            boost.original_process_end -= delta;
+            boost.booster_duration += delta;
+        }
+        set(factory, boost);
+    }
+
+private:
+    factory_boost m_boost;
+    millis m_process_end = 0; ///< Of the run that the boost belongs to.
+};
+
+} // namespace
+
+double factory_boost::work_left(millis elapsed) const
+{
+    const double gained = static_cast<double>(booster_duration) * (booster_ratio - 1);
+    return static_cast<double>(original_process_end) - (gained + static_cast<double>(elapsed) * booster_ratio);
+}
+
+factory_boost get_boost(const game_object& factory)
+{
+    const auto* facet = factory.facet<boost_facet>();
+    return facet ? facet->get(factory) : factory_boost();
+}
+
+void set_boost(game_object& factory, const factory_boost& boost)
+{
+    if (auto* facet = factory.facet<boost_facet>())
+        facet->set(factory, boost);
+}
+
+double get_work_left(const game_object& factory)
+{
+    const factory_boost boost = get_boost(factory);
+    if (!boost.is_applied())
+        return to_seconds(factory.time_left());
+    return boost.work_left(game().get_server_time_msec() - game().get_update_timestamp()) / ms_per_second;
+}
+
+game_field::object_list get_objects_by_booster_type(std::string_view booster_type)
+{
+    game_field::object_list objects = field().get_objects();
+    std::erase_if(objects, [&](const game_object* object) {
+        return booster_type.empty() || use_booster_type(object->info()) != booster_type;
+    });
+    return objects;
+}
+
+void register_boosted_factories(game_field& field)
+{
+    field.add_facet<boost_facet>([](const object_info& info) { return !use_booster_type(info).empty(); });
+}
+
+} // namespace city

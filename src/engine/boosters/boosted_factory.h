@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/model/field.h"
+
+namespace city {
+
+/// The booster fields of a factory, as of the last state update. All are 0 while it is not boosted.
+struct factory_boost {
+    /// The production that was left when the boost was applied; it ages like `process_end`.
+    millis original_process_end = 0;
+    double booster_ratio = 0;
+    millis booster_duration = 0; ///< Spent under the boost so far.
+
+    bool is_applied() const { return original_process_end > 0; }
+    /// The production still to run, in milliseconds, `elapsed` after the last update.
+    double work_left(millis elapsed = 0) const;
+};
+
+factory_boost get_boost(const game_object& factory);
+/// Set the factory's `process_end` first: a boost belongs to that one run, and ends when the run does.
+void set_boost(game_object& factory, const factory_boost& boost);
+
+/// The production still to run as of now, in seconds. Under a boost it drains faster than real time.
+double get_work_left(const game_object& factory);
+
+game_field::object_list get_objects_by_booster_type(std::string_view booster_type);
+
+/// Gives the booster fields to the objects whose type has a `use_booster_type`.
+void register_boosted_factories(game_field& field);
+
+} // namespace city

@@ -1,0 +1,196 @@
+#include "boosters/boosters_utils.h"
+#include "boosters/seasonal_location.h"
+#include "engine/model/field.h"
+#include "engine/model/game_state.h"
+#include "harness/game_test.h"
+
+namespace city::boosters {
+namespace {
+
+class boosters_test : public game_test {
+protected:
+    void parse(std::string_view text, bool response = false)
+    {
+        state_node state("state");
+        state.child("country").child("boosters").set_text(std::string(text));
+        m_manager.parse_game_state(state, response);
+    }
+
+    void run_workroom_for(millis time)
+    {
+        play(fmt::format("set object 5000 state=working contract_output=5012 process_end={}", time));
+    }
+
+    void activate(std::string_view item, std::string_view factories = "5000")
+    {
+        play(fmt::format("give {0} 1\nschedule booster_activate klass={0} apply_to={1}", item, factories));
+    }
+
+    boosters_manager& m_manager = *boosters_utils::get_boosters_manager();
+};
+
+TEST_F(boosters_test, a_response_adds_only_new_types_and_a_full_state_replaces_all)
+{
+    parse(R"({"active_boosters": {"a": {"end_date": 1.5, "modify_time_ratio": 2.5}, "over": {"end_date": 0}}})");
+    parse(R"({"active_boosters": {"a": {"end_date": 99}, "b": {"end_date": 7}}})", true);
+    parse("", true);
+    EXPECT_EQ(m_manager.get_boosters_json(),
+        R"({"active_boosters":{"a":{"end_date":1.5,"modify_time_ratio":2.5},"b":{"end_date":7}}})");
+
+    for (const auto text : {"", "{broken", "[]", R"({"active_boosters": [1]})", R"({"active_boosters": {"a": 5}})",
+             R"({"active_boosters": {"a": {"end_date": -1e300}}})"}) {
+        parse(R"({"active_boosters": {"huge": {"end_date": 1e300}}})");
+        EXPECT_GT(m_manager.get_boosters_end_time("huge"), 0);
+        parse(text);
+        EXPECT_EQ(m_manager.get_boosters_json(), "") << text;
+    }
+}
+
+TEST_F(boosters_test, those_that_end_together_expire_together_and_ageing_drops_none)
+{
+    parse(R"({"active_boosters": {"a": {"end_date": 0.5}, "b": {"end_date": 1}, "c": {"end_date": 1.502}}})");
+    m_manager.process_end_update(1500);
+    EXPECT_EQ(m_manager.get_boosters_process_end("a"), 1);
+
+    settle();
+    EXPECT_EQ(m_manager.get_boosters_json(), R"({"active_boosters":{"c":{"end_date":0.002}}})");
+}
+
+TEST_F(boosters_test, a_factory_is_retimed_by_what_the_booster_covers)
+{
+    const struct {
+        const char* item;
+        millis length;
+        millis process_end;
+    } cases[] = {
+        {"copper_watch", 3'600'000, 3'000'000}, {"golden_watch", 3'600'000, 900'000}, {"silver_watch", 10'000, 4'000}};
+    for (const auto& [item, length, process_end] : cases) {
+        play("jump 1h");
+        run_workroom_for(length);
+        activate(item);
+        EXPECT_EQ(find_object(5000)->process_end, process_end) << item;
+    }
+}
+
+TEST_F(boosters_test, a_second_item_raises_the_rest_of_the_work_to_the_cap_and_adds_no_time)
+{
+    run_workroom_for(3'600'000);
+    activate("copper_watch");
+    play("jump 5m");
+    EXPECT_EQ(m_manager.get_object_remaning_time(*find_object(5000)), 50 * 60);
+    EXPECT_TRUE(m_manager.is_activate_booster_overflow("workroom", "golden_watch"));
+    EXPECT_FALSE(m_manager.is_activate_booster_overflow("workroom", "silver_watch"));
+
+    activate("golden_watch");
+    play("expect object 5000 original_process_end=3000000 booster_ratio=5 booster_duration=0 process_end=1800000");
+    EXPECT_EQ(m_manager.get_boosters_end_time("workroom"), 5 * 60);
+    EXPECT_FALSE(m_manager.can_activate_booster("workroom"));
+
+    activate("copper_watch");
+    EXPECT_EQ(last_refusal(), "max time ratio '5' has already reached");
+}
+
+TEST_F(boosters_test, the_next_contract_does_not_inherit_a_forced_ones_boost)
+{
+    run_workroom_for(600'000);
+    activate("copper_watch");
+    play("action 5000 action_force_contract");
+    EXPECT_EQ(m_manager.get_object_remaning_time(*find_object(5000)), 0);
+
+    play("action 5000 action_pick\naction 5000 action_put\njump 1m");
+    EXPECT_EQ(m_manager.get_object_remaning_time(*find_object(5000)), 59 * 60);
+}
+
+TEST_F(boosters_test, a_refused_command_changes_nothing)
+{
+    run_workroom_for(3'600'000);
+    play(
+        R"(type slow_watch {"type_id": 5900, "booster_type": "workroom", "booster_active_time": 9000, "booster_modify_time_ratio": 1}
+        type stray_watch {"type_id": 5901, "booster_type": "stray"}
+        type idle_watch {"type_id": 5902, "booster_type": "workroom", "booster_active_time": 9000}
+        place fin_workroom id=5900
+        place fin_workroom id=5901 state=working
+        give copper_watch 1
+        give slow_watch 1
+        give idle_watch 1
+        set coins 1499)");
+    const state_node before = m_engine.game_state().save();
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"booster_activate klass=sundial", R"(booster info is nil for "sundial")"},
+        {"booster_activate klass=stray_watch", R"(can't get booster config by type "stray")"},
+        {"booster_activate klass=silver_watch", R"(not enough boosters of type "silver_watch")"},
+        {"booster_activate klass=idle_watch", R"(can't activate booster "idle_watch")"},
+        {"booster_activate klass=copper_watch apply_to=5000,x", "object not found on field with id x"},
+        {"booster_activate klass=copper_watch apply_to=5000,5001", R"(is not equal use booster type "laboratory")"},
+        {"booster_activate klass=copper_watch apply_to=5000,5900", "not working factory with id 5900"},
+        {"booster_activate klass=copper_watch apply_to=5901", "can't calc original length for factory with id 5901"},
+        {"booster_activate klass=slow_watch apply_to=5000", R"(can't get correct time scale by type "workroom": 1)"},
+        {"booster_level_activate klass=night_shift booster_level=-1", "or input level incorrect"},
+        {"booster_level_activate klass=night_shift booster_level=4", "or input level incorrect"},
+        {"booster_level_activate klass=night_shift booster_level=1", R"("0" with required: {min: 2, max: 2})"},
+        {"booster_level_activate klass=night_shift booster_level=0", "gold - 100 of 0; coins - 1499 of 1500"},
+        {"booster_level_activate klass=night_shift booster_level=3 apply_to=5001", "not working factory"},
+    };
+    for (const auto& [command, message] : cases) {
+        play(fmt::format("mark\nschedule {}", command));
+        EXPECT_TRUE(contains_text(last_refusal(), message)) << command << ": " << last_refusal();
+        EXPECT_TRUE(m_engine.game_state().save() == before) << command;
+    }
+}
+
+TEST_F(boosters_test, a_type_without_cap_or_acceleration_only_runs_for_its_time)
+{
+    play(R"(config boosters {"workroom": {}})");
+    EXPECT_FALSE(m_manager.is_activate_booster_overflow("workroom", "copper_watch"));
+    activate("copper_watch", "");
+    EXPECT_EQ(m_manager.get_boosters_json(), R"({"active_boosters":{"workroom":{"end_date":600}}})");
+}
+
+TEST_F(boosters_test, a_booster_ends_with_its_event)
+{
+    play(R"(quests {"quests": {"5900": {"lifetime": 1800, "goals": [{"object_klass": "a", "object_action": "b"}]}},
+                    "events": {"science_fair": {"quest_event_base": 5900}}}
+        start-quest 5900
+        schedule booster_level_activate klass=night_shift booster_level=0)");
+    EXPECT_EQ(m_manager.get_boosters_end_time("laboratory"), 1800);
+
+    play(R"(jump 31m
+        schedule booster_level_activate klass=night_shift booster_level=0
+        expect refused booster_level_activate
+        expect log "skip booster activating")");
+}
+
+TEST_F(boosters_test, pictures_follow_the_acceleration)
+{
+    for (const auto& [acceleration, image] :
+        {std::pair(0.0, "shop_copper_watch"), {3.5, "shop_silver_watch"}, {9.0, "shop_golden_watch"}})
+        EXPECT_EQ(m_manager.get_booster_icon_by_acceleration_for_type("workroom", acceleration), image);
+    EXPECT_EQ(m_manager.get_booster_icon_by_acceleration_for_typename("night_shift", 2.5), "night_shift_2");
+    EXPECT_EQ(m_manager.get_booster_icon_by_acceleration_for_typename("night_shift", 3), "night_shift_1");
+    EXPECT_EQ(m_manager.get_booster_icon_by_acceleration_for_typename("copper_watch", 2), "");
+    EXPECT_EQ(m_manager.get_booster_max_time_ratio_by_typename("night_shift"), 6);
+}
+
+TEST_F(boosters_test, one_tutorial_step_leads_to_the_first_workroom)
+{
+    struct frost_fair final : seasonal_location {
+        std::string get_first_factory_quest_tag() const override { return "fin_workroom"; }
+    } location;
+    m_engine.plug_in<seasonal_location>(&location);
+
+    play(R"(quests {"tutorial": {"59201": {"script": "boosters_tutorial_custom_script", "next": 59202},
+                                 "59202": {"script": "boosters_tutorial_custom_script"}}}
+        open show_quest_list
+        start-tutorial 59201
+        tutorial-event tutorial:next
+        expect window quest_list_dlg
+        expect not focus
+        tutorial-event tutorial:next
+        expect not window
+        expect focus fin_workroom)");
+    m_engine.plug_in<seasonal_location>(nullptr);
+}
+
+} // namespace
+} // namespace city::boosters
