@@ -3,6 +3,7 @@
 #include "boosters/register.h"
 #include "core/register.h"
 #include "craft/register.h"
+#include "military/register.h"
 #include "ui_common/register.h"
 
 namespace city {
@@ -13,6 +14,7 @@ void register_features(engine& host)
     register_ui_common(host);
     register_craft(host);
     register_boosters(host);
+    register_military(host);
 }
 
 } // namespace city

@@ -9,6 +9,27 @@
 namespace city::misc_functions {
 namespace {
 
+struct building_terms {
+    explicit building_terms(json_view source) : buildings(source["requires"].texts()), place(source["place"].text()) {}
+
+    std::vector<std::string> buildings;
+    std::string place;
+};
+
+bool is_stage_reached(std::string_view type_name)
+{
+    bool is_far_enough = false;
+    for (const object_info* stage : framework().object_factory().get_build_line_object_info(type_name)) {
+        is_far_enough = is_far_enough || stage->type_name == type_name;
+        if (is_far_enough && field().find_object_by_type_name(stage->type_name))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+namespace {
+
 bool has_reached_stage(std::string_view type_name)
 {
     bool is_far_enough = false;
@@ -40,12 +61,20 @@ std::string check_requires_and_return_required(const object_info& info)
     for (const auto& [material, quantity] : info.require_material)
         if (game().get_barn_items_count_by_type_name(material) < quantity)
             return material;
+    for (const std::string& building : info.facet<building_terms>().buildings)
+        if (!is_stage_reached(building))
+            return building;
     return game().get_unlocker(info.require_unlock) ? "" : info.require_unlock;
 }
 
 bool check_requires(const object_info& info)
 {
     return game().level >= info.level && check_requires_and_return_required(info).empty();
+}
+
+const object_info* has_place(const object_info& info)
+{
+    return find_info(info.facet<building_terms>().place);
 }
 
 amount get_action_cost(std::string_view action, millis time_left)

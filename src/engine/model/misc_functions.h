@@ -12,10 +12,13 @@ namespace misc_functions {
 /// The first field object of that type, or of any stage of its build line.
 game_object* find_object_on_field(std::string_view type_name);
 
-/// What the type still needs apart from the player's level (a stored material, an unlock); empty when nothing.
+/// What the type still needs apart from the player's level (a stored material, a building of its "requires" at that
+/// stage or a later one, an unlock); empty when nothing.
 std::string check_requires_and_return_required(const object_info& info);
 /// Nothing is needed, and the player's level is high enough.
 bool check_requires(const object_info& info);
+/// The type of the plot that the type is built on (its "place"); null when it needs none.
+const object_info* has_place(const object_info& info);
 
 /// The premium price of skipping that much time; 0 for an action without a cost algorithm.
 amount get_action_cost(std::string_view action, millis time_left);

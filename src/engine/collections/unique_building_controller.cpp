@@ -1,0 +1,67 @@
+#include "engine/collections/unique_building_controller.h"
+
+#include "engine/collections/unique_collections.h"
+#include "engine/engine.h"
+#include "engine/model/bounds.h"
+#include "engine/model/game_object.h"
+#include "engine/model/misc_functions.h"
+
+namespace city {
+namespace {
+
+std::vector<const game_object*> standing_buildings(std::string_view collection_name)
+{
+    std::vector<const game_object*> standing;
+    if (const unique_collection_info* collection = get_unique_collection_info(collection_name))
+        for (const std::string& type_name : collection->buildings)
+            if (const game_object* building = misc_functions::find_object_on_field(type_name))
+                standing.push_back(building);
+    return standing;
+}
+
+const unique_building_info& buffs_of(const game_object* building)
+{
+    return building->info().facet<unique_building_info>();
+}
+
+} // namespace
+
+std::string unique_building_controller::get_military_baff_ids(vorn_action action) const
+{
+    std::vector<std::string> ids;
+    for (const game_object* building : standing_buildings(military_base_collection)) {
+        const unique_building_info& buffs = buffs_of(building);
+        if ((action == action_military_orders && buffs.can_increase_military_points()) ||
+            (action == action_pick && buffs.can_increase_military_base()))
+            ids.push_back(to_text(building->id()));
+    }
+    return join(ids, ",");
+}
+
+double unique_building_controller::get_military_points_bonus() const
+{
+    double percent = 0;
+    for (const game_object* building : standing_buildings(military_base_collection))
+        percent += buffs_of(building).military_points_increase;
+    return percent;
+}
+
+amount unique_building_controller::increase_military_points(amount points) const
+{
+    return bounded_sum(points, to_whole(static_cast<double>(points) * get_military_points_bonus() / 100));
+}
+
+amount unique_building_controller::get_military_base_capacity() const
+{
+    amount places = 0;
+    for (const game_object* building : standing_buildings(military_base_collection))
+        places = bounded_sum(places, to_whole(buffs_of(building).military_base_increase));
+    return places;
+}
+
+const unique_building_controller* get_unique_building_controller()
+{
+    return framework().find_component<unique_building_controller>();
+}
+
+} // namespace city

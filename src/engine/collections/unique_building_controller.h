@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/action.h"
+
+namespace city {
+
+/// Sums up what the unique buildings on the field do for the city. A component of the engine.
+class unique_building_controller {
+public:
+    /// The ids, joined by commas, of the buildings that bear on an action: those that raise the points for
+    /// `action_military_orders`, those that widen the bases for `action_pick`.
+    std::string get_military_baff_ids(vorn_action action) const;
+    /// In per cent.
+    double get_military_points_bonus() const;
+    /// The points with the bonus, rounded down.
+    amount increase_military_points(amount points) const;
+    /// The places that every base gains.
+    amount get_military_base_capacity() const;
+};
+
+/// Null in a game without one.
+const unique_building_controller* get_unique_building_controller();
+
+} // namespace city
