@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "boosters/register.h"
+#include "competitions/register.h"
 #include "core/register.h"
 #include "craft/register.h"
 #include "military/register.h"
@@ -15,6 +16,7 @@ void register_features(engine& host)
     register_craft(host);
     register_boosters(host);
     register_military(host);
+    register_competitions(host);
 }
 
 } // namespace city

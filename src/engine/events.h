@@ -14,6 +14,8 @@ constexpr event_name country_state_changed{"country_provider_id", "country_state
 constexpr event_name metro_style_update{"country_provider_id", "metro_style_update_event"};
 
 constexpr event_name initial_state_loaded{"command_processor_provider_id", "command_processor_initial_xml_complete_event"};
+/// After everybody has heard that the state is loaded.
+constexpr event_name initial_state_processed{"command_processor_provider_id", "command_processor_initial_xml_complete_event_2"};
 
 constexpr event_name quests_goal_ready{"quests_provider_id", "quests_goal_ready"};
 constexpr event_name quests_goal_auto_complete{"quests_provider_id", "quests_goal_auto_complete"};

@@ -112,6 +112,8 @@ property_list properties_of(const widget& target)
     add("font_size", node->font.size);
     add("font_face", node->font.file);
     add("border_color", as_bytes(node->border_color));
+    add("shadow_color", as_bytes(node->shadow.color));
+    add("single_line", node->single_line);
     add("time", target.time());
 
     add("image_name", node->image_name);
@@ -120,6 +122,7 @@ property_list properties_of(const widget& target)
     add("loading_image", node->loading_image);
     add("h_mirror", node->h_mirror);
     add("stretch", node->stretch);
+    add("ninepatch_tile_flag", node->ninepatch.tile_flag);
 
     add("range", numbers({node->range_minimum, node->range_maximum}));
     add("pos", node->pos);

@@ -137,6 +137,7 @@ void city_game::reset()
 {
     static_cast<player_counters&>(*this) = {};
     owner_id = user_id;
+    city_name.clear();
     room_id = vorn_city_tarvelund_room_id;
     m_update_timestamp = get_server_time_msec();
     for (item_amounts* table : {&m_barn, &m_resources, &m_resource_maxima, &m_unlockers})
@@ -148,6 +149,7 @@ void city_game::parse(const state_node& country)
     const bool was_own_field = is_own_field();
     user_id = country.get_attribute("user_id", user_id);
     owner_id = country.get_attribute("owner_id", was_own_field ? user_id : owner_id);
+    city_name = country.get_attribute("city_name", city_name);
     room_id = read_small(country, "room_id", room_id);
     level = read_small(country, "level", level);
     for (const auto& [name, counter] : counter_attributes)
@@ -165,7 +167,7 @@ void city_game::parse(const state_node& country)
 
 void city_game::store(state_node& country) const
 {
-    country.set_attribute("user_id", user_id).set_attribute("owner_id", owner_id);
+    country.set_attribute("user_id", user_id).set_attribute("owner_id", owner_id).set_attribute("city_name", city_name);
     country.set_attribute("room_id", room_id).set_attribute("level", level);
     for (const auto& [name, counter] : counter_attributes)
         country.set_attribute(name, this->*counter);

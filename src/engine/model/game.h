@@ -43,6 +43,7 @@ public:
     /// They differ while the player visits another player's field.
     std::string user_id;
     std::string owner_id;
+    std::string city_name;
     int room_id = vorn_city_tarvelund_room_id;
     /// The id that the server gave to the last command it answered.
     std::optional<std::int64_t> server_cmd_id;

@@ -69,8 +69,10 @@ void state_service::load(const state_node& state)
         m_announced = current_landmarks();
     framework().cmd_processor().process_queued();
     announce_changes();
-    if (is_first)
+    if (is_first) {
         announce(events::initial_state_loaded);
+        announce(events::initial_state_processed);
+    }
 }
 
 void state_service::apply_response(const state_node& response)

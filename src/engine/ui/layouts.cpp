@@ -51,6 +51,8 @@ void set_property(widget_properties& target, std::string_view name, json_view va
     else if (name == "font_face") target.font.file = value.text();
     else if (name == "font") target.font = {value["size"].number(), value["face"].text()};
     else if (name == "outline_type") target.outline_type = outline_named(value.text());
+    else if (name == "shadow_color") target.shadow.color = value.color();
+    else if (name == "shadow_size") target.shadow.size = value.point();
     else if (name == "text_adjust_font_size") target.text_adjust_font_size = value.flag();
     else if (name == "stretch") target.stretch = value.flag();
     // clang-format on

@@ -95,6 +95,11 @@ double list_widget::item_spacing() const
     return ask_control<list_control>(*this, &list_control::item_spacing);
 }
 
+double list_widget::bottom_fade() const
+{
+    return ask_control<list_control>(*this, &list_control::bottom_fade);
+}
+
 list_widget::self list_widget::set_enable_horizontal_scroll(bool enabled) const
 {
     return change_control<list_control>(

@@ -8,7 +8,7 @@ class layout_manager;
 
 /// A weak handle to a scrolling list: a "lumo_spinboard" runs left to right, a "lumo_table" top to bottom.
 /// Its description may hold "delegate" (a name that the module binds), "visible_count", "rows", "cell_width",
-/// "cell_height" and "item_spacing". The scroll position grows toward the later cells.
+/// "cell_height", "item_spacing" and "bottom_fade". The scroll position grows toward the later cells.
 /// It builds its cells by itself within the turn in which it gets a delegate.
 class list_widget : public widget {
 public:
@@ -31,6 +31,8 @@ public:
     double cell_height() const;
     self set_cell_height(double height) const;
     double item_spacing() const;
+    /// The strip at its end in which cells fade out; the list scrolls that much further.
+    double bottom_fade() const;
     self set_enable_horizontal_scroll(bool enabled) const;
 
     vector2 scroll_pos() const;

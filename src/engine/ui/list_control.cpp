@@ -30,6 +30,7 @@ void list_control::configure(json_view description)
     m_rows = std::max(description["rows"].small(), 1);
     m_given_cell_size = {description["cell_width"].number(), description["cell_height"].number()};
     m_spacing = description["item_spacing"].number();
+    m_bottom_fade = description["bottom_fade"].number();
     m_described_children = owner().children();
 }
 
@@ -175,7 +176,7 @@ int list_control::line_count() const
 
 double list_control::scroll_limit() const
 {
-    return std::max(line_count() * line_step() - m_spacing - length(), 0.0);
+    return std::max(line_count() * line_step() - m_spacing + m_bottom_fade - length(), 0.0);
 }
 
 void list_control::scroll_to(double offset)

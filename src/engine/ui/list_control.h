@@ -23,6 +23,7 @@ public:
     void set_cell_width(double width);
     void set_cell_height(double height);
     double item_spacing() const { return m_spacing; }
+    double bottom_fade() const { return m_bottom_fade; }
 
     vector2 scroll_pos() const { return m_is_horizontal ? vector2(m_scroll, 0) : vector2(0, m_scroll); }
     void set_scroll_pos(vector2 pos) { scroll_to(along(pos)); }
@@ -63,6 +64,7 @@ private:
     int m_rows = 1;
     vector2 m_given_cell_size; ///< A 0 leaves that side to the list's size.
     double m_spacing = 0;
+    double m_bottom_fade = 0;
     double m_scroll = 0;
 
     std::vector<widget> m_described_children;

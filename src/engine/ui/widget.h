@@ -30,6 +30,18 @@ struct font_info {
     std::string file;
 };
 
+struct text_shadow {
+    rgba color;
+    vector2 size;
+};
+
+/// The borders of an image that keep their size when it is stretched.
+struct ninepatch_info {
+    std::array<double, 4> offsets{};
+    int tile_flag = 0;
+    bool draw_center = true;
+};
+
 /// How a widget is drawn. Animators move it; it never changes the widget's rectangles.
 struct widget_transform {
     vector2 anchor;
@@ -155,7 +167,9 @@ public:
     self set_font(font_info font) const;
     self set_outline_type(surf_font_outline_type type) const;
     self set_border_color(rgba color) const;
+    self set_shadow(text_shadow shadow) const;
     self set_text_adjust_font_size(bool adjust) const;
+    self set_single_line(bool single) const;
     /// Seconds left: from here on the label counts down by itself and keeps its caption current.
     double time() const;
     self set_time(double seconds) const;
@@ -173,6 +187,7 @@ public:
     bool h_mirror() const;
     self set_h_mirror(bool mirrored) const;
     self set_stretch(bool stretch) const;
+    self set_ninepatch_info(ninepatch_info info) const;
 
     // Progress bars.
 

@@ -34,7 +34,9 @@ struct widget_properties {
     font_info font;
     surf_font_outline_type outline_type = surf_font_outline_type::none;
     rgba border_color;
+    text_shadow shadow;
     bool text_adjust_font_size = false;
+    bool single_line = false;
     std::optional<millis> countdown_end; ///< The tick at which a time label reaches zero.
 
     std::string image_name;
@@ -44,6 +46,7 @@ struct widget_properties {
     bool shows_loading_indicator = false;
     bool h_mirror = false;
     bool stretch = false;
+    ninepatch_info ninepatch;
 
     double range_minimum = 0;
     double range_maximum = 0;

@@ -105,6 +105,9 @@ widget::self widget::set_font(font_info font) const { return write(*this, &widge
 widget::self widget::set_outline_type(surf_font_outline_type type) const { return write(*this, &widget_properties::outline_type, type); }
 widget::self widget::set_border_color(rgba color) const { return write(*this, &widget_properties::border_color, color); }
 widget::self widget::set_text_adjust_font_size(bool adjust) const { return write(*this, &widget_properties::text_adjust_font_size, adjust); }
+widget::self widget::set_shadow(text_shadow shadow) const { return write(*this, &widget_properties::shadow, shadow); }
+widget::self widget::set_single_line(bool single) const { return write(*this, &widget_properties::single_line, single); }
+widget::self widget::set_ninepatch_info(ninepatch_info info) const { return write(*this, &widget_properties::ninepatch, info); }
 widget::self widget::set_image_name(std::string_view name) const { return write(*this, &widget_properties::image_name, name); }
 widget::self widget::set_remote_texture(std::string_view url) const { return write(*this, &widget_properties::remote_texture, url); }
 widget::self widget::set_h_mirror(bool mirrored) const { return write(*this, &widget_properties::h_mirror, mirrored); }

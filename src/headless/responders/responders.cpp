@@ -2,6 +2,9 @@
 
 namespace city::headless {
 
-void add_responders([[maybe_unused]] fake_server& server) {}
+void add_responders(fake_server& server)
+{
+    add_competition_responders(server);
+}
 
 } // namespace city::headless

@@ -7,4 +7,6 @@ class fake_server;
 /// Teaches the server the answers that bring data back. A feature's are in responders/<feature>.cpp.
 void add_responders(fake_server& server);
 
+void add_competition_responders(fake_server& server);
+
 } // namespace city::headless

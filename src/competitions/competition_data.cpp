@@ -1,0 +1,58 @@
+#include "competitions/competition_data.h"
+
+#include "engine/model/game.h"
+#include "support/containers.h"
+
+namespace city::competitions {
+
+top_list_row::top_list_row(json_view source)
+    : uid(source["uid"].text()), rating(read_points(source["rating"])),
+      place(source["place"].small()), rank_diffs{source["rank_diffs"]["g_place"].small()},
+      f_name(source["f_name"].text()), l_name(source["l_name"].text()), c_name(source["c_name"].text()),
+      avatar_url(source["avatar_url"].text()), missions(source["missions"].text()), region(source["region"].text()),
+      country_name(source["country_name"].text()), rating_update(source["rating_update"].text())
+{
+    if (const json_view points = source["military_points"])
+        military_points = read_points(points);
+}
+
+top_list_row* competition_data::row_at(int position)
+{
+    return top ? element_at(top->list, position - 1) : nullptr;
+}
+
+top_list_row* competition_data::find_own_row()
+{
+    return top ? find_first(top->list, [](const top_list_row& row) { return row.uid == game().owner_id; }) : nullptr;
+}
+
+const competition_entry* competition_data::find_entry(std::int64_t competition_id) const
+{
+    return find_first(owner_array, [&](const competition_entry& entry) { return entry.id == competition_id; });
+}
+
+void competition_data::sort_top()
+{
+    if (!top)
+        return;
+    std::ranges::stable_sort(top->list, std::greater(), &top_list_row::rating);
+    if (const top_list_row* own = find_own_row())
+        owner.rating_id = static_cast<int>(own - top->list.data()) + 1;
+}
+
+void competition_data::mark_passed_rows(int old_rating_id)
+{
+    for (int position = owner.rating_id + 1; position <= old_rating_id; ++position)
+        if (top_list_row* passed = row_at(position))
+            passed->rank_diffs.g_place = 1;
+}
+
+competition_slot create_competition_data(std::string_view competition_type, std::string owner_uid)
+{
+    auto record = std::make_shared<competition_data>();
+    record->competition_type = competition_type;
+    record->owner.uid = std::move(owner_uid);
+    return record;
+}
+
+} // namespace city::competitions

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/competitions/competition_standing.h"
+
+namespace city {
+struct vorn_quest;
+}
+
+namespace city::competitions {
+
+constexpr std::string_view military_competition_type = "military_competition";
+constexpr std::string_view railway_competition_type = "railway_competition";
+constexpr std::string_view factories_competition_type = "factories_competition";
+constexpr std::string_view neighborhood_competition_type = "neighborhood_competition";
+
+/// One player of a top.
+struct top_list_row {
+    explicit top_list_row(json_view source);
+
+    std::string uid;
+    amount rating = 0;
+    amount old_rating = 0; ///< Where the animation of the row's progress starts.
+    int place = 0;         ///< As the server computed it; local points never change it.
+    struct {
+        int g_place = 0; ///< Above 0 the player lost places, below 0 gained some.
+    } rank_diffs;
+    std::optional<amount> military_points;
+    std::string f_name;
+    std::string l_name;
+    std::string c_name;
+    std::string avatar_url;
+    std::string missions; ///< Ids, separated by commas.
+    std::string region;
+    std::string country_name;
+    std::string rating_update;
+};
+
+struct competition_top_reply {
+    std::vector<top_list_row> list; ///< Highest rating first.
+    std::string expire;
+    std::string competition_id;
+};
+
+struct competition_entry : competition_standing {
+    std::string uid;
+    std::int64_t end_date_time = 0;
+};
+
+/// The player's standing in a slot's current competition.
+struct competition_owner : competition_standing {
+    std::string uid;
+    /// The own row of the top, from 1. It may be -1 or stale: read it through `competition_data::row_at`.
+    int rating_id = -1;
+};
+
+/// A competition slot. Windows share the record with the manager, see top replies and local points in it at once, and
+/// may write to it. A parse of the game state replaces it: a record that is kept no longer follows its slot.
+struct competition_data {
+    /// The row at a position counted from 1; null without a top or such a row.
+    top_list_row* row_at(int position);
+    /// The row with the player's user id, or null.
+    top_list_row* find_own_row();
+    const competition_entry* find_entry(std::int64_t competition_id) const;
+
+    /// Orders the top by rating and points `owner.rating_id` at the own row, if there is one.
+    void sort_top();
+    /// After the player rose from `old_rating_id`: every row that was passed has lost a place.
+    void mark_passed_rows(int old_rating_id);
+
+    std::string competition_type;
+    competition_owner owner;
+    std::vector<competition_entry> owner_array; ///< Every competition of the slot, the latest to end first.
+
+    std::optional<competition_top_reply> top;
+    bool post_request_sent = false;
+    int top_window_viewed = 0;
+    amount self_points = 0; ///< The player's points at the last view of the top.
+    bool show_owner_in_top = true;
+
+    amount points_progress_reward = 0;
+    amount min_points_for_reward = 0;
+    std::vector<const vorn_quest*> progress_quests; ///< Of the clan slots only.
+};
+
+/// Null for an empty slot.
+using competition_slot = std::shared_ptr<competition_data>;
+
+competition_slot create_competition_data(std::string_view competition_type, std::string owner_uid);
+
+/// The location event that is running, and the competition that goes with it.
+struct competition_link_quest_data {
+    std::optional<std::int64_t> active_main_event_id;
+    std::optional<std::int64_t> active_competition_event_id;
+    bool loaded = false; ///< The contest slot has held that competition.
+};
+
+} // namespace city::competitions

@@ -1,0 +1,72 @@
+#include "competitions/competition_utils.h"
+
+#include "competitions/commands/set_view_user_top_cache_cmd.h"
+#include "core/ui_utils.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/platform/networks.h"
+#include "engine/ui/message_queue.h"
+
+namespace city::competitions::competition_utils {
+
+std::string_view get_reward_image_by_type_name(std::string_view reward_name)
+{
+    constexpr std::pair<std::string_view, std::string_view> icons[] = {
+        {"exp", "daily_gift_cell_exp"},
+        {"coins", "daily_gift_cell_coins"},
+        {"gold", "slot_icon_tarvbucks"},
+        {"auto", "daily_gift_cell_salary"},
+        {"population", "icon_population"},
+    };
+    for (const auto& [type_name, icon] : icons)
+        if (type_name == reward_name)
+            return icon;
+    return "";
+}
+
+std::string get_reward_image(const object_info& info)
+{
+    const std::string_view icon = get_reward_image_by_type_name(info.type_name);
+    return icon.empty() ? info.shop_image_path : ui_utils::get_texture_name(icon);
+}
+
+std::vector<vorn_reward_item> get_quest_rewards(const vorn_quest& quest)
+{
+    std::vector<vorn_reward_item> items;
+    for (const vorn_drop_roll_info& roll : quest.rewards.get_drop_action_rolls("complete"))
+        items.insert(items.end(), roll.items.begin(), roll.items.end());
+    return items;
+}
+
+const user_profile* get_player_profile()
+{
+    return framework().networks().get_user_profile();
+}
+
+std::string get_username_for_top(std::string_view first_name, std::string_view last_name, std::string_view city_name)
+{
+    return social_api::get_normalized_user_name_impl(
+        first_name, last_name, city_name, "", social_api::user_name_person);
+}
+
+void set_view_user_top_cache(vorn_quest_id competition_id, amount self_points)
+{
+    schedule(
+        create_set_view_user_top_cache_cmd(competition_id, self_points),
+        [] { conlog("[competition_utils] set_view_user_top_cache complete"); },
+        [] { conlog("[competition_utils] set_view_user_top_cache error"); });
+}
+
+void queue_competition_reward(const window& dialog, std::vector<int> rooms)
+{
+    if (rooms.empty())
+        rooms.push_back(vorn_city_tarvelund_room_id);
+    framework().message_queue().add_messsage_back({.tag = "competition_reward",
+        .dialog = dialog,
+        .rooms = std::move(rooms),
+        .priority = 0,
+        .show_immediately = true});
+}
+
+} // namespace city::competitions::competition_utils

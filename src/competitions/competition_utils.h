@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/quests/quest.h"
+
+namespace city {
+class window;
+struct user_profile;
+} // namespace city
+
+/// What the top pages and reward windows of every competition share.
+namespace city::competitions::competition_utils {
+
+/// The icon of a basic reward (coins, experience, ...), without the tablet suffix; empty for any other type.
+std::string_view get_reward_image_by_type_name(std::string_view reward_name);
+/// That icon for this device, or else the type's shop image.
+std::string get_reward_image(const object_info& info);
+
+/// Every item of the quest's "complete" rolls, in their order.
+std::vector<vorn_reward_item> get_quest_rewards(const vorn_quest& quest);
+
+/// Null when the player has no social profile.
+const user_profile* get_player_profile();
+std::string get_username_for_top(std::string_view first_name, std::string_view last_name, std::string_view city_name);
+
+/// Tells the server that the player has seen the top while holding these points.
+void set_view_user_top_cache(vorn_quest_id competition_id, amount self_points);
+
+/// Shows the window at once in one of these rooms, or in the main city when none is given.
+void queue_competition_reward(const window& dialog, std::vector<int> rooms = {});
+
+} // namespace city::competitions::competition_utils

@@ -1,0 +1,60 @@
+#include "competitions/rewards/reward_cell.h"
+
+#include "engine/engine.h"
+#include "engine/model/object_factory.h"
+#include "engine/ui/dialogs.h"
+#include "support/containers.h"
+
+namespace city::competitions {
+namespace {
+
+struct reward_placement_info {
+    explicit reward_placement_info(json_view source) : create(source["create"].flag()) {}
+
+    bool create; ///< As a reward it is built at once, and not stored.
+};
+
+bool has_info_window(const object_info& info)
+{
+    constexpr std::array currencies = {"exp", "coins", "gold"};
+    return !info.is_material && !contains(currencies, info.type_name);
+}
+
+bool is_built_house(const object_info& info)
+{
+    return info.shop_department == "houses" && info.facet<reward_placement_info>().create;
+}
+
+} // namespace
+
+const object_info* find_reward_info(std::string_view type_name)
+{
+    return framework().object_factory().get_surrogate_object_info_by_type_name(type_name);
+}
+
+void fill_reward_cell(const widget& cell, shown_reward& reward)
+{
+    const object_info& info = *reward.info;
+    cell.child("widget_image").set_texture_name(reward.image_name);
+    cell.child("widget_label").set_caption(info.description);
+    cell.child("info_button").set_visible(has_info_window(info)).set_action([&info] {
+        framework().dialogs().show_object_info_dialog(info.type_name);
+    });
+    if (reward.min_quantity > 0 && !is_built_house(info))
+        cell.child("label_count").set_caption(count_caption(reward.min_quantity));
+    reward.cell = cell;
+}
+
+std::string count_caption(amount quantity)
+{
+    return fmt::format("x{}", quantity);
+}
+
+void center_strip(const list_widget& strip, const widget& container, int cell_count, double cell_width, double width)
+{
+    const rectangle old = strip.rect();
+    strip.set_rect({std::floor(container.rect().width / 2 - width / 2), old.y, width, old.height});
+    strip.set_visible_count(cell_count).set_cell_width(cell_width).update_content();
+}
+
+} // namespace city::competitions

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/model/object_info.h"
+#include "engine/ui/list.h"
+
+namespace city::competitions {
+
+/// A reward as a window shows it.
+struct shown_reward {
+    const object_info* info;
+    amount min_quantity;
+    std::string image_name;
+    widget cell; ///< Once it is built.
+};
+
+/// Null for a type that cannot be shown. Coins and their like count.
+const object_info* find_reward_info(std::string_view type_name);
+
+/// The picture, name, count and info button of a cell in a strip of rewards; the reward remembers its cell.
+void fill_reward_cell(const widget& cell, shown_reward& reward);
+
+std::string count_caption(amount quantity);
+
+/// Makes the strip that wide, to show all its cells in the middle of the container, and builds them.
+void center_strip(const list_widget& strip, const widget& container, int cell_count, double cell_width, double width);
+
+} // namespace city::competitions

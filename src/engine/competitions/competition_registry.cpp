@@ -1,0 +1,55 @@
+#include "engine/competitions/competition_registry.h"
+
+#include "engine/competitions/competition_config.h"
+#include "engine/engine.h"
+#include "engine/quests/quests_processor.h"
+#include "support/containers.h"
+
+namespace city {
+
+const competition_info* competition_registry::get_competition(vorn_quest_id id) const
+{
+    return find_in(m_competitions, id);
+}
+
+amount competition_registry::get_competition_points(vorn_quest_id id) const
+{
+    const competition_info* competition = get_competition(id);
+    return competition ? competition->rating : 0;
+}
+
+void competition_registry::add_competition_points(vorn_quest_id id, amount points, local_state& state)
+{
+    if (const competition_info* known = get_competition(id))
+        state.on_rollback([this, before = *known] { m_competitions[before.id] = before; });
+    else
+        state.on_rollback([this, id] { m_competitions.erase(id); });
+    find_or_add(id).rating += points;
+}
+
+void competition_registry::read(json_view standings, std::string_view attribute_name)
+{
+    for (const competition_standing& standing : standings.records<competition_standing>()) {
+        // The neighborhood's list may repeat a competition in which the player has a standing of their own.
+        const bool is_repeated = attribute_name == neighborhood_competitions_attribute && get_competition(standing.id);
+        if (standing.id != 0 && !is_repeated)
+            static_cast<competition_standing&>(find_or_add(standing.id)) = standing;
+    }
+}
+
+competition_info& competition_registry::find_or_add(vorn_quest_id id)
+{
+    competition_info& competition = m_competitions[id];
+    const vorn_quest* quest = quests_processor().get_quest_by(id);
+    competition.id = id;
+    competition.quest_event_base = quest;
+    competition.is_clan_competition = quest && quest->facet<competition_quest_info>().group_competition;
+    return competition;
+}
+
+competition_registry& competition_manager()
+{
+    return framework().component<competition_registry>();
+}
+
+} // namespace city

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/competitions/competition_standing.h"
+#include "engine/quests/quest.h"
+
+namespace city {
+
+class local_state;
+
+/// The engine's record of a competition. Its `rating` includes what commands have earned since the server last counted.
+struct competition_info : competition_standing {
+    /// The name of its quest's event; empty without a quest.
+    std::string get_event_name() const { return quest_event_base ? quest_event_base->event : ""; }
+
+    const vorn_quest* quest_event_base = nullptr; ///< The competition's quest, if there is one.
+    bool is_clan_competition = false;
+};
+
+/// The engine's own list of the competitions that the game state names. The slots with their tops are the game's
+/// competition manager's (competitions/competition_scripting_manager.h).
+class competition_registry {
+public:
+    /// Null for an unknown id. A new state may remove the record, so whatever outlasts a call holds the id.
+    const competition_info* get_competition(vorn_quest_id id) const;
+    const std::map<vorn_quest_id, competition_info>& all() const { return m_competitions; }
+
+    amount get_competition_points(vorn_quest_id id) const;
+    /// For local processing; undone when the command fails. It does not tell the competition manager.
+    void add_competition_points(vorn_quest_id id, amount points, local_state& state);
+
+    /// Adds or renews the competitions of an attribute's array.
+    void read(json_view standings, std::string_view attribute_name);
+    void clear() { m_competitions.clear(); }
+
+private:
+    competition_info& find_or_add(vorn_quest_id id);
+
+    std::map<vorn_quest_id, competition_info> m_competitions;
+};
+
+competition_registry& competition_manager();
+
+} // namespace city

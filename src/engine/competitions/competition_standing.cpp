@@ -1,0 +1,30 @@
+#include "engine/competitions/competition_standing.h"
+
+namespace city {
+
+competition_standing::competition_standing(json_view source)
+    : id(source["id"].integer()), rating(read_points(source["rating"])),
+      group_rating(read_points(source["group_rating"])), calculated(source["calculated"].flag()),
+      group(source["group"].small()), league(source["league"].small(-1)), global(source["global"].small()),
+      regional(source["regional"].small())
+{
+}
+
+json_value to_group_json(const competition_standing& standing)
+{
+    return json_value::object()
+        .set("id", standing.id)
+        .set("rating", standing.rating)
+        .set("calculated", standing.calculated)
+        .set("group", standing.group)
+        .set("league", standing.league)
+        .set("group_rating", standing.group_rating);
+}
+
+amount read_points(json_view source, amount fallback)
+{
+    constexpr amount most_points = 1'000'000'000'000'000;
+    return std::clamp(source.integer(fallback), -most_points, most_points);
+}
+
+} // namespace city

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "support/json.h"
+
+namespace city {
+
+/// The attributes of the country node that list the player's competitions, each a JSON array of standings.
+constexpr std::string_view competitions_attribute = "competitions";
+constexpr std::string_view group_competitions_attribute = "group_competitions";
+constexpr std::string_view neighborhood_competitions_attribute = "neighborhood_competitions";
+
+/// Where the player stands in one competition.
+struct competition_standing {
+    competition_standing() = default;
+    explicit competition_standing(json_view source);
+
+    std::int64_t id = 0; ///< Also the id of the competition's quest; 0 for none.
+    amount rating = 0;
+    amount group_rating = 0;
+    bool calculated = false; ///< The results are final.
+    int group = 0;
+    int league = -1; ///< From 0; -1 for none.
+    int global = 0;  ///< Places, from 1; 0 for none.
+    int regional = 0;
+};
+
+/// The form in which a clan competition is written back: without the places.
+json_value to_group_json(const competition_standing& standing);
+
+/// Points as the server sends them, a number or a text, held within a range in which sums cannot overflow.
+amount read_points(json_view source, amount fallback = 0);
+
+} // namespace city

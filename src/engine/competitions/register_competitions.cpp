@@ -1,0 +1,60 @@
+#include "engine/competitions/register_competitions.h"
+
+#include "engine/commands/command_processor.h"
+#include "engine/competitions/city_competition_windows.h"
+#include "engine/competitions/competition_buttons.h"
+#include "engine/competitions/competition_config.h"
+#include "engine/competitions/competition_registry.h"
+#include "engine/competitions/competition_reward_windows.h"
+#include "engine/competitions/competition_state.h"
+#include "engine/engine.h"
+#include "engine/model/game.h"
+#include "engine/model/journal.h"
+#include "engine/model/object_factory.h"
+#include "engine/quests/quests_processor.h"
+
+namespace city {
+namespace {
+
+/// The competition that items of this type are the points of; 0 for any other type.
+vorn_quest_id competition_of_points(std::string_view type_name)
+{
+    const object_info* info = framework().object_factory().get_surrogate_object_info_by_type_name(type_name);
+    if (!info)
+        return 0;
+    const vorn_quest_event* event =
+        quests_processor().get_event_by_name(info->facet<competition_points_info>().event_name);
+    return event && event->point_type == type_name ? event->get_main_event_quest_id() : 0;
+}
+
+drop_hook points_drop_hook(competition_scripting_hooks& manager)
+{
+    const auto apply = [&manager](std::string_view type_name, amount quantity, local_state& state) {
+        const vorn_quest_id id = competition_of_points(type_name);
+        competition_manager().add_competition_points(id, quantity, state);
+        // The manager cannot take points back, so it hears of them only when the command has gone through.
+        game().journal().on_commit([&manager, id, quantity] { manager.add_competition_points(id, quantity); });
+        return true;
+    };
+    const auto held = [](std::string_view type_name) {
+        return competition_manager().get_competition_points(competition_of_points(type_name));
+    };
+    return {.claims = [](std::string_view type_name) { return competition_of_points(type_name) != 0; },
+        .apply = apply,
+        .held = held};
+}
+
+} // namespace
+
+void register_engine_competitions(engine& host, competition_scripting_hooks& manager)
+{
+    host.add_component<competition_registry>();
+    host.add_component<competition_state>(host, manager);
+    host.cmd_processor().get_objects_checks().add_drop_hook(points_drop_hook(manager));
+
+    host.add_component<competition_buttons>(host, manager);
+    register_competition_reward_windows();
+    register_city_competition_windows(host);
+}
+
+} // namespace city
