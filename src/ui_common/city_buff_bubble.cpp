@@ -4,14 +4,14 @@
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/scene/buff_object.h"
+#include "ui_common/buff_text.h"
 
 namespace city {
 namespace {
 
 std::string effect_text(const std::string& key_prefix, const buff_state& buff)
 {
-    const std::string text = tr(key_prefix + buff.prize_buff_type, "+%d%% tax\nfrom near buildings");
-    return format_checked(text, {buff.prize_buff_effect_perc});
+    return buff_effect_text(key_prefix + buff.prize_buff_type, buff.prize_buff_effect_perc);
 }
 
 } // namespace

@@ -4,7 +4,8 @@ namespace city {
 
 struct object_info;
 
-/// The small box that describes one item.
+/// The small boxes that describe one item.
+constexpr std::string_view object_info_msgbox_name = "object_info_msgbox";
 constexpr std::string_view clans_competitions_object_info_msgbox = "clans_competitions_object_info_msgbox";
 
 struct shop_item {
@@ -13,7 +14,8 @@ struct shop_item {
 
 struct object_info_msgbox_params {
     const object_info* m_object_info = nullptr;
-    shop_item m_shop_item; ///< Shown when there is no object info.
+    shop_item m_shop_item;      ///< Shown when there is no object info.
+    std::string m_custom_descr; ///< An extra description, for `object_info_msgbox`.
 };
 
 } // namespace city

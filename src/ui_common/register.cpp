@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/ui/dialogs.h"
+#include "ui_common/boxes/register.h"
 #include "ui_common/city_buff_bubble.h"
 #include "ui_common/info_dlg.h"
 #include "ui_common/object_info_box.h"
@@ -16,6 +17,8 @@ void register_ui_common(engine& host)
     modules.add<info_dlg>(info_dlg_4_cells, 4);
     host.dialogs().add_opener("show_step_info", show_step_info);
     modules.add<object_info_box>(clans_competitions_object_info_msgbox);
+
+    register_boxes(host);
 }
 
 } // namespace city

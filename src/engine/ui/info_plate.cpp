@@ -47,6 +47,7 @@ widget add_panel(
 struct info_plate_control final : widget_control {
     std::string object_name;
     std::string shop_item;
+    info_plate_type plate_type = info_plate_type::standard;
     widget content;
 
     void lay_out()
@@ -54,8 +55,8 @@ struct info_plate_control final : widget_control {
         content.destroy();
         content = owner().create_child(owner().client_rect());
         const vector2 half = size_of(owner().rect()) / 2;
-        const widget image =
-            add_widget(content, "vorn_proxy_texture_widget", "plate_image", {0, half.y, half.x, half.y});
+        const auto image_tag = plate_type == info_plate_type::prize ? "object_image" : "plate_image";
+        const widget image = add_widget(content, "vorn_proxy_texture_widget", image_tag, {0, half.y, half.x, half.y});
         const widget text = add_widget(content, "lumo_label", "plate_text", {0, 0, 2 * half.x, half.y});
 
         const object_info* info = framework().object_factory().get_surrogate_object_info_by_type_name(object_name);
@@ -86,6 +87,11 @@ info_plate_widget::self info_plate_widget::set_object_name(std::string_view type
 info_plate_widget::self info_plate_widget::set_shop_item(std::string_view name) const
 {
     return change_control<info_plate_control>(*this, [=](info_plate_control& plate) { plate.shop_item = name; });
+}
+
+info_plate_widget::self info_plate_widget::set_plate_type(info_plate_type type) const
+{
+    return change_control<info_plate_control>(*this, [=](info_plate_control& plate) { plate.plate_type = type; });
 }
 
 info_plate_widget::self info_plate_widget::layout_controls() const

@@ -6,6 +6,9 @@ namespace city {
 
 class layout_manager;
 
+/// A prize's plate tags its picture "object_image".
+enum class info_plate_type { standard = 0, prize = 1 };
+
 /// A weak handle to a "city_object_info_plate", which describes an object type: the picture "plate_image", the label
 /// "plate_text" and the type's property panel.
 class info_plate_widget : public widget {
@@ -19,6 +22,7 @@ public:
     /// What the plate shows from the next `layout_controls`: an object type, or else an item of the shop, by its name.
     self set_object_name(std::string_view type_name) const;
     self set_shop_item(std::string_view name) const;
+    self set_plate_type(info_plate_type type) const;
     self layout_controls() const;
 };
 

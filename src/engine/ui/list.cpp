@@ -100,6 +100,11 @@ double list_widget::bottom_fade() const
     return ask_control<list_control>(*this, &list_control::bottom_fade);
 }
 
+list_widget::self list_widget::set_item_spacing(double spacing) const
+{
+    return change_control<list_control>(*this, [spacing](list_control& list) { list.set_item_spacing(spacing); });
+}
+
 list_widget::self list_widget::set_enable_horizontal_scroll(bool enabled) const
 {
     return change_control<list_control>(
@@ -119,6 +124,16 @@ list_widget::self list_widget::set_scroll_pos(vector2 pos) const
 list_widget::self list_widget::center_on_cell(int index) const
 {
     return change_control<list_control>(*this, [index](list_control& list) { list.center_on_cell(index); });
+}
+
+int list_widget::active_page() const
+{
+    return ask_control<list_control>(*this, &list_control::current_page);
+}
+
+list_widget::self list_widget::set_active_page(int page) const
+{
+    return change_control<list_control>(*this, [page](list_control& list) { list.go_to_page(page); });
 }
 
 pager_widget::pager_widget(const widget& candidate) : widget(expect_control<pager_control>(candidate, "pager")) {}

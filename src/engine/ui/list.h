@@ -31,6 +31,7 @@ public:
     double cell_height() const;
     self set_cell_height(double height) const;
     double item_spacing() const;
+    self set_item_spacing(double spacing) const;
     /// The strip at its end in which cells fade out; the list scrolls that much further.
     double bottom_fade() const;
     self set_enable_horizontal_scroll(bool enabled) const;
@@ -39,6 +40,9 @@ public:
     self set_scroll_pos(vector2 pos) const;
     self scroll_to_top() const { return set_scroll_pos({}); }
     self center_on_cell(int index) const;
+    /// From 0. A page beyond either end is that end.
+    int active_page() const;
+    self set_active_page(int page) const;
 };
 
 /// A weak handle to a "lumo_pager", the row of dots under a list. A tap on it turns to the next page, then the first.

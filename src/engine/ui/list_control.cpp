@@ -221,7 +221,7 @@ int list_control::current_page() const
 void list_control::turn_page()
 {
     const int next = current_page() + 1;
-    scroll_to(next < page_count() ? next * line_step() * visible_count() : 0);
+    go_to_page(next < page_count() ? next : 0);
 }
 
 void list_control::describe(property_list& properties) const

@@ -23,6 +23,7 @@ public:
     void set_cell_width(double width);
     void set_cell_height(double height);
     double item_spacing() const { return m_spacing; }
+    void set_item_spacing(double spacing) { m_is_stale |= std::exchange(m_spacing, spacing) != spacing; }
     double bottom_fade() const { return m_bottom_fade; }
 
     vector2 scroll_pos() const { return m_is_horizontal ? vector2(m_scroll, 0) : vector2(0, m_scroll); }
@@ -32,6 +33,7 @@ public:
 
     int page_count() const;
     int current_page() const;
+    void go_to_page(int page) { scroll_to(page * line_step() * visible_count()); }
     void turn_page();
 
     void configure(json_view description) override;

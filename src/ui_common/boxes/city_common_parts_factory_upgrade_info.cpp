@@ -1,0 +1,60 @@
+#include "ui_common/boxes/city_common_parts_factory_upgrade_info.h"
+
+#include "engine/log.h"
+#include "engine/model/bounds.h"
+#include "engine/model/object_info.h"
+#include "support/text.h"
+
+namespace city {
+
+void city_common_parts_factory_upgrade_info::on_init_dialog()
+{
+    host().set_theme_flags(theme_flag_close).set_bevel_type(lumo_bevel_type_none);
+    if (!m_object_info) {
+        conlog("[city_common_parts_upgrade_info] ERROR! m_object_info is nill");
+        return close();
+    }
+
+    std::erase(new_produce_items, nullptr);
+    load_content(new_produce_items.size() >= 2 ? "city_common_parts_factory_upgrade_info_2unlock"
+                                               : "city_common_parts_factory_upgrade_info_1unlock");
+    fill_stage(*m_object_info);
+    child("close_button").set_action([this] { close(); });
+    fill_products();
+}
+
+void city_common_parts_factory_upgrade_info::fill_stage(const object_info& stage) const
+{
+    child("description").set_caption(stage.progress_text.empty() ? stage.description : stage.progress_text);
+    child("widget_texture").set_ready_progress_as_indicator().set_texture_name(stage.shop_image_path);
+    fill_property("exp_widget", stage.exp, "+");
+    fill_property("power_widget", -bounded(stage.power_consume));
+    fill_property("water_widget", -bounded(stage.water_consume));
+}
+
+/// Without a prefix the value follows the label's own text.
+void city_common_parts_factory_upgrade_info::fill_property(
+    std::string_view tag, amount value, std::optional<std::string> prefix) const
+{
+    const widget label = child(tag).set_visible(value != 0).child("label");
+    label.set_caption(prefix.value_or(label.caption()) + to_text(value));
+}
+
+void city_common_parts_factory_upgrade_info::fill_products() const
+{
+    if (new_produce_items.size() >= 2) {
+        show_product("item_part_left", *new_produce_items[0]);
+        show_product("item_part_right", *new_produce_items[1]);
+    } else if (!new_produce_items.empty()) {
+        show_product("item_part_center", *new_produce_items[0]);
+    }
+}
+
+void city_common_parts_factory_upgrade_info::show_product(std::string_view tag, const object_info& product) const
+{
+    const widget part = child("unlock_items_parts").show().child(tag).show();
+    part.child("label").set_caption(product.description);
+    part.child("texture").set_ready_progress_as_indicator().set_texture_name(product.shop_image_path);
+}
+
+} // namespace city
