@@ -15,8 +15,8 @@ void register_features(engine& host)
     register_ui_common(host);
     register_craft(host);
     register_boosters(host);
-    register_military(host);
     register_competitions(host);
+    register_military(host);
 }
 
 } // namespace city

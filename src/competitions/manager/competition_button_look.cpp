@@ -1,10 +1,14 @@
 #include "competitions/manager/competition_button_look.h"
 
+#include "boosters/boosters_utils.h"
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
+#include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
+#include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
 #include "engine/platform/strings.h"
+#include "engine/quests/quests_processor.h"
 #include "engine/ui/layouts.h"
 
 namespace city::competitions::competition_button_look {
@@ -80,6 +84,13 @@ void show_multiplier(const widget& timer, double multiply_points)
     icon.show().raise().child("multiply_label").set_caption(caption);
 }
 
+const object_info* find_event_booster(std::int64_t competition_id)
+{
+    const competition_info* competition = competition_manager().get_competition(competition_id);
+    const auto* event = competition ? quests_processor().get_event_by_name(competition->get_event_name()) : nullptr;
+    return event ? framework().object_factory().get_surrogate_object_info_by_type_name(event->booster_item) : nullptr;
+}
+
 } // namespace
 
 std::string icon_texture(const std::string& icon_name)
@@ -110,9 +121,11 @@ void dress_timer(const widget& timer, const competition_action* action)
         .set_rect(look.rect);
 }
 
-void update_booster_bg(const widget& booster_bg, std::int64_t)
+void update_booster_bg(const widget& booster_bg, std::int64_t competition_id)
 {
-    booster_bg.hide();
+    const object_info* booster = find_event_booster(competition_id);
+    if (const auto* manager = booster ? boosters::boosters_utils::get_boosters_manager() : nullptr)
+        booster_bg.set_visible(manager->get_boosters_end_time(booster->facet<booster_item>().booster_type) > 0);
 }
 
 } // namespace city::competitions::competition_button_look

@@ -22,7 +22,7 @@ void fill_cell(const widget& cell, const vorn_reward_item& reward)
         return;
     cell.child("label_reward_name").set_caption(info->description);
     cell.child("reward_image").set_texture_name(competition_utils::get_reward_image(*info));
-    if (!info->is_material && !info->is_pseudo) {
+    if (!info->is_material && !info->is_pseudo && !info->is_surrogate) {
         const widget properties = cell.child("property_widget");
         misc_functions::add_property_widget(properties, properties.rect(), reward.type_name);
     } else if (reward.min_quantity > 0) {

@@ -21,6 +21,14 @@ struct country_flags_config {
     json_view textures;
 };
 
+/// Its goals are reached by the points, which only the competition knows of.
+void take_score_reward(const vorn_quest& quest)
+{
+    for (const vorn_quest_goal& goal : quest.goals)
+        quests_processor().fire_event(goal.object_klass + ':' + goal.object_action, goal.count);
+    take_quest_reward(quest);
+}
+
 } // namespace
 
 std::string city_competition_controller::get_date_begin() const
@@ -75,7 +83,7 @@ void city_competition_controller::on_get_reward_button_pressed() const
 {
     for (const competition_score_reward& reward : get_score_rewards())
         if (is_waiting(reward, player_points()))
-            take_quest_reward(*quests_processor().get_quest_by(reward.quest_id));
+            take_score_reward(*quests_processor().get_quest_by(reward.quest_id));
 }
 
 void city_competition_controller::on_get_gift_button_pressed(int position) const
@@ -86,7 +94,7 @@ void city_competition_controller::on_get_gift_button_pressed(int position) const
         return;
     const vorn_quest& quest = *quests_processor().get_quest_by(reward->quest_id);
     if (is_waiting(*reward, player_points()))
-        take_quest_reward(quest);
+        take_score_reward(quest);
     else if (const item_amounts items = quests_processor().get_show_rewards(quest); !items.empty())
         framework().dialogs().show_object_info_dialog(items.begin()->first);
 }
