@@ -34,10 +34,9 @@ std::optional<json_value> parse_standings(std::string_view json_text)
     return standings;
 }
 
-std::int64_t seconds_until(std::int64_t moment, std::int64_t grace = 0)
+std::int64_t seconds_until(std::int64_t moment)
 {
-    const double left = static_cast<double>(moment) + static_cast<double>(grace - game().get_server_time_sec());
-    return to_whole(std::max(left, 0.0));
+    return std::max<std::int64_t>(moment - game().get_server_time_sec(), 0);
 }
 
 bool is_reward_quest_of(const vorn_quest& quest, const std::string& competition)
@@ -291,7 +290,7 @@ std::int64_t competition_scripting_manager::get_competition_remaining_time(vorn_
 {
     const vorn_quest* quest = find_quest(competition_id);
     return quest && (quest->started || quest->completed)
-        ? seconds_until(quest->end_date_time, quest->complete_badges_time)
+        ? seconds_until(quest->end_date_time + quest->complete_badges_time)
         : 0;
 }
 

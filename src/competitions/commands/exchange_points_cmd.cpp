@@ -1,6 +1,7 @@
 #include "competitions/commands/exchange_points_cmd.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "support/containers.h"
@@ -16,7 +17,7 @@ amount items_needed(const object_info& item, const drop_rolls& rolls, amount exc
     const amount* own_change = find_in(changes, item.type_name);
     if (!own_change || *own_change >= 0)
         return 0;
-    return to_whole(-static_cast<double>(*own_change) * static_cast<double>(exchange_quantity));
+    return -bounded_product(*own_change, exchange_quantity);
 }
 
 vorn_cmd_local_status exchange_points(const command_params& params, local_state& state, delegate_obj_info& services)

@@ -5,6 +5,7 @@
 #include "competitions/competition_utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/bounds.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/ui/dialog.h"
 
@@ -22,9 +23,9 @@ bool has_reached_points_limit(const competition_owner& owner, const vorn_quest& 
 
 void raise_rating(competition_data& record, amount points)
 {
-    record.owner.rating += points;
+    record.owner.rating = bounded_sum(record.owner.rating, points);
     if (top_list_row* own = record.find_own_row())
-        own->rating += points;
+        own->rating = bounded_sum(own->rating, points);
     record.sort_top();
 }
 
@@ -60,7 +61,7 @@ void add_local_points(competition_data& record, const vorn_quest& competition_qu
     }
     const int old_rating_id = owner.rating_id;
     const amount old_rating = owner.rating;
-    owner.group_rating += points;
+    owner.group_rating = bounded_sum(owner.group_rating, points);
     raise_rating(record, points);
     copy_points_to_entries(record);
 
@@ -74,7 +75,7 @@ void add_local_points(competition_data& record, const vorn_quest& competition_qu
 void add_local_military_points(competition_data& record, amount military_points)
 {
     if (top_list_row* own = record.find_own_row())
-        own->military_points = own->military_points.value_or(0) + military_points;
+        own->military_points = bounded_sum(own->military_points.value_or(0), military_points);
     raise_rating(record, military_points);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/competitions/competition_config.h"
 #include "engine/engine.h"
+#include "engine/model/bounds.h"
 #include "engine/quests/quests_processor.h"
 #include "support/containers.h"
 
@@ -24,7 +25,8 @@ void competition_registry::add_competition_points(vorn_quest_id id, amount point
         state.on_rollback([this, before = *known] { m_competitions[before.id] = before; });
     else
         state.on_rollback([this, id] { m_competitions.erase(id); });
-    find_or_add(id).rating += points;
+    amount& rating = find_or_add(id).rating;
+    rating = bounded_sum(rating, points);
 }
 
 void competition_registry::read(json_view standings, std::string_view attribute_name)

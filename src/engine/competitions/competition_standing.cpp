@@ -1,5 +1,7 @@
 #include "engine/competitions/competition_standing.h"
 
+#include "engine/model/bounds.h"
+
 namespace city {
 
 competition_standing::competition_standing(json_view source)
@@ -23,8 +25,7 @@ json_value to_group_json(const competition_standing& standing)
 
 amount read_points(json_view source, amount fallback)
 {
-    constexpr amount most_points = 1'000'000'000'000'000;
-    return std::clamp(source.integer(fallback), -most_points, most_points);
+    return bounded(source.integer(fallback));
 }
 
 } // namespace city
