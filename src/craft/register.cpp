@@ -3,6 +3,7 @@
 #include "craft/craft_manager.h"
 #include "craft/craft_tutorial_custom_script.h"
 #include "craft/factories/register.h"
+#include "craft/production/register.h"
 #include "craft/shed/register.h"
 #include "engine/craft/register.h"
 #include "engine/engine.h"
@@ -21,6 +22,7 @@ void register_craft(engine& host)
     host.modules().add<craft_tutorial_custom_script>("craft_tutorial_custom_script");
 
     register_factories(host);
+    register_production(host);
     register_shed(host);
 }
 

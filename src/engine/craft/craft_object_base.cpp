@@ -33,6 +33,20 @@ craft_slots& slots_of(game_object& object)
     return const_cast<craft_slots&>(slots_of(std::as_const(object)));
 }
 
+const game_object* find_next_object(
+    std::string_view quest_tag, object_id current, bool forward, vorn_object_state skipped)
+{
+    game_field::object_list ring = field().get_objects_by_quest_tag(quest_tag);
+    std::erase_if(ring, [skipped](const game_object* each) { return each->object_state == skipped; });
+    if (!forward)
+        std::ranges::reverse(ring);
+    for (const game_object* each : ring) {
+        if (forward ? each->id() > current : each->id() < current)
+            return each;
+    }
+    return ring.empty() ? nullptr : ring.front();
+}
+
 int get_free_worker(const game_object& object)
 {
     const craft_slots& slots = slots_of(object);

@@ -20,6 +20,11 @@ bool is_craft_object(const game_object& object);
 craft_slots& slots_of(game_object& object);
 const craft_slots& slots_of(const game_object& object);
 
+/// The neighbour in a ring of the objects with that quest tag, in id order, leaving out those in the skipped state.
+/// It may be the object itself.
+const game_object* find_next_object(
+    std::string_view quest_tag, object_id current, bool forward, vorn_object_state skipped);
+
 /// The worker that is free soonest.
 int get_free_worker(const game_object& object);
 /// The marks of finished products that float over the object.

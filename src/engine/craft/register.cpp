@@ -3,6 +3,7 @@
 #include "engine/craft/craft_object_base.h"
 #include "engine/craft/craft_object_dlg_opener.h"
 #include "engine/craft/craft_shed_base.h"
+#include "engine/craft/lens_widget.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
@@ -33,6 +34,7 @@ void register_craft_objects(engine& host)
 
     host.scene_view().add_action(action_show_craft_object_dlg,
         [](game_object& object, const vorn_action_params& params) { show_craft_object_dlg(object, params.int_value); });
+    register_lens_widget(host.json_ui_manager());
     host.dialogs().add_opener("show_craft_object_dlg", open_craft_object_dlg);
 }
 

@@ -23,6 +23,12 @@ animator& animator::use_cubic_out()
     return *this;
 }
 
+animator& animator::use_sine_in_out()
+{
+    m_root->ease = step::easing::sine_in_out;
+    return *this;
+}
+
 namespace animation {
 namespace {
 

@@ -13,6 +13,7 @@ public:
     animator& add(animator next);
     animator& use_cubic_in();
     animator& use_cubic_out();
+    animator& use_sine_in_out();
 
     struct step;
     explicit animator(std::shared_ptr<step> root) : m_root(std::move(root)) {}

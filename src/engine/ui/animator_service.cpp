@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 
+#include <numbers>
+
 namespace city {
 namespace {
 
@@ -50,6 +52,7 @@ double eased(step::easing ease, double share)
     switch (ease) {
     case step::easing::cubic_in: return std::pow(share, 3);
     case step::easing::cubic_out: return 1 - std::pow(1 - share, 3);
+    case step::easing::sine_in_out: return (1 - std::cos(share * std::numbers::pi)) / 2;
     default: return share;
     }
 }

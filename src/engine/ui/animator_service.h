@@ -9,7 +9,7 @@ namespace city {
 
 struct animator::step {
     enum class shape { single, sequence, group, repeat };
-    enum class easing { none, cubic_in, cubic_out };
+    enum class easing { none, cubic_in, cubic_out, sine_in_out };
 
     shape form = shape::single;
     easing ease = easing::none; ///< Passes on to the steps inside that have none of their own.

@@ -41,6 +41,8 @@ private:
     /// A tab has become active.
     virtual void create_page(std::string_view /*page_name*/, const widget& /*page_container*/) {}
     virtual bool is_lock_interface() const { return false; }
+    /// Windows that are not modal open behind it.
+    virtual bool is_always_on_top() const { return false; }
     /// The veto, asked only when the player closes the frame: false keeps the window.
     virtual bool on_end_dialog() { return true; }
     /// Runs exactly once when a window that was shown ends, whichever way.

@@ -43,6 +43,9 @@ void window_control::show(bool modal)
     is_shown = true;
     is_modal = modal;
     framework().windows().put_on_screen(owner());
+    const window front = framework().windows().get_active_modal_dialog();
+    if (const auto* other = front.scripting_object<dialog>(); !modal && other && other->is_always_on_top())
+        front.raise();
     call([](dialog& d) { framework().modules().start(d); });
 
     apply_init_arg();

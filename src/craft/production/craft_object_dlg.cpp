@@ -1,0 +1,179 @@
+#include "craft/production/craft_object_dlg.h"
+
+#include "craft/craft_manager.h"
+#include "craft/craft_utils.h"
+#include "craft/production/produce_dlg_factory.h"
+#include "craft/production/produce_dlg_shop.h"
+#include "engine/craft/craft_object_base.h"
+#include "engine/engine.h"
+#include "engine/events.h"
+#include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/platform/device.h"
+#include "engine/quests/tutorial.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/windows.h"
+
+namespace city::craft {
+namespace {
+
+/// Null for anything but a craft factory or shop.
+std::unique_ptr<produce_dlg_base> choose_behaviour(production_stage& stage, const game_object* object)
+{
+    if (!object) {
+        errlog("[craft][craft_object_dlg] error: current_object is nil");
+        return nullptr;
+    }
+    const std::string& superclass = object->info().superclass_name;
+    if (superclass == craft_manager::get_craft_factory_quest_tag())
+        return std::make_unique<produce_dlg_factory>(stage, *object);
+    if (superclass == craft_manager::get_craft_shop_quest_tag())
+        return std::make_unique<produce_dlg_shop>(stage, *object);
+    return nullptr;
+}
+
+} // namespace
+
+dialog_init_arg craft_object_dlg::get_dialog_init_arg()
+{
+    return {.draw_background = false, .need_activate_diactivate_animation = false};
+}
+
+void craft_object_dlg::on_init_dialog()
+{
+    m_stage.dialog = view();
+    m_stage.select_material_id = select_material_id;
+    m_stage.on_contract_put = guard([this] { m_hand.end_tutorial_animation(); });
+    bind_action("on_close_button_pressed", [this] { host().request_close(); });
+
+    m_fade.fade_in(guard([this] { focus_on_object(); }));
+    host().set_theme_flags(theme_flag_none);
+    load_content("craft_object_dlg");
+    cut_to_screen_height();
+    show_object();
+    if (!is_alive())
+        return;
+
+    view().raise();
+    set_up_arrow_buttons();
+    field().hide_all_animated_status = true;
+}
+
+void craft_object_dlg::on_post_init_dialog()
+{
+    // The cut came off the top; this keeps the layout's middle on the building.
+    view().move_by({0, -m_diff_y / 2});
+    if (is_tutorial_mode() && craft_utils::get_craft_manager().need_hand_tutorial_animation())
+        m_hand.start_tutorial_animation(child("tutorial_tip"), m_produce_dlg_item->extra_row_cells());
+    start_arrow_animation(child("arrow_pointer"));
+}
+
+void craft_object_dlg::cut_to_screen_height()
+{
+    const vector2 size = size_of(view().rect());
+    if (size <= size_of(desktop().rect()))
+        return;
+    const device_info& device = framework().device();
+    m_diff_y = std::max(size.y - device.screen_size_cy / (device.hdpi ? 2 : 1), 0.0);
+    view().set_height(size.y - m_diff_y);
+}
+
+void craft_object_dlg::show_object()
+{
+    if (const auto shown = std::move(m_produce_dlg_item))
+        shown->end();
+
+    m_stage.config = framework().device().is_tablet ? craft_dlg_config_tablet : craft_dlg_config_phone;
+    m_produce_dlg_item = choose_behaviour(m_stage, find_object(object));
+    if (m_produce_dlg_item)
+        m_produce_dlg_item->init();
+    else
+        close();
+}
+
+void craft_object_dlg::focus_on_object() const
+{
+    if (const game_object* shown = find_object(object))
+        framework().scene_view().focus_on_object(*shown, true);
+}
+
+const game_object* craft_object_dlg::find_other_object(bool forward) const
+{
+    const game_object* next =
+        find_next_object(craft_manager::get_craft_object_quest_tag(), object, forward, object_state_building);
+    return next && next->id() != object ? next : nullptr;
+}
+
+void craft_object_dlg::set_up_arrow_buttons()
+{
+    const bool has_others = find_other_object(true) != nullptr;
+    child("next_button").set_active(has_others).set_action([this] { move_to_other_object(true); });
+    child("prev_button").set_active(has_others).set_action([this] { move_to_other_object(false); });
+}
+
+void craft_object_dlg::move_to_other_object(bool forward)
+{
+    const game_object* other = find_other_object(forward);
+    if (!other)
+        return;
+    object = other->id();
+    focus_on_object();
+    show_object();
+}
+
+void craft_object_dlg::on_timer(millis tick)
+{
+    const millis elapsed = tick - std::exchange(m_previous_tick, tick).value_or(tick);
+    m_stage.tools.update(to_seconds(elapsed), m_touch.cursor_pos());
+    if (m_produce_dlg_item && m_refresh.is_due(tick))
+        m_produce_dlg_item->timer_update();
+}
+
+void craft_object_dlg::notify_callback(const notification& event)
+{
+    if (!m_produce_dlg_item)
+        return;
+    if (event.is(events::country_field_changed))
+        on_field_changed();
+    else if (event.is(events::country_level_changed))
+        m_produce_dlg_item->on_level_changed();
+}
+
+void craft_object_dlg::on_field_changed()
+{
+    set_up_arrow_buttons();
+
+    // The server may have replaced the building with another stage, or taken it away.
+    const game_object* shown = find_object(object);
+    if (!shown || &shown->info() != &m_produce_dlg_item->building())
+        show_object();
+}
+
+void craft_object_dlg::on_touch(vector2 point, lumo_touch_action action)
+{
+    m_touch.on_touch(*m_produce_dlg_item, point + vector2(view().screen_rect()), action);
+}
+
+void craft_object_dlg::handle_touch(const touch_event& touch)
+{
+    if (touch.action == touch_action_release)
+        m_touch.end_drag();
+}
+
+bool craft_object_dlg::on_end_dialog()
+{
+    return !is_tutorial_mode();
+}
+
+void craft_object_dlg::end_dialog()
+{
+    m_hand.cancel_tutorial_animation();
+    child("arrow_pointer").cancel_animation();
+    m_fade.fade_out();
+    framework().scene_view().reset_selected_object();
+    field().hide_all_animated_status = false;
+    if (m_produce_dlg_item)
+        m_produce_dlg_item->end();
+}
+
+} // namespace city::craft

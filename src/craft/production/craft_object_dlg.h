@@ -1,0 +1,46 @@
+#pragma once
+
+#include "craft/production/produce_dlg_base.h"
+#include "craft/production/production_animations.h"
+#include "craft/production/production_touch.h"
+#include "engine/craft/craft_object_dlg_opener.h"
+#include "engine/ui/dialog.h"
+#include "support/throttle.h"
+
+namespace city::craft {
+
+/// The production dialog: the frame around one craft factory or shop at a time, which stays in view in its middle.
+class craft_object_dlg final : public dialog, public craft_object_dlg_params {
+private:
+    dialog_init_arg get_dialog_init_arg() override;
+    bool is_always_on_top() const override { return true; }
+    void on_init_dialog() override;
+    void on_post_init_dialog() override;
+    void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
+    void on_touch(vector2 point, lumo_touch_action action) override;
+    void handle_touch(const touch_event& touch) override;
+    bool on_end_dialog() override;
+    void end_dialog() override;
+
+    void cut_to_screen_height();
+    /// Builds the content for `object`, in place of what was shown. The dialog ends when that cannot be done.
+    void show_object();
+    void focus_on_object() const;
+    void on_field_changed();
+
+    const game_object* find_other_object(bool forward) const;
+    void set_up_arrow_buttons();
+    void move_to_other_object(bool forward);
+
+    production_stage m_stage;
+    std::unique_ptr<produce_dlg_base> m_produce_dlg_item;
+    production_touch m_touch{m_stage};
+    lens_fade m_fade;
+    tutorial_hand m_hand;
+    double m_diff_y = 0; ///< What was cut off the height.
+    std::optional<millis> m_previous_tick;
+    tick_throttle m_refresh;
+};
+
+} // namespace city::craft

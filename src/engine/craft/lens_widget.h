@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace city {
+
+class layout_manager;
+
+/// A weak handle to a "city_lens_widget": a veil with a clear lens in its middle. Its description gives "lens_size".
+class lens_widget : public widget {
+public:
+    /// A widget of another type gives a dead handle, and is a fault.
+    explicit lens_widget(const widget& candidate);
+
+    vector2 lens_size() const;
+    const lens_widget& set_lens_size(vector2 size) const;
+};
+
+void register_lens_widget(layout_manager& layouts);
+
+} // namespace city
