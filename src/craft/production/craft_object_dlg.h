@@ -11,6 +11,10 @@ namespace city::craft {
 
 /// The production dialog: the frame around one craft factory or shop at a time, which stays in view in its middle.
 class craft_object_dlg final : public dialog, public craft_object_dlg_params {
+public:
+    /// Picks up the picture at a point of the screen, without waiting for the finger to move.
+    void on_dialog_touch_pressed(vector2 point) { m_stage.tools.on_dialog_touch_pressed(point); }
+
 private:
     dialog_init_arg get_dialog_init_arg() override;
     bool is_always_on_top() const override { return true; }
