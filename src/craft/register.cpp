@@ -3,6 +3,7 @@
 #include "craft/craft_manager.h"
 #include "craft/craft_tutorial_custom_script.h"
 #include "craft/factories/register.h"
+#include "craft/order_board/register.h"
 #include "craft/production/register.h"
 #include "craft/shed/register.h"
 #include "engine/craft/register.h"
@@ -24,6 +25,7 @@ void register_craft(engine& host)
     register_factories(host);
     register_production(host);
     register_shed(host);
+    register_order_board(host);
 }
 
 } // namespace city

@@ -20,7 +20,10 @@ struct test_bank : mechanics_manager {
     bool has_ticked = false;
 };
 
-using mechanics = game_test;
+/// Without a shed the game's own craft hub leaves the button alone.
+struct mechanics : game_test {
+    mechanics() : game_test(R"(type craft_shed_1 {"type_id": 2021})") {}
+};
 
 TEST_F(mechanics, a_manager_gets_the_state_and_the_timer_and_is_saved)
 {

@@ -145,7 +145,7 @@ const object_info* object_info_provider::get_object_info_by_type_name(std::strin
 
 const object_info* object_info_provider::get_object_info_by_type_id(object_type_id type_id) const
 {
-    return unless_surrogate(find_listed(m_by_id, type_id));
+    return find_listed(m_by_id, type_id);
 }
 
 const object_info* object_info_provider::get_surrogate_object_info_by_type_name(std::string_view type_name) const

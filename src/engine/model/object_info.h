@@ -76,7 +76,7 @@ struct object_info : with_facets {
     bool is_material = false;
     bool is_craft_material = false;
     bool is_pseudo = false;
-    bool is_surrogate = false; ///< Found only by the surrogate look-up.
+    bool is_surrogate = false; ///< By name, only the surrogate look-up finds it.
     bool show_in_barn = true;
     bool tutorial = false;
 

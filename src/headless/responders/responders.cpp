@@ -5,6 +5,7 @@ namespace city::headless {
 void add_responders(fake_server& server)
 {
     add_competition_responders(server);
+    add_order_board_responders(server);
 }
 
 } // namespace city::headless

@@ -8,5 +8,6 @@ class fake_server;
 void add_responders(fake_server& server);
 
 void add_competition_responders(fake_server& server);
+void add_order_board_responders(fake_server& server);
 
 } // namespace city::headless

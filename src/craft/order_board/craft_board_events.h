@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/notifications.h"
+
+namespace city::craft {
+
+/// The orders on the board have changed.
+constexpr event_name board_orders_updated{"board_orders_provider_id", "board_orders_complete_update_event_id"};
+/// The server has confirmed a completed order. The value is its number of slots.
+constexpr event_name board_order_completed{"craft_provider_id", "craft_board_complete_order_event"};
+
+} // namespace city::craft

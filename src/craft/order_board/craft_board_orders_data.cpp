@@ -1,0 +1,268 @@
+#include "craft/order_board/craft_board_orders_data.h"
+
+#include "core/city_utils.h"
+#include "craft/craft_manager.h"
+#include "craft/craft_utils.h"
+#include "craft/order_board/craft_board_events.h"
+#include "craft/order_board/craft_board_order_checks.h"
+#include "craft/order_board/craft_board_orders_commands.h"
+#include "craft/order_board/craft_board_orders_field_monitor.h"
+#include "engine/engine.h"
+#include "engine/events.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "support/containers.h"
+
+namespace city::craft {
+namespace {
+
+constexpr millis timer_step = 250;
+
+void notify_board()
+{
+    framework().notify_center().fire_event(board_orders_updated, call_async);
+}
+
+void announce_completion(const board_order& order)
+{
+    city_utils::fire_event("event:complete_craft_order_board");
+    for (const order_item& reward : order.rewards) {
+        if (const object_info* info = find_info(reward.item_id))
+            city_utils::fire_event(info->type_name + ":craft_order_board_reward", reward.quantity);
+    }
+    framework().notify_center().fire_event(board_order_completed, call_async, order.slots.size());
+
+    std::set<object_type_id> announced;
+    for (const order_item& slot : order.slots) {
+        if (const object_info* info = find_info(slot.item_id); info && announced.insert(slot.item_id).second)
+            city_utils::fire_event(info->type_name + ":complete_craft_order_board_slot");
+    }
+}
+
+void refuse(std::string_view what, int index, const callback& on_error)
+{
+    log_board_data(fmt::format("can't {} the order at index {}", what, index));
+    call_if_set(on_error);
+}
+
+} // namespace
+
+craft_board_orders_data::craft_board_orders_data() : m_tick(timer_step)
+{
+    framework().notify_center().subscribe(m_listening, [this](const notification& event) {
+        if (event.is(events::country_level_changed))
+            on_level_changed();
+    });
+}
+
+void craft_board_orders_data::parse_data(const state_node& state, bool is_response)
+{
+    std::optional<board_update> update = craft_board_orders_parser::parse_orders_data(state);
+    if (!is_response && is_available_on_location())
+        update_factories_existing_state();
+    if (!update)
+        return;
+
+    m_cache.update_orders_data(std::move(*update), !is_response);
+    calculate_update_time();
+    check_and_send_get_orders(!is_response);
+    notify_board();
+    craft_field_monitor::update_tv_state();
+}
+
+void craft_board_orders_data::reset_data()
+{
+    log_board_data("reset data");
+    m_cache.update_orders_data({}, true);
+    m_orders_send_cache.clear();
+    m_settings = {};
+    m_next_update_timestamp.reset();
+    m_factories_on_field_flag.reset();
+}
+
+std::optional<std::string> craft_board_orders_data::get_data_json() const
+{
+    return craft_board_orders_parser::convert_data_to_json(get_orders());
+}
+
+// Cells.
+
+const craft_board_settings& craft_board_orders_data::settings() const
+{
+    if (!m_settings.is_config_inited)
+        m_settings.load();
+    return m_settings;
+}
+
+bool craft_board_orders_data::orders_board_is_available_by_level() const
+{
+    const int lowest_level = m_settings.get_min_board_order_lvl();
+    return m_settings.is_config_inited && lowest_level != 0 && game().level >= lowest_level;
+}
+
+bool craft_board_orders_data::is_available_on_location()
+{
+    return game().is_own_field() && game().room_id == vorn_city_tarvelund_room_id;
+}
+
+int craft_board_orders_data::get_orders_count_on_current_level() const
+{
+    return settings().get_orders_count_on_level(game().level);
+}
+
+bool craft_board_orders_data::is_valid_order_index(std::int64_t index) const
+{
+    return index >= 0 && index < get_orders_count_on_current_level();
+}
+
+std::optional<board_order> craft_board_orders_data::get_order(std::int64_t index) const
+{
+    return is_valid_order_index(index) ? m_cache.get_order(static_cast<int>(index)) : std::nullopt;
+}
+
+void craft_board_orders_data::set_order(int index, board_order order)
+{
+    if (is_valid_order_index(index))
+        m_cache.set_order(index, std::move(order));
+}
+
+// Asking for new orders.
+
+bool craft_board_orders_data::check_and_send_get_orders(bool full_update, callback on_complete, callback on_error)
+{
+    if (!craft_utils::get_craft_manager().is_craft_orders_board_available() || !does_factories_created())
+        return false;
+    try_to_create_stubs();
+
+    const bool is_all_active =
+        std::ranges::all_of(get_orders(), &board_order::is_active, &board_orders::value_type::second);
+    if (full_update || is_all_active)
+        m_orders_send_cache.clear();
+
+    bool has_news = false;
+    for (const auto& [cell, order] : get_orders()) {
+        if (!order.is_active())
+            has_news |= m_orders_send_cache.emplace(cell, order.v).second;
+    }
+    if (!has_news)
+        return false;
+
+    log_board_data(fmt::format("orders count = {}, has not active order = {}", get_orders().size(), !is_all_active));
+    craft_orders_commands::get_orders(std::move(on_complete), std::move(on_error));
+    return true;
+}
+
+void craft_board_orders_data::try_to_create_stubs()
+{
+    for (int cell = 0; is_valid_order_index(cell); ++cell) {
+        if (!get_orders().contains(cell))
+            m_cache.set_order(cell, create_stub_order());
+    }
+}
+
+void craft_board_orders_data::on_level_changed()
+{
+    if (orders_board_is_available_by_level())
+        check_and_send_get_orders(false, notify_board, notify_board);
+}
+
+// Cooldowns.
+
+void craft_board_orders_data::calculate_update_time()
+{
+    m_next_update_timestamp.reset();
+    for (const auto& [cell, order] : get_orders()) {
+        if (const millis end = order.get_timestamp(); end != 0)
+            m_next_update_timestamp = std::min(end, m_next_update_timestamp.value_or(end));
+    }
+}
+
+void craft_board_orders_data::on_timer(millis tick)
+{
+    if (m_tick.is_due(tick) && m_next_update_timestamp && *m_next_update_timestamp < game().get_server_time_msec())
+        end_passed_cooldowns();
+}
+
+void craft_board_orders_data::end_passed_cooldowns()
+{
+    bool is_changed = false;
+    for (auto [cell, order] : board_orders(get_orders())) {
+        if (order.get_cooldown_time() >= 0)
+            continue;
+        order.reset_cooldown();
+        if (order.is_canceled() || order.is_completed()) {
+            order.empty = true;
+            check_and_send_get_orders(false, notify_board, notify_board);
+        }
+        // Even in a cell that is not open, or its cooldown would end again at every step.
+        m_cache.set_order(cell, std::move(order));
+        is_changed = true;
+    }
+    if (is_changed)
+        notify_board();
+    calculate_update_time();
+}
+
+// Factories. No order is asked for while nothing could make its goods.
+
+void craft_board_orders_data::update_factories_existing_state()
+{
+    const std::string& tag = settings().factories_quest_tag;
+    if (tag.empty())
+        log_board_data("factories_quest_tag is empty");
+    m_factories_on_field_flag = !tag.empty() && field().find_object_by_quest_tag(tag);
+}
+
+bool craft_board_orders_data::does_factories_created()
+{
+    if (!m_factories_on_field_flag)
+        update_factories_existing_state();
+    return *m_factories_on_field_flag;
+}
+
+void craft_board_orders_data::factories_existing_state_checker()
+{
+    const bool had_factories = does_factories_created();
+    update_factories_existing_state();
+    if (had_factories || !does_factories_created())
+        return;
+    check_and_send_get_orders();
+    notify_board();
+}
+
+// The player's operations.
+
+void craft_board_orders_data::complete_order(
+    int index, const before_complete_callback& before_complete, callback on_success, callback on_error) const
+{
+    const std::optional<board_order> order = get_order(index);
+    if (!order || !is_order_can_be_completed(*order) || !before_complete)
+        return refuse("complete", index, on_error);
+
+    const amount price = calculate_order_price(*order);
+    const callback on_complete = [on_success, order] {
+        call_if_set(on_success);
+        announce_completion(*order);
+    };
+    before_complete(price, [=] { craft_orders_commands::complete_order(index, on_complete, on_error, price); });
+}
+
+void craft_board_orders_data::cancel_order(int index, callback on_success, callback on_error) const
+{
+    const std::optional<board_order> order = get_order(index);
+    if (!order || !order->is_active() || order->empty || order->tutorial || order->get_cooldown_time() > 0)
+        return refuse("cancel", index, on_error);
+    craft_orders_commands::cancel_order(index, std::move(on_success), std::move(on_error));
+}
+
+void craft_board_orders_data::skip_cooldown_order(int index, callback on_success, callback on_error) const
+{
+    const std::optional<board_order> order = get_order(index);
+    const bool is_cooling = order && !order->empty && !order->is_completed() && order->get_cooldown_time() > 0;
+    if (!is_cooling || game().gold < settings().skip_price)
+        return refuse("skip the cooldown of", index, on_error);
+    craft_orders_commands::skip_cooldown_order(index, std::move(on_success), std::move(on_error));
+}
+
+} // namespace city::craft

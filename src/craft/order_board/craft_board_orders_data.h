@@ -1,0 +1,68 @@
+#pragma once
+
+#include "craft/order_board/craft_board_orders_cache.h"
+#include "craft/order_board/craft_board_settings.h"
+#include "support/lifetime.h"
+#include "support/throttle.h"
+
+namespace city::craft {
+
+/// Told the price of the missing materials; calls `send` when it is ready for the order to be handed in.
+using before_complete_callback = std::function<void(amount price, callback send)>;
+
+/// The model of the order board: which cells are open, when their cooldowns end, and when to ask for new orders.
+/// Cells count from 0.
+class craft_board_orders_data {
+public:
+    craft_board_orders_data();
+
+    void parse_data(const state_node& state, bool is_response);
+    void reset_data();
+    void on_timer(millis tick);
+    std::optional<std::string> get_data_json() const;
+
+    /// Loads them first, unless that has succeeded before.
+    const craft_board_settings& settings() const;
+    bool orders_board_is_available_by_level() const;
+    static bool is_available_on_location();
+    int get_orders_count_on_current_level() const;
+    bool is_valid_order_index(std::int64_t index) const;
+
+    /// Every order held, even in cells that are not open.
+    const board_orders& get_orders() const { return m_cache.get_orders(); }
+    /// These two reach the open cells only.
+    std::optional<board_order> get_order(std::int64_t index) const;
+    void set_order(int index, board_order order);
+
+    /// Asks for new orders when a cell needs one that has not been asked for yet; true when it did.
+    bool check_and_send_get_orders(bool full_update = false, callback on_complete = {}, callback on_error = {});
+    /// To be called after a cooldown was set or reset.
+    void calculate_update_time();
+
+    bool does_factories_created();
+    void factories_existing_state_checker();
+
+    // What the player does. A refused operation calls `on_error` at once and sends nothing.
+
+    void complete_order(
+        int index, const before_complete_callback& before_complete, callback on_success, callback on_error) const;
+    void cancel_order(int index, callback on_success, callback on_error) const;
+    void skip_cooldown_order(int index, callback on_success, callback on_error) const;
+
+private:
+    void try_to_create_stubs();
+    void end_passed_cooldowns();
+    void on_level_changed();
+    void update_factories_existing_state();
+
+    craft_board_orders_cache m_cache;
+    mutable craft_board_settings m_settings;
+    tick_counter m_tick;
+    std::optional<millis> m_next_update_timestamp; ///< The earliest end of a cooldown.
+    std::optional<bool> m_factories_on_field_flag;
+    /// The cells and versions of the used-up orders whose successors have been asked for.
+    std::set<std::pair<int, std::optional<std::int64_t>>> m_orders_send_cache;
+    lifetime m_listening;
+};
+
+} // namespace city::craft
