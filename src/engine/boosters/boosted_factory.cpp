@@ -3,6 +3,7 @@
 #include "engine/boosters/booster_config.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"
+#include "engine/scene/scriptable_game_object.h"
 
 namespace city {
 namespace {
@@ -73,6 +74,8 @@ void set_boost(game_object& factory, const factory_boost& boost)
 {
     if (auto* facet = factory.facet<boost_facet>())
         facet->set(factory, boost);
+    // An open bubble counts at the old speed.
+    factory.scripting_object().set_need_update_bubble(true);
 }
 
 double get_work_left(const game_object& factory)

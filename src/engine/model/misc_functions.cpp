@@ -77,6 +77,14 @@ const object_info* has_place(const object_info& info)
     return find_info(info.facet<building_terms>().place);
 }
 
+bool object_has_avaliable_contracts(const game_object& object)
+{
+    return std::ranges::any_of(object.info().contracts, [](const std::string& name) {
+        const object_info* contract = find_info(name);
+        return contract && check_requires(*contract);
+    });
+}
+
 amount get_action_cost(std::string_view action, millis time_left)
 {
     const cost_algorithm* algorithm = framework().object_factory().get_cost_algorithm(action);

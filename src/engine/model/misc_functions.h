@@ -20,6 +20,9 @@ bool check_requires(const object_info& info);
 /// The type of the plot that the type is built on (its "place"); null when it needs none.
 const object_info* has_place(const object_info& info);
 
+/// One of the factory's contracts can be started now.
+bool object_has_avaliable_contracts(const game_object& object);
+
 /// The premium price of skipping that much time; 0 for an action without a cost algorithm.
 amount get_action_cost(std::string_view action, millis time_left);
 amount get_contract_force_cost_helper(const object_info& contract, millis time_left);

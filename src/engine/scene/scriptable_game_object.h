@@ -127,7 +127,9 @@ public:
     /// The engine's own filling: the bubble that the type names, else the plain one.
     bool fill_bubble_content_me_lua(bubble_descriptor& bubble);
     /// Whether a change of the object makes its bubble anew.
-    virtual bool need_update_bubble() { return true; }
+    virtual bool need_update_bubble() { return m_need_update_bubble || native().object_state != object_state_working; }
+    /// A bubble that counts the work down by itself says false, and is then kept for as long as the object works.
+    void set_need_update_bubble(bool value) { m_need_update_bubble = value; }
     virtual bool is_monetization_bubble_enabled() { return true; }
     virtual std::string get_custom_dialog_script() { return info().scripts.dialog; }
     /// The building window's pages "main" and "info".
@@ -336,6 +338,7 @@ private:
     item_amounts m_put_materials;
     rectangle m_buff_location;
     bool m_show_excursion_bubble = false;
+    bool m_need_update_bubble = true;
 };
 
 /// The classes of the two plainest kinds. "vorn_buildsite_base" is in engine/scene/buildsite.h.
