@@ -161,6 +161,7 @@ game_object* scene_view_service::get_selected_object() const
 
 void scene_view_service::show_bubble(game_object& object)
 {
+    object.scripting_object().set_need_update_bubble(true);
     bubble_descriptor descriptor;
     if (!object.scripting_object().fill_bubble_content(descriptor) || descriptor.lua_script_name.empty())
         return;
