@@ -30,13 +30,6 @@ void put(game_object& object, const vorn_action_params& params)
         object, action_put, vorn_command::native("put", {{"klass", contract}}));
 }
 
-void pick(game_object& object, const vorn_action_params&)
-{
-    if (const object_info* contract = find_info(object.scripting_object().get_contract_id()))
-        play_pick_resource_sound(object.info(), contract->produce_material);
-    framework().scene_view().send_action_command(object, action_pick, vorn_command::native("pick"));
-}
-
 void create(game_object& sample, const vorn_action_params& params)
 {
     if (const object_info* info = params.str_value.empty() ? &sample.info() : find_info(params.str_value))
@@ -79,11 +72,18 @@ void show_not_enough_level(game_object& object, const vorn_action_params& params
 
 } // namespace
 
+void default_pick_action(game_object& object, const vorn_action_params&)
+{
+    if (const object_info* contract = find_info(object.scripting_object().get_contract_id()))
+        play_pick_resource_sound(object.info(), contract->produce_material);
+    framework().scene_view().send_action_command(object, action_pick, vorn_command::native("pick"));
+}
+
 void add_default_actions(scene_view_service& scene)
 {
     scene.add_action(action_put, put);
     scene.add_action(action_load_single_contract, put);
-    scene.add_action(action_pick, pick);
+    scene.add_action(action_pick, default_pick_action);
     scene.add_action(action_clean, sends(action_clean, "clean"));
     scene.add_action(action_force_contract, sends(action_force_contract, "force_contract"));
     scene.add_action(action_create, create);

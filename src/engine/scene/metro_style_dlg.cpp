@@ -6,6 +6,7 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
+#include "engine/scene/info_script.h"
 #include "engine/scene/page.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/scene/upgrade_panel.h"
@@ -40,9 +41,20 @@ void metro_style_dlg::on_init_dialog()
     if (!object)
         return close();
     load_content(metro_style_dialog_tag);
+    add_info_button(*object);
     add_tabs(*object);
     if (m_tabs.empty())
         close();
+}
+
+void metro_style_dlg::add_info_button(game_object& object)
+{
+    const std::string name = object.scripting_object().get_metro_style_info_script();
+    auto* script = name.empty() ? nullptr : start_module<info_script>(name, view().create_child().set_tag(name));
+    if (!script)
+        return;
+    host().set_theme_flags(host().theme_flags() | theme_flag_info);
+    child("info_button").set_action([script] { script->info_button_action_callback(game().room_id); });
 }
 
 void metro_style_dlg::add_tabs(game_object& object)
@@ -51,7 +63,7 @@ void metro_style_dlg::add_tabs(game_object& object)
     if (mode != metro_style_materials_only) {
         name_map<std::string> pages = object.info().scripts.pages;
         pages["main"] = script.get_metro_style_script();
-        pages["info"] = script.get_metro_style_info_script();
+        pages.erase("info"); // It is no tab, but what the information button does.
         for (const auto& [page_name, module] : pages)
             if (!module.empty())
                 m_tabs.push_back({page_name, module});

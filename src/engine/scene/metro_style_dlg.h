@@ -51,6 +51,7 @@ private:
     void on_close_play_sound() override { m_sounds.on_close(); }
 
     void add_tabs(game_object& object);
+    void add_info_button(game_object& object);
     void adopt(std::unique_ptr<building_window_module> module, const widget& place);
     void create_upgrade_page(game_object& object);
     void show_balance_of(upgrade_panel& panel);

@@ -17,6 +17,7 @@ constexpr std::string_view not_enough_gold_tag = "not_enough_gold_dlg";
 constexpr std::string_view shop_tag = "shop_dlg";
 constexpr std::string_view object_info_tag = "object_info_dlg";
 
+constexpr std::string_view confirm_sell_tag = "confirm_sell_dlg";
 constexpr double hint_seconds = 2;
 
 /// A window that is gone by the time its opener hears the answer, so that the opener may ask again.
@@ -80,6 +81,21 @@ class confirm_action_dlg final : public question_dlg, public buy_confirmation_pa
     }
 };
 
+struct confirm_sell_params {
+    std::string type_name;
+    callback on_confirm;
+};
+
+class confirm_sell_dlg final : public question_dlg, public confirm_sell_params {
+    void on_init_dialog() override
+    {
+        bind_action("on_ok", [this] { answer(on_confirm); });
+        bind_action("on_cancel", [this] { close(); });
+        load_content(confirm_sell_tag);
+        child("type_name").set_caption(type_name);
+    }
+};
+
 /// Stands for a window of the native game: its layout has its name, and its labels say what it was opened for.
 class placeholder_dlg final : public dialog {
     void on_init_dialog() override { load_content(module_name()); }
@@ -112,6 +128,11 @@ window dialog_service::get_message_box(message_box_params params)
 window dialog_service::show_buy_for_tarvbucks_dialog(buy_confirmation_params params)
 {
     return show_dialog(confirm_action_tag, std::move(params));
+}
+
+window dialog_service::show_confirm_sell_barn_item_dlg(std::string_view type_name, callback on_confirm)
+{
+    return show_dialog(confirm_sell_tag, confirm_sell_params{std::string(type_name), std::move(on_confirm)});
 }
 
 window dialog_service::show_show_not_enough_bucks_dialog(shop_result kind)
@@ -184,6 +205,7 @@ void register_engine_dialogs(engine& host)
 {
     host.modules().add<message_box_dlg>(message_box_tag);
     host.modules().add<confirm_action_dlg>(confirm_action_tag);
+    host.modules().add<confirm_sell_dlg>(confirm_sell_tag);
     for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, shop_tag, object_info_tag})
         host.modules().add<placeholder_dlg>(name);
 }

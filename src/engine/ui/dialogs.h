@@ -54,6 +54,8 @@ public:
     window get_message_box(message_box_params params);
     /// Tagged `confirm_action_tag`, with "ok_button", "cancel_button", "product" and "price". It spends nothing itself.
     window show_buy_for_tarvbucks_dialog(buy_confirmation_params params);
+    /// Tagged "confirm_sell_dlg", with "ok_button", "cancel_button" and the label "type_name". It sells nothing itself.
+    window show_confirm_sell_barn_item_dlg(std::string_view type_name, callback on_confirm);
     /// Tagged "not_enough_bucks_dlg", with the label "currency" ("coins" or "gold").
     window show_show_not_enough_bucks_dialog(shop_result kind);
     /// Tagged "not_enough_gold_dlg", with the label "price".

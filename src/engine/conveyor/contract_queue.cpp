@@ -1,0 +1,98 @@
+#include "engine/conveyor/contract_queue.h"
+
+#include "engine/log.h"
+#include "engine/model/bounds.h"
+#include "engine/model/object_factory.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+using enum queue_contract_state;
+
+queued_contract* first_in(contract_list& contracts, queue_contract_state state)
+{
+    return find_first(contracts, [state](const queued_contract& each) { return each.state == state; });
+}
+
+queue_contract_state read_state(const state_node& contract)
+{
+    const std::int64_t number = contract.get_integer("state");
+    for (const queue_contract_state state : {new_, work, ready})
+        if (number == static_cast<int>(state))
+            return state;
+    warnlog("[contract_queue] contract {} has the unknown state {}", contract.get_attribute("id"), number);
+    return new_;
+}
+
+/// Answers the time left of the contract that is at work afterwards, or 0. Time that one contract has overrun counts
+/// towards the next, so a line works on while the game is away.
+millis run_line(contract_list& contracts, millis time_left)
+{
+    queued_contract* working = first_in(contracts, work);
+    if (!working)
+        time_left = 0;
+    while (!working || time_left <= 0) {
+        if (working)
+            working->state = ready;
+        working = first_in(contracts, work);
+        if (!working)
+            working = first_in(contracts, new_);
+        if (!working)
+            return 0;
+        working->state = work;
+        const object_info* contract = find_info(working->id);
+        time_left = bounded_sum(time_left, contract ? contract->stage_length : 0);
+    }
+    return time_left;
+}
+
+} // namespace
+
+void contract_queue::parse(game_object& object, const state_node& node)
+{
+    if (const state_node* queue = node.find("contract_queue"))
+        for (const state_node& contract : queue->get_childs_vector())
+            contracts.push_back({contract.get_integer("id"), read_state(contract)});
+    // Unfinished work without a timer would stand for ever; this gets it a tick.
+    if (object.process_end == 0 && (first_in(contracts, work) || first_in(contracts, new_)))
+        object.process_end = -1;
+}
+
+void contract_queue::store(const game_object&, state_node& node) const
+{
+    state_node& queue = node.child("contract_queue");
+    for (const queued_contract& each : contracts)
+        queue.append(state_node("contract"))
+            .set_attribute("id", each.id)
+            .set_attribute("state", static_cast<int>(each.state));
+}
+
+contract_list get_contract_queue(const game_object& line)
+{
+    const auto* queue = line.facet<contract_queue>();
+    return queue ? queue->contracts : contract_list();
+}
+
+void set_contract_queue(game_object& line, contract_list contracts)
+{
+    auto* queue = line.facet<contract_queue>();
+    if (!queue)
+        return;
+    line.process_end = run_line(contracts, line.process_end);
+    if (line.process_end > 0)
+        line.object_state = object_state_working;
+    else
+        line.object_state = contracts.empty() ? object_state_standby : object_state_abandoned;
+    queue->contracts = std::move(contracts);
+}
+
+std::optional<int> find_last_contract(const contract_list& contracts, queue_contract_state state)
+{
+    for (int index = count_of(contracts) - 1; index >= 0; --index)
+        if (element_at(contracts, index)->state == state)
+            return index;
+    return std::nullopt;
+}
+
+} // namespace city

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/model/game_object.h"
+
+namespace city {
+
+struct queued_contract {
+    object_type_id id = 0;
+    queue_contract_state state = queue_contract_state::new_;
+};
+
+using contract_list = std::vector<queued_contract>;
+
+/// The contracts of a production line, in the order put. They are made one at a time, and the object's `process_end`
+/// is that of the one at work. In the state: `"contract_queue": {"contract": [{"id": 6030, "state": 1}]}`.
+struct contract_queue : object_facet<contract_queue> {
+    void parse(game_object& object, const state_node& node) override;
+    void store(const game_object& object, state_node& node) const override;
+
+    contract_list contracts;
+};
+
+/// The facet of a production line's type.
+struct conveyor_info {
+    static constexpr int usual_queue_length = 3;
+
+    explicit conveyor_info(json_view source) : queue_length(source["queue_length"].small(usual_queue_length)) {}
+
+    int queue_length;
+};
+
+/// Empty for an object that is no production line.
+contract_list get_contract_queue(const game_object& line);
+/// Contracts whose time is up become ready, the next waiting one starts, and the object's state follows.
+void set_contract_queue(game_object& line, contract_list contracts);
+
+/// The position of the last contract in that state.
+std::optional<int> find_last_contract(const contract_list& contracts, queue_contract_state state);
+
+} // namespace city

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/commands/command.h"
+
+/// The engine's commands of a production line. `index` is a position in its queue, from 0.
+namespace city {
+
+/// "put": pays the contract's coins and queues it.
+vorn_command vorn_put_command(std::string_view klass, object_id line, int room_id, std::string_view boost = "");
+/// "force_contract": finishes the contract at work, for tarvbucks.
+vorn_command vorn_force_contract_command(object_id line, int room_id);
+/// "pick": takes a ready contract's product into the storage.
+vorn_command vorn_military_pick_command(
+    object_id line, int room_id, int index, std::string_view klass, std::string_view military_up_ids = "");
+/// "cancel": takes a waiting contract out and returns half its coins.
+vorn_command vorn_cancel_command(object_id line, int room_id, int index, std::string_view klass);
+
+} // namespace city

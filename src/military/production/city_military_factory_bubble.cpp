@@ -1,0 +1,148 @@
+#include "military/production/city_military_factory_bubble.h"
+
+#include "core/bubble_stack.h"
+#include "core/string_extensions.h"
+#include "core/ui_utils.h"
+#include "core/upgrade_caption.h"
+#include "core/upgrade_plates.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/model/misc_functions.h"
+#include "engine/model/object_factory.h"
+#include "engine/platform/strings.h"
+#include "engine/quests/tutorial.h"
+#include "engine/ui/dialogs.h"
+#include "military/military_utils.h"
+#include "military/production/conveyor/conveyor_line.h"
+#include "support/containers.h"
+
+namespace city::military {
+namespace {
+
+constexpr double section_spacing = 3;
+
+std::optional<contract_product> find_shown_contract(const game_object& line, queue_contract_state state)
+{
+    const contract_list queue = get_contract_queue(line);
+    const auto index = find_last_contract(queue, state);
+    const object_type_id id = index ? element_at(queue, *index)->id : 0;
+
+    const object_info* contract = find_info(id);
+    const auto shown = with_product(contract);
+    if (!contract)
+        errlog("[city_military_factory_bubble::set_content] ERROR! No object_info for object with type_id = {}", id);
+    else if (!shown)
+        errlog("[city_military_factory_bubble::set_content] ERROR! Can't get mproduce_model for contract with id = {}",
+            id);
+    return shown;
+}
+
+void show_product(const widget& section, const object_info& product)
+{
+    upgrade_plates::set_picture(section.child("producing_texture").show(), product.shop_image_path);
+}
+
+} // namespace
+
+void city_military_factory_bubble::set_content()
+{
+    load_content("city_military_factory_bubble");
+    const game_object* object = get_object();
+    if (!object)
+        return;
+    m_time_left = object->time_left();
+
+    bubble_stack stack(view(), section_spacing);
+    stack.add(child("caption")).set_caption(military_utils::get_stage_name(object->info()));
+    if (!fill_state(*object, stack))
+        return;
+    fill_production_button(stack.add(child("production")));
+    fill_upgrade_button(*object, stack);
+}
+
+bool city_military_factory_bubble::fill_state(const game_object& object, bubble_stack& stack)
+{
+    if (object.object_state == object_state_working)
+        return fill_working(object, stack);
+    if (object.info().superclass_name == "military_factory_base")
+        return true;
+    if (object.object_state == object_state_abandoned)
+        return fill_ready(object, stack);
+    stack.insert(child("standby_widget"));
+    return true;
+}
+
+bool city_military_factory_bubble::fill_working(const game_object& object, bubble_stack& stack)
+{
+    const auto working = find_shown_contract(object, queue_contract_state::work);
+    if (!working)
+        return false;
+    const widget state = stack.insert(child("state_widget"));
+    show_product(state, working->product);
+    state.child("description").set_caption(working->product.description);
+
+    stack.insert(child("timer_widget"));
+    update_on_timer();
+    fill_force_button(
+        stack.insert(child("force")), misc_functions::get_contract_force_cost_helper(working->contract, m_time_left));
+    return true;
+}
+
+bool city_military_factory_bubble::fill_ready(const game_object& object, bubble_stack& stack)
+{
+    const auto ready = find_shown_contract(object, queue_contract_state::ready);
+    m_is_ready = ready.has_value();
+    if (ready)
+        show_product(stack.insert(child("ready_widget")), ready->product);
+    return m_is_ready;
+}
+
+void city_military_factory_bubble::fill_force_button(const widget& button, amount price)
+{
+    const std::string text = tr("*CityMilitaryProductionDlgForceForLable", "Force  {tb_icon}{value}");
+    button.child("force_label")
+        .set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")}, replace_field(text, "value", price));
+    button.set_action([this, price] {
+        if (game().gold < price)
+            framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
+        else
+            use_action(action_force_contract);
+    });
+}
+
+void city_military_factory_bubble::fill_production_button(const widget& button)
+{
+    if (m_is_ready) {
+        button.child("production_label").set_caption(tr("*CityMilitaryProductionDlgSendLable", "Send"));
+        button.set_action([this] { use_action(action_pick); });
+        return;
+    }
+    button.set_action([this] {
+        const bool starts_tutorial = tutorial().check_can_start_military_tutorial();
+        use_action(starts_tutorial ? action_military_start_tutorial : action_show_military_production);
+    });
+}
+
+void city_military_factory_bubble::fill_upgrade_button(const game_object& object, const bubble_stack& stack)
+{
+    const widget button = child("upgrade").set_action([this] { use_action(action_choose_material); });
+    button.child("upgrade_label").set_caption(get_upgrade_caption(object));
+    if (object.info().produce.empty())
+        stack.remove(button);
+}
+
+void city_military_factory_bubble::on_timer(millis tick)
+{
+    if (!m_seconds.is_due(tick))
+        return;
+    m_time_left -= ms_per_second;
+    update_on_timer();
+}
+
+void city_military_factory_bubble::update_on_timer() const
+{
+    child("timer").set_time(to_seconds(std::max<millis>(m_time_left, 0)));
+}
+
+} // namespace city::military
