@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "military/bases/register_bases.h"
 #include "military/production/register_production.h"
+#include "military/orders/register_orders.h"
 
 namespace city {
 
@@ -12,6 +13,7 @@ void register_military(engine& host)
     host.add_component<unique_building_controller>();
     military::register_production(host);
     military::register_bases(host);
+    military::register_orders(host);
 }
 
 } // namespace city

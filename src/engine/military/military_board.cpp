@@ -3,6 +3,8 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
+#include "engine/military/military_config.h"
+#include "engine/military/military_ranks.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
@@ -116,6 +118,14 @@ military_order* find_military_order(std::int64_t index)
 {
     vorn_military_board* board = military_board();
     return board ? board->board_order(index) : nullptr;
+}
+
+int get_orders_at_rank()
+{
+    const int level = get_level_by_points(game().get_resource(military_points_resource));
+    const auto& orders_by_level = get_military_orders_config().orders_by_level;
+    const auto above = orders_by_level.upper_bound(level);
+    return above == orders_by_level.begin() ? 0 : std::prev(above)->second;
 }
 
 void register_military_board(engine& host)

@@ -43,6 +43,8 @@ private:
 vorn_military_board* military_board();
 /// Null without a board, or outside it.
 military_order* find_military_order(std::int64_t index);
+/// How many orders the player's rank allows.
+int get_orders_at_rank();
 
 /// Draws the board on the headquarters building. The engine runs the one that is registered under `name`.
 class military_field_view_controller : public hosted_module {

@@ -23,6 +23,12 @@ const vorn_quest* get_rank_quest_by_points(amount points)
     return quests_processor().get_achivement_quest(military_level_achievement, related);
 }
 
+int get_level_by_points(amount points)
+{
+    const vorn_quest* rank = get_rank_quest_by_points(points);
+    return rank ? rank->facet<military_rank>().military_level : 0;
+}
+
 void show_military_rank_info_dlg(int military_level)
 {
     show_dialog(military_rank_info_dlg_name, military_rank_info_params{military_level, std::nullopt});

@@ -20,6 +20,8 @@ struct military_rank {
 std::vector<const vorn_quest*> get_rank_quests();
 /// The rank that the levels configuration relates to the points; null when there is none.
 const vorn_quest* get_rank_quest_by_points(amount points);
+/// Its level; 0 when there is none.
+int get_level_by_points(amount points);
 
 /// The window that lists all ranks.
 constexpr std::string_view military_rank_info_dlg_name = "military_rank_info_dlg";

@@ -103,6 +103,18 @@ void tutorial_service::start_military_tutorial()
         start_tutorial_quest(entry->id, false, true);
 }
 
+bool tutorial_service::is_military_tutors_completed() const
+{
+    std::set<vorn_quest_id> seen;
+    for (const auto& [id, entry] : m_quests) {
+        const tutorial_quest* step = entry.starts_military_tutorial ? &entry : nullptr;
+        for (; step && seen.insert(step->id).second; step = step->next ? get_quest_by(*step->next) : nullptr)
+            if (!step->completed)
+                return false;
+    }
+    return true;
+}
+
 void tutorial_service::on_turn()
 {
     if (!m_active) {

@@ -60,6 +60,8 @@ public:
     void start_tutorial_quest(vorn_quest_id id, bool force, bool show_now);
     bool check_can_start_military_tutorial() const { return find_military_entry() != nullptr; }
     void start_military_tutorial();
+    /// Each of its entries is completed, and so are the steps that they lead to.
+    bool is_military_tutors_completed() const;
 
     /// The storage button stays in view while the tutorial runs.
     bool is_show_barn = false;

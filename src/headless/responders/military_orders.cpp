@@ -1,0 +1,66 @@
+#include "engine/collections/unique_building_controller.h"
+#include "engine/engine.h"
+#include "engine/military/military_board.h"
+#include "engine/model/object_factory.h"
+#include "headless/fake_server.h"
+#include "headless/responders/responders.h"
+
+namespace city::headless {
+namespace {
+
+/// The orders that the server hands out, in turn.
+struct order_pool {
+    static constexpr std::string_view section = "military_order_pool";
+
+    explicit order_pool(json_view source)
+    {
+        for (const json_view order : source.elements())
+            orders.push_back(state_node::from_json("order", order));
+    }
+
+    std::vector<state_node> orders;
+};
+
+class order_dealer {
+public:
+    state_node answer()
+    {
+        state_node response("response");
+        const auto* pool = framework().object_factory().config<order_pool>();
+        if (military_board() && pool && !pool->orders.empty())
+            refilled(*military_board(), *pool).store(response.child("country").child("military_orders"));
+        return response;
+    }
+
+private:
+    vorn_military_board refilled(vorn_military_board board, const order_pool& pool)
+    {
+        for (military_order& order : board.orders)
+            if (order.is_empty || (!order.is_undef_time() && order.time() <= 0))
+                order = deal(pool);
+        while (board.count() < get_orders_at_rank())
+            board.orders.push_back(deal(pool));
+        return board;
+    }
+
+    military_order deal(const order_pool& pool)
+    {
+        military_order order(pool.orders[m_dealt++ % pool.orders.size()]);
+        if (const auto* bonuses = get_unique_building_controller())
+            order.military_points = bonuses->increase_military_points(order.raw_military_points);
+        return order;
+    }
+
+    std::size_t m_dealt = 0;
+};
+
+} // namespace
+
+void add_military_order_responders(fake_server& server)
+{
+    const auto answer = [dealer = std::make_shared<order_dealer>()](const wire_command&) { return dealer->answer(); };
+    server.add_responder("military_get_orders", answer);
+    server.add_responder("military_skip_cooldown", answer);
+}
+
+} // namespace city::headless

@@ -1,0 +1,120 @@
+#include "military/orders/board/equipment_tool_tip.h"
+
+#include "core/string_extensions.h"
+#include "engine/engine.h"
+#include "engine/military/military_ranks.h"
+#include "engine/model/object_factory.h"
+#include "engine/platform/strings.h"
+#include "engine/quests/tutorial.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/layouts.h"
+#include "military/military_requirements.h"
+#include "military/military_utils.h"
+#include "military/orders/board/equipment_obstacles.h"
+
+namespace city::military {
+namespace {
+
+constexpr std::string_view tool_tip_tag = "tool_tip_bevel";
+constexpr double overlap_with_cell = 4;
+
+struct advice {
+    std::string text;
+    std::string button_text;
+    object_type_id goto_type_id = 0;
+    const vorn_quest* rank = nullptr;
+};
+
+advice advise_building(const object_info& building)
+{
+    const std::string& name = military_utils::get_stage_name(building);
+    return {name.empty() ? tr("*CityNeedingImprovement", "Need : {required}")
+                         : replace_field(tr("*CityMilitaryNeed", "Need : {required}"), "required", name),
+        tr("*CityBuildButtonText", "Build"), building.type_id};
+}
+
+advice advise(const equipment_obstacles& obstacles)
+{
+    if (obstacles.rank) {
+        const std::string text = tr("*CityMilitaryNeedRank", "Need rank: {required_rang}");
+        return {replace_field(text, "required_rang", obstacles.rank->name), tr("*CityShowButtonText", "Show"), 0,
+            obstacles.rank};
+    }
+    if (obstacles.line_building)
+        return advise_building(*obstacles.line_building);
+    if (obstacles.field_building)
+        return advise_building(obstacles.required_stage ? *obstacles.required_stage : *obstacles.field_building);
+    if (need_prototype(obstacles.contract))
+        return {tr("*MilitaryNeedPrototype", "Need prototype"), tr("*CityBuildButtonText", "Build"),
+            get_prototype_type_id(obstacles.contract)};
+
+    const object_info* factory = obstacles.factory;
+    const std::string text = tr("*MilitaryWhereProducted", "Where producted: {where_producted}");
+    return {replace_field(text, "where_producted", factory ? factory->description : ""),
+        tr("*CommonProduceButtonText", "Produce"), factory ? factory->type_id : 0};
+}
+
+void lead_to_field(object_type_id type_id)
+{
+    if (tutorial().is_active())
+        return;
+    if (tutorial().check_can_start_military_tutorial())
+        tutorial().start_military_tutorial();
+    else if (const game_object* object = requirements::get_object_to_show_on_field(find_info(type_id)))
+        framework().scene_view().focus_on_object(*object);
+}
+
+void follow(const advice& given, const window& dialog)
+{
+    tutorial().fire_event("tool_tip_button:touch");
+    if (given.rank)
+        return show_military_rank_info_dlg(given.rank->facet<military_rank>().military_level);
+    lead_to_field(given.goto_type_id);
+    dialog.delay_destroy_dialog();
+}
+
+widget find_or_create_tool_tip(const window& dialog)
+{
+    if (const widget existing = dialog.find_child(tool_tip_tag))
+        return existing;
+    const widget created = framework().json_ui_manager().create_widget(dialog, "lumo_image_button");
+    created.load_content(tool_tip_tag);
+    return created;
+}
+
+rectangle left_of(const widget& cell, vector2 size, const window& dialog)
+{
+    const rectangle beside = cell.screen_rect();
+    const double rise = (size.y / 2 - beside.height / 2) / 2 - beside.height / 2;
+    const vector2 corner = vector2(beside) - vector2(dialog.screen_rect()) + vector2(overlap_with_cell - size.x, rise);
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+} // namespace
+
+void toggle_tool_tip(const window& dialog, const widget& cell, const military_order_slot& slot)
+{
+    tutorial().fire_event(cell.tag() + ":touch");
+
+    const widget tool_tip = find_or_create_tool_tip(dialog);
+    const rectangle place = left_of(cell, size_of(tool_tip.rect()), dialog);
+    const bool is_second_tap = tool_tip.visible() && tool_tip.rect() == place;
+    tool_tip.set_rect(place);
+    if (is_second_tap || slot.missing() == 0)
+        return hide_tool_tip(dialog);
+
+    const equipment_obstacles obstacles(slot.item_id);
+    const advice given = advise(obstacles);
+    tool_tip.child("tool_tip_caption").set_caption(obstacles.item ? obstacles.item->description : "");
+    tool_tip.child("tool_tip_text").set_caption(given.text);
+    tool_tip.child("tool_tip_button_label").set_caption(given.button_text);
+    tool_tip.child("tool_tip_button").set_action([given, dialog] { follow(given, dialog); });
+    tool_tip.show();
+}
+
+void hide_tool_tip(const window& dialog)
+{
+    dialog.find_child(tool_tip_tag).hide();
+}
+
+} // namespace city::military

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/ui/window.h"
+#include "military/orders/board/order_cells.h"
+#include "ui_common/order_animations.h"
+
+namespace city::military {
+
+/// What the board shows: the positions, the selection, and the plate of the selected order.
+///
+/// An action that is under way outlives the window and keeps this with it. With the window gone, drawing does nothing.
+class orders_view {
+public:
+    explicit orders_view(window dialog);
+    orders_view(const orders_view&) = delete;
+
+    const window& dialog() const { return m_dialog; }
+
+    /// With `has_error`, a tap on an empty position blames the connection.
+    void update_orders(bool has_error);
+    void update_orders_and_progress(bool has_error = false);
+    void update_progress() const;
+    /// Keeps the selected order's countdown current. False when there are orders and none of them is selected.
+    bool update_countdown() const;
+
+    int selected_index() const { return m_selected; }
+    /// Null when the selection is not on the board.
+    const military_order* selected_order() const;
+    /// Before the first draw.
+    void select_full_order_as_selected_index();
+    /// Moves on to a neighbour, if there is one, and answers the index that was selected.
+    int select_next_order();
+
+    void lock_order(int index, cell_state state) const { set_cell_state(cell_at(index), state); }
+    /// The complete and delete buttons.
+    void lock_orders_gui(bool locked) const;
+    order_animations animations() const;
+
+    /// One at a time, and none in a tutorial.
+    void show_network_error_message(const callback& on_closed = {});
+
+private:
+    widget cell_at(int index) const;
+    bool invalid_selected_index(int index) const { return index < 0 || index >= m_drawn_count; }
+
+    void draw_orders(bool has_error);
+    void draw_order(const widget& plate, int index, const military_order& order);
+    void draw_empty_position(const widget& plate, int index, bool has_error);
+    void select_order(int index);
+    void draw_technics_plate_data() const;
+    void on_order_tapped(int index);
+
+    static constexpr int no_selection = -2;
+
+    window m_dialog;
+    window m_error_box;
+    millis m_cooldown_time = 0;
+    int m_selected = no_selection;
+    int m_drawn_count = 0;
+};
+
+} // namespace city::military

@@ -1,0 +1,35 @@
+#include "military/orders/commands/military_cancel_order_cmd.h"
+
+#include "core/scriptable_commands.h"
+#include "engine/log.h"
+#include "engine/military/military_board.h"
+#include "military/orders/commands/order_command_checks.h"
+
+namespace city::military {
+namespace {
+
+constexpr auto wire_name = "military_cancel_order";
+
+vorn_cmd_local_status cancel_order(const command_params& params, local_state&, delegate_obj_info&)
+{
+    military_order& order = require_filled_order(params);
+    order.set_time(military_board()->cooldown_time);
+    return cmd_local_processed;
+}
+
+} // namespace
+
+vorn_scriptable_command create_military_cancel_order_cmd(int index)
+{
+    vorn_scriptable_command command(wire_name, {{"order_index", index}});
+    command.append_complete_callback([] { vrblog("commands", "{} success callback", wire_name); });
+    command.append_error_callback([] { vrblog("commands", "{} error callback", wire_name); });
+    return command;
+}
+
+void military_cancel_order_cmd_init()
+{
+    city_scriptable_commands().add_command(wire_name, cancel_order);
+}
+
+} // namespace city::military

@@ -1,0 +1,82 @@
+#include "military/orders/commands/military_complete_order_cmd.h"
+
+#include "core/scriptable_commands.h"
+#include "engine/log.h"
+#include "engine/military/military_board.h"
+#include "engine/military/military_ranks.h"
+#include "engine/model/bounds.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "engine/quests/tutorial.h"
+#include "military/orders/order_competition.h"
+
+namespace city::military {
+namespace {
+
+constexpr auto wire_name = "military_complete_order";
+
+void take_equipment(const military_order& order, local_state& state)
+{
+    for (const military_order_slot& slot : order.slots)
+        if (const object_info* item = find_info(slot.item_id); item && slot.held() > 0)
+            state.remove_items_from_barn(item->type_name, slot.quantity - slot.missing());
+}
+
+void pay_rewards(const military_order& order, local_state& state, delegate_obj_info& services)
+{
+    state.exp = bounded_sum(state.exp, order.exp);
+    const amount points = bounded_sum(game().get_resource(military_points_resource), order.military_points);
+    game().set_resource(military_points_resource, points);
+    services.get_objects_checks().update_level(state);
+}
+
+vorn_cmd_local_status complete_order(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    vorn_military_board* board = military_board();
+    if (!board) {
+        errlog("[{}] the game has no military_board", wire_name);
+        return cmd_local_error_processing;
+    }
+    const std::int64_t index = params.integer("order_index");
+    military_order* order = board->board_order(index);
+    if (!order)
+        fail("{}: error on getting board_order", wire_name);
+    // An emptied position still knows its last order, which must not pay twice.
+    if (order->is_empty)
+        fail("{}: the order is_empty for index= {}", wire_name, index);
+    const amount price = order->missing_price();
+    if (state.gold < price) {
+        errlog("[{}] not enough gold. Have: {} need: {}", wire_name, state.gold, price);
+        return cmd_local_error_processing;
+    }
+
+    state.gold -= price;
+    take_equipment(*order, state);
+    pay_rewards(*order, state, services);
+    add_order_competition_points(order->military_points, state);
+    if (is_tutorial_mode())
+        board->delete_board_order(index);
+    else
+        order->is_empty = true;
+    return cmd_local_processed;
+}
+
+} // namespace
+
+vorn_scriptable_command create_military_complete_order_cmd(
+    int index, amount buy_real_count, std::string_view military_up_ids)
+{
+    vorn_scriptable_command command(wire_name, {{"order_index", index}, {"head_with_barn", 1}, {"military_orders", 1}});
+    if (buy_real_count > 0)
+        command.add_param("buy_real", buy_real_count);
+    if (!military_up_ids.empty())
+        command.add_param("mb_up_ids", military_up_ids);
+    return command;
+}
+
+void military_complete_order_cmd_init()
+{
+    city_scriptable_commands().add_command(wire_name, complete_order);
+}
+
+} // namespace city::military

@@ -1,0 +1,41 @@
+#include "military/orders/commands/military_skip_cooldown_cmd.h"
+
+#include "core/scriptable_commands.h"
+#include "engine/log.h"
+#include "engine/military/military_board.h"
+#include "military/orders/commands/order_command_checks.h"
+
+namespace city::military {
+namespace {
+
+constexpr auto wire_name = "military_skip_cooldown";
+
+vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    military_order& order = require_filled_order(params);
+    require_orders_request(params);
+    const amount price = military_board()->skip_cooldown_price;
+    if (state.gold < price)
+        fail("Not enought gold. Have: {} need: {}", state.gold, price);
+
+    state.gold -= price;
+    order.is_empty = true;
+    return cmd_local_processed;
+}
+
+} // namespace
+
+vorn_scriptable_command create_military_skip_cooldown_cmd(int index)
+{
+    vorn_scriptable_command command(wire_name, {{"order_index", index}, {"only_head", 1}, {"military_orders", 1}});
+    command.append_complete_callback([] { vrblog("commands", "{} success callback", wire_name); });
+    command.append_error_callback([] { vrblog("commands", "{} error callback", wire_name); });
+    return command;
+}
+
+void military_skip_cooldown_cmd_init()
+{
+    city_scriptable_commands().add_command(wire_name, skip_cooldown);
+}
+
+} // namespace city::military

@@ -1,0 +1,34 @@
+#include "military/orders/order_messages.h"
+
+#include "engine/engine.h"
+#include "engine/military/military_board.h"
+#include "engine/platform/strings.h"
+#include "engine/ui/dialogs.h"
+#include "support/text.h"
+
+namespace city::military {
+
+window show_orders_need_internet_message(const callback& on_closed)
+{
+    return framework().dialogs().show_message_box({.type = message_box_server_error,
+        .dlg_title = tr("*CityServerRespondErrorTitle", "Error"),
+        .dlg_text = tr("*CityMilitaryOrdersNeedsInternet", "No internet connection"),
+        .button_text = tr("*CityOKButton", "OK"),
+        .on_ok_callback = on_closed,
+        .on_close_callback = on_closed});
+}
+
+void show_order_in_progress_message()
+{
+    framework().dialogs().show_message_box({.dlg_title = tr("*CityWarning", "Warning!"),
+        .dlg_text = tr("*CityMilitaryOrdersInProgress", "Order in progress."),
+        .button_text = tr("*CityOKButton", "OK")});
+}
+
+std::string get_order_title(int order_index)
+{
+    const military_order* order = find_military_order(order_index);
+    return order ? replace_all(get_order_name(*order), "\n", " ") : "";
+}
+
+} // namespace city::military

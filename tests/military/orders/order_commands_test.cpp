@@ -1,0 +1,123 @@
+#include "competitions/competition_scripting_manager.h"
+#include "engine/competitions/competition_registry.h"
+#include "engine/military/military_board.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/game_state.h"
+#include "harness/game_test.h"
+
+namespace city::military {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class order_commands : public game_test {
+protected:
+    std::vector<std::string> monitor()
+    {
+        const game_object* headquarters = field().find_object_by_quest_tag("military_pentagon_buildsite");
+        std::vector<std::string> drawn;
+        for (int cell = 1; cell <= 4; ++cell)
+            for (const std::string status : {"empty", "normal", "ready"})
+                if (headquarters->is_drawing_enabled(fmt::format("cell_{}_{}", cell, status)))
+                    drawn.push_back(status);
+        return drawn;
+    }
+
+    void join_competition()
+    {
+        play(
+            R"(state {"country": {"quests": {"7001": {"time_left": 3600}}, "$competitions": [{"id": 7001, "rating": 130}]}})");
+        competitions::competition_scripting().update_competition_top_place(competition_id);
+        settle();
+    }
+
+    static constexpr vorn_quest_id competition_id = 7001;
+};
+
+TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
+{
+    play(R"(set gold 3
+        response {"country": {"military_orders": {"order": [
+          {"item": {"type": "light_tank", "quantity": 1}}, {"is_empty": true, "exp": 5}, {}]}}})");
+    const state_node before = m_engine.game_state().save();
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"military_cancel_order", "military_cancel_order: Invalid order index: nil"},
+        {"military_cancel_order order_index=-1", "military_cancel_order: Invalid order index: -1"},
+        {"military_cancel_order order_index=1e30", "military_cancel_order: error on getting board_order"},
+        {"military_cancel_order order_index=1", "military_cancel_order: the order is_empty for index= 1"},
+        {"military_skip_cooldown order_index=2", "military_skip_cooldown: slots_count == 0 for the order index= 2"},
+        {"military_skip_cooldown order_index=0 only_head=1",
+            "military_skip_cooldown: Invalid parameter: military_orders= nil"},
+        {"military_skip_cooldown order_index=0 only_head=1 military_orders=1", "Not enought gold. Have: 3 need: 4"},
+        {"military_get_orders only_head=0 military_orders=1", "military_get_orders: Invalid parameter: only_head= 0"},
+        {"military_complete_order order_index=0", "local processing failed"},
+        {"military_complete_order order_index=1", "military_complete_order: the order is_empty for index= 1"},
+        {"military_complete_order order_index=3", "military_complete_order: error on getting board_order"},
+    };
+    for (const auto& [command, refusal] : cases) {
+        play("schedule " + command);
+        EXPECT_EQ(last_refusal(), refusal);
+    }
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(m_engine.game_state().save(), before);
+}
+
+TEST_F(order_commands, without_a_board_the_window_is_blank_and_commands_are_refused)
+{
+    play(R"(state {"country": {"military_orders": null}}
+        open show_orders_dialog
+        wait 1s
+        expect widget orders_plate children=0
+        schedule military_cancel_order order_index=0
+        expect refused military_cancel_order "Invalid military_board"
+        schedule military_complete_order order_index=0
+        expect not sent)");
+}
+
+TEST_F(order_commands, an_item_that_is_named_twice_is_paid_twice_and_an_unknown_one_is_free)
+{
+    play(R"(response {"country": {"military_orders": {"order": {"item": [{"type": "scout_car", "quantity": 2},
+          {"item_id": 99999, "quantity": 7}, {"type": "scout_car", "quantity": 1}, {"type": "light_tank", "quantity": -4}]}}}}
+        schedule military_complete_order order_index=0
+        expect barn scout_car 0
+        expect barn light_tank 0
+        expect gold 95)");
+}
+
+TEST_F(order_commands, points_count_once_and_mark_the_rows_that_were_passed)
+{
+    join_competition();
+    find_military_order(1)->military_points = 200;
+    play("schedule military_complete_order order_index=1");
+
+    const auto slot = competitions::competition_scripting().get_military_competition_data();
+    ASSERT_TRUE(slot && slot->top);
+    std::vector<int> changes;
+    for (const auto& row : slot->top->list)
+        changes.push_back(row.rank_diffs.g_place);
+    EXPECT_THAT(changes, ElementsAre(0, 0, -1, 1, 1, 0));
+    EXPECT_EQ(slot->owner.rating, 330);
+    EXPECT_EQ(competition_manager().get_competition_points(competition_id), 330);
+}
+
+TEST_F(order_commands, a_competition_gets_no_points_in_the_second_in_which_it_ends)
+{
+    join_competition();
+    play("jump 1h\nschedule military_complete_order order_index=1");
+    EXPECT_EQ(competition_manager().get_competition_points(competition_id), 130);
+}
+
+TEST_F(order_commands, the_monitor_follows_the_board)
+{
+    EXPECT_THAT(monitor(), ElementsAre("normal", "ready", "normal", "empty"));
+    play("schedule military_cancel_order order_index=1");
+    EXPECT_THAT(monitor(), ElementsAre("normal", "normal", "normal", "empty"));
+    play("set owner 2002");
+    EXPECT_THAT(monitor(), ElementsAre("empty", "empty", "empty", "empty"));
+}
+
+} // namespace
+} // namespace city::military
