@@ -6,6 +6,8 @@
 #include "engine/model/game_state.h"
 #include "harness/game_test.h"
 
+#include <gmock/gmock.h>
+
 namespace city::military {
 namespace {
 
