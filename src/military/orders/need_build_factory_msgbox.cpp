@@ -1,48 +1,16 @@
 #include "military/orders/need_build_factory_msgbox.h"
 
-#include "engine/engine.h"
 #include "engine/military/military_ranks.h"
 #include "engine/model/game_object.h"
 #include "engine/model/object_factory.h"
-#include "engine/platform/device.h"
-#include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "military/military_requirements.h"
 #include "military/military_utils.h"
 #include "military/orders/order_messages.h"
-#include "support/text.h"
+#include "ui_common/boxes/need_build_box.h"
 
 namespace city::military {
 namespace {
-
-void show_figures(const widget& box, const object_info& building)
-{
-    const auto show = [&](amount value, std::string_view label, std::string_view image, const std::string& text) {
-        if (value == 0)
-            return;
-        box.child(label).set_caption(text);
-        box.child(image).show();
-    };
-    const amount population = building.max_population_increase;
-    show(population, "population_label", "population_image",
-        "+" + framework().formats().format_digit_compact(population, false, true));
-    show(building.water_consume, "water_label", "water_image", "-" + to_text(building.water_consume));
-    show(building.power_consume, "power_label", "energy_image", "-" + to_text(building.power_consume));
-    show(building.exp, "exp_label", "xp_image", to_text(building.exp));
-}
-
-void fit_name(const widget& box)
-{
-    const widget name = box.child("label_factory_name");
-    const double needed = std::ceil(name.height_of_caption());
-    const double growth = needed - name.rect().height;
-    if (growth <= 0)
-        return;
-    name.set_height(needed);
-    box.set_height(std::min(box.rect().height + growth, framework().device().screen_size_cy));
-    box.child("label_order_name").move_by({0, growth});
-    box.child("label_to_complete_order_need").move_by({0, growth});
-}
 
 /// A building site does not stand in for the building that is to rise on it.
 void show_on_field(object_type_id type_id)
@@ -64,7 +32,7 @@ void need_build_factory_msgbox::on_init_dialog()
         show_rank(*quest_ptr);
     else
         show_building();
-    fit_name(view());
+    fit_factory_name(view());
 }
 
 void need_build_factory_msgbox::show_rank(const vorn_quest& rank) const
@@ -85,7 +53,7 @@ void need_build_factory_msgbox::show_building() const
     if (const object_info* building = find_info(needed_type_id)) {
         child("label_factory_name").set_caption(military_utils::get_stage_name(*building));
         child("reward_image").set_texture_name(building->shop_image_path);
-        show_figures(view(), *building);
+        show_building_figures(view(), *building);
     }
     child("proceed_button_label").set_caption(tr("*CityMilitaryNeedBuildMsgBoxButtonLabel", "Build"));
     child("proceed_button").set_action([type_id = goto_type_id] { show_on_field(type_id); });
