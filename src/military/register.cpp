@@ -3,8 +3,8 @@
 #include "engine/collections/unique_building_controller.h"
 #include "engine/engine.h"
 #include "military/bases/register_bases.h"
-#include "military/production/register_production.h"
 #include "military/orders/register_orders.h"
+#include "military/production/register_production.h"
 
 namespace city {
 
