@@ -3,13 +3,13 @@
 #include "boosters/boosters_utils.h"
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
+#include "core/upgrade_caption.h"
 #include "engine/boosters/boosted_factory.h"
 #include "engine/boosters/production_chain.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
-#include "engine/model/type_build.h"
 #include "engine/platform/device.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
@@ -33,13 +33,6 @@ bool is_boosted(const game_object& factory, const boosters_manager& manager)
 {
     return factory.object_state == object_state_working && get_boost(factory).booster_ratio > 0 &&
         manager.get_boosters_end_time(use_booster_type(factory.info())) > 0;
-}
-
-std::string upgrade_caption(const game_object& factory)
-{
-    if (!factory.scripting_object().is_improve() && get_type_build(factory.info()) == vorn_type_building::constraction)
-        return tr("*BuildingСonstruction", "Build"); // The key's tenth letter is a Cyrillic one.
-    return tr("*BuildingUpgrade", "Improve");
 }
 
 rectangle light_around(const rectangle& frame)
@@ -112,7 +105,7 @@ void boosted_factory_bubble::insert_upgrade_button(const game_object& factory)
 {
     const widget button = insert("upgrade");
     button.set_action([this] { use_action(action_show_metro_style, {.str_value = "apply"}); });
-    button.child("upgrade_label").set_caption(upgrade_caption(factory));
+    button.child("upgrade_label").set_caption(get_upgrade_caption(factory));
 }
 
 void boosted_factory_bubble::show_boosted_look(double acceleration)
