@@ -1,5 +1,6 @@
 #include "craft/register.h"
 
+#include "craft/airplanes/register.h"
 #include "craft/craft_manager.h"
 #include "craft/craft_tutorial_custom_script.h"
 #include "craft/factories/register.h"
@@ -22,6 +23,7 @@ void register_craft(engine& host)
     host.plug_in<craft_navigation>(&hub);
     host.modules().add<craft_tutorial_custom_script>("craft_tutorial_custom_script");
 
+    register_airplanes(host);
     register_factories(host);
     register_production(host);
     register_shed(host);

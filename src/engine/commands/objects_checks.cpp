@@ -78,8 +78,8 @@ void give_to_player(local_state& state, std::string_view type_name, amount quant
         *counter = bounded_sum(*counter, quantity);
     else if (state.get_game().is_resource(type_name))
         state.add_resource(type_name, quantity);
-    else
-        state.add_to_barn(type_name, quantity);
+    else if (const std::string item = state.get_game().resolve_need_material(type_name); item != need_material_type)
+        state.add_to_barn(item, quantity);
 }
 
 } // namespace
@@ -97,8 +97,7 @@ bool drop_check::check_item_quantity(std::string_view type_name, amount quantity
 bool objects_checks::apply_drop_rolls(const drop_rolls& rolls, const drop_check& check)
 {
     transaction changes(check.state().get_game());
-    check.state().on_rollback([this, seed = m_drop_seed] { m_drop_seed = seed; });
-    dropped_items items = draw(rolls, m_drop_seed);
+    dropped_items items = roll_drop_rolls(rolls, check);
     if (!apply_items(items, check))
         return false;
     changes.commit();
@@ -137,6 +136,12 @@ dropped_items objects_checks::preview_drop_rolls(const drop_rolls& rolls) const
 {
     std::uint64_t seed = m_drop_seed;
     return draw(rolls, seed);
+}
+
+dropped_items objects_checks::roll_drop_rolls(const drop_rolls& rolls, const drop_check& check)
+{
+    check.state().on_rollback([this, seed = m_drop_seed] { m_drop_seed = seed; });
+    return draw(rolls, m_drop_seed);
 }
 
 void objects_checks::update_level(local_state& state) const

@@ -57,6 +57,11 @@ city_game::city_game(const game_clock& clock)
 
 city_game::~city_game() = default;
 
+std::string city_game::resolve_need_material(std::string_view type_name) const
+{
+    return type_name == need_material_type && !need_material.empty() ? need_material : std::string(type_name);
+}
+
 millis city_game::get_server_time_msec() const
 {
     return m_clock.server_time();
@@ -137,6 +142,8 @@ void city_game::reset()
 {
     static_cast<player_counters&>(*this) = {};
     owner_id = user_id;
+    country_name.clear();
+    need_material.clear();
     city_name.clear();
     room_id = vorn_city_tarvelund_room_id;
     m_update_timestamp = get_server_time_msec();
@@ -150,6 +157,8 @@ void city_game::parse(const state_node& country)
     user_id = country.get_attribute("user_id", user_id);
     owner_id = country.get_attribute("owner_id", was_own_field ? user_id : owner_id);
     city_name = country.get_attribute("city_name", city_name);
+    country_name = country.get_attribute("country_name", country_name);
+    need_material = country.get_attribute("need_material", need_material);
     room_id = read_small(country, "room_id", room_id);
     level = read_small(country, "level", level);
     for (const auto& [name, counter] : counter_attributes)
@@ -168,6 +177,7 @@ void city_game::parse(const state_node& country)
 void city_game::store(state_node& country) const
 {
     country.set_attribute("user_id", user_id).set_attribute("owner_id", owner_id).set_attribute("city_name", city_name);
+    country.set_attribute("country_name", country_name).set_attribute("need_material", need_material);
     country.set_attribute("room_id", room_id).set_attribute("level", level);
     for (const auto& [name, counter] : counter_attributes)
         country.set_attribute(name, this->*counter);

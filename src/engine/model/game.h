@@ -22,6 +22,9 @@ enum vorn_city_room_id : int {
 
 enum vorn_country_owner { vorn_country_owner_me, vorn_country_owner_friend };
 
+/// A reward of this name stands for the building material that the city needs at the moment.
+constexpr std::string_view need_material_type = "need_material";
+
 /// The player's counters. Outside local processing they are only read.
 struct player_counters {
     amount coins = 0;
@@ -47,6 +50,13 @@ public:
     int room_id = vorn_city_tarvelund_room_id;
     /// The id that the server gave to the last command it answered.
     std::optional<std::int64_t> server_cmd_id;
+    /// The player's home country; empty when it is not known.
+    std::string country_name;
+    /// The type name of the building material that the city needs most; empty when it needs none.
+    std::string need_material;
+
+    /// The type name itself, unless it is `need_material_type` and a material is needed.
+    std::string resolve_need_material(std::string_view type_name) const;
 
     bool is_own_field() const { return user_id == owner_id; }
     vorn_country_owner get_country_owner() const

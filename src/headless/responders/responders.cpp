@@ -4,6 +4,7 @@ namespace city::headless {
 
 void add_responders(fake_server& server)
 {
+    add_airplane_responders(server);
     add_competition_responders(server);
     add_order_board_responders(server);
     add_military_order_responders(server);

@@ -7,6 +7,7 @@ class fake_server;
 /// Teaches the server the answers that bring data back. A feature's are in responders/<feature>.cpp.
 void add_responders(fake_server& server);
 
+void add_airplane_responders(fake_server& server);
 void add_competition_responders(fake_server& server);
 void add_order_board_responders(fake_server& server);
 void add_military_order_responders(fake_server& server);

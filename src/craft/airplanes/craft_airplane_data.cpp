@@ -1,0 +1,377 @@
+#include "craft/airplanes/craft_airplane_data.h"
+
+#include "core/city_utils.h"
+#include "craft/airplanes/airplane_destination.h"
+#include "craft/airplanes/airplane_fleet.h"
+#include "craft/airplanes/craft_airplane_orders_commands.h"
+#include "craft/airplanes/craft_airplane_parser.h"
+#include "craft/craft_manager.h"
+#include "craft/craft_utils.h"
+#include "engine/engine.h"
+#include "engine/events.h"
+#include "engine/log.h"
+#include "engine/model/bounds.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "support/containers.h"
+
+namespace city::craft {
+namespace {
+
+namespace commands = craft_airplane_orders_commands;
+
+constexpr std::string_view log_prefix = "[craft] [craft_airplane_data]";
+
+bool is_mechanics_available()
+{
+    return craft_utils::get_craft_manager().is_mechanics_available();
+}
+
+/// Runs an action whose checks refuse it with `fail`.
+template <class Action>
+void attempt(std::string_view name, const callback& on_error, Action action)
+{
+    try {
+        action();
+    } catch (const error& refusal) {
+        vrblog("general", "{} [ {} ] {}", log_prefix, name, refusal.what());
+        call_if_set(on_error);
+    }
+}
+
+const game_object& require_plane(std::string_view airplane_idx)
+{
+    const game_object* plane = get_valid_airplane_on_field_by_quest_tag(airplane_idx);
+    if (!plane)
+        fail("airplane {} is not on the field", airplane_idx);
+    return *plane;
+}
+
+airplane_order create_stub_order(std::string_view airplane_idx, std::int64_t order_id = 0)
+{
+    vrblog("general", "{} create stub order on airplane_idx {}", log_prefix, airplane_idx);
+    const game_object* plane = get_valid_airplane_on_field_by_quest_tag(airplane_idx);
+    airplane_order stub{.order_id = order_id,
+        .airplane_stage = plane ? airplane_info_of(plane->info()).airplane_stage : 1,
+        .stub = true};
+    stub.link_to_airplane(airplane_idx);
+    return stub;
+}
+
+bool is_factory_on_field()
+{
+    const auto* config = framework().object_factory().config<airplane_orders_config>();
+    if (config && !config->factories_quest_tag.empty())
+        return field().find_object_by_quest_tag(config->factories_quest_tag) != nullptr;
+    vrblog("general", "{} factories quest tag is empty", log_prefix);
+    return false;
+}
+
+vorn_object_state loading_state(const airplane_order& order)
+{
+    return is_airplane_order_can_be_filled(order) ? object_state_dirty : object_state_standby;
+}
+
+void show_phase(game_object& plane, const airplane_order& order)
+{
+    const millis flight_left = order.get_cooldown_time() * ms_per_second;
+    plane.set_drawing_enabled("bubble", flight_left > 0);
+    if (!order.is_sent()) {
+        plane.object_state = loading_state(order);
+    } else if (flight_left <= 0) {
+        plane.process_end = flight_left;
+        plane.object_state = object_state_abandoned;
+    } else {
+        plane.process_end = flight_left + game().get_server_time_msec() - game().get_update_timestamp();
+        plane.object_state = object_state_working;
+        plane.set_drawing_enabled("plane", false);
+    }
+}
+
+/// An answer that mentions a plane leaves it in standby, wherever its order has taken it.
+bool has_lost_its_flight(const game_object& plane, const airplane_order& order)
+{
+    return order.is_sent() && plane.object_state == object_state_standby;
+}
+
+void fire_send_events(const object_info& plane_info)
+{
+    city_utils::emmit_event_by_quest_tags(&plane_info, "send_airplane_order");
+    city_utils::fire_event("airport_contract:put");
+}
+
+void fire_reward_events(const airplane_order& order)
+{
+    item_amounts totals;
+    for (const airplane_slot& slot : order.slots) {
+        for (const auto& [type_name, quantity] : slot.rewards.value_or(item_amounts()))
+            totals[type_name] = bounded_sum(totals[type_name], quantity);
+    }
+    for (const auto& [type_name, total] : totals) {
+        city_utils::emmit_event_by_quest_tags(
+            find_airplane_reward_info(type_name), "complete_airplane_order_reward", total);
+    }
+    city_utils::fire_event("airport_contract:pick");
+}
+
+} // namespace
+
+craft_airplane_data::craft_airplane_data()
+{
+    framework().notify_center().subscribe(
+        m_listening, [this](const notification& event) { on_notification_received(event); });
+}
+
+void craft_airplane_data::parse_data(const state_node& state, bool is_response)
+{
+    if (!is_response)
+        update_factories_existing_state();
+    std::optional<airplane_orders> parsed = craft_airplane_parser::parse_orders_data(state);
+    if (!parsed)
+        return;
+    m_cache.update_orders_data(std::move(*parsed), !is_response,
+        {notify_client, [this](const std::string& airplane_idx) { insert_into_send_cache(airplane_idx, {}); }});
+    process_airplanes_on_field(!is_response);
+}
+
+std::optional<std::string> craft_airplane_data::get_data_json() const
+{
+    return craft_airplane_parser::convert_data_to_json(m_cache.get_airplanes());
+}
+
+void craft_airplane_data::reset_data()
+{
+    conlog("{} reset data", log_prefix);
+    m_cache.update_orders_data({}, true);
+    m_orders_send_cache.clear();
+    m_factories_on_field_flag.reset();
+}
+
+std::optional<airplane_order> craft_airplane_data::get_airplane_data(std::string_view airplane_idx) const
+{
+    return m_cache.get_airplane_data(airplane_idx);
+}
+
+void craft_airplane_data::set_airplane_data(std::string_view airplane_idx, airplane_order order)
+{
+    m_cache.set_airplane_data(airplane_idx, std::move(order));
+}
+
+std::optional<airplane_order> craft_airplane_data::get_airplane_data_by_object_id(object_id id) const
+{
+    const std::string airplane_idx = get_airplane_index_by_object_id(id);
+    return airplane_idx.empty() ? std::nullopt : get_airplane_data(airplane_idx);
+}
+
+void craft_airplane_data::set_airplane_data_by_object_id(object_id id, airplane_order order)
+{
+    set_airplane_data(get_airplane_index_by_object_id(id), std::move(order));
+}
+
+std::vector<airplane_order> craft_airplane_data::get_airplanes() const
+{
+    std::vector<airplane_order> orders;
+    for (const game_object* plane : get_airplanes_on_field()) {
+        const std::string& airplane_idx = airplane_info_of(plane->info()).order_key;
+        const std::optional<airplane_order> order = get_airplane_data(airplane_idx);
+        orders.push_back(order ? *order : create_stub_order(airplane_idx));
+    }
+    return orders;
+}
+
+void craft_airplane_data::create_and_set_orders_stub(std::string_view airplane_idx, std::int64_t order_id)
+{
+    set_airplane_data(airplane_idx, create_stub_order(airplane_idx, order_id));
+}
+
+amount craft_airplane_data::get_force_order_cost(std::string_view airplane_idx) const
+{
+    const game_object* plane = get_valid_airplane_on_field_by_quest_tag(airplane_idx);
+    return plane && get_airplane_data(airplane_idx) ? get_airplane_force_cost(*plane) : 0;
+}
+
+craft_airplane_data::plane_with_order craft_airplane_data::require_order(std::string_view airplane_idx) const
+{
+    std::optional<airplane_order> order = get_airplane_data(airplane_idx);
+    if (!order)
+        fail("airplane {} has no order", airplane_idx);
+    if (order->is_stub())
+        fail("the order of airplane {} is a stub", airplane_idx);
+    return {require_plane(airplane_idx), std::move(*order)};
+}
+
+void craft_airplane_data::put_products_in_slot(std::string_view airplane_idx, int slot_index,
+    std::string_view item_name, amount quantity, callback on_complete, callback on_error) const
+{
+    attempt("put_products_in_slot", on_error, [&] {
+        const auto [plane, order] = require_order(airplane_idx);
+        if (quantity <= 0)
+            fail("there is nothing to put");
+        if (order.get_cooldown_time() != 0)
+            fail("airplane {} has been sent", airplane_idx);
+        const airplane_slot* slot = order.get_slot(slot_index);
+        if (!slot || get_remain_quantity_for_slot(*slot) <= 0)
+            fail("slot {} takes no products", slot_index);
+        if (game().get_barn_items_count_by_type_name(item_name) <= 0)
+            fail("the storage holds no \"{}\"", item_name);
+        commands::put_products_in_slot(plane.id(), slot_index, item_name, quantity, on_complete, on_error);
+    });
+}
+
+void craft_airplane_data::send_order(std::string_view airplane_idx, callback on_complete, callback on_error) const
+{
+    attempt("send_order", on_error, [&] {
+        send_order_impl(
+            airplane_idx, generate_target_country(require_plane(airplane_idx).info()), on_complete, on_error);
+    });
+}
+
+void craft_airplane_data::send_order_impl(
+    std::string_view airplane_idx, std::string_view target_country, callback on_complete, callback on_error) const
+{
+    const auto [plane, order] = require_order(airplane_idx);
+    if (order.is_sent())
+        fail("airplane {} has been sent", airplane_idx);
+    if (!is_order_fully_equipped(order))
+        fail("airplane {} is not fully equipped", airplane_idx);
+
+    const auto on_sent = [on_complete, &plane_info = plane.info()] {
+        call_if_set(on_complete);
+        fire_send_events(plane_info);
+    };
+    commands::send_order(plane.id(), target_country, on_sent, on_error);
+}
+
+void craft_airplane_data::force_order(std::string_view airplane_idx, callback on_complete, callback on_error) const
+{
+    attempt("force_order", on_error, [&] {
+        const auto [plane, order] = require_order(airplane_idx);
+        const amount cost = get_airplane_force_cost(plane);
+        if (order.get_cooldown_time() <= 0 || cost <= 0)
+            fail("airplane {} is not in flight", airplane_idx);
+        if (game().gold < cost)
+            fail("not enough gold");
+        commands::force_order(plane.id(), on_complete, on_error);
+    });
+}
+
+void craft_airplane_data::get_order_rewards(
+    std::string_view airplane_idx, callback on_complete, callback on_error) const
+{
+    attempt("get_order_rewards", on_error, [&] {
+        const plane_with_order found = require_order(airplane_idx);
+        if (found.order.get_cooldown_time() > 0)
+            fail("airplane {} is in flight", airplane_idx);
+
+        const auto on_collected = [on_complete, order = found.order] {
+            call_if_set(on_complete);
+            fire_reward_events(order);
+        };
+        commands::get_order_rewards(found.plane.id(), on_collected, on_error);
+    });
+}
+
+void craft_airplane_data::generate_order(std::string_view airplane_idx, callback on_complete, callback on_error)
+{
+    attempt("generate_order", on_error, [&] {
+        if (airplane_idx.empty())
+            fail("no airplane is named");
+        if (!is_mechanics_available())
+            fail("the mechanics is not available");
+        if (!does_factories_created())
+            fail("there is no craft factory");
+        commands::generate_order(get_object_id_by_airplane_index(airplane_idx), on_complete, on_error);
+    });
+}
+
+void craft_airplane_data::insert_into_send_cache(std::string_view airplane_idx, std::optional<int> touch)
+{
+    if (touch)
+        m_orders_send_cache[std::string(airplane_idx)] = *touch;
+    else
+        m_orders_send_cache.erase(std::string(airplane_idx));
+}
+
+bool craft_airplane_data::check_generate_order_already_send(std::string_view airplane_idx)
+{
+    int* touch = find_in(m_orders_send_cache, airplane_idx);
+    if (touch)
+        ++*touch;
+    return touch != nullptr;
+}
+
+bool craft_airplane_data::process_airplanes_on_field(
+    bool full_update, const callback& on_complete, const callback& on_error)
+{
+    if (!is_mechanics_available() || !does_factories_created())
+        return false;
+    if (full_update)
+        m_orders_send_cache.clear();
+
+    bool is_stub_added = false;
+    for (game_object* plane : get_airplanes_on_field()) {
+        const std::string& airplane_idx = airplane_info_of(plane->info()).order_key;
+        const std::optional<airplane_order> order = get_airplane_data(airplane_idx);
+        if (!order) {
+            create_and_set_orders_stub(airplane_idx);
+            is_stub_added = true;
+        }
+        if ((!order || order->is_stub()) && !check_generate_order_already_send(airplane_idx)) {
+            generate_order(airplane_idx, on_complete, on_error);
+            if (order)
+                notify_client(order->object_type_id);
+        }
+        if (order && (full_update || has_lost_its_flight(*plane, *order)))
+            show_phase(*plane, *order);
+        if (order && full_update)
+            send_if_loaded(*order);
+    }
+
+    if (full_update)
+        framework().notify_center().fire_event(events::country_field_changed, call_async);
+    if (full_update || is_stub_added)
+        notify_client();
+    return true;
+}
+
+/// The game may have been closed between the last load and the sending.
+void craft_airplane_data::send_if_loaded(const airplane_order& order) const
+{
+    if (!is_order_fully_equipped(order))
+        return;
+    const auto notify = [type_id = order.object_type_id] { notify_client(type_id); };
+    send_order(order.airplane_idx, notify, notify);
+}
+
+bool craft_airplane_data::update_airplanes_statuses() const
+{
+    if (!is_mechanics_available())
+        return false;
+    for (game_object* plane : get_airplanes_on_field()) {
+        const std::optional<airplane_order> order = get_airplane_data(airplane_info_of(plane->info()).order_key);
+        if (order && !order->is_sent() && plane->process_end == 0)
+            plane->object_state = loading_state(*order);
+    }
+    return true;
+}
+
+bool craft_airplane_data::does_factories_created()
+{
+    if (!m_factories_on_field_flag)
+        update_factories_existing_state();
+    return *m_factories_on_field_flag;
+}
+
+void craft_airplane_data::update_factories_existing_state()
+{
+    m_factories_on_field_flag = is_factory_on_field();
+}
+
+void craft_airplane_data::on_notification_received(const notification& event)
+{
+    if (event.is(events::country_field_changed))
+        process_airplanes_on_field();
+}
+
+} // namespace city::craft

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/types.h"
+
+/// The five airplane commands. These functions schedule them unchecked; the player's actions go through the model.
+namespace city::craft::craft_airplane_orders_commands {
+
+void generate_order(object_id airplane_id, callback on_complete = {}, callback on_error = {});
+/// `slot_index` counts from 0.
+void put_products_in_slot(object_id airplane_id, int slot_index, std::string_view item_name, amount quantity,
+    callback on_complete = {}, callback on_error = {});
+void send_order(
+    object_id airplane_id, std::string_view target_country, callback on_complete = {}, callback on_error = {});
+void force_order(object_id airplane_id, callback on_complete = {}, callback on_error = {});
+void get_order_rewards(object_id airplane_id, callback on_complete = {}, callback on_error = {});
+
+/// Registers their local processing.
+void add_commands();
+
+} // namespace city::craft::craft_airplane_orders_commands

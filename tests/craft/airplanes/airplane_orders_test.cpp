@@ -1,0 +1,257 @@
+#include "craft/airplanes/airplane_destination.h"
+#include "craft/airplanes/craft_airplane_orders_manager.h"
+#include "craft/airplanes/craft_airplane_parser.h"
+#include "craft/airplanes/dialog/airplane_scoreboard.h"
+#include "engine/commands/command.h"
+#include "engine/model/field.h"
+#include "engine/model/object_factory.h"
+#include "engine/scene/scriptable_game_object.h"
+#include "harness/game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace city::craft {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const std::string heron = "airplane_heron";
+
+/// The members of an order that needs only the one slot.
+std::string with_slot(std::string_view slot, std::string_view members = "")
+{
+    return fmt::format(R"("id": 5, "as": 1, "ot": "cargo", "ft": 600, {} "s": [{{{}}}])", members, slot);
+}
+
+constexpr std::string_view open_slot = R"("it": "craft_iron", "q": 4, "aq": 1)";
+constexpr std::string_view full_slot = R"("it": "craft_iron", "q": 4, "aq": 4, "r": {"coins": 7})";
+
+class airplane_orders_test : public game_test {
+protected:
+    void SetUp() override { play("place airplane_heron_1 id=4001"); }
+
+    /// As a full state, or as a server's answer.
+    void receive(std::string_view step, std::string_view members)
+    {
+        mark();
+        play(fmt::format(
+            R"({} {{"country": {{"airplanes_orders": {{"$text": {{"{}": {{{}}}}}}}}}}})", step, heron, members));
+    }
+
+    std::vector<std::string> sent_for_planes() const
+    {
+        std::vector<std::string> names = sent();
+        std::erase_if(names, [](const std::string& name) { return !name.starts_with("airplane_"); });
+        return names;
+    }
+
+    static craft_airplane_data& model() { return airplanes_manager().data(); }
+    static airplane_order order() { return model().get_airplane_data(heron).value(); }
+    static std::string saved() { return model().get_data_json().value_or(""); }
+    static std::string as_saved(std::string_view members)
+    {
+        return json_value::parse(fmt::format(R"({{"{}": {{{}}}}})", heron, members))->dump();
+    }
+};
+
+TEST_F(airplane_orders_test, an_order_is_written_back_as_it_was_read)
+{
+    const std::string members = R"("id": 5, "as": 1, "ot": 3, "ft": 600, "pe": 120, "tc": "XO",
+        "s": [{"it": "craft_iron", "q": 4, "aq": 4, "r": {}, "cr": {"exp": 2}}, {"t": "super_slot"}])";
+    receive("state", members);
+    play("jump 20s");
+    EXPECT_EQ(order().get_cooldown_time(), 100);
+    EXPECT_EQ(saved(), as_saved(members));
+}
+
+TEST_F(airplane_orders_test, malformed_orders_do_no_harm)
+{
+    play(R"(state {"country": {"airplanes_orders": {"$text": "{nonsense"}}})");
+    EXPECT_TRUE(logged("airplanes_orders is unreadable"));
+    EXPECT_FALSE(order().is_stub());
+
+    receive("state", R"("id": 1e30, "as": -4, "ft": -1e30, "pe": "1e30", "s": [7, {"q": 1e30, "aq": -1e30}])");
+    play("action 4001 action_show_custom_dialog\nwait 1s\nexpect object 4001 status_image=status_in_route");
+    EXPECT_TRUE(logged("can't get airplane info by type name"));
+}
+
+TEST_F(airplane_orders_test, an_answer_keeps_the_progress_that_the_server_has_not_seen)
+{
+    const std::string loaded_more = with_slot(R"("it": "craft_iron", "q": 4, "aq": 3)");
+    const std::string flying = with_slot(full_slot, R"("pe": 100, "tc": "XO",)");
+    const std::string landed = with_slot(full_slot, R"("pe": 0, "tc": "XO",)");
+    const std::string newer = R"("id": 6, "as": 1, "s": [{"it": "craft_glass", "q": 1, "aq": 0}])";
+    const std::string two_slots = with_slot(fmt::format(R"({}}}, {{"it": "craft_glass", "q": 1)", open_slot));
+    const struct {
+        std::string kept, incoming, result;
+    } cases[] = {
+        {with_slot(open_slot), loaded_more, loaded_more},
+        {loaded_more, with_slot(open_slot), loaded_more},
+        {with_slot(open_slot), two_slots, two_slots},
+        {with_slot(open_slot), flying, flying},
+        {flying, with_slot(open_slot, R"("pe": 80, "tc": "XQ",)"), flying},
+        {flying, R"("id": 5, "pe": 0)", landed},
+        {landed, with_slot(full_slot, R"("pe": -3,)"), landed},
+        {flying, newer, newer},
+        {newer, flying, newer},
+        {newer, R"("pe": 0)", newer},
+    };
+    for (const auto& each : cases) {
+        receive("state", each.kept);
+        receive("response", each.incoming);
+        EXPECT_EQ(saved(), as_saved(each.result)) << each.kept << " <- " << each.incoming;
+    }
+}
+
+TEST_F(airplane_orders_test, a_placeholder_asks_once_and_yields_only_to_a_newer_order)
+{
+    play("server delay airplane_generate_order 5s");
+    receive("state", R"("id": 5, "as": 1, "s": [])");
+    model().generate_order(heron);
+    EXPECT_THAT(sent_for_planes(), ElementsAre("airplane_generate_order"));
+
+    receive("response", with_slot(full_slot));
+    EXPECT_TRUE(order().is_stub());
+    wait(5000);
+    EXPECT_EQ(order().order_id, 6);
+    EXPECT_THAT(sent_for_planes(), IsEmpty());
+}
+
+TEST_F(airplane_orders_test, a_full_state_puts_the_plane_into_the_phase_of_its_order)
+{
+    const struct {
+        std::string_view members;
+        vorn_object_state state;
+        int sends;
+    } cases[] = {
+        {"", object_state_working, 1},
+        {R"("pe": "90",)", object_state_working, 0},
+        {R"("pe": 0,)", object_state_abandoned, 0},
+        {R"("pe": -1,)", object_state_abandoned, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.members);
+        receive("state", with_slot(full_slot, each.members));
+        model().update_airplanes_statuses();
+        EXPECT_EQ(find_object(4001)->object_state, each.state);
+        EXPECT_EQ(std::ssize(traced("sent airplane_send_order")), each.sends);
+    }
+}
+
+TEST_F(airplane_orders_test, a_flight_outlasts_an_answer_that_mentions_its_plane)
+{
+    receive("state", with_slot(full_slot, R"("pe": 90,)"));
+    play(R"(jump 30s
+        set object 4001 x=3
+        expect object 4001 status_image=status_in_route time_left=60000
+        jump 60s
+        expect object 4001 status_image=status_factory_ready)");
+}
+
+TEST_F(airplane_orders_test, a_refused_command_changes_nothing)
+{
+    receive("state", with_slot(open_slot));
+    play("give craft_iron 5\ngive craft_glass 1");
+    const std::string before = saved();
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"generate_order airplane=x", "[airplane_generate_order_cmd] param airplane is empty"},
+        {"force_order airplane=99", "object not found on field or it's invalid - 99"},
+        {"get_order_rewards airplane=1", "not order_key for object 1"},
+        {"put_products_in_slot airplane=4001 slot_index=0 item=craft_iron quantity=6", "not enough item: 5 need 6"},
+        {"put_products_in_slot airplane=4001 slot_index=0 item=craft_iron quantity=-1", "not positive"},
+        {"put_products_in_slot airplane=4001 slot_index=1 item=craft_iron quantity=1", "slot is null by index 2"},
+        {"put_products_in_slot airplane=4001 slot_index=0 item=craft_glass quantity=1", "not match item"},
+        {"put_products_in_slot airplane=4001 slot_index=0 item=craft_iron quantity=4", "put too match item"},
+        {"send_order airplane=4001", "param target country is empty"},
+        {"send_order airplane=4001 target_country=XQ", "target_country is not in capitals_block"},
+        {"send_order airplane=4001 target_country=XV", "airplane_order is not fully equipped"},
+    };
+    for (const auto& [command, message] : cases) {
+        play(fmt::format("schedule airplane_{}\nexpect barn craft_iron 5", command));
+        EXPECT_THAT(last_refusal(), HasSubstr(message));
+        EXPECT_EQ(saved(), before);
+    }
+
+    receive("state", with_slot(full_slot, R"("pe": 601,)"));
+    play("set gold 2\nschedule airplane_force_order airplane=4001");
+    EXPECT_THAT(last_refusal(), HasSubstr("not enough gold. have: 2 need: 3"));
+    EXPECT_TRUE(order().is_away());
+}
+
+TEST_F(airplane_orders_test, an_action_out_of_its_phase_never_becomes_a_command)
+{
+    int errors = 0;
+    const callback count = [&] { ++errors; };
+    receive("state", with_slot(open_slot));
+    airplanes_manager().put_products_in_slot(heron, 0, {}, count);
+    airplanes_manager().put_products_in_slot(heron, -1, {}, count);
+    model().send_order(heron, {}, count);
+    model().force_order(heron, {}, count);
+    EXPECT_THAT(sent_for_planes(), IsEmpty());
+
+    receive("state", with_slot(full_slot, R"("pe": 90,)"));
+    model().send_order(heron, {}, count);
+    airplanes_manager().get_order_rewards(heron, {}, count);
+    EXPECT_THAT(sent_for_planes(), IsEmpty());
+    EXPECT_EQ(errors, 6);
+}
+
+TEST_F(airplane_orders_test, each_slot_rolls_for_itself_and_nothing_is_paid_before_the_landing)
+{
+    play(
+        R"(config airplane_orders {"airplanes_quest_tags": ["airplane_heron"], "factories_quest_tag": "craft_factory_base",
+        "order_config": {"cargo": {"slot_rewards_0": {"coins": [1, 1000000]}, "super_slot_rewards": {"coins": [1, 1000000]}}}})");
+    receive("state", with_slot(fmt::format(R"({}}}, {{"t": "super_slot", "q": 1, "aq": 0)", full_slot)));
+    ASSERT_TRUE(order().is_away());
+    EXPECT_NE(order().slots[0].rewards, order().slots[1].rewards);
+    play("expect coins 10000");
+}
+
+TEST_F(airplane_orders_test, a_destination_is_abroad_and_fits_the_scoreboard_where_it_can)
+{
+    play("string name_of_capital:FIT øøøøøøøøøøøøøøø\nstring name_of_capital:LONG 0123456789abcdef");
+    const struct {
+        std::vector<std::string> codes;
+        int drawn;
+        std::string_view chosen;
+    } cases[] = {
+        {{"XV"}, 0, "XV"},
+        {{"XO", "XV", "LONG", "FIT"}, 1, "FIT"},
+        {{"XQ", "XO", "XV", "NAMELESS"}, 3, "XO"},
+        {{"LONG", "XV", "NAMELESS"}, 1, "XV"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(nearest_acceptable_country(each.codes, each.drawn, "XV"), each.chosen);
+
+    play(R"(response {"country": {"country_name": "Atlantis"}})");
+    EXPECT_EQ(get_user_country(), "US");
+    EXPECT_EQ(generate_target_country(*find_info("airplane_petrel_1")), "XQ");
+    play(R"(config capitals {"capitals_map": {"overseas": ["XQ"]}})");
+    EXPECT_EQ(generate_target_country(*find_info("airplane_petrel_1")), "");
+    EXPECT_TRUE(logged("can't get capitals block id for user country \"US\""));
+}
+
+TEST_F(airplane_orders_test, friends_cannot_help_at_the_airport)
+{
+    for (const char* type : {"airplane_swift_1", "airport_plane_place", "airport_runway", "airport_cargo_hall"})
+        EXPECT_FALSE(field().create_object(*find_info(type)).scripting_object().get_friends_help_avaliable()) << type;
+}
+
+TEST(airplane_scoreboard, shows_the_two_largest_units)
+{
+    using enum timer_state;
+    const std::pair<std::int64_t, scoreboard_time> cases[] = {
+        {100 * 86400 + 3600, {days, {10, 0, 0, 1}}},
+        {86400, {hours, {2, 4, 0, 0}}},
+        {3661, {hours, {0, 1, 0, 1}}},
+        {3600, {mins, {6, 0, 0, 0}}},
+        {-5, {mins, {0, 0, 0, 0}}},
+    };
+    for (const auto& [seconds, shown] : cases)
+        EXPECT_EQ(get_format_time(seconds), shown) << seconds;
+}
+
+} // namespace
+} // namespace city::craft
