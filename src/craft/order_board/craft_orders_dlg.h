@@ -1,0 +1,50 @@
+#pragma once
+
+#include "craft/order_board/craft_board_orders_manager.h"
+#include "craft/order_board/orders_plate.h"
+#include "craft/order_board/orders_table.h"
+#include "engine/ui/dialog.h"
+#include "ui_common/order_animations.h"
+
+namespace city::craft {
+
+/// The window of the order board. Its grid and its plate draw the orders; the window itself completes, deletes and
+/// hurries them.
+class craft_orders_dlg final : public dialog {
+    dialog_init_arg get_dialog_init_arg() override;
+    void on_init_dialog() override;
+    void on_post_init_dialog() override;
+    void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
+    void on_touch(vector2 point, lumo_touch_action action) override;
+
+    void setup_actions_on_buttons();
+    void wire_button(std::string_view tag, callback action, callback unactive_action = {}) const;
+    void on_close_button_pressed() const;
+
+    void update_dialog(bool has_error = false, bool tutor_update = false);
+    /// For a command's result: unlocks the plate and redraws.
+    callback update_dialog_callback(bool has_error);
+    order_animations animations() const;
+
+    void on_complete_order_button_pressed();
+    void offer_missing_goods(const board_order& order);
+    void do_complete_order(const callback& on_accepted = {});
+    void animate_complete_command(int index, amount price, const callback& send);
+
+    void on_delete_order_button_pressed();
+    void do_cancel_order(int index);
+
+    void on_force_order_button_pressed();
+    void do_skip_cooldown(int index);
+
+    static constexpr millis plate_refresh_period = 250;
+
+    craft_orders_manager* m_board = find_board_orders_manager();
+    // Both are there once the layout is.
+    std::optional<orders_table> m_table;
+    std::optional<orders_plate> m_plate;
+    tick_throttle m_plate_refresh{plate_refresh_period};
+};
+
+} // namespace city::craft

@@ -1,0 +1,88 @@
+#include "craft/order_board/orders_plate.h"
+
+#include "core/string_extensions.h"
+#include "core/ui_utils.h"
+#include "craft/order_board/craft_board_order_checks.h"
+#include "craft/order_board/craft_board_orders_cell.h"
+#include "craft/order_board/craft_board_orders_manager.h"
+#include "craft/order_board/craft_board_orders_products_cell.h"
+#include "engine/platform/strings.h"
+#include "engine/quests/tutorial.h"
+#include "ui_common/order_board_views.h"
+
+namespace city::craft {
+
+orders_plate::orders_plate(window dialog, craft_orders_manager& board)
+    : m_dialog(std::move(dialog)), m_board(board), m_cooldown_time(board.get_orders_cooldown_time())
+{
+    setup_ui();
+}
+
+void orders_plate::setup_ui() const
+{
+    const std::string text = tr("*CityMilitaryProductionDlgForceForLable", "Force {tb_icon}{value}");
+    m_dialog.child("force_label")
+        .set_label_data({ui_utils::get_texture_name("price_bucks_icon")},
+            replace_field(text, "value", m_board.get_skip_cooldown_price()));
+}
+
+void orders_plate::draw_plate(int index)
+{
+    for (const widget& plate : {m_products_plate, m_waiting_plate, m_circular_plate})
+        plate.hide();
+    hide_tool_tip(m_dialog);
+
+    const std::optional<board_order> order = m_board.get_order(index);
+    m_shows_tutorial_order = order && order->tutorial;
+    const bool has_arrived = order && !is_order_in_progress_state(*order);
+    if (has_arrived && is_order_can_be_completed(*order)) {
+        draw_products(*order);
+    } else if (has_arrived && (order->is_active() || order->is_canceled()) && m_board.does_factories_created()) {
+        m_waiting_plate.child("force_button").set_active(true);
+        draw_waiting(*order);
+    } else {
+        m_circular_plate.show();
+    }
+}
+
+void orders_plate::draw_products(const board_order& order) const
+{
+    m_products_plate.show();
+    m_products_plate.child("selected_coins_label").set_caption(reward_caption(order.coins));
+    m_products_plate.child("selected_exp_label").set_caption(reward_caption(order.exp));
+    update_delete_button();
+    craft_products_cell::fill_products_plate(m_dialog, m_products_plate, order);
+}
+
+void orders_plate::draw_waiting(const board_order& order) const
+{
+    const millis shown = std::min(std::max<millis>(order.get_cooldown_time(), 0), m_cooldown_time);
+    m_waiting_plate.show().child("waiting_time_label").set_time(to_seconds(shown));
+}
+
+void orders_plate::on_timer(int index) const
+{
+    const std::optional<board_order> order = m_board.get_order(index);
+    if (!order || !m_board.does_factories_created())
+        return;
+    if (is_order_in_waiting_state(*order))
+        draw_waiting(*order);
+    if (is_order_in_progress_state(*order)) {
+        m_waiting_plate.hide().child("waiting_time_label").set_time(0);
+        m_circular_plate.show();
+    }
+}
+
+void orders_plate::lock_orders_plate_control(bool locked)
+{
+    m_is_locked = locked;
+    m_dialog.child("do_button").set_active(!locked).set_disabled(locked && tutorial().is_active());
+    update_delete_button();
+}
+
+void orders_plate::update_delete_button() const
+{
+    m_products_plate.child("delete_button").set_active(!m_is_locked && !m_shows_tutorial_order);
+}
+
+} // namespace city::craft

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/window.h"
+
+namespace city::craft {
+
+class craft_orders_manager;
+struct board_order;
+
+/// The side of the board's window that shows the selected order: its goods, its cooldown, or that it is on its way.
+class orders_plate {
+public:
+    orders_plate(window dialog, craft_orders_manager& board);
+
+    void draw_plate(int index);
+    /// Keeps the waiting time of the order in that cell current.
+    void on_timer(int index) const;
+    /// While a command is on its way, no order can be completed or deleted.
+    void lock_orders_plate_control(bool locked);
+
+private:
+    void setup_ui() const;
+    void draw_products(const board_order& order) const;
+    void draw_waiting(const board_order& order) const;
+    void update_delete_button() const;
+
+    window m_dialog;
+    widget m_products_plate = m_dialog.child("products_plate");
+    widget m_waiting_plate = m_dialog.child("waiting_plate");
+    widget m_circular_plate = m_dialog.child("circular_plate");
+    craft_orders_manager& m_board;
+    millis m_cooldown_time;
+    bool m_is_locked = false;
+    bool m_shows_tutorial_order = false;
+};
+
+} // namespace city::craft

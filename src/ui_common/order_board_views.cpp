@@ -1,0 +1,109 @@
+#include "ui_common/order_board_views.h"
+
+#include "engine/engine.h"
+#include "engine/model/object_info.h"
+#include "engine/platform/device.h"
+#include "engine/platform/formats.h"
+#include "engine/platform/strings.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/layouts.h"
+#include "support/text.h"
+
+namespace city {
+namespace {
+
+constexpr std::string_view tool_tip_tag = "tool_tip_bevel";
+constexpr double overlap_with_cell = 4;
+
+widget create_from_layout(const widget& parent, std::string_view type, std::string_view layout)
+{
+    const widget created = framework().json_ui_manager().create_widget(parent, type);
+    created.load_content(layout);
+    return created;
+}
+
+rectangle left_of(const widget& cell, vector2 size, const widget& dialog)
+{
+    const rectangle beside = cell.screen_rect();
+    const double rise = (size.y / 2 - beside.height / 2) / 2 - beside.height / 2;
+    const vector2 corner = vector2(beside) - vector2(dialog.screen_rect()) + vector2(overlap_with_cell - size.x, rise);
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+} // namespace
+
+widget cell_grid::add_cell(const widget& plate, std::string_view type, std::string_view layout, int index) const
+{
+    const vector2 step = framework().device().is_tablet ? tablet_step : phone_step;
+    return create_from_layout(plate, type, layout).move_by(step * vector2(index % columns, -(index / columns)));
+}
+
+void set_cell_state(const widget& cell, cell_state state)
+{
+    cell.find_child("data_cell_image").set_visible(state == cell_state::open);
+    cell.find_child("lock_image").set_visible(state == cell_state::watch);
+    cell.find_child("circular_progress").set_visible(state == cell_state::progress);
+}
+
+void set_cell_selected(const widget& cell, bool is_selected)
+{
+    using enum lumo_substrate_color_type;
+    cell.find_child("unselected_cell_image").set_color_type(is_selected ? blue : grey);
+}
+
+widget toggle_tool_tip_at(const widget& dialog, const widget& cell)
+{
+    widget tool_tip = dialog.find_child(tool_tip_tag);
+    if (!tool_tip)
+        tool_tip = create_from_layout(dialog, "lumo_image_button", tool_tip_tag);
+    const rectangle place = left_of(cell, size_of(tool_tip.rect()), dialog);
+    const bool is_second_tap = tool_tip.visible() && tool_tip.rect() == place;
+    tool_tip.set_rect(place).set_visible(!is_second_tap);
+    return is_second_tap ? widget() : tool_tip;
+}
+
+void hide_tool_tip(const widget& dialog)
+{
+    dialog.find_child(tool_tip_tag).hide();
+}
+
+window show_orders_need_internet_message(const callback& on_closed)
+{
+    return framework().dialogs().show_message_box({.type = message_box_server_error,
+        .dlg_title = tr("*CityServerRespondErrorTitle", "Error"),
+        .dlg_text = tr("*CityMilitaryOrdersNeedsInternet", "No internet connection"),
+        .button_text = tr("*CityOKButton", "OK"),
+        .on_ok_callback = on_closed,
+        .on_close_callback = on_closed});
+}
+
+void need_build_box::show_figures(const widget& box, const object_info& building)
+{
+    const auto show = [&](amount value, std::string_view label, std::string_view image, const std::string& text) {
+        if (value == 0)
+            return;
+        box.child(label).set_caption(text);
+        box.child(image).show();
+    };
+    const amount population = building.max_population_increase;
+    show(population, "population_label", "population_image",
+        "+" + framework().formats().format_digit_compact(population, false, true));
+    show(building.water_consume, "water_label", "water_image", "-" + to_text(building.water_consume));
+    show(building.power_consume, "power_label", "energy_image", "-" + to_text(building.power_consume));
+    show(building.exp, "exp_label", "xp_image", to_text(building.exp));
+}
+
+void need_build_box::fit_name(const widget& box)
+{
+    const widget name = box.child("label_factory_name");
+    const double needed = std::ceil(name.height_of_caption());
+    const double growth = needed - name.rect().height;
+    if (growth <= 0)
+        return;
+    name.set_height(needed);
+    box.set_height(std::min(box.rect().height + growth, framework().device().screen_size_cy));
+    box.child("label_order_name").move_by({0, growth});
+    box.child("label_to_complete_order_need").move_by({0, growth});
+}
+
+} // namespace city

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/window.h"
+
+/// What the boards of orders look like, whoever's orders they hold. How they move is in order_animations.h.
+namespace city {
+
+struct object_info;
+
+/// Rows of cells that start at the place of their layout and run to the right and down.
+struct cell_grid {
+    widget add_cell(const widget& plate, std::string_view type, std::string_view layout, int index) const;
+
+    int columns = 1;
+    vector2 phone_step;
+    vector2 tablet_step;
+};
+
+constexpr cell_grid order_cells_grid{.columns = 3, .phone_step = {99, 84}, .tablet_step = {144, 126}};
+
+enum class cell_state {
+    open,     ///< It shows the order's name and rewards.
+    watch,    ///< It waits out a cooldown.
+    progress, ///< The next order is awaited from the server.
+};
+
+// A cell that only says why it has no order is left as it is.
+
+void set_cell_state(const widget& cell, cell_state state);
+void set_cell_selected(const widget& cell, bool is_selected);
+
+/// Shows the window's tooltip to the left of an item's cell, for the caller to fill. A second tap on the same cell
+/// hides it again, and the handle is then dead.
+widget toggle_tool_tip_at(const widget& dialog, const widget& cell);
+void hide_tool_tip(const widget& dialog);
+
+/// Orders come from the server. `on_closed` runs however the player dismisses the box.
+window show_orders_need_internet_message(const callback& on_closed = {});
+
+/// The layout "need_build_factory_msgbox", which names what an order waits for.
+namespace need_build_box {
+
+/// Population, water, power and experience, as far as the building has them.
+void show_figures(const widget& box, const object_info& building);
+/// Makes room for a name of several lines.
+void fit_name(const widget& box);
+
+} // namespace need_build_box
+} // namespace city

@@ -1,0 +1,278 @@
+#include "craft/order_board/craft_board_orders_manager.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/game_state.h"
+#include "harness/game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace city::craft {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+std::string answer(std::string_view orders, bool full_update = false)
+{
+    return fmt::format(
+        R"(response {{"country": {{"craft_orders_board": {{"full_update": {}, "$text": {}}}}}}})", full_update, orders);
+}
+
+/// Gives the first cell an order with these members, and keeps the server from replacing it.
+std::string first_order(std::string_view members)
+{
+    return "server answer craft_board_get_orders {}\n" + answer(fmt::format(R"([{{"v": 5, {}}}])", members));
+}
+
+board_order order_from(std::string_view members)
+{
+    return board_order(json_value::parse(fmt::format("{{{}}}", members))->view());
+}
+
+class order_board : public game_test {
+protected:
+    static craft_orders_manager& board() { return *find_board_orders_manager(); }
+    static bool is_drawn(std::string_view part) { return find_object(3001)->is_drawing_enabled(part); }
+    static void hand_in_at_once(amount, const callback& send) { send(); }
+};
+
+TEST_F(order_board, an_order_is_saved_as_it_was_read)
+{
+    const std::string kept = R"("mark": 1, "name": 0, "rewards": [{"item_id": 10, "quantity": 4}, {"item_id": 99999}],
+        "slots": [{"item_id": "2102", "quantity": 5, "shiny": true}], "state": "active", "v": 0)";
+    play(
+        "set room 1\n" + answer("[{" + kept + R"(, "permanent": 0, "cooldown_time": "120", "stub": true}, {}])", true));
+    play("wait 30s");
+
+    const board_order order = *board().get_order(0);
+    EXPECT_EQ(order.get_cooldown_time(), 90'000);
+    EXPECT_EQ(order.competition_points, 4);
+    EXPECT_FALSE(order.exp || order.coins);
+    EXPECT_EQ(json_value::parse(*board().get_orders_json()),
+        json_value::parse("[{" + kept + R"(, "permanent": true, "cooldown_time": 120}, {"cooldown_time": 0}])"));
+}
+
+TEST_F(order_board, malformed_text_is_an_empty_array_and_a_gap_keeps_its_place)
+{
+    play("set room 1\n" + answer(R"("[{oops")") + "\nexpect log \"no JSON array\"");
+    EXPECT_EQ(board().get_orders().size(), 6u);
+    play(answer(R"("[{oops")", true));
+    EXPECT_FALSE(board().get_orders_json());
+
+    play(answer(R"([7, {"v": 1e300, "state": "active", "name": -3, "cooldown_time": -1e300, "slots": [null, 4]}])"));
+    play("wait 1s\nreload");
+    EXPECT_TRUE(board().get_order(1)->is_active());
+    EXPECT_EQ(board().get_order_name_by_id(board().get_order(1)->name), "");
+}
+
+TEST_F(order_board, an_answer_is_weighed_against_the_held_order)
+{
+    const struct {
+        std::string kept, incoming;
+        bool is_taken;
+    } merges[] = {
+        {R"("v": 1, "state": "completed")", R"("v": 2, "state": "active")", true},
+        {R"("v": 1, "state": "active")", R"("v": 0, "state": "completed")", false},
+        {R"("v": 0, "state": "active")", R"("state": "completed")", false},
+        {R"("v": 0, "state": "active")", R"("v": 0, "state": "completed")", true},
+        {R"("v": 1, "state": "completed")", R"("v": 1, "state": "active", "name": 2)", false},
+        {R"("v": 1, "state": "completed")", R"("v": 1, "state": "canceled")", false},
+        {R"("v": 1, "state": "canceled", "stub": true)", R"("v": 1, "state": "canceled", "name": 2)", false},
+        {R"("v": 1, "state": "active")", R"("v": 1, "state": "active", "cooldown_time": 9)", false},
+        {R"("v": 1, "state": "active")", R"("v": 1, "state": "active", "slots": [{"item_id": 1}])", true},
+        {R"("v": 1, "state": "canceled", "cooldown_time": 9)", R"("v": 1, "state": "canceled")", true},
+        {R"("v": 1, "state": "active", "cooldown_time": 9)", R"("v": 1, "state": "active", "cooldown_time": 10)",
+            false},
+        {R"("v": 1, "state": "canceled", "empty": true, "cooldown_time": 9)", R"("v": 1, "state": "canceled")", false},
+        {R"("v": 1, "state": "canceled", "empty": true)", R"("v": 1, "state": "canceled", "mark": 1)", true},
+    };
+    for (const auto& [kept, incoming, is_taken] : merges) {
+        craft_board_orders_cache cache;
+        cache.update_orders_data({{{0, order_from(kept)}}}, true);
+        cache.update_orders_data({{{0, order_from(incoming + R"(, "type": "incoming")")}}}, false);
+        EXPECT_EQ(cache.get_order(0)->type == "incoming", is_taken) << kept << " against " << incoming;
+    }
+
+    craft_board_orders_cache fresh;
+    fresh.update_orders_data({{{0, order_from(R"("v": 1)")}}}, false);
+    EXPECT_FALSE(fresh.get_order(0));
+}
+
+TEST_F(order_board, cells_open_by_level_once_the_whole_configuration_is_there)
+{
+    EXPECT_THAT(board().get_level_by_cells_config(), ElementsAre(5, 5, 8, 12, 12, 16));
+    for (const auto& [level, open_cells] : {std::pair(4, 0), {5, 2}, {11, 3}, {50, 6}}) {
+        play(fmt::format("set level {}", level));
+        EXPECT_EQ(board().get_orders_count_on_current_level(), open_cells);
+        EXPECT_EQ(board().orders_board_is_available_by_level(), open_cells > 0);
+        EXPECT_FALSE(board().get_order(open_cells));
+    }
+
+    play(R"(config craft_orders_board {"orders_by_level": {"1": 2}, "cooldown_time": 5, "factories_quest_tag": "house",
+                "skip_cooldown_drop": {"skip_cooldown": {"coins": -1}}}
+            reload
+            expect log "skip_price_drop_roll is nil")");
+    EXPECT_FALSE(board().orders_board_is_available_by_level());
+    EXPECT_EQ(board().get_orders_cooldown_time(), 5);
+}
+
+TEST_F(order_board, each_used_up_order_is_asked_about_once)
+{
+    play(first_order(R"("state": "completed")") + "\nexpect sent craft_board_get_orders");
+    EXPECT_FALSE(board().check_and_send_get_orders());
+
+    play("server answer craft_board_get_orders {}\n" + answer(R"([{"v": 6, "state": "completed"}])"));
+    play("expect sent craft_board_get_orders\nexpect not sent\nreload\nexpect sent craft_board_get_orders");
+    EXPECT_EQ(board().get_order(0)->v, 7);
+}
+
+TEST_F(order_board, the_first_factory_brings_the_first_orders)
+{
+    play(R"(remove craft_factory_1
+            state {"country": {"craft_orders_board": {"$text": []}}}
+            expect not sent
+            place craft_factory_1)");
+    board().factories_existing_state_checker();
+    settle();
+    EXPECT_THAT(sent(), ElementsAre("craft_board_get_orders"));
+    EXPECT_TRUE(board().get_order(5)->is_active());
+}
+
+TEST_F(order_board, a_cooldown_ends_once_even_in_a_closed_cell)
+{
+    play("set level 4\n" + first_order(R"("state": "canceled", "cooldown_time": 1)"));
+    play(R"(mark
+            wait 3s
+            expect notified board_orders_provider_id
+            expect not notified board_orders_provider_id)");
+    EXPECT_TRUE(board().get_orders().at(0).empty);
+}
+
+TEST_F(order_board, slots_that_repeat_a_material_share_its_stock)
+{
+    play("give craft_iron 4\ngive craft_timber 9\n" + first_order(R"("state": "active",
+        "slots": [{"item_id": 2102, "quantity": 3}, {"item_id": 2101, "quantity": 2}, {"item_id": 2102, "quantity": 5}],
+        "rewards": [{"item_id": 3, "quantity": 20000}, {"item_id": 1, "quantity": -5}])"));
+    board().complete_order(0, hand_in_at_once);
+    settle();
+
+    play(R"(expect sent craft_board_complete_order order=0 buy_real=3
+            expect gold 97
+            expect coins 10000
+            expect level 21
+            expect barn craft_iron 0
+            expect barn craft_timber 7
+            expect quest_event exp:craft_order_board_reward
+            expect notified craft_board_complete_order_event 3
+            expect quest_event craft_iron:complete_craft_order_board_slot
+            expect not quest_event craft_iron:complete_craft_order_board_slot)");
+}
+
+TEST_F(order_board, success_is_reported_for_the_command_and_for_the_request_after_it)
+{
+    int successes = 0;
+    board().cancel_order(0, [&] { ++successes; });
+    settle();
+    EXPECT_THAT(sent(), ElementsAre("craft_board_cancel_order", "craft_board_get_orders"));
+    EXPECT_EQ(successes, 2);
+}
+
+TEST_F(order_board, skipping_makes_a_placeholder_of_a_deleted_order)
+{
+    play(first_order(R"("state": "canceled", "cooldown_time": 60)") + "\nschedule craft_board_skip_cooldown order=0");
+    EXPECT_TRUE(board().get_order(0)->stub);
+    EXPECT_EQ(board().get_order(0)->get_timestamp(), 0);
+    EXPECT_EQ(game().gold, 96);
+}
+
+TEST_F(order_board, a_refusal_changes_nothing)
+{
+    const std::string active = R"("state": "active")";
+    const std::string cooling = active + R"(, "cooldown_time": 30)";
+    const struct {
+        std::string order, command, message;
+    } refusals[] = {
+        {active, "cancel_order order=-1", "Invalid order index: -1"},
+        {active, "skip_cooldown order=first", "invalid order index: nil"},
+        {active, "complete_order order=4294967296", "error on getting board_order"},
+        {R"("state": "canceled")", "cancel_order order=0", "the order is type canceled"},
+        {active + R"(, "empty": true)", "cancel_order order=0", "the order is_empty for index= 0"},
+        {active + R"(, "permanent": true)", "cancel_order order=0", "is_tutorial (permanent) for index= 0"},
+        {cooling, "cancel_order order=0", "cooldown > 0 [30000]"},
+        {cooling + R"(, "empty": true)", "skip_cooldown order=0", "the order is_empty for index= 0"},
+        {R"("state": "completed", "cooldown_time": 30)", "skip_cooldown order=0", "invalid state of order: completed"},
+        {active, "skip_cooldown order=0", "cooldown <= 0 [0]"},
+        {cooling, "skip_cooldown order=0", "not enought gold. Have: 3 need: 4"},
+        {R"("state": "Active")", "complete_order order=0", "invalid state of order: Active"},
+        {cooling, "complete_order order=0", "cooldown > 0 [30000]"},
+        {active + R"(, "empty": true)", "complete_order order=0", "order is empty"},
+        {active + R"(, "slots": [{"item_id": 99999}])", "complete_order order=0", "not found item with typeid 99999"},
+        {active + R"(, "slots": [{"item_id": 2102, "quantity": 2}])", "complete_order order=0", "decrease_gold"},
+    };
+    play("set gold 3\nset room 1");
+    for (const auto& [order, command, message] : refusals) {
+        SCOPED_TRACE(command + " of " + order);
+        play(answer("[{" + order + "}]", true));
+        const state_node before = m_engine.game_state().save();
+        play("schedule craft_board_" + command);
+        EXPECT_THAT(last_refusal(), testing::HasSubstr(message));
+        EXPECT_TRUE(m_engine.game_state().save() == before);
+    }
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(order_board, an_operation_that_cannot_be_done_fails_at_once)
+{
+    play("set gold 3\n" + first_order(R"("state": "active", "cooldown_time": 30)"));
+    int errors = 0;
+    const callback on_error = [&] { ++errors; };
+    board().complete_order(0, hand_in_at_once, {}, on_error);
+    board().complete_order(1, {}, {}, on_error);
+    board().cancel_order(0, {}, on_error);
+    board().cancel_order(6, {}, on_error);
+    board().skip_cooldown_order(0, {}, on_error);
+    EXPECT_EQ(errors, 5);
+    EXPECT_EQ(last_refusal(), "");
+}
+
+TEST_F(order_board, the_terminal_shows_what_can_be_delivered)
+{
+    play("device hdpi\nset level 12\ngive craft_iron 5\nreload\nmark");
+    play("expect object 3001 status_image=military_base_monitor_babl@2x");
+    EXPECT_TRUE(is_drawn("cell_1_ready") && is_drawn("cell_2_normal") && is_drawn("cell_6_empty"));
+    EXPECT_FALSE(is_drawn("cell_1_normal") || is_drawn("cell_1_empty"));
+
+    board().cancel_order(0);
+    settle();
+    EXPECT_TRUE(is_drawn("cell_1_normal"));
+    play(R"(expect object 3001 status_image="")");
+    EXPECT_EQ(traced("reload_textures").size(), 1u);
+
+    play("set owner 77\nreload\ntap-object 3001\nexpect not window");
+    EXPECT_TRUE(is_drawn("cell_2_empty"));
+}
+
+TEST_F(order_board, leads_to_a_factory_on_the_field_or_in_the_shop)
+{
+    play(R"(type kiln_site {"type_id": 3110, "build_site": "kiln", "produce": "kiln"}
+            type kiln {"type_id": 3111})");
+    board().show_on_field(3111);
+    board().show_on_field(2002);
+    EXPECT_EQ(traced("focus").size(), 1u);
+    board().goto_shop(3111);
+    play("expect focus craft_factory_1\nexpect text kiln_site shop_dlg");
+}
+
+TEST_F(order_board, a_competition_is_active_while_its_quest_runs)
+{
+    play(R"(quests {"quests": {"3900": {"lifetime": 60, "goals": [{"object_klass": "a", "object_action": "b"}]}}})");
+    EXPECT_FALSE(board().is_competition_active(3900));
+    play("start-quest 3900");
+    EXPECT_TRUE(board().is_competition_active(3900));
+    EXPECT_FALSE(board().is_competition_active());
+    play("jump 61s");
+    EXPECT_FALSE(board().is_competition_active(3900));
+}
+
+} // namespace
+} // namespace city::craft
