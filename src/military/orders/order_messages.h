@@ -1,11 +1,9 @@
 #pragma once
 
-#include "engine/ui/window.h"
+#include "ui_common/order_board_views.h"
 
 namespace city::military {
 
-/// Orders come from the server. `on_closed` runs however the player dismisses the box.
-window show_orders_need_internet_message(const callback& on_closed = {});
 void show_order_in_progress_message();
 
 /// The name of the order at that position, on one line; empty when there is none.

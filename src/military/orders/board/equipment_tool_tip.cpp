@@ -7,16 +7,12 @@
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
 #include "engine/scene/scene_view.h"
-#include "engine/ui/layouts.h"
 #include "military/military_requirements.h"
 #include "military/military_utils.h"
 #include "military/orders/board/equipment_obstacles.h"
 
 namespace city::military {
 namespace {
-
-constexpr std::string_view tool_tip_tag = "tool_tip_bevel";
-constexpr double overlap_with_cell = 4;
 
 struct advice {
     std::string text;
@@ -73,34 +69,14 @@ void follow(const advice& given, const window& dialog)
     dialog.delay_destroy_dialog();
 }
 
-widget find_or_create_tool_tip(const window& dialog)
-{
-    if (const widget existing = dialog.find_child(tool_tip_tag))
-        return existing;
-    const widget created = framework().json_ui_manager().create_widget(dialog, "lumo_image_button");
-    created.load_content(tool_tip_tag);
-    return created;
-}
-
-rectangle left_of(const widget& cell, vector2 size, const window& dialog)
-{
-    const rectangle beside = cell.screen_rect();
-    const double rise = (size.y / 2 - beside.height / 2) / 2 - beside.height / 2;
-    const vector2 corner = vector2(beside) - vector2(dialog.screen_rect()) + vector2(overlap_with_cell - size.x, rise);
-    return {corner.x, corner.y, size.x, size.y};
-}
-
 } // namespace
 
 void toggle_tool_tip(const window& dialog, const widget& cell, const military_order_slot& slot)
 {
     tutorial().fire_event(cell.tag() + ":touch");
 
-    const widget tool_tip = find_or_create_tool_tip(dialog);
-    const rectangle place = left_of(cell, size_of(tool_tip.rect()), dialog);
-    const bool is_second_tap = tool_tip.visible() && tool_tip.rect() == place;
-    tool_tip.set_rect(place);
-    if (is_second_tap || slot.missing() == 0)
+    const widget tool_tip = toggle_tool_tip_at(dialog, cell);
+    if (!tool_tip || slot.missing() == 0)
         return hide_tool_tip(dialog);
 
     const equipment_obstacles obstacles(slot.item_id);
@@ -109,12 +85,6 @@ void toggle_tool_tip(const window& dialog, const widget& cell, const military_or
     tool_tip.child("tool_tip_text").set_caption(given.text);
     tool_tip.child("tool_tip_button_label").set_caption(given.button_text);
     tool_tip.child("tool_tip_button").set_action([given, dialog] { follow(given, dialog); });
-    tool_tip.show();
-}
-
-void hide_tool_tip(const window& dialog)
-{
-    dialog.find_child(tool_tip_tag).hide();
 }
 
 } // namespace city::military

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "engine/military/military_order.h"
-#include "engine/ui/window.h"
+#include "ui_common/order_board_views.h"
 
 /// The board's tooltip: what stands in the way of an item that is short, and a button that leads there.
 namespace city::military {
 
 /// A tap on an equipment cell. A second tap on the same cell hides the tooltip again.
 void toggle_tool_tip(const window& dialog, const widget& cell, const military_order_slot& slot);
-void hide_tool_tip(const window& dialog);
 
 } // namespace city::military

@@ -3,7 +3,6 @@
 #include "core/ui_utils.h"
 #include "engine/military/military_config.h"
 #include "engine/military/military_ranks.h"
-#include "military/orders/board/cell_grid.h"
 #include "support/containers.h"
 #include "support/text.h"
 
@@ -11,11 +10,10 @@ namespace city::military {
 namespace {
 
 constexpr int stimulating_mark = 1;
-constexpr cell_grid grid{.columns = 3, .phone_step = {99, 84}, .tablet_step = {144, 126}};
 
 widget add_button(const widget& plate, int index)
 {
-    return grid.add_cell(plate, "lumo_image_button", "city_order_bevel", index).set_tag(to_text(index));
+    return order_cells_grid.add_cell(plate, "lumo_image_button", "city_order_bevel", index).set_tag(to_text(index));
 }
 
 std::string type_icon(const military_order& order)
@@ -62,7 +60,7 @@ widget add_empty_cell(const widget& plate, int index)
 
 void add_inaccessible_cell(const widget& plate, int index)
 {
-    const widget cell = grid.add_cell(plate, "lumo_image", "city_order_stub_bevel", index);
+    const widget cell = order_cells_grid.add_cell(plate, "lumo_image", "city_order_stub_bevel", index);
     cell.child("rank_label").set_caption(rank_name_for(index + 1));
 }
 
@@ -71,19 +69,6 @@ cell_state get_cell_state(const widget& cell)
     if (cell.child("circular_progress").visible())
         return cell_state::progress;
     return cell.child("lock_image").visible() ? cell_state::watch : cell_state::open;
-}
-
-void set_cell_state(const widget& cell, cell_state state)
-{
-    cell.child("data_cell_image").set_visible(state == cell_state::open);
-    cell.child("lock_image").set_visible(state == cell_state::watch);
-    cell.child("circular_progress").set_visible(state == cell_state::progress);
-}
-
-void set_cell_selected(const widget& cell, bool is_selected)
-{
-    using enum lumo_substrate_color_type;
-    cell.child("unselected_cell_image").set_color_type(is_selected ? blue : grey);
 }
 
 bool is_stimulating(const military_order& order)

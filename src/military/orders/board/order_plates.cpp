@@ -8,11 +8,11 @@
 #include "engine/ui/dialog.h"
 #include "military/military_order_baff_info_params.h"
 #include "military/military_utils.h"
-#include "military/orders/board/cell_grid.h"
 #include "military/orders/board/equipment_obstacles.h"
 #include "military/orders/board/equipment_tool_tip.h"
 #include "military/orders/military_tutorial.h"
 #include "support/containers.h"
+#include "ui_common/order_board_views.h"
 
 namespace city::military {
 namespace {
