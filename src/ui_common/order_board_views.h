@@ -5,8 +5,6 @@
 /// What the boards of orders look like, whoever's orders they hold. How they move is in order_animations.h.
 namespace city {
 
-struct object_info;
-
 /// Rows of cells that start at the place of their layout and run to the right and down.
 struct cell_grid {
     widget add_cell(const widget& plate, std::string_view type, std::string_view layout, int index) const;
@@ -37,13 +35,4 @@ void hide_tool_tip(const widget& dialog);
 /// Orders come from the server. `on_closed` runs however the player dismisses the box.
 window show_orders_need_internet_message(const callback& on_closed = {});
 
-/// The layout "need_build_factory_msgbox", which names what an order waits for.
-namespace need_build_box {
-
-/// Population, water, power and experience, as far as the building has them.
-void show_figures(const widget& box, const object_info& building);
-/// Makes room for a name of several lines.
-void fit_name(const widget& box);
-
-} // namespace need_build_box
 } // namespace city

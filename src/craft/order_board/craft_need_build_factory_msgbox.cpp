@@ -3,7 +3,7 @@
 #include "craft/craft_manager.h"
 #include "craft/order_board/craft_board_orders_manager.h"
 #include "engine/platform/strings.h"
-#include "ui_common/order_board_views.h"
+#include "ui_common/boxes/need_build_box.h"
 
 namespace city::craft {
 
@@ -24,13 +24,13 @@ void craft_need_build_factory_msgbox::on_init_dialog()
     if (object_info) {
         child("label_factory_name").set_caption(object_info->description);
         child("reward_image").set_texture_name(object_info->shop_image_path);
-        need_build_box::show_figures(view(), *object_info);
+        show_building_figures(view(), *object_info);
     }
     child("proceed_button_label").set_caption(tr("*CityCraftNeedBuildMsgBoxButtonLabel", "Show"));
     child("proceed_button").set_action([this] {
         craft_utils::get_craft_manager().goto_produce_factory_by_type_id(material_type_id);
     });
-    need_build_box::fit_name(view());
+    fit_factory_name(view());
 }
 
 } // namespace city::craft

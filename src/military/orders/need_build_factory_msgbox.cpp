@@ -8,7 +8,6 @@
 #include "military/military_utils.h"
 #include "military/orders/order_messages.h"
 #include "ui_common/boxes/need_build_box.h"
-#include "ui_common/order_board_views.h"
 
 namespace city::military {
 namespace {
