@@ -1,6 +1,7 @@
 #include "boosters/boosters_utils.h"
 
 #include "engine/boosters/boosted_factory.h"
+#include "engine/conveyor/contract_queue.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
@@ -40,6 +41,9 @@ const object_info* find_item_info(std::string_view item)
 
 bool is_factory_in_work(const game_object& factory)
 {
+    // A production line with a product waiting may be at work on the next one.
+    if (factory.object_state == object_state_abandoned)
+        return find_last_contract(get_contract_queue(factory), queue_contract_state::work).has_value();
     return factory.object_state == object_state_working;
 }
 

@@ -1,5 +1,6 @@
 #include "boosters/boosters_utils.h"
 #include "boosters/seasonal_location.h"
+#include "engine/conveyor/contract_queue.h"
 #include "engine/model/field.h"
 #include "engine/model/game_state.h"
 #include "harness/game_test.h"
@@ -99,6 +100,20 @@ TEST_F(boosters_test, the_next_contract_does_not_inherit_a_forced_ones_boost)
 
     play("action 5000 action_pick\naction 5000 action_put\njump 1m");
     EXPECT_EQ(m_manager.get_object_remaning_time(*find_object(5000)), 59 * 60);
+}
+
+TEST_F(boosters_test, a_line_with_a_product_waiting_is_boosted_only_while_it_works_on_the_next)
+{
+    play(R"(type fin_line {"inherits": "armour_line", "type_id": 5900, "use_booster_type": "workroom"}
+        place fin_line id=5900 state=abandoned {"contract_queue": {"contract": [{"id": 5012, "state": 2}]}}
+        place fin_line id=5901 state=abandoned process_end=60000 {"contract_queue": {"contract": [
+            {"id": 5012, "state": 2}, {"id": 5012, "state": 1}]}})");
+    EXPECT_EQ(boosters_utils::get_factories_to_boost("workroom"), "5901");
+
+    activate("copper_watch", "5901");
+    play("reload\nexpect object 5901 process_end=30000");
+    const contract_list contracts = get_contract_queue(*find_object(5901));
+    EXPECT_EQ(std::ranges::count(contracts, "workroom", &queued_contract::added_param), 2);
 }
 
 TEST_F(boosters_test, a_refused_command_changes_nothing)

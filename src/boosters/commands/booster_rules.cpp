@@ -3,6 +3,7 @@
 #include "boosters/boosters_utils.h"
 #include "core/city_utils.h"
 #include "engine/boosters/boosted_factory.h"
+#include "engine/conveyor/contract_queue.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
 #include "engine/model/object_factory.h"
@@ -41,6 +42,13 @@ millis boosted_process_end(millis length, millis booster_time, double accelerati
     return to_whole(std::ceil((whole - covered + covered / acceleration) / ms_per_second)) * ms_per_second;
 }
 
+void mark_contracts(game_object& factory, const std::string& type)
+{
+    if (auto* queue = factory.facet<contract_queue>())
+        for (queued_contract& contract : queue->contracts)
+            contract.added_param = type;
+}
+
 void boost_factory(game_object& factory, const std::string& type, const boosters_manager& manager, local_state& state)
 {
     const millis booster_time = manager.get_boosters_process_end(type);
@@ -53,6 +61,7 @@ void boost_factory(game_object& factory, const std::string& type, const boosters
     const millis length = remaining_length(factory);
     factory.process_end = boosted_process_end(length, booster_time, acceleration);
     set_boost(factory, {.original_process_end = length, .booster_ratio = acceleration});
+    mark_contracts(factory, type);
     state.add_modified_object_id(factory.id());
     conlog("[ local_proc_booster_activate ] processed for object {}: process_end = {}, original_process_end = {}, "
            "booster_ratio = {}",

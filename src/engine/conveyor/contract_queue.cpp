@@ -53,7 +53,8 @@ void contract_queue::parse(game_object& object, const state_node& node)
 {
     if (const state_node* queue = node.find("contract_queue"))
         for (const state_node& contract : queue->get_childs_vector())
-            contracts.push_back({contract.get_integer("id"), read_state(contract)});
+            contracts.push_back(
+                {contract.get_integer("id"), read_state(contract), contract.get_attribute("added_param")});
     // Unfinished work without a timer would stand for ever; this gets it a tick.
     if (object.process_end == 0 && (first_in(contracts, work) || first_in(contracts, new_)))
         object.process_end = -1;
@@ -62,10 +63,12 @@ void contract_queue::parse(game_object& object, const state_node& node)
 void contract_queue::store(const game_object&, state_node& node) const
 {
     state_node& queue = node.child("contract_queue");
-    for (const queued_contract& each : contracts)
-        queue.append(state_node("contract"))
-            .set_attribute("id", each.id)
-            .set_attribute("state", static_cast<int>(each.state));
+    for (const queued_contract& each : contracts) {
+        state_node& contract = queue.append(state_node("contract"));
+        contract.set_attribute("id", each.id).set_attribute("state", static_cast<int>(each.state));
+        if (!each.added_param.empty())
+            contract.set_attribute("added_param", each.added_param);
+    }
 }
 
 contract_list get_contract_queue(const game_object& line)
