@@ -35,7 +35,7 @@ void set_property_plate(const widget& plate, const property_plate& property)
 {
     if (!plate)
         return;
-    const amount value = property.value.value_or(0);
+    const double value = property.value.value_or(0);
     plate.set_visible(value != 0);
     const std::string text = property.text_key.empty() ? "{amount}" : tr(property.text_key, "+{amount}");
     const widget label = plate.child("value");

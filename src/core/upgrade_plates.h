@@ -17,7 +17,7 @@ struct property_widget {
 
 /// For a plate with a "value".
 struct property_plate {
-    std::optional<amount> value;
+    std::optional<double> value;
     /// A text with "{amount}", "{value}" or "{points}"; without one the bare value is shown.
     std::string_view text_key = "";
     bool is_short = false;

@@ -166,4 +166,10 @@ game_object* military_objects::get_pentagon()
     return built ? built : quests_processor().find_object_on_field_by_quest_tag("military_pentagon_place");
 }
 
+void military_objects::go_to_pentagon()
+{
+    if (const game_object* headquarters = get_pentagon())
+        military_utils::go_to_object(*headquarters);
+}
+
 } // namespace city::military

@@ -61,5 +61,7 @@ namespace city::military::military_objects {
 
 /// The headquarters, or the plot that waits for it.
 game_object* get_pentagon();
+/// Goes there, if either stands on the field.
+void go_to_pentagon();
 
 } // namespace city::military::military_objects

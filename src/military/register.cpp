@@ -3,8 +3,11 @@
 #include "engine/collections/unique_building_controller.h"
 #include "engine/engine.h"
 #include "military/bases/register_bases.h"
+#include "military/competition/register_competition.h"
 #include "military/orders/register_orders.h"
 #include "military/production/register_production.h"
+#include "military/ranks/register_ranks.h"
+#include "military/unique/register_unique_buildings.h"
 
 namespace city {
 
@@ -14,6 +17,9 @@ void register_military(engine& host)
     military::register_production(host);
     military::register_bases(host);
     military::register_orders(host);
+    military::register_ranks(host);
+    military::register_competition(host);
+    military::register_unique_buildings(host);
 }
 
 } // namespace city

@@ -43,13 +43,16 @@ void info_dlg::fill_cell(int number)
 {
     if (const info_plate* plate = element_at(m_vector_plates, number - 1)) {
         cell_part("cell_caption_", number).set_caption(tr(plate->caption, plate->default_caption));
-        cell_part("cell_image_", number)
-            .set_ready_progress_as_indicator()
-            .set_texture_name(get_device_texture_name(plate->image_name));
+        show_step_image(cell_part("cell_image_", number), get_device_texture_name(plate->image_name));
     }
     if (const auto* indicator = element_at(indicator_images, m_indicator_type))
         cell_part("state_icon_", number).set_image_name(get_device_texture_name(*indicator));
     cell_part("cell_number_back_image_", number).set_image_name(get_device_texture_name("warehouse_info_item_counter"));
+}
+
+void info_dlg::show_step_image(const widget& image, std::string_view name) const
+{
+    image.set_ready_progress_as_indicator().set_texture_name(name);
 }
 
 widget info_dlg::cell_part(std::string_view prefix, int number) const

@@ -8,13 +8,16 @@ namespace city {
 class command_params;
 
 /// Explains a feature in pictured steps. It knows no feature: the opener supplies the texts and pictures.
-class info_dlg final : public dialog, public info_dlg_params {
+class info_dlg : public dialog, public info_dlg_params {
 public:
     explicit info_dlg(int cell_count) : m_cell_count(cell_count) {}
 
+protected:
+    void on_init_dialog() override;
+
 private:
     dialog_init_arg get_dialog_init_arg() override;
-    void on_init_dialog() override;
+    virtual void show_step_image(const widget& image, std::string_view name) const;
 
     void fill_cell(int number);
     widget cell_part(std::string_view prefix, int number) const;

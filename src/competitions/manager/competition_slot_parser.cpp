@@ -25,22 +25,10 @@ const competition_league_item* find_league(const competition_config* config, con
     return config ? config->find_league(record.owner.league) : nullptr;
 }
 
-std::vector<const vorn_quest*> find_progress_quests(const competition_league_item& league)
-{
-    std::vector<const vorn_quest*> quests;
-    for (const vorn_quest_id id : league.progress)
-        if (const vorn_quest* quest = quests_processor().get_quest_by(id))
-            quests.push_back(quest);
-    return quests;
-}
-
 void read_reward_thresholds(competition_data& record, const competition_league_item& league)
 {
     record.min_points_for_reward = league.min_points_for_reward.value_or(0);
-    for (const vorn_quest* quest : find_progress_quests(league))
-        for (const vorn_quest_goal& goal : quest->goals)
-            if (goal.limit)
-                record.points_progress_reward = *goal.limit;
+    record.points_progress_reward = league.get_points_progress_reward();
 }
 
 competition_slot parse_personal_competitions(std::string_view competition_type, json_view standings,
@@ -100,7 +88,7 @@ competition_slot parse_group_competitions(json_view standings, const competition
     if (record->owner_array.empty())
         return nullptr;
     if (const competition_league_item* league = find_league(get_group_competition_config(), *record))
-        record->progress_quests = find_progress_quests(*league);
+        record->progress_quests = league->find_progress_quests();
     if (previous && has_top_for(*previous, record->owner)) {
         record->post_request_sent = true;
         record->top = previous->top;

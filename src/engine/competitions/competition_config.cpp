@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/model/object_factory.h"
+#include "engine/quests/quests_processor.h"
 #include "support/containers.h"
 
 namespace city {
@@ -32,6 +33,24 @@ competition_league_item::competition_league_item(json_view source)
       max_points_in_view(source["max_points_in_view"].integer()), progress(source["progress"].integers()),
       top(source["top"].integers())
 {
+}
+
+std::vector<const vorn_quest*> competition_league_item::find_progress_quests() const
+{
+    std::vector<const vorn_quest*> quests;
+    for (const vorn_quest_id id : progress)
+        if (const vorn_quest* quest = quests_processor().get_quest_by(id))
+            quests.push_back(quest);
+    return quests;
+}
+
+amount competition_league_item::get_points_progress_reward() const
+{
+    amount points = 0;
+    for (const vorn_quest* quest : find_progress_quests())
+        for (const vorn_quest_goal& goal : quest->goals)
+            points = goal.limit.value_or(points);
+    return points;
 }
 
 competition_config::competition_config(json_view source)

@@ -4,8 +4,15 @@
 
 namespace city {
 
+struct vorn_quest;
+
 struct competition_league_item {
     explicit competition_league_item(json_view source);
+
+    /// Those of `progress` that exist.
+    std::vector<const vorn_quest*> find_progress_quests() const;
+    /// The last limit among their goals; 0 when there is none.
+    amount get_points_progress_reward() const;
 
     std::optional<amount> min_points_for_reward; ///< The least points that win a place reward.
     amount max_points_in_view = 0;

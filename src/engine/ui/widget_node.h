@@ -2,6 +2,7 @@
 
 // The inside of a widget: for the engine and the headless tools. Features use the `widget` handle.
 
+#include "engine/ui/image_source.h"
 #include "engine/ui/view_module.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widget_control.h"
@@ -44,6 +45,7 @@ struct widget_properties {
     std::string remote_texture;
     std::string loading_image;
     bool shows_loading_indicator = false;
+    image_source_type source_type = image_source_type::part;
     bool h_mirror = false;
     bool stretch = false;
     ninepatch_info ninepatch;

@@ -6,7 +6,7 @@
 #include "engine/competitions/competition_registry.h"
 #include "engine/model/game.h"
 #include "engine/ui/dialog.h"
-#include "military/top/military_raiting_up_dlg_params.h"
+#include "military/competition/military_raiting_up_dlg_params.h"
 
 namespace city::military {
 namespace {

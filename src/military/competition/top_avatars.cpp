@@ -1,0 +1,48 @@
+#include "military/competition/top_avatars.h"
+
+#include "competitions/competition_utils.h"
+#include "core/ui_utils.h"
+#include "engine/engine.h"
+#include "engine/platform/networks.h"
+
+namespace city::military::top_avatars {
+namespace {
+
+void show_listed(const widget& image, const competitions::top_list_row& row)
+{
+    const std::string placeholder = ui_utils::get_texture_name("default_avatar");
+    image.set_seady_progress_as_image(placeholder).set_texture_name(placeholder);
+    if (!row.avatar_url.empty())
+        image.set_remote_texture(row.avatar_url);
+}
+
+void show_profile(const widget& image, const user_profile* profile)
+{
+    if (profile && !profile->avatar_url.empty())
+        image.set_remote_texture(profile->avatar_url);
+}
+
+} // namespace
+
+void show_own(const widget& image, const competitions::top_list_row& row)
+{
+    show_listed(image, row);
+    show_profile(image, competitions::competition_utils::get_player_profile());
+}
+
+void show_rival(const widget& image, const competitions::top_list_row& row)
+{
+    show_listed(image, row);
+    refresh(image, row.uid);
+
+    social_networks& networks = framework().networks();
+    if (!networks.get_user(row.uid) && networks.check_uid(row.uid))
+        networks.query_users({row.uid});
+}
+
+void refresh(const widget& image, std::string_view uid)
+{
+    show_profile(image, framework().networks().get_user(uid));
+}
+
+} // namespace city::military::top_avatars

@@ -1,0 +1,22 @@
+#include "military/unique/register_unique_buildings.h"
+
+#include "engine/engine.h"
+#include "engine/scene/object_classes.h"
+#include "military/unique/military_prototype_bubble.h"
+#include "military/unique/military_unique_building_upgrade.h"
+#include "military/unique/military_up_building.h"
+
+namespace city::military {
+
+void register_unique_buildings(engine& host)
+{
+    host.object_classes().add_class<military_up_building>("military_up_building");
+
+    auto& modules = host.modules();
+    modules.add<military_up_building_bubble>(military_up_building_bubble::name);
+    modules.add<military_unique_building_upgrade>("military_unique_building_upgrade");
+    modules.add<military_unique_upgrade_info_dlg>(military_unique_upgrade_info_dlg::name);
+    modules.add<military_prototype_bubble>("military_prototype_bubble");
+}
+
+} // namespace city::military

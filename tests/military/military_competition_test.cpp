@@ -1,0 +1,117 @@
+#include "competitions/competition_scripting_manager.h"
+#include "engine/engine.h"
+#include "engine/military/military_rank_windows.h"
+#include "engine/platform/networks.h"
+#include "engine/ui/dialog.h"
+#include "harness/game_test.h"
+#include "military/competition/military_competition_util.h"
+#include "military/competition/military_raiting_up_dlg_params.h"
+
+namespace city::military {
+namespace {
+
+class military_competition : public game_test {
+protected:
+    /// The sample top then has rivals with 900, 600, 300, 150 and 50 points.
+    void start_with_rating(amount rating)
+    {
+        play(fmt::format(R"(state {{"country": {{"quests": {{"7001": {{"time_left": 3600}}}},
+            "$competitions": [{{"id": 7001, "rating": {}, "league": 0}}]}}}})",
+            rating));
+    }
+
+    static void show_rating_up(amount old_rating)
+    {
+        show_dialog(military_raiting_up_dlg_name, military_raiting_up_dlg_params{old_rating});
+    }
+};
+
+TEST_F(military_competition, a_chevron_begins_at_its_ranks_threshold)
+{
+    play("reload");
+    military_competition_util::rank_chevrons chevrons;
+    const std::pair<std::optional<amount>, std::string_view> cases[] = {{0, "strap_recruit"}, {99, "strap_recruit"},
+        {100, "strap_corporal"}, {1499, "strap_captain"}, {100'000, "strap_marshal"}, {-1, ""}, {std::nullopt, ""}};
+    for (const auto& [points, chevron] : cases)
+        EXPECT_EQ(chevrons.get_chevron_image(points), chevron) << points.value_or(0);
+}
+
+TEST_F(military_competition, the_points_count_up_and_then_the_plates_change_places)
+{
+    start_with_rating(200);
+    framework().networks().add_profile({.uid = "7904", .avatar_url = "joss.png"});
+    show_rating_up(140);
+    play(R"(expect text "You get 4 place"
+        expect text 5 user_lumo_bevel/level_lumo_label
+        expect text "Joss\nKettleby" friend_lumo_bevel
+        expect widget friend_lumo_bevel/level_icon_vorn_textured_image texture_name=strap_corporal
+        wait 500ms
+        expect widget friend_lumo_bevel/avatar_vorn_textured_image remote_texture=joss.png
+        expect text 140 user_lumo_bevel/points_lumo_label
+        wait 260ms
+        expect widget user_lumo_bevel/points_lumo_label caption>165 caption<175
+        wait 800ms
+        expect text 200 user_lumo_bevel/points_lumo_label
+        expect hidden user_lumo_bevel/level_lumo_image
+        wait 2s
+        expect widget user_lumo_bevel translate=0,120 scale=1
+        expect widget friend_lumo_bevel translate=0,-120
+        expect text 4 user_lumo_bevel/level_lumo_label
+        expect text 5 friend_lumo_bevel/level_lumo_label
+        back)");
+
+    show_rating_up(140);
+    play("wait 1100ms\nback\nwait 2s\nexpect not window");
+}
+
+TEST_F(military_competition, there_is_no_overtaking_without_a_place_and_a_rival_below)
+{
+    start_with_rating(10);
+    for (const int place : {6, 0, -1, std::numeric_limits<int>::max()}) {
+        competitions::competition_scripting().get_military_competition_data()->owner.rating_id = place;
+        show_rating_up(5);
+        play("wait 20ms\nexpect not window");
+    }
+}
+
+TEST_F(military_competition, the_top_opens_at_the_own_row_below_the_markers)
+{
+    start_with_rating(130);
+    // The own row is the fifth and its cell the sixth, of 56 each in a table of 170.
+    play("open military_competition_top_dlg\nexpect widget competition_table scroll_pos=223");
+}
+
+TEST_F(military_competition, a_top_that_failed_is_explained)
+{
+    play("http refuse get_competition_top_place");
+    start_with_rating(130);
+    play("open military_competition_top_dlg\nexpect text \"must be connected to the Internet\"");
+}
+
+using military_ranks = game_test;
+
+TEST_F(military_ranks, a_new_rank_can_be_shared)
+{
+    play("reload");
+    framework().networks().is_available_share_requests = true;
+    play(R"(give military_points 180
+        expect text Share label_btn_tell_friends
+        tap button_get_reward
+        expect trace request military_rank_brag
+        wait 3s
+        expect barn officers_house 1)");
+}
+
+TEST_F(military_ranks, a_house_without_a_cell_does_not_hold_the_window_open)
+{
+    play(R"(config military_orders {"rewards_by_level": [{}, {"buildsites":
+            ["ground_base_1", "air_base_1", "ground_factory_1", "officers_house", "officers_house"]}]}
+        open points_vv_level_up_dlg
+        expect widget spinboard cell_count=4
+        back
+        expect not flight
+        expect not window)");
+}
+
+} // namespace
+} // namespace city::military
