@@ -5,7 +5,6 @@
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_info.h"
-#include "engine/platform/preferences.h"
 #include "engine/platform/statistics.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
@@ -36,14 +35,8 @@ void retry_connection(const std::string& tutorial_stage, bool no_recheck, const 
 
 void show_buy_for_tarvbucks_dialog(amount cost, callback ok_callback, callback no_callback, std::string_view product)
 {
-    dialog_service& dialogs = framework().dialogs();
-    if (game().gold < cost)
-        dialogs.show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
-    else if (framework().settings_controller().gold_warning_enabled)
-        dialogs.show_buy_for_tarvbucks_dialog(
-            {std::string(product), cost, std::move(ok_callback), std::move(no_callback)});
-    else
-        ok_callback();
+    framework().dialogs().ask_to_spend_tarvbucks(
+        {std::string(product), cost, std::move(ok_callback), std::move(no_callback)});
 }
 
 bool check_enough_money(amount price, std::string_view currency)

@@ -28,6 +28,9 @@ private:
     std::optional<millis> m_next;
 };
 
+/// The period of a throttle whose next tick must come more than a second after the last.
+constexpr millis over_a_second = ms_per_second + 1;
+
 /// Lets work through at most once a period (next = tick + period), starting with the first call.
 class tick_throttle {
 public:

@@ -4,8 +4,10 @@
 #include "engine/ui/dialogs.h"
 #include "ui_common/boxes/register.h"
 #include "ui_common/city_buff_bubble.h"
+#include "ui_common/gifts/register.h"
 #include "ui_common/info_dlg.h"
 #include "ui_common/object_info_box.h"
+#include "ui_common/quests/register.h"
 
 namespace city {
 
@@ -19,6 +21,8 @@ void register_ui_common(engine& host)
     modules.add<object_info_box>(clans_competitions_object_info_msgbox);
 
     register_boxes(host);
+    register_gifts(host);
+    register_quest_dialogs(host);
 }
 
 } // namespace city

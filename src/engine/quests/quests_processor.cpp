@@ -333,6 +333,30 @@ void quest_service::start_quest(vorn_quest_id id)
         quest->end_date_time = game().get_server_time_sec() + quest->lifetime;
 }
 
+void quest_service::force_start(vorn_quest_id id)
+{
+    start_quest(id);
+    vorn_quest* quest = find_in(m_quests, id);
+    if (!quest || !quest->is_active() || !quest->goals.empty())
+        return;
+    restore_on_rollback(*quest);
+    quest->quest_ready = true;
+}
+
+void quest_service::reach_goal(vorn_quest_id id, std::int64_t goal_index)
+{
+    vorn_quest& quest = m_quests.at(id);
+    vorn_quest_goal& goal = quest.goals.at(static_cast<std::size_t>(goal_index));
+    advance_goal(quest, goal, goal.count);
+}
+
+void quest_service::extend_lifetime(vorn_quest_id id, int seconds)
+{
+    vorn_quest& quest = m_quests.at(id);
+    restore_on_rollback(quest);
+    quest.end_date_time = std::min(quest.end_date_time + seconds, end_date_max_value - 1);
+}
+
 void quest_service::end_non_auto_complete_quest(vorn_quest_id id)
 {
     vorn_quest* quest = find_in(m_quests, id);

@@ -42,6 +42,11 @@ public:
     void end_non_auto_complete_quest(vorn_quest_id id);
     /// Does nothing for a quest that has been started before.
     void start_quest(vorn_quest_id id);
+    /// Also makes a quest without goals ready, which it never is by itself.
+    void force_start(vorn_quest_id id);
+    /// For what the player buys. The quest, and the goal, must exist.
+    void reach_goal(vorn_quest_id id, std::int64_t goal_index);
+    void extend_lifetime(vorn_quest_id id, int seconds);
 
     /// What the quest's final window shows in place of the quest's own rewards.
     void set_custom_show_rewards(vorn_quest_id id, item_amounts rewards);

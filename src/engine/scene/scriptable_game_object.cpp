@@ -62,6 +62,12 @@ void scriptable_game_object::listen_to_notifications()
         life(), [this](const notification& event) { on_notification_received(event); });
 }
 
+std::string scriptable_game_object::get_resource_collection_type()
+{
+    const std::string& superclass = native().info().superclass_name;
+    return superclass == "house" || superclass == "leisure" ? superclass : "";
+}
+
 vorn_action scriptable_game_object::get_default_action(vorn_action_params*)
 {
     const vorn_object_state state = native().object_state;

@@ -250,7 +250,7 @@ public:
     virtual bool is_apply_pick() { return true; }
     virtual bool need_select_on_replace() { return true; }
     virtual bool need_close_modals_on_replace() { return true; }
-    virtual std::string get_resource_collection_type() { return ""; }
+    virtual std::string get_resource_collection_type();
     virtual amount get_proffit_resource() { return 0; }
 
     // Placing, moving and selling. The engine's command does the placing and the paying.

@@ -1,6 +1,7 @@
 #include "engine/ui/dialogs.h"
 
 #include "engine/engine.h"
+#include "engine/model/game.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/animation.h"
@@ -16,6 +17,11 @@ constexpr std::string_view not_enough_bucks_tag = "not_enough_bucks_dlg";
 constexpr std::string_view not_enough_gold_tag = "not_enough_gold_dlg";
 constexpr std::string_view shop_tag = "shop_dlg";
 constexpr std::string_view object_info_tag = "object_info_dlg";
+constexpr std::string_view map_tag = "map_dlg";
+constexpr std::string_view friends_tag = "friends_dlg";
+constexpr std::string_view request_message_tag = "request_message_dlg";
+constexpr std::string_view invite_friends_tag = "invite_friends_dlg";
+constexpr std::string_view add_bucks_tag = "add_bucks_dlg";
 
 constexpr std::string_view confirm_sell_tag = "confirm_sell_dlg";
 constexpr double hint_seconds = 2;
@@ -130,6 +136,16 @@ window dialog_service::show_buy_for_tarvbucks_dialog(buy_confirmation_params par
     return show_dialog(confirm_action_tag, std::move(params));
 }
 
+void dialog_service::ask_to_spend_tarvbucks(buy_confirmation_params params)
+{
+    if (game().gold < params.price)
+        show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
+    else if (framework().settings_controller().gold_warning_enabled)
+        show_buy_for_tarvbucks_dialog(std::move(params));
+    else
+        call_if_set(params.ok_callback);
+}
+
 window dialog_service::show_confirm_sell_barn_item_dlg(std::string_view type_name, callback on_confirm)
 {
     return show_dialog(confirm_sell_tag, confirm_sell_params{std::string(type_name), std::move(on_confirm)});
@@ -169,6 +185,34 @@ window dialog_service::show_object_info_dialog(std::string_view type_name)
     return shown;
 }
 
+window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t quest_id)
+{
+    const window shown = show_dialog(map_tag);
+    shown.child("room").set_caption(to_text(room_id));
+    shown.child("quest").set_caption(to_text(quest_id));
+    return shown;
+}
+
+window dialog_service::show_friends_dialog()
+{
+    return show_dialog(friends_tag);
+}
+
+window dialog_service::show_request_message_dialog()
+{
+    return show_dialog(request_message_tag);
+}
+
+window dialog_service::show_invite_friends_dialog()
+{
+    return show_dialog(invite_friends_tag);
+}
+
+window dialog_service::show_add_bucks_dialog()
+{
+    return show_dialog(add_bucks_tag);
+}
+
 widget dialog_service::show_popup(const widget& over, const popup_params& params)
 {
     m_popup.destroy();
@@ -206,7 +250,8 @@ void register_engine_dialogs(engine& host)
     host.modules().add<message_box_dlg>(message_box_tag);
     host.modules().add<confirm_action_dlg>(confirm_action_tag);
     host.modules().add<confirm_sell_dlg>(confirm_sell_tag);
-    for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, shop_tag, object_info_tag})
+    for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, shop_tag, object_info_tag, map_tag,
+             friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag})
         host.modules().add<placeholder_dlg>(name);
 }
 

@@ -54,6 +54,8 @@ public:
     window get_message_box(message_box_params params);
     /// Tagged `confirm_action_tag`, with "ok_button", "cancel_button", "product" and "price". It spends nothing itself.
     window show_buy_for_tarvbucks_dialog(buy_confirmation_params params);
+    /// Short of the price, the player is told so. Otherwise it asks if the settings want that, or goes ahead.
+    void ask_to_spend_tarvbucks(buy_confirmation_params params);
     /// Tagged "confirm_sell_dlg", with "ok_button", "cancel_button" and the label "type_name". It sells nothing itself.
     window show_confirm_sell_barn_item_dlg(std::string_view type_name, callback on_confirm);
     /// Tagged "not_enough_bucks_dlg", with the label "currency" ("coins" or "gold").
@@ -67,6 +69,13 @@ public:
     window show_object_in_shop_dialog(std::string_view quest_tag);
     /// Tagged "object_info_dlg", with the label "type_name".
     window show_object_info_dialog(std::string_view type_name);
+    /// Tagged "map_dlg", with the labels "room" and "quest".
+    window show_map_dialog_with_highlight(int room_id, std::int64_t quest_id);
+    /// Tagged "friends_dlg", "request_message_dlg", "invite_friends_dlg" and "add_bucks_dlg".
+    window show_friends_dialog();
+    window show_request_message_dialog();
+    window show_invite_friends_dialog();
+    window show_add_bucks_dialog();
     /// Tagged "object_popup", with the labels "type_name" and "alert_text". It goes by itself, or when the next comes.
     widget show_popup(const widget& over, const popup_params& params);
     /// A label tagged "tooltip", which goes by itself.

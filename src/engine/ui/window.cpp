@@ -91,6 +91,11 @@ window::self window::set_middle_panel_type(lumo_dialog_middle_panel type) const
     return restyle(*this, &window_control::frame_style::middle_panel_type, type);
 }
 
+window::self window::set_draw_arg_type(int type) const
+{
+    return restyle(*this, &window_control::frame_style::draw_arg_type, type);
+}
+
 window::self window::set_show_side_frame(bool shown) const
 {
     return restyle(*this, &window_control::frame_style::show_side_frame, shown);

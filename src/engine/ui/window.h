@@ -47,6 +47,7 @@ public:
     self set_theme_flags(int flags) const;
     self set_theme_type(lumo_dialog_theme_type type) const;
     self set_bevel_type(lumo_bevel_type type) const;
+    self set_draw_arg_type(int type) const;
     self set_middle_panel_type(lumo_dialog_middle_panel type) const;
     self set_show_side_frame(bool shown) const;
 

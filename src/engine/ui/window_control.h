@@ -21,6 +21,7 @@ public:
         lumo_dialog_theme_type theme_type = lumo_dialog_theme_type::standard;
         lumo_bevel_type bevel_type = lumo_bevel_type_normal;
         lumo_dialog_middle_panel middle_panel_type = lumo_dialog_middle_panel::normal;
+        int draw_arg_type = 0;
         bool show_side_frame = true;
         double tab_shift = 0;
     };

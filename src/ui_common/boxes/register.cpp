@@ -5,6 +5,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/ui/dialogs.h"
 #include "ui_common/boxes/city_common_parts_factory_upgrade_info.h"
+#include "ui_common/boxes/contract_info_dlg.h"
 #include "ui_common/boxes/object_info_msgbox.h"
 #include "ui_common/boxes/prize_object_info_msgbox.h"
 
@@ -35,10 +36,13 @@ void register_boxes(engine& host)
     modules.add<object_info_msgbox>(object_info_msgbox_name);
     modules.add<prize_object_info_msgbox>(prize_object_info_msgbox_name);
     modules.add<city_common_parts_factory_upgrade_info>(factory_upgrade_info_name);
+    modules.add<contract_info_dlg>(contract_info_dlg_name, contract_info_dlg::variant::plain);
+    modules.add<contract_info_dlg>(contract_info_heliport_bc_dlg_name, contract_info_dlg::variant::heliport);
 
     host.dialogs().add_opener("show_object_info_msgbox", open_object_box);
     host.dialogs().add_opener("show_factory_upgrade_info", open_stage_info);
     add_sale_prize_opener(host.dialogs());
+    add_contract_info_opener(host.dialogs());
 }
 
 } // namespace city

@@ -1,0 +1,190 @@
+#include "engine/quests/goals_controller.h"
+
+#include "engine/commands/command_processor.h"
+#include "engine/events.h"
+#include "engine/model/field.h"
+#include "engine/model/misc_functions.h"
+#include "engine/model/object_factory.h"
+#include "engine/platform/browser.h"
+#include "engine/platform/networks.h"
+#include "engine/quests/quest_windows.h"
+#include "engine/quests/quests_processor.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/windows.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+constexpr auto goal_buy_command = "quest_goal_buy";
+
+struct goal_button {
+    explicit goal_button(json_view source)
+    {
+#define CITY_GOAL_ACTION_NAME(name) #name,
+        static constexpr std::string_view names[] = {CITY_GOAL_ACTIONS(CITY_GOAL_ACTION_NAME)};
+#undef CITY_GOAL_ACTION_NAME
+        if (const auto* name = std::ranges::find(names, source["button_action"].text()); name != std::end(names))
+            action = static_cast<vorn_show_goal_action>(name - names);
+    }
+
+    vorn_show_goal_action action = show_goal_not_show;
+};
+
+struct quest_plate {
+    explicit quest_plate(json_view source) : top_plate_bg(source["top_plate_bg"].text()) {}
+
+    std::string top_plate_bg;
+};
+
+struct goal_user_actions {
+    static constexpr std::string_view section = "goal_user_actions";
+
+    explicit goal_user_actions(json_view source)
+    {
+        for (const auto& [goal_action, user_actions] : source.members())
+            by_goal_action.emplace(goal_action, user_actions.texts());
+    }
+
+    name_map<std::vector<std::string>> by_goal_action;
+};
+
+void show_in_shop(std::string_view klass)
+{
+    framework().dialogs().show_shop_dialog_with_category("all", klass);
+}
+
+/// The class is a type name or a quest tag. What the player does not have yet is shown in the shop.
+void show_on_field(std::string_view klass)
+{
+    const game_object* by_type = misc_functions::find_object_on_field(klass);
+    const game_object* object = by_type ? by_type : field().find_object_by_quest_tag(klass);
+    if (!object)
+        return show_in_shop(klass);
+    framework().windows().close_all_modals();
+    framework().scene_view().focus_on_object(*object);
+}
+
+void show_material_factory(std::string_view material)
+{
+    const object_info* info = find_info(material);
+    show_on_field(info && !info->produce_on.empty() ? info->produce_on : material);
+}
+
+vorn_cmd_local_status buy_goal(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const vorn_quest& quest = require_active_quest(params.integer("quest_id"));
+    const std::int64_t index = params.integer("goal");
+    const vorn_quest_goal* goal = quest.get_goal(index);
+    if (!goal || goal->is_reached() || goal->unlock_cost <= 0)
+        fail("goal {} of quest {} is not for sale", index, quest.id);
+
+    apply_rolls(certain_rolls({{"gold", -goal->unlock_cost}}), state, services);
+    quests_processor().reach_goal(quest.id, index);
+    state.update_modify_flag(vorn_city_update_flag_country);
+    return cmd_local_processed;
+}
+
+} // namespace
+
+goals_controller::goals_controller(const vorn_quest& quest) : quest(quest)
+{
+    framework().notify_center().subscribe(m_life, [this](const notification& event) {
+        const bool is_about_goal = event.is(events::quests_goal_ready) || event.is(events::quests_goal_auto_complete);
+        if (event.is(events::country_state_changed) || (is_about_goal && event.value.as_integer() == this->quest.id))
+            call_if_set(callback(m_update_dlg));
+    });
+}
+
+std::int64_t goals_controller::action_time() const
+{
+    return quest.end_date_time == end_date_max_value ? 0 : quest_api::get_quest_remaining_time(quest);
+}
+
+const std::string& goals_controller::top_plate_bg() const
+{
+    return quest.facet<quest_plate>().top_plate_bg;
+}
+
+vorn_show_goal_action goals_controller::get_goal_button_action_type(int index) const
+{
+    const vorn_quest_goal* goal = quest.get_goal(index);
+    return goal ? goal->facet<goal_button>().action : show_goal_not_show;
+}
+
+void goals_controller::execute_goal(int index) const
+{
+    const vorn_quest_goal* goal = quest.get_goal(index);
+    if (!goal)
+        return;
+    trace("execute_goal {} {}", quest.id, index);
+
+    dialog_service& dialogs = framework().dialogs();
+    switch (get_goal_button_action_type(index)) {
+    case show_goal_show_on_field:
+    case show_goal_show_on_field_building_state_at_first: show_on_field(goal->object_klass); break;
+    case show_goal_show_material_factory_on_field: show_material_factory(goal->object_klass); break;
+    case show_goal_show_in_shop:
+    case show_goal_show_add_to_wish_dlg: show_in_shop(goal->object_klass); break;
+    case show_goal_room_on_map:
+    case show_goal_show_buy_location:
+        if (!goal->rooms.empty())
+            dialogs.show_map_dialog_with_highlight(goal->rooms.front(), quest.id);
+        break;
+    case show_goal_show_open_url: open_url(goal->url); break;
+    case show_goal_open_inbox: dialogs.show_request_message_dialog(); break;
+    case show_goal_invite_neighbors: dialogs.show_invite_friends_dialog(); break;
+    default: break; // The stand-in has no window for the rest.
+    }
+}
+
+void goals_controller::send_goal_request(int index) const
+{
+    const social_requests& requests = framework().networks().requests_processor;
+    if (const vorn_quest_goal* goal = quest.get_goal(index))
+        if (const auto request = requests.create_request(goal->request_name))
+            requests.send_request(*request);
+}
+
+void goals_controller::on_send_material_to_friend() const
+{
+    framework().dialogs().show_friends_dialog();
+}
+
+void goals_controller::on_do_it(int index) const
+{
+    const vorn_quest_goal* goal = quest.get_goal(index);
+    if (!goal)
+        return;
+    const auto command = vorn_command::native(goal_buy_command, {{"quest_id", quest.id}, {"goal", index}});
+    framework().dialogs().ask_to_spend_tarvbucks(
+        {.product = goal->description, .price = goal->unlock_cost, .ok_callback = [command] { schedule(command); }});
+}
+
+std::vector<std::string> get_user_action_by_goal_klass_action(std::string_view goal_action)
+{
+    const auto* config = framework().object_factory().config<goal_user_actions>();
+    const auto* actions = config ? find_in(config->by_goal_action, goal_action) : nullptr;
+    return actions ? *actions : std::vector<std::string>();
+}
+
+const vorn_quest& require_active_quest(vorn_quest_id id)
+{
+    const vorn_quest* quest = quests_processor().get_quest_by(id);
+    if (!quest || !quest->is_active())
+        fail("quest {} is not active", id);
+    return *quest;
+}
+
+void register_goals_controller(engine& host)
+{
+    host.cmd_processor().add_native_command(goal_buy_command, buy_goal);
+    for (const std::string_view name : {multi_quest_goals_dlg_name, city_quest_search_dlg_name})
+        quest_windows().add_window(name, [name](const vorn_quest& quest) {
+            return show_dialog(name, goals_window_params{std::make_shared<goals_controller>(quest)});
+        });
+}
+
+} // namespace city

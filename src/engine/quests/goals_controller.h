@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/quests/quest.h"
+#include "support/lifetime.h"
+
+namespace city {
+
+class engine;
+
+/// What the button of a goal does. A goal names it in "button_action", without the "show_goal_".
+#define CITY_GOAL_ACTIONS(X)                                                                                           \
+    X(not_show)                                                                                                        \
+    X(no_button) X(invite_friend) X(room_on_map) X(visit_friend_room) X(contract_help) X(repare_help) X(show_open_url) \
+        X(open_inbox) X(invite_neighbors) X(post_to_wall) X(buy_for_real) X(send_material_to_friend)                   \
+            X(ask_friend_for_object) X(send_gift_to_friend) X(show_in_shop) X(show_add_to_wish_dlg) X(show_on_field)   \
+                X(show_material_factory_on_field) X(show_on_field_building_state_at_first) X(show_in_barn)             \
+                    X(show_buy_location) X(show_go_to_registration) X(show_enter_name)
+
+enum vorn_show_goal_action {
+#define CITY_GOAL_ACTION_ENUMERATOR(name) show_goal_##name,
+    CITY_GOAL_ACTIONS(CITY_GOAL_ACTION_ENUMERATOR)
+#undef CITY_GOAL_ACTION_ENUMERATOR
+};
+
+/// The windows that get a controller; a quest names one as its "window".
+constexpr std::string_view multi_quest_goals_dlg_name = "multi_quest_goals_dlg";
+constexpr std::string_view city_quest_search_dlg_name = "city_quest_search_dlg";
+
+/// Carries out what a quest's window offers for its goals. Indices are 0-based; one that names no goal does nothing.
+class goals_controller {
+public:
+    explicit goals_controller(const vorn_quest& quest);
+
+    const vorn_quest& quest;
+
+    /// Seconds left; 0 for a quest without a time limit.
+    std::int64_t action_time() const;
+    const std::string& top_plate_bg() const;
+
+    vorn_show_goal_action get_goal_button_action_type(int index) const;
+    /// Leads the player to where the goal can be done; a line "execute_goal QUEST INDEX" of the transcript.
+    void execute_goal(int index) const;
+    void send_goal_request(int index) const;
+    void on_send_material_to_friend() const;
+    /// Buys the goal for its `unlock_cost`, with the command "quest_goal_buy".
+    void on_do_it(int index) const;
+
+    /// Called whenever the quest or the game's state has changed.
+    void set_update_dlg_callback(callback update) { m_update_dlg = std::move(update); }
+
+private:
+    callback m_update_dlg;
+    lifetime m_life;
+};
+
+struct goals_window_params {
+    std::shared_ptr<goals_controller> controller;
+};
+
+/// What the player does on the field for a goal's action, such as "pick:house_base": the configuration's
+/// "goal_user_actions".
+std::vector<std::string> get_user_action_by_goal_klass_action(std::string_view goal_action);
+
+/// For a command's rules: any other quest refuses the command.
+const vorn_quest& require_active_quest(vorn_quest_id id);
+
+void register_goals_controller(engine& host);
+
+} // namespace city

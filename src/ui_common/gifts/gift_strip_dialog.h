@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ui/dialog.h"
+#include "engine/ui/list.h"
+#include "ui_common/reward_flight.h"
+
+namespace city {
+
+/// A window with a strip of gifts. The player pages through it by the arrows or by holding a finger beside it, and the
+/// gifts fly into the storage when it closes.
+class gift_strip_dialog : public dialog {
+protected:
+    /// While a finger scrolls the strip, its cells are rebuilt this often.
+    explicit gift_strip_dialog(millis rebuild_period) : m_rebuild_period(rebuild_period) {}
+
+    void load_strip(std::string_view layout, list_delegate spinboard_delegate);
+    list_widget spinboard() const { return list_widget(child("spinboard")); }
+    void take_gifts() { m_flight.fly_tagged_or_close(flying_gifts()); }
+
+    static void report_unknown_gift(std::string_view type_name);
+
+private:
+    struct scroll_button {
+        int page_step = 0; ///< 0 while no finger is down.
+        millis last_tick = 0;
+    };
+
+    /// Entry n is the type name that flies from `award_widget_tag(n)`.
+    virtual std::vector<std::string> flying_gifts() const = 0;
+
+    void handle_touch(const touch_event& touch) final;
+    void on_timer(millis tick) final;
+    bool on_end_dialog() final { return !m_flight.fly_tagged(flying_gifts()); }
+
+    void turn_page(int step) const;
+
+    millis m_rebuild_period;
+    scroll_button m_scroll_button;
+    reward_flight m_flight{*this};
+};
+
+} // namespace city

@@ -1,0 +1,82 @@
+#include "ui_common/quests/earn_money_quests.h"
+
+#include "engine/log.h"
+#include "engine/model/bounds.h"
+#include "engine/quests/quests_processor.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+constexpr int earn_money_gui_position = 2;
+
+/// In stage order.
+using quest_chain = std::vector<const vorn_quest*>;
+
+void add_to_chain(quest_chain& chain, const vorn_quest& quest)
+{
+    if (!chain.empty() && !quest.complete_order)
+        return conlog(
+            "Error: quest with id == {} has quest_group == {} and hasn't complete_order", quest.id, quest.quest_group);
+    const auto is_later = [&](const vorn_quest* member) { return member->complete_order > quest.complete_order; };
+    chain.insert(std::ranges::find_if(chain, is_later), &quest);
+}
+
+name_map<quest_chain> earn_money_chains()
+{
+    const quest_service& quests = quests_processor();
+    name_map<quest_chain> chains;
+    for (const auto& ids : {quests.get_visible_quests(), quests.get_complited_quests()})
+        for (const vorn_quest_id id : ids) {
+            const vorn_quest& quest = *quests.get_quest_by(id);
+            if (quest.field_updates && quest.field_updates->gui_position == earn_money_gui_position)
+                add_to_chain(chains[quest.quest_group.empty() ? to_text(id) : quest.quest_group], quest);
+        }
+    return chains;
+}
+
+} // namespace
+
+earn_quest_state get_quest_state(const vorn_quest& quest)
+{
+    if (!quest.is_active())
+        return earn_quest_state::done;
+    return quest.total_progress() == quest.total_count() ? earn_quest_state::reward_ready
+                                                         : earn_quest_state::in_progress;
+}
+
+std::vector<earn_money_row> earn_money_rows()
+{
+    std::vector<earn_money_row> rows;
+    for (const auto& [key, chain] : earn_money_chains()) {
+        const auto* active = find_first(chain, std::mem_fn(&vorn_quest::is_active));
+        rows.push_back({active ? *active : chain.back(), count_of(chain)});
+    }
+    std::ranges::stable_sort(rows, {},
+        [](const earn_money_row& row) { return std::pair(get_quest_state(*row.quest), row.quest->sort_order); });
+    return rows;
+}
+
+amount get_earn_quest_count(const vorn_quest& quest)
+{
+    amount gold = 0;
+    for (const vorn_drop_roll_info& roll : quest.rewards.get_drop_action_rolls("complete"))
+        for (const vorn_reward_item& item : roll.items)
+            if (item.type_name == "gold")
+                gold = bounded_sum(gold, item.min_quantity);
+    return gold;
+}
+
+amount get_earn_count(const vorn_quest& quest)
+{
+    const vorn_quest_event* event = quests_processor().get_event_by_name(quest.event);
+    if (!event)
+        return get_earn_quest_count(quest);
+    amount gold = 0;
+    for (const vorn_quest* stage : event->quests_list)
+        if (stage != event->quest_event_base)
+            gold = bounded_sum(gold, get_earn_quest_count(*stage));
+    return gold;
+}
+
+} // namespace city

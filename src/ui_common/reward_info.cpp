@@ -1,0 +1,45 @@
+#include "ui_common/reward_info.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/object_factory.h"
+
+namespace city {
+
+const object_info* find_reward_info(std::string_view type_name)
+{
+    return framework().object_factory().get_surrogate_object_info_by_type_name(type_name);
+}
+
+bool is_counted_reward(const object_info& info)
+{
+    return info.is_material || info.is_pseudo || info.shop_department == "act_of_expanding";
+}
+
+bool is_image_name(std::string_view name)
+{
+    return !name.empty() && name != "_v1";
+}
+
+std::string generate_texture_name_by_info(const object_info& info, const image_fallback_log& log)
+{
+    const auto accepts = [&](std::string_view member, const std::string& name) {
+        if (is_image_name(name))
+            return true;
+        const std::string message = fmt::format("wrong {} \"{}\" of type {}", member, name, info.type_name);
+        log ? log(message) : vrblog("dialogs", "{}", message);
+        return false;
+    };
+    if (accepts("shop_image_path", info.shop_image_path))
+        return info.shop_image_path;
+    return accepts("image_path", info.image_path) ? info.image_path : info.icon_name;
+}
+
+void build_in_place(const widget& target, std::string_view layout)
+{
+    const rectangle rect = target.rect();
+    target.load_content(layout);
+    target.set_rect(rect);
+}
+
+} // namespace city

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace city {
+
+struct object_info;
+
+/// Among the object infos, and then the surrogates.
+const object_info* find_reward_info(std::string_view type_name);
+
+/// A material, a pseudo item or an expansion permit: shown with its quantity, which a building is not.
+bool is_counted_reward(const object_info& info);
+
+/// Not empty, and more than a version suffix.
+bool is_image_name(std::string_view name);
+
+using image_fallback_log = std::function<void(const std::string& message)>;
+
+/// The shop picture, else the field picture, else the icon, whatever that is. Each fallback is logged, verbosely unless
+/// the caller says how.
+std::string generate_texture_name_by_info(const object_info& info, const image_fallback_log& log = {});
+
+/// Builds the layout into a widget, which keeps its rectangle.
+void build_in_place(const widget& target, std::string_view layout);
+
+} // namespace city
