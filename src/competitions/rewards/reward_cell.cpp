@@ -27,11 +27,6 @@ bool is_built_house(const object_info& info)
 
 } // namespace
 
-const object_info* find_reward_info(std::string_view type_name)
-{
-    return framework().object_factory().get_surrogate_object_info_by_type_name(type_name);
-}
-
 void fill_reward_cell(const widget& cell, shown_reward& reward)
 {
     const object_info& info = *reward.info;

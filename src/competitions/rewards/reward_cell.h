@@ -2,6 +2,7 @@
 
 #include "engine/model/object_info.h"
 #include "engine/ui/list.h"
+#include "ui_common/reward_info.h"
 
 namespace city::competitions {
 
@@ -12,9 +13,6 @@ struct shown_reward {
     std::string image_name;
     widget cell; ///< Once it is built.
 };
-
-/// Null for a type that cannot be shown. Coins and their like count.
-const object_info* find_reward_info(std::string_view type_name);
 
 /// The picture, name, count and info button of a cell in a strip of rewards; the reward remembers its cell.
 void fill_reward_cell(const widget& cell, shown_reward& reward);
