@@ -140,7 +140,7 @@ void military_top_table::fill_progress_marker(const widget& cell) const
         .set_caption(tr("*MilitaryCompetitionGetProgressReward", "get progress reward"));
 
     const std::vector<vorn_reward_item> rewards = get_progress_reward(m_slot->owner.league);
-    const object_info* info = rewards.empty() ? nullptr : competitions::find_reward_info(rewards.front().type_name);
+    const object_info* info = rewards.empty() ? nullptr : find_reward_info(rewards.front().type_name);
     if (!info)
         return;
     cell.child("progress_reward_image").show().set_texture_name(info->shop_image_path + "_small");
