@@ -133,13 +133,21 @@ TEST_F(craft_commands, only_a_tutorial_product_is_picked_into_an_overfull_shed)
 {
     craft_put_contract(factory(), 0, "craft_contract_timber");
     craft_put_contract(factory(), 1, "craft_contract_iron_tutorial");
-    play("jump 1m\nset resource craft_shed_capacity -1\nmark");
+    play("jump 1m\ngive craft_copper 20");
 
-    EXPECT_FALSE(craft_pick_contract(factory(), 0, {[] { FAIL(); }, [] { FAIL(); }}));
-    play("expect text \"The storage is full\"\nexpect not sent\nset resource craft_shed_capacity 0");
     EXPECT_TRUE(craft_pick_contract(factory(), 1));
     settle();
-    play("expect barn craft_iron 1");
+    play(R"(expect barn craft_iron 1
+            expect text 21/20 ButtonCraftWarehouse/progress_full
+            reload
+            expect resource craft_shed_capacity -1
+            mark)");
+
+    EXPECT_FALSE(craft_pick_contract(factory(), 0, {[] { FAIL(); }, [] { FAIL(); }}));
+    play(R"(expect text "The storage is full"
+            expect not sent
+            give craft_iron -1
+            expect resource craft_shed_capacity 0)");
 }
 
 TEST_F(craft_commands, a_bought_slot_is_kept_and_a_late_answer_survives_the_shop)

@@ -8,6 +8,21 @@
 #include "engine/model/object_factory.h"
 
 namespace city {
+namespace {
+
+/// What is forced into a full store takes its room below 0, so that the store does not grow when that leaves again.
+constexpr amount overfull = -largest_quantity;
+
+void move_resource(city_game& game, std::string_view name, amount quantity, amount minimum)
+{
+    // What is beyond a limit already is not taken away.
+    const amount held = game.get_resource(name);
+    const amount lowest = std::min(held, minimum);
+    const amount highest = std::max(held, game.get_resource_maximum(name).value_or(largest_quantity));
+    game.set_resource(name, std::clamp(bounded_sum(held, quantity), lowest, highest));
+}
+
+} // namespace
 
 local_state::local_state(city_game& game)
     : gold(game.gold), coins(game.coins), exp(game.exp), level(game.level), m_game(game)
@@ -45,7 +60,7 @@ void local_state::move_barn_items(std::string_view type_name, amount quantity)
     update_modify_flag(vorn_country_update_flag_field);
     for (const item_amounts& resources : info->additional_drop)
         for (const auto& [resource, per_unit] : resources)
-            add_resource(resource, bounded_product(per_unit, quantity));
+            move_resource(m_game, resource, bounded_product(per_unit, quantity), overfull);
 }
 
 bool local_state::have_barn_item(std::string_view type_name, amount quantity) const
@@ -55,11 +70,7 @@ bool local_state::have_barn_item(std::string_view type_name, amount quantity) co
 
 void local_state::add_resource(std::string_view name, amount quantity)
 {
-    // What the server has put beyond a limit is not taken away.
-    const amount held = m_game.get_resource(name);
-    const amount lowest = std::min<amount>(held, 0);
-    const amount highest = std::max(held, m_game.get_resource_maximum(name).value_or(largest_quantity));
-    m_game.set_resource(name, std::clamp(bounded_sum(held, quantity), lowest, highest));
+    move_resource(m_game, name, quantity, 0);
 }
 
 millis local_state::get_processing_time_ms() const
