@@ -1,6 +1,7 @@
 #include "craft/shed/craft_products_sell_alert_dlg.h"
 
 #include "core/string_extensions.h"
+#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/object_info.h"
 #include "engine/platform/strings.h"
@@ -41,7 +42,7 @@ void craft_products_sell_alert_dlg::update_dialog() const
         return close();
 
     child("obj_counter").set_caption(counter_text(count));
-    child("sell_all_coins_label").set_caption(price_text(count * obj_info->cost_sell_game));
+    child("sell_all_coins_label").set_caption(price_text(bounded_product(count, obj_info->cost_sell_game)));
     child("sell_one_coins_label").set_caption(price_text(obj_info->cost_sell_game));
     child("sell_description")
         .set_caption(replace_field(tr("*CraftWarehouseSellText", "Sell \"{name}\""), "name", obj_info->description));

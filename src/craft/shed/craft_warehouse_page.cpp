@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
+#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
@@ -48,7 +49,7 @@ struct column_position {
 
 void on_sell_barn_success_callback(const object_info& item, amount quantity, const widget& quantity_label)
 {
-    city_utils::fire_event("coins:sell_from_craft_shed_reward", item.cost_sell_game * quantity);
+    city_utils::fire_event("coins:sell_from_craft_shed_reward", bounded_product(item.cost_sell_game, quantity));
 
     const amount left = game().get_barn_items_count_by_type_name(item.type_name);
     if (left > 0 && quantity_label)
