@@ -38,4 +38,10 @@ void show_storage_full_tooltip()
     show_refusal_tooltip(tr("*CraftStorageFull", "The storage is full"));
 }
 
+void center_in(const widget& target, double width)
+{
+    const rectangle rect = target.rect();
+    target.set_position({(width - rect.width) / 2, rect.y});
+}
+
 } // namespace city::craft::craft_utils

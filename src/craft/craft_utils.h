@@ -3,8 +3,9 @@
 #include "support/types.h"
 
 namespace city {
+class widget;
 struct object_info;
-}
+} // namespace city
 
 namespace city::craft {
 
@@ -28,6 +29,9 @@ void show_need_build_factory_msgbox(
 /// The red line that floats up from the middle of the screen when something cannot be done.
 void show_refusal_tooltip(std::string_view text);
 void show_storage_full_tooltip();
+
+/// Moves the widget sideways to the middle of that width.
+void center_in(const widget& target, double width);
 
 } // namespace craft_utils
 } // namespace city::craft

@@ -3,6 +3,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
+#include "craft/craft_utils.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/list.h"
@@ -10,15 +11,8 @@
 #include "ui_common/object_info_msgbox_params.h"
 
 namespace city::craft {
-namespace {
 
-void center_in(const widget& target, double width)
-{
-    const rectangle rect = target.rect();
-    target.set_position({(width - rect.width) / 2, rect.y});
-}
-
-} // namespace
+using craft_utils::center_in;
 
 void craft_buy_material_dlg::on_init_dialog()
 {

@@ -3,6 +3,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "core/upgrade_plates.h"
+#include "craft/craft_utils.h"
 #include "craft/factories/craft_contract_utils.h"
 #include "craft/production/drag_tools.h"
 #include "craft/production/production_utils.h"
@@ -11,6 +12,7 @@
 #include "engine/model/object_requirements.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/list.h"
+#include "engine/ui/windows.h"
 #include "support/containers.h"
 
 namespace city::craft {
@@ -33,8 +35,7 @@ void init_need_material_cell(const widget& cell, const need_material& material)
 {
     constexpr rgba red{1, 0, 0, 1};
 
-    const widget content = cell.child("cell_parent");
-    content.set_position({(cell.rect().width - content.rect().width) / 2, content.rect().y});
+    craft_utils::center_in(cell.child("cell_parent"), cell.rect().width);
     const widget quantity = cell.child("material_quantity");
     quantity.set_caption(fmt::format("{}/{}", material.barn_quantity, material.need_quantity));
     if (material.barn_quantity < material.need_quantity)
@@ -81,7 +82,7 @@ void base_info_bubble::show_slot_info_bubble(
 /// On the first side that the screen has room for: above, left, right, below.
 void base_info_bubble::place_beside(const rectangle& slot) const
 {
-    const vector2 screen = scaled_screen_size();
+    const vector2 screen = size_of(desktop().rect());
     const vector2 size = size_of(bubble().rect());
     const vector2 tail(
         bubble().child("bubble_left_tail").rect().width, bubble().child("bubble_top_tail").rect().height);

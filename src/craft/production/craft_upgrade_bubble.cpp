@@ -8,6 +8,7 @@
 #include "engine/model/game.h"
 #include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
+#include "engine/ui/windows.h"
 
 namespace city::craft {
 namespace {
@@ -62,7 +63,7 @@ void craft_upgrade_bubble::place_at(const rectangle& button) const
     const widget down_tail = m_bubble.child("bubble_down_tail");
     const vector2 size = size_of(m_bubble.rect());
     const vector2 above(center_of(button).x - size.x / 2, button.y + button.height + down_tail.rect().height);
-    const bool fits_above = above.y + size.y < scaled_screen_size().y;
+    const bool fits_above = above.y + size.y < desktop().rect().height;
     if (fits_above)
         m_bubble.set_position(above - vector2(m_dialog.screen_rect()));
     (fits_above ? down_tail : m_bubble.child("bubble_right_tail")).show();

@@ -4,7 +4,6 @@
 #include "core/ui_utils.h"
 #include "craft/production/craft_dlg_config.h"
 #include "engine/engine.h"
-#include "engine/platform/device.h"
 #include "engine/platform/strings.h"
 #include "support/containers.h"
 
@@ -61,12 +60,6 @@ std::optional<amount> find_gold_price(const drop_rolls& rolls)
 std::string gold_price_text(amount price)
 {
     return replace_field(tr("*CraftFactoryContractFast", "{tb_icon}{tb_value}"), "tb_value", price);
-}
-
-vector2 scaled_screen_size()
-{
-    const device_info& device = framework().device();
-    return vector2(device.screen_size_cx, device.screen_size_cy) / device.scale / (device.hdpi ? 2 : 1);
 }
 
 double extra_row_width(const widget& row, int cell_count)

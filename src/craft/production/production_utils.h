@@ -29,9 +29,6 @@ std::optional<amount> find_gold_price(const drop_rolls& rolls);
 /// The caption of a button that spends tarvbucks.
 std::string gold_price_text(amount price);
 
-/// The screen in layout units, for the bubbles that must stay on it.
-vector2 scaled_screen_size();
-
 /// How much wider than in its layout a row of contract cells has to be.
 double extra_row_width(const widget& row, int cell_count);
 

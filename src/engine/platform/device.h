@@ -6,6 +6,9 @@ enum lumo_device_model { device_model_other, device_model_phone_6, device_model_
 
 /// The device and its screen. A desktop build is neither a phone nor a tablet.
 struct device_info {
+    /// The screen's size is in pixels; the desktop and its widgets are in layout units.
+    double pixels_per_unit() const { return hdpi ? 2 * scale : scale; }
+
     bool is_phone = true;
     bool is_tablet = false;
     bool hdpi = false;

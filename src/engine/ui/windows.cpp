@@ -45,7 +45,8 @@ widget window_system::desktop() const
 
 void window_system::fit_desktop_to_device()
 {
-    m_desktop->rect = {0, 0, m_device.screen_size_cx, m_device.screen_size_cy};
+    const double density = m_device.pixels_per_unit();
+    m_desktop->rect = {0, 0, m_device.screen_size_cx / density, m_device.screen_size_cy / density};
 }
 
 window window_system::find_window(std::string_view tag) const

@@ -16,14 +16,22 @@ constexpr vector2 phone_screen{1136, 640};
 constexpr vector2 tablet_screen{1024, 768};
 constexpr vector2 desktop_screen{1280, 800};
 
+/// `screen` is in layout units: a denser screen has more pixels behind the same desktop.
+void set_screen(vector2 screen, bool hdpi)
+{
+    device_info& device = framework().device();
+    device.hdpi = hdpi;
+    device.screen_size_cx = screen.x * device.pixels_per_unit();
+    device.screen_size_cy = screen.y * device.pixels_per_unit();
+    framework().windows().fit_desktop_to_device();
+}
+
 void set_form(bool is_phone, bool is_tablet, vector2 screen)
 {
     device_info& device = framework().device();
     device.is_phone = is_phone;
     device.is_tablet = is_tablet;
-    device.screen_size_cx = screen.x;
-    device.screen_size_cy = screen.y;
-    framework().windows().fit_desktop_to_device();
+    set_screen(screen, device.hdpi);
 }
 
 void set_device_trait(std::string_view trait)
@@ -34,7 +42,7 @@ void set_device_trait(std::string_view trait)
     if (trait == "phone") set_form(true, false, phone_screen);
     else if (trait == "tablet") set_form(false, true, tablet_screen);
     else if (trait == "desktop") set_form(false, false, desktop_screen);
-    else if (trait == "hdpi") { device.hdpi = true; device.scale = 2; }
+    else if (trait == "hdpi") set_screen(size_of(desktop().rect()), true);
     else if (trait == "phone_6") device.device_model = device_model_phone_6;
     else if (trait == "phone_6_plus") device.device_model = device_model_phone_6_plus;
     else if (trait == "hd_build") platform.hd_build = true;
