@@ -129,11 +129,6 @@ std::string get_lock_image_name(const object_info* info, bool is_rank_ahead, std
         dialog_name == "military_rank_alert" ? "unlock_military_equipment_icon" : "icon_lock_gray");
 }
 
-const std::string& get_stage_name(const object_info& info)
-{
-    return info.progress_text.empty() ? info.description : info.progress_text;
-}
-
 void set_small_image(const widget& image, const object_info& info)
 {
     const std::string small = info.shop_image_path + "_small";

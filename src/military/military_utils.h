@@ -45,8 +45,6 @@ std::string get_lock_image_name(const object_info* info, bool is_rank_ahead, std
 
 // Objects.
 
-/// The progress text of a stage, or its description when it has none.
-const std::string& get_stage_name(const object_info& info);
 /// The picture's "_small" variant, if it has one.
 void set_small_image(const widget& image, const object_info& info);
 

@@ -92,6 +92,9 @@ TEST_F(military_line, a_queue_that_came_without_a_timer_gets_going)
         expect log "unknown state 7"
         wait 20ms)");
     EXPECT_EQ(queue(), "wn");
+
+    play(R"(set object 6002 {"contract_queue": {"contract": [{"id": 6030, "state": 2}]}})");
+    EXPECT_EQ(queue(), "r") << "an answer replaces the queue";
 }
 
 TEST_F(military_line, the_workshops_remove_window_cancels_alike)
@@ -136,6 +139,14 @@ TEST_F(military_windows, a_rank_reward_is_described_without_power_and_water)
     play(R"(expect hidden power_widget
         expect hidden arms_widget
         expect widget military_equipment_left/label caption=Armour)");
+}
+
+TEST_F(military_windows, a_reward_is_described_in_the_object_box)
+{
+    military_utils::show_reward_info_dialog(nullptr);
+    play("expect not window");
+    military_utils::show_reward_info_dialog(find_info("officers_house"));
+    play(R"(expect text "Officers' house" object_info_msgbox)");
 }
 
 TEST_F(military_windows, opened_without_parameters_they_only_log)

@@ -2,6 +2,7 @@
 
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
+#include "core/upgrade_caption.h"
 #include "craft/craft_manager.h"
 #include "craft/craft_utils.h"
 #include "craft/order_board/craft_board_order.h"
@@ -29,7 +30,7 @@ std::string get_image_name_by_type_id(object_type_id type_id)
 std::string factory_name_for(object_type_id type_id)
 {
     const object_info* stage = craft_manager::get_required_factory_stage_object_info(type_id);
-    return !stage ? "" : stage->progress_text.empty() ? stage->description : stage->progress_text;
+    return stage ? get_stage_name(*stage) : "";
 }
 
 void fill_tooltip(const window& dialog, const widget& tooltip, object_type_id type_id)

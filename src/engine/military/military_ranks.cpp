@@ -34,4 +34,9 @@ void show_military_rank_info_dlg(int military_level)
     show_dialog(military_rank_info_dlg_name, military_rank_info_params{military_level, std::nullopt});
 }
 
+void goto_military_rank(const vorn_quest& rank)
+{
+    show_military_rank_info_dlg(rank.facet<military_rank>().military_level);
+}
+
 } // namespace city

@@ -32,5 +32,7 @@ struct military_rank_info_params {
 };
 
 void show_military_rank_info_dlg(int military_level = 0);
+/// Opens it at that rank.
+void goto_military_rank(const vorn_quest& rank);
 
 } // namespace city

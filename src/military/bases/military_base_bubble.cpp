@@ -2,6 +2,7 @@
 
 #include "core/bubble_stack.h"
 #include "core/string_extensions.h"
+#include "core/upgrade_caption.h"
 #include "engine/collections/unique_building_controller.h"
 #include "engine/collections/unique_collections.h"
 #include "engine/engine.h"
@@ -11,7 +12,6 @@
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/scene/metro_style_dialog.h"
-#include "military/military_utils.h"
 
 namespace city::military {
 namespace {
@@ -40,7 +40,7 @@ void military_base_bubble::set_content()
         return;
 
     bubble_stack stack(view(), section_spacing);
-    stack.add(child("caption")).set_caption(military_utils::get_stage_name(object->info()));
+    stack.add(child("caption")).set_caption(get_stage_name(object->info()));
     stack.add(child("background")).show();
     fill_progress(military_base(*object));
     stack.add(child("warehouse_button")).set_action(opens_page(military_base_warehouse));

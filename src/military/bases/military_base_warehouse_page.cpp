@@ -73,8 +73,8 @@ void military_base_warehouse_page::update_content()
 {
     m_arms = read_arms();
     const list_widget list(child("spinboard"));
-    const vector2 shown_page = list.scroll_pos();
-    list.update_content().set_scroll_pos(shown_page);
+    const int shown_page = list.active_page();
+    list.update_content().set_active_page(shown_page);
     parent_widget().update_tab_captions();
 }
 

@@ -1,5 +1,6 @@
 #include "military/orders/need_build_factory_msgbox.h"
 
+#include "core/upgrade_caption.h"
 #include "engine/military/military_ranks.h"
 #include "engine/model/game_object.h"
 #include "engine/model/object_factory.h"
@@ -42,16 +43,14 @@ void need_build_factory_msgbox::show_rank(const vorn_quest& rank) const
     child("label_factory_name").set_caption(rank.name);
     child("reward_image").set_texture_name(rank.image);
     child("proceed_button_label").set_caption(tr("*CityShowButtonText", "Show"));
-    child("proceed_button").set_action([&rank] {
-        show_military_rank_info_dlg(rank.facet<military_rank>().military_level);
-    });
+    child("proceed_button").set_action([&rank] { goto_military_rank(rank); });
 }
 
 void need_build_factory_msgbox::show_building() const
 {
     child("label_to_complete_order_need").set_caption(tr("*CityMilitaryNeedBuildMsgBoxDescription", "You need:"));
     if (const object_info* building = find_info(needed_type_id)) {
-        child("label_factory_name").set_caption(military_utils::get_stage_name(*building));
+        child("label_factory_name").set_caption(get_stage_name(*building));
         child("reward_image").set_texture_name(building->shop_image_path);
         show_building_figures(view(), *building);
     }

@@ -13,7 +13,6 @@
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
 #include "engine/ui/dialogs.h"
-#include "military/military_utils.h"
 #include "military/production/conveyor/conveyor_line.h"
 #include "support/containers.h"
 
@@ -54,7 +53,7 @@ void city_military_factory_bubble::set_content()
     m_time_left = object->time_left();
 
     bubble_stack stack(view(), section_spacing);
-    stack.add(child("caption")).set_caption(military_utils::get_stage_name(object->info()));
+    stack.add(child("caption")).set_caption(get_stage_name(object->info()));
     if (!fill_state(*object, stack))
         return;
     fill_production_button(stack.add(child("production")));

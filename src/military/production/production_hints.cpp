@@ -1,6 +1,7 @@
 #include "military/production/production_hints.h"
 
 #include "core/string_extensions.h"
+#include "core/upgrade_caption.h"
 #include "engine/engine.h"
 #include "engine/military/military_ranks.h"
 #include "engine/model/field.h"
@@ -15,19 +16,18 @@ namespace city::military {
 namespace {
 
 using namespace requirements;
-using military_utils::get_stage_name;
 
-callback goto_military_rank(const vorn_quest& rank)
+callback leads_to_rank(const vorn_quest& rank)
 {
-    return [level = rank.facet<military_rank>().military_level] { show_military_rank_info_dlg(level); };
+    return [&rank] { goto_military_rank(rank); };
 }
 
 void show_required_rank(const widget& cell, const vorn_quest& rank)
 {
     cell.child("required_top_label").show();
     cell.child("chevron_image").show().set_texture_name(rank.image);
-    cell.child("contract_button").set_action(goto_military_rank(rank));
-    cell.child("show_button").show().set_action(goto_military_rank(rank));
+    cell.child("contract_button").set_action(leads_to_rank(rank));
+    cell.child("show_button").show().set_action(leads_to_rank(rank));
 }
 
 } // namespace
@@ -59,9 +59,7 @@ void production_hints::fill_unbuilt_line(std::string_view line_type, const widge
         const std::string text =
             tr("*CityMilitaryProductionDlgRequireRank", "To produce this line require rank\n{rank_name}");
         label.set_caption(replace_field(text, "rank_name", rank->name));
-        button.set_action(goto_military_rank(*rank))
-            .child("build_label")
-            .set_caption(tr("*CityShowButtonText", "Show"));
+        button.set_action(leads_to_rank(*rank)).child("build_label").set_caption(tr("*CityShowButtonText", "Show"));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/collections/unique_collections.h"
 #include "engine/model/game_object.h"
 #include "engine/platform/strings.h"
+#include "engine/scene/metro_style_dialog.h"
 
 namespace city::military {
 namespace {
@@ -33,7 +34,8 @@ void military_up_building_bubble::set_content()
     show_advantage(object->info());
 
     if (object->object_state == object_state_standby && !object->info().produce.empty())
-        upgrade_button.show().set_action([this] { use_action(action_show_metro_style, {.str_value = "apply"}); });
+        upgrade_button.show().set_action(
+            [this] { use_action(action_show_metro_style, {std::string(metro_style_upgrade_page)}); });
     else
         top_widgets.remove(upgrade_button);
 }

@@ -112,6 +112,24 @@ TEST_F(order_commands, a_competition_gets_no_points_in_the_second_in_which_it_en
     EXPECT_EQ(competition_manager().get_competition_points(competition_id), 130);
 }
 
+TEST_F(order_commands, only_a_better_place_in_the_top_is_celebrated)
+{
+    join_competition();
+    play("open show_orders_dialog");
+    const auto slot = competitions::competition_scripting().get_military_competition_data();
+    for (const auto& [place, is_gain] : {std::pair(0, false), {-1, false}, {5, false}, {4, true}}) {
+        SCOPED_TRACE(place);
+        slot->owner.rating_id = 5;
+        play(R"(response {"country": {"military_orders": {"order": [{"item": {"type": "scout_car"}}]}}}
+            server delay military_complete_order 1s
+            tap do_button
+            wait 500ms
+            expect sent military_complete_order)");
+        slot->owner.rating_id = place;
+        play(fmt::format("wait 4s\nexpect {} opened military_raiting_up_dlg", is_gain ? "" : "not"));
+    }
+}
+
 TEST_F(order_commands, the_monitor_follows_the_board)
 {
     EXPECT_THAT(monitor(), ElementsAre("normal", "ready", "normal", "empty"));

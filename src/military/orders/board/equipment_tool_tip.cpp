@@ -1,6 +1,7 @@
 #include "military/orders/board/equipment_tool_tip.h"
 
 #include "core/string_extensions.h"
+#include "core/upgrade_caption.h"
 #include "engine/engine.h"
 #include "engine/military/military_ranks.h"
 #include "engine/model/object_factory.h"
@@ -8,7 +9,6 @@
 #include "engine/quests/tutorial.h"
 #include "engine/scene/scene_view.h"
 #include "military/military_requirements.h"
-#include "military/military_utils.h"
 #include "military/orders/board/equipment_obstacles.h"
 
 namespace city::military {
@@ -23,7 +23,7 @@ struct advice {
 
 advice advise_building(const object_info& building)
 {
-    const std::string& name = military_utils::get_stage_name(building);
+    const std::string& name = get_stage_name(building);
     return {name.empty() ? tr("*CityNeedingImprovement", "Need : {required}")
                          : replace_field(tr("*CityMilitaryNeed", "Need : {required}"), "required", name),
         tr("*CityBuildButtonText", "Build"), building.type_id};
@@ -64,7 +64,7 @@ void follow(const advice& given, const window& dialog)
 {
     tutorial().fire_event("tool_tip_button:touch");
     if (given.rank)
-        return show_military_rank_info_dlg(given.rank->facet<military_rank>().military_level);
+        return goto_military_rank(*given.rank);
     lead_to_field(given.goto_type_id);
     dialog.delay_destroy_dialog();
 }

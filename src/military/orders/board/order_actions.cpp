@@ -111,8 +111,10 @@ void order_actions::start_completion(amount premium_sum)
 void order_actions::send_military_complete_order_cmd(amount premium_sum)
 {
     const military_order* order = m_view.selected_order();
-    if (!order)
+    // The board and the storage may have changed since the press, and the player has agreed to that sum at most.
+    if (!order || order->is_empty || order->missing_price() > premium_sum)
         return m_view.lock_orders_gui(false);
+    const amount price = order->missing_price();
     const bool is_simple = order->mark <= 0;
     m_close_after_first_tutorial |= is_simple && is_first_tutor_active();
     fire_completion_events(is_simple ? "simple" : "stimulative");
@@ -126,7 +128,7 @@ void order_actions::send_military_complete_order_cmd(amount premium_sum)
             check_rating_up(before);
     };
     need_update_cooldown_flag();
-    schedule(create_military_complete_order_cmd(index, premium_sum, get_buff_ids()), on_complete,
+    schedule(create_military_complete_order_cmd(index, price, get_buff_ids()), on_complete,
         later(&order_actions::after_completion));
 }
 
@@ -202,6 +204,10 @@ void order_actions::start_skip()
 
 void order_actions::send_military_skip_cooldown_cmd()
 {
+    // The cooldown may have run out while the player was asked; the skip would then throw the new order away.
+    const military_order* order = m_view.selected_order();
+    if (!order || order->is_undef_time() || order->time() < 0)
+        return;
     need_update_cooldown_flag();
     const int index = m_view.select_next_order();
     m_view.lock_order(index, cell_state::progress);
