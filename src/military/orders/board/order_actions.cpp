@@ -99,6 +99,9 @@ void order_actions::offer_to_buy(const military_order& order)
 
 void order_actions::start_completion(amount premium_sum)
 {
+    // Without a cell to bring it back, the plate would fade out for good.
+    if (!m_view.selected_order())
+        return;
     m_view.lock_orders_gui(true);
     const order_animations animations = m_view.animations();
     animations.animate_complete_command({.rise = animations.measure_rise("selected_points_label"),
