@@ -11,9 +11,9 @@
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
+#include "engine/ui/object_info_msgbox_params.h"
 #include "engine/ui/windows.h"
 #include "military/bases/military_base_upgrade_info_params.h"
-#include "ui_common/object_info_msgbox_params.h"
 
 namespace city::military::military_utils {
 namespace {
@@ -38,7 +38,7 @@ callback info_button_action(const object_info& info)
         return [&info] { info_button_action_for_house(&info); };
     if (is_object_military_prototype(info))
         return {};
-    return [&info] { framework().dialogs().show_object_info_dialog(info.type_name); };
+    return [&info] { framework().dialogs().show_object_info_msgbox(info.type_name); };
 }
 
 } // namespace

@@ -19,6 +19,7 @@ struct clan_item_info {
 void object_info_box::on_init_dialog()
 {
     bind_action("on_ok_btn_action", [this] { close(); });
+    bind_action("on_close_button_action", [this] { close(); });
     host().set_theme_flags(theme_flag_close).set_bevel_type(lumo_bevel_type_none);
     load_content(module_name());
     child("dialog_title").set_caption(tr("*CityInformationButtonText", "Information"));

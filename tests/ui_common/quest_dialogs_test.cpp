@@ -57,6 +57,7 @@ const find_case find_cases[] = {
     {R"("button_action": "send_material_to_friend")", "window friends_dlg", false},
     {R"("button_action": "send_gift_to_friend")", "not trace execute_goal"},
     {R"("button_action": "show_in_shop", "object_klass": "bandstand")", "text bandstand shop_dlg"},
+    {R"("button_action": "show_in_barn", "object_klass": "bandstand")", "text bandstand barn_dlg", false},
 };
 
 using quest_dialogs_test = game_test;
@@ -84,6 +85,36 @@ TEST_F(quest_dialogs_test, find_leads_each_kind_of_goal_its_own_way)
             each.keeps_window ? "window" : "closed"));
     }
     framework().plug_in<craft_navigation>(nullptr);
+}
+
+TEST_F(quest_dialogs_test, the_button_of_a_search_goal_leads_where_its_label_says)
+{
+    const struct {
+        std::string_view action, label, expectation;
+        bool is_for_sale = true;
+    } cases[] = {
+        {"show_go_to_registration", "Go to registration", "window registration_dlg", false},
+        {"show_enter_name", "Enter Name", "window enter_name_dlg", false},
+        {"show_in_barn", "Show in barn", "window barn_dlg"},
+        {"show_buy_location", "Open", "widget map_dlg/room caption=2"},
+        {"visit_friend_room", "", "window friends_dlg"},
+        {"ask_friend_for_object", "", "trace request"},
+    };
+    for (vorn_quest_id id = 1900; const auto& each : cases) {
+        SCOPED_TRACE(each.action);
+        play(fmt::format(R"(quests {{"quests": {{"{0}": {{"window": "city_quest_search_dlg", "goals": [{{
+                "button_action": "{1}", "unlock_cost": 3, "rooms": [2],
+                "request_name": "share_spring_fair_lucky_windmill"}}]}}}}}}
+            open show_quest id={0}
+            expect hidden timer_bg
+            expect widget goto_label "caption={2}"
+            expect widget force_button visible={3}
+            tap go_button
+            expect {4}
+            back
+            back)",
+            ++id, each.action, each.label, each.is_for_sale, each.expectation));
+    }
 }
 
 TEST_F(quest_dialogs_test, only_a_featured_quest_opens_the_featuring_window)

@@ -2,7 +2,7 @@
 #include "engine/ui/dialog.h"
 #include "harness/game_test.h"
 #include "ui_common/mechanics_info.h"
-#include "ui_common/object_info_msgbox_params.h"
+#include "ui_common/object_info_box.h"
 #include "ui_common/reward_flight.h"
 
 namespace city {
@@ -113,7 +113,7 @@ TEST_F(object_info_box_test, only_a_clan_item_is_titled_by_its_hint)
     EXPECT_EQ(title_of({find_info("hinted")}), "The clan's banner");
     play("expect text Information\n tap ok_button\n expect not window");
     EXPECT_EQ(title_of({find_info("unhinted")}), "Flag");
-    play("tap dialog.close_button\n expect not window");
+    play("tap close_button\n expect not window");
     EXPECT_EQ(title_of({.m_shop_item = {"Fountain"}}), "Fountain");
     EXPECT_EQ(title_of({find_info("plain")}), "Plank");
     play("expect widget plate_image texture_name=plank");

@@ -33,7 +33,7 @@ void fill_reward_cell(const widget& cell, shown_reward& reward)
     cell.child("widget_image").set_texture_name(reward.image_name);
     cell.child("widget_label").set_caption(info.description);
     cell.child("info_button").set_visible(has_info_window(info)).set_action([&info] {
-        framework().dialogs().show_object_info_dialog(info.type_name);
+        framework().dialogs().show_object_info_msgbox(info.type_name);
     });
     if (reward.min_quantity > 0 && !is_built_house(info))
         cell.child("label_count").set_caption(count_caption(reward.min_quantity));

@@ -76,7 +76,7 @@ void city_competition_controller::on_info_button_pressed()
 void city_competition_controller::on_cell_info_button_pressed(int index) const
 {
     if (const competition_top_reward* reward = element_at(get_top_rewards(), index))
-        framework().dialogs().show_object_info_dialog(reward->object_type_name);
+        framework().dialogs().show_object_info_msgbox(reward->object_type_name);
 }
 
 void city_competition_controller::on_get_reward_button_pressed() const
@@ -96,7 +96,7 @@ void city_competition_controller::on_get_gift_button_pressed(int position) const
     if (is_waiting(*reward, player_points()))
         take_score_reward(quest);
     else if (const item_amounts items = quests_processor().get_show_rewards(quest); !items.empty())
-        framework().dialogs().show_object_info_dialog(items.begin()->first);
+        framework().dialogs().show_object_info_msgbox(items.begin()->first);
 }
 
 void city_competition_controller::close_all_competition_dialogs() const

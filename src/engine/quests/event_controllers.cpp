@@ -77,7 +77,7 @@ std::vector<event_progress_item> event_goals_controller::get_event_progress() co
 void event_goals_controller::goto_button_action(const event_progress_item& item) const
 {
     if (item.state == event_quest_in_progress)
-        quest_windows().show_choose_quest(item.quest_id);
+        show_event_goals(item.quest_id);
 }
 
 void event_goals_controller::show_goto_barn(const rectangle& from) const
@@ -114,6 +114,11 @@ window show_choose_event_stage(vorn_quest_id id)
         return show_dialog(build_in_time_dlg_name, build_in_time_dlg_params{event_goals_controller(*event)});
     warnlog("[quests] quest {} belongs to no event with a base quest", id);
     return {};
+}
+
+window show_event_goals(vorn_quest_id id)
+{
+    return quest_windows().show_choose_quest(id);
 }
 
 window show_event_add_time(vorn_quest_id id)

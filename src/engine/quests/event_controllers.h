@@ -76,6 +76,8 @@ struct city_event_add_time_dlg_params {
 
 /// The goals of the event that the quest belongs to. A quest gets this by naming the window as its "window".
 window show_choose_event_stage(vorn_quest_id id);
+/// The goals of one of an event's quests, in that quest's own window.
+window show_event_goals(vorn_quest_id id);
 /// Scenarios use it as the opener "show_event_add_time", with `id`.
 window show_event_add_time(vorn_quest_id id);
 

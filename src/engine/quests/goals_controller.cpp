@@ -20,14 +20,40 @@ namespace {
 
 constexpr auto goal_buy_command = "quest_goal_buy";
 
+constexpr std::pair<std::string_view, vorn_show_goal_action> button_actions[] = {
+    {"not_show", show_goal_not_show},
+    {"no_button", show_goal_no_button},
+    {"invite_friend", show_goal_invite_friend},
+    {"room_on_map", show_goal_room_on_map},
+    {"visit_friend_room", show_goal_visit_friend_room},
+    {"contract_help", show_goal_contract_help},
+    {"repare_help", show_goal_repare_help},
+    {"show_open_url", show_goal_show_open_url},
+    {"open_inbox", show_goal_open_inbox},
+    {"invite_neighbors", show_goal_invite_neighbors},
+    {"post_to_wall", show_goal_post_to_wall},
+    {"buy_for_real", show_goal_buy_for_real},
+    {"send_material_to_friend", show_goal_send_material_to_friend},
+    {"ask_friend_for_object", show_goal_ask_friend_for_object},
+    {"send_gift_to_friend", show_goal_send_gift_to_friend},
+    {"show_in_shop", show_goal_show_in_shop},
+    {"show_add_to_wish_dlg", show_goal_show_add_to_wish_dlg},
+    {"show_on_field", show_goal_show_on_field},
+    {"show_material_factory_on_field", show_goal_show_material_factory_on_field},
+    {"show_on_field_building_state_at_first", show_goal_show_on_field_building_state_at_first},
+    {"show_in_barn", show_goal_show_in_barn},
+    {"show_buy_location", show_goal_show_buy_location},
+    {"show_go_to_registration", show_goal_show_go_to_registration},
+    {"show_enter_name", show_goal_show_enter_name},
+};
+
 struct goal_button {
     explicit goal_button(json_view source)
     {
-#define CITY_GOAL_ACTION_NAME(name) #name,
-        static constexpr std::string_view names[] = {CITY_GOAL_ACTIONS(CITY_GOAL_ACTION_NAME)};
-#undef CITY_GOAL_ACTION_NAME
-        if (const auto* name = std::ranges::find(names, source["button_action"].text()); name != std::end(names))
-            action = static_cast<vorn_show_goal_action>(name - names);
+        const std::string wanted = source["button_action"].text();
+        for (const auto& [name, named_action] : button_actions)
+            if (name == wanted)
+                action = named_action;
     }
 
     vorn_show_goal_action action = show_goal_not_show;
@@ -71,6 +97,13 @@ void show_material_factory(std::string_view material)
 {
     const object_info* info = find_info(material);
     show_on_field(info && !info->produce_on.empty() ? info->produce_on : material);
+}
+
+void send_request(std::string_view name)
+{
+    const social_requests& requests = framework().networks().requests_processor;
+    if (const auto request = requests.create_request(name))
+        requests.send_request(*request);
 }
 
 vorn_cmd_local_status buy_goal(const command_params& params, local_state& state, delegate_obj_info& services)
@@ -135,17 +168,34 @@ void goals_controller::execute_goal(int index) const
         break;
     case show_goal_show_open_url: open_url(goal->url); break;
     case show_goal_open_inbox: dialogs.show_request_message_dialog(); break;
+    case show_goal_invite_friend:
     case show_goal_invite_neighbors: dialogs.show_invite_friends_dialog(); break;
-    default: break; // The stand-in has no window for the rest.
+    case show_goal_visit_friend_room:
+    case show_goal_contract_help:
+    case show_goal_repare_help:
+    case show_goal_send_gift_to_friend: dialogs.show_friends_dialog(); break;
+    case show_goal_send_material_to_friend: on_send_material_to_friend(); break;
+    case show_goal_ask_friend_for_object: send_goal_request(index); break;
+    case show_goal_post_to_wall: post_to_wall(index); break;
+    case show_goal_buy_for_real: dialogs.show_add_bucks_dialog(); break;
+    case show_goal_show_in_barn: dialogs.show_barn_dialog(goal->object_klass); break;
+    case show_goal_show_go_to_registration: dialogs.show_registration_dialog(); break;
+    case show_goal_show_enter_name: dialogs.show_enter_name_dialog(); break;
+    case show_goal_not_show:
+    case show_goal_no_button: break;
     }
 }
 
 void goals_controller::send_goal_request(int index) const
 {
-    const social_requests& requests = framework().networks().requests_processor;
     if (const vorn_quest_goal* goal = quest.get_goal(index))
-        if (const auto request = requests.create_request(goal->request_name))
-            requests.send_request(*request);
+        send_request(goal->request_name);
+}
+
+void goals_controller::post_to_wall(int index) const
+{
+    if (const vorn_quest_goal* goal = quest.get_goal(index))
+        send_request(goal->object_klass);
 }
 
 void goals_controller::on_send_material_to_friend() const

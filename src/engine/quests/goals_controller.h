@@ -8,18 +8,31 @@ namespace city {
 class engine;
 
 /// What the button of a goal does. A goal names it in "button_action", without the "show_goal_".
-#define CITY_GOAL_ACTIONS(X)                                                                                           \
-    X(not_show)                                                                                                        \
-    X(no_button) X(invite_friend) X(room_on_map) X(visit_friend_room) X(contract_help) X(repare_help) X(show_open_url) \
-        X(open_inbox) X(invite_neighbors) X(post_to_wall) X(buy_for_real) X(send_material_to_friend)                   \
-            X(ask_friend_for_object) X(send_gift_to_friend) X(show_in_shop) X(show_add_to_wish_dlg) X(show_on_field)   \
-                X(show_material_factory_on_field) X(show_on_field_building_state_at_first) X(show_in_barn)             \
-                    X(show_buy_location) X(show_go_to_registration) X(show_enter_name)
-
 enum vorn_show_goal_action {
-#define CITY_GOAL_ACTION_ENUMERATOR(name) show_goal_##name,
-    CITY_GOAL_ACTIONS(CITY_GOAL_ACTION_ENUMERATOR)
-#undef CITY_GOAL_ACTION_ENUMERATOR
+    show_goal_not_show,
+    show_goal_no_button,
+    show_goal_invite_friend,
+    show_goal_room_on_map,
+    show_goal_visit_friend_room,
+    show_goal_contract_help,
+    show_goal_repare_help,
+    show_goal_show_open_url,
+    show_goal_open_inbox,
+    show_goal_invite_neighbors,
+    show_goal_post_to_wall,
+    show_goal_buy_for_real,
+    show_goal_send_material_to_friend,
+    show_goal_ask_friend_for_object,
+    show_goal_send_gift_to_friend,
+    show_goal_show_in_shop,
+    show_goal_show_add_to_wish_dlg,
+    show_goal_show_on_field,
+    show_goal_show_material_factory_on_field,
+    show_goal_show_on_field_building_state_at_first,
+    show_goal_show_in_barn,
+    show_goal_show_buy_location,
+    show_goal_show_go_to_registration,
+    show_goal_show_enter_name,
 };
 
 /// The windows that get a controller; a quest names one as its "window".
@@ -41,6 +54,8 @@ public:
     /// Leads the player to where the goal can be done; a line "execute_goal QUEST INDEX" of the transcript.
     void execute_goal(int index) const;
     void send_goal_request(int index) const;
+    /// Sends the social request that the goal's class names.
+    void post_to_wall(int index) const;
     void on_send_material_to_friend() const;
     /// Buys the goal for its `unlock_cost`, with the command "quest_goal_buy".
     void on_do_it(int index) const;

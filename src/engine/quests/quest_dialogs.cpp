@@ -21,6 +21,10 @@ void fill_plain_cell(const widget& cell, const vorn_quest& quest)
     cell.load_content("quest_list_dlg_cell");
     cell.set_tag(fmt::format("quest_{}", quest.id)).set_action(press_action(quest.id));
     cell.child("quest_name").set_caption(quest.name);
+
+    const auto& get_earn_count = quest_windows().get_earn_count;
+    if (const amount earned = get_earn_count ? get_earn_count(quest) : 0; earned > 0)
+        cell.child("earn_count").show().set_caption(fmt::format("+{}", earned));
 }
 
 std::vector<int> ready_goals(const vorn_quest& quest)

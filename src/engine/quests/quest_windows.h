@@ -46,6 +46,8 @@ public:
 
     press_hook quest_panel_button_pressed;
     press_hook quest_button_pressed; ///< In the quest list.
+    /// The tarvbucks that a quest earns, which the list's own cell shows.
+    std::function<amount(const vorn_quest& quest)> get_earn_count;
 
     /// For the quests whose "window" or "reward_window" is that name.
     void add_window(std::string_view name, opener open);

@@ -1,11 +1,14 @@
 #include "engine/ui/dialogs.h"
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/object_factory.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/object_info_msgbox_params.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -16,12 +19,14 @@ namespace {
 constexpr std::string_view not_enough_bucks_tag = "not_enough_bucks_dlg";
 constexpr std::string_view not_enough_gold_tag = "not_enough_gold_dlg";
 constexpr std::string_view shop_tag = "shop_dlg";
-constexpr std::string_view object_info_tag = "object_info_dlg";
+constexpr std::string_view barn_tag = "barn_dlg";
 constexpr std::string_view map_tag = "map_dlg";
 constexpr std::string_view friends_tag = "friends_dlg";
 constexpr std::string_view request_message_tag = "request_message_dlg";
 constexpr std::string_view invite_friends_tag = "invite_friends_dlg";
 constexpr std::string_view add_bucks_tag = "add_bucks_dlg";
+constexpr std::string_view registration_tag = "registration_dlg";
+constexpr std::string_view enter_name_tag = "enter_name_dlg";
 
 constexpr std::string_view confirm_sell_tag = "confirm_sell_dlg";
 constexpr double hint_seconds = 2;
@@ -178,10 +183,18 @@ window dialog_service::show_object_in_shop_dialog(std::string_view quest_tag)
     return show_shop_dialog_with_category("all", quest_tag);
 }
 
-window dialog_service::show_object_info_dialog(std::string_view type_name)
+window dialog_service::show_object_info_msgbox(std::string_view type_name)
 {
-    const window shown = show_dialog(object_info_tag);
-    shown.child("type_name").set_caption(type_name);
+    if (const object_info* info = framework().object_factory().get_surrogate_object_info_by_type_name(type_name))
+        return show_dialog(object_info_msgbox_name, object_info_msgbox_params{info});
+    warnlog("[dialogs] there is no type {} to describe", type_name);
+    return {};
+}
+
+window dialog_service::show_barn_dialog(std::string_view selected_type_name)
+{
+    const window shown = show_dialog(barn_tag);
+    shown.child("selected").set_caption(selected_type_name);
     return shown;
 }
 
@@ -211,6 +224,16 @@ window dialog_service::show_invite_friends_dialog()
 window dialog_service::show_add_bucks_dialog()
 {
     return show_dialog(add_bucks_tag);
+}
+
+window dialog_service::show_registration_dialog()
+{
+    return show_dialog(registration_tag);
+}
+
+window dialog_service::show_enter_name_dialog()
+{
+    return show_dialog(enter_name_tag);
 }
 
 widget dialog_service::show_popup(const widget& over, const popup_params& params)
@@ -250,8 +273,8 @@ void register_engine_dialogs(engine& host)
     host.modules().add<message_box_dlg>(message_box_tag);
     host.modules().add<confirm_action_dlg>(confirm_action_tag);
     host.modules().add<confirm_sell_dlg>(confirm_sell_tag);
-    for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, shop_tag, object_info_tag, map_tag,
-             friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag})
+    for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, shop_tag, barn_tag, registration_tag,
+             enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag})
         host.modules().add<placeholder_dlg>(name);
 }
 

@@ -67,8 +67,10 @@ public:
     window show_shop_dialog_with_category(std::string_view category, std::string_view selected_type_name = "");
     /// The shop on "all", with the quest tag as what is selected.
     window show_object_in_shop_dialog(std::string_view quest_tag);
-    /// Tagged "object_info_dlg", with the label "type_name".
-    window show_object_info_dialog(std::string_view type_name);
+    /// Opens `object_info_msgbox` on the type. An unknown one is logged, and opens nothing.
+    window show_object_info_msgbox(std::string_view type_name);
+    /// The storage. Tagged "barn_dlg", with the label "selected".
+    window show_barn_dialog(std::string_view selected_type_name);
     /// Tagged "map_dlg", with the labels "room" and "quest".
     window show_map_dialog_with_highlight(int room_id, std::int64_t quest_id);
     /// Tagged "friends_dlg", "request_message_dlg", "invite_friends_dlg" and "add_bucks_dlg".
@@ -76,6 +78,9 @@ public:
     window show_request_message_dialog();
     window show_invite_friends_dialog();
     window show_add_bucks_dialog();
+    /// Tagged "registration_dlg" and "enter_name_dlg".
+    window show_registration_dialog();
+    window show_enter_name_dialog();
     /// Tagged "object_popup", with the labels "type_name" and "alert_text". It goes by itself, or when the next comes.
     widget show_popup(const widget& over, const popup_params& params);
     /// A label tagged "tooltip", which goes by itself.

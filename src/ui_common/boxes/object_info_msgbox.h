@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/dialog.h"
-#include "ui_common/object_info_msgbox_params.h"
+#include "engine/ui/object_info_msgbox_params.h"
 
 namespace city {
 

@@ -28,6 +28,7 @@ void register_quest_dialogs(engine& host)
 
     quest_windows().quest_panel_button_pressed = quest_panel_button_pressed;
     quest_windows().quest_button_pressed = quest_panel_button_pressed;
+    quest_windows().get_earn_count = get_earn_count;
 
     register_goals_controller(host);
     register_event_controllers(host);

@@ -21,6 +21,9 @@ bool is_expired_quest(const vorn_quest& quest)
 
 void ui_anons_build_quest_list_cell::create_cell()
 {
+    if (quest_id == 0)
+        return;
+
     load_content(module_name());
     view().set_tag(fmt::format("anon_build_quest_list_cell_{}", quest_id));
     m_quest = quests_processor().get_quest_by(quest_id);

@@ -103,13 +103,6 @@ void search_for_goal(const goals_controller& controller, int index, const vorn_q
     errlog("type = {}, klass = {}, action = {}", goal.object_type, goal.object_klass, goal.object_action);
 }
 
-void post_to_wall(const vorn_quest_goal& goal)
-{
-    const social_requests& requests = framework().networks().requests_processor;
-    if (const auto request = requests.create_request(goal.object_klass))
-        requests.send_request(*request);
-}
-
 } // namespace
 
 void on_find_action(goals_controller& controller, int index, const window& quest_window, callback refresh)
@@ -151,7 +144,7 @@ void on_find_action(goals_controller& controller, int index, const window& quest
         dialogs.show_invite_friends_dialog();
         break;
     case show_goal_post_to_wall:
-        post_to_wall(goal);
+        controller.post_to_wall(index);
         quest_window.end_dialog();
         break;
     case show_goal_buy_for_real:
@@ -169,7 +162,10 @@ void on_find_action(goals_controller& controller, int index, const window& quest
         controller.set_update_dlg_callback(std::move(refresh));
         controller.execute_goal(index);
         break;
-    default: close_all_modals(); controller.execute_goal(index);
+    default:
+        close_all_modals();
+        controller.execute_goal(index);
+        break;
     }
 }
 

@@ -97,7 +97,7 @@ void multi_quest_rewards_dlg::fill_cell(const widget& cell, const reward& shown)
     cell.child("widget_label").set_caption(info.description);
     cell.child("bottom_label").set_caption(shown.quantity);
     cell.child("info_button").set_visible(info.type_name != "gold" && !info.is_material).set_action([&info] {
-        framework().dialogs().show_object_info_dialog(info.type_name);
+        framework().dialogs().show_object_info_msgbox(info.type_name);
     });
 }
 

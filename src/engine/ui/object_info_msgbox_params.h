@@ -4,9 +4,8 @@ namespace city {
 
 struct object_info;
 
-/// The small boxes that describe one item.
+/// The small box that describes one item.
 constexpr std::string_view object_info_msgbox_name = "object_info_msgbox";
-constexpr std::string_view clans_competitions_object_info_msgbox = "clans_competitions_object_info_msgbox";
 
 struct shop_item {
     std::string name;
