@@ -41,7 +41,7 @@ protected:
     const command_params& last_sent(std::string_view name) const;
     /// The message of the last local refusal; empty when there was none.
     std::string last_refusal() const;
-    /// The transcript's lines that begin so: `traced("sound")`.
+    /// The transcript's lines that begin with these whole words: `traced("sent tick")`. Half a word matches nothing.
     std::vector<std::string> traced(std::string_view beginning) const;
     bool logged(std::string_view piece) const;
     bool take_fault(std::string_view piece);
