@@ -1,4 +1,5 @@
 #include "craft/order_board/craft_board_orders_manager.h"
+#include "engine/commands/command_processor.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
@@ -219,6 +220,19 @@ TEST_F(order_board, a_refusal_changes_nothing)
         EXPECT_TRUE(m_engine.game_state().save() == before);
     }
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(order_board, a_reward_that_cannot_be_paid_leaves_the_order_open)
+{
+    m_engine.cmd_processor().get_objects_checks().add_drop_hook(
+        {.claims = [](std::string_view name) { return name == "craft_timber"; },
+            .apply = [](std::string_view, amount, local_state&) { return false; }});
+    play("give craft_iron 1\n" + first_order(R"("state": "active", "slots": [{"item_id": 2102, "quantity": 2}],
+        "rewards": [{"item_id": 1, "quantity": 50}, {"item_id": 2101, "quantity": 500}])"));
+    const state_node before = m_engine.game_state().save();
+    play("schedule craft_board_complete_order order=0");
+    EXPECT_THAT(last_refusal(), testing::HasSubstr("can't apply 500 craft_timber"));
+    EXPECT_TRUE(m_engine.game_state().save() == before);
 }
 
 TEST_F(order_board, an_operation_that_cannot_be_done_fails_at_once)

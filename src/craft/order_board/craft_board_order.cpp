@@ -32,10 +32,15 @@ board_order::board_order(json_view raw_order)
         set_cooldown_time(bounded(to_whole(std::round(seconds * ms_per_second))));
 
     for (const order_item& reward : rewards) {
-        if (const object_info* info = find_info(reward.item_id))
-            (info->type_name == "exp"            ? exp
-                    : info->type_name == "coins" ? coins
-                                                 : competition_points) = reward.quantity;
+        const object_info* info = find_info(reward.item_id);
+        if (!info)
+            continue;
+        if (info->type_name == "exp")
+            exp = reward.quantity;
+        else if (info->type_name == "coins")
+            coins = reward.quantity;
+        else
+            competition_points = reward.quantity;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "craft/order_board/craft_board_orders_field_monitor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
+#include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -73,7 +74,7 @@ void craft_board_orders_data::parse_data(const state_node& state, bool is_respon
 
 void craft_board_orders_data::reset_data()
 {
-    log_board_data("reset data");
+    conlog("{} reset data", board_data_log_prefix);
     m_cache.update_orders_data({}, true);
     m_orders_send_cache.clear();
     m_settings = {};
@@ -148,7 +149,8 @@ bool craft_board_orders_data::check_and_send_get_orders(bool full_update, callba
     if (!has_news)
         return false;
 
-    log_board_data(fmt::format("orders count = {}, has not active order = {}", get_orders().size(), !is_all_active));
+    conlog(
+        "{} orders count = {}, has not active order = {}", board_data_log_prefix, get_orders().size(), !is_all_active);
     craft_orders_commands::get_orders(std::move(on_complete), std::move(on_error));
     return true;
 }

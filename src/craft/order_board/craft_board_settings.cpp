@@ -81,7 +81,7 @@ int craft_board_settings::get_orders_count_on_level(int level) const
 
 void log_board_data(std::string_view line)
 {
-    vrblog("general", "[craft] [craft_data] {}", line);
+    vrblog("general", "{} {}", board_data_log_prefix, line);
 }
 
 } // namespace city::craft

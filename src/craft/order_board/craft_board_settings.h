@@ -24,7 +24,9 @@ struct craft_board_settings {
     std::string order_name_template;
 };
 
-/// A line in the log of the board's model.
+constexpr std::string_view board_data_log_prefix = "[craft] [craft_data]";
+
+/// A line in the verbose log of the board's model.
 void log_board_data(std::string_view line);
 
 } // namespace city::craft

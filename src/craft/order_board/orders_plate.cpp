@@ -1,13 +1,11 @@
 #include "craft/order_board/orders_plate.h"
 
-#include "core/string_extensions.h"
-#include "core/ui_utils.h"
 #include "craft/order_board/craft_board_order_checks.h"
 #include "craft/order_board/craft_board_orders_cell.h"
 #include "craft/order_board/craft_board_orders_manager.h"
 #include "craft/order_board/craft_board_orders_products_cell.h"
-#include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
+#include "ui_common/force_price.h"
 #include "ui_common/order_board_views.h"
 
 namespace city::craft {
@@ -15,15 +13,7 @@ namespace city::craft {
 orders_plate::orders_plate(window dialog, craft_orders_manager& board)
     : m_dialog(std::move(dialog)), m_board(board), m_cooldown_time(board.get_orders_cooldown_time())
 {
-    setup_ui();
-}
-
-void orders_plate::setup_ui() const
-{
-    const std::string text = tr("*CityMilitaryProductionDlgForceForLable", "Force {tb_icon}{value}");
-    m_dialog.child("force_label")
-        .set_label_data({ui_utils::get_texture_name("price_bucks_icon")},
-            replace_field(text, "value", m_board.get_skip_cooldown_price()));
+    show_force_price(m_waiting_plate.child("force_label"), board.get_skip_cooldown_price());
 }
 
 void orders_plate::draw_plate(int index)

@@ -19,7 +19,6 @@ public:
     void lock_orders_plate_control(bool locked);
 
 private:
-    void setup_ui() const;
     void draw_products(const board_order& order) const;
     void draw_waiting(const board_order& order) const;
     void update_delete_button() const;

@@ -1,7 +1,5 @@
 #include "craft/airplanes/dialog/airplane_scoreboard.h"
 
-#include "core/string_extensions.h"
-#include "core/ui_utils.h"
 #include "craft/airplanes/airplane_destination.h"
 #include "craft/airplanes/craft_airplane_orders_manager.h"
 #include "engine/engine.h"
@@ -9,7 +7,9 @@
 #include "engine/platform/device.h"
 #include "engine/platform/strings.h"
 #include "support/containers.h"
+#include "support/text.h"
 #include "support/utf8.h"
+#include "ui_common/force_price.h"
 
 namespace city::craft {
 namespace {
@@ -55,7 +55,7 @@ void build_row(const widget& board, std::string_view row, int template_number, i
         const int number = template_number + i * step;
         const widget cell = i == 0 ? first : board.create_child(rect);
         cell.load_content("craft_airplanes_scoreboard_cell");
-        cell.set_rect(rect).set_tag(cell_tag(number));
+        cell.set_tag(cell_tag(number));
         cell.child("character").set_tag(fmt::format("{}_character_{}", row, number));
         rect.x += step * (rect.width + get_cells_delta());
     }
@@ -150,11 +150,8 @@ void airplane_scoreboard::update_time_labels(timer_state state)
 void airplane_scoreboard::update_force_label()
 {
     const amount cost = airplanes_manager().data().get_force_order_cost(m_timer_data->airplane_idx);
-    if (std::exchange(m_timer_data->force_cost, cost) == cost)
-        return;
-    const std::string text = tr("*CityMilitaryProductionDlgForceForLable", "Force {tb_icon}{value}");
-    m_timer_data->force_label.set_label_data(
-        {ui_utils::get_texture_name("price_bucks_icon")}, replace_field(text, "value", cost));
+    if (std::exchange(m_timer_data->force_cost, cost) != cost)
+        show_force_price(m_timer_data->force_label, cost);
 }
 
 void airplane_scoreboard::set_colon_visible(bool visible) const
