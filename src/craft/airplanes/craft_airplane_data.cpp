@@ -80,7 +80,8 @@ void show_phase(game_object& plane, const airplane_order& order)
     if (!order.is_sent()) {
         plane.object_state = loading_state(order);
     } else if (flight_left <= 0) {
-        plane.process_end = flight_left;
+        // A flight that nothing has ended yet needs its tick, which a timer at 0 would never get.
+        plane.process_end = order.is_away() ? std::min<millis>(flight_left, -1) : flight_left;
         plane.object_state = object_state_abandoned;
     } else {
         plane.process_end = flight_left + game().get_server_time_msec() - game().get_update_timestamp();
@@ -89,10 +90,10 @@ void show_phase(game_object& plane, const airplane_order& order)
     }
 }
 
-/// An answer that mentions a plane leaves it in standby, wherever its order has taken it.
-bool has_lost_its_flight(const game_object& plane, const airplane_order& order)
+/// An answer can start or end an order's flight, and one that mentions the plane itself leaves that in standby.
+bool is_out_of_step(const game_object& plane, const airplane_order& order)
 {
-    return order.is_sent() && plane.object_state == object_state_standby;
+    return order.is_sent() && plane.object_state != (order.is_away() ? object_state_working : object_state_abandoned);
 }
 
 void fire_send_events(const object_info& plane_info)
@@ -322,7 +323,7 @@ bool craft_airplane_data::process_airplanes_on_field(
             if (order)
                 notify_client(order->object_type_id);
         }
-        if (order && (full_update || has_lost_its_flight(*plane, *order)))
+        if (order && (full_update || is_out_of_step(*plane, *order)))
             show_phase(*plane, *order);
         if (order && full_update)
             send_if_loaded(*order);

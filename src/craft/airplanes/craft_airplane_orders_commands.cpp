@@ -25,12 +25,19 @@ void schedule_cmd(const char* wire_name, command_params params, callback on_comp
     schedule(vorn_scriptable_command(wire_name, std::move(params)), std::move(on_complete), std::move(on_error));
 }
 
+/// Its message follows the command's name without a blank.
+struct unspaced_refusal : error {
+    using error::error;
+};
+
 /// Every refusal begins with the name of its command.
 void add_command(const char* wire_name, local_proc_func local_proc)
 {
     city_scriptable_commands().add_command(wire_name, [=](const auto& params, auto& state, auto& services) {
         try {
             return local_proc(params, state, services);
+        } catch (const unspaced_refusal& refusal) {
+            fail("[{}_cmd]{}", wire_name, refusal.what());
         } catch (const error& refusal) {
             fail("[{}_cmd] {}", wire_name, refusal.what());
         }
@@ -76,18 +83,18 @@ game_object& require_plane(object_id id)
     return *plane;
 }
 
+template <class Refusal = error>
 const std::string& require_order_key(const game_object& plane)
 {
     const std::string& order_key = airplane_info_of(plane.info()).order_key;
     if (order_key.empty())
-        fail("not order_key for object {}", plane.id());
+        throw Refusal(fmt::format("not order_key for object {}", plane.id()));
     return order_key;
 }
 
 /// A copy. It is stored back after the last check, so that a refusal leaves the order alone.
-airplane_order require_order(const game_object& plane)
+airplane_order require_order(std::string_view order_key)
 {
-    const std::string& order_key = require_order_key(plane);
     std::optional<airplane_order> order = model().get_airplane_data(order_key);
     if (!order)
         fail("airplane_order is nil by order key {}", order_key);
@@ -154,7 +161,7 @@ vorn_cmd_local_status process_put_products_in_slot(
     const std::string item = require_text(params, "item", "item");
     const amount quantity = require_number(params, "quantity", "quantity");
     const object_info& product = require_stored_product(item, quantity);
-    airplane_order order = require_order(require_plane(plane_id));
+    airplane_order order = require_order(require_order_key<unspaced_refusal>(require_plane(plane_id)));
     airplane_slot& slot = require_room(order, slot_index, item, quantity);
 
     slot.current_quantity = slot.current_quantity.value_or(0) + quantity;
@@ -220,7 +227,7 @@ vorn_cmd_local_status process_send_order(const command_params& params, local_sta
     const std::string target_country = require_text(params, "target_country", "target country");
     game_object& plane = require_plane(plane_id);
     require_destination(plane, target_country);
-    airplane_order order = require_order(plane);
+    airplane_order order = require_order(require_order_key(plane));
     const drop_actions& reward_actions = require_order_config(order);
     if (!is_order_fully_equipped(order))
         fail("airplane_order is not fully equipped");
@@ -237,7 +244,7 @@ vorn_cmd_local_status process_send_order(const command_params& params, local_sta
 vorn_cmd_local_status process_force_order(const command_params& params, local_state& state, delegate_obj_info&)
 {
     game_object& plane = require_plane(require_plane_id(params));
-    airplane_order order = require_order(plane);
+    airplane_order order = require_order(require_order_key(plane));
     const amount price = get_airplane_force_cost(plane);
     if (state.gold < price)
         fail("not enough gold. have: {} need: {}", state.gold, price);
@@ -252,7 +259,7 @@ vorn_cmd_local_status process_get_order_rewards(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     game_object& plane = require_plane(require_plane_id(params));
-    const airplane_order order = require_order(plane);
+    const airplane_order order = require_order(require_order_key(plane));
     for (const airplane_slot& slot : order.slots) {
         if (slot.rewards)
             apply_rolls(certain_rolls(*slot.rewards), state, services);

@@ -148,6 +148,46 @@ TEST_F(airplane_orders_test, a_flight_outlasts_an_answer_that_mentions_its_plane
         expect object 4001 status_image=status_in_route time_left=60000
         jump 60s
         expect object 4001 status_image=status_factory_ready)");
+
+    // The order counts whole seconds, so its time can be up a moment before the plane's.
+    play("jump 500ms");
+    receive("state", with_slot(full_slot, R"("pe": 90,)"));
+    play("jump 89600ms\nset object 4001 x=4");
+    EXPECT_FALSE(order().is_away());
+}
+
+TEST_F(airplane_orders_test, an_answer_can_start_a_flight_and_end_it)
+{
+    receive("state", with_slot(open_slot));
+    receive("response", with_slot(full_slot, R"("pe": 90,)"));
+    play("jump 30s\nexpect object 4001 status_image=status_in_route time_left=60000");
+    receive("response", with_slot(full_slot, R"("pe": 0,)"));
+    play("expect object 4001 status_image=status_factory_ready");
+    EXPECT_EQ(model().get_force_order_cost(heron), 0);
+}
+
+TEST_F(airplane_orders_test, an_order_without_a_flight_time_lands_as_it_is_sent)
+{
+    receive("state", fmt::format(R"("id": 5, "as": 1, "ot": "cargo", "s": [{{{}}}])", full_slot));
+    play(R"(expect sent airplane_send_order
+        expect object 4001 status_image=status_factory_ready
+        tap-object 4001
+        tap take_button
+        expect barn roof_slate 2)");
+}
+
+TEST_F(airplane_orders_test, a_reward_that_cannot_be_paid_leaves_all_of_them_with_the_plane)
+{
+    const std::string landed = with_slot(fmt::format(R"({}}}, {{"r": {{"gold": -101}})", full_slot), R"("pe": 0,)");
+    receive("state", landed);
+    play(R"(tap-object 4001
+        tap take_button
+        expect refused airplane_get_order_rewards
+        expect coins 10000
+        expect object 4001 status_image=status_factory_ready
+        tap take_button
+        expect refused airplane_get_order_rewards)");
+    EXPECT_EQ(saved(), as_saved(landed));
 }
 
 TEST_F(airplane_orders_test, a_refused_command_changes_nothing)
@@ -158,7 +198,8 @@ TEST_F(airplane_orders_test, a_refused_command_changes_nothing)
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"generate_order airplane=x", "[airplane_generate_order_cmd] param airplane is empty"},
         {"force_order airplane=99", "object not found on field or it's invalid - 99"},
-        {"get_order_rewards airplane=1", "not order_key for object 1"},
+        {"get_order_rewards airplane=1", "[airplane_get_order_rewards_cmd] not order_key for object 1"},
+        {"put_products_in_slot airplane=1 slot_index=0 item=craft_iron quantity=1", "slot_cmd]not order_key"},
         {"put_products_in_slot airplane=4001 slot_index=0 item=craft_iron quantity=6", "not enough item: 5 need 6"},
         {"put_products_in_slot airplane=4001 slot_index=0 item=craft_iron quantity=-1", "not positive"},
         {"put_products_in_slot airplane=4001 slot_index=1 item=craft_iron quantity=1", "slot is null by index 2"},

@@ -140,6 +140,8 @@ void airplane_actions::on_get_order_rewards_pressed(const std::string& airplane_
 {
     if (!is_cell_available_for_clicks("[on_get_order_rewards_pressed]", airplane_idx))
         return;
+    // The model drops the order at once, but its rewards must stay in the slots until the answer lets them fly.
+    m_animations.hold(airplane_idx);
     airplanes_manager().get_order_rewards(airplane_idx,
         m_dialog.guard([=, this] { m_animations.on_get_order_rewards_successed(airplane_idx); }), rebuild_on_error());
 }

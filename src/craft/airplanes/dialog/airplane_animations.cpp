@@ -48,6 +48,11 @@ bool airplane_animations::postpone_update(std::string_view airplane_idx)
     return true;
 }
 
+void airplane_animations::hold(const std::string& airplane_idx)
+{
+    m_airplanes_animation_data[airplane_idx].is_animated = true;
+}
+
 void airplane_animations::clear_animation_data()
 {
     for (const auto& [airplane_idx, data] : std::exchange(m_airplanes_animation_data, {})) {
@@ -150,7 +155,7 @@ void airplane_animations::on_force_order_successed(const std::string& airplane_i
 
 void airplane_animations::on_get_order_rewards_successed(const std::string& airplane_idx)
 {
-    m_airplanes_animation_data[airplane_idx].is_animated = true;
+    hold(airplane_idx);
     if (!show_barn_update_animation(airplane_idx))
         try_animate_orders_change(airplane_idx);
 }

@@ -17,6 +17,8 @@ public:
     bool is_animated(std::string_view airplane_idx) const;
     /// True when the plane moves; its cell is then redrawn with fresh data at the end.
     bool postpone_update(std::string_view airplane_idx);
+    /// Treats the plane as moving from now on, ahead of its animation.
+    void hold(const std::string& airplane_idx);
     /// Cancels them all.
     void clear_animation_data();
 

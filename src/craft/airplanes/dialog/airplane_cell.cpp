@@ -67,7 +67,7 @@ void airplane_cell::draw_level(int level) const
     view.child("level_up_icon").set_visible(level < last_stage);
 
     const std::string text = replace_field(tr("*CityCraftAirplaneLevel", "{value}lvl."), "value", level);
-    view.child("level_caption").set_caption(text).set_visible(!is_last);
+    view.child("level_caption").set_caption(text).set_visible(level < last_stage);
     view.child("level_caption_special").set_caption(text).set_visible(is_last);
 }
 

@@ -114,10 +114,9 @@ void airplane_ground_view::show_holder(int stage)
 
 void airplane_ground_view::build_slot(const widget& slot) const
 {
-    const rectangle rect = slot.rect();
     const std::string tag = slot.tag();
     slot.load_content("craft_airplanes_slot");
-    slot.set_rect(rect).set_tag(tag);
+    slot.set_tag(tag);
     if (!m_is_left_right)
         mirror_slot_content(slot);
 }
