@@ -38,6 +38,16 @@ void play_scenario(const std::string& file, const host_options& options)
         player.play_file(file);
 }
 
+void check_scenario(headless::check& check, const std::string& file, const host_options& options)
+{
+    const auto [summary, failures] = check({register_features, options.data_folder}, file, options.checks);
+    for (const std::string& failure : failures)
+        std::cout << failure << '\n';
+    if (!failures.empty())
+        fail("FAILED {}: {}", file, summary);
+    std::cout << "passed " << file << ": " << summary << std::endl;
+}
+
 void print_registered(const host_options& options)
 {
     headless::game_driver driver({register_features, options.data_folder});
@@ -60,6 +70,14 @@ int play_scenarios(const std::vector<std::string>& files, const host_options& op
         std::cout << '\n' << (has_passed ? "passed " : "FAILED ") << file << '\n';
         have_all_passed &= has_passed;
     }
+    return have_all_passed ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+int check_scenarios(headless::check& check, const std::vector<std::string>& files, const host_options& options)
+{
+    bool have_all_passed = true;
+    for (const std::string& file : files)
+        have_all_passed &= run_reporting_failure([&] { check_scenario(check, file, options); });
     return have_all_passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -1,15 +1,20 @@
 #pragma once
 
+#include "headless/checks/checks.h"
+
 /// What `city_host` does, apart from its command line. Each gives the program's exit code.
 namespace city {
 
 struct host_options {
     std::string data_folder = "data";
     bool verbose = false;
+    headless::check_options checks;
 };
 
 /// Each in a fresh game, with its transcript on standard output; "-" is standard input.
 int play_scenarios(const std::vector<std::string>& files, const host_options& options);
+/// One of the checks on each scenario, with its failures on standard output.
+int check_scenarios(headless::check& check, const std::vector<std::string>& files, const host_options& options);
 /// The registered modules and wire commands, one "KIND NAME" a line.
 int list_registered(const host_options& options);
 

@@ -50,6 +50,23 @@ void fake_server::add_http_responder(std::string_view piece, http_responder resp
     m_http_responders[std::string(piece)] = std::move(respond);
 }
 
+bool fake_server::is_next_command_scripted() const
+{
+    return std::ranges::count(m_command_script, "", &command_reply::target) > 0;
+}
+
+bool fake_server::is_next_request_scripted() const
+{
+    return std::ranges::count(m_http_script, "", &http_reply::target) > 0;
+}
+
+state_node fake_server::transmit(state_node node) const
+{
+    if (tamper_with_node)
+        tamper_with_node(node);
+    return node;
+}
+
 void fake_server::send(const wire_command& command)
 {
     m_received.push_back(command);
@@ -70,6 +87,8 @@ void fake_server::answer(const wire_command& command, command_reply reply) const
 {
     if (const responder* respond = find_in(m_responders, command.name); respond && reply.is_success && !reply.content)
         reply.content = (*respond)(command);
+    if (reply.content)
+        reply.content = transmit(std::move(*reply.content));
     trace("server {} {} room_id={}", reply.is_success ? "confirmed" : "refused", command.name, command.room_id);
     framework().cmd_processor().on_answer({command.serial, reply.is_success, std::move(reply.content)});
 }
@@ -81,6 +100,8 @@ void fake_server::answer(const http_request& request, http_reply reply) const
             reply.content = respond(request);
     if (!reply.is_success)
         reply.content.reset();
+    if (reply.content && tamper_with_reply)
+        tamper_with_reply(*reply.content);
     trace("server {} {}", reply.content ? "confirmed" : "refused", request.url);
     framework().http_service().on_answer(request.serial, std::move(reply.content));
 }

@@ -35,6 +35,15 @@ public:
 
     void script(command_reply reply) { m_command_script.push_back(std::move(reply)); }
     void script(http_reply reply) { m_http_script.push_back(std::move(reply)); }
+    /// Whatever its name or address.
+    bool is_next_command_scripted() const;
+    bool is_next_request_scripted() const;
+
+    /// These may change each state, response or object's node, and each HTTP reply, on its way into the game.
+    std::function<void(state_node& node)> tamper_with_node;
+    std::function<void(std::string& reply)> tamper_with_reply;
+    /// The node as it reaches the game. Whoever speaks for the server passes it through here.
+    state_node transmit(state_node node) const;
 
     const std::deque<wire_command>& received() const { return m_received; }
 

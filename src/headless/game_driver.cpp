@@ -31,11 +31,17 @@ game_driver::~game_driver()
 
 void game_driver::start()
 {
-    if (std::exchange(m_is_started, true))
+    if (m_is_started)
         return;
-    m_setup.register_features(m_engine);
-    m_engine.game_state().load(m_engine.game_state().initial_state());
+    start_from(m_engine.game_state().initial_state());
     settle();
+}
+
+void game_driver::start_from(const state_node& state)
+{
+    m_is_started = true;
+    m_setup.register_features(m_engine);
+    m_engine.game_state().load(m_server.transmit(state));
 }
 
 bool game_driver::turn()
@@ -47,8 +53,10 @@ bool game_driver::turn()
 
 void game_driver::settle()
 {
-    for (int turns = 0, quiet = 0; turns < most_turns_to_settle && quiet < quiet_turns_to_settle; ++turns)
+    int quiet = 0;
+    for (int turns = 0; turns < most_turns_to_settle && quiet < quiet_turns_to_settle; ++turns)
         quiet = turn() ? 0 : quiet + 1;
+    m_has_settled = quiet > 0;
 }
 
 void game_driver::wait(millis time)

@@ -22,9 +22,13 @@ public:
 
     /// Registers the features and loads the sample city's state. Only the first call does anything.
     void start();
+    /// In place of `start`, with another state. It runs no turn.
+    void start_from(const state_node& state);
 
     /// Turns, with no time passing, until the game is quiet.
     void settle();
+    /// False when the last `settle` had to give up.
+    bool has_settled() const { return m_has_settled; }
     /// Frame by frame at first, then in ever longer turns, so that days pass in a moment.
     void wait(millis time);
 
@@ -37,6 +41,7 @@ private:
     engine m_engine;
     fake_server m_server;
     bool m_is_started = false;
+    bool m_has_settled = true;
 };
 
 } // namespace city::headless

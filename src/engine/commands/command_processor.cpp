@@ -152,11 +152,15 @@ bool command_processor::is_allowed_here(const vorn_command& command) const
 void command_processor::process_locally(vorn_command& command)
 {
     rebase_timers();
+    if (m_watcher)
+        m_watcher->on_local_processing();
     local_state state(game());
     vorn_cmd_local_status status{};
     try {
         status = run_local_proc(command, state);
     } catch (const error& refusal) {
+        if (m_watcher)
+            m_watcher->on_local_refusal(command.m_name);
         return refuse(command, refusal.what());
     } catch (const std::exception& failure) {
         report_fault("exception in command {}: {}", command.m_name, failure.what());

@@ -22,6 +22,16 @@ public:
     virtual void send(const wire_command& command) = 0;
 };
 
+/// For tools that check what commands do.
+class command_watcher {
+public:
+    virtual ~command_watcher() = default;
+    /// Just before a command's rules run.
+    virtual void on_local_processing() = 0;
+    /// After they have failed, and their changes have been undone.
+    virtual void on_local_refusal(std::string_view name) = 0;
+};
+
 struct server_answer {
     std::int64_t serial = 0;
     bool is_success = true;
@@ -69,6 +79,7 @@ public:
 
     /// Without a link, commands stay unanswered.
     void set_server_link(server_link* link) { m_link = link; }
+    void set_watcher(command_watcher* watcher) { m_watcher = watcher; }
     void on_answer(server_answer answer);
     int unanswered_count() const;
     /// For a server that wants to hear of each timer that ends. The object's class still has a veto.
@@ -118,6 +129,7 @@ private:
     name_map<timed_handler> m_timed_handlers;
     objects_checks m_objects_checks;
     server_link* m_link = nullptr;
+    command_watcher* m_watcher = nullptr;
 
     std::deque<batch> m_queued;
     bool m_is_processing = false;

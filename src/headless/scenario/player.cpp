@@ -50,7 +50,7 @@ void scenario_player::play_file(const std::string& path)
 void scenario_player::play(std::string_view text, const std::string& file, int first_line)
 {
     m_suspect.reset();
-    m_include_depth = 0;
+    m_include_depth = m_try_depth = 0;
     for (const script_line& line : parse_script(text, file, first_line))
         play_line(line);
     blame_faults();
@@ -60,6 +60,8 @@ void scenario_player::play_line(const script_line& line)
 {
     if (line.words.empty())
         return print("\n" + line.source + "\n");
+    if (line.words.front().text == "try" && line.words.size() > 1)
+        return try_line(line);
     if (!expects_fault(line)) {
         blame_faults();
         m_suspect = {line, m_driver.lines().size()};
@@ -69,9 +71,20 @@ void scenario_player::play_line(const script_line& line)
 
     try {
         run_step(line);
+    } catch (const error& failure) {
+        if (!is_forgiving())
+            fail_at(line, failure.what());
     } catch (const std::exception& failure) {
         fail_at(line, failure.what());
     }
+}
+
+void scenario_player::try_line(script_line line)
+{
+    line.words.erase(line.words.begin());
+    ++m_try_depth;
+    play_line(line);
+    --m_try_depth;
 }
 
 void scenario_player::include(const script_line& line)
@@ -80,7 +93,8 @@ void scenario_player::include(const script_line& line)
         fail_at(line, "it takes one file");
     if (m_include_depth == deepest_include)
         fail_at(line, "the files include each other");
-    const std::string path = line.file.substr(0, line.file.rfind('/') + 1) + line.words.back().text;
+    const std::string& name = line.words.back().text;
+    const std::string path = name.starts_with('/') ? name : line.file.substr(0, line.file.rfind('/') + 1) + name;
     const auto text = read_whole_file(path);
     if (!text)
         fail_at(line, path + " cannot be read");
@@ -99,8 +113,13 @@ void scenario_player::run_step(const script_line& line)
 {
     step_arguments arguments(line.words);
     const step& chosen = require_step(arguments.word("the step"));
+    m_history.push_back(line);
     if (chosen.kind != step_kind::prepares)
         m_driver.start();
+    if (chosen.kind == step_kind::looks && is_forgiving() && !expects_fault(line))
+        return;
+    if (on_step)
+        on_step(line);
     print("> " + line.source + "\n");
     chosen.run(*this, arguments);
     arguments.require_end();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/model/state_node.h"
 #include "headless/scenario/script.h"
 
 namespace city::headless {
@@ -18,18 +19,33 @@ public:
     void play_file(const std::string& path);
     void play(std::string_view text, const std::string& file, int first_line = 1);
 
+    /// As if every further line began with `try`.
+    void forgive_from_now_on() { m_is_forgiving = true; }
+
+    /// Hears of each step before it runs.
+    std::function<void(const script_line& line)> on_step;
+    /// The steps so far, with included files spelt out.
+    const std::vector<script_line>& history() const { return m_history; }
+    /// What `rewind` loads.
+    std::optional<state_node> checkpoint;
+
     game_driver& driver() const { return m_driver; }
     void print(std::string_view text) const;
 
 private:
     void play_line(const script_line& line);
+    void try_line(script_line line);
     void include(const script_line& line);
     void run_step(const script_line& line);
     void blame_faults();
+    bool is_forgiving() const { return m_is_forgiving || m_try_depth > 0; }
 
     game_driver& m_driver;
     printer m_print;
+    std::vector<script_line> m_history;
     int m_include_depth = 0;
+    int m_try_depth = 0;
+    bool m_is_forgiving = false;
     /// The step that answers for the faults from that position of the transcript on.
     std::optional<std::pair<script_line, std::size_t>> m_suspect;
 };

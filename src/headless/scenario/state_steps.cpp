@@ -17,6 +17,11 @@ state_service& state()
     return framework().game_state();
 }
 
+state_node from_server(const scenario_player& player, state_node node)
+{
+    return player.driver().server().transmit(std::move(node));
+}
+
 /// `[ATTRIBUTE=VALUE...] [JSON]`.
 void read_attributes(step_arguments& arguments, state_node& node)
 {
@@ -35,17 +40,17 @@ void set_resource(step_arguments& arguments)
         game().set_resource_maximum(name, arguments.integer());
 }
 
-void set_object(step_arguments& arguments)
+void set_object(scenario_player& player, step_arguments& arguments)
 {
     state_node object("object");
     object.set_attribute("id", require_named_object(arguments.word("the object")).id());
     read_attributes(arguments, object);
     state_node response("response");
     response.child("country").child("field").append(std::move(object));
-    state().apply_response(response);
+    state().apply_response(from_server(player, std::move(response)));
 }
 
-void set(scenario_player&, step_arguments& arguments)
+void set(scenario_player& player, step_arguments& arguments)
 {
     city_game& city = game();
     const std::string what = arguments.word("what to set");
@@ -60,7 +65,7 @@ void set(scenario_player&, step_arguments& arguments)
     else if (what == "barn") { const auto type_name = name(); city.set_barn_quantity(type_name, arguments.integer()); }
     else if (what == "unlocker") { const auto unlocker = name(); city.set_unlocker(unlocker, arguments.flag()); }
     else if (what == "resource") set_resource(arguments);
-    else if (what == "object") set_object(arguments);
+    else if (what == "object") set_object(player, arguments);
     else fail("{} cannot be set", what);
     // clang-format on
     state().mark_changed(false);
@@ -76,7 +81,7 @@ void give(scenario_player&, step_arguments& arguments)
     state().mark_changed(false);
 }
 
-void place(scenario_player&, step_arguments& arguments)
+void place(scenario_player& player, step_arguments& arguments)
 {
     const std::string type_name = arguments.word("the type name");
     const object_info* info = find_info(type_name);
@@ -90,7 +95,7 @@ void place(scenario_player&, step_arguments& arguments)
 
     // The object's times count from now.
     framework().cmd_processor().rebase_timers();
-    trace("placed {} id={}", type_name, field().create_object(*info, node, id).id());
+    trace("placed {} id={}", type_name, field().create_object(*info, from_server(player, node), id).id());
     state().mark_changed(true);
 }
 
@@ -118,20 +123,32 @@ json_value patched(json_view original, json_view patch)
     return result;
 }
 
-void patch_state(scenario_player&, step_arguments& arguments)
+void patch_state(scenario_player& player, step_arguments& arguments)
 {
     const json_value whole = patched(state().save().to_json().view(), arguments.json().view());
-    state().load(state_node::from_json("state", whole.view()));
+    state().load(from_server(player, state_node::from_json("state", whole.view())));
 }
 
-void apply_response(scenario_player&, step_arguments& arguments)
+void apply_response(scenario_player& player, step_arguments& arguments)
 {
-    state().apply_response(response_from(arguments.json().view()));
+    state().apply_response(from_server(player, response_from(arguments.json().view())));
 }
 
-void reload(scenario_player&, step_arguments&)
+void reload(scenario_player& player, step_arguments&)
 {
-    state().load(state().save());
+    state().load(from_server(player, state().save()));
+}
+
+void set_checkpoint(scenario_player& player, step_arguments&)
+{
+    player.checkpoint = state().save();
+}
+
+void rewind(scenario_player& player, step_arguments&)
+{
+    if (!player.checkpoint)
+        fail("there is no checkpoint");
+    state().load(from_server(player, *player.checkpoint));
 }
 
 void start_quest(scenario_player&, step_arguments& arguments)
@@ -165,6 +182,8 @@ constexpr step steps[] = {
     {"state", step_kind::acts, patch_state},
     {"response", step_kind::acts, apply_response},
     {"reload", step_kind::acts, reload},
+    {"checkpoint", step_kind::acts, set_checkpoint},
+    {"rewind", step_kind::acts, rewind},
     {"start-quest", step_kind::acts, start_quest},
     {"start-tutorial", step_kind::acts, start_tutorial},
     {"quest-event", step_kind::acts, fire_event<quests_processor>},

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "headless/game_driver.h"
+
+/// Three checks that know no feature: each takes a scenario as its way into the game (docs/scenarios.md).
+namespace city::headless {
+
+struct check_options {
+    int first_seed = 1;
+    int games = 2;   ///< With one seed after the other; odd ones play on a phone and even ones on a tablet.
+    int steps = 150; ///< Of each random game.
+    int rounds = 1;  ///< Trials for each input and kind of damage; 0 is as many as it takes to damage every member.
+};
+
+struct check_result {
+    std::string summary; ///< How much was tried.
+    std::vector<std::string> failures;
+};
+
+/// Each raises an error when the scenario itself fails.
+using check = check_result(const game_setup& setup, const std::string& scenario, const check_options& options);
+
+check check_random_play;
+check check_bad_input;
+check check_save_and_load;
+
+} // namespace city::headless

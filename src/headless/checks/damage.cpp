@@ -1,0 +1,154 @@
+#include "headless/checks/damage.h"
+
+#include "headless/checks/document.h"
+#include "support/containers.h"
+
+namespace city::headless {
+namespace {
+
+constexpr std::size_t absurd_depth = 100'000;
+/// A large input is damaged in many places at once. They lie this far apart, so that one seldom hides another.
+constexpr std::size_t spacing = 16;
+
+using place_list = std::vector<const document*>;
+
+struct victim {
+    const document& part;
+    const std::string& text;
+    bool must_parse; ///< What replaces it.
+    dice& chance;
+
+    bool is_number() const { return part.scalar.view().as_number().has_value(); }
+};
+
+std::string first_half(const std::string& text)
+{
+    return text.substr(0, text.size() / 2);
+}
+
+std::string cut_short(const victim& target)
+{
+    if (target.part.scalar.view().is_text())
+        return json_value(first_half(target.part.scalar.view().text())).dump();
+    return target.must_parse ? target.text : first_half(target.text);
+}
+
+std::string of_wrong_type(const victim& target)
+{
+    switch (target.part.kind) {
+    case document::form::object: return target.chance.pick(std::array{"7", "\"x\"", "[]", "[7,[]]"});
+    case document::form::array: return target.chance.pick(std::array{"7", "\"x\"", "{}", "{\"x\":7}"});
+    default: return target.chance.pick(std::array{target.is_number() ? "\"x\"" : "7", "\"\"", "true", "[[]]", "{}"});
+    }
+}
+
+std::string huge(const victim& target)
+{
+    constexpr std::array numbers = {"2147483647", "9223372036854775807", "9223372036854775807", "1e308"};
+    return target.is_number() ? target.chance.pick(numbers) : target.text;
+}
+
+std::string negative(const victim& target)
+{
+    constexpr std::array numbers = {"-1", "-1", "-2147483648", "-9223372036854775808", "-1e308"};
+    return target.is_number() ? target.chance.pick(numbers) : target.text;
+}
+
+std::string nested(const victim& target)
+{
+    const std::string text = std::string(absurd_depth, '[') + std::string(absurd_depth, ']');
+    if (!target.must_parse)
+        return text;
+    return target.part.kind == document::form::json_in_text ? '"' + text + '"' : target.text;
+}
+
+struct damage_kind {
+    std::string_view name;
+    /// Gives the text as it is where the damage does not apply.
+    std::string (*replace)(const victim& target);
+};
+
+constexpr damage_kind damage_kinds[] = {
+    {"cut short", cut_short},
+    {"missing", [](const victim&) { return std::string(); }},
+    {"null", [](const victim&) { return std::string("null"); }},
+    {"wrong type", of_wrong_type},
+    {"huge", huge},
+    {"negative", negative},
+    {"nested", nested},
+};
+
+/// The places that are damaged together. One that holds much else is damaged alone.
+std::vector<place_list> group(const place_list& places)
+{
+    std::vector<place_list> groups(spacing);
+    for (std::size_t count = 0; const document* place : places) {
+        if (place->all_parts().size() > spacing)
+            groups.push_back({place});
+        else
+            groups[count++ % spacing].push_back(place);
+    }
+    std::erase(groups, place_list());
+    return groups;
+}
+
+std::set<const document*> parts_in_texts(const document& whole)
+{
+    std::set<const document*> found;
+    for (const document* part : whole.all_parts())
+        if (part->kind == document::form::json_in_text)
+            std::ranges::copy(part->parts.front().all_parts(), std::inserter(found, found.end()));
+    return found;
+}
+
+std::string abridged(const std::string& text)
+{
+    constexpr std::size_t longest = 24;
+    return text.size() > longest ? text.substr(0, longest) + "..." : text;
+}
+
+} // namespace
+
+std::vector<damaged_input> vandal::damage(const std::string& text, bool must_parse)
+{
+    const auto parsed = json_value::parse(text);
+    const document whole(parsed ? parsed->view() : json_value(text).view());
+    const auto in_texts = parts_in_texts(whole);
+
+    place_list fresh;
+    whole.write([&](const document& part, std::string written) {
+        if (m_seen.insert(part.path + "=" + written).second)
+            fresh.push_back(&part);
+        return written;
+    });
+    const auto groups = group(fresh);
+
+    std::vector<damaged_input> copies;
+    for (const damage_kind& kind : damage_kinds) {
+        const std::size_t first = m_dice.below(std::max<std::size_t>(groups.size(), 1));
+        for (std::size_t tried = 0, made = 0; tried < groups.size() && (m_rounds == 0 || int(made) < m_rounds);
+             ++tried) {
+            std::map<const document*, std::string> replacements;
+            std::vector<std::string> changes;
+            for (const document* place : groups[(first + tried) % groups.size()]) {
+                const std::string sound = place->write();
+                std::string broken = kind.replace({*place, sound, must_parse && !in_texts.contains(place), m_dice});
+                if (broken == sound)
+                    continue;
+                changes.push_back(fmt::format("{}={}", place->path, abridged(broken)));
+                replacements[place] = std::move(broken);
+            }
+            if (changes.empty())
+                continue;
+            ++made;
+            copies.push_back({fmt::format("{}: {}", kind.name, join(changes, " ")),
+                whole.write([&](const document& part, std::string written) {
+                    const std::string* broken = find_in(replacements, &part);
+                    return broken ? *broken : written;
+                })});
+        }
+    }
+    return copies;
+}
+
+} // namespace city::headless

@@ -1,0 +1,201 @@
+#include "headless/checks/random_player.h"
+
+#include "engine/engine.h"
+#include "engine/model/field.h"
+#include "engine/ui/list.h"
+#include "engine/ui/list_control.h"
+#include "engine/ui/widget_node.h"
+#include "engine/ui/windows.h"
+#include "headless/fake_server.h"
+#include "headless/widget_path.h"
+#include "support/containers.h"
+
+namespace city::headless {
+namespace {
+
+constexpr std::string_view entering_steps[] = {"open", "tap-object", "action"};
+constexpr std::string_view changing_steps[] = {"set", "give", "response", "remove", "start-quest", "start-tutorial"};
+
+constexpr std::array passing_times = {"jump 20ms", "jump 100ms", "wait 300ms", "jump 500ms", "jump 1s", "jump 1s",
+    "jump 3s", "jump 10s", "jump 1m", "jump 10m", "jump 1h", "jump 2d"};
+constexpr std::array server_moods = {
+    "refuse", "refuse after 1s", "refuse after 1m", "delay 300ms", "delay 2s", "delay 1m"};
+
+window front_modal()
+{
+    return framework().windows().get_active_modal_dialog();
+}
+
+void collect_shown(const widget& root, std::vector<widget>& shown)
+{
+    if (!root.visible() || root.disabled())
+        return;
+    shown.push_back(root);
+    for (const widget& child : root.children())
+        collect_shown(child, shown);
+}
+
+bool is_button(const widget& candidate)
+{
+    return candidate.node()->is_button();
+}
+
+bool is_leaf(const widget& candidate)
+{
+    return candidate.childs_count() == 0;
+}
+
+bool has_cells(const widget& candidate)
+{
+    return candidate.control<list_control>() && list_widget(candidate).cell_count() > 0;
+}
+
+std::string as_word(const std::string& text)
+{
+    return text.find_first_of(" \"#") == text.npos ? text : json_value(text).dump();
+}
+
+std::string step_on(std::string_view step, const widget& target)
+{
+    return target ? fmt::format("{} {}", step, as_word(path_of(target))) : "";
+}
+
+} // namespace
+
+random_player::random_player(dice chance, const fake_server& server, const std::vector<script_line>& history)
+    : m_dice(chance), m_server(server)
+{
+    for (const script_line& line : history) {
+        if (contains(entering_steps, line.words.front().text))
+            m_entrances.push_back("try " + line.source);
+        if (contains(changing_steps, line.words.front().text))
+            m_changes.push_back("try " + line.source);
+    }
+}
+
+std::string random_player::next_step()
+{
+    static constexpr std::pair<std::size_t, std::string (random_player::*)()> moves_by_percent[] = {
+        {36, &random_player::tap_button},
+        {4, &random_player::tap_anything},
+        {2, &random_player::tap_cell},
+        {8, &random_player::tap_object},
+        {4, &random_player::drag},
+        {4, &random_player::move_finger},
+        {4, &random_player::press_back},
+        {12, &random_player::enter_again},
+        {3, &random_player::change_again},
+        {1, &random_player::change_money},
+        {12, &random_player::pass_time},
+        {7, &random_player::upset_server},
+        {3, &random_player::send_state},
+    };
+
+    std::string step;
+    while (step.empty()) {
+        std::size_t thrown = m_dice.below(100);
+        const auto* move = moves_by_percent;
+        while (thrown >= move->first)
+            thrown -= move++->first;
+        step = (this->*move->second)();
+    }
+    return step;
+}
+
+widget random_player::pick_widget(bool (*test)(const widget&))
+{
+    std::vector<widget> shown;
+    const widget modal = front_modal();
+    collect_shown(modal ? modal : desktop(), shown);
+    std::erase_if(shown, std::not_fn(test));
+    return shown.empty() ? widget() : m_dice.pick(shown);
+}
+
+std::string random_player::pick_point()
+{
+    const widget target = pick_widget(is_leaf);
+    const vector2 point = center_of((target ? target : desktop()).screen_rect());
+    return fmt::format("{:.0f},{:.0f}", point.x, point.y);
+}
+
+std::string random_player::tap_button()
+{
+    return step_on("try-tap", pick_widget(is_button));
+}
+
+std::string random_player::tap_anything()
+{
+    return "try-tap " + (m_dice.below(4) == 0 ? "1,1" : pick_point());
+}
+
+/// It scrolls there, which brings other buttons into view.
+std::string random_player::tap_cell()
+{
+    const widget list = pick_widget(has_cells);
+    if (!list)
+        return "";
+    const std::size_t cell = m_dice.below(static_cast<std::size_t>(list_widget(list).cell_count()));
+    return "try try-tap " + as_word(fmt::format("{}/{}", path_of(list), cell));
+}
+
+std::string random_player::tap_object()
+{
+    const auto objects = field().get_objects();
+    return front_modal() || objects.empty() ? "" : fmt::format("tap-object {}", m_dice.pick(objects)->id());
+}
+
+std::string random_player::drag()
+{
+    const std::string from = front_modal() ? pick_point() : "";
+    return from.empty() ? "" : fmt::format("drag {} {}", from, pick_point());
+}
+
+/// A slow drag, in the middle of which anything may happen.
+std::string random_player::move_finger()
+{
+    const bool was_down = std::exchange(m_is_finger_down, !m_is_finger_down || m_dice.below(2) == 0);
+    return (!was_down ? "press " : m_is_finger_down ? "move " : "release ") + pick_point();
+}
+
+std::string random_player::press_back()
+{
+    return front_modal() ? "back" : "";
+}
+
+std::string random_player::enter_again()
+{
+    return front_modal() || m_entrances.empty() ? "" : m_dice.pick(m_entrances);
+}
+
+std::string random_player::change_again()
+{
+    return m_changes.empty() ? "" : m_dice.pick(m_changes);
+}
+
+std::string random_player::change_money()
+{
+    return m_dice.pick(std::array{"set gold 0", "set gold 3", "set gold 5000", "set coins 0", "set coins 5000000"});
+}
+
+std::string random_player::pass_time()
+{
+    return m_dice.pick(passing_times);
+}
+
+std::string random_player::upset_server()
+{
+    const bool is_http = m_dice.below(3) == 0;
+    if (is_http ? m_server.is_next_request_scripted() : m_server.is_next_command_scripted())
+        return "";
+    return fmt::format("{} {}", is_http ? "http" : "server", m_dice.pick(server_moods));
+}
+
+/// As the game has it, or as it was a while ago: the server need not have accepted what came since.
+std::string random_player::send_state()
+{
+    if (!std::exchange(m_has_checkpoint, true))
+        return "checkpoint";
+    return m_dice.pick(std::array{"reload", "reload", "reload", "rewind", "rewind", "checkpoint"});
+}
+
+} // namespace city::headless

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+#include "headless/checks/dice.h"
+#include "headless/scenario/script.h"
+
+namespace city::headless {
+
+class fake_server;
+
+/// Thinks up what a restless player and a moody server do next, as a scenario's step. It only looks at the game, so
+/// the steps alone do the same again.
+class random_player {
+public:
+    /// Of the steps that have led here, some are played again: they know the ways into the scenario's feature.
+    random_player(dice chance, const fake_server& server, const std::vector<script_line>& history);
+
+    std::string next_step();
+
+private:
+    // Each gives an empty text when it cannot be done now.
+    std::string tap_button();
+    std::string tap_anything();
+    std::string tap_cell();
+    std::string tap_object();
+    std::string drag();
+    std::string move_finger();
+    std::string press_back();
+    std::string enter_again();
+    std::string change_again();
+    std::string change_money();
+    std::string pass_time();
+    std::string upset_server();
+    std::string send_state();
+
+    /// Among what is shown and not behind a modal window; dead when none passes the test.
+    widget pick_widget(bool (*test)(const widget&));
+    std::string pick_point();
+
+    dice m_dice;
+    const fake_server& m_server;
+    std::vector<std::string> m_entrances;
+    std::vector<std::string> m_changes;
+    bool m_is_finger_down = false;
+    bool m_has_checkpoint = false;
+};
+
+} // namespace city::headless

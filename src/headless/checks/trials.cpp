@@ -1,0 +1,114 @@
+#include "headless/checks/trials.h"
+
+#include "support/error.h"
+#include "support/text.h"
+
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace city::headless {
+namespace {
+
+/// Of processor time between two notes, so that a busy machine fails nothing.
+constexpr int seconds_until_stuck = 20;
+constexpr int exit_code_after_error = 70;
+
+void restart_watchdog()
+{
+    const itimerval limit{.it_value = {.tv_sec = seconds_until_stuck}};
+    setitimer(ITIMER_PROF, &limit, nullptr);
+}
+
+/// A runaway allocation must not take the machine with it. AddressSanitizer has a limit of its own (app/main.cpp).
+void limit_memory()
+{
+#ifndef __SANITIZE_ADDRESS__
+    constexpr rlim_t bytes = rlim_t(2) << 30;
+    const rlimit limit{bytes, bytes};
+    setrlimit(RLIMIT_AS, &limit);
+#endif
+}
+
+std::string as_comment(std::string_view text)
+{
+    return "# " + replace_all(text, "\n", "\n# ");
+}
+
+std::string cause_of_death(int status)
+{
+    if (WIFEXITED(status))
+        return "a sanitizer has ended the game; its report is on standard error";
+    if (WTERMSIG(status) == SIGPROF)
+        return "the last step does not end";
+    return fmt::format("the game has crashed: {}", strsignal(WTERMSIG(status)));
+}
+
+} // namespace
+
+trial_runner::trial_runner() : m_notes(std::tmpfile(), std::fclose)
+{
+    if (!m_notes)
+        fail("no temporary file: {}", std::strerror(errno));
+    std::setvbuf(m_notes.get(), nullptr, _IONBF, 0);
+}
+
+void trial_runner::run(const callback& body)
+{
+    try {
+        body();
+    } catch (const std::exception& failure) {
+        if (!m_is_in_trial)
+            throw;
+        note(as_comment(fmt::format("FAILED: {}", failure.what())));
+        std::_Exit(exit_code_after_error);
+    }
+    // The orderly way out, on which leaks are looked for.
+    if (m_is_in_trial)
+        std::exit(EXIT_SUCCESS);
+}
+
+bool trial_runner::branch(std::string_view title)
+{
+    ++m_count;
+    std::fflush(nullptr);
+    const pid_t trial = fork();
+    if (trial == 0) {
+        m_is_in_trial = true;
+        limit_memory();
+        note(as_comment(title));
+        return true;
+    }
+
+    int status = 0;
+    if (trial < 0 || waitpid(trial, &status, 0) != trial)
+        fail("no process for a trial: {}", std::strerror(errno));
+    std::string report = take_notes();
+    if (status == 0)
+        return false;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != exit_code_after_error)
+        report += as_comment("FAILED: " + cause_of_death(status)) + "\n";
+    m_failures.push_back(std::move(report));
+    return false;
+}
+
+void trial_runner::note(std::string_view line)
+{
+    fmt::print(m_notes.get(), "{}\n", line);
+    restart_watchdog();
+}
+
+std::string trial_runner::take_notes()
+{
+    // The position in the file is shared with the trial.
+    const int file = fileno(m_notes.get());
+    std::string notes(static_cast<std::size_t>(lseek(file, 0, SEEK_CUR)), '\0');
+    if (pread(file, notes.data(), notes.size(), 0) != std::ssize(notes) || lseek(file, 0, SEEK_SET) != 0)
+        fail("a trial's notes cannot be read: {}", std::strerror(errno));
+    return notes;
+}
+
+} // namespace city::headless

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "support/types.h"
+
+#include <cstdio>
+
+namespace city::headless {
+
+/// Tries things out in copies of the process. A trial starts from the game as it stands, at no cost, and whatever
+/// ends it (a crash, a sanitizer, a leak, an endless loop) leaves the original to tell what it was doing.
+class trial_runner {
+public:
+    trial_runner();
+
+    /// Runs the body, which owns the game and may `branch`. A trial ends when its copy of the body does.
+    void run(const callback& body);
+    /// True in a new trial. The original waits for that to end, and gets false.
+    bool branch(std::string_view title);
+    bool is_in_trial() const { return m_is_in_trial; }
+
+    /// Adds a line to the trial's report, and shows that it is not stuck.
+    void note(std::string_view line);
+
+    int count() const { return m_count; }
+    /// The reports of the trials that failed. The title and the reason are comments, as in a scenario.
+    const std::vector<std::string>& failures() const { return m_failures; }
+
+private:
+    std::string take_notes();
+
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_notes;
+    std::vector<std::string> m_failures;
+    int m_count = 0;
+    bool m_is_in_trial = false;
+};
+
+} // namespace city::headless

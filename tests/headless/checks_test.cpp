@@ -1,0 +1,107 @@
+#include "headless/checks/checks.h"
+
+#include "engine/model/game.h"
+#include "engine/model/game_state.h"
+#include "engine/ui/windows.h"
+#include "headless/scenario/player.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+
+namespace city::headless {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Each test plants a mistake in the bare engine, and a check must find it.
+class checks_test : public testing::Test {
+protected:
+    checks_test() { std::filesystem::create_directories(m_folder); }
+    ~checks_test() override { std::filesystem::remove_all(m_folder); }
+
+    std::vector<std::string> failures_of(check& run, const game_setup& setup, std::string_view scenario = "")
+    {
+        std::ofstream(m_scenario) << scenario;
+        return run(setup, m_scenario, {.games = 1, .steps = 40}).failures;
+    }
+
+    const std::string m_folder = fmt::format("{}city_checks_test_{}", testing::TempDir(), getpid());
+    const std::string m_scenario = m_folder + "/checked.scenario";
+};
+
+game_setup with_button(callback action)
+{
+    return {[action](engine&) { desktop().create_child({300, 200, 80, 80}).set_tag("trap").set_action(action); }};
+}
+
+void refuse_too_late()
+{
+    framework().cmd_processor().add_native_command("leaky", [](const auto&, auto&, auto&) -> vorn_cmd_local_status {
+        game().city_name += "!";
+        fail("no");
+    });
+    schedule(vorn_command::native("leaky"));
+}
+
+void ask_forever()
+{
+    schedule(vorn_command::native("ping"), ask_forever, ask_forever);
+}
+
+TEST_F(checks_test, random_play_finds_each_kind_of_mistake)
+{
+    const std::pair<callback, std::string> mistakes[] = {
+        {[] { game().gold = -5; }, "the player has -5 gold"},
+        {refuse_too_late, "the refused command leaky has changed /country/city_name"},
+        {ask_forever, "does not come to rest"},
+        {[] { raise(SIGKILL); }, "try-tap trap\n# FAILED: the game has crashed"},
+    };
+    for (const auto& [action, reason] : mistakes)
+        EXPECT_THAT(failures_of(check_random_play, with_button(action)),
+            ElementsAre(AllOf(HasSubstr("seed 1"), HasSubstr(reason))));
+    EXPECT_THAT(failures_of(check_random_play, with_button([] {})), IsEmpty());
+}
+
+TEST_F(checks_test, a_failure_of_random_play_is_a_scenario_that_fails_the_same_way)
+{
+    const game_setup setup = with_button([] { game().gold == 7 ? void(desktop().child("absent")) : void(); });
+    const auto failures = failures_of(check_random_play, setup, "set gold 7\nexpect gold 8\n");
+    ASSERT_THAT(failures, ElementsAre(HasSubstr("absent")));
+
+    game_driver driver(setup);
+    EXPECT_THAT([&] { scenario_player(driver).play(failures.front(), "replay"); },
+        testing::ThrowsMessage<error>(AllOf(HasSubstr("try-tap trap"), HasSubstr("absent"))));
+}
+
+TEST_F(checks_test, bad_input_reaches_into_the_texts_of_answers)
+{
+    const auto trusting = [](const state_node& response) {
+        if (const state_node* node = response.find("pick"))
+            if (const auto json = json_value::parse(node->text()); json && (*json)["index"].integer() < 0)
+                raise(SIGKILL);
+    };
+    const game_setup setup{[&](engine& host) { host.game_state().add_handler({.parse_server_response = trusting}); }};
+    EXPECT_THAT(failures_of(check_bad_input, setup, R"(server answer {"pick": {"$text": {"index": 1}}}
+                                                       schedule ping)"),
+        ElementsAre(AllOf(HasSubstr("scenario:2, negative: /pick/$text/json/index=-"), HasSubstr("crashed"))));
+}
+
+TEST_F(checks_test, save_and_load_names_a_value_that_is_saved_but_not_read)
+{
+    const game_setup setup{[](engine& host) {
+        const auto count = std::make_shared<int>();
+        host.game_state().add_handler({.parse_server_response = [count](const state_node&) { ++*count; },
+            .save = [count](state_node& country) { country.set_attribute("answers", *count); }});
+    }};
+    EXPECT_THAT(failures_of(check_save_and_load, setup), IsEmpty());
+    EXPECT_THAT(
+        failures_of(check_save_and_load, setup, "response {}"), ElementsAre(R"(/country/answers: "1" became "0")"));
+}
+
+} // namespace
+} // namespace city::headless
