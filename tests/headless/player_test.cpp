@@ -85,6 +85,7 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         {"expect not snet", "there is no such expectation"},
         {"schedule ping a=1\nexpect sent ping a=2", "among:\n  sent ping a=1"},
         {"schedule ping_all kind=ping\nexpect sent ping", "there is no such line"},
+        {"schedule put\nschedule scriptable put a=1\nexpect not sent", "there is the line: sent put a=1"},
         {"schedule ping\nexpect not sent", "there is the line: sent ping"},
         {"schedule ping\nexpect sent ping\nexpect sent ping", "file:3:"},
         {"schedule ping\nmark\nexpect sent ping", "file:3:"},

@@ -114,8 +114,9 @@ void open(scenario_player&, step_arguments& arguments)
 
 void schedule_command(scenario_player&, step_arguments& arguments)
 {
+    const bool wants_scriptable = arguments.accept("scriptable"); // The engine may have a command of the same name.
     const std::string name = arguments.word("the command");
-    const bool is_native = contains(framework().cmd_processor().native_command_names(), name);
+    const bool is_native = !wants_scriptable && contains(framework().cmd_processor().native_command_names(), name);
     const command_params params = arguments.params();
     vorn_command command = is_native ? vorn_command::native(name, params) : vorn_scriptable_command(name, params);
     command.item_id = params.find_integer("item_id").value_or(0);
