@@ -29,6 +29,7 @@ public:
 
     bool process_touch_not_selected(vorn_action) override { return takes_touches; }
     bool preprocess_action(vorn_action, const vorn_action_params&) override { return allows_actions; }
+    vorn_action get_friends_action(vorn_action_params*) override { return action_show_custom_dialog; }
     bool is_queued_action_object(vorn_action) override { return true; }
     callback get_action_succes_callback(vorn_action action) override
     {
@@ -110,6 +111,16 @@ TEST_F(object_classes_test, a_second_tap_opens_the_dialog_for_that_object)
     const auto* opened = framework().windows().find_module<sample_dialog>("sample_dialog");
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->native_object, 901);
+}
+
+TEST_F(object_classes_test, on_a_friends_field_a_tap_takes_the_friends_action)
+{
+    play(R"(
+        set owner 77
+        tap-object 902
+        expect not refused
+        tap-object 902
+        expect window sample_dialog)");
 }
 
 TEST_F(object_classes_test, a_class_can_take_the_tap_or_refuse_the_action)

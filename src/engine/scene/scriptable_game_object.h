@@ -49,7 +49,8 @@ struct object_numbers : object_facet<object_numbers> {
 /// The behaviour of one field object. Every method's default is the engine's own, so a class overrides only what it
 /// changes and can still call the rest. A class derives from its kind's class (engine/scene/object_classes.h).
 ///
-/// A `local_proc_` method is the object's part of a command: `fail` or false refuses it.
+/// A `local_proc_` method is the object's part of a command: `fail` or false refuses it. Those for which the
+/// stand-in has no rules (gifts, help, staff, the shed) refuse until a class gives them some.
 class scriptable_game_object : public hosted_module {
 public:
     static constexpr std::string_view kind = "object_class";
@@ -222,13 +223,13 @@ public:
     virtual bool local_proc_buy_all_materials(const command_params& params, local_state& state, delegate_obj_info& services);
     virtual bool local_proc_replace(const command_params& params, local_state& state, delegate_obj_info& services);
     virtual bool local_proc_on_last_apply(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_apply_friend(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_apply_gift(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_apply_gift_from_request(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_force_build(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_complete_build(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_complete_build_without_materials(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_upgrade_capacity(const command_params&, local_state&, delegate_obj_info&) { return true; }
+    virtual bool local_proc_apply_friend(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_apply_gift(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_apply_gift_from_request(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_force_build(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_complete_build(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_complete_build_without_materials(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_upgrade_capacity(const command_params&, local_state&, delegate_obj_info&) { return false; }
     virtual bool local_proc_on_build_ends(local_state&, delegate_obj_info&) { return true; }
     virtual bool local_proc_on_replace(local_state&, delegate_obj_info&) { return true; }
     virtual void local_proc_do_complete_building(local_state&, delegate_obj_info&) {}
@@ -243,7 +244,7 @@ public:
     virtual const object_info* get_respect_level_up_info() { return nullptr; }
     virtual amount get_force_build_cost(millis time_to_end);
     virtual bool is_final_stage() { return info().produce.empty(); }
-    virtual bool is_buildsite_produce() { return false; }
+    virtual bool is_buildsite_produce() { return !is_final_stage(); }
     virtual bool is_improve() { return false; }
     virtual bool is_locked_by_quest() { return false; }
     virtual bool is_staff_buildsite() { return false; }
@@ -256,15 +257,15 @@ public:
     // Placing, moving and selling. The engine's command does the placing and the paying.
 
     virtual bool local_proc_create(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_create_product(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_create_buy_sale(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_move_from_shed(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_move_from_barn(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_move_to_shed(const command_params&, local_state&, delegate_obj_info&) { return true; }
+    virtual bool local_proc_create_product(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_create_buy_sale(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_move_from_shed(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_move_from_barn(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_move_to_shed(const command_params&, local_state&, delegate_obj_info&) { return false; }
     virtual bool local_proc_sell(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_sell_barn(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_put_object(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_pick_object(const command_params&, local_state&, delegate_obj_info&) { return true; }
+    virtual bool local_proc_sell_barn(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_put_object(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_pick_object(const command_params&, local_state&, delegate_obj_info&) { return false; }
     virtual bool local_proc_on_destroy(local_state&, delegate_obj_info&) { return true; }
     virtual bool local_proc_do_move(local_state& state, vector2 dest, int rotation);
     virtual bool can_move() { return true; }
@@ -272,21 +273,21 @@ public:
 
     // Rewards, resources and staff.
 
-    virtual bool local_proc_spin(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_get_reward(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_lock_resource(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_unlock_resource(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_force_resource_tick(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool impl_local_proc_hire_bot(const command_params&, local_state&, delegate_obj_info&) { return true; }
+    virtual bool local_proc_spin(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_get_reward(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_lock_resource(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_unlock_resource(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_force_resource_tick(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool impl_local_proc_hire_bot(const command_params&, local_state&, delegate_obj_info&) { return false; }
 
     // Friends.
 
-    virtual bool local_proc_receive_gift(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_recieve_request(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_help_friend(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_apply_help(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_discard_help(const command_params&, local_state&, delegate_obj_info&) { return true; }
-    virtual bool show_reward_for_apply_help(const command_params&, local_state&, delegate_obj_info&) { return true; }
+    virtual bool local_proc_receive_gift(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_recieve_request(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_help_friend(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_apply_help(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool local_proc_discard_help(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    virtual bool show_reward_for_apply_help(const command_params&, local_state&, delegate_obj_info&) { return false; }
     virtual bool get_ask_help() { return false; }
     virtual bool has_helpable_state() { return false; }
     virtual bool is_friend_helpable_building() { return false; }
