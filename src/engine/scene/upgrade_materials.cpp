@@ -171,20 +171,16 @@ void upgrade_materials::apply_all()
 
 void upgrade_materials::buy(const item_amounts& materials)
 {
-    const amount price = materials_price(materials).value_or(0);
-    if (game().gold < price) {
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
-        return;
-    }
     const std::string only = materials.size() == 1 ? materials.begin()->first : "";
-    buy_confirmation_params confirmation;
-    confirmation.product = tr("*CityMetroStyleMaterials", "Materials");
-    confirmation.price = price;
-    confirmation.ok_callback = m_owner.guard([this, only] {
+    const auto pay = [this, only] {
         send_materials_command("buy_all_materials", m_owner.native_object, only);
         update();
+    };
+    framework().dialogs().ask_to_spend_tarvbucks({
+        .product = tr("*CityMetroStyleMaterials", "Materials"),
+        .price = materials_price(materials).value_or(0),
+        .ok_callback = m_owner.guard(pay),
     });
-    framework().dialogs().show_buy_for_tarvbucks_dialog(std::move(confirmation));
 }
 
 void upgrade_materials::upgrade()
