@@ -36,7 +36,10 @@ void show_tooltip(std::string_view text, vector2 center, const tooltip_colors& c
     const widget tooltip = desktop().create_child("city_tooltip", place);
 
     if (const widget label = tooltip.find_child("label")) {
-        label.set_caption(text).set_color(colors.font).set_border_color(colors.border);
+        label.set_caption(text)
+            .set_color(colors.font)
+            .set_border_color(colors.border)
+            .set_outline_type(options.outline_type);
         const vector2 size = framework().dialogs().calc_text_size(text, label, options.text_box.x, options.text_box.y);
         place.width = std::min(size.x, right);
         place.height = size.y;

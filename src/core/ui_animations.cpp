@@ -73,7 +73,8 @@ void lifted_widgets::step(double elapsed_seconds)
 {
     for (record& each : m_records) {
         each.time -= elapsed_seconds;
-        if (each.time < 0)
+        // One that was found on the desktop had been lifted by another window, which puts it back.
+        if (each.time < 0 && each.old_parent != desktop())
             adopt_in_place(each.old_parent, each.lifted);
     }
     std::erase_if(m_records, [](const record& each) { return each.time < 0; });

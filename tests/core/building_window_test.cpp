@@ -3,6 +3,7 @@
 #include "engine/model/game.h"
 #include "engine/scene/page.h"
 #include "engine/ui/layouts.h"
+#include "engine/ui/scriptable_widget.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
 
@@ -35,6 +36,17 @@ private:
         fill_after_half_widgets(next);
         fill_property_plates(next);
     }
+};
+
+/// Its materials are found, not bought, and it shows them in place of the money.
+class foraging_panel : public sample_panel {
+    std::optional<std::string> get_balance_widget_script_name() override { return "sample_balance"; }
+    std::optional<std::string> get_apply_button_text() override { return "Hand in"; }
+    void on_apply_all_material_disabled() override { conlog("look in the woods"); }
+};
+
+struct sample_balance : scriptable_widget {
+    void set_content() override { view().set_caption("3 acorns"); }
 };
 
 struct sample_cell : upgrade_cell_module {
@@ -105,6 +117,24 @@ TEST_F(building_window_test, a_shortage_marks_the_plates_and_stops_the_upgrade)
         expect refused replace "not enough power"
         expect window metro_style_dlg)");
     EXPECT_FALSE(at("@window").find_child("tab_store"));
+}
+
+TEST_F(building_window_test, a_panel_can_bring_its_own_balance_and_apply_button)
+{
+    framework().modules().add<foraging_panel>("sample_panel");
+    framework().modules().add<sample_balance>("sample_balance");
+    place_mill(100);
+    play(R"(
+        action 941 action_show_metro_style apply
+        expect text "3 acorns"
+        expect hidden metro_style_balance_widget
+        expect widget apply_all_button caption="Hand in"
+        tap apply_all_button
+        expect log "look in the woods"
+        expect not sent
+        tap tab_store
+        expect visible metro_style_balance_widget
+        expect not text "3 acorns")");
 }
 
 TEST_F(building_window_test, a_page_is_rebuilt_on_request_and_ends_with_its_object)

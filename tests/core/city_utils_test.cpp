@@ -86,6 +86,17 @@ TEST_F(city_utils_test, targets_on_the_field_and_on_the_hud)
     EXPECT_EQ(target_of("barn", "quest991"), "");
 }
 
+TEST_F(city_utils_test, a_tooltip_is_centred_and_has_no_outline)
+{
+    const rgba red{1, 0, 0, 1};
+    const auto [text, icon, layout] = create_tooltip("+5", "coin", red, 4);
+    EXPECT_EQ(text + icon, "+5coin");
+    EXPECT_EQ(layout.label_color, red);
+    EXPECT_EQ(layout.label_alignment, city_tooltip_layout::layout_alignment_t::center);
+    EXPECT_FALSE(layout.has_border);
+    EXPECT_EQ(layout.label_raw_flags_font, 4);
+}
+
 TEST_F(city_utils_test, a_described_command_goes_out_and_calls_back)
 {
     play("type test_ferry {\"type_id\": 990}\n place test_ferry id=990");

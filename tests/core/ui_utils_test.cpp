@@ -4,8 +4,10 @@
 #include "core/ui_animations.h"
 #include "core/ui_dialogs.h"
 #include "engine/model/game.h"
+#include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "engine/quests/tutorial.h"
 #include "engine/ui/edit.h"
 #include "engine/ui/hud.h"
 #include "engine/ui/layouts.h"
@@ -139,6 +141,48 @@ TEST_F(ui_utils_test, the_connection_box_returns_until_the_connection_does)
     EXPECT_EQ(retries, 1);
 }
 
+TEST_F(ui_utils_test, hints_stand_over_their_widget)
+{
+    play(R"(
+        type test_plank {"type_id": 950, "product_name": "Sawmill"}
+        set level 1)");
+    const widget button = desktop().create_child(rectangle{400, 200, 100, 40}).set_tag("speed_up").set_is_pulse(true);
+
+    show_popup(button, find_info("test_plank"));
+    show_popup(button, nullptr);
+    show_confirm(desktop(), "speed_up");
+    play(R"(
+        expect widget object_popup x=330 y=240
+        expect text test_plank object_popup
+        expect text Sawmill object_popup
+        expect widget tooltip caption=SpeedUpConfirm x=250 y=220
+        wait 3s)");
+    off_confirm(button);
+    play("expect widget speed_up is_pulse=false");
+
+    tutorial().add_quests(json_value::parse(R"({"990": {"event": "a:y"}})")->view());
+    tutorial().start_tutorial_quest(990, true, true);
+    show_confirm(desktop(), "speed_up");
+    EXPECT_FALSE(is_on_desktop("tooltip"));
+}
+
+TEST_F(ui_utils_test, a_shop_picture_flies_to_the_corner_of_its_widget)
+{
+    play(R"(
+        type test_plank {"type_id": 950, "shop_image_path": "plank_picture"}
+        set level 1)");
+    const object_info* plank = find_info("test_plank");
+    desktop().create_child(rectangle{400, 200, 100, 40}).set_tag("basket");
+
+    EXPECT_FALSE(play_pick_anim_for_widget("no_such_button", {}, plank));
+    EXPECT_FALSE(play_pick_anim_for_widget("basket", {}, nullptr));
+    EXPECT_TRUE(play_pick_anim_for_widget("basket", {}, plank));
+    wait(300);
+    EXPECT_NEAR(at("plank_picture").transform().translate.x, 200, 15);
+    wait(340);
+    EXPECT_FALSE(is_on_desktop("plank_picture"));
+}
+
 TEST_F(ui_utils_test, tooltips_stack_and_vanish)
 {
     play("device tablet\n set level 1");
@@ -201,7 +245,10 @@ TEST_F(ui_utils_test, a_picture_flies_to_a_button_that_is_lifted_meanwhile)
     fly_to(hud_tags::coins);
     lifts.step(1.5);
     EXPECT_TRUE(button.get_parent() == desktop());
+    lifted_widgets other_windows_lifts;
+    other_windows_lifts.lift(button);
     lifts.put_all_back();
+    other_windows_lifts.put_all_back();
     EXPECT_TRUE(button.get_parent() == home);
     EXPECT_EQ(button.screen_rect(), place);
     wait(640);
