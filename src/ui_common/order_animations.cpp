@@ -41,9 +41,12 @@ void animate_cell(const order_animations& board, const widget& cell, animator mo
 void shrink_selected_cell(const order_animations& board, callback then)
 {
     constexpr double swing = scale_time / 6;
-    animate_cell(board, selected_cell(board),
-        sequence({rotate(0, shake_angle, swing), rotate(shake_angle, 0, swing), rotate(0, -shake_angle, swing),
-            scale(1, 0, scale_time / 2), event(std::move(then))}));
+    if (const widget cell = selected_cell(board))
+        animate_cell(board, cell,
+            sequence({rotate(0, shake_angle, swing), rotate(shake_angle, 0, swing), rotate(0, -shake_angle, swing),
+                scale(1, 0, scale_time / 2), event(std::move(then))}));
+    else // What follows also brings the faded plates back.
+        board.dialog.add_animator(sequence({pause(scale_time), event(std::move(then))}));
 }
 
 void grow_cell(const order_animations& board, int index)

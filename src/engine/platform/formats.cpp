@@ -9,7 +9,7 @@ std::string format_service::format_digit_grouping(amount number) const
     std::string text = to_text(number);
     const int first_digit = number < 0 ? 1 : 0;
     for (int at = static_cast<int>(text.size()) - 3; at > first_digit; at -= 3)
-        text.insert(static_cast<std::size_t>(at), ",");
+        text.insert(text.begin() + at, ',');
     return text;
 }
 
