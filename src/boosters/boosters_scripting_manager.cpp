@@ -61,6 +61,7 @@ std::span<const booster_level> find_levels(std::string_view item, std::string_vi
 
 void boosters_manager::on_init_script(engine& host)
 {
+    host.plug_in<running_boosters>(this);
     host.game_state().add_handler({
         .name = std::string(node_name),
         .reset_data = [this] { reset_data(); },

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/types.h"
+#include "engine/boosters/running_boosters.h"
 
 namespace city {
 class delegate_obj_info;
@@ -31,9 +31,9 @@ struct event_duration_result {
 };
 
 /// The player's running boosters, one for each booster type. Reached through `boosters_utils::get_boosters_manager`.
-class boosters_manager {
+class boosters_manager final : public running_boosters {
 public:
-    /// Joins the engine's state handlers and timed handlers.
+    /// Joins the engine's state handlers and timed handlers, and answers its questions about running boosters.
     void on_init_script(engine& host);
 
     // The state's node "boosters".
@@ -44,12 +44,9 @@ public:
     /// Empty while no booster runs.
     std::string get_boosters_json() const;
 
-    // A type without a running booster answers 0.
-
-    millis get_boosters_process_end(std::string_view type) const;
-    /// Seconds left as of now. The booster runs while this is above 0.
-    double get_boosters_end_time(std::string_view type) const;
-    double get_boosters_acceleration(std::string_view type) const;
+    millis get_boosters_process_end(std::string_view type) const override;
+    double get_boosters_end_time(std::string_view type) const override;
+    double get_boosters_acceleration(std::string_view type) const override;
 
     // What the screens show.
 

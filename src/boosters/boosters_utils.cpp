@@ -35,8 +35,7 @@ const booster_config* get_booster_config(std::string_view type)
 
 const object_info* find_item_info(std::string_view item)
 {
-    const object_info* info = find_info(item);
-    return info ? info : framework().object_factory().get_surrogate_object_info_by_type_name(item);
+    return framework().object_factory().get_surrogate_object_info_by_type_name(item);
 }
 
 bool is_factory_in_work(const game_object& factory)

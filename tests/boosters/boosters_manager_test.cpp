@@ -91,6 +91,13 @@ TEST_F(boosters_test, a_second_item_raises_the_rest_of_the_work_to_the_cap_and_a
     EXPECT_EQ(last_refusal(), "max time ratio '5' has already reached");
 }
 
+TEST_F(boosters_test, no_item_is_spent_on_lowering_a_booster_that_the_server_set_above_the_cap)
+{
+    parse(R"({"active_boosters": {"workroom": {"end_date": 60, "modify_time_ratio": 8}}})");
+    activate("copper_watch", "");
+    EXPECT_EQ(last_refusal(), "max time ratio '5' has already reached");
+}
+
 TEST_F(boosters_test, the_next_contract_does_not_inherit_a_forced_ones_boost)
 {
     run_workroom_for(600'000);
@@ -98,7 +105,7 @@ TEST_F(boosters_test, the_next_contract_does_not_inherit_a_forced_ones_boost)
     play("action 5000 action_force_contract");
     EXPECT_EQ(m_manager.get_object_remaning_time(*find_object(5000)), 0);
 
-    play("action 5000 action_pick\naction 5000 action_put\njump 1m");
+    play("action 5000 action_pick\nschedule put item_id=5000 klass=cut_glider_fin\njump 1m");
     EXPECT_EQ(m_manager.get_object_remaning_time(*find_object(5000)), 59 * 60);
 }
 
@@ -114,6 +121,23 @@ TEST_F(boosters_test, a_line_with_a_product_waiting_is_boosted_only_while_it_wor
     play("reload\nexpect object 5901 process_end=30000");
     const contract_list contracts = get_contract_queue(*find_object(5901));
     EXPECT_EQ(std::ranges::count(contracts, "workroom", &queued_contract::added_param), 2);
+}
+
+TEST_F(boosters_test, a_lines_contracts_start_boosted_for_as_long_as_the_booster_runs)
+{
+    play(R"(type quick_fin {"inherits": "cut_glider_fin", "type_id": 5901, "stage_length": 840000}
+        type fin_line {"inherits": "armour_line", "type_id": 5900, "use_booster_type": "workroom", "contracts": ["quick_fin"]}
+        place fin_line id=5900)");
+    activate("copper_watch", "");
+    for (int contract = 0; contract < 3; ++contract)
+        play("schedule put item_id=5900 klass=quick_fin boost=workroom");
+
+    // Ten minutes at x2 cover the first contract's fourteen, and six of the second's.
+    play(R"(expect object 5900 process_end=420000 original_process_end=840000 booster_ratio=2
+        jump 7m
+        expect object 5900 process_end=660000 booster_ratio=2
+        jump 11m
+        expect object 5900 process_end>839000 !booster_ratio)");
 }
 
 TEST_F(boosters_test, a_refused_command_changes_nothing)

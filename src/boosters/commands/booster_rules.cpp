@@ -34,14 +34,6 @@ void require_boostable(const game_object& factory, const std::string& type)
         to_text(boost.booster_ratio));
 }
 
-/// What the booster covers before it ends runs at its speed, and the rest as ever; rounded up to a whole second.
-millis boosted_process_end(millis length, millis booster_time, double acceleration)
-{
-    const auto whole = static_cast<double>(length);
-    const double covered = std::min(static_cast<double>(booster_time) * acceleration, whole);
-    return to_whole(std::ceil((whole - covered + covered / acceleration) / ms_per_second)) * ms_per_second;
-}
-
 void mark_contracts(game_object& factory, const std::string& type)
 {
     if (auto* queue = factory.facet<contract_queue>())
@@ -59,8 +51,7 @@ void boost_factory(game_object& factory, const std::string& type, const boosters
         fail("can't get correct time scale by type \"{}\": {}", type, to_text(acceleration));
 
     const millis length = remaining_length(factory);
-    factory.process_end = boosted_process_end(length, booster_time, acceleration);
-    set_boost(factory, {.original_process_end = length, .booster_ratio = acceleration});
+    apply_boost(factory, length, booster_time, acceleration);
     mark_contracts(factory, type);
     state.add_modified_object_id(factory.id());
     conlog("[ local_proc_booster_activate ] processed for object {}: process_end = {}, original_process_end = {}, "

@@ -1,6 +1,8 @@
 #include "engine/boosters/boosted_factory.h"
 
 #include "engine/boosters/booster_config.h"
+#include "engine/boosters/running_boosters.h"
+#include "engine/engine.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/scene/scriptable_game_object.h"
@@ -56,6 +58,14 @@ private:
     millis m_process_end = 0; ///< Of the run that the boost belongs to.
 };
 
+/// What the booster covers before it ends runs at its speed, and the rest as ever; rounded up to a whole second.
+millis boosted_process_end(millis length, millis booster_time, double acceleration)
+{
+    const auto whole = static_cast<double>(length);
+    const double covered = std::min(static_cast<double>(booster_time) * acceleration, whole);
+    return to_whole(std::ceil((whole - covered + covered / acceleration) / ms_per_second)) * ms_per_second;
+}
+
 } // namespace
 
 double factory_boost::work_left(millis elapsed) const
@@ -76,6 +86,28 @@ void set_boost(game_object& factory, const factory_boost& boost)
         facet->set(factory, boost);
     // An open bubble counts at the old speed.
     factory.scripting_object().set_need_update_bubble(true);
+}
+
+void apply_boost(game_object& factory, millis length, millis booster_time, double acceleration)
+{
+    factory.process_end = boosted_process_end(length, booster_time, acceleration);
+    set_boost(factory, {.original_process_end = length, .booster_ratio = acceleration});
+}
+
+std::string get_running_booster_type(const object_info& factory)
+{
+    const std::string& type = use_booster_type(factory);
+    const auto* boosters = framework().find_component<running_boosters>();
+    return boosters && !type.empty() && boosters->get_boosters_end_time(type) > 0 ? type : "";
+}
+
+void boost_started_contract(game_object& factory, std::string_view booster_type)
+{
+    if (booster_type.empty() || factory.process_end <= 0 || booster_type != get_running_booster_type(factory.info()))
+        return;
+    const auto& boosters = framework().component<running_boosters>();
+    if (const double acceleration = boosters.get_boosters_acceleration(booster_type); acceleration > 1)
+        apply_boost(factory, factory.process_end, boosters.get_boosters_process_end(booster_type), acceleration);
 }
 
 double get_work_left(const game_object& factory)

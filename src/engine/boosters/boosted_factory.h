@@ -19,6 +19,13 @@ struct factory_boost {
 factory_boost get_boost(const game_object& factory);
 /// Set the factory's `process_end` first: a boost belongs to that one run, and ends when the run does.
 void set_boost(game_object& factory, const factory_boost& boost);
+/// Re-times a run that has `length` to go at normal speed, for a booster with `booster_time` left.
+void apply_boost(game_object& factory, millis length, millis booster_time, double acceleration);
+
+/// The factory's booster type while a booster of it runs, else empty: what the command "put" carries as "boost".
+std::string get_running_booster_type(const object_info& factory);
+/// Speeds up the contract that has just started, if the booster that it was put under is still running.
+void boost_started_contract(game_object& factory, std::string_view booster_type);
 
 /// The production still to run as of now, in seconds. Under a boost it drains faster than real time.
 double get_work_left(const game_object& factory);

@@ -1,5 +1,6 @@
 #include "engine/conveyor/contract_queue.h"
 
+#include "engine/boosters/boosted_factory.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
 #include "engine/model/object_factory.h"
@@ -82,7 +83,10 @@ void set_contract_queue(game_object& line, contract_list contracts)
     auto* queue = line.facet<contract_queue>();
     if (!queue)
         return;
+    const bool was_at_work = line.process_end > 0;
     line.process_end = run_line(contracts, line.process_end);
+    if (const queued_contract* working = first_in(contracts, work); working && !was_at_work)
+        boost_started_contract(line, working->added_param);
     if (line.process_end > 0)
         line.object_state = object_state_working;
     else

@@ -7,7 +7,7 @@ namespace city {
 struct queued_contract {
     object_type_id id = 0;
     queue_contract_state state = queue_contract_state::new_;
-    std::string added_param; ///< The booster type that has been applied to it.
+    std::string added_param; ///< The booster type that speeds it up, if that runs when its turn comes.
 };
 
 using contract_list = std::vector<queued_contract>;

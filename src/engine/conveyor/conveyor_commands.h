@@ -5,7 +5,7 @@
 /// The engine's commands of a production line. `index` is a position in its queue, from 0.
 namespace city {
 
-/// "put": pays the contract's coins and queues it.
+/// "put": pays the contract's coins and queues it. `boost` is the line's booster type while that runs.
 vorn_command vorn_put_command(std::string_view klass, object_id line, int room_id, std::string_view boost = "");
 /// "force_contract": finishes the contract at work, for tarvbucks.
 vorn_command vorn_force_contract_command(object_id line, int room_id);

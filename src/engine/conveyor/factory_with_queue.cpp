@@ -62,7 +62,7 @@ bool vorn_factory_with_queue_base::local_proc_put(
         fail("not enough coins");
 
     state.coins -= bounded(contract.cost_buy_game);
-    queue.push_back({contract.type_id});
+    queue.push_back({.id = contract.type_id, .added_param = params.text("boost")});
     set_contract_queue(native(), std::move(queue));
     city_local_proc_put(params, state, services);
     return true;

@@ -1,5 +1,6 @@
 #include "engine/scene/default_actions.h"
 
+#include "engine/boosters/boosted_factory.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
@@ -26,8 +27,10 @@ void put(game_object& object, const vorn_action_params& params)
 {
     const auto& contracts = object.info().contracts;
     const std::string& contract = params.str_value.empty() && !contracts.empty() ? contracts.front() : params.str_value;
-    framework().scene_view().send_action_command(
-        object, action_put, vorn_command::native("put", {{"klass", contract}}));
+    vorn_command command = vorn_command::native("put", {{"klass", contract}});
+    if (const std::string boost = get_running_booster_type(object.info()); !boost.empty())
+        command.add_param("boost", boost);
+    framework().scene_view().send_action_command(object, action_put, std::move(command));
 }
 
 void create(game_object& sample, const vorn_action_params& params)

@@ -1,5 +1,6 @@
 // The engine's own contract cycle: one contract at a time, paid at the put and rewarded at the pick.
 
+#include "engine/boosters/boosted_factory.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/scene/scriptable_game_object.h"
@@ -46,8 +47,9 @@ bool scriptable_game_object::local_proc_put(
     local_proc_set_contract_output(contract.type_id);
     city_local_proc_put(params, state, services);
     const bool is_instant = contract.stage_length <= 0;
-    return enter_state(
-        native(), {is_instant ? object_state_abandoned : object_state_working, contract.stage_length}, state);
+    enter_state(native(), {is_instant ? object_state_abandoned : object_state_working, contract.stage_length}, state);
+    boost_started_contract(native(), params.text("boost"));
+    return true;
 }
 
 bool scriptable_game_object::local_proc_pick(const command_params&, local_state& state, delegate_obj_info& services)
@@ -122,7 +124,9 @@ object_type_id scriptable_game_object::get_contract_id()
 amount scriptable_game_object::get_contract_force_cost()
 {
     const object_info* contract = find_info(get_contract_id());
-    return contract ? misc_functions::get_contract_force_cost_helper(*contract, native().time_left()) : 0;
+    // A booster makes the work no cheaper to buy.
+    const millis work_left = to_whole(std::round(get_work_left(native()) * ms_per_second));
+    return contract ? misc_functions::get_contract_force_cost_helper(*contract, work_left) : 0;
 }
 
 bool scriptable_game_object::get_active_contract_data(vorn_action action, contract_data& data)
