@@ -6,6 +6,7 @@
 #include "engine/competitions/competition_config.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/game.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/ui/dialog.h"
 #include "support/containers.h"
@@ -75,6 +76,9 @@ void take_rewards(const quest_list& quests)
 
 void take_lost_rewards(const competition_scripting_manager& manager)
 {
+    // On a friend's field the commands would be refused, and the window would show rewards that were not given.
+    if (!game().is_own_field())
+        return;
     const auto take_when_over = [&](quest_list quests, auto time_left) {
         std::erase_if(quests, [&](const vorn_quest* quest) {
             const vorn_quest_event* event = quests_processor().get_event_by_name(quest->event);
