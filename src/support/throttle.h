@@ -51,4 +51,20 @@ private:
     std::optional<millis> m_next;
 };
 
+/// Lets work through once in each whole second of the tick counter.
+class second_gate {
+public:
+    bool is_new_second(millis tick)
+    {
+        const millis second = tick / ms_per_second;
+        if (second <= m_last_second)
+            return false;
+        m_last_second = second;
+        return true;
+    }
+
+private:
+    millis m_last_second = 0;
+};
+
 } // namespace city

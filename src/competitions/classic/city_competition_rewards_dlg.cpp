@@ -1,13 +1,14 @@
 #include "competitions/classic/city_competition_rewards_dlg.h"
 
 #include "competitions/classic/classic_window_parts.h"
-#include "competitions/rewards/reward_cell.h"
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/events.h"
 #include "engine/log.h"
 #include "engine/platform/strings.h"
+#include "engine/ui/list.h"
 #include "support/containers.h"
+#include "ui_common/reward_info.h"
 
 namespace city::competitions {
 namespace {

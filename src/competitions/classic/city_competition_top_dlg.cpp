@@ -1,5 +1,6 @@
 #include "competitions/classic/city_competition_top_dlg.h"
 
+#include "competitions/classic/classic_window_parts.h"
 #include "core/string_extensions.h"
 #include "engine/log.h"
 #include "engine/platform/strings.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "competitions/classic/city_top_rows.h"
-#include "competitions/classic/classic_window_parts.h"
 #include "engine/competitions/city_competition_windows.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/list.h"
+#include "support/throttle.h"
 
 namespace city::competitions {
 

@@ -25,20 +25,4 @@ std::string fill_placeholders_in_order(std::string_view text, const std::vector<
 /// The lines that a line feed ends, up to that many; `text` is left with the rest.
 std::vector<std::string> take_lines(std::string_view& text, int most_lines);
 
-/// Lets work through once in each whole second of the tick counter.
-class second_gate {
-public:
-    bool is_new_second(millis tick)
-    {
-        const millis second = tick / ms_per_second;
-        if (second <= m_last_second)
-            return false;
-        m_last_second = second;
-        return true;
-    }
-
-private:
-    millis m_last_second = 0;
-};
-
 } // namespace city::competitions

@@ -1,5 +1,6 @@
 #include "competitions/classic/competition_history.h"
 
+#include "competitions/classic/classic_window_parts.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
 #include "engine/platform/device.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "competitions/classic/classic_window_parts.h"
 #include "engine/competitions/city_competition_windows.h"
 #include "engine/ui/dialog.h"
+#include "support/throttle.h"
 
 namespace city::competitions {
 

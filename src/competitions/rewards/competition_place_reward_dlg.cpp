@@ -11,6 +11,7 @@
 #include "engine/platform/strings.h"
 #include "engine/ui/list.h"
 #include "support/containers.h"
+#include "ui_common/reward_strip.h"
 
 namespace city::competitions {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/platform/strings.h"
 #include "engine/ui/info_plate.h"
 #include "support/containers.h"
+#include "ui_common/reward_strip.h"
 
 namespace city::competitions {
 namespace {

@@ -19,7 +19,4 @@ void fill_reward_cell(const widget& cell, shown_reward& reward);
 
 std::string count_caption(amount quantity);
 
-/// Makes the strip that wide, to show all its cells in the middle of the container, and builds them.
-void center_strip(const list_widget& strip, const widget& container, int cell_count, double cell_width, double width);
-
 } // namespace city::competitions

@@ -1,10 +1,11 @@
 #include "military/ranks/rank_rewards.h"
 
-#include "competitions/rewards/reward_cell.h"
 #include "engine/engine.h"
+#include "engine/model/object_info.h"
 #include "engine/platform/device.h"
 #include "engine/scene/upgrade_rules.h"
 #include "support/containers.h"
+#include "ui_common/reward_strip.h"
 
 namespace city::military {
 namespace {
@@ -45,7 +46,7 @@ void rank_reward_row::center_in(const widget& container) const
 {
     const double cell_width = framework().device().is_tablet ? tablet_cell_width : phone_cell_width;
     const double width = std::ceil(cell_count() * (cell_width + m_style.cell_gap) + m_style.margin);
-    competitions::center_strip(list_widget(container.child("spinboard")), container, cell_count(), cell_width, width);
+    center_strip(list_widget(container.child("spinboard")), container, cell_count(), cell_width, width);
 }
 
 } // namespace city::military

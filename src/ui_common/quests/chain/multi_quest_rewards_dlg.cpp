@@ -10,6 +10,7 @@
 #include "support/containers.h"
 #include "ui_common/quests/chain/chain_quest.h"
 #include "ui_common/reward_info.h"
+#include "ui_common/reward_strip.h"
 
 namespace city {
 namespace {
@@ -78,14 +79,8 @@ void multi_quest_rewards_dlg::arrange_strip() const
     const double cell_width = device_geometry().width;
 
     const list_widget strip(child("spinboard"));
-    rectangle rect = strip.rect();
-    rect.width = std::ceil(visible_count * (cell_width + cell_gap) + strip_margins);
-    rect.x = std::floor((view().rect().width - rect.width) / 2);
-    strip.set_rect(rect);
-    strip.set_enable_horizontal_scroll(count_of(m_rewards) > max_visible_cnt_cells)
-        .set_visible_count(visible_count)
-        .set_cell_width(cell_width)
-        .update_content();
+    strip.set_enable_horizontal_scroll(count_of(m_rewards) > max_visible_cnt_cells);
+    center_strip(strip, view(), visible_count, cell_width, visible_count * (cell_width + cell_gap) + strip_margins);
 }
 
 void multi_quest_rewards_dlg::fill_cell(const widget& cell, const reward& shown)
