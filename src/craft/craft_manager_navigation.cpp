@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
+#include "engine/scene/navigation.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
@@ -35,10 +36,8 @@ bool is_built(const game_object& object)
 game_object* show_on_field(std::string_view quest_tag, bool animated)
 {
     game_object* object = field().find_object_by_quest_tag(quest_tag);
-    if (object) {
-        framework().windows().close_all_modals();
-        framework().scene_view().focus_on_object(*object, animated);
-    }
+    if (object)
+        go_to_object(*object, animated);
     return object;
 }
 

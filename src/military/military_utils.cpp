@@ -8,11 +8,10 @@
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/quests/quests_processor.h"
-#include "engine/scene/scene_view.h"
+#include "engine/scene/navigation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/object_info_msgbox_params.h"
-#include "engine/ui/windows.h"
 #include "military/bases/military_base_upgrade_info_params.h"
 
 namespace city::military::military_utils {
@@ -137,12 +136,6 @@ void set_small_image(const widget& image, const object_info& info)
         image.set_texture_name(info.shop_image_path);
 }
 
-void go_to_object(const game_object& object)
-{
-    framework().windows().close_all_modals();
-    framework().scene_view().focus_on_object(object);
-}
-
 bool show_on_field_by_object_info(const object_info& info)
 {
     const game_object* object = misc_functions::find_object_on_field(info.type_name);
@@ -164,7 +157,7 @@ game_object* military_objects::get_pentagon()
 void military_objects::go_to_pentagon()
 {
     if (const game_object* headquarters = get_pentagon())
-        military_utils::go_to_object(*headquarters);
+        go_to_object(*headquarters);
 }
 
 } // namespace city::military

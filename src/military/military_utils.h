@@ -48,9 +48,7 @@ std::string get_lock_image_name(const object_info* info, bool is_rank_ahead, std
 /// The picture's "_small" variant, if it has one.
 void set_small_image(const widget& image, const object_info& info);
 
-/// Closes every modal window and turns the camera to the object.
-void go_to_object(const game_object& object);
-/// The same for an object of that type. False, with nothing changed, when none stands on the field.
+/// Goes to an object of that type. False, with nothing changed, when none stands on the field.
 bool show_on_field_by_object_info(const object_info& info);
 
 } // namespace city::military::military_utils

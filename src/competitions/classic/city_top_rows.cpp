@@ -4,20 +4,11 @@
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/platform/networks.h"
-#include "engine/ui/windows.h"
+#include "engine/scene/navigation.h"
 #include "support/containers.h"
 #include "support/text.h"
 
 namespace city::competitions {
-namespace {
-
-void on_visit_button_pressed(const std::string& player_id)
-{
-    if (framework().networks().visit_to_friend_and_activate_object(player_id, 0, game().room_id))
-        framework().windows().close_all_modals();
-}
-
-} // namespace
 
 city_top_rows::city_top_rows(const city_competition_top_dlg_controller& controller)
     : m_controller(&controller), m_own_place(controller.position())
@@ -88,7 +79,7 @@ void city_top_rows::fill_player(const widget& cell, int index) const
     cell.child("rating_label").set_caption(to_text(row.rating));
     cell.child("arrow_up_image").set_visible(row.player_position_diff < 0);
     cell.child("arrow_down_image").set_visible(row.player_position_diff > 0);
-    cell.child("visit_button").set_visible(!is_own).set_action([id = row.player_id] { on_visit_button_pressed(id); });
+    cell.child("visit_button").set_visible(!is_own).set_action([id = row.player_id] { visit_player(id); });
 
     if (const std::string flag = m_controller->get_country_code(row.country_name); !flag.empty()) {
         cell.child("country_proxy_texture").set_texture_name(flag);

@@ -9,7 +9,7 @@
 #include "engine/platform/networks.h"
 #include "engine/quests/quest_windows.h"
 #include "engine/quests/quests_processor.h"
-#include "engine/scene/scene_view.h"
+#include "engine/scene/navigation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
@@ -89,8 +89,7 @@ void show_on_field(std::string_view klass)
     const game_object* object = by_type ? by_type : field().find_object_by_quest_tag(klass);
     if (!object)
         return show_in_shop(klass);
-    framework().windows().close_all_modals();
-    framework().scene_view().focus_on_object(*object);
+    go_to_object(*object);
 }
 
 void show_material_factory(std::string_view material)

@@ -7,7 +7,7 @@
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
-#include "military/military_utils.h"
+#include "engine/scene/navigation.h"
 
 namespace city::military {
 namespace {
@@ -87,7 +87,7 @@ void baff_info_dlg::ok_button_action() const
         city_utils::fast_move_logic("center_of_unique_structures_place", "center_of_unique_structures_buildsite");
     if (!hub)
         return;
-    military_utils::go_to_object(hub->game_object);
+    go_to_object(hub->game_object);
     if (hub->complete_stage)
         show_dialog(collection_dlg_name, collection_dlg_params{std::string(military_base_collection)});
 }

@@ -12,6 +12,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/quests_processor.h"
+#include "engine/scene/navigation.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/list.h"
 #include "military/military_utils.h"
@@ -23,7 +24,7 @@ namespace {
 void show_headquarters()
 {
     if (const game_object* headquarters = military_objects::get_pentagon())
-        military_utils::go_to_object(*headquarters);
+        go_to_object(*headquarters);
     else
         errlog("[military_base_warehouse_dlg::show_on_field] ERROR! object is nil!");
 }
@@ -125,7 +126,7 @@ void military_base_warehouse_page::go_to_factory(void (window::*close_window)() 
     const military_branch* branch = base ? find_military_branch(military_base(*base).arms_type()) : nullptr;
     if (const game_object* factory =
             branch ? quests_processor().find_object_on_field_by_quest_tag(branch->factory) : nullptr)
-        military_utils::go_to_object(*factory);
+        go_to_object(*factory);
 }
 
 } // namespace city::military

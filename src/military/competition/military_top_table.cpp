@@ -3,11 +3,9 @@
 #include "competitions/competition_utils.h"
 #include "competitions/rewards/reward_cell.h"
 #include "core/ui_utils.h"
-#include "engine/engine.h"
 #include "engine/model/game.h"
-#include "engine/platform/networks.h"
 #include "engine/platform/strings.h"
-#include "engine/ui/windows.h"
+#include "engine/scene/navigation.h"
 #include "military/competition/top_avatars.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -30,12 +28,6 @@ bool is_own(const top_list_row& row)
 std::string avatar_tag(const top_list_row& row)
 {
     return "friend_image_" + row.uid;
-}
-
-void visit_player(const std::string& uid)
-{
-    if (framework().networks().visit_to_friend_and_activate_object(uid, 0, game().room_id))
-        framework().windows().close_all_modals();
 }
 
 void show_marker(const widget& cell, amount points)

@@ -5,8 +5,8 @@
 #include "engine/model/game_object.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
+#include "engine/scene/navigation.h"
 #include "military/military_requirements.h"
-#include "military/military_utils.h"
 #include "military/orders/order_messages.h"
 #include "ui_common/boxes/need_build_box.h"
 
@@ -19,7 +19,7 @@ void show_on_field(object_type_id type_id)
     const object_info* wanted = find_info(type_id);
     const game_object* object = requirements::get_object_to_show_on_field(wanted);
     if (object && (&object->info() == wanted || object->info().progress > 0))
-        military_utils::go_to_object(*object);
+        go_to_object(*object);
 }
 
 } // namespace

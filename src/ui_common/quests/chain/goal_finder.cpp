@@ -5,6 +5,7 @@
 #include "engine/platform/browser.h"
 #include "engine/platform/networks.h"
 #include "engine/scene/collection_search.h"
+#include "engine/scene/navigation.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
@@ -76,8 +77,7 @@ void find_object_by_resource_type(const collection_kind& kind)
         framework().dialogs().show_shop_dialog_with_category(kind.shop_category);
         return;
     }
-    close_all_modals();
-    framework().scene_view().focus_on_object(*object, true);
+    go_to_object(*object);
 }
 
 /// For the goals that the engine has no road to.
