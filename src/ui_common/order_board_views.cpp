@@ -69,7 +69,6 @@ window show_orders_need_internet_message(const callback& on_closed)
     return framework().dialogs().show_message_box({.type = message_box_server_error,
         .dlg_title = tr("*CityServerRespondErrorTitle", "Error"),
         .dlg_text = tr("*CityMilitaryOrdersNeedsInternet", "No internet connection"),
-        .button_text = tr("*CityOKButton", "OK"),
         .on_ok_callback = on_closed,
         .on_close_callback = on_closed});
 }

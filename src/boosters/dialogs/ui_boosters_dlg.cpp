@@ -30,7 +30,6 @@ void show_refusal(std::string title, std::string text)
     framework().dialogs().show_message_box({
         .dlg_title = std::move(title),
         .dlg_text = std::move(text),
-        .button_text = tr("*CityOKButton", "OK"),
         .theme_type = lumo_dialog_theme_type::wood,
     });
 }

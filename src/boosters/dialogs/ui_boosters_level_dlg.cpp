@@ -191,7 +191,6 @@ void ui_boosters_level_dlg::show_maximum_reached() const
     framework().dialogs().show_message_box({
         .dlg_title = m_config ? get_client_string(m_config->max_level_reached_title) : "",
         .dlg_text = m_config ? get_client_string(m_config->max_level_reached_text) : "",
-        .button_text = tr("*CityOKButton", "OK"),
     });
 }
 

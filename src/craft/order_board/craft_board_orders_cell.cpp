@@ -50,8 +50,7 @@ void show_network_error_message()
 void show_order_in_progress_message()
 {
     framework().dialogs().show_message_box({.dlg_title = tr("*CityWarning", "Warning!"),
-        .dlg_text = tr("*CityCraftOrdersBeingFormed", "Order is being formed."),
-        .button_text = tr("*CityOKButton", "OK")});
+        .dlg_text = tr("*CityCraftOrdersBeingFormed", "Order is being formed.")});
 }
 
 } // namespace

@@ -28,8 +28,7 @@ void on_info_button_pressed()
 void show_cannot_delete_message()
 {
     framework().dialogs().show_message_box({.type = message_box_server_error,
-        .dlg_text = tr("*CityCraftBoardAlertOnDeletionTutorialOrder", "You cannot delete an order"),
-        .button_text = tr("*CityOKButton", "OK")});
+        .dlg_text = tr("*CityCraftBoardAlertOnDeletionTutorialOrder", "You cannot delete an order")});
 }
 
 } // namespace

@@ -50,7 +50,7 @@ class message_box_dlg final : public question_dlg, public message_box_params {
         load_content("message_box");
         child("dlg_title").set_caption(dlg_title);
         child("dlg_text").set_caption(dlg_text);
-        child("ok_button").set_caption(button_text.empty() ? tr("*OK", "OK") : button_text);
+        child("ok_button").set_caption(button_text.empty() ? tr("*CityOKButton", "OK") : button_text);
     }
 
     void on_timer(millis) override

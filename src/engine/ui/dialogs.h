@@ -16,7 +16,7 @@ struct message_box_params {
     message_box_type type = message_box_plain;
     std::string dlg_title;
     std::string dlg_text;
-    std::string button_text;
+    std::string button_text; ///< "OK" when it is left out.
     callback on_ok_callback;
     callback on_close_callback; ///< When the player closes the frame or presses back.
     bool show_close_button = true;

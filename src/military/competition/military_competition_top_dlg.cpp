@@ -27,10 +27,8 @@ constexpr double full_table_height = 435;
 
 void show_notice(std::string title, std::string text)
 {
-    framework().dialogs().show_message_box({.type = message_box_local_error,
-        .dlg_title = std::move(title),
-        .dlg_text = std::move(text),
-        .button_text = tr("*CityOKButton", "OK")});
+    framework().dialogs().show_message_box(
+        {.type = message_box_local_error, .dlg_title = std::move(title), .dlg_text = std::move(text)});
 }
 
 void report_top_request()

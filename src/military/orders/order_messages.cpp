@@ -11,8 +11,7 @@ namespace city::military {
 void show_order_in_progress_message()
 {
     framework().dialogs().show_message_box({.dlg_title = tr("*CityWarning", "Warning!"),
-        .dlg_text = tr("*CityMilitaryOrdersInProgress", "Order in progress."),
-        .button_text = tr("*CityOKButton", "OK")});
+        .dlg_text = tr("*CityMilitaryOrdersInProgress", "Order in progress.")});
 }
 
 std::string get_order_title(int order_index)

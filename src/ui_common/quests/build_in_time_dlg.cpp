@@ -106,9 +106,7 @@ void build_in_time_dlg::fill_row_button(const widget& button, const event_progre
             : tr("*CityEventDialogGotoButtonTitle", "Visit"));
 
     if (const std::string text = deny_text_of(item); !text.empty())
-        button.set_unactive_action([text] {
-            framework().dialogs().show_message_box({.dlg_text = text, .button_text = tr("*CityOKButton", "OK")});
-        });
+        button.set_unactive_action([text] { framework().dialogs().show_message_box({.dlg_text = text}); });
 }
 
 void build_in_time_dlg::on_proceed_button_action() const

@@ -20,7 +20,6 @@ void show_wait_force_action_msg()
 {
     framework().dialogs().show_message_box({
         .dlg_text = tr("*CityMilitaryProductionWaitForceComplete", "Wait force complete"),
-        .button_text = tr("*CityOKButton", "OK"),
     });
 }
 
