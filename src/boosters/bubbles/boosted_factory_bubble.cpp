@@ -1,7 +1,6 @@
 #include "boosters/bubbles/boosted_factory_bubble.h"
 
 #include "boosters/boosters_utils.h"
-#include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "core/upgrade_caption.h"
 #include "engine/boosters/boosted_factory.h"
@@ -11,11 +10,11 @@
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
-#include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/dialogs.h"
+#include "ui_common/price_labels.h"
 
 namespace city::boosters {
 namespace {
@@ -169,10 +168,7 @@ void boosted_factory_bubble::update_on_timer(std::int64_t step_counter)
 void boosted_factory_bubble::update_force_price(const object_info& contract, double work_left)
 {
     m_force_price = misc_functions::get_contract_force_cost_helper(contract, to_whole(work_left * ms_per_second));
-    const std::string text = tr("*CityMilitaryProductionDlgForceForLable", "Force  {tb_icon}{value}");
-    child("force_label")
-        .set_label_data(
-            {ui_utils::get_device_texture_name("price_bucks_icon")}, replace_field(text, "value", m_force_price));
+    show_force_price(child("force_label"), m_force_price, "Force  {tb_icon}{value}");
 }
 
 void boosted_factory_bubble::force() const

@@ -4,6 +4,7 @@
 #include "core/ui_utils.h"
 #include "engine/engine.h"
 #include "engine/platform/formats.h"
+#include "ui_common/price_labels.h"
 
 namespace city::boosters {
 namespace {
@@ -26,8 +27,12 @@ void booster_level_row::show_price(const widget& label) const
 {
     const bool is_premium = level.gold_price > 0;
     const amount price = is_premium ? level.gold_price : level.coins_price;
-    label.set_label_data({ui_utils::get_texture_name(is_premium ? "price_bucks_icon" : "price_coin_icon")},
-        replace_field(label.caption(), "price_value", framework().formats().format_digit_grouping(price)));
+    const std::string text =
+        replace_field(label.caption(), "price_value", framework().formats().format_digit_grouping(price));
+    if (is_premium)
+        show_tarvbucks_text(label, text);
+    else
+        show_coins_text(label, text);
 }
 
 void booster_level_row::show_picture(const widget& cell) const

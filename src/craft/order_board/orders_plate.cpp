@@ -5,8 +5,8 @@
 #include "craft/order_board/craft_board_orders_manager.h"
 #include "craft/order_board/craft_board_orders_products_cell.h"
 #include "engine/quests/tutorial.h"
-#include "ui_common/force_price.h"
 #include "ui_common/order_board_views.h"
+#include "ui_common/price_labels.h"
 
 namespace city::craft {
 

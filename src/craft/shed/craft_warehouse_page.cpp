@@ -2,7 +2,6 @@
 
 #include "core/city_utils.h"
 #include "core/sell_barn.h"
-#include "core/ui_utils.h"
 #include "craft/craft_manager.h"
 #include "craft/craft_utils.h"
 #include "craft/shed/craft_products_sell_alert_dlg.h"
@@ -14,10 +13,10 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
-#include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/list.h"
 #include "support/containers.h"
+#include "ui_common/price_labels.h"
 
 namespace city::craft {
 namespace {
@@ -182,10 +181,7 @@ void craft_warehouse_page::fill_place(const widget& place, const stored_item* it
     for (const char* tag : {"sell_button", "cell"})
         place.child(tag).set_action([info, quantity_label] { show_sale_alert(*info, quantity_label); });
 
-    const std::string price = tr("*CitySellForCoinsIconText", "Sell for {coins_icon} {coins_value}");
-    place.child("cost_sell_label")
-        .set_label_data({ui_utils::get_device_texture_name("price_coin_icon")},
-            replace_field(price, "coins_value", info->cost_sell_game));
+    show_sale_price(place.child("cost_sell_label"), info->cost_sell_game);
 }
 
 } // namespace city::craft

@@ -1,8 +1,6 @@
 #include "military/bases/military_base_warehouse_page.h"
 
 #include "core/sell_barn.h"
-#include "core/string_extensions.h"
-#include "core/ui_utils.h"
 #include "core/upgrade_plates.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -10,13 +8,13 @@
 #include "engine/military/military_config.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
-#include "engine/platform/strings.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/navigation.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/list.h"
 #include "military/military_utils.h"
 #include "support/containers.h"
+#include "ui_common/price_labels.h"
 
 namespace city::military {
 namespace {
@@ -27,13 +25,6 @@ void show_headquarters()
         go_to_object(*headquarters);
     else
         errlog("[military_base_warehouse_dlg::show_on_field] ERROR! object is nil!");
-}
-
-void show_sale_price(const widget& label, const object_info& equipment)
-{
-    const std::string text = tr("*CitySellForCoinsIconText", "Sell for {coins_icon} {coins_value}");
-    label.set_label_data({ui_utils::get_device_texture_name("price_coin_icon")},
-        replace_field(text, "coins_value", equipment.cost_sell_game));
 }
 
 } // namespace
@@ -97,7 +88,7 @@ void military_base_warehouse_page::fill_cell(int index, const widget& cell)
     const callback sell = guard([=, this] { sell_barn_item(*equipment, index, sell_button); });
     const auto confirm = [=] { framework().dialogs().show_confirm_sell_barn_item_dlg(equipment->type_name, sell); };
     cell.child("cell_button").set_action(confirm);
-    show_sale_price(sell_button.set_action(confirm).child("cost_sell_label"), *equipment);
+    show_sale_price(sell_button.set_action(confirm).child("cost_sell_label"), equipment->cost_sell_game);
 }
 
 void military_base_warehouse_page::sell_barn_item(const object_info& equipment, int index, const widget& sell_button)

@@ -12,6 +12,7 @@
 #include "engine/ui/list.h"
 #include "military/military_utils.h"
 #include "military/orders/order_messages.h"
+#include "ui_common/price_labels.h"
 
 namespace city::military {
 namespace {
@@ -69,9 +70,8 @@ void not_enough_equipment_dlg::fill_strip()
 void not_enough_equipment_dlg::fill_buy_label() const
 {
     const std::string text = tr("*CityMilitaryBuyForButtonIconTBText", "Buy for {tb_icon}{tb_value}");
-    child("label_btn_buy")
-        .set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
-            replace_field(text, "tb_value", framework().formats().format_digit_grouping(m_price)));
+    show_tarvbucks_text(
+        child("label_btn_buy"), replace_field(text, "tb_value", framework().formats().format_digit_grouping(m_price)));
 }
 
 void not_enough_equipment_dlg::on_button_buy_action() const

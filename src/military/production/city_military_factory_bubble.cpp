@@ -1,8 +1,6 @@
 #include "military/production/city_military_factory_bubble.h"
 
 #include "core/bubble_stack.h"
-#include "core/string_extensions.h"
-#include "core/ui_utils.h"
 #include "core/upgrade_caption.h"
 #include "core/upgrade_plates.h"
 #include "engine/engine.h"
@@ -15,6 +13,7 @@
 #include "engine/ui/dialogs.h"
 #include "military/production/conveyor/conveyor_line.h"
 #include "support/containers.h"
+#include "ui_common/price_labels.h"
 
 namespace city::military {
 namespace {
@@ -99,9 +98,7 @@ bool city_military_factory_bubble::fill_ready(const game_object& object, bubble_
 
 void city_military_factory_bubble::fill_force_button(const widget& button, amount price)
 {
-    const std::string text = tr("*CityMilitaryProductionDlgForceForLable", "Force  {tb_icon}{value}");
-    button.child("force_label")
-        .set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")}, replace_field(text, "value", price));
+    show_force_price(button.child("force_label"), price, "Force  {tb_icon}{value}");
     button.set_action([this, price] {
         if (game().gold < price)
             framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);

@@ -9,7 +9,7 @@
 #include "support/containers.h"
 #include "support/text.h"
 #include "support/utf8.h"
-#include "ui_common/force_price.h"
+#include "ui_common/price_labels.h"
 
 namespace city::craft {
 namespace {

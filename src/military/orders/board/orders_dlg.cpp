@@ -1,16 +1,14 @@
 #include "military/orders/board/orders_dlg.h"
 
-#include "core/string_extensions.h"
-#include "core/ui_utils.h"
 #include "engine/military/military_board.h"
 #include "engine/military/military_ranks.h"
-#include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
 #include "military/military_info_steps.h"
 #include "military/orders/board/equipment_tool_tip.h"
 #include "military/orders/board/order_actions.h"
 #include "military/orders/board/order_plates.h"
 #include "military/orders/military_sounds_headquarters.h"
+#include "ui_common/price_labels.h"
 
 namespace city::military {
 namespace {
@@ -86,10 +84,7 @@ void orders_dlg::on_close_play_sound()
 
 void orders_dlg::fill_force_label() const
 {
-    const std::string text = tr("*CityMilitaryProductionDlgForceForLable", "Force {tb_icon}{value}");
-    child("force_label")
-        .set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
-            replace_field(text, "value", m_actions->skip_price()));
+    show_force_price(child("force_label"), m_actions->skip_price());
 }
 
 void orders_dlg::wire_buttons()
