@@ -37,7 +37,7 @@ void log_skipped(std::string_view reason)
 
 active_booster read_booster(json_view entry)
 {
-    const millis process_end = bounded(to_whole(std::round(entry["end_date"].number() * ms_per_second)));
+    const millis process_end = to_whole(std::round(entry["end_date"].number() * ms_per_second));
     return {std::max(process_end, run_out), entry["modify_time_ratio"].as_number()};
 }
 

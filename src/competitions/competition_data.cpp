@@ -6,14 +6,14 @@
 namespace city::competitions {
 
 top_list_row::top_list_row(json_view source)
-    : uid(source["uid"].text()), rating(read_points(source["rating"])),
+    : uid(source["uid"].text()), rating(source["rating"].integer()),
       place(source["place"].small()), rank_diffs{source["rank_diffs"]["g_place"].small()},
       f_name(source["f_name"].text()), l_name(source["l_name"].text()), c_name(source["c_name"].text()),
       avatar_url(source["avatar_url"].text()), missions(source["missions"].text()), region(source["region"].text()),
       country_name(source["country_name"].text()), rating_update(source["rating_update"].text())
 {
     if (const json_view points = source["military_points"])
-        military_points = read_points(points);
+        military_points = points.integer();
 }
 
 top_list_row* competition_data::row_at(int position)

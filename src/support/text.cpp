@@ -1,5 +1,7 @@
 #include "support/text.h"
 
+#include "support/types.h"
+
 #include <charconv>
 
 namespace city {
@@ -69,8 +71,7 @@ std::optional<std::int64_t> to_integer(std::string_view text)
 
 std::int64_t to_whole(double value)
 {
-    // The bound leaves room to turn seconds into milliseconds and to add a few such values without overflow.
-    constexpr double bound = 1e15;
+    constexpr double bound = largest_quantity;
     return std::isnan(value) ? 0 : static_cast<std::int64_t>(std::clamp(value, -bound, bound));
 }
 

@@ -19,7 +19,7 @@ std::optional<double> to_number(std::string_view text);
 /// The same, cut toward zero.
 std::optional<std::int64_t> to_integer(std::string_view text);
 
-/// Cuts toward zero and saturates, where a cast of a huge value would be undefined.
+/// Cuts toward zero and saturates at `largest_quantity`, where a cast of a huge value would be undefined.
 std::int64_t to_whole(double value);
 
 /// A text, number or truth value on its way into a text: a template field, a format argument, a wire parameter.

@@ -17,6 +17,10 @@ using item_amounts = name_map<amount>;
 
 constexpr millis ms_per_second = 1000;
 
+/// Every whole number from outside (JSON, state attributes, command parameters) is cut to this as it is read. That
+/// leaves room to turn seconds into milliseconds and to add a few such values without overflow.
+constexpr std::int64_t largest_quantity = 1'000'000'000'000'000;
+
 constexpr double to_seconds(millis time)
 {
     return static_cast<double>(time) / ms_per_second;

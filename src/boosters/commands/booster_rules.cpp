@@ -5,7 +5,6 @@
 #include "engine/boosters/boosted_factory.h"
 #include "engine/conveyor/contract_queue.h"
 #include "engine/log.h"
-#include "engine/model/bounds.h"
 #include "engine/model/object_factory.h"
 
 namespace city::boosters {
@@ -15,7 +14,7 @@ namespace {
 millis remaining_length(const game_object& factory)
 {
     const factory_boost boost = get_boost(factory);
-    return boost.is_applied() ? bounded(to_whole(std::round(boost.work_left()))) : factory.process_end;
+    return boost.is_applied() ? to_whole(std::round(boost.work_left())) : factory.process_end;
 }
 
 void require_boostable(const game_object& factory, const std::string& type)

@@ -33,9 +33,9 @@ bool parse_top_reply(std::string_view reply_text, competition_data& record)
         return false;
     const json_view reply = parsed->view();
     record.top_window_viewed = reply["viewed"].small();
-    record.self_points = read_points(reply["self_points"]);
+    record.self_points = reply["self_points"].integer();
     if (record.owner.group_rating == 0)
-        record.owner.group_rating = read_points(reply["extended"]["group_rating"]);
+        record.owner.group_rating = reply["extended"]["group_rating"].integer();
     if (!is_list(reply["list"]))
         return false;
 
@@ -47,7 +47,7 @@ bool parse_top_reply(std::string_view reply_text, competition_data& record)
     int index = 0;
     for (top_list_row& row : record.top->list) {
         const json_view old_rating = reply["list"].at(index++)["old_rating"];
-        row.old_rating = record.top_window_viewed > 0 ? row.rating : read_points(old_rating, row.rating);
+        row.old_rating = record.top_window_viewed > 0 ? row.rating : old_rating.integer(row.rating);
     }
     record.sort_top();
     return true;

@@ -1,7 +1,6 @@
 #include "craft/airplanes/craft_airplane_parser.h"
 
 #include "engine/log.h"
-#include "engine/model/bounds.h"
 
 namespace city::craft::craft_airplane_parser {
 namespace {
@@ -10,10 +9,10 @@ constexpr std::string_view log_prefix = "[craft] [craft_airplane_parser]";
 /// The plane's object holds the same time in milliseconds.
 constexpr std::int64_t longest_flight = largest_quantity / ms_per_second;
 
-std::optional<std::int64_t> read_bounded(json_view source, std::int64_t limit = largest_quantity)
+std::optional<std::int64_t> read_flight_time(json_view source)
 {
     const auto value = source.as_integer();
-    return value ? std::optional(std::clamp(*value, -limit, limit)) : std::nullopt;
+    return value ? std::optional(std::clamp(*value, -longest_flight, longest_flight)) : std::nullopt;
 }
 
 std::optional<item_amounts> read_rewards(json_view source)
@@ -24,8 +23,8 @@ std::optional<item_amounts> read_rewards(json_view source)
 airplane_slot read_slot(json_view raw_slot)
 {
     return {.item_name = raw_slot["it"].as_text(),
-        .required_quantity = read_bounded(raw_slot["q"]),
-        .current_quantity = read_bounded(raw_slot["aq"]),
+        .required_quantity = raw_slot["q"].as_integer(),
+        .current_quantity = raw_slot["aq"].as_integer(),
         .slot_type = raw_slot["t"].as_text(),
         .rewards = read_rewards(raw_slot["r"]),
         .fill_rewards = read_rewards(raw_slot["cr"])};
@@ -85,12 +84,12 @@ json_value write_order(const airplane_order& order)
 airplane_order create_new_airplane_order(json_view raw_order, std::string_view airplane_idx)
 {
     airplane_order order{.order_id = raw_order["id"].as_integer(),
-        .flight_time = read_bounded(raw_order["ft"], longest_flight),
+        .flight_time = read_flight_time(raw_order["ft"]),
         .target_country = raw_order["tc"].as_text(),
         .order_type = raw_order["ot"].as_text(),
         .is_order_type_number = raw_order["ot"].is_number(),
         .stub = raw_order["stub"].flag()};
-    if (const auto time_left = read_bounded(raw_order["pe"], longest_flight))
+    if (const auto time_left = read_flight_time(raw_order["pe"]))
         order.update_time(*time_left);
     if (raw_order["as"])
         order.airplane_stage = raw_order["as"].small();

@@ -1,7 +1,6 @@
 #include "craft/order_board/craft_board_order.h"
 
 #include "engine/log.h"
-#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "support/text.h"
@@ -17,8 +16,7 @@ bool is_set(json_view value)
 
 } // namespace
 
-order_item::order_item(json_view source)
-    : item_id(source["item_id"].integer()), quantity(bounded(source["quantity"].integer()))
+order_item::order_item(json_view source) : item_id(source["item_id"].integer()), quantity(source["quantity"].integer())
 {
 }
 
@@ -29,7 +27,7 @@ board_order::board_order(json_view raw_order)
       mark(raw_order["mark"].as_integer())
 {
     if (const double seconds = raw_order["cooldown_time"].number(); seconds != 0)
-        set_cooldown_time(bounded(to_whole(std::round(seconds * ms_per_second))));
+        set_cooldown_time(to_whole(std::round(seconds * ms_per_second)));
 
     for (const order_item& reward : rewards) {
         const object_info* info = find_info(reward.item_id);

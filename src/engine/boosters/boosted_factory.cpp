@@ -3,7 +3,6 @@
 #include "engine/boosters/booster_config.h"
 #include "engine/boosters/running_boosters.h"
 #include "engine/engine.h"
-#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/scene/scriptable_game_object.h"
 
@@ -27,9 +26,9 @@ public:
     void parse(game_object& factory, const state_node& node) override
     {
         set(factory,
-            {.original_process_end = bounded(node.get_integer("original_process_end")),
+            {.original_process_end = node.get_integer("original_process_end"),
                 .booster_ratio = std::clamp<double>(node.get_number("booster_ratio"), 0, largest_quantity),
-                .booster_duration = bounded(node.get_integer("booster_duration"))});
+                .booster_duration = node.get_integer("booster_duration")});
     }
 
     void store(const game_object& factory, state_node& node) const override

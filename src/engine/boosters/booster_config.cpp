@@ -1,7 +1,6 @@
 #include "engine/boosters/booster_config.h"
 
 #include "engine/engine.h"
-#include "engine/model/bounds.h"
 #include "engine/model/object_factory.h"
 #include "support/containers.h"
 
@@ -31,7 +30,7 @@ booster_level::booster_level(json_view source)
 
 booster_item::booster_item(json_view source)
     : is_booster(source["is_booster"].flag()), booster_type(source["booster_type"].text()),
-      booster_active_time(bounded(source["booster_active_time"].integer())),
+      booster_active_time(source["booster_active_time"].integer()),
       booster_modify_time_ratio(source["booster_modify_time_ratio"].number()),
       booster_active_quest(source["booster_active_quest"].text()),
       booster_level_description(source["booster_level_description"].text()),

@@ -65,7 +65,7 @@ int count_waiting_score_rewards(const score_reward_list& score_rewards, amount p
 competition_top_row::competition_top_row(json_view source)
     : source_type(source_type_t(source["source_type"].small())), player_id(source["uid"].text()),
       player_position(source["place"].small()), player_position_diff(source["place_diff"].small()),
-      rating(read_points(source["rating"])), first_name(source["f_name"].text()), last_name(source["l_name"].text()),
+      rating(source["rating"].integer()), first_name(source["f_name"].text()), last_name(source["l_name"].text()),
       city_name(source["c_name"].text()), country_name(source["country_name"].text())
 {
 }

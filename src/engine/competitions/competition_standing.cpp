@@ -1,14 +1,11 @@
 #include "engine/competitions/competition_standing.h"
 
-#include "engine/model/bounds.h"
-
 namespace city {
 
 competition_standing::competition_standing(json_view source)
-    : id(source["id"].integer()), rating(read_points(source["rating"])),
-      group_rating(read_points(source["group_rating"])), calculated(source["calculated"].flag()),
-      group(source["group"].small()), league(source["league"].small(-1)), global(source["global"].small()),
-      regional(source["regional"].small())
+    : id(source["id"].integer()), rating(source["rating"].integer()), group_rating(source["group_rating"].integer()),
+      calculated(source["calculated"].flag()), group(source["group"].small()), league(source["league"].small(-1)),
+      global(source["global"].small()), regional(source["regional"].small())
 {
 }
 
@@ -21,11 +18,6 @@ json_value to_group_json(const competition_standing& standing)
         .set("group", standing.group)
         .set("league", standing.league)
         .set("group_rating", standing.group_rating);
-}
-
-amount read_points(json_view source, amount fallback)
-{
-    return bounded(source.integer(fallback));
 }
 
 } // namespace city

@@ -27,7 +27,4 @@ struct competition_standing {
 /// The form in which a clan competition is written back: without the places.
 json_value to_group_json(const competition_standing& standing);
 
-/// Points as the server sends them, a number or a text, held within a range in which sums cannot overflow.
-amount read_points(json_view source, amount fallback = 0);
-
 } // namespace city

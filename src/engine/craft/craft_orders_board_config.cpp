@@ -1,6 +1,5 @@
 #include "engine/craft/craft_orders_board_config.h"
 
-#include "engine/model/bounds.h"
 #include "support/text.h"
 
 namespace city {
@@ -19,7 +18,7 @@ craft_orders_board_config::craft_orders_board_config(json_view source)
             orders_by_level[static_cast<int>(*level)] = std::clamp(cells.small(), 0, most_cells);
     }
     if (const auto time = source["cooldown_time"].as_integer())
-        cooldown_time = bounded(*time);
+        cooldown_time = *time;
     if (source["skip_cooldown_drop"])
         skip_cooldown_drop.emplace(source["skip_cooldown_drop"]);
 }

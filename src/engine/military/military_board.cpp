@@ -5,7 +5,6 @@
 #include "engine/log.h"
 #include "engine/military/military_config.h"
 #include "engine/military/military_ranks.h"
-#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 
@@ -91,8 +90,8 @@ void vorn_military_board::on_update_board() const
 
 void vorn_military_board::parse(const state_node& node)
 {
-    cooldown_time = std::max<millis>(bounded(node.get_integer("cooldown_time", cooldown_time)), 0);
-    skip_cooldown_price = std::max<amount>(bounded(node.get_integer("skip_cooldown_price", skip_cooldown_price)), 0);
+    cooldown_time = std::max<millis>(node.get_integer("cooldown_time", cooldown_time), 0);
+    skip_cooldown_price = std::max<amount>(node.get_integer("skip_cooldown_price", skip_cooldown_price), 0);
     orders.clear();
     for (const state_node& order : node.get_childs_vector())
         if (order.get_name() == "order")

@@ -4,7 +4,6 @@
 #include "engine/engine.h"
 #include "engine/military/military_board.h"
 #include "engine/military/military_order_dialogs.h"
-#include "engine/model/bounds.h"
 #include "engine/model/game_state.h"
 #include "engine/quests/tutorial.h"
 #include "engine/scene/object_classes.h"
@@ -25,7 +24,7 @@ void keep_owner_points(engine& host)
     field_owner& owner = host.add_component<field_owner>();
     const auto parse = [&owner](const state_node& state) {
         if (const state_node* country = state.get_country_node())
-            owner.military_points = bounded(country->get_integer(owner.attribute, owner.military_points));
+            owner.military_points = country->get_integer(owner.attribute, owner.military_points);
     };
     host.game_state().add_handler({.name = "military_field_owner",
         .reset_data = [&owner] { owner = {}; },

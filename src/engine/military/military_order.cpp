@@ -1,7 +1,6 @@
 #include "engine/military/military_order.h"
 
 #include "engine/military/military_board.h"
-#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/state_node.h"
@@ -15,7 +14,7 @@ constexpr amount max_quantity = 1'000'000;
 
 amount read_count(const state_node& node, std::string_view name, amount fallback = 0)
 {
-    return std::max<amount>(bounded(node.get_integer(name, fallback)), 0);
+    return std::max<amount>(node.get_integer(name, fallback), 0);
 }
 
 void add_slot(std::vector<military_order_slot>& slots, const state_node& item)
@@ -48,7 +47,7 @@ military_order::military_order(const state_node& node)
       is_empty(node.get_flag("is_empty")), is_tutorial(node.get_flag("is_tutorial"))
 {
     if (node.find_attribute("time"))
-        set_time(bounded(node.get_integer("time")));
+        set_time(node.get_integer("time"));
     for (const state_node& item : node.get_childs_vector())
         if (item.get_name() == "item")
             add_slot(slots, item);

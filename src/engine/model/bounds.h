@@ -2,10 +2,8 @@
 
 #include "support/types.h"
 
+/// Arithmetic that stays within `largest_quantity`. What a reader gives is within it already.
 namespace city {
-
-/// Quantities and times from outside are cut to this, so that sums of them cannot overflow.
-constexpr std::int64_t largest_quantity = 1'000'000'000'000'000;
 
 constexpr std::int64_t bounded(std::int64_t value)
 {

@@ -162,7 +162,7 @@ void city_game::parse(const state_node& country)
     room_id = read_small(country, "room_id", room_id);
     level = read_small(country, "level", level);
     for (const auto& [name, counter] : counter_attributes)
-        this->*counter = bounded(country.get_integer(name, this->*counter));
+        this->*counter = country.get_integer(name, this->*counter);
 
     for (const auto& [name, quantity] : read_table(country, "barn"))
         set_barn_quantity(name, quantity);

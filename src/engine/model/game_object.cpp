@@ -3,7 +3,6 @@
 #include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/scene/object_classes.h"
 #include "support/containers.h"
@@ -101,7 +100,7 @@ void game_object::parse(const state_node& node)
 {
     position = {node.get_number("x"), node.get_number("y")};
     object_state = read_object_state(node);
-    process_end = bounded(node.get_integer("process_end"));
+    process_end = node.get_integer("process_end");
     const state_node* applied = node.find("applied_materials");
     applied_materials = applied ? applied->get_amounts() : item_amounts();
 

@@ -1,6 +1,5 @@
 #include "engine/model/state_node.h"
 
-#include "engine/model/bounds.h"
 #include "support/containers.h"
 
 namespace city {
@@ -117,7 +116,7 @@ item_amounts state_node::get_amounts() const
 {
     item_amounts amounts;
     for (const auto& [name, value] : m_attributes)
-        amounts.emplace(name, bounded(to_integer(value).value_or(value == "true")));
+        amounts.emplace(name, to_integer(value).value_or(value == "true"));
     return amounts;
 }
 

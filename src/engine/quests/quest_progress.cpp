@@ -14,13 +14,13 @@ std::string goal_attribute(int index, std::string_view suffix = "")
 
 void parse_end_date(vorn_quest& quest, const state_node& node)
 {
-    const auto bounded = [](std::int64_t seconds) {
+    const auto within_dates = [](std::int64_t seconds) {
         return std::clamp(seconds, -end_date_max_value, end_date_max_value);
     };
     if (node.find_attribute("time_left"))
-        quest.end_date_time = bounded(game().get_server_time_sec() + bounded(node.get_integer("time_left")));
+        quest.end_date_time = within_dates(game().get_server_time_sec() + within_dates(node.get_integer("time_left")));
     else
-        quest.end_date_time = bounded(node.get_integer("end_date_time", quest.end_date_time));
+        quest.end_date_time = within_dates(node.get_integer("end_date_time", quest.end_date_time));
 }
 
 void parse_goals(vorn_quest& quest, const state_node& node)

@@ -2,6 +2,7 @@
 
 #include "engine/scene/upgrade_rules.h"
 
+#include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
@@ -75,7 +76,7 @@ std::optional<amount> materials_price(const item_amounts& materials)
         const object_info* info = find_info(material);
         if (!info || info->cost_buy_real <= 0)
             return std::nullopt;
-        price += info->cost_buy_real * quantity;
+        price = bounded_sum(price, bounded_product(info->cost_buy_real, quantity));
     }
     return price;
 }
