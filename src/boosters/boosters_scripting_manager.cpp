@@ -14,6 +14,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/dialog.h"
 #include "support/containers.h"

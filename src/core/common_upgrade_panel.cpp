@@ -53,7 +53,7 @@ void common_upgrade_panel::fill_half(const object_info& stage, std::string_view 
 {
     const auto part = [&](std::string prefix) { return find_child(prefix.append(suffix)); };
     upgrade_plates::set_picture(part("build_image_"), stage.shop_image_path);
-    part("build_label_").set_caption(get_stage_name(stage));
+    part("build_label_").set_caption(stage.stage_name());
     part("build_label_descr_").set_caption(stage.description_text);
     if (m_style.has_stage_numbers && object_stage_current_number && object_stage_next_number)
         part("number_text_").set_caption(to_text(stage_number.value_or(0)));

@@ -6,11 +6,6 @@
 
 namespace city {
 
-const std::string& get_stage_name(const object_info& stage)
-{
-    return stage.progress_text.empty() ? stage.description : stage.progress_text;
-}
-
 std::string get_upgrade_caption(const game_object& object)
 {
     if (!object.scripting_object().is_improve() && get_type_build(object.info()) == vorn_type_building::constraction)

@@ -10,7 +10,6 @@ public:
     millis tick() const { return m_tick; }
     millis server_time() const { return m_server_time; }
 
-    void set_tick(millis tick) { m_tick = tick; }
     void set_server_time(millis time) { m_server_time = time; }
 
     void advance(millis delta)

@@ -24,7 +24,6 @@ public:
         return result;
     }
 
-    bool is_absent() const { return !m_value.has_value(); }
     std::optional<double> as_number() const;
     std::optional<std::int64_t> as_integer() const;
     std::optional<std::string> as_text() const;

@@ -20,7 +20,6 @@ public:
         return true;
     }
 
-    void set_period(millis period) { m_period = period; }
     void reset() { m_next.reset(); }
 
 private:

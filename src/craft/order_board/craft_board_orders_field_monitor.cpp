@@ -3,7 +3,6 @@
 #include "craft/order_board/craft_board_order_checks.h"
 #include "craft/order_board/craft_board_orders_manager.h"
 #include "engine/craft/custom_status.h"
-#include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/platform/device.h"
@@ -31,8 +30,7 @@ void set_tv_cell_status(game_object& building, int index, std::string_view shown
 
 void set_status_image(game_object& building, bool has_ready_order)
 {
-    const std::string image =
-        has_ready_order ? fmt::format("military_base_monitor_babl{}", framework().device().hdpi ? "@2x" : "") : "";
+    const std::string image = has_ready_order ? hdpi_texture_name("military_base_monitor_babl") : "";
     auto* status = building.facet<custom_status>();
     if (status && std::exchange(status->custom_status_image, image) != image)
         reload_textures(building);

@@ -30,7 +30,7 @@ std::string get_image_name_by_type_id(object_type_id type_id)
 std::string factory_name_for(object_type_id type_id)
 {
     const object_info* stage = craft_manager::get_required_factory_stage_object_info(type_id);
-    return stage ? get_stage_name(*stage) : "";
+    return stage ? stage->stage_name() : "";
 }
 
 void fill_tooltip(const window& dialog, const widget& tooltip, object_type_id type_id)

@@ -2,6 +2,7 @@
 
 #include "craft/craft_manager.h"
 #include "craft/craft_utils.h"
+#include "engine/platform/device.h"
 
 namespace city::craft {
 

@@ -45,6 +45,8 @@ struct object_info : with_facets {
 
     object_info(std::string type_name, json_view source);
 
+    /// The title of this stage of a building: its progress text, or its description when it has none.
+    const std::string& stage_name() const { return progress_text.empty() ? description : progress_text; }
     bool has_quest_tag(std::string_view tag) const;
     /// An empty `accessible_rooms` means every room.
     bool is_accessible_room(int room_id) const;

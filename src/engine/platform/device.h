@@ -32,4 +32,7 @@ struct platform_info {
     bool is_internet_available = true;
 };
 
+/// The name with "@2x" on a high-density screen.
+std::string hdpi_texture_name(std::string_view name);
+
 } // namespace city

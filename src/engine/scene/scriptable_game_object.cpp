@@ -164,9 +164,4 @@ bool scriptable_game_object::local_proc_do_move(local_state& state, vector2 dest
     return true;
 }
 
-std::string hdpi_texture_name(std::string_view name)
-{
-    return std::string(name) + (framework().device().hdpi ? "@2x" : "");
-}
-
 } // namespace city

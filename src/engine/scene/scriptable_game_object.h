@@ -346,7 +346,4 @@ private:
 using vorn_city_object_base = scriptable_game_object;
 class vorn_building_base : public vorn_city_object_base {};
 
-/// The name with "@2x" on a high-density screen.
-std::string hdpi_texture_name(std::string_view name);
-
 } // namespace city

@@ -18,7 +18,6 @@ public:
 
     /// See `widget::load_content`. A missing layout is a fault.
     bool build_from_resource(std::string_view layout, const widget& target);
-    bool has_layout(std::string_view layout) const { return m_paths.contains(layout); }
 
     widget create_widget(const widget& parent, std::string_view type, const rectangle& rect = {});
     /// A name that is given wins over the description's "tag".

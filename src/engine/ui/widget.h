@@ -24,6 +24,8 @@ enum class lumo_substrate_color_type {
 };
 enum class city_theme_button_type { none, orange, buy, blue, green, tab };
 enum class surf_font_outline_type { none, single, double_ };
+/// How much of its texture an image shows: a piece that repeats, or all of it with its ends.
+enum class image_source_type { part, fully };
 
 struct font_info {
     double size = 0;
@@ -186,6 +188,7 @@ public:
     self set_seady_progress_as_image(std::string_view placeholder) const;
     bool h_mirror() const;
     self set_h_mirror(bool mirrored) const;
+    self set_source_type(image_source_type type) const;
     self set_stretch(bool stretch) const;
     self set_ninepatch_info(ninepatch_info info) const;
 

@@ -2,7 +2,6 @@
 
 // The inside of a widget: for the engine and the headless tools. Features use the `widget` handle.
 
-#include "engine/ui/image_source.h"
 #include "engine/ui/view_module.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/widget_control.h"

@@ -111,6 +111,7 @@ widget::self widget::set_ninepatch_info(ninepatch_info info) const { return writ
 widget::self widget::set_image_name(std::string_view name) const { return write(*this, &widget_properties::image_name, name); }
 widget::self widget::set_remote_texture(std::string_view url) const { return write(*this, &widget_properties::remote_texture, url); }
 widget::self widget::set_h_mirror(bool mirrored) const { return write(*this, &widget_properties::h_mirror, mirrored); }
+widget::self widget::set_source_type(image_source_type type) const { return write(*this, &widget_properties::source_type, type); }
 widget::self widget::set_stretch(bool stretch) const { return write(*this, &widget_properties::stretch, stretch); }
 widget::self widget::set_pos(double pos) const { return write(*this, &widget_properties::pos, pos); }
 widget::self widget::set_seady_progress_as_image(std::string_view placeholder) const { return write(*this, &widget_properties::loading_image, placeholder); }

@@ -40,7 +40,7 @@ void military_base_bubble::set_content()
         return;
 
     bubble_stack stack(view(), section_spacing);
-    stack.add(child("caption")).set_caption(get_stage_name(object->info()));
+    stack.add(child("caption")).set_caption(object->info().stage_name());
     stack.add(child("background")).show();
     fill_progress(military_base(*object));
     stack.add(child("warehouse_button")).set_action(opens_page(military_base_warehouse));

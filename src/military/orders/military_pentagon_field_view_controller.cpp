@@ -3,6 +3,7 @@
 #include "engine/military/military_headquarters.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/platform/device.h"
 
 namespace city::military {
 namespace {

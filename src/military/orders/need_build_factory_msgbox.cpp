@@ -50,7 +50,7 @@ void need_build_factory_msgbox::show_building() const
 {
     child("label_to_complete_order_need").set_caption(tr("*CityMilitaryNeedBuildMsgBoxDescription", "You need:"));
     if (const object_info* building = find_info(needed_type_id)) {
-        child("label_factory_name").set_caption(get_stage_name(*building));
+        child("label_factory_name").set_caption(building->stage_name());
         child("reward_image").set_texture_name(building->shop_image_path);
         show_building_figures(view(), *building);
     }

@@ -52,7 +52,7 @@ void city_military_factory_bubble::set_content()
     m_time_left = object->time_left();
 
     bubble_stack stack(view(), section_spacing);
-    stack.add(child("caption")).set_caption(get_stage_name(object->info()));
+    stack.add(child("caption")).set_caption(object->info().stage_name());
     if (!fill_state(*object, stack))
         return;
     fill_production_button(stack.add(child("production")));

@@ -53,7 +53,7 @@ void production_hints::fill_unbuilt_line(std::string_view line_type, const widge
     if (const game_object* to_build = get_object_to_show_on_field(required)) {
         const std::string text =
             tr("*CityMilitaryProductionDlgRequireToProduce", "To produce this line require\n{require_name}");
-        label.set_caption(replace_field(text, "require_name", get_stage_name(*required)));
+        label.set_caption(replace_field(text, "require_name", required->stage_name()));
         button.set_action(leads_to(*to_build)).child("build_label").set_caption(tr("*CityBuildButtonText", "Build"));
     } else if (const vorn_quest* rank = line ? get_rank_quest_for_place(*line) : nullptr) {
         const std::string text =
@@ -80,7 +80,7 @@ void production_hints::fill_locked_contract(
         // The stage that is needed, which the one on the field has not reached.
         const object_info& needed = *find_info(get_object_to_build_on_field_type(contract));
         const widget label = cell.child("required_object_label").show();
-        label.set_caption(replace_field(label.caption(), "object_name", get_stage_name(needed)));
+        label.set_caption(replace_field(label.caption(), "object_name", needed.stage_name()));
         offer_to_build(cell, *building, is_line_built);
     }
 }

@@ -3,7 +3,6 @@
 #include "core/ui_utils.h"
 #include "engine/military/military_rank_windows.h"
 #include "engine/platform/strings.h"
-#include "engine/ui/image_source.h"
 #include "military/ranks/rank_rewards.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -29,12 +28,12 @@ void show_status_icon(const widget& cell, int icon)
 void round_left_end(const widget& cell)
 {
     const widget track = cell.child("progress_bg_left");
-    set_source_type(track, image_source_type::fully);
+    track.set_source_type(image_source_type::fully);
     track.set_position({cell.child("cell_top").rect().x, track.rect().y});
 
     const widget fill = cell.child(left_fill);
     fill.set_texture_name(get_device_texture_name("info_progress_fortune_wheel_2_left"));
-    set_source_type(fill, image_source_type::fully);
+    fill.set_source_type(image_source_type::fully);
 }
 
 void fill_reward(const widget& cell, int number, const object_info& reward, bool is_rank_ahead)
@@ -155,7 +154,7 @@ void rank_cells::show_current(const widget& cell, int position) const
     if (is_past_midpoint(position))
         return;
     fill_part_progress(fill, position, stretch_half::first);
-    set_source_type(fill, image_source_type::fully);
+    fill.set_source_type(image_source_type::fully);
 }
 
 void rank_cells::show_ahead(const widget& cell, int position) const

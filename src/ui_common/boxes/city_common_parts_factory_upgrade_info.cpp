@@ -26,7 +26,7 @@ void city_common_parts_factory_upgrade_info::on_init_dialog()
 
 void city_common_parts_factory_upgrade_info::fill_stage(const object_info& stage) const
 {
-    child("description").set_caption(get_stage_name(stage));
+    child("description").set_caption(stage.stage_name());
     child("widget_texture").set_ready_progress_as_indicator().set_texture_name(stage.shop_image_path);
     fill_property("exp_widget", stage.exp, "+");
     fill_property("power_widget", -bounded(stage.power_consume));

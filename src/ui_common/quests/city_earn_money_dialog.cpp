@@ -27,7 +27,7 @@ constexpr std::pair<std::string_view, std::string_view> fixed_icons[] = {
 
 std::string get_texture_name(std::string_view name)
 {
-    return ui_utils::get_device_texture_name(name) + (framework().device().hdpi ? "@2x" : "");
+    return hdpi_texture_name(ui_utils::get_device_texture_name(name));
 }
 
 std::optional<std::string> icon_of(std::string_view type_name)

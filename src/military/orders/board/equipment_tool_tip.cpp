@@ -23,7 +23,7 @@ struct advice {
 
 advice advise_building(const object_info& building)
 {
-    const std::string& name = get_stage_name(building);
+    const std::string& name = building.stage_name();
     return {name.empty() ? tr("*CityNeedingImprovement", "Need : {required}")
                          : replace_field(tr("*CityMilitaryNeed", "Need : {required}"), "required", name),
         tr("*CityBuildButtonText", "Build"), building.type_id};
