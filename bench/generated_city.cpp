@@ -2,6 +2,7 @@
 
 #include "app/features.h"
 #include "engine/clock.h"
+#include "engine/engine.h"
 #include "engine/model/game_state.h"
 #include "headless/scenario/player.h"
 #include "support/containers.h"

@@ -1,5 +1,6 @@
 #include "generated_city.h"
 
+#include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/windows.h"

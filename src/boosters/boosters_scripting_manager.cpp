@@ -9,6 +9,7 @@
 #include "core/ui_utils.h"
 #include "engine/boosters/boosted_factory.h"
 #include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"

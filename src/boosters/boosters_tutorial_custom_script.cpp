@@ -1,6 +1,7 @@
 #include "boosters/boosters_tutorial_custom_script.h"
 
 #include "boosters/seasonal_location.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/scene_view.h"

@@ -5,6 +5,7 @@
 #include "core/upgrade_caption.h"
 #include "engine/boosters/boosted_factory.h"
 #include "engine/boosters/production_chain.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"

@@ -8,6 +8,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_animations.h"
 #include "core/ui_utils.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"

@@ -2,6 +2,7 @@
 
 #include "craft/airplanes/airplane_fleet.h"
 #include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/country_codes.h"
 #include "engine/model/game.h"

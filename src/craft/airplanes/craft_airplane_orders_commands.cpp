@@ -4,6 +4,7 @@
 #include "craft/airplanes/airplane_destination.h"
 #include "craft/airplanes/airplane_fleet.h"
 #include "craft/airplanes/craft_airplane_orders_manager.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"

@@ -1,5 +1,6 @@
 #include "engine/awards/awards.h"
 
+#include "engine/engine.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/platform/formats.h"

@@ -108,6 +108,11 @@ const object_info_provider& delegate_obj_info::get_object_info_provider() const
     return framework().object_factory();
 }
 
+quest_service& delegate_obj_info::get_quests_processor() const
+{
+    return framework().quests_processor();
+}
+
 objects_checks& delegate_obj_info::get_objects_checks() const
 {
     return framework().cmd_processor().get_objects_checks();

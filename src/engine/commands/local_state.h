@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/commands/command.h"
-#include "engine/engine.h"
 #include "engine/model/drop.h"
 #include "support/error.h"
 
@@ -122,7 +121,7 @@ public:
     city_game& get_game() const;
     const object_info_provider& get_object_info_provider() const;
     objects_checks& get_objects_checks() const;
-    quest_service& get_quests_processor() const { return framework().quests_processor(); }
+    quest_service& get_quests_processor() const;
 };
 
 /// A command's rules: every check first (`fail` refuses), then the changes. `params` also holds "command" and

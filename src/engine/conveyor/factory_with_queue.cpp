@@ -1,6 +1,7 @@
 #include "engine/conveyor/factory_with_queue.h"
 
 #include "engine/conveyor/conveyor_commands.h"
+#include "engine/engine.h"
 #include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"

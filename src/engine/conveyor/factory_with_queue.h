@@ -5,6 +5,8 @@
 
 namespace city {
 
+class engine;
+
 constexpr std::string_view factory_with_queue_kind = "vorn_factory_with_queue_base";
 
 /// A production line: a building with a queue of contracts, run by the commands of conveyor_commands.h.

@@ -3,6 +3,7 @@
 #include "engine/collections/unique_building_controller.h"
 #include "engine/conveyor/conveyor_commands.h"
 #include "engine/conveyor/factory_with_queue.h"
+#include "engine/engine.h"
 #include "engine/military/military_base.h"
 #include "engine/military/military_helper_functions.h"
 #include "engine/model/game.h"

@@ -1,6 +1,7 @@
 #include "engine/quests/event_controllers.h"
 
 #include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
 #include "engine/quests/goals_controller.h"

@@ -1,6 +1,7 @@
 #include "engine/quests/goals_controller.h"
 
 #include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/model/field.h"
 #include "engine/model/misc_functions.h"

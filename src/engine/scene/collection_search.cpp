@@ -1,5 +1,6 @@
 #include "engine/scene/collection_search.h"
 
+#include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"

@@ -1,4 +1,5 @@
 #include "engine/craft/airplane_info.h"
+#include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"

@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_loops.h"
 #include "core/string_extensions.h"
+#include "engine/engine.h"
 #include "engine/military/military_base.h"
 #include "engine/military/military_config.h"
 #include "engine/model/field.h"

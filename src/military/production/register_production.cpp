@@ -1,6 +1,7 @@
 #include "military/production/register_production.h"
 
 #include "engine/conveyor/factory_with_queue.h"
+#include "engine/engine.h"
 #include "military/production/city_military_factory_bubble.h"
 #include "military/production/conveyor/remove_contract_dlg.h"
 #include "military/production/military_full_base_dlg.h"

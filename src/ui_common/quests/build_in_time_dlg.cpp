@@ -1,5 +1,6 @@
 #include "ui_common/quests/build_in_time_dlg.h"
 
+#include "engine/engine.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"

@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/preferences.h"

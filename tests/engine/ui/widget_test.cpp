@@ -1,3 +1,4 @@
+#include "engine/engine.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scriptable_widget.h"
 #include "ui_test.h"

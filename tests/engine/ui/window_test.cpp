@@ -1,5 +1,7 @@
 #include "ui_test.h"
 
+#include "engine/engine.h"
+
 namespace city {
 namespace {
 

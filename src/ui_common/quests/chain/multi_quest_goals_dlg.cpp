@@ -1,5 +1,6 @@
 #include "ui_common/quests/chain/multi_quest_goals_dlg.h"
 
+#include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/model/bounds.h"
 #include "engine/model/object_factory.h"

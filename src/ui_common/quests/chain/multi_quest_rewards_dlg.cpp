@@ -1,5 +1,6 @@
 #include "ui_common/quests/chain/multi_quest_rewards_dlg.h"
 
+#include "engine/engine.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
 #include "engine/platform/formats.h"
