@@ -33,10 +33,7 @@ std::string get_reward_image(const object_info& info)
 
 std::vector<vorn_reward_item> get_quest_rewards(const vorn_quest& quest)
 {
-    std::vector<vorn_reward_item> items;
-    for (const vorn_drop_roll_info& roll : quest.rewards.get_drop_action_rolls("complete"))
-        items.insert(items.end(), roll.items.begin(), roll.items.end());
-    return items;
+    return items_of(quest.rewards.get_drop_action_rolls("complete"));
 }
 
 const user_profile* get_player_profile()

@@ -48,6 +48,13 @@ std::string get_device_texture_name(std::string_view name)
     return std::string(name) + (framework().device().is_tablet ? "_ipad" : "");
 }
 
+void build_in_place(const widget& target, std::string_view layout)
+{
+    const rectangle rect = target.rect();
+    target.load_content(layout);
+    target.set_rect(rect);
+}
+
 void update_rect(const widget& parent, std::string_view tag, const std::function<void(rectangle&)>& change)
 {
     const widget target = parent.child(tag);

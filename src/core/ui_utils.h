@@ -19,6 +19,8 @@ inline std::string get_texture_name(std::string_view name)
     return get_device_texture_name(name);
 }
 
+/// Builds the layout into a widget, which keeps its rectangle.
+void build_in_place(const widget& target, std::string_view layout);
 /// Lets `change` edit the rectangle of the widget with that tag.
 void update_rect(const widget& parent, std::string_view tag, const std::function<void(rectangle&)>& change);
 /// Hides the keyboard of the edit widget with that tag, if there is one.

@@ -13,6 +13,7 @@
 #include "engine/ui/dialogs.h"
 #include "engine/ui/object_info_msgbox_params.h"
 #include "military/bases/military_base_upgrade_info_params.h"
+#include "ui_common/reward_info.h"
 
 namespace city::military::military_utils {
 namespace {
@@ -21,11 +22,6 @@ bool has_branch_tag(const object_info& info, std::string military_branch::*tag)
 {
     return std::ranges::any_of(get_military_equipment_config().military_info,
         [&](const auto& entry) { return info.has_quest_tag(entry.second.*tag); });
-}
-
-bool is_plain_reward(const object_info& info)
-{
-    return info.type_name == "exp" || info.type_name == "coins" || info.type_name == "gold" || info.is_material;
 }
 
 /// Empty for a reward without an information button.

@@ -16,6 +16,11 @@ bool is_counted_reward(const object_info& info)
     return info.is_material || info.is_pseudo || info.shop_department == "act_of_expanding";
 }
 
+bool is_plain_reward(const object_info& info)
+{
+    return info.is_material || info.type_name == "exp" || info.type_name == "coins" || info.type_name == "gold";
+}
+
 bool is_image_name(std::string_view name)
 {
     return !name.empty() && name != "_v1";
@@ -33,13 +38,6 @@ std::string generate_texture_name_by_info(const object_info& info, const image_f
     if (accepts("shop_image_path", info.shop_image_path))
         return info.shop_image_path;
     return accepts("image_path", info.image_path) ? info.image_path : info.icon_name;
-}
-
-void build_in_place(const widget& target, std::string_view layout)
-{
-    const rectangle rect = target.rect();
-    target.load_content(layout);
-    target.set_rect(rect);
 }
 
 } // namespace city

@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 #include "engine/model/object_factory.h"
 #include "engine/ui/dialogs.h"
-#include "support/containers.h"
 
 namespace city::competitions {
 namespace {
@@ -13,12 +12,6 @@ struct reward_placement_info {
 
     bool create; ///< As a reward it is built at once, and not stored.
 };
-
-bool has_info_window(const object_info& info)
-{
-    constexpr std::array currencies = {"exp", "coins", "gold"};
-    return !info.is_material && !contains(currencies, info.type_name);
-}
 
 bool is_built_house(const object_info& info)
 {
@@ -32,7 +25,7 @@ void fill_reward_cell(const widget& cell, shown_reward& reward)
     const object_info& info = *reward.info;
     cell.child("widget_image").set_texture_name(reward.image_name);
     cell.child("widget_label").set_caption(info.description);
-    cell.child("info_button").set_visible(has_info_window(info)).set_action([&info] {
+    cell.child("info_button").set_visible(!is_plain_reward(info)).set_action([&info] {
         framework().dialogs().show_object_info_msgbox(info.type_name);
     });
     if (reward.min_quantity > 0 && !is_built_house(info))

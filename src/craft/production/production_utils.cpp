@@ -48,11 +48,9 @@ std::string get_produce_material_image_small(const object_info& contract)
 
 std::optional<amount> find_gold_price(const drop_rolls& rolls)
 {
-    for (const vorn_drop_roll_info& roll : rolls) {
-        for (const vorn_reward_item& item : roll.items) {
-            if (item.type_name == "gold")
-                return -item.min_quantity;
-        }
+    for (const vorn_reward_item& item : items_of(rolls)) {
+        if (item.type_name == "gold")
+            return -item.min_quantity;
     }
     return std::nullopt;
 }

@@ -51,6 +51,14 @@ drop_rolls read_drop_rolls(json_view source)
     return rolls;
 }
 
+std::vector<vorn_reward_item> items_of(const drop_rolls& rolls)
+{
+    std::vector<vorn_reward_item> items;
+    for (const auto& roll : rolls)
+        items.insert(items.end(), roll.items.begin(), roll.items.end());
+    return items;
+}
+
 item_amounts check_drop_rolls_all_rewards(const drop_rolls& rolls)
 {
     item_amounts rewards;

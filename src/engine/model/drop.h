@@ -40,6 +40,9 @@ drop_rolls certain_rolls(const item_amounts& items, double roll = 0);
 /// Where their order matters, the items are a list of one-member objects.
 drop_rolls read_drop_rolls(json_view source);
 
+/// The items of all the rolls, in their order and whatever their chances.
+std::vector<vorn_reward_item> items_of(const drop_rolls& rolls);
+
 /// Everything that the rolls can give or take, by type name, at its minimum quantity.
 item_amounts check_drop_rolls_all_rewards(const drop_rolls& rolls);
 

@@ -1,5 +1,6 @@
 #include "ui_common/gifts/awards_dialog.h"
 
+#include "core/ui_utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/formats.h"
@@ -43,7 +44,7 @@ void awards_dialog::fill_cell_content(const widget& cell, int index)
 {
     const award& shown = awards().at(index);
     const object_info* info = find_reward_info(shown.name);
-    build_in_place(cell, m_style.layout);
+    ui_utils::build_in_place(cell, m_style.layout);
     cell.child(m_style.title_tag).set_caption(title_of(shown, info));
 
     const widget image = show_award_kind(cell, shown, info);

@@ -1,5 +1,6 @@
 #include "ui_common/gifts/city_awards_dlg.h"
 
+#include "core/ui_utils.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
@@ -79,7 +80,7 @@ void city_awards_dlg::fill_cells()
 {
     if (award_count() > most_fixed_cells) {
         const widget holder = child("spinboard_widget").show();
-        build_in_place(holder, "city_awards_spinboard");
+        ui_utils::build_in_place(holder, "city_awards_spinboard");
         list_widget(holder.child("spinboard")).set_delegate(spinboard_delegate());
         return;
     }

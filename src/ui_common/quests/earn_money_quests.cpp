@@ -59,12 +59,7 @@ std::vector<earn_money_row> earn_money_rows()
 
 amount get_earn_quest_count(const vorn_quest& quest)
 {
-    amount gold = 0;
-    for (const vorn_drop_roll_info& roll : quest.rewards.get_drop_action_rolls("complete"))
-        for (const vorn_reward_item& item : roll.items)
-            if (item.type_name == "gold")
-                gold = bounded_sum(gold, item.min_quantity);
-    return gold;
+    return check_drop_rolls_all_rewards(quest.rewards.get_drop_action_rolls("complete"))["gold"];
 }
 
 amount get_earn_count(const vorn_quest& quest)

@@ -18,9 +18,8 @@ std::optional<item_amounts> goal_rewards(const vorn_quest& quest, int index)
     if (!rolls)
         return std::nullopt;
     item_amounts rewards;
-    for (const vorn_drop_roll_info& roll : *rolls)
-        for (const vorn_reward_item& item : roll.items)
-            rewards[item.type_name] = item.min_quantity;
+    for (const vorn_reward_item& item : items_of(*rolls))
+        rewards[item.type_name] = item.min_quantity;
     return rewards;
 }
 

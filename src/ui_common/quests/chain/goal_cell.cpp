@@ -37,7 +37,7 @@ goal_cell::goal_cell(widget view, const vorn_quest& quest, int index, const devi
 void goal_cell::build(cell_state state) const
 {
     const bool is_locked = state == cell_state::inactive;
-    build_in_place(m_view.child("goal_bg").remove_childs(),
+    ui_utils::build_in_place(m_view.child("goal_bg").remove_childs(),
         m_style.layout(is_locked ? "multi_quest_goals_dlg_inactive_cell" : "multi_quest_goals_dlg_active_cell"));
     set_background(state);
     if (!is_locked)
@@ -58,7 +58,8 @@ void goal_cell::update() const
 void goal_cell::show_received() const
 {
     if (const widget container = m_view.find_child("rewards_container"))
-        build_in_place(container.remove_childs(), m_style.layout("multi_quest_goals_dlg_received_rewards_container"));
+        ui_utils::build_in_place(
+            container.remove_childs(), m_style.layout("multi_quest_goals_dlg_received_rewards_container"));
 }
 
 void goal_cell::set_background(cell_state state) const
@@ -108,9 +109,9 @@ void goal_cell::build_rewards_container(bool build) const
 void goal_cell::build_rewards(const widget& container, const item_amounts& rewards) const
 {
     if (std::ranges::all_of(keys_of(rewards), is_shown_in_cell)) {
-        build_in_place(container, m_style.layout("multi_quest_goals_dlg_rewards_container"));
+        ui_utils::build_in_place(container, m_style.layout("multi_quest_goals_dlg_rewards_container"));
     } else {
-        build_in_place(container, m_style.layout("multi_quest_goals_dlg_add_rewards_container"));
+        ui_utils::build_in_place(container, m_style.layout("multi_quest_goals_dlg_add_rewards_container"));
         container.child("info_btn").set_action(m_actions.show_rewards);
     }
     if (!show_quantity(container, "exp", rewards))
