@@ -27,8 +27,13 @@ private:
     std::optional<millis> m_next;
 };
 
-/// The period of a throttle whose next tick must come more than a second after the last.
-constexpr millis over_a_second = ms_per_second + 1;
+/// The period of a throttle that waits until strictly more than that time has passed.
+constexpr millis more_than(millis time)
+{
+    return time + 1;
+}
+
+constexpr millis over_a_second = more_than(ms_per_second);
 
 /// Lets work through at most once a period (next = tick + period), starting with the first call.
 class tick_throttle {

@@ -10,7 +10,6 @@ private:
     void set_content() override;
 
     callback page_opener(std::string_view page_name) const;
-    void shrink_by(const widget& removed, std::initializer_list<widget> above) const;
 };
 
 } // namespace city::craft

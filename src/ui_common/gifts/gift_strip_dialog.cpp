@@ -23,24 +23,23 @@ void gift_strip_dialog::handle_touch(const touch_event& touch)
 {
     if (touch.action == touch_action_move)
         return;
-    m_scroll_button = {};
+    m_page_step = 0;
+    m_rebuilds.reset();
     if (touch.action == touch_action_release)
         return;
     if (covers(child("btn_r_touch_w").screen_rect(), touch.point))
-        m_scroll_button.page_step = 1;
+        m_page_step = 1;
     else if (covers(child("btn_l_touch_w").screen_rect(), touch.point))
-        m_scroll_button.page_step = -1;
+        m_page_step = -1;
 }
 
 void gift_strip_dialog::on_timer(millis tick)
 {
-    if (m_scroll_button.page_step == 0)
+    if (m_page_step == 0)
         return;
-    turn_page(m_scroll_button.page_step);
-    if (tick - m_scroll_button.last_tick <= m_rebuild_period)
-        return;
-    m_scroll_button.last_tick = tick;
-    spinboard().update_content();
+    turn_page(m_page_step);
+    if (m_rebuilds.is_due(tick))
+        spinboard().update_content();
 }
 
 void gift_strip_dialog::turn_page(int step) const

@@ -2,6 +2,7 @@
 
 #include "engine/ui/dialog.h"
 #include "engine/ui/list.h"
+#include "support/throttle.h"
 #include "ui_common/reward_flight.h"
 
 namespace city {
@@ -11,7 +12,7 @@ namespace city {
 class gift_strip_dialog : public dialog {
 protected:
     /// While a finger scrolls the strip, its cells are rebuilt this often.
-    explicit gift_strip_dialog(millis rebuild_period) : m_rebuild_period(rebuild_period) {}
+    explicit gift_strip_dialog(millis rebuild_period) : m_rebuilds(more_than(rebuild_period)) {}
 
     void load_strip(std::string_view layout, list_delegate spinboard_delegate);
     list_widget spinboard() const { return list_widget(child("spinboard")); }
@@ -20,11 +21,6 @@ protected:
     static void report_unknown_gift(std::string_view type_name);
 
 private:
-    struct scroll_button {
-        int page_step = 0; ///< 0 while no finger is down.
-        millis last_tick = 0;
-    };
-
     /// Entry n is the type name that flies from `award_widget_tag(n)`.
     virtual std::vector<std::string> flying_gifts() const = 0;
 
@@ -34,8 +30,8 @@ private:
 
     void turn_page(int step) const;
 
-    millis m_rebuild_period;
-    scroll_button m_scroll_button;
+    int m_page_step = 0; ///< 0 while no finger is down.
+    tick_throttle m_rebuilds;
     reward_flight m_flight{*this};
 };
 

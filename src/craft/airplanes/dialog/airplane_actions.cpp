@@ -18,7 +18,7 @@
 namespace city::craft {
 namespace {
 
-using craft_airplanes_dlg_config::log_name;
+using craft_airplanes_dlg_config::log_prefix;
 using bubble_type = airplane_bubble_holder::bubble_type;
 
 constexpr std::string_view info_images_tag = "craft_airplanes";
@@ -41,7 +41,7 @@ bool airplane_actions::is_cell_available_for_clicks(
     std::string_view caller_name, std::string_view airplane_idx, bool is_bubble_called) const
 {
     if (m_animations.is_animated(airplane_idx)) {
-        vrblog("general", "{} {} animation's in process, skip", log_name, caller_name);
+        vrblog("general", "{} {} animation's in process, skip", log_prefix, caller_name);
         return false;
     }
     return !is_bubble_called || !m_bubbles.is_busy();
@@ -51,7 +51,7 @@ const airplane_cell* airplane_actions::find_cell(std::string_view caller_name, s
 {
     const airplane_cell* cell = m_dialog.find_cell(airplane_idx);
     if (!cell)
-        warnlog("{} {} can't get cell data by idx \"{}\"", log_name, caller_name, airplane_idx);
+        warnlog("{} {} can't get cell data by idx \"{}\"", log_prefix, caller_name, airplane_idx);
     return cell;
 }
 
@@ -173,13 +173,13 @@ void airplane_actions::on_put_products_in_slot_successed(const put_products_data
     constexpr std::string_view caller_name = "[on_put_products_in_slot_successed]";
     m_animations.try_animate_departure(put.airplane_idx, is_last_delivery);
     if (put.full_planes.empty())
-        vrblog("general", "{} {} full planes list is empty - no need to update other slots", log_name, caller_name);
+        vrblog("general", "{} {} full planes list is empty - no need to update other slots", log_prefix, caller_name);
 
     // The other planes' slots lose their ready look when the storage can no longer fill them.
     for (const std::string& other_idx : put.full_planes) {
         const airplane_cell* cell = m_dialog.find_cell(other_idx);
         if (!cell)
-            errlog("{} {} can't find cell data by idx \"{}\"", log_name, caller_name, other_idx);
+            errlog("{} {} can't find cell data by idx \"{}\"", log_prefix, caller_name, other_idx);
         else if (has_slot_for(cell->order, put.item_name, false))
             m_dialog.update_cell(other_idx, false);
     }
@@ -215,7 +215,7 @@ void airplane_actions::on_info_button_pressed()
         .default_captions = {"Make goods in factories and stores", "Send them by planes to other cities",
             "Get building materials and experience!"}};
     if (!show_mechanics_info(info_images_tag, options)) {
-        errlog("{} [on_info_button_pressed] error: invalid mechanics info images by tag \"{}\"", log_name,
+        errlog("{} [on_info_button_pressed] error: invalid mechanics info images by tag \"{}\"", log_prefix,
             info_images_tag);
     }
 }

@@ -8,7 +8,7 @@
 namespace city::craft {
 namespace {
 
-using craft_airplanes_dlg_config::log_name;
+using craft_airplanes_dlg_config::log_prefix;
 
 constexpr double movement_seconds = 1.5;
 
@@ -65,7 +65,7 @@ bool airplane_animations::check_animation_in_process(std::string_view caller_nam
 {
     if (!postpone_update(airplane_idx))
         return false;
-    errlog("{} {} animation's in process, skip", log_name, caller_name);
+    errlog("{} {} animation's in process, skip", log_prefix, caller_name);
     return true;
 }
 
@@ -74,8 +74,8 @@ airplane_cell* airplane_animations::find_cell(std::string_view caller_name, std:
     airplane_cell* cell = m_dialog.find_cell(airplane_idx);
     if (cell && cell->order.airplane_stage)
         return cell;
-    errlog(
-        "{} {} can't get cell data by idx \"{}\" or airplane cell/data is empty", log_name, caller_name, airplane_idx);
+    errlog("{} {} can't get cell data by idx \"{}\" or airplane cell/data is empty", log_prefix, caller_name,
+        airplane_idx);
     return nullptr;
 }
 
@@ -148,7 +148,7 @@ void airplane_animations::on_force_order_successed(const std::string& airplane_i
         return;
     // As a rule it is this redraw that starts the landing.
     if (!m_dialog.update_cell_save(airplane_idx))
-        errlog("{} [try_animate_arrival] can't update cell with idx \"{}\"", log_name, airplane_idx);
+        errlog("{} [try_animate_arrival] can't update cell with idx \"{}\"", log_prefix, airplane_idx);
     else if (!is_animated(airplane_idx))
         try_animate_arrival(airplane_idx);
 }
@@ -168,11 +168,11 @@ bool airplane_animations::show_barn_update_animation(const std::string& airplane
     if (!cell) {
         errlog(
             "{} [show_barn_update_animation] can't show animation for plane {} 'cause dialog is empty or hasn't data",
-            log_name, airplane_idx);
+            log_prefix, airplane_idx);
         return false;
     }
     if (cell->ground.rewards().empty()) {
-        errlog("{} [show_barn_update_animation] can't get rewards info by idx \"{}\"", log_name, airplane_idx);
+        errlog("{} [show_barn_update_animation] can't get rewards info by idx \"{}\"", log_prefix, airplane_idx);
         return false;
     }
 

@@ -46,12 +46,12 @@ bool airplane_cell::draw(bool does_factories_created)
 const object_info* airplane_cell::find_order_stage() const
 {
     if (!order.airplane_stage) {
-        errlog("{} [update_cell] wrong airplane data with idx \"{}\"", log_name, order.airplane_idx);
+        errlog("{} [update_cell] wrong airplane data with idx \"{}\"", log_prefix, order.airplane_idx);
         return nullptr;
     }
     const object_info* stage = find_info(order.type_name);
     if (!stage)
-        errlog("{} [update_cell] can't get airplane info by type name \"{}\"", log_name, order.type_name);
+        errlog("{} [update_cell] can't get airplane info by type name \"{}\"", log_prefix, order.type_name);
     return stage;
 }
 

@@ -11,9 +11,7 @@
 namespace city::craft {
 namespace {
 
-using craft_airplanes_dlg_config::log_name;
-
-constexpr millis tick_dt = 300;
+using craft_airplanes_dlg_config::log_prefix;
 
 /// A plane that has none stands in the list with a placeholder.
 std::optional<airplane_order> fresh_order(std::string_view airplane_idx)
@@ -45,7 +43,7 @@ void craft_airplanes_dlg::on_init_dialog()
 
 void craft_airplanes_dlg::give_up(std::string_view reason) const
 {
-    errlog("{} [on_init_dialog] {}", log_name, reason);
+    errlog("{} [on_init_dialog] {}", log_prefix, reason);
     close();
 }
 
@@ -54,10 +52,10 @@ bool craft_airplanes_dlg::update_dialog(bool is_first_launch)
     craft_airplane_data& model = airplanes_manager().data();
     std::vector<airplane_order> orders = model.get_airplanes();
     if (orders.empty()) {
-        errlog("{} [update_dialog] can't get airplanes", log_name);
+        errlog("{} [update_dialog] can't get airplanes", log_prefix);
         return false;
     }
-    conlog("{} [update_dialog] successfully started", log_name);
+    conlog("{} [update_dialog] successfully started", log_prefix);
 
     m_animations.clear_animation_data();
     m_airplanes_data = std::move(orders);
@@ -80,7 +78,7 @@ widget craft_airplanes_dlg::create_cell(const widget& list, int index, const rec
     const widget cell = list.create_child("craft_airplanes_cell", rect);
     const airplane_order* order = element_at(m_airplanes_data, index);
     if (!order) {
-        errlog("{} [create_cell] can't get airplane data by index {}", log_name, index + 1);
+        errlog("{} [create_cell] can't get airplane data by index {}", log_prefix, index + 1);
         return cell;
     }
 
@@ -100,12 +98,12 @@ airplane_cell* craft_airplanes_dlg::find_cell(std::string_view airplane_idx)
 bool craft_airplanes_dlg::update_cell(const std::string& airplane_idx, bool update_data)
 {
     if (m_animations.postpone_update(airplane_idx)) {
-        vrblog("general", "{} [update_cell] animation's in process, delay cell update", log_name);
+        vrblog("general", "{} [update_cell] animation's in process, delay cell update", log_prefix);
         return true;
     }
     airplane_cell* cell = find_cell(airplane_idx);
     if (!cell) {
-        errlog("{} [update_cell] can't find cell data by idx \"{}\"", log_name, airplane_idx);
+        errlog("{} [update_cell] can't find cell data by idx \"{}\"", log_prefix, airplane_idx);
         return false;
     }
 
@@ -113,7 +111,7 @@ bool craft_airplanes_dlg::update_cell(const std::string& airplane_idx, bool upda
     if (update_data) {
         std::optional<airplane_order> order = fresh_order(airplane_idx);
         if (!order) {
-            errlog("{} [update_cell] can't find airplane cell or data by idx \"{}\"", log_name, airplane_idx);
+            errlog("{} [update_cell] can't find airplane cell or data by idx \"{}\"", log_prefix, airplane_idx);
             return false;
         }
         cell->order = std::move(*order);
@@ -151,9 +149,8 @@ void craft_airplanes_dlg::notify_callback(const notification& event)
 
 void craft_airplanes_dlg::on_timer(millis tick)
 {
-    if (tick <= m_num_tick)
+    if (!m_refresh.is_due(tick))
         return;
-    m_num_tick = tick + tick_dt;
 
     const std::int64_t now = game().get_server_time_sec();
     const bool has_second_passed = std::exchange(m_server_time, now) != now;
@@ -167,7 +164,7 @@ void craft_airplanes_dlg::on_timer(millis tick)
 
 void craft_airplanes_dlg::end_dialog()
 {
-    conlog("{} [end_dialog] called", log_name);
+    conlog("{} [end_dialog] called", log_prefix);
     m_animations.clear_animation_data();
     m_bubbles.close_bubble();
 }

@@ -4,6 +4,7 @@
 #include "craft/airplanes/dialog/airplane_animations.h"
 #include "craft/airplanes/dialog/airplane_cell.h"
 #include "engine/scene/object_dialog_params.h"
+#include "support/throttle.h"
 
 namespace city::craft {
 
@@ -38,7 +39,8 @@ private:
     name_map<airplane_cell> m_cells_data;
     bool m_does_factories_created = false;
 
-    millis m_num_tick = 0;
+    static constexpr millis tick_dt = 300;
+    tick_throttle m_refresh{more_than(tick_dt)};
     std::optional<std::int64_t> m_server_time;
     bool m_colon_visible = false;
 
