@@ -12,7 +12,7 @@
 #include "competitions/rewards/competition_progress_reward_dlg.h"
 #include "competitions/rewards/competition_reward_info_dlg.h"
 #include "competitions/rewards/event_quests_success_dlg.h"
-#include "engine/competitions/register_competitions.h"
+#include "engine/competitions/register.h"
 #include "engine/engine.h"
 
 namespace city {

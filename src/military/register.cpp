@@ -2,12 +2,12 @@
 
 #include "engine/collections/unique_building_controller.h"
 #include "engine/engine.h"
-#include "military/bases/register_bases.h"
-#include "military/competition/register_competition.h"
-#include "military/orders/register_orders.h"
-#include "military/production/register_production.h"
-#include "military/ranks/register_ranks.h"
-#include "military/unique/register_unique_buildings.h"
+#include "military/bases/register.h"
+#include "military/competition/register.h"
+#include "military/orders/register.h"
+#include "military/production/register.h"
+#include "military/ranks/register.h"
+#include "military/unique/register.h"
 
 namespace city {
 

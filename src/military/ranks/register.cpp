@@ -1,4 +1,4 @@
-#include "military/ranks/register_ranks.h"
+#include "military/ranks/register.h"
 
 #include "engine/engine.h"
 #include "military/ranks/military_rank_alert.h"

@@ -1,4 +1,4 @@
-#include "military/orders/register_orders.h"
+#include "military/orders/register.h"
 
 #include "engine/engine.h"
 #include "engine/military/military_headquarters.h"

@@ -1,4 +1,4 @@
-#include "military/production/register_production.h"
+#include "military/production/register.h"
 
 #include "engine/conveyor/factory_with_queue.h"
 #include "engine/engine.h"

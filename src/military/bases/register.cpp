@@ -1,4 +1,4 @@
-#include "military/bases/register_bases.h"
+#include "military/bases/register.h"
 
 #include "engine/engine.h"
 #include "military/bases/military_base_baff_info_dlg.h"

@@ -1,9 +1,9 @@
-#include "craft/order_board/orders_plate.h"
+#include "craft/order_board/dialog/orders_plate.h"
 
 #include "craft/order_board/craft_board_order_checks.h"
-#include "craft/order_board/craft_board_orders_cell.h"
 #include "craft/order_board/craft_board_orders_manager.h"
-#include "craft/order_board/craft_board_orders_products_cell.h"
+#include "craft/order_board/dialog/craft_board_orders_cell.h"
+#include "craft/order_board/dialog/craft_board_orders_products_cell.h"
 #include "engine/quests/tutorial.h"
 #include "ui_common/order_board_views.h"
 #include "ui_common/price_labels.h"

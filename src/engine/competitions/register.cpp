@@ -1,4 +1,4 @@
-#include "engine/competitions/register_competitions.h"
+#include "engine/competitions/register.h"
 
 #include "engine/commands/command_processor.h"
 #include "engine/competitions/city_competition_windows.h"

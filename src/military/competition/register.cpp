@@ -1,4 +1,4 @@
-#include "military/competition/register_competition.h"
+#include "military/competition/register.h"
 
 #include "engine/engine.h"
 #include "engine/quests/quest_windows.h"

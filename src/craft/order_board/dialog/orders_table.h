@@ -1,6 +1,6 @@
 #pragma once
 
-#include "craft/order_board/craft_board_orders_cell.h"
+#include "craft/order_board/dialog/craft_board_orders_cell.h"
 #include "ui_common/order_board_views.h"
 
 namespace city::craft {

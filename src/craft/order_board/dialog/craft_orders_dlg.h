@@ -1,8 +1,8 @@
 #pragma once
 
 #include "craft/order_board/craft_board_orders_manager.h"
-#include "craft/order_board/orders_plate.h"
-#include "craft/order_board/orders_table.h"
+#include "craft/order_board/dialog/orders_plate.h"
+#include "craft/order_board/dialog/orders_table.h"
 #include "engine/ui/dialog.h"
 #include "ui_common/order_animations.h"
 

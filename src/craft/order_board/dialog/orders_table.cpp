@@ -1,4 +1,4 @@
-#include "craft/order_board/orders_table.h"
+#include "craft/order_board/dialog/orders_table.h"
 
 #include "craft/order_board/craft_board_order_checks.h"
 #include "craft/order_board/craft_board_orders_manager.h"

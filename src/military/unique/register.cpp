@@ -1,4 +1,4 @@
-#include "military/unique/register_unique_buildings.h"
+#include "military/unique/register.h"
 
 #include "engine/engine.h"
 #include "engine/scene/object_classes.h"

@@ -1,4 +1,4 @@
-#include "craft/order_board/craft_need_build_factory_msgbox.h"
+#include "craft/order_board/dialog/craft_need_build_factory_msgbox.h"
 
 #include "craft/craft_manager.h"
 #include "craft/order_board/craft_board_orders_manager.h"

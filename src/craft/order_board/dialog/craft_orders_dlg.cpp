@@ -1,4 +1,4 @@
-#include "craft/order_board/craft_orders_dlg.h"
+#include "craft/order_board/dialog/craft_orders_dlg.h"
 
 #include "core/ui_dialogs.h"
 #include "craft/craft_manager.h"

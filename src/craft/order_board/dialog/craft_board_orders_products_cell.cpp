@@ -1,4 +1,4 @@
-#include "craft/order_board/craft_board_orders_products_cell.h"
+#include "craft/order_board/dialog/craft_board_orders_products_cell.h"
 
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
