@@ -40,7 +40,10 @@ void play_scenario(const std::string& file, const host_options& options)
 
 void check_scenario(headless::check& check, const std::string& file, const host_options& options)
 {
-    const auto [summary, failures] = check({register_features, options.data_folder}, file, options.checks);
+    headless::game_setup setup{register_features, options.data_folder};
+    if (options.verbose)
+        setup.on_line = [](const log_line& line) { std::cout << headless::to_text(line) << std::endl; };
+    const auto [summary, failures] = check(setup, file, options.checks);
     for (const std::string& failure : failures)
         std::cout << failure << '\n';
     if (!failures.empty())

@@ -27,11 +27,11 @@ int main(int argc, char** argv)
         CLI::App* command = program.add_subcommand(name, description);
         command->option_defaults()->always_capture_default();
         command->add_option("FILE", files, "Scenarios (docs/scenarios.md)")->required();
+        command->add_flag("-v,--verbose", options.verbose, "Show every line of the transcript");
         return command;
     };
 
     CLI::App* play = add_scenario_command("play", "Play scenarios, each in a fresh game; - is standard input");
-    play->add_flag("-v,--verbose", options.verbose, "Also show notifications, sounds and log lines");
 
     CLI::App* random_play = add_scenario_command("random-play", "Play on at random from the end of each scenario");
     random_play->add_option("--seed", options.checks.first_seed, "Of the first game; odd is a phone, even a tablet");

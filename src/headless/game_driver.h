@@ -9,6 +9,8 @@ namespace city::headless {
 struct game_setup {
     std::function<void(engine&)> register_features;
     std::string data_folder = "data";
+    /// Hears each line of the transcript as it is written.
+    std::function<void(const log_line&)> on_line;
 };
 
 /// One fresh game without a screen: the engine, the server that it talks to, and the record of what it did.

@@ -82,7 +82,7 @@ private:
 
 check_result check_bad_input(const game_setup& setup, const std::string& scenario, const check_options& options)
 {
-    trial_runner trials;
+    trial_runner trials(/*looks_for_leaks=*/false);
     trials.run([&] { bad_input_run(trials, setup, scenario, options).play(); });
     return {fmt::format("{} damaged inputs", trials.count()), trials.failures()};
 }

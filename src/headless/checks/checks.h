@@ -7,8 +7,8 @@ namespace city::headless {
 
 struct check_options {
     int first_seed = 1;
-    int games = 2;   ///< With one seed after the other; odd ones play on a phone and even ones on a tablet.
-    int steps = 150; ///< Of each random game.
+    int games = 4;   ///< With one seed after the other; odd ones play on a phone and even ones on a tablet.
+    int steps = 200; ///< Of each random game.
     int rounds = 1;  ///< Trials for each input and kind of damage; 0 is as many as it takes to damage every member.
 };
 

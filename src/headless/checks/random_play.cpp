@@ -60,7 +60,7 @@ check_result check_random_play(const game_setup& setup, const std::string& scena
 {
     const std::string path = json_value(std::filesystem::absolute(scenario).string()).dump();
     const int end_seed = options.first_seed + options.games;
-    trial_runner trials;
+    trial_runner trials(/*looks_for_leaks=*/true);
     for (int first = options.first_seed; first < std::min(options.first_seed + 2, end_seed); ++first) {
         // The scenario may have been written for the other device, so its expectations do not count.
         const std::string opening = fmt::format("device {}\ntry include {}", first % 2 ? "phone" : "tablet", path);

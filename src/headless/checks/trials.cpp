@@ -49,7 +49,8 @@ std::string cause_of_death(int status)
 
 } // namespace
 
-trial_runner::trial_runner() : m_notes(std::tmpfile(), std::fclose)
+trial_runner::trial_runner(bool looks_for_leaks)
+    : m_notes(std::tmpfile(), std::fclose), m_looks_for_leaks(looks_for_leaks)
 {
     if (!m_notes)
         fail("no temporary file: {}", std::strerror(errno));
@@ -66,9 +67,11 @@ void trial_runner::run(const callback& body)
         note(as_comment(fmt::format("FAILED: {}", failure.what())));
         std::_Exit(exit_code_after_error);
     }
-    // The orderly way out, on which leaks are looked for.
-    if (m_is_in_trial)
+    if (!m_is_in_trial)
+        return;
+    if (m_looks_for_leaks)
         std::exit(EXIT_SUCCESS);
+    std::_Exit(EXIT_SUCCESS);
 }
 
 bool trial_runner::branch(std::string_view title)

@@ -10,7 +10,8 @@ namespace city::headless {
 /// ends it (a crash, a sanitizer, a leak, an endless loop) leaves the original to tell what it was doing.
 class trial_runner {
 public:
-    trial_runner();
+    /// The search for leaks takes longer than a short trial does.
+    explicit trial_runner(bool looks_for_leaks);
 
     /// Runs the body, which owns the game and may `branch`. A trial ends when its copy of the body does.
     void run(const callback& body);
@@ -30,6 +31,7 @@ private:
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_notes;
     std::vector<std::string> m_failures;
+    bool m_looks_for_leaks;
     int m_count = 0;
     bool m_is_in_trial = false;
 };
