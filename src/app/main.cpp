@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     bad_input->add_option("--seed", options.checks.first_seed, "Chooses the members that are damaged");
     bad_input->add_option(
         "--rounds", options.checks.rounds, "For each input and kind of damage; 0 covers every member");
+    bad_input->add_option("--damage", options.checks.damage, "Only this kind, such as huge or missing");
 
     CLI::App* save_and_load =
         add_scenario_command("save-and-load", "Load each scenario's last state into a fresh game");

@@ -14,8 +14,8 @@ class bad_input_run {
 public:
     bad_input_run(
         trial_runner& trials, const game_setup& setup, const std::string& scenario, const check_options& options)
-        : m_trials(trials), m_scenario(scenario), m_seed(options.first_seed),
-          m_vandal(dice(m_seed, scenario), options.rounds), m_driver(setup)
+        : m_trials(trials), m_scenario(scenario), m_seed(options.first_seed), m_vandal(dice(m_seed, scenario), options),
+          m_driver(setup)
     {
         m_driver.server().tamper_with_node = [this](state_node& node) { tamper(node); };
         m_driver.server().tamper_with_reply = [this](std::string& reply) {

@@ -107,45 +107,53 @@ std::string abridged(const std::string& text)
     return text.size() > longest ? text.substr(0, longest) + "..." : text;
 }
 
+/// Nothing when the damage applies to none of the places.
+std::optional<damaged_input> damaged_copy(
+    const document& whole, const place_list& places, const damage_kind& kind, bool must_parse, dice& chance)
+{
+    const auto in_texts = parts_in_texts(whole);
+    std::map<const document*, std::string> replacements;
+    std::string description = fmt::format("{}:", kind.name);
+    for (const document* place : places) {
+        const std::string sound = place->write();
+        std::string broken = kind.replace({*place, sound, must_parse && !in_texts.contains(place), chance});
+        if (broken == sound)
+            continue;
+        description += fmt::format(" {}={}", place->path, abridged(broken));
+        replacements[place] = std::move(broken);
+    }
+    if (replacements.empty())
+        return std::nullopt;
+    return damaged_input{description, whole.write([&](const document& part, std::string written) {
+                             const std::string* broken = find_in(replacements, &part);
+                             return broken ? *broken : written;
+                         })};
+}
+
 } // namespace
 
 std::vector<damaged_input> vandal::damage(const std::string& text, bool must_parse)
 {
-    const auto parsed = json_value::parse(text);
-    const document whole(parsed ? parsed->view() : json_value(text).view());
-    const auto in_texts = parts_in_texts(whole);
-
+    const document whole(json_value::parse(text).value_or(text).view());
     place_list fresh;
     whole.write([&](const document& part, std::string written) {
         if (m_seen.insert(part.path + "=" + written).second)
             fresh.push_back(&part);
         return written;
     });
-    const auto groups = group(fresh);
 
     std::vector<damaged_input> copies;
+    auto groups = group(fresh);
     for (const damage_kind& kind : damage_kinds) {
-        const std::size_t first = m_dice.below(std::max<std::size_t>(groups.size(), 1));
-        for (std::size_t tried = 0, made = 0; tried < groups.size() && (m_rounds == 0 || int(made) < m_rounds);
-             ++tried) {
-            std::map<const document*, std::string> replacements;
-            std::vector<std::string> changes;
-            for (const document* place : groups[(first + tried) % groups.size()]) {
-                const std::string sound = place->write();
-                std::string broken = kind.replace({*place, sound, must_parse && !in_texts.contains(place), m_dice});
-                if (broken == sound)
-                    continue;
-                changes.push_back(fmt::format("{}={}", place->path, abridged(broken)));
-                replacements[place] = std::move(broken);
+        if (groups.empty() || (!m_options.damage.empty() && m_options.damage != kind.name))
+            continue;
+        std::ranges::rotate(groups, groups.begin() + static_cast<int>(m_dice.below(groups.size())));
+        for (int made = 0; const place_list& places : groups) {
+            if (auto copy = damaged_copy(whole, places, kind, must_parse, m_dice)) {
+                copies.push_back(std::move(*copy));
+                if (++made == m_options.rounds)
+                    break;
             }
-            if (changes.empty())
-                continue;
-            ++made;
-            copies.push_back({fmt::format("{}: {}", kind.name, join(changes, " ")),
-                whole.write([&](const document& part, std::string written) {
-                    const std::string* broken = find_in(replacements, &part);
-                    return broken ? *broken : written;
-                })});
         }
     }
     return copies;

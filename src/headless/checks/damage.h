@@ -1,5 +1,6 @@
 #pragma once
 
+#include "headless/checks/checks.h"
 #include "headless/checks/dice.h"
 
 namespace city::headless {
@@ -12,15 +13,14 @@ struct damaged_input {
 /// Makes damaged copies of JSON texts. It remembers what it has seen, and spends nothing on the same value twice.
 class vandal {
 public:
-    /// `rounds` is the number of copies for each kind of damage; 0 is enough to do each to every member.
-    vandal(dice chance, int rounds) : m_dice(chance), m_rounds(rounds) {}
+    vandal(dice chance, check_options options) : m_dice(chance), m_options(std::move(options)) {}
 
     /// With `must_parse`, the copies are still JSON, and only the texts in them may be broken.
     std::vector<damaged_input> damage(const std::string& text, bool must_parse);
 
 private:
     dice m_dice;
-    int m_rounds;
+    check_options m_options;
     std::set<std::string> m_seen;
 };
 
