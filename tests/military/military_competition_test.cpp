@@ -81,6 +81,36 @@ TEST_F(military_competition, the_top_opens_at_the_own_row_below_the_markers)
     play("open military_competition_top_dlg\nexpect widget competition_table scroll_pos=223");
 }
 
+TEST_F(military_competition, each_marker_stands_below_the_last_row_that_reaches_it)
+{
+    start_with_rating(130);
+    const auto slot = competitions::competition_scripting().get_military_competition_data();
+    ASSERT_TRUE(slot && slot->top);
+    // The rows have 900, 600, 300, 150, 130 and 50 points. Of equal thresholds the progress reward's comes first.
+    const std::tuple<amount, amount, std::string_view> cases[] = {
+        {500, 200, "900 600 progress 300 main 150 130 50"},
+        {200, 500, "900 600 main 300 progress 150 130 50"},
+        {300, 300, "900 600 300 progress main 150 130 50"},
+        {1000, 1000, "progress main 900 600 300 150 130 50"},
+    };
+    for (const auto& [progress_points, main_prize_points, cells] : cases) {
+        slot->points_progress_reward = progress_points;
+        slot->min_points_for_reward = main_prize_points;
+        play("open military_competition_top_dlg");
+        std::string shown;
+        for (int index = 0; index < 8; ++index) {
+            const widget cell = at(fmt::format("competition_table/{}", index));
+            const bool is_marker = cell.child("progres_reward_cell").visible();
+            const bool is_progress = cell.child("get_progress_reward").visible();
+            shown += index == 0 ? "" : " ";
+            shown +=
+                is_marker ? (is_progress ? "progress" : "main") : cell.child("user_cell").child("rating").caption();
+        }
+        EXPECT_EQ(shown, cells);
+        play("back");
+    }
+}
+
 TEST_F(military_competition, a_top_that_failed_is_explained)
 {
     play("http refuse get_competition_top_place");
