@@ -74,7 +74,7 @@ TEST_F(airplane_orders_test, malformed_orders_do_no_harm)
 
     receive("state", R"("id": 1e30, "as": -4, "ft": -1e30, "pe": "1e30", "s": [7, {"q": 1e30, "aq": -1e30}])");
     play("action 4001 action_show_custom_dialog\nwait 1s\nexpect object 4001 status_image=status_in_route");
-    EXPECT_TRUE(logged("can't get airplane info by type name"));
+    EXPECT_TRUE(logged("wrong airplane data with idx \"airplane_heron\""));
 }
 
 TEST_F(airplane_orders_test, an_answer_keeps_the_progress_that_the_server_has_not_seen)
