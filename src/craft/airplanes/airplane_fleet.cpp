@@ -77,6 +77,12 @@ const object_info* find_airplane_reward_info(std::string_view type_name)
     return framework().object_factory().get_surrogate_object_info_by_type_name(game().resolve_need_material(type_name));
 }
 
+void show_at_airport(game_object& plane, bool is_in_flight)
+{
+    plane.set_drawing_enabled("plane", !is_in_flight);
+    plane.set_drawing_enabled("bubble", is_in_flight);
+}
+
 amount get_airplane_force_cost(const game_object& plane)
 {
     const millis time_left = plane.time_left();

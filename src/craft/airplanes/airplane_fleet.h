@@ -35,6 +35,9 @@ std::string get_airplane_index_by_type_id(object_type_id type_id);
 /// What a slot's reward is at the moment: an item, the needed material, or money. Null when it is unknown.
 const object_info* find_airplane_reward_info(std::string_view type_name);
 
+/// A plane in flight is not drawn at the airport; its bubble stands there instead.
+void show_at_airport(game_object& plane, bool is_in_flight);
+
 /// In tarvbucks, for the flight time that is left now.
 amount get_airplane_force_cost(const game_object& plane);
 

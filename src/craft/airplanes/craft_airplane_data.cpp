@@ -76,7 +76,7 @@ vorn_object_state loading_state(const airplane_order& order)
 void show_phase(game_object& plane, const airplane_order& order)
 {
     const millis flight_left = order.get_cooldown_time() * ms_per_second;
-    plane.set_drawing_enabled("bubble", flight_left > 0);
+    show_at_airport(plane, flight_left > 0);
     if (!order.is_sent()) {
         plane.object_state = loading_state(order);
     } else if (flight_left <= 0) {
@@ -86,7 +86,6 @@ void show_phase(game_object& plane, const airplane_order& order)
     } else {
         plane.process_end = flight_left + game().get_server_time_msec() - game().get_update_timestamp();
         plane.object_state = object_state_working;
-        plane.set_drawing_enabled("plane", false);
     }
 }
 

@@ -111,6 +111,7 @@ vorn_cmd_local_status set_phase(local_state& state, game_object& plane, vorn_obj
 {
     plane.process_end = flight_time;
     plane.object_state = phase;
+    show_at_airport(plane, phase == object_state_working);
     return field_changed(state, plane);
 }
 

@@ -29,6 +29,7 @@ bool craft_plane_object::local_proc_tick(const command_params&, local_state&, de
 {
     native().process_end = 0;
     native().object_state = object_state_abandoned;
+    show_at_airport(native(), false);
 
     craft_airplane_data& model = airplanes_manager().data();
     if (std::optional<airplane_order> order = model.get_airplane_data_by_object_id(id())) {

@@ -74,7 +74,7 @@ TEST_F(airplane_orders_test, malformed_orders_do_no_harm)
 
     receive("state", R"("id": 1e30, "as": -4, "ft": -1e30, "pe": "1e30", "s": [7, {"q": 1e30, "aq": -1e30}])");
     play("action 4001 action_show_custom_dialog\nwait 1s\nexpect object 4001 status_image=status_in_route");
-    EXPECT_TRUE(logged("can't get airplane info by type name"));
+    EXPECT_TRUE(logged("wrong airplane data with idx \"airplane_heron\""));
 }
 
 TEST_F(airplane_orders_test, an_answer_keeps_the_progress_that_the_server_has_not_seen)
@@ -135,7 +135,11 @@ TEST_F(airplane_orders_test, a_full_state_puts_the_plane_into_the_phase_of_its_o
         SCOPED_TRACE(each.members);
         receive("state", with_slot(full_slot, each.members));
         model().update_airplanes_statuses();
-        EXPECT_EQ(find_object(4001)->object_state, each.state);
+        const game_object& plane = *find_object(4001);
+        EXPECT_EQ(plane.object_state, each.state);
+        // Away, the plane leaves its bubble at the airport.
+        EXPECT_EQ(plane.is_drawing_enabled("plane"), each.state != object_state_working);
+        EXPECT_EQ(plane.is_drawing_enabled("bubble"), each.state == object_state_working);
         EXPECT_EQ(std::ssize(traced("sent airplane_send_order")), each.sends);
     }
 }
@@ -148,6 +152,7 @@ TEST_F(airplane_orders_test, a_flight_outlasts_an_answer_that_mentions_its_plane
         expect object 4001 status_image=status_in_route time_left=60000
         jump 60s
         expect object 4001 status_image=status_factory_ready)");
+    EXPECT_TRUE(find_object(4001)->is_drawing_enabled("plane"));
 
     // The order counts whole seconds, so its time can be up a moment before the plane's.
     play("jump 500ms");

@@ -45,7 +45,7 @@ bool airplane_cell::draw(bool does_factories_created)
 
 const object_info* airplane_cell::find_order_stage() const
 {
-    if (!order.airplane_stage) {
+    if (!order.airplane_stage || order.type_name.empty()) {
         errlog("{} [update_cell] wrong airplane data with idx \"{}\"", log_prefix, order.airplane_idx);
         return nullptr;
     }
