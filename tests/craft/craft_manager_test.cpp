@@ -104,6 +104,20 @@ TEST_F(craft_hub, the_shed_button_and_the_board_follow_the_capacity)
     EXPECT_FALSE(m_hub.is_mechanics_ui_visible());
 }
 
+TEST_F(craft_hub, shows_itself_only_in_the_first_room_of_the_own_city)
+{
+    const craft_manager& hub = craft_utils::get_craft_manager();
+    EXPECT_TRUE(hub.is_mechanics_ui_visible());
+    EXPECT_TRUE(hub.is_craft_orders_board_available());
+    for (const auto& [elsewhere, back_home] :
+        {std::pair{"set owner 77", "set owner me"}, {"set room 1", "set room 0"}}) {
+        play(elsewhere);
+        EXPECT_FALSE(hub.is_mechanics_ui_visible()) << elsewhere;
+        EXPECT_FALSE(hub.is_craft_orders_board_available()) << elsewhere;
+        play(back_home);
+    }
+}
+
 TEST_F(craft_hub, finds_the_stage_that_a_material_takes)
 {
     const auto stage_for = [](std::string_view material) {
