@@ -283,8 +283,8 @@ TEST_F(craft_hub, the_tutorial_runs_its_steps)
 TEST_F(craft_hub, the_games_buildings_report_to_its_hub)
 {
     fake_board& board = give_fake_board(craft_utils::get_craft_manager());
-    find_object(2001)->scripting_object().get_action_succes_callback(action_delete)();
-    EXPECT_THAT(board.calls, ElementsAre("factories"));
+    play("action 2011 action_create\naction 2001 action_delete\nexpect sent sell");
+    EXPECT_EQ(std::ranges::count(board.calls, "factories"), 2) << "one for the new shop and one for the sold factory";
 
     play(R"(give craft_iron 3
             tap ButtonCraftWarehouse
