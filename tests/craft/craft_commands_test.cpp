@@ -48,6 +48,7 @@ const std::string lantern_in_shop =
     "schedule craft_put_contract item_id=2011 slot=0 worker=0 klass=craft_contract_lantern gold=14";
 
 const refusal refusals[] = {
+    {"set owner 77", "craft_buy_slot item_id=2011", "not allowed on a friend's field"},
     {"", "craft_buy_slot item_id=77777", "object not found on field 77777"},
     {"", "craft_pick_contract item_id=2021 slot=0", "object not found on field 2021"},
     {"", "craft_put_contract item_id=2001 slot=3 worker=0 klass=x", "wrong slot number: 3"},

@@ -104,6 +104,20 @@ TEST_F(craft_hub, the_shed_button_and_the_board_follow_the_capacity)
     EXPECT_FALSE(m_hub.is_mechanics_ui_visible());
 }
 
+TEST_F(craft_hub, shows_itself_only_in_the_first_room_of_the_own_city)
+{
+    const craft_manager& hub = craft_utils::get_craft_manager();
+    EXPECT_TRUE(hub.is_mechanics_ui_visible());
+    EXPECT_TRUE(hub.is_craft_orders_board_available());
+    for (const auto& [elsewhere, back_home] :
+        {std::pair{"set owner 77", "set owner me"}, {"set room 1", "set room 0"}}) {
+        play(elsewhere);
+        EXPECT_FALSE(hub.is_mechanics_ui_visible()) << elsewhere;
+        EXPECT_FALSE(hub.is_craft_orders_board_available()) << elsewhere;
+        play(back_home);
+    }
+}
+
 TEST_F(craft_hub, finds_the_stage_that_a_material_takes)
 {
     const auto stage_for = [](std::string_view material) {
@@ -269,8 +283,8 @@ TEST_F(craft_hub, the_tutorial_runs_its_steps)
 TEST_F(craft_hub, the_games_buildings_report_to_its_hub)
 {
     fake_board& board = give_fake_board(craft_utils::get_craft_manager());
-    find_object(2001)->scripting_object().get_action_succes_callback(action_delete)();
-    EXPECT_THAT(board.calls, ElementsAre("factories"));
+    play("action 2011 action_create\naction 2001 action_delete\nexpect sent sell");
+    EXPECT_EQ(std::ranges::count(board.calls, "factories"), 2) << "one for the new shop and one for the sold factory";
 
     play(R"(give craft_iron 3
             tap ButtonCraftWarehouse

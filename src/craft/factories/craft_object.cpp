@@ -38,9 +38,7 @@ callback craft_object::get_action_succes_callback(vorn_action action)
 
 std::string craft_object::get_status_image_path_impl(int /*subobject*/)
 {
-    const bool is_idle =
-        native().process_end == 0 && slots_of(native()).count_in_state(queue_contract_state::work) == 0;
-    return is_idle ? "status_standby" : "";
+    return craft_process_end(native()) == 0 ? "status_standby" : "";
 }
 
 vector2 craft_object::get_status_image_offset(int index)

@@ -58,6 +58,18 @@ int get_free_worker(const game_object& object)
     return soonest;
 }
 
+millis craft_process_end(const game_object& object)
+{
+    if (object.process_end != 0)
+        return object.process_end;
+    millis end = 0;
+    for (const craft_slot& slot : slots_of(object).get_craft_slots()) {
+        if (slot.state() == queue_contract_state::work)
+            end = std::max(end, slot.process_end);
+    }
+    return end;
+}
+
 int status_count(const game_object& object)
 {
     if (field().hide_all_animated_status)

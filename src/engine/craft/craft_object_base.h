@@ -27,6 +27,9 @@ const game_object* find_next_object(
 
 /// The worker that is free soonest.
 int get_free_worker(const game_object& object);
+/// The object's `process_end` as the native craft object keeps it: while a contract is crafted, when the work queued
+/// for its busiest worker ends. 0 while no process runs.
+millis craft_process_end(const game_object& object);
 /// The marks of finished products that float over the object.
 int status_count(const game_object& object);
 
