@@ -99,6 +99,12 @@ TEST_F(competition_manager_test, a_top_is_corrected_by_the_points_that_the_serve
     EXPECT_EQ(slot->owner.rating_id, 1);
     EXPECT_EQ(slot->row_at(1)->military_points, 80);
     EXPECT_EQ(slot->owner.group_rating, 40);
+
+    // A player who has seen the top before sees no row move.
+    play(R"(http answer {"viewed": "2", "list": [{"uid": "b", "rating": 129, "old_rating": 4}]})");
+    update(R"([{"id": 7001, "calculated": true}])");
+    EXPECT_EQ(slot->top_window_viewed, 2);
+    EXPECT_EQ(slot->row_at(1)->old_rating, 129);
 }
 
 TEST_F(competition_manager_test, the_results_are_fetched_once_and_a_bad_reply_keeps_the_top)

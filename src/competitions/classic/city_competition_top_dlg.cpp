@@ -38,8 +38,8 @@ void city_competition_top_dlg::choose_form() const
     host()
         .set_theme_flags(theme_flag_close | (is_running ? theme_flag_info : theme_flag_back))
         .set_bevel_type(lumo_bevel_type_none);
-    if (is_running)
-        table().set_rect(child("table_short").rect());
+    if (const widget short_table = find_child("table_short"); is_running && short_table)
+        table().set_rect(short_table.rect());
     child("main_holder_widget").set_visible(is_running);
     child("top_light_bottom_fream_image").set_visible(is_running);
     child("calculated_holder_widget").set_visible(!is_running);

@@ -58,8 +58,9 @@ void show_running(const widget& cell, std::int64_t remaining)
     cell.child("timer_date_bg").set_visible(remaining > 0);
     cell.child("timer_date_label").set_time(static_cast<double>(remaining));
     cell.child("competition_calculation").hide();
-    cell.child("competition_status").hide();
-    if (!cell.find_child(running_label_tag).show())
+    // The running state takes the place of the dates, so a cell without them shows neither.
+    if (const widget status = cell.find_child("competition_status").hide();
+        status && !cell.find_child(running_label_tag).show())
         create_running_label(background);
     cell.child("button_text").set_caption(get_client_string("competition_archive_window:go_to_competition"));
 }
@@ -130,7 +131,7 @@ void competition_history::fill_cell(int index, const widget& cell)
     m_cells[index] = cell;
     cell.child("competition_name").set_caption(get_client_string(item.event_name() + ":short_name"));
     cell.child("competition_icon").set_texture_name(ui_utils::get_device_texture_name(item.event_name()));
-    update_cell(cell, item);
+    update_time_related_widgets();
     cell.child("button").set_action([this, item] {
         close();
         item.on_action();

@@ -111,7 +111,8 @@ void dress_timer(const widget& timer, const competition_action* action)
     else
         timer.find_child("multiply_icon").hide();
 
-    timer.child("competition_timer")
+    // The timer may be drawn without its time.
+    timer.find_child("competition_timer")
         .set_rect(look.label_rect)
         .set_color(look.label_color)
         .set_shadow(look.label_shadow);

@@ -49,7 +49,7 @@ void competition_progress_reward_dlg::show_reward(const vorn_reward_item& item)
         return;
     child("reward_label").set_caption(info->description_text);
     child("reward_image").set_texture_name(info->shop_image_path).set_ready_progress_as_indicator();
-    child("label_count").set_caption(count_caption(item.min_quantity));
+    find_child("label_count").set_caption(count_caption(item.min_quantity));
     m_rewards.push_back({info, item.min_quantity, info->shop_image_path, child("reward_widget")});
 }
 
