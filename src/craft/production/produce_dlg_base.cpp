@@ -158,6 +158,9 @@ bool produce_dlg_base::start_contract(const contract_slot& item, drag_tools::dro
         hide_preview_widget();
         return false;
     }
+    // Until the server has answered, a cell that a put has just taken still looks free: the drop has been made.
+    if (const craft_slot* target = idx ? find_slot(*idx) : nullptr; idx && (!target || target->contract()))
+        return false;
     const std::optional<int> first_free = get_first_free_active_contract_slot_idx();
     if (!first_free) {
         craft_utils::show_refusal_tooltip(get_tooltip_message());
