@@ -132,6 +132,8 @@ void craft_board_orders_data::set_order(int index, board_order order)
 
 bool craft_board_orders_data::check_and_send_get_orders(bool full_update, callback on_complete, callback on_error)
 {
+    // The board is available by level only once its configuration has been read.
+    settings();
     if (!craft_utils::get_craft_manager().is_craft_orders_board_available() || !does_factories_created())
         return false;
     try_to_create_stubs();
