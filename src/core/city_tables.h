@@ -8,6 +8,7 @@
 /// Operations on maps, sets and lists. Some need no function of their own, for the language does them: a record is a
 /// value, so to clone it is to copy it and `==` (defaulted where a class has no equality of its own) compares in depth;
 /// an engine object is made with its constructor, and a module is reached through its header, so neither can be absent.
+/// A table's length without a filter is its `size()`.
 namespace city::city_utils {
 
 template <class Table>

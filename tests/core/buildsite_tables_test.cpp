@@ -51,6 +51,7 @@ protected:
 
 TEST_F(buildsite_tables_test, the_first_matching_rule_chooses)
 {
+    EXPECT_EQ(table_of("bazaar"), default_table);
     play(R"(config marketplace {"global_marketplace_building": "bazaar", "own_marketplace_building": "stall"})");
     EXPECT_EQ(table_of("fir", "new_year2017_tree_base"), scriptable_new_year_tree_buildsite);
     EXPECT_EQ(
@@ -69,6 +70,9 @@ TEST_F(buildsite_tables_test, the_first_matching_rule_chooses)
     };
     for (const auto& [type_name, table] : cases)
         EXPECT_EQ(table_of(type_name), table) << type_name;
+
+    const object_info headquarters("neighborhood_headquarters_buildsite", json_view());
+    EXPECT_EQ(m_tables.create_scriptable_game_object(headquarters)->type, headquarters.type_name);
 }
 
 TEST_F(buildsite_tables_test, a_buildsite_asks_its_table_and_then_the_engine)
