@@ -5,7 +5,10 @@
 #include "support/json.h"
 #include "support/text.h"
 
-/// Operations on maps, sets and lists. A record is a value here: to clone it is to copy it, and `==` compares in depth.
+/// Operations on maps, sets and lists. Some need no function of their own, for the language does them: a record is a
+/// value, so to clone it is to copy it and `==` (defaulted where a class has no equality of its own) compares in depth;
+/// an engine object is made with its constructor, and a module is reached through its header, so neither can be absent.
+/// A table's length without a filter is its `size()`.
 namespace city::city_utils {
 
 template <class Table>
@@ -26,12 +29,16 @@ void merge(Map& destination, const Map& source)
     }
 }
 
-/// For a flat map: `merge_entry(destination, source, key)` decides about each entry, to add up rewards for example.
+/// `merge_entry(destination, source, key)` decides about each entry of the top level, to add up rewards for example;
+/// maps within it are merged by plain assignment.
 template <map_table Map>
 void merge(Map& destination, const Map& source, auto merge_entry)
 {
-    for (const auto& entry : source)
-        merge_entry(destination, source, entry.first);
+    if constexpr (map_table<typename Map::mapped_type>)
+        city_utils::merge(destination, source);
+    else
+        for (const auto& entry : source)
+            merge_entry(destination, source, entry.first);
 }
 
 // Sets.

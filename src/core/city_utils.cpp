@@ -166,7 +166,7 @@ city_tooltip_data create_tooltip(std::string text, std::string icon, rgba color,
     const city_tooltip_layout layout{
         .label_color = color,
         .label_alignment = city_tooltip_layout::layout_alignment_t::center,
-        .has_border = false,
+        .border_type = surf_font_outline_type::none,
         .border_color = {0, 0, 0, 0.3},
         .animation_time = 2,
         .label_raw_flags_font = font_flags,

@@ -76,7 +76,7 @@ void common_upgrade_panel::fill_after_half_widgets(const object_info& next) cons
 void common_upgrade_panel::set_property_widget(
     std::string_view tag, const upgrade_plates::property_widget& property) const
 {
-    upgrade_plates::set_property_widget(child("after").child(tag), property);
+    upgrade_plates::set_property_widget(find_child("after").find_child(tag), property);
 }
 
 void common_upgrade_panel::fill_property_plates(const object_info& next) const

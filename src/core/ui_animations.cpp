@@ -120,7 +120,8 @@ bool play_pick_anim_for_widget(std::string_view hud_tag, vector2 from, const obj
     const widget target = desktop().find_child(hud_tag);
     if (!target || !info)
         return false;
-    play_custom_pick_animation(from, vector2(target.screen_rect()), info->shop_image_path);
+    const rectangle rect = target.screen_rect();
+    play_custom_pick_animation(from, {rect.x, rect.y + rect.height}, info->shop_image_path);
     return true;
 }
 

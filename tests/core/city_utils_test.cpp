@@ -93,7 +93,7 @@ TEST_F(city_utils_test, a_tooltip_is_centred_and_has_no_outline)
     EXPECT_EQ(text + icon, "+5coin");
     EXPECT_EQ(layout.label_color, red);
     EXPECT_EQ(layout.label_alignment, city_tooltip_layout::layout_alignment_t::center);
-    EXPECT_FALSE(layout.has_border);
+    EXPECT_EQ(layout.border_type, surf_font_outline_type::none);
     EXPECT_EQ(layout.label_raw_flags_font, 4);
 }
 

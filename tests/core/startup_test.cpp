@@ -53,9 +53,16 @@ TEST_F(start_up, the_engine_asks_its_questions)
 
     framework().device().manufacturer = "Foxconn International";
     framework().device().model = "iPhone9,3";
+    framework().device().memory_warning = true;
     engine.run();
+    EXPECT_EQ(std::pair(engine.memory_limit.minimum, engine.memory_limit.maximum), std::pair(192 * mib, 768 * mib));
     EXPECT_EQ(engine.zoom, zoom_config{.minimum = 0.17});
     EXPECT_FALSE(engine.has_blur_filter);
+
+    framework().device().model = "headless";
+    framework().device().total_memory = 3072 * mib;
+    engine.run();
+    EXPECT_EQ(std::pair(engine.memory_limit.minimum, engine.memory_limit.maximum), std::pair(128 * mib, 1024 * mib));
 
     EXPECT_TRUE(engine.has_group_property("pipe_tags", "pipe_stage3"));
     EXPECT_TRUE(engine.has_group_property("railroad_tags", "railroad_uranus_diamonds"));

@@ -78,10 +78,12 @@ TEST(city_tables, merging_and_inheriting)
     city_utils::merge(nested, {{"barn", {{"y", 2}}}, {"new", {{"z", 3}}}});
     EXPECT_EQ(nested, (name_map<item_amounts>{{"barn", {{"x", 1}, {"y", 2}}}, {"new", {{"z", 3}}}}));
 
+    const auto add_up = [](auto& to, auto& from, auto& key) { to[key] += from.at(key); };
     item_amounts rewards{{"coins", 5}};
-    city_utils::merge(
-        rewards, {{"coins", 2}, {"exp", 1}}, [](auto& to, auto& from, auto& key) { to[key] += from.at(key); });
+    city_utils::merge(rewards, {{"coins", 2}, {"exp", 1}}, add_up);
     EXPECT_EQ(rewards, (item_amounts{{"coins", 7}, {"exp", 1}}));
+    city_utils::merge(nested, {{"barn", {{"x", 4}}}}, add_up);
+    EXPECT_EQ(nested["barn"], (item_amounts{{"x", 4}, {"y", 2}}));
 
     const auto node = *json_value::parse(R"({"a": 0, "b": false, "<<": {"a": 1, "<<": {"b": 2}}})");
     EXPECT_EQ(city_utils::get_yaml_val(node.view(), "a").integer(-1), 0);

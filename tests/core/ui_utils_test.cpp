@@ -181,6 +181,11 @@ TEST_F(ui_utils_test, a_shop_picture_flies_to_the_corner_of_its_widget)
     EXPECT_NEAR(at("plank_picture").transform().translate.x, 200, 15);
     wait(340);
     EXPECT_FALSE(is_on_desktop("plank_picture"));
+
+    // y grows upward, so the top edge is the far one.
+    play_pick_anim_for_widget("basket", {400, 240}, plank);
+    wait(300);
+    EXPECT_EQ(at("plank_picture").transform().translate, vector2(400, 240));
 }
 
 TEST_F(ui_utils_test, tooltips_stack_and_vanish)

@@ -2,6 +2,7 @@
 
 #include "engine/model/object_info.h"
 #include "engine/model/state_node.h"
+#include "engine/ui/widget.h"
 
 namespace city {
 
@@ -59,7 +60,7 @@ struct city_tooltip_layout {
 
     rgba label_color;
     layout_alignment_t label_alignment = layout_alignment_t::left;
-    bool has_border = true;
+    surf_font_outline_type border_type = surf_font_outline_type::single;
     rgba border_color;
     double animation_time = 1;
     int label_raw_flags_font = 0;

@@ -19,6 +19,10 @@ struct device_info {
     std::string manufacturer = "Orvikast";
     std::string model = "headless";
     std::string gpu = "none";
+    /// In bytes, when the system tells.
+    std::optional<std::int64_t> total_memory;
+    /// The system has warned that memory runs low.
+    bool memory_warning = false;
 };
 
 struct application_info {

@@ -21,6 +21,8 @@ void startup_service::run()
 {
     call_if_set(hooks.load);
     call_if_set(hooks.on_init_framework);
+    const device_info& device = framework().device();
+    memory_limit = {.total_memory = device.total_memory, .memory_warning = device.memory_warning};
     if (hooks.calc_resources_memory_limit)
         hooks.calc_resources_memory_limit(memory_limit);
     zoom = {};

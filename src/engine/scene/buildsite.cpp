@@ -5,10 +5,14 @@
 namespace city {
 namespace {
 
-bool name_bubble(bubble_descriptor& bubble, std::string name)
+/// Empty when the table declined.
+std::optional<bool> fill_bubble(bubble_descriptor& bubble, const bubble_answer& answer)
 {
-    bubble.lua_script_name = std::move(name);
-    return true;
+    if (std::holds_alternative<bubble_declined>(answer))
+        return std::nullopt;
+    const auto* name = std::get_if<std::string>(&answer);
+    bubble.lua_script_name = name ? *name : std::string();
+    return !bubble.lua_script_name.empty();
 }
 
 } // namespace
@@ -53,14 +57,14 @@ bool vorn_buildsite_base::is_queued_action_object(vorn_action action)
 
 bool vorn_buildsite_base::fill_bubble_content_me(bubble_descriptor& bubble)
 {
-    const auto answer = table().get_bubble_me_lua_script_name();
-    return answer ? name_bubble(bubble, *answer) : vorn_building_base::fill_bubble_content_me(bubble);
+    const auto answered = fill_bubble(bubble, table().get_bubble_me_lua_script_name());
+    return answered ? *answered : vorn_building_base::fill_bubble_content_me(bubble);
 }
 
 bool vorn_buildsite_base::fill_bubble_content_friend(bubble_descriptor& bubble)
 {
-    const auto answer = table().get_bubble_friend_lua_script_name();
-    return answer ? name_bubble(bubble, *answer) : vorn_building_base::fill_bubble_content_friend(bubble);
+    const auto answered = fill_bubble(bubble, table().get_bubble_friend_lua_script_name());
+    return answered ? *answered : vorn_building_base::fill_bubble_content_friend(bubble);
 }
 
 std::string vorn_buildsite_base::get_status_image_path_impl(int subobject)

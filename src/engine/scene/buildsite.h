@@ -4,8 +4,17 @@
 
 namespace city {
 
+/// A bubble question is declined (the engine decides), answered with no bubble, or answered with a bubble's script.
+struct bubble_declined {
+    bool operator==(const bubble_declined&) const = default;
+};
+struct no_bubble {
+    bool operator==(const no_bubble&) const = default;
+};
+using bubble_answer = std::variant<bubble_declined, no_bubble, std::string>;
+
 /// A few questions that a feature answers for all its buildsites at once, without state of their own. An empty answer
-/// leaves the question to the engine. For a bubble, an empty name is the answer "no bubble".
+/// leaves the question to the engine.
 class buildsite_table {
 public:
     template <class Value>
@@ -19,8 +28,8 @@ public:
     virtual answer<bool> preprocess_action(vorn_action, const vorn_action_params&) { return {}; }
     virtual answer<bool> is_single_click_action(vorn_action) { return {}; }
     virtual answer<bool> is_queued_action_object(vorn_action) { return {}; }
-    virtual answer<std::string> get_bubble_me_lua_script_name() { return {}; }
-    virtual answer<std::string> get_bubble_friend_lua_script_name() { return {}; }
+    virtual bubble_answer get_bubble_me_lua_script_name() { return bubble_declined(); }
+    virtual bubble_answer get_bubble_friend_lua_script_name() { return bubble_declined(); }
     virtual answer<std::string> get_status_image_path_lua_impl() { return {}; }
     virtual answer<std::string> get_friends_status_image_path_lua_impl() { return {}; }
     virtual answer<std::string> get_on_player_field_status_image_path_lua_impl() { return {}; }
