@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <iostream>
 #include <sstream>
 
 namespace city {
@@ -59,6 +60,18 @@ TEST_F(host_test, a_missing_scenario_and_a_bad_data_file_are_reported)
     write("city/broken.json", "{\n\"strings\": }");
     EXPECT_EQ(play({write("empty.scenario", "")}, {.data_folder = m_folder}), 1);
     EXPECT_THAT(m_errors, testing::ContainsRegex("broken.json.*line 2"));
+}
+
+TEST_F(host_test, standard_input_is_played_as_a_scenario)
+{
+    std::istringstream input("schedule ping a=1\nexpect gold 1\n");
+    std::streambuf* const keyboard = std::cin.rdbuf(input.rdbuf());
+    const int exit_code = play({"-"});
+    std::cin.rdbuf(keyboard);
+
+    EXPECT_EQ(exit_code, 1);
+    EXPECT_THAT(m_output, HasSubstr("\nsent ping a=1\n"));
+    EXPECT_THAT(m_errors, HasSubstr("<stdin>:2: expect gold 1"));
 }
 
 TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_name)
