@@ -57,6 +57,10 @@ TEST_F(command_pipeline, runs_hook_rules_wire_answer_notifications_and_callbacks
         ElementsAre("country_state_changed_event", "country_field_changed_event", "coins 55", "the hook's callback"));
     EXPECT_EQ(game().server_cmd_id, m_sent[0].serial);
     EXPECT_EQ(processor().unanswered_count(), 0);
+
+    take_steps();
+    schedule(vorn_command::native("put", {{"item_id", 7}}));
+    EXPECT_THAT(take_steps(), ElementsAre("hook item_id=7 command=put room_id=2")) << "the engine's own pass it too";
 }
 
 TEST_F(command_pipeline, the_status_decides_what_is_kept_and_sent_and_which_callback_comes)
