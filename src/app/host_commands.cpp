@@ -56,7 +56,7 @@ void print_registered(const host_options& options)
     headless::game_driver driver({register_features, options.data_folder});
     driver.start();
     for (const auto& [kind, name] : framework().modules().list())
-        std::cout << replace_all(kind, " ", "_") << ' ' << name << '\n';
+        std::cout << replace_all(replace_all(kind, " ", "_"), "-", "_") << ' ' << name << '\n';
     for (const std::string& name : city_scriptable_commands().names())
         std::cout << "command " << name << '\n';
     for (const std::string& name : framework().cmd_processor().native_command_names())

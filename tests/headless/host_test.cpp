@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <iostream>
+#include <sstream>
 
 namespace city {
 namespace {
@@ -58,6 +60,32 @@ TEST_F(host_test, a_missing_scenario_and_a_bad_data_file_are_reported)
     write("city/broken.json", "{\n\"strings\": }");
     EXPECT_EQ(play({write("empty.scenario", "")}, {.data_folder = m_folder}), 1);
     EXPECT_THAT(m_errors, testing::ContainsRegex("broken.json.*line 2"));
+}
+
+TEST_F(host_test, standard_input_is_played_as_a_scenario)
+{
+    std::istringstream input("schedule ping a=1\nexpect gold 1\n");
+    std::streambuf* const keyboard = std::cin.rdbuf(input.rdbuf());
+    const int exit_code = play({"-"});
+    std::cin.rdbuf(keyboard);
+
+    EXPECT_EQ(exit_code, 1);
+    EXPECT_THAT(m_output, HasSubstr("\nsent ping a=1\n"));
+    EXPECT_THAT(m_errors, HasSubstr("<stdin>:2: expect gold 1"));
+}
+
+TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_name)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(list_registered({}), 0);
+    const std::string listed = "\n" + testing::internal::GetCapturedStdout();
+
+    for (const char* line : {"dialog info_dlg_3_cells", "dialog info_dlg_4_cells", "dialog ui_message_box",
+             "bubble city_buff_bubble", "command move_to_room", "native_command put"})
+        EXPECT_THAT(listed, HasSubstr(fmt::format("\n{}\n", line)));
+    std::istringstream lines(listed.substr(1));
+    for (std::string line; std::getline(lines, line);)
+        EXPECT_THAT(line, testing::MatchesRegex("[a-z_]+ [^ ]+"));
 }
 
 } // namespace

@@ -15,6 +15,7 @@ protected:
         processor().hooks.local_proc = [this](const command_params& params, local_state& state, delegate_obj_info&) {
             m_steps.push_back("local " + params.text("command"));
             state.update_modify_flag(vorn_country_update_flag_field);
+            state.coins -= 1;
             call_if_set(std::exchange(m_during_processing, {}));
             return m_status;
         };
@@ -56,22 +57,28 @@ TEST_F(command_pipeline, runs_hook_rules_wire_answer_notifications_and_callbacks
         ElementsAre("country_state_changed_event", "country_field_changed_event", "coins 55", "the hook's callback"));
     EXPECT_EQ(game().server_cmd_id, m_sent[0].serial);
     EXPECT_EQ(processor().unanswered_count(), 0);
+
+    take_steps();
+    schedule(vorn_command::native("put", {{"item_id", 7}}));
+    EXPECT_THAT(take_steps(), ElementsAre("hook item_id=7 command=put room_id=2")) << "the engine's own pass it too";
 }
 
-TEST_F(command_pipeline, the_status_decides_what_is_sent_and_which_callback_comes)
+TEST_F(command_pipeline, the_status_decides_what_is_kept_and_sent_and_which_callback_comes)
 {
-    const std::tuple<vorn_cmd_local_status, bool, std::string> cases[] = {
-        {cmd_local_processed, true, "x failed"},
-        {cmd_local_processed_need_send, true, "x failed"},
-        {cmd_local_not_processed, true, "x failed"},
-        {cmd_local_processed_not_need_send, false, "x done"},
-        {cmd_local_error_processing, false, "x failed"},
+    const std::tuple<vorn_cmd_local_status, bool, bool, std::string> cases[] = {
+        {cmd_local_processed, true, true, "x failed"},
+        {cmd_local_processed_need_send, true, true, "x failed"},
+        {cmd_local_not_processed, true, true, "x failed"},
+        {cmd_local_processed_not_need_send, true, false, "x done"},
+        {cmd_local_error_processing, false, false, "x failed"},
     };
-    for (const auto& [status, is_sent, outcome] : cases) {
+    for (const auto& [status, is_kept, is_sent, outcome] : cases) {
         SCOPED_TRACE(status);
         m_status = status;
+        const amount coins = game().coins;
         schedule_noted("x");
         EXPECT_THAT(take_steps(), ElementsAre("local x"));
+        EXPECT_EQ(game().coins, is_kept ? coins - 1 : coins);
         EXPECT_EQ(m_sent.size(), is_sent ? 1u : 0u);
         for (const wire_command& each : std::exchange(m_sent, {}))
             processor().on_answer({each.serial, false, {}});
