@@ -11,6 +11,7 @@ public:
     millis server_time() const { return m_server_time; }
 
     void set_server_time(millis time) { m_server_time = time; }
+    void set_tick(millis tick) { m_tick = tick; }
 
     void advance(millis delta)
     {

@@ -112,6 +112,11 @@ void set_server_time(scenario_player&, step_arguments& arguments)
     framework().clock().set_server_time(arguments.small() * ms_per_second);
 }
 
+void set_tick(scenario_player&, step_arguments& arguments)
+{
+    framework().clock().set_tick(arguments.small());
+}
+
 void mark(scenario_player& player, step_arguments&)
 {
     player.driver().lines().mark();
@@ -127,6 +132,7 @@ constexpr step steps[] = {
     {"setting", step_kind::prepares, set_setting},
     {"seed", step_kind::prepares, set_seed},
     {"server-time", step_kind::prepares, set_server_time},
+    {"tick-clock", step_kind::prepares, set_tick},
     {"mark", step_kind::looks, mark},
 };
 
