@@ -214,7 +214,7 @@ void craft_orders_dlg::on_force_order_button_pressed()
 {
     const callback skip = guard([this, index = m_table->selected_index()] { do_skip_cooldown(index); });
     ui_utils::show_buy_for_tarvbucks_dialog(
-        m_board->get_skip_cooldown_price(), guard([this, skip] { animations().animate_force_command(skip); }));
+        m_skip_cooldown_price, guard([this, skip] { animations().animate_force_command(skip); }));
 }
 
 void craft_orders_dlg::do_skip_cooldown(int index)
