@@ -29,8 +29,12 @@ std::optional<json_value> parse_standings(std::string_view json_text)
 {
     std::string problem;
     auto standings = json_value::parse(json_text, &problem);
-    if (!standings)
+    if (!standings) {
         conlog("[competition_scripting_manager] the competitions are not JSON: {}", problem);
+    } else if (!standings->view().is_array()) {
+        conlog("[competition_scripting_manager] the competitions are not a list: {}", json_text);
+        standings.reset();
+    }
     return standings;
 }
 

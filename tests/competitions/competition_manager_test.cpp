@@ -70,8 +70,12 @@ TEST_F(competition_manager_test, each_slot_takes_its_own_competitions_and_the_la
     EXPECT_FALSE(manager.find_competition(7301));
     EXPECT_EQ(take_request_count(), 2u);
 
-    manager.parse_competitions("[{", "competitions");
-    EXPECT_EQ(manager.get_military_competition_data(), military);
+    for (const std::string_view malformed : {"[{", R"({"id": 7001})", "7001"}) {
+        manager.parse_competitions(malformed, "competitions");
+        manager.update_competitions(malformed, "group_competitions");
+        EXPECT_EQ(manager.get_military_competition_data(), military) << malformed;
+    }
+    EXPECT_TRUE(logged("the competitions are not a list: 7001"));
     load(R"([{"id": 7001, "league": 2}])");
     EXPECT_EQ(manager.get_military_competition_data()->min_points_for_reward, 0);
 }

@@ -81,6 +81,16 @@ TEST_F(military_competition, the_top_opens_at_the_own_row_below_the_markers)
     play("open military_competition_top_dlg\nexpect widget competition_table scroll_pos=223");
 }
 
+TEST_F(military_competition, a_rivals_picture_comes_once_the_network_has_found_the_player)
+{
+    start_with_rating(130);
+    framework().networks().add_profile({.uid = "7904", .avatar_url = "joss.png"});
+    play(R"(open military_competition_top_dlg
+        expect trace query_users 7904
+        expect widget friend_image_7904 remote_texture=joss.png
+        expect widget friend_image_7903 texture_name=default_avatar)");
+}
+
 TEST_F(military_competition, each_marker_stands_below_the_last_row_that_reaches_it)
 {
     start_with_rating(130);

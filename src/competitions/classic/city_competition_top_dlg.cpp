@@ -123,7 +123,7 @@ void city_competition_top_dlg::update_time_related_widgets() const
 
 void city_competition_top_dlg::show_tab(city_top_kind kind)
 {
-    if (m_tab)
+    if (m_tab && *m_tab != kind)
         m_scroll_positions[*m_tab] = table().scroll_pos();
     m_tab = kind;
     controller().manager_instance = kind;
@@ -142,12 +142,15 @@ void city_competition_top_dlg::fill()
 
 void city_competition_top_dlg::restore_scroll_position()
 {
-    if (const vector2* remembered = find_in(m_scroll_positions, *m_tab))
+    if (const vector2* remembered = find_in(m_scroll_positions, *m_tab)) {
         table().set_scroll_pos(*remembered);
-    else if (controller().calculated() && m_rows.own_index())
+        return;
+    }
+    if (controller().calculated() && m_rows.own_index())
         center_on_own_row();
     else
         table().scroll_to_top();
+    m_scroll_positions[*m_tab] = table().scroll_pos();
 }
 
 void city_competition_top_dlg::center_on_own_row() const

@@ -36,7 +36,8 @@ class city_competition_top_dlg final : public dialog, public city_competition_to
 
     city_top_rows m_rows;
     std::optional<city_top_kind> m_tab;
-    std::map<city_top_kind, vector2> m_scroll_positions; ///< A tab without one has its first view ahead.
+    /// Where each tab was at its first view, or when it was last left; a tab without one has its first view ahead.
+    std::map<city_top_kind, vector2> m_scroll_positions;
     std::string m_no_place_caption;
     widget m_gifts_counter;
     second_gate m_seconds;

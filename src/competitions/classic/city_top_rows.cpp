@@ -81,6 +81,8 @@ void city_top_rows::fill_player(const widget& cell, int index) const
     cell.child("arrow_down_image").set_visible(row.player_position_diff > 0);
     cell.child("visit_button").set_visible(!is_own).set_action([id = row.player_id] { visit_player(id); });
 
+    if (row.country_name.empty())
+        return;
     if (const std::string flag = m_controller->get_country_code(row.country_name); !flag.empty()) {
         cell.child("country_proxy_texture").set_texture_name(flag);
         cell.child("country_proxy_texture_frame").show();
