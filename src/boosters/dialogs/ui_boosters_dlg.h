@@ -42,7 +42,7 @@ class ui_boosters_dlg final : public dialog, public boosters_dlg_params {
     std::vector<booster_row> m_rows;
     double m_maximum = 0;
     bool m_is_active = false; ///< What the last progress update found.
-    tick_throttle m_progress_updates{progress_period};
+    tick_throttle m_progress_updates{more_than(progress_period)};
 };
 
 } // namespace city::boosters

@@ -77,6 +77,8 @@ bool multi_quest_goals_dlg::check_quest() const
 
 void multi_quest_goals_dlg::notify_callback(const notification& event)
 {
+    if (!controller)
+        return log_error("notify_callback", "controller is empty or there's not quest id");
     if (event.value.as_integer() != quest().id)
         return;
     if (event.is(events::quests_new_quest_complete))
@@ -89,7 +91,7 @@ void multi_quest_goals_dlg::build_cells()
 {
     for (int index = 0; index < count_of(quest().goals); ++index) {
         const widget place = find_child(fmt::format("goal_{}", index + 1));
-        if (!place)
+        if (!place || !place.find_child("goal_bg"))
             continue;
         const auto& cell = m_cells.try_emplace(index, place, quest(), index, m_style, actions_of(index)).first->second;
         if (cell.goal().is_reached()) {
@@ -106,12 +108,16 @@ void multi_quest_goals_dlg::build_cells()
 chain_quest::goal_actions multi_quest_goals_dlg::actions_of(int index)
 {
     const callback refresh = guard([this] { update_dialog_on_goal_ready(); });
-    const multi_quest_rewards_dlg_params rewards{quest().id, index};
     return {
         .claim = [this, index] { on_claim_rewards_action(index); },
         .find = [this, index, refresh] { chain_quest::on_find_action(*controller, index, host(), refresh); },
-        .show_rewards = [rewards] { show_dialog(multi_quest_rewards_dlg_name, rewards); },
+        .show_rewards = [this, index] { show_goal_rewards_dialog(index); },
     };
+}
+
+void multi_quest_goals_dlg::show_goal_rewards_dialog(int index) const
+{
+    show_dialog(multi_quest_rewards_dlg_name, multi_quest_rewards_dlg_params{quest().id, index});
 }
 
 void multi_quest_goals_dlg::fill_final_reward() const

@@ -17,6 +17,7 @@ class multi_quest_goals_dlg final : public dialog, public goals_window_params {
 
     void build_cells();
     chain_quest::goal_actions actions_of(int index);
+    void show_goal_rewards_dialog(int index) const;
     void fill_final_reward() const;
     void update_goal_description() const;
     void update_dialog_on_goal_ready();
