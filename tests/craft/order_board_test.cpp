@@ -109,12 +109,14 @@ TEST_F(order_board, cells_open_by_level_once_the_whole_configuration_is_there)
         EXPECT_FALSE(board().get_order(open_cells));
     }
 
-    play(R"(config craft_orders_board {"orders_by_level": {"1": 2}, "cooldown_time": 5, "factories_quest_tag": "house",
-                "skip_cooldown_drop": {"skip_cooldown": {"coins": -1}}}
+    play(R"(config craft_orders_board {"orders_by_level": {"20": 1, "25": 4}, "cooldown_time": 5,
+                "factories_quest_tag": "house", "skip_cooldown_drop": {"skip_cooldown": {"coins": -1}}}
             reload
             expect log "skip_price_drop_roll is nil")");
     EXPECT_FALSE(board().orders_board_is_available_by_level());
     EXPECT_EQ(board().get_orders_cooldown_time(), 5);
+    // A level that opens several cells at once opens each that no lower level does.
+    EXPECT_THAT(board().get_level_by_cells_config(), ElementsAre(20, 25, 25, 25));
 }
 
 TEST_F(order_board, each_used_up_order_is_asked_about_once)

@@ -261,6 +261,9 @@ void craft_airplane_data::get_order_rewards(
 {
     attempt("get_order_rewards", on_error, [&] {
         const plane_with_order found = require_order(airplane_idx);
+        // An order that was never sent has nothing to pay, and collecting it would throw its cargo away.
+        if (!found.order.is_sent())
+            fail("airplane {} has not been sent", airplane_idx);
         if (found.order.get_cooldown_time() > 0)
             fail("airplane {} is in flight", airplane_idx);
 

@@ -235,13 +235,30 @@ TEST_F(airplane_orders_test, an_action_out_of_its_phase_never_becomes_a_command)
     airplanes_manager().put_products_in_slot(heron, -1, {}, count);
     model().send_order(heron, {}, count);
     model().force_order(heron, {}, count);
+    airplanes_manager().get_order_rewards(heron, {}, count);
     EXPECT_THAT(sent_for_planes(), IsEmpty());
 
     receive("state", with_slot(full_slot, R"("pe": 90,)"));
     model().send_order(heron, {}, count);
     airplanes_manager().get_order_rewards(heron, {}, count);
     EXPECT_THAT(sent_for_planes(), IsEmpty());
-    EXPECT_EQ(errors, 6);
+    EXPECT_EQ(errors, 7);
+}
+
+TEST_F(airplane_orders_test, collected_rewards_count_for_quests_summed_by_type)
+{
+    play(R"(state {"country": {"need_material": "craft_iron"}})");
+    receive("state", R"("id": 5, "as": 1, "pe": 0, "s": [{"r": {"coins": 10, "need_material": 2}},
+        {"r": {"coins": 5, "exp": 3, "no_such_reward": 1}}, {}])");
+    airplanes_manager().get_order_rewards(heron, {}, {});
+    settle();
+    play(R"(expect sent airplane_get_order_rewards
+        expect quest_event event:complete_airplane_order_reward 15
+        expect quest_event event:complete_airplane_order_reward 3
+        expect quest_event craft_iron:complete_airplane_order_reward 2
+        expect quest_event event:complete_airplane_order_reward 2
+        expect not quest_event event:complete_airplane_order_reward
+        expect then quest_event airport_contract:pick 1)");
 }
 
 TEST_F(airplane_orders_test, each_slot_rolls_for_itself_and_nothing_is_paid_before_the_landing)
