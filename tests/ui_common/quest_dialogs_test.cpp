@@ -135,5 +135,31 @@ TEST_F(quest_dialogs_test, a_quest_of_an_event_earns_what_the_whole_event_does)
     EXPECT_EQ(get_earn_count(*quests_processor().get_quest_by(1031)), 10);
 }
 
+TEST_F(quest_dialogs_test, earn_money_chains_are_put_in_stage_order_and_shown_by_their_first_open_stage)
+{
+    play(R"(quests {"quests": {
+            "1951": {"quest_group": "stairs", "complete_order": 2, "sort_order": 2, "field_updates": {"gui_position": 2},
+                "goals": [{"object_klass": "stair", "object_action": "climb"}]},
+            "1952": {"quest_group": "stairs", "complete_order": 1, "sort_order": 3, "field_updates": {"gui_position": 2},
+                "goals": [{"object_klass": "stair", "object_action": "climb"}]},
+            "1953": {"quest_group": "stairs", "field_updates": {"gui_position": 2},
+                "goals": [{"object_klass": "stair", "object_action": "climb"}]},
+            "1955": {"sort_order": 1, "field_updates": {"gui_position": 2},
+                "goals": [{"object_klass": "bell", "object_action": "ring"}]},
+            "1956": {"quest_group": "1955", "complete_order": 1, "field_updates": {"gui_position": 2},
+                "goals": [{"object_klass": "bell", "object_action": "ring"}]}}}
+        start-quest 1951
+        start-quest 1952
+        start-quest 1953
+        start-quest 1955
+        start-quest 1956)");
+
+    std::vector<std::pair<vorn_quest_id, int>> shown;
+    for (const earn_money_row& row : earn_money_rows())
+        shown.emplace_back(row.quest->id, row.chain_length);
+    EXPECT_EQ(shown, (decltype(shown){{1955, 1}, {1952, 2}}));
+    play(R"(expect log "quest with id == 1953 has quest_group == stairs and hasn't complete_order")");
+}
+
 } // namespace
 } // namespace city

@@ -45,7 +45,10 @@ void object_info_msgbox::on_init_dialog()
 
 void object_info_msgbox::fill_plate() const
 {
-    const info_plate_widget plate(child("info_plate"));
+    // The title goes with the plate: a layout without one shows neither.
+    const info_plate_widget plate(find_child("info_plate"));
+    if (!plate)
+        return;
     if (m_object_info)
         plate.set_object_name(m_object_info->type_name);
     else

@@ -48,7 +48,7 @@ void prize_object_info_msgbox::fill_plate() const
         .set_plate_type(info_plate_type::prize)
         .layout_controls();
 
-    const widget image = child("object_image");
+    const widget image = find_child("object_image");
     image.move_by({0, -image.rect().y / 2});
     find_child("object_properties").move_by(properties_shift);
 }
@@ -88,7 +88,7 @@ void prize_object_info_msgbox::share() const
 
 bool prize_object_info_msgbox::show_barn_update_animation()
 {
-    return m_flight.fly({{m_reward_info->type_name, child("object_image")}});
+    return m_flight.fly({{m_reward_info->type_name, find_child("object_image")}});
 }
 
 } // namespace city

@@ -28,9 +28,9 @@ name_map<quest_chain> earn_money_chains()
     name_map<quest_chain> chains;
     for (const auto& ids : {quests.get_visible_quests(), quests.get_complited_quests()})
         for (const vorn_quest_id id : ids) {
-            const vorn_quest& quest = *quests.get_quest_by(id);
-            if (quest.field_updates && quest.field_updates->gui_position == earn_money_gui_position)
-                add_to_chain(chains[quest.quest_group.empty() ? to_text(id) : quest.quest_group], quest);
+            const vorn_quest* quest = quests.get_quest_by(id);
+            if (quest && quest->field_updates && quest->field_updates->gui_position == earn_money_gui_position)
+                add_to_chain(chains[quest->quest_group.empty() ? to_text(id) : quest->quest_group], *quest);
         }
     return chains;
 }
@@ -50,7 +50,9 @@ std::vector<earn_money_row> earn_money_rows()
     std::vector<earn_money_row> rows;
     for (const auto& [key, chain] : earn_money_chains()) {
         const auto* active = find_first(chain, std::mem_fn(&vorn_quest::is_active));
-        rows.push_back({active ? *active : chain.back(), count_of(chain)});
+        const vorn_quest* shown = active ? *active : chain.back();
+        // A quest outside any chain may share its key with a chain named like its id.
+        rows.push_back({shown, shown->quest_group.empty() ? 1 : count_of(chain)});
     }
     std::ranges::stable_sort(rows, {},
         [](const earn_money_row& row) { return std::pair(get_quest_state(*row.quest), row.quest->sort_order); });
