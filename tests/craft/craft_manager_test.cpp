@@ -220,8 +220,16 @@ TEST_F(craft_hub, leads_to_the_shed_the_slot_seller_and_at_last_the_store)
     framework().windows().close_all_modals();
     play(R"(remove 2001
             type craft_factory_site {"quest_tags": ["craft_factory_base"], "build_site": "craft_factory_1"})");
-    m_hub.goto_produce_factory_by_contract_name("craft_contract_glass");
-    play("expect widget shop_dlg/selected caption=craft_factory_site");
+    // With no factory standing, both roads end in the store.
+    const std::function<void()> roads[] = {
+        [this] { m_hub.goto_produce_factory_by_contract_name("craft_contract_glass"); },
+        [this] { m_hub.goto_craft_object_by_quest_tag("craft_factory_base"); },
+    };
+    for (const auto& go : roads) {
+        go();
+        play("expect widget shop_dlg/selected caption=craft_factory_site");
+        framework().windows().close_all_modals();
+    }
 }
 
 TEST_F(craft_hub, leads_to_the_airport)
