@@ -107,7 +107,7 @@ bool produce_dlg_shop::sells_slots() const
 
 void produce_dlg_shop::build_first_cell()
 {
-    const widget anchor = m_stage.dialog.child("shop_active_contact_slot");
+    const widget anchor = m_stage.dialog.find_child("shop_active_contact_slot");
     if (!anchor)
         return;
     const widget cell = m_shop_active_contact_slot = contract_cell::create(m_stage.dialog, anchor.rect(), 0);
@@ -127,20 +127,21 @@ void produce_dlg_shop::build_rows()
     // One slot is the first cell's; the buy cell takes its place in the count.
     const int count = std::max(count_of(m_sort_active_contracts) - (sells_slots() ? 0 : 1), 0);
     if (count <= row_length)
-        return build_row("shop_active_contact_slot_center", first, count);
-    build_row("shop_active_contact_slot_top", first, row_length);
-    build_row("shop_active_contact_slot_low", first + row_length, count - row_length);
+        return build_row(1, "shop_active_contact_slot_center", first, count);
+    build_row(1, "shop_active_contact_slot_top", first, row_length);
+    build_row(2, "shop_active_contact_slot_low", first + row_length, count - row_length);
 }
 
-void produce_dlg_shop::build_row(std::string_view anchor_tag, int first_position, int cell_count)
+void produce_dlg_shop::build_row(int number, std::string_view anchor_tag, int first_position, int cell_count)
 {
-    const widget anchor = m_stage.dialog.child(anchor_tag);
+    const widget anchor = m_stage.dialog.find_child(anchor_tag);
     if (!anchor)
         return;
     const widget holder = m_stage.dialog.create_child("craft_shop_order_contract_spinboard", anchor.rect());
     const list_widget row(holder.child("shop_order_contract_spinboard"));
     m_rows.push_back(row);
-    row.set_tag(row.tag() + std::to_string(m_rows.size()));
+    // The low row keeps its number when the top one has no place in the layout.
+    row.set_tag(row.tag() + std::to_string(number));
 
     const auto init_cell = [this, anchor_tag, first_position](int index, const widget& cell) {
         cell.set_tag(fmt::format("order_contract_cell_{}", index));

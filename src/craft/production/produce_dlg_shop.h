@@ -27,7 +27,8 @@ private:
 
     void build_first_cell();
     void build_rows();
-    void build_row(std::string_view anchor_tag, int first_position, int cell_count);
+    /// Rows are numbered from 1, from the top.
+    void build_row(int number, std::string_view anchor_tag, int first_position, int cell_count);
     void init_queue_cell(const widget& cell, std::string_view anchor_tag, int position);
     void set_active_contract_position() const;
     void remove_active_contract_widget();
