@@ -7,6 +7,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "harness/game_test.h"
+#include "headless/widget_path.h"
 
 #include <gmock/gmock.h>
 
@@ -300,6 +301,17 @@ TEST_F(airplane_orders_test, friends_cannot_help_at_the_airport)
 {
     for (const char* type : {"airplane_swift_1", "airport_plane_place", "airport_runway", "airport_cargo_hall"})
         EXPECT_FALSE(field().create_object(*find_info(type)).scripting_object().get_friends_help_avaliable()) << type;
+}
+
+TEST_F(airplane_orders_test, a_cell_without_its_plane_does_not_wait_for_a_landing)
+{
+    play("set gold 50");
+    receive("state", with_slot(full_slot, R"("pe": 300, "tc": "XO",)"));
+    play("tap-object 4001");
+    headless::require_widget("airplane_widget").destroy();
+    play("tap force_button\ntap level_bg");
+    EXPECT_TRUE(logged("[try_animate_arrival] can't find airplane image and slots holder for idx \"airplane_heron\""));
+    play("expect opened craft_airplanes_level_bubble");
 }
 
 TEST(airplane_scoreboard, shows_the_two_largest_units)

@@ -72,11 +72,18 @@ bool airplane_animations::check_animation_in_process(std::string_view caller_nam
 airplane_cell* airplane_animations::find_cell(std::string_view caller_name, std::string_view airplane_idx) const
 {
     airplane_cell* cell = m_dialog.find_cell(airplane_idx);
-    if (cell && cell->order.airplane_stage)
-        return cell;
-    errlog("{} {} can't get cell data by idx \"{}\" or airplane cell/data is empty", log_prefix, caller_name,
-        airplane_idx);
-    return nullptr;
+    if (!cell || !cell->order.airplane_stage) {
+        errlog("{} {} can't get cell data by idx \"{}\" or airplane cell/data is empty", log_prefix, caller_name,
+            airplane_idx);
+        return nullptr;
+    }
+    // Nothing would move, and the plane would wait for the end of its animation for ever.
+    if (!cell->ground.view()) {
+        errlog(
+            "{} {} can't find airplane image and slots holder for idx \"{}\"", log_prefix, caller_name, airplane_idx);
+        return nullptr;
+    }
+    return cell;
 }
 
 /// Marks the plane as moving, and answers the widget to move.

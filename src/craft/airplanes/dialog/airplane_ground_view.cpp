@@ -33,6 +33,20 @@ void mirror_slot_content(const widget& slot)
         mirror_widget_horizontal(slot, slot.find_child(tag));
 }
 
+struct slot_reward {
+    std::string_view type_name;
+    amount quantity = 0;
+};
+
+/// The one that a slot shows of what it brings; none when it brings nothing.
+std::optional<slot_reward> get_slot_reward(const airplane_slot& slot_data)
+{
+    if (!slot_data.rewards || slot_data.rewards->empty())
+        return std::nullopt;
+    const auto& [type_name, quantity] = *slot_data.rewards->begin();
+    return slot_reward{type_name, quantity};
+}
+
 void close_slot(const widget& slot)
 {
     slot.child("slot_count").hide();
@@ -115,8 +129,9 @@ void airplane_ground_view::show_holder(int stage)
 void airplane_ground_view::build_slot(const widget& slot) const
 {
     const std::string tag = slot.tag();
+    const rectangle rect = slot.rect();
     slot.load_content("craft_airplanes_slot");
-    slot.set_tag(tag);
+    slot.set_rect(rect).set_tag(tag);
     if (!m_is_left_right)
         mirror_slot_content(slot);
 }
@@ -152,13 +167,13 @@ airplane_ground_view::slot_look airplane_ground_view::reward_look(
     const airplane_order& order, const airplane_slot& cargo)
 {
     slot_look look{.background = empty_slot, .image = "", .action = collect_action(order)};
-    if (!cargo.rewards || cargo.rewards->empty())
+    const std::optional<slot_reward> shown = get_slot_reward(cargo);
+    if (!shown)
         return look;
 
-    const auto& [type_name, quantity] = *cargo.rewards->begin();
-    if (const object_info* reward = find_airplane_reward_info(type_name)) {
+    if (const object_info* reward = find_airplane_reward_info(shown->type_name)) {
         look.image = reward->shop_image_path;
-        look.count = "x" + to_text(quantity);
+        look.count = "x" + to_text(shown->quantity);
         m_rewards.push_back(reward->type_name);
     }
     return look;

@@ -55,7 +55,7 @@ void build_row(const widget& board, std::string_view row, int template_number, i
         const int number = template_number + i * step;
         const widget cell = i == 0 ? first : board.create_child(rect);
         cell.load_content("craft_airplanes_scoreboard_cell");
-        cell.set_tag(cell_tag(number));
+        cell.set_rect(rect).set_tag(cell_tag(number));
         cell.child("character").set_tag(fmt::format("{}_character_{}", row, number));
         rect.x += step * (rect.width + get_cells_delta());
     }

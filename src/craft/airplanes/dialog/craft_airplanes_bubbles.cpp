@@ -79,8 +79,9 @@ void craft_airplanes_level_bubble::fill_stage_cell(const airplane_info& stage, c
     const widget cell = find_child(tag);
     if (!cell)
         return;
+    const rectangle rect = cell.rect();
     cell.load_content("craft_airplanes_level_bubble_cell");
-    cell.set_tag(tag);
+    cell.set_rect(rect).set_tag(tag);
 
     fill_value(cell.child("lvl_label"), number);
     cell.child("done_image").set_visible(number < current_airplane_stage);
