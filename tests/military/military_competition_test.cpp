@@ -64,6 +64,15 @@ TEST_F(military_competition, the_points_count_up_and_then_the_plates_change_plac
     play("wait 1100ms\nback\nwait 2s\nexpect not window");
 }
 
+TEST_F(military_competition, on_a_tablet_the_overtaken_player_waits_with_the_phones_picture)
+{
+    play("device tablet");
+    start_with_rating(200);
+    show_rating_up(140);
+    play(R"(expect widget user_lumo_bevel/avatar_vorn_textured_image texture_name=default_avatar_ipad
+        expect widget friend_lumo_bevel/avatar_vorn_textured_image texture_name=default_avatar)");
+}
+
 TEST_F(military_competition, there_is_no_overtaking_without_a_place_and_a_rival_below)
 {
     start_with_rating(10);

@@ -81,7 +81,8 @@ void military_raiting_up_dlg::on_post_init_dialog()
     set_levels_to_dlg(to_text(m_place + 1), to_text(m_place));
     m_other_uid = other->uid;
     top_avatars::show_own(m_own_plate.child(avatar_tag), *own);
-    top_avatars::show_rival(m_other_plate.child(avatar_tag), *other);
+    // The overtaken player's plate waits with the phone's picture, on tablets too.
+    top_avatars::show_rival(m_other_plate.child(avatar_tag), *other, "default_avatar");
     fill_plate(m_own_plate, *own);
     fill_plate(m_other_plate, *other);
     // In this key the first letter of "Competition" is Cyrillic.

@@ -8,10 +8,11 @@
 namespace city::military::top_avatars {
 namespace {
 
-void show_listed(const widget& image, const competitions::top_list_row& row)
+void show_listed(const widget& image, const competitions::top_list_row& row, std::string_view placeholder = {})
 {
-    const std::string placeholder = ui_utils::get_texture_name("default_avatar");
-    image.set_seady_progress_as_image(placeholder).set_texture_name(placeholder);
+    const std::string shown =
+        placeholder.empty() ? ui_utils::get_texture_name("default_avatar") : std::string(placeholder);
+    image.set_seady_progress_as_image(shown).set_texture_name(shown);
     if (!row.avatar_url.empty())
         image.set_remote_texture(row.avatar_url);
 }
@@ -30,9 +31,9 @@ void show_own(const widget& image, const competitions::top_list_row& row)
     show_profile(image, competitions::competition_utils::get_player_profile());
 }
 
-void show_rival(const widget& image, const competitions::top_list_row& row)
+void show_rival(const widget& image, const competitions::top_list_row& row, std::string_view placeholder)
 {
-    show_listed(image, row);
+    show_listed(image, row, placeholder);
     refresh(image, row.uid);
 
     social_networks& networks = framework().networks();
