@@ -4,7 +4,6 @@
 #include "core/upgrade_caption.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/list.h"
@@ -28,13 +27,6 @@ void common_upgrade_panel::set_caption_tab(std::string_view caption)
         return;
     view().set_caption(caption);
     parent_widget().update_dialog();
-}
-
-void common_upgrade_panel::set_stage_caption(std::string_view text)
-{
-    const auto stages = framework().object_factory().get_build_line_object_info(curr_object_info->type_name);
-    set_caption_tab(
-        replace_fields(text, {{"value1", object_stage_current_number.value_or(0)}, {"value2", stages.size()}}));
 }
 
 void common_upgrade_panel::load_resource()
