@@ -100,9 +100,7 @@ void city_military_factory_bubble::fill_force_button(const widget& button, amoun
 {
     show_force_price(button.child("force_label"), price, "Force  {tb_icon}{value}");
     button.set_action([this, price] {
-        if (game().gold < price)
-            framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
-        else
+        if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, price))
             use_action(action_force_contract);
     });
 }
