@@ -58,7 +58,7 @@ widget craft_buy_material_dlg::create_cell(const widget& list, int index, const 
     if (info) {
         cell.child("material_texture")
             .set_ready_progress_as_indicator()
-            .set_texture_name(ui_utils::get_texture_name(info->shop_image_path + "_medium"));
+            .set_texture_name(craft_utils::shop_image(*info, "_medium"));
         cell.child("info_button").set_action([info] {
             show_dialog(clans_competitions_object_info_msgbox, object_info_msgbox_params{.m_object_info = info});
         });
