@@ -8,7 +8,7 @@
 #include "engine/platform/strings.h"
 #include "engine/ui/list.h"
 #include "support/containers.h"
-#include "ui_common/object_info_box.h"
+#include "ui_common/boxes/object_info_box.h"
 
 namespace city::craft {
 
