@@ -1,6 +1,7 @@
 #include "core/common_upgrade_panel.h"
 
 #include "core/string_extensions.h"
+#include "core/ui_utils.h"
 #include "core/upgrade_caption.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -44,7 +45,7 @@ void common_upgrade_panel::load_resource()
 void common_upgrade_panel::fill_half(const object_info& stage, std::string_view suffix, std::optional<int> stage_number)
 {
     const auto part = [&](std::string prefix) { return find_child(prefix.append(suffix)); };
-    upgrade_plates::set_picture(part("build_image_"), stage.shop_image_path);
+    ui_utils::set_picture(part("build_image_"), stage.shop_image_path);
     part("build_label_").set_caption(stage.stage_name());
     part("build_label_descr_").set_caption(stage.description_text);
     if (m_style.has_stage_numbers && object_stage_current_number && object_stage_next_number)

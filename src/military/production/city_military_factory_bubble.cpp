@@ -1,8 +1,8 @@
 #include "military/production/city_military_factory_bubble.h"
 
 #include "core/bubble_stack.h"
+#include "core/ui_utils.h"
 #include "core/upgrade_caption.h"
-#include "core/upgrade_plates.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -38,7 +38,7 @@ std::optional<contract_product> find_shown_contract(const game_object& line, que
 
 void show_product(const widget& section, const object_info& product)
 {
-    upgrade_plates::set_picture(section.child("producing_texture").show(), product.shop_image_path);
+    ui_utils::set_picture(section.child("producing_texture").show(), product.shop_image_path);
 }
 
 } // namespace
