@@ -49,7 +49,7 @@ void city_military_factory_bubble::set_content()
     const game_object* object = get_object();
     if (!object)
         return;
-    m_time_left = object->time_left();
+    m_countdown.start(object->time_left());
 
     bubble_stack stack(view(), section_spacing);
     stack.add(child("caption")).set_caption(object->info().stage_name());
@@ -82,8 +82,8 @@ bool city_military_factory_bubble::fill_working(const game_object& object, bubbl
 
     stack.insert(child("timer_widget"));
     update_on_timer();
-    fill_force_button(
-        stack.insert(child("force")), misc_functions::get_contract_force_cost_helper(working->contract, m_time_left));
+    fill_force_button(stack.insert(child("force")),
+        misc_functions::get_contract_force_cost_helper(working->contract, m_countdown.left()));
     return true;
 }
 
@@ -128,15 +128,13 @@ void city_military_factory_bubble::fill_upgrade_button(const game_object& object
 
 void city_military_factory_bubble::on_timer(millis tick)
 {
-    if (!m_seconds.is_due(tick))
-        return;
-    m_time_left -= ms_per_second;
-    update_on_timer();
+    if (m_countdown.step(tick))
+        update_on_timer();
 }
 
 void city_military_factory_bubble::update_on_timer() const
 {
-    child("timer").set_time(to_seconds(std::max<millis>(m_time_left, 0)));
+    child("timer").set_time(m_countdown.seconds_left());
 }
 
 } // namespace city::military
