@@ -15,8 +15,10 @@ function(city_library name)
         list(REMOVE_ITEM uses ${name})
     endif()
 
-    add_custom_command(OUTPUT includes.checked DEPENDS ${checked} VERBATIM COMMENT "Checking the includes of ${name}/"
-        COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/check_includes.sh ${CMAKE_CURRENT_SOURCE_DIR} ${name} ${uses}
+    set(script ${CMAKE_SOURCE_DIR}/cmake/check_includes.sh)
+    add_custom_command(OUTPUT includes.checked DEPENDS ${checked} ${script} VERBATIM
+        COMMENT "Checking the includes of ${name}/"
+        COMMAND bash ${script} ${CMAKE_CURRENT_SOURCE_DIR} ${name} ${uses}
         COMMAND ${CMAKE_COMMAND} -E touch includes.checked)
 
     add_library(${name} STATIC ${sources})

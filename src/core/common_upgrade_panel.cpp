@@ -1,10 +1,10 @@
 #include "core/common_upgrade_panel.h"
 
 #include "core/string_extensions.h"
+#include "core/ui_utils.h"
 #include "core/upgrade_caption.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/list.h"
@@ -30,13 +30,6 @@ void common_upgrade_panel::set_caption_tab(std::string_view caption)
     parent_widget().update_dialog();
 }
 
-void common_upgrade_panel::set_stage_caption(std::string_view text)
-{
-    const auto stages = framework().object_factory().get_build_line_object_info(curr_object_info->type_name);
-    set_caption_tab(
-        replace_fields(text, {{"value1", object_stage_current_number.value_or(0)}, {"value2", stages.size()}}));
-}
-
 void common_upgrade_panel::load_resource()
 {
     fill_half(*curr_object_info, "before", object_stage_current_number);
@@ -52,7 +45,7 @@ void common_upgrade_panel::load_resource()
 void common_upgrade_panel::fill_half(const object_info& stage, std::string_view suffix, std::optional<int> stage_number)
 {
     const auto part = [&](std::string prefix) { return find_child(prefix.append(suffix)); };
-    upgrade_plates::set_picture(part("build_image_"), stage.shop_image_path);
+    ui_utils::set_picture(part("build_image_"), stage.shop_image_path);
     part("build_label_").set_caption(stage.stage_name());
     part("build_label_descr_").set_caption(stage.description_text);
     if (m_style.has_stage_numbers && object_stage_current_number && object_stage_next_number)

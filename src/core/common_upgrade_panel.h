@@ -60,9 +60,6 @@ protected:
     void fill_property_plates(const object_info& next) const;
     void set_property_plate(std::string_view tag, const upgrade_plates::property_plate& property) const;
 
-    /// A caption of the panel's own, from a text with {value1} for this stage's number and {value2} for the last's.
-    void set_stage_caption(std::string_view text);
-
 private:
     void move_construction_list() const;
 

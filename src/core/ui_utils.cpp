@@ -48,6 +48,11 @@ std::string get_device_texture_name(std::string_view name)
     return std::string(name) + (framework().device().is_tablet ? "_ipad" : "");
 }
 
+widget set_picture(const widget& image, std::string_view texture_name)
+{
+    return image.set_ready_progress_as_indicator().set_texture_name(texture_name);
+}
+
 void build_in_place(const widget& target, std::string_view layout)
 {
     const rectangle rect = target.rect();

@@ -19,6 +19,8 @@ inline std::string get_texture_name(std::string_view name)
     return get_device_texture_name(name);
 }
 
+/// The texture, with a loading indicator until it is ready.
+widget set_picture(const widget& image, std::string_view texture_name);
 /// Builds the layout into a widget, which keeps its rectangle.
 void build_in_place(const widget& target, std::string_view layout);
 /// Lets `change` edit the rectangle of the widget with that tag.

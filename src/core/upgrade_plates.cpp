@@ -44,9 +44,4 @@ void set_property_plate(const widget& plate, const property_plate& property)
         mark_short(plate, label);
 }
 
-void set_picture(const widget& image, std::string_view texture_name)
-{
-    image.set_ready_progress_as_indicator().set_texture_name(texture_name);
-}
-
 } // namespace city::upgrade_plates

@@ -28,7 +28,4 @@ constexpr std::string_view experience_text_key = "*CityCollectionsUpgradeExperie
 void set_property_widget(const widget& plate, const property_widget& property);
 void set_property_plate(const widget& plate, const property_plate& property);
 
-/// The texture, with a loading indicator until it is ready.
-void set_picture(const widget& image, std::string_view texture_name);
-
 } // namespace city::upgrade_plates

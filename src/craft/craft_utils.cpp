@@ -1,9 +1,11 @@
 #include "craft/craft_utils.h"
 
 #include "core/floating_tooltip.h"
+#include "core/ui_utils.h"
 #include "craft/craft_manager.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/object_info.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/windows.h"
@@ -42,6 +44,11 @@ void center_in(const widget& target, double width)
 {
     const rectangle rect = target.rect();
     target.set_position({(width - rect.width) / 2, rect.y});
+}
+
+std::string shop_image(const object_info& info, std::string_view size)
+{
+    return ui_utils::get_texture_name(info.shop_image_path + std::string(size));
 }
 
 } // namespace city::craft::craft_utils

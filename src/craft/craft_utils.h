@@ -33,5 +33,8 @@ void show_storage_full_tooltip();
 /// Moves the widget sideways to the middle of that width.
 void center_in(const widget& target, double width);
 
+/// The device's texture of the type's shop picture in a size: "_small" or "_medium".
+std::string shop_image(const object_info& info, std::string_view size);
+
 } // namespace craft_utils
 } // namespace city::craft

@@ -55,6 +55,33 @@ private:
     std::optional<millis> m_next;
 };
 
+/// The time left of a countdown that a timer steps: a whole second each second, without drift, as a `tick_counter`
+/// counts. It may go below 0, which `seconds_left` does not show.
+class second_countdown {
+public:
+    void start(millis left)
+    {
+        m_left = left;
+        m_seconds.reset();
+    }
+
+    /// True when a second has gone by.
+    bool step(millis tick)
+    {
+        if (!m_seconds.is_due(tick))
+            return false;
+        m_left -= ms_per_second;
+        return true;
+    }
+
+    millis left() const { return m_left; }
+    double seconds_left() const { return to_seconds(std::max<millis>(m_left, 0)); }
+
+private:
+    millis m_left = 0;
+    tick_counter m_seconds;
+};
+
 /// Lets work through once in each whole second of the tick counter.
 class second_gate {
 public:

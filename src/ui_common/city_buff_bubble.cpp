@@ -22,7 +22,7 @@ void city_buff_bubble::set_content()
     const game_object* object = get_object();
     if (!object)
         return;
-    m_time_left = object->time_left();
+    m_countdown.start(object->time_left());
     child("caption").set_caption(object->info().description);
 
     const auto* buff = object->facet<buff_state>();
@@ -34,10 +34,7 @@ void city_buff_bubble::set_content()
 
 void city_buff_bubble::on_timer(millis tick)
 {
-    if (!m_seconds.is_due(tick))
-        return;
-    m_time_left -= ms_per_second;
-    if (child("availablein_label").visible())
+    if (m_countdown.step(tick) && child("availablein_label").visible())
         update_available_in();
 }
 
@@ -75,7 +72,7 @@ void city_buff_bubble::show_working(const buff_state& buff, int all_attempts)
 
 void city_buff_bubble::update_available_in()
 {
-    const std::string time = framework().formats().format_time_as_flash(to_seconds(std::max<millis>(m_time_left, 0)));
+    const std::string time = framework().formats().format_time_as_flash(m_countdown.seconds_left());
     child("availablein_label")
         .set_caption(format_checked(tr("*CityBubble_Buff_AvailableIn", "Available in: %s"), {time}));
 }

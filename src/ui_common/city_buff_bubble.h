@@ -19,8 +19,7 @@ private:
     void show_working(const buff_state& buff, int all_attempts);
     void update_available_in();
 
-    millis m_time_left = 0;
-    tick_counter m_seconds;
+    second_countdown m_countdown;
 };
 
 } // namespace city

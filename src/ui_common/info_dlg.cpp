@@ -52,7 +52,7 @@ void info_dlg::fill_cell(int number)
 
 void info_dlg::show_step_image(const widget& image, std::string_view name) const
 {
-    image.set_ready_progress_as_indicator().set_texture_name(name);
+    ui_utils::set_picture(image, name);
 }
 
 widget info_dlg::cell_part(std::string_view prefix, int number) const

@@ -6,7 +6,6 @@
 #include "ui_common/city_buff_bubble.h"
 #include "ui_common/gifts/register.h"
 #include "ui_common/info_dlg.h"
-#include "ui_common/object_info_box.h"
 #include "ui_common/quests/register.h"
 
 namespace city {
@@ -18,7 +17,6 @@ void register_ui_common(engine& host)
     modules.add<info_dlg>(info_dlg_3_cells, 3);
     modules.add<info_dlg>(info_dlg_4_cells, 4);
     host.dialogs().add_opener("show_step_info", show_step_info);
-    modules.add<object_info_box>(clans_competitions_object_info_msgbox);
 
     register_boxes(host);
     register_gifts(host);

@@ -1,8 +1,8 @@
 #include "engine/model/object_factory.h"
 #include "engine/ui/dialog.h"
 #include "harness/game_test.h"
+#include "ui_common/boxes/object_info_box.h"
 #include "ui_common/mechanics_info.h"
-#include "ui_common/object_info_box.h"
 #include "ui_common/reward_flight.h"
 
 namespace city {

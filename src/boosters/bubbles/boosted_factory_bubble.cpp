@@ -174,9 +174,7 @@ void boosted_factory_bubble::update_force_price(const object_info& contract, dou
 
 void boosted_factory_bubble::force() const
 {
-    if (game().gold < m_force_price)
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
-    else
+    if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, m_force_price))
         use_action(action_force_contract, {.do_not_schedule_action = true});
 }
 

@@ -24,12 +24,9 @@ constexpr std::string_view init_log = "[ ui_boosters_level_dlg ] [ on_init_dialo
 /// When it answers false it has told the player.
 bool check_money(const booster_level& level)
 {
-    const bool lacks_gold = game().gold < level.gold_price;
-    if (!lacks_gold && game().coins >= level.coins_price)
-        return true;
-    framework().dialogs().show_show_not_enough_bucks_dialog(
-        lacks_gold ? shop_result_need_more_gold : shop_result_need_more_coins);
-    return false;
+    dialog_service& dialogs = framework().dialogs();
+    return dialogs.check_enough_bucks(shop_result_need_more_gold, level.gold_price) &&
+        dialogs.check_enough_bucks(shop_result_need_more_coins, level.coins_price);
 }
 
 bool close_window(std::string_view tag)

@@ -152,7 +152,7 @@ void city_competition_rewards_dlg::fill_cell(int index, const widget& cell) cons
     cell.child("cell_bg").set_image_name(ui_utils::get_device_texture_name(background));
     cell.child("competition_cell_check").set_visible(reward.position_min == participation_position);
     if (const object_info* info = find_reward_info(reward.object_type_name))
-        cell.child("cell_reward_image").set_texture_name(info->shop_image_path).set_ready_progress_as_indicator();
+        ui_utils::set_picture(cell.child("cell_reward_image"), info->shop_image_path);
 
     cell.child("cell_info_button_title").set_caption(tr("*CityCompetitionRewardsCellInfo", "Info"));
     for (const std::string_view tag : {"cell_info_button", "cell_button_on_top"})

@@ -101,7 +101,7 @@ void competition_place_reward_dlg::show_cup(const std::string& competition_type,
 {
     const widget cup = first_child({"image_prize_" + competition_type, "image_prize"}).show();
     if (cup.image_name().empty())
-        cup.set_ready_progress_as_indicator().set_texture_name(texture);
+        ui_utils::set_picture(cup, texture);
     else
         cup.set_image_name(texture);
 }

@@ -3,6 +3,7 @@
 #include "competitions/competition_scripting_manager.h"
 #include "competitions/competition_utils.h"
 #include "core/string_extensions.h"
+#include "core/ui_utils.h"
 #include "engine/log.h"
 #include "engine/platform/strings.h"
 
@@ -48,7 +49,7 @@ void competition_progress_reward_dlg::show_reward(const vorn_reward_item& item)
     if (!info)
         return;
     child("reward_label").set_caption(info->description_text);
-    child("reward_image").set_texture_name(info->shop_image_path).set_ready_progress_as_indicator();
+    ui_utils::set_picture(child("reward_image"), info->shop_image_path);
     find_child("label_count").set_caption(count_caption(item.min_quantity));
     m_rewards.push_back({info, item.min_quantity, info->shop_image_path, child("reward_widget")});
 }

@@ -72,10 +72,7 @@ void event_quests_success_dlg::show_prize() const
     if (!own_prize.texture_name().empty())
         return;
     const std::string event_type = m_event_quest->field_updates ? m_event_quest->field_updates->event_type : "";
-    find_child("image_prize_" + event_type)
-        .show()
-        .set_ready_progress_as_indicator()
-        .set_texture_name(prize_texture(event_type));
+    ui_utils::set_picture(find_child("image_prize_" + event_type).show(), prize_texture(event_type));
 }
 
 std::string event_quests_success_dlg::prize_texture(std::string_view event_type) const

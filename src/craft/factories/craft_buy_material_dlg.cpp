@@ -8,7 +8,7 @@
 #include "engine/platform/strings.h"
 #include "engine/ui/list.h"
 #include "support/containers.h"
-#include "ui_common/object_info_box.h"
+#include "ui_common/boxes/object_info_box.h"
 
 namespace city::craft {
 
@@ -56,9 +56,7 @@ widget craft_buy_material_dlg::create_cell(const widget& list, int index, const 
     const object_info* info = find_info(material.type_name);
     cell.child("info_button").set_visible(info != nullptr);
     if (info) {
-        cell.child("material_texture")
-            .set_ready_progress_as_indicator()
-            .set_texture_name(ui_utils::get_texture_name(info->shop_image_path + "_medium"));
+        ui_utils::set_picture(cell.child("material_texture"), craft_utils::shop_image(*info, "_medium"));
         cell.child("info_button").set_action([info] {
             show_dialog(clans_competitions_object_info_msgbox, object_info_msgbox_params{.m_object_info = info});
         });

@@ -1,7 +1,7 @@
 #include "craft/production/contract_cell.h"
 
 #include "core/city_utils.h"
-#include "core/upgrade_plates.h"
+#include "core/ui_utils.h"
 #include "craft/craft_tutorial_quests.h"
 #include "craft/factories/craft_objects_commands.h"
 #include "craft/production/force_contract_logic.h"
@@ -59,7 +59,7 @@ void contract_cell::show(const craft_slot& slot) const
 
     show_children(m_cell, {"full_slot", "status_bg", "active_contract_button"});
     for (const auto tag : {"contract_texture", "drag_widget_texture"})
-        upgrade_plates::set_picture(m_cell.child(tag), get_produce_material_image_medium(*slot.contract()));
+        ui_utils::set_picture(m_cell.child(tag), get_produce_material_image_medium(*slot.contract()));
     if (slot.state() == queue_contract_state::work)
         show_work(slot);
     else

@@ -41,8 +41,7 @@ void init_need_material_cell(const widget& cell, const need_material& material)
     if (material.barn_quantity < material.need_quantity)
         quantity.set_color(red);
     if (const object_info* info = find_info(material.type_name)) {
-        upgrade_plates::set_picture(
-            cell.child("material_texture"), ui_utils::get_texture_name(info->shop_image_path + "_small"));
+        ui_utils::set_picture(cell.child("material_texture"), craft_utils::shop_image(*info, "_small"));
     }
 }
 

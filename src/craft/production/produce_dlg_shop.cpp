@@ -168,7 +168,7 @@ void produce_dlg_shop::init_queue_cell(const widget& cell, std::string_view anch
         cell.child("empty_slot").hide();
         cell.child("full_slot").show();
         for (const auto tag : {"contract_texture", "drag_widget"})
-            upgrade_plates::set_picture(cell.child(tag), get_produce_material_image_small(*slot->contract()));
+            ui_utils::set_picture(cell.child(tag), get_produce_material_image_small(*slot->contract()));
         return;
     }
 

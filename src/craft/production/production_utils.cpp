@@ -1,7 +1,7 @@
 #include "craft/production/production_utils.h"
 
 #include "core/string_extensions.h"
-#include "core/ui_utils.h"
+#include "craft/craft_utils.h"
 #include "craft/production/craft_dlg_config.h"
 #include "engine/engine.h"
 #include "engine/platform/strings.h"
@@ -13,7 +13,7 @@ namespace {
 std::string get_produce_material_image(const object_info& contract, std::string_view size)
 {
     const object_info* product = find_info(contract.produce_material);
-    return product ? ui_utils::get_texture_name(product->shop_image_path + std::string(size)) : "";
+    return product ? craft_utils::shop_image(*product, size) : "";
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "craft/production/recipe_slots.h"
 
-#include "core/upgrade_plates.h"
+#include "core/ui_utils.h"
 #include "craft/factories/craft_contract_utils.h"
 #include "craft/production/production_utils.h"
 #include "engine/craft/craft_info.h"
@@ -92,7 +92,7 @@ std::optional<contract_slot> recipe_slots::fill(const widget& slot, int position
     if (is_available)
         slot.child("drag_widget_texture").set_texture_name(image);
     else
-        upgrade_plates::set_picture(slot.child("contract_texture"), image);
+        ui_utils::set_picture(slot.child("contract_texture"), image);
     if (product->type_id == m_stage.select_material_id)
         slot.child("full").set_color_type(lumo_substrate_color_type::orange_dagger);
 

@@ -2,6 +2,7 @@
 
 #include "core/city_utils.h"
 #include "core/sell_barn.h"
+#include "core/ui_utils.h"
 #include "craft/craft_manager.h"
 #include "craft/craft_utils.h"
 #include "craft/shed/craft_products_sell_alert_dlg.h"
@@ -175,7 +176,7 @@ void craft_warehouse_page::fill_place(const widget& place, const stored_item* it
     if (!info)
         return;
 
-    place.child("item_texture").set_ready_progress_as_indicator().set_texture_name(info->image_path);
+    ui_utils::set_picture(place.child("item_texture"), info->image_path);
     place.child("caption_label").set_caption(info->description);
     const widget quantity_label = place.child("quantity_label").set_caption(counter_text(item->quantity));
     for (const char* tag : {"sell_button", "cell"})

@@ -143,9 +143,9 @@ window dialog_service::show_buy_for_tarvbucks_dialog(buy_confirmation_params par
 
 void dialog_service::ask_to_spend_tarvbucks(buy_confirmation_params params)
 {
-    if (game().gold < params.price)
-        show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
-    else if (framework().settings_controller().gold_warning_enabled)
+    if (!check_enough_bucks(shop_result_need_more_gold, params.price))
+        return;
+    if (framework().settings_controller().gold_warning_enabled)
         show_buy_for_tarvbucks_dialog(std::move(params));
     else
         call_if_set(params.ok_callback);
@@ -161,6 +161,14 @@ window dialog_service::show_show_not_enough_bucks_dialog(shop_result kind)
     const window shown = show_dialog(not_enough_bucks_tag);
     shown.child("currency").set_caption(kind == shop_result_need_more_coins ? "coins" : "gold");
     return shown;
+}
+
+bool dialog_service::check_enough_bucks(shop_result kind, amount price)
+{
+    const bool is_enough = (kind == shop_result_need_more_coins ? game().coins : game().gold) >= price;
+    if (!is_enough)
+        show_show_not_enough_bucks_dialog(kind);
+    return is_enough;
 }
 
 window dialog_service::show_not_enought_gold_dialog(amount price)

@@ -1,5 +1,6 @@
 #include "military/bases/military_base_upgrade.h"
 
+#include "core/ui_utils.h"
 #include "engine/log.h"
 #include "engine/military/military_base.h"
 #include "engine/military/military_config.h"
@@ -16,7 +17,7 @@ void fill_line_slot(const widget& parent, std::string_view slot_tag, std::string
     if (!line)
         return;
     const widget slot = parent.child("unlock_military_equipments").show().child(slot_tag).show();
-    upgrade_plates::set_picture(slot.child("texture"), line->icon);
+    ui_utils::set_picture(slot.child("texture"), line->icon);
     if (names == line_names::shown)
         slot.child("label").set_caption(get_client_string(line->name));
 }
@@ -54,7 +55,7 @@ void military_base_upgrade_info::on_init_dialog()
     const bool has_several_lines = m_object_info->facet<military_stage_info>().arms_lines.size() > 1;
     load_content(has_several_lines ? "military_factory_upgrade_info" : "military_base_upgrade_info");
     child("description").set_caption(m_object_info->description);
-    upgrade_plates::set_picture(child("widget_texture"), m_object_info->shop_image_path);
+    ui_utils::set_picture(child("widget_texture"), m_object_info->shop_image_path);
     fill_properties(child("widget"));
     child("close_button").set_action([this] { close(); });
     fill_unlocked_lines(view(), *m_object_info, line_names::shown);

@@ -1,7 +1,7 @@
 #include "military/bases/military_base_warehouse_page.h"
 
 #include "core/sell_barn.h"
-#include "core/upgrade_plates.h"
+#include "core/ui_utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/military/military_board.h"
@@ -82,7 +82,7 @@ void military_base_warehouse_page::fill_cell(int index, const widget& cell)
 
     cell.child("caption_label").set_caption(equipment->description);
     cell.child("quantity_label").set_caption(to_text(stored->quantity));
-    upgrade_plates::set_picture(cell.child("cell_texture"), equipment->image_path);
+    ui_utils::set_picture(cell.child("cell_texture"), equipment->image_path);
 
     const widget sell_button = cell.child("sell_button");
     const callback sell = guard([=, this] { sell_barn_item(*equipment, index, sell_button); });

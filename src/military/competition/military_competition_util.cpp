@@ -83,7 +83,7 @@ void show_reward_icons(const widget& parent, const std::vector<vorn_reward_item>
     for (int number = 0; const vorn_reward_item& reward : rewards) {
         const widget icon = parent.find_child(fmt::format("{}_reward", ++number));
         if (const object_info* info = find_reward_info(reward.type_name))
-            icon.set_texture_name(get_reward_icon(*info)).set_ready_progress_as_indicator().show();
+            ui_utils::set_picture(icon, get_reward_icon(*info)).show();
     }
 }
 

@@ -196,7 +196,7 @@ void military_top_table::create_user_cell(const widget& part, int row_index)
     part.child("friend_place_label").set_caption(to_text(row_index));
     part.child("top_icon_cup").set_image_name(get_texture_name(plain_cup));
     if (const std::string chevron = m_chevrons.get_chevron_image(row.military_points); !chevron.empty())
-        part.child("chevron_image").set_texture_name(chevron).set_ready_progress_as_indicator();
+        ui_utils::set_picture(part.child("chevron_image"), chevron);
 }
 
 } // namespace city::military

@@ -1,8 +1,8 @@
 #include "military/production/city_military_factory_bubble.h"
 
 #include "core/bubble_stack.h"
+#include "core/ui_utils.h"
 #include "core/upgrade_caption.h"
-#include "core/upgrade_plates.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -38,7 +38,7 @@ std::optional<contract_product> find_shown_contract(const game_object& line, que
 
 void show_product(const widget& section, const object_info& product)
 {
-    upgrade_plates::set_picture(section.child("producing_texture").show(), product.shop_image_path);
+    ui_utils::set_picture(section.child("producing_texture").show(), product.shop_image_path);
 }
 
 } // namespace
@@ -49,7 +49,7 @@ void city_military_factory_bubble::set_content()
     const game_object* object = get_object();
     if (!object)
         return;
-    m_time_left = object->time_left();
+    m_countdown.start(object->time_left());
 
     bubble_stack stack(view(), section_spacing);
     stack.add(child("caption")).set_caption(object->info().stage_name());
@@ -82,8 +82,8 @@ bool city_military_factory_bubble::fill_working(const game_object& object, bubbl
 
     stack.insert(child("timer_widget"));
     update_on_timer();
-    fill_force_button(
-        stack.insert(child("force")), misc_functions::get_contract_force_cost_helper(working->contract, m_time_left));
+    fill_force_button(stack.insert(child("force")),
+        misc_functions::get_contract_force_cost_helper(working->contract, m_countdown.left()));
     return true;
 }
 
@@ -100,9 +100,7 @@ void city_military_factory_bubble::fill_force_button(const widget& button, amoun
 {
     show_force_price(button.child("force_label"), price, "Force  {tb_icon}{value}");
     button.set_action([this, price] {
-        if (game().gold < price)
-            framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
-        else
+        if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, price))
             use_action(action_force_contract);
     });
 }
@@ -130,15 +128,13 @@ void city_military_factory_bubble::fill_upgrade_button(const game_object& object
 
 void city_military_factory_bubble::on_timer(millis tick)
 {
-    if (!m_seconds.is_due(tick))
-        return;
-    m_time_left -= ms_per_second;
-    update_on_timer();
+    if (m_countdown.step(tick))
+        update_on_timer();
 }
 
 void city_military_factory_bubble::update_on_timer() const
 {
-    child("timer").set_time(to_seconds(std::max<millis>(m_time_left, 0)));
+    child("timer").set_time(m_countdown.seconds_left());
 }
 
 } // namespace city::military

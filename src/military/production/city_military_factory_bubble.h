@@ -26,8 +26,7 @@ class city_military_factory_bubble final : public bubble {
     void update_on_timer() const;
 
     bool m_is_ready = false;
-    millis m_time_left = 0;
-    tick_counter m_seconds;
+    second_countdown m_countdown;
 };
 
 } // namespace city::military

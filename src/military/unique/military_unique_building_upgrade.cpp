@@ -1,5 +1,6 @@
 #include "military/unique/military_unique_building_upgrade.h"
 
+#include "core/ui_utils.h"
 #include "engine/collections/unique_collections.h"
 #include "support/error.h"
 
@@ -49,7 +50,7 @@ void military_unique_upgrade_info_dlg::on_init_dialog()
 
     child("description_name").set_caption(object_info->description);
     child("description").set_caption(object_info->description_text);
-    upgrade_plates::set_picture(child("image"), object_info->shop_image_path);
+    ui_utils::set_picture(child("image"), object_info->shop_image_path);
 
     set_property_widget("experience", {object_info->exp, upgrade_plates::experience_text_key});
     set_property_widget("power_consume", {-object_info->power_consume});

@@ -1,5 +1,6 @@
 #include "ui_common/boxes/city_common_parts_factory_upgrade_info.h"
 
+#include "core/ui_utils.h"
 #include "core/upgrade_caption.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
@@ -27,7 +28,7 @@ void city_common_parts_factory_upgrade_info::on_init_dialog()
 void city_common_parts_factory_upgrade_info::fill_stage(const object_info& stage) const
 {
     child("description").set_caption(stage.stage_name());
-    child("widget_texture").set_ready_progress_as_indicator().set_texture_name(stage.shop_image_path);
+    ui_utils::set_picture(child("widget_texture"), stage.shop_image_path);
     fill_property("exp_widget", stage.exp, "+");
     fill_property("power_widget", -bounded(stage.power_consume));
     fill_property("water_widget", -bounded(stage.water_consume));
@@ -55,7 +56,7 @@ void city_common_parts_factory_upgrade_info::show_product(std::string_view tag, 
 {
     const widget part = child("unlock_items_parts").show().child(tag).show();
     part.child("label").set_caption(product.description);
-    part.child("texture").set_ready_progress_as_indicator().set_texture_name(product.shop_image_path);
+    ui_utils::set_picture(part.child("texture"), product.shop_image_path);
 }
 
 } // namespace city

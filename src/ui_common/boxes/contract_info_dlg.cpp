@@ -1,5 +1,6 @@
 #include "ui_common/boxes/contract_info_dlg.h"
 
+#include "core/ui_utils.h"
 #include "engine/engine.h"
 #include "engine/model/bounds.h"
 #include "engine/platform/device.h"
@@ -109,7 +110,7 @@ void contract_info_dlg::fill_cell(const widget& cell, int index) const
 {
     const require_object& object = m_controller->require_objects().at(index);
     cell.child("contract_object_name").set_caption(object.description);
-    cell.child("contract_object_image").set_ready_progress_as_indicator().set_texture_name(object.image);
+    ui_utils::set_picture(cell.child("contract_object_image"), object.image);
     cell.child("contract_object_current_count").set_caption(to_text(object.count_on_field));
     cell.child("contract_object_max_count").set_caption(to_text(object.max_count));
 

@@ -31,11 +31,7 @@ struct buff_info {
 
 void object_info_msgbox::on_init_dialog()
 {
-    bind_action("on_ok_btn_action", [this] { close(); });
-    bind_action("on_close_button_action", [this] { close(); });
-    host().set_theme_flags(theme_flag_close).set_bevel_type(lumo_bevel_type_none);
-    load_content(module_name());
-
+    open_box();
     fill_plate();
     if (!m_custom_descr.empty())
         child("descr_lbl").set_caption(m_custom_descr).show();
@@ -49,10 +45,7 @@ void object_info_msgbox::fill_plate() const
     const info_plate_widget plate(find_child("info_plate"));
     if (!plate)
         return;
-    if (m_object_info)
-        plate.set_object_name(m_object_info->type_name);
-    else
-        plate.set_shop_item(m_shop_item.name);
+    show_item(plate);
     child("dialog_title").set_caption(m_object_info ? m_object_info->description : m_shop_item.name);
     plate.layout_controls();
 }

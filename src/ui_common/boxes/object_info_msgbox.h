@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/ui/dialog.h"
-#include "engine/ui/object_info_msgbox_params.h"
+#include "ui_common/boxes/item_info_box.h"
 
 namespace city {
 
 /// Describes an object type that the player looks at in a list of rewards or offers.
-class object_info_msgbox final : public dialog, public object_info_msgbox_params {
+class object_info_msgbox final : public item_info_box {
     void on_init_dialog() override;
 
     void fill_plate() const;

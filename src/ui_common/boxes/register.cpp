@@ -6,6 +6,7 @@
 #include "engine/ui/dialogs.h"
 #include "ui_common/boxes/city_common_parts_factory_upgrade_info.h"
 #include "ui_common/boxes/contract_info_dlg.h"
+#include "ui_common/boxes/object_info_box.h"
 #include "ui_common/boxes/object_info_msgbox.h"
 #include "ui_common/boxes/prize_object_info_msgbox.h"
 
@@ -34,6 +35,7 @@ void register_boxes(engine& host)
 {
     auto& modules = host.modules();
     modules.add<object_info_msgbox>(object_info_msgbox_name);
+    modules.add<object_info_box>(clans_competitions_object_info_msgbox);
     modules.add<prize_object_info_msgbox>(prize_object_info_msgbox_name);
     modules.add<city_common_parts_factory_upgrade_info>(factory_upgrade_info_name);
     modules.add<contract_info_dlg>(contract_info_dlg_name, contract_info_dlg::variant::plain);

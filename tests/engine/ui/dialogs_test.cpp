@@ -37,6 +37,30 @@ TEST_F(dialogs_test, the_confirmation_switch_turns_the_warning_off)
     EXPECT_FALSE(framework().settings_controller().gold_warning_enabled);
 }
 
+TEST_F(dialogs_test, the_money_check_names_the_currency_that_is_short)
+{
+    struct money_case {
+        shop_result kind;
+        amount price;
+        bool is_enough;
+        const char* currency;
+    };
+    // The player has 20 coins and 5 tarvbucks.
+    for (const money_case each : {
+             money_case{shop_result_need_more_coins, 20, true, ""},
+             money_case{shop_result_need_more_coins, 21, false, "coins"},
+             money_case{shop_result_need_more_gold, 5, true, ""},
+             money_case{shop_result_need_more_gold, 20, false, "gold"},
+         }) {
+        play("set gold 5\n set coins 20");
+        EXPECT_EQ(framework().dialogs().check_enough_bucks(each.kind, each.price), each.is_enough) << each.price;
+        const window shown = framework().windows().find_window("not_enough_bucks_dlg");
+        EXPECT_EQ(shown.find_child("currency").caption(), each.currency) << each.price;
+        shown.end_dialog();
+        settle();
+    }
+}
+
 TEST_F(dialogs_test, a_message_box_may_stay_on_top_and_refuse_the_back_button)
 {
     const window box = framework().dialogs().show_message_box(

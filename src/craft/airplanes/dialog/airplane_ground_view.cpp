@@ -5,6 +5,7 @@
 #include "craft/airplanes/craft_airplane_order.h"
 #include "craft/airplanes/dialog/airplane_actions.h"
 #include "craft/airplanes/dialog/craft_airplanes_dlg_config.h"
+#include "craft/craft_utils.h"
 #include "engine/model/object_factory.h"
 
 namespace city::craft {
@@ -194,7 +195,7 @@ airplane_ground_view::slot_look airplane_ground_view::loading_look(const airplan
         .action =
             std::bind_front(&airplane_actions::show_product_bubble, &m_actions, order.airplane_idx, slot_index, cargo)};
     if (const object_info* product = find_info(*cargo.item_name)) {
-        look.image = ui_utils::get_texture_name(product->shop_image_path + "_medium");
+        look.image = craft_utils::shop_image(*product, "_medium");
         look.count = fmt::format("{}/{}", *cargo.current_quantity, *cargo.required_quantity);
     }
     return look;

@@ -1,7 +1,6 @@
 #include "craft/order_board/dialog/craft_board_orders_products_cell.h"
 
 #include "core/string_extensions.h"
-#include "core/ui_utils.h"
 #include "core/upgrade_caption.h"
 #include "craft/craft_manager.h"
 #include "craft/craft_utils.h"
@@ -24,7 +23,7 @@ constexpr double locked_alpha = 0.4;
 std::string get_image_name_by_type_id(object_type_id type_id)
 {
     const object_info* info = find_info(type_id);
-    return info ? ui_utils::get_texture_name(info->shop_image_path + "_medium") : "";
+    return info ? craft_utils::shop_image(*info, "_medium") : "";
 }
 
 std::string factory_name_for(object_type_id type_id)

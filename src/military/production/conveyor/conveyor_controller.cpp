@@ -58,9 +58,7 @@ void conveyor_controller::put_contract(std::string_view type_name)
     const object_info* contract = find_info(type_name);
     if (check_interface_is_locked() || !object || m_line.is_full() || !contract)
         return;
-    if (game().coins < contract->cost_buy_game)
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
-    else
+    if (framework().dialogs().check_enough_bucks(shop_result_need_more_coins, contract->cost_buy_game))
         send(vorn_put_command(type_name, object->id(), game().room_id), m_refresh);
 }
 

@@ -7,27 +7,24 @@ namespace city::military {
 void conveyor_timer::restart(double seconds_left)
 {
     *this = conveyor_timer();
-    m_seconds_left = seconds_left;
+    m_countdown.start(to_whole(std::round(seconds_left * ms_per_second)));
 }
 
 void conveyor_timer::on_timer(millis tick)
 {
-    if (!m_seconds.is_due(tick))
-        return;
-    --m_seconds_left;
-    if (m_seconds_left > 0)
-        m_timer_label.set_time(m_seconds_left);
+    if (m_countdown.step(tick) && m_countdown.left() > 0)
+        m_timer_label.set_time(m_countdown.seconds_left());
 }
 
 void conveyor_timer::show_time_in(const widget& label)
 {
-    if (m_seconds_left > 0)
-        m_timer_label = label.show().set_time(m_seconds_left);
+    if (m_countdown.left() > 0)
+        m_timer_label = label.show().set_time(m_countdown.seconds_left());
 }
 
 void conveyor_timer::create_contract_progress_widget(const widget& parent, millis all_progress_time, callback on_finish)
 {
-    const millis time_left = to_whole(std::round(m_seconds_left * ms_per_second));
+    const millis time_left = m_countdown.left();
     m_progress_widget = progress_widget(parent.child("progress_widget"));
     m_progress_widget.set_finish_callback(std::move(on_finish))
         .set_current_progress_time(all_progress_time - time_left)

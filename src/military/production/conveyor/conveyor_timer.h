@@ -22,8 +22,7 @@ public:
     bool is_force_progress_animation() const { return m_progress_widget.is_force_progress_animation(); }
 
 private:
-    double m_seconds_left = 0;
-    tick_counter m_seconds;
+    second_countdown m_countdown;
     widget m_timer_label;
     progress_widget m_progress_widget;
 };

@@ -1,4 +1,4 @@
-#include "ui_common/object_info_box.h"
+#include "ui_common/boxes/object_info_box.h"
 
 #include "engine/model/object_info.h"
 #include "engine/platform/strings.h"
@@ -18,19 +18,13 @@ struct clan_item_info {
 
 void object_info_box::on_init_dialog()
 {
-    bind_action("on_ok_btn_action", [this] { close(); });
-    bind_action("on_close_button_action", [this] { close(); });
-    host().set_theme_flags(theme_flag_close).set_bevel_type(lumo_bevel_type_none);
-    load_content(module_name());
+    open_box();
     child("dialog_title").set_caption(tr("*CityInformationButtonText", "Information"));
 
     const info_plate_widget plate(child("info_plate"));
     if (!plate)
         return;
-    if (m_object_info)
-        plate.set_object_name(m_object_info->type_name);
-    else
-        plate.set_shop_item(m_shop_item.name);
+    show_item(plate);
     child("object_title").set_caption(title());
     plate.layout_controls();
 }
