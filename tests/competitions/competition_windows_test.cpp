@@ -130,6 +130,18 @@ TEST_F(competition_windows_test, the_home_build_has_no_population_way)
         expect window city_competition_top_dlg)");
 }
 
+TEST_F(competition_windows_test, an_archive_cell_without_some_widgets_still_follows_its_competition)
+{
+    play(R"(include ../../scenarios/competitions/harbour_cup.steps
+        open show_competition_history)");
+    for (const std::string_view tag : {"timer_date_bg", "competition_calculation", "competition_status"})
+        at(fmt::format("competitions_scroll/1/{}", tag)).destroy();
+    play(R"(jump 1h
+        jump 1s
+        expect widget competitions_scroll/1/bg_cell_competition image_name=competition_history_item_blue
+        expect text Results competitions_scroll/1/button)");
+}
+
 TEST(competition_placeholders_test, short_ones_are_filled_in_order_and_values_are_taken_literally)
 {
     EXPECT_EQ(fill_placeholders_in_order("{ab} {} %d {0} {1} {", {"{1}", "%s"}), "{ab} {1} %d %s {1} {");

@@ -66,9 +66,12 @@ void ui_boosters_level_dlg::on_init_dialog()
 
 void ui_boosters_level_dlg::on_post_init_dialog()
 {
-    const widget bevel = child("dialog_title_bevel");
-    const widget caption = child("dialog_title_caption");
-    const rectangle place = child("dialog_title_bevel_rects").rect();
+    const widget bevel = find_child("dialog_title_bevel");
+    const widget caption = find_child("dialog_title_caption");
+    const widget rects = find_child("dialog_title_bevel_rects");
+    if (!bevel || !caption || !rects)
+        return errlog("[ ui_boosters_level_dlg ] [ on_post_init_dialog ] can't find the title widgets");
+    const rectangle place = rects.rect();
     const double inset = caption.rect().x - bevel.rect().x;
     bevel.set_position({place.x, bevel.rect().y}).set_width(place.width);
     caption.set_position({place.x + inset, caption.rect().y}).set_width(place.width - 2 * inset);
@@ -138,7 +141,9 @@ std::string ui_boosters_level_dlg::product_name(int position) const
 
 void ui_boosters_level_dlg::fill_buy_max_button()
 {
-    const widget button = child("buy_max_btn");
+    const widget button = find_child("buy_max_btn");
+    if (!button)
+        return warnlog("{}can't find buy_max_btn", init_log);
     if (!m_force_level) {
         warnlog("{}there's no force level for booster with type name {}", init_log, booster_typename);
         button.hide();
@@ -149,7 +154,9 @@ void ui_boosters_level_dlg::fill_buy_max_button()
     button.set_unactive_action([this] { show_maximum_reached(); });
 
     const booster_level& level = level_at(*m_force_level);
-    const widget label = button.child("buy_max_lbl");
+    const widget label = button.find_child("buy_max_lbl");
+    if (!label)
+        return warnlog("{}can't find buy_max_lbl", init_log);
     label.set_label_data(
         {ui_utils::get_texture_name(level.button_icon), ui_utils::get_texture_name("price_bucks_icon")},
         replace_fields(label.caption(), {{"acc_value", level.booster_time_ratio}, {"tb_value", level.gold_price}}));
@@ -181,7 +188,7 @@ bool ui_boosters_level_dlg::is_next_row(int index) const
 void ui_boosters_level_dlg::update_dialog() const
 {
     list_widget(child("spinboard")).update_content();
-    child("buy_max_btn").set_active(acceleration() < m_maximum);
+    find_child("buy_max_btn").set_active(acceleration() < m_maximum);
 }
 
 void ui_boosters_level_dlg::show_maximum_reached() const

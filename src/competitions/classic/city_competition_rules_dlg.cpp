@@ -12,15 +12,15 @@
 namespace city::competitions {
 namespace {
 
-/// Takes the population way out, and spreads the other three over the panel.
+/// Takes the population way out, and spreads the other three over the panel. A row that the panel lacks is passed over.
 void disable_pick(const widget& panel)
 {
     constexpr double closing_in = 10;
-    panel.child("widget_pick").hide();
-    panel.child("widget_build").move_by({0, -closing_in});
-    const widget tax = panel.child("widget_tax");
-    tax.set_position({tax.rect().x, std::floor(panel.rect().height / 2) - std::floor(tax.rect().height / 2)});
-    panel.child("widget_clear").move_by({0, closing_in});
+    panel.find_child("widget_pick").hide();
+    panel.find_child("widget_build").move_by({0, -closing_in});
+    if (const widget tax = panel.find_child("widget_tax"))
+        tax.set_position({tax.rect().x, std::floor(panel.rect().height / 2) - std::floor(tax.rect().height / 2)});
+    panel.find_child("widget_clear").move_by({0, closing_in});
 }
 
 } // namespace
@@ -66,10 +66,10 @@ void city_competition_rules_dlg::fill_page(const widget& page) const
 void city_competition_rules_dlg::fill_ways(const widget& page) const
 {
     const widget panel = page.child("slice_image_work_panel");
-    panel.child("city_competitions_rules_build").set_caption(help_text(":help_upgrades"));
-    panel.child("city_competitions_rules_tax").set_caption(help_text(":help_taxes"));
-    panel.child("city_competitions_rules_pick").set_caption(help_text(":help_population"));
-    panel.child("city_competitions_rules_clear").set_caption(help_text(":help_contracts"));
+    panel.find_child("city_competitions_rules_build").set_caption(help_text(":help_upgrades"));
+    panel.find_child("city_competitions_rules_tax").set_caption(help_text(":help_taxes"));
+    panel.find_child("city_competitions_rules_pick").set_caption(help_text(":help_population"));
+    panel.find_child("city_competitions_rules_clear").set_caption(help_text(":help_contracts"));
 
     const auto leave_for = [this](auto destination) {
         return [this, destination] {
@@ -77,11 +77,11 @@ void city_competition_rules_dlg::fill_ways(const widget& page) const
             (controller().*destination)();
         };
     };
-    panel.child("button_build").set_action([this] { on_build_btn(); });
-    panel.child("button_tax").set_action(leave_for(&city_competition_controller::goto_tax));
-    panel.child("button_pick").set_action(leave_for(&city_competition_controller::goto_pick));
-    panel.child("button_clear").set_action(leave_for(&city_competition_controller::goto_clear));
-    page.child("slice_image_where_descr").child("button_open_extra").set_action([this] { on_build_btn(); });
+    panel.find_child("button_build").set_action([this] { on_build_btn(); });
+    panel.find_child("button_tax").set_action(leave_for(&city_competition_controller::goto_tax));
+    panel.find_child("button_pick").set_action(leave_for(&city_competition_controller::goto_pick));
+    panel.find_child("button_clear").set_action(leave_for(&city_competition_controller::goto_clear));
+    page.child("slice_image_where_descr").find_child("button_open_extra").set_action([this] { on_build_btn(); });
 
     if (!framework().application().is_international)
         disable_pick(panel);
@@ -94,8 +94,8 @@ void city_competition_rules_dlg::fill_intro(const widget& panel) const
     const std::size_t last_break = text.rfind('\n');
     const bool has_break = last_break != std::string::npos;
     if (has_break)
-        panel.child("city_competitions_rules_intro12").set_caption(text.substr(0, last_break));
-    panel.child("city_competitions_rules_intro3").set_caption(has_break ? text.substr(last_break + 1) : "");
+        panel.find_child("city_competitions_rules_intro12").set_caption(text.substr(0, last_break));
+    panel.find_child("city_competitions_rules_intro3").set_caption(has_break ? text.substr(last_break + 1) : "");
 }
 
 /// Labels that the text has no line for keep what the layout says.
@@ -109,11 +109,11 @@ void city_competition_rules_dlg::fill_bottom_lines(const widget& page) const
     if (lines.size() == labels.size()) {
         lines.back() =
             fill_placeholders_in_order(lines.back(), {controller().get_date_begin(), controller().get_date_expired()});
-        page.child("city_competitions_rules_score")
+        page.find_child("city_competitions_rules_score")
             .set_caption(fill_placeholders_in_order(rest, {to_text(controller().player_points())}));
     }
     for (std::size_t index = 0; index < lines.size(); ++index)
-        page.child(labels[index]).set_caption(lines[index]);
+        page.find_child(labels[index]).set_caption(lines[index]);
 }
 
 std::string city_competition_rules_dlg::help_text(std::string_view key_ending) const

@@ -53,30 +53,30 @@ widget create_running_label(const widget& background)
 
 void show_running(const widget& cell, std::int64_t remaining)
 {
-    const widget background = cell.child("bg_cell_competition");
+    const widget background = cell.find_child("bg_cell_competition");
     background.set_image_name(ui_utils::get_device_texture_name("competition_history_item_yellow"));
-    cell.child("timer_date_bg").set_visible(remaining > 0);
-    cell.child("timer_date_label").set_time(static_cast<double>(remaining));
-    cell.child("competition_calculation").hide();
+    cell.find_child("timer_date_bg").set_visible(remaining > 0);
+    cell.find_child("timer_date_label").set_time(static_cast<double>(remaining));
+    cell.find_child("competition_calculation").hide();
     // The running state takes the place of the dates, so a cell without them shows neither.
     if (const widget status = cell.find_child("competition_status").hide();
         status && !cell.find_child(running_label_tag).show())
         create_running_label(background);
-    cell.child("button_text").set_caption(get_client_string("competition_archive_window:go_to_competition"));
+    cell.find_child("button_text").set_caption(get_client_string("competition_archive_window:go_to_competition"));
 }
 
 void show_ended(const widget& cell, const competition_history_item& item)
 {
-    cell.child("bg_cell_competition")
+    cell.find_child("bg_cell_competition")
         .set_image_name(ui_utils::get_device_texture_name("competition_history_item_blue"));
-    cell.child("timer_date_bg").hide();
-    cell.child("competition_calculation").set_visible(!item.calculated());
+    cell.find_child("timer_date_bg").hide();
+    cell.find_child("competition_calculation").set_visible(!item.calculated());
 
     const std::string status = get_client_string("competition_archive_window:competition_was_conducted_mobile");
     const std::string dates = dates_text(item.start_begin_date(), item.start_end_date());
-    cell.child("competition_status").show().set_caption(fill_placeholders(status, [&](int) { return &dates; }));
+    cell.find_child("competition_status").show().set_caption(fill_placeholders(status, [&](int) { return &dates; }));
     cell.find_child(running_label_tag).hide();
-    cell.child("button_text").set_caption(get_client_string("competition_archive_window:go_to_top"));
+    cell.find_child("button_text").set_caption(get_client_string("competition_archive_window:go_to_top"));
 }
 
 void update_cell(const widget& cell, const competition_history_item& item)
@@ -129,10 +129,10 @@ void competition_history::fill_cell(int index, const widget& cell)
 {
     const competition_history_item item = *element_at(m_items, index);
     m_cells[index] = cell;
-    cell.child("competition_name").set_caption(get_client_string(item.event_name() + ":short_name"));
-    cell.child("competition_icon").set_texture_name(ui_utils::get_device_texture_name(item.event_name()));
+    cell.find_child("competition_name").set_caption(get_client_string(item.event_name() + ":short_name"));
+    cell.find_child("competition_icon").set_texture_name(ui_utils::get_device_texture_name(item.event_name()));
     update_time_related_widgets();
-    cell.child("button").set_action([this, item] {
+    cell.find_child("button").set_action([this, item] {
         close();
         item.on_action();
     });
