@@ -41,7 +41,158 @@ std::array<time_unit, 4> split_time(double time, double days_above)
     }};
 }
 
+/// How a property is read and written by name.
+struct named_property {
+    std::string_view name;
+    property_value (*read)(const widget&);
+    /// False for a value of the wrong kind.
+    bool (*write)(const widget&, const property_value&);
+};
+
+template <auto getter>
+property_value read_as(const widget& source)
+{
+    return (source.*getter)();
+}
+
+template <class Value, auto setter>
+bool write_as(const widget& target, const property_value& value)
+{
+    const Value* given = std::get_if<Value>(&value);
+    if (given)
+        (target.*setter)(*given);
+    return given != nullptr;
+}
+
+constexpr named_property named_properties[] = {
+    {"caption", read_as<&widget::caption>, write_as<std::string, &widget::set_caption>},
+    {"active", read_as<&widget::active>, write_as<bool, &widget::set_active>},
+    {"disabled", read_as<&widget::disabled>, write_as<bool, &widget::set_disabled>},
+    {"visible", read_as<&widget::visible>, write_as<bool, &widget::set_visible>},
+    {"texture_name", read_as<&widget::texture_name>, write_as<std::string, &widget::set_texture_name>},
+    {"image_name", read_as<&widget::image_name>, write_as<std::string, &widget::set_image_name>},
+    {"rect", read_as<&widget::rect>, write_as<rectangle, &widget::set_rect>},
+};
+
+const named_property* find_property(std::string_view name)
+{
+    for (const named_property& each : named_properties)
+        if (each.name == name)
+            return &each;
+    report_fault("[ui_utils] no widget property \"{}\"", name);
+    return nullptr;
+}
+
+void write_property(const widget& target, std::string_view name, const property_value& value)
+{
+    const named_property* property = find_property(name);
+    if (property && !property->write(target, value))
+        report_fault("[ui_utils] a value of the wrong kind for \"{}\" of \"{}\"", name, target.tag());
+}
+
+/// The setters' look-up: a miss is said in the console, and is a missed `child` too.
+widget find_to_set(std::string_view tag, const widget& parent)
+{
+    const widget found = find_el(tag, parent);
+    if (!found && parent) {
+        conlog("not found {}", tag);
+        parent.child(tag);
+    }
+    return found;
+}
+
 } // namespace
+
+widget set_control_property(const widget& parent, std::string_view tag, const property_map& properties)
+{
+    if (!parent) {
+        errlog("[ui_utils] set_control_property get null 'parent' ");
+        return {};
+    }
+    const widget found = parent.child(tag);
+    if (found)
+        for (const auto& [name, value] : properties)
+            write_property(found, name, value);
+    return found;
+}
+
+property_value get_control_property(
+    const widget& parent, std::string_view tag, std::string_view property, property_value default_value)
+{
+    if (!parent) {
+        errlog("[ui_utils] get_control_property get null 'parent' ");
+        return default_value;
+    }
+    const widget found = parent.find_child(tag);
+    const named_property* known = found && !property.empty() ? find_property(property) : nullptr;
+    return known ? known->read(found) : default_value;
+}
+
+void setup_properties(const widget& root, const content_map& content)
+{
+    for (const auto& [tag, properties] : content) {
+        const widget found = find_to_set(tag, root);
+        if (!found)
+            continue;
+        for (const auto& [name, value] : properties)
+            if (const named_property* known = find_property(name); known && known->read(found) != value)
+                write_property(found, name, value);
+    }
+}
+
+widget find_el(std::string_view tag, const widget& parent)
+{
+    if (!parent)
+        conlog("no parent for {} found", tag);
+    return parent.find_child(tag);
+}
+
+void set_prop(std::string_view tag, std::string_view property, const property_value& value, const widget& parent)
+{
+    if (const widget found = find_to_set(tag, parent))
+        write_property(found, property, value);
+}
+
+property_value get_prop(std::string_view tag, std::string_view property, const widget& parent)
+{
+    const widget found = find_el(tag, parent);
+    if (!found) {
+        conlog("not found {}", tag);
+        return std::string();
+    }
+    const named_property* known = find_property(property);
+    return known ? known->read(found) : std::string();
+}
+
+void set_caption(std::string_view tag, std::string_view text, const widget& parent)
+{
+    set_prop(tag, "caption", std::string(text), parent);
+}
+
+void activate(std::string_view tag, bool on, const widget& parent)
+{
+    set_prop(tag, "active", on, parent);
+}
+
+void enable(std::string_view tag, bool on, const widget& parent)
+{
+    set_prop(tag, "disabled", !on, parent);
+}
+
+void show(std::string_view tag, bool visible, const widget& parent)
+{
+    set_prop(tag, "visible", visible, parent);
+}
+
+void set_texture_name(std::string_view tag, std::string_view name, const widget& parent)
+{
+    set_prop(tag, "texture_name", std::string(name), parent);
+}
+
+void set_image_name(std::string_view tag, std::string_view name, const widget& parent)
+{
+    set_prop(tag, "image_name", std::string(name), parent);
+}
 
 std::string get_device_texture_name(std::string_view name)
 {

@@ -3,12 +3,45 @@
 #include "engine/ui/widget.h"
 #include "support/types.h"
 
+#include <variant>
+
 /// Helpers that every dialog, page, bubble and widget shares. Those that open windows are in core/ui_dialogs.h, and
 /// those that move things in core/ui_animations.h.
 namespace city::ui_utils {
 
 constexpr int sec_in_min = 60;
 constexpr millis msec_in_min = 60'000;
+
+// Widgets by tag. Each looks through the whole subtree of the parent and takes the first match. A setter that misses
+// its widget says so in the console and counts as a missed `child`.
+
+/// A value of a property that is set by name: "caption", "texture_name" and "image_name" take a text, "active",
+/// "disabled" and "visible" a truth value, "rect" a rectangle.
+using property_value = std::variant<std::string, bool, rectangle>;
+/// Property name to value.
+using property_map = std::vector<std::pair<std::string, property_value>>;
+/// Widget tag to properties.
+using content_map = std::vector<std::pair<std::string, property_map>>;
+
+/// Gives the widget every property of the map; the widget, or none when it is not found.
+widget set_control_property(const widget& parent, std::string_view tag, const property_map& properties = {});
+/// The default when the widget is not found or no property is named.
+property_value get_control_property(
+    const widget& parent, std::string_view tag, std::string_view property, property_value default_value);
+/// Sets only what differs from what the widgets have.
+void setup_properties(const widget& root, const content_map& content);
+/// The widget, if there is one.
+widget find_el(std::string_view tag, const widget& parent);
+void set_prop(std::string_view tag, std::string_view property, const property_value& value, const widget& parent);
+/// An empty text when the widget is not found.
+property_value get_prop(std::string_view tag, std::string_view property, const widget& parent);
+void set_caption(std::string_view tag, std::string_view text, const widget& parent);
+void activate(std::string_view tag, bool on, const widget& parent);
+/// A widget that is not enabled is disabled.
+void enable(std::string_view tag, bool on, const widget& parent);
+void show(std::string_view tag, bool visible, const widget& parent);
+void set_texture_name(std::string_view tag, std::string_view name, const widget& parent);
+void set_image_name(std::string_view tag, std::string_view name, const widget& parent);
 
 // Widgets.
 

@@ -51,7 +51,7 @@ void city_buff_bubble::show_standby(const buff_state& buff)
     child("description_label").set_caption(effect_text("*CityFortune_", buff));
     // The key comes from the server, which may know more buffs than the layout does.
     find_child(buff.prize_buff_type + "_icon").show();
-    child("run_button").set_action([this] { use_action(action_run_buff); });
+    child("run_button").set_action([this] { use_action(action_run_buff, create_action_params()); });
 }
 
 void city_buff_bubble::show_working(const buff_state& buff, int all_attempts)

@@ -19,6 +19,62 @@ namespace {
 
 using ui_utils_test = game_test;
 
+TEST_F(ui_utils_test, widgets_are_set_and_read_by_tag_anywhere_below_their_parent)
+{
+    play("set level 1");
+    const widget panel = desktop().create_child(rectangle{0, 0, 100, 100}).set_tag("panel");
+    const widget name = panel.create_child(rectangle{}).create_child(rectangle{1, 2, 3, 4}).set_tag("name");
+
+    EXPECT_EQ(set_control_property(panel, "name", {{"caption", "Ada"}, {"visible", false}}), name);
+    EXPECT_EQ(set_control_property(panel, "name"), name);
+    EXPECT_EQ(get_control_property(panel, "name", "caption", "none"), property_value("Ada"));
+    EXPECT_EQ(get_control_property(panel, "name", "visible", true), property_value(false));
+    EXPECT_EQ(get_control_property(panel, "name", "", "none"), property_value("none"));
+    EXPECT_EQ(get_control_property(panel, "nobody", "caption", "none"), property_value("none"));
+
+    set_caption("name", "Bo", panel);
+    activate("name", false, panel);
+    enable("name", false, panel);
+    set_texture_name("name", "plate", panel);
+    set_image_name("name", "face", panel);
+    show("name", true, panel);
+    const struct {
+        const char* property;
+        property_value value;
+    } cases[] = {{"caption", "Bo"}, {"active", false}, {"disabled", true}, {"texture_name", "plate"},
+        {"image_name", "face"}, {"visible", true}, {"rect", rectangle{1, 2, 3, 4}}};
+    for (const auto& each : cases)
+        EXPECT_EQ(get_prop("name", each.property, panel), each.value) << each.property;
+
+    setup_properties(panel, {{"name", {{"rect", rectangle{5, 6, 7, 8}}, {"caption", "Bo"}}}, {"nobody", {}}});
+    EXPECT_EQ(name.rect(), (rectangle{5, 6, 7, 8}));
+    EXPECT_TRUE(logged("not found nobody"));
+    EXPECT_TRUE(take_fault("nobody"));
+}
+
+TEST_F(ui_utils_test, a_missing_parent_or_widget_is_told_and_changes_nothing)
+{
+    play("set level 1");
+    const widget panel = desktop().create_child(rectangle{0, 0, 100, 100}).create_child().set_tag("name").get_parent();
+
+    EXPECT_FALSE(set_control_property({}, "name", {{"caption", "Ada"}}));
+    EXPECT_TRUE(logged("[ui_utils] set_control_property get null 'parent' "));
+    EXPECT_EQ(get_control_property({}, "name", "caption", "none"), property_value("none"));
+    EXPECT_TRUE(logged("[ui_utils] get_control_property get null 'parent' "));
+    EXPECT_FALSE(find_el("name", {}));
+    EXPECT_TRUE(logged("no parent for name found"));
+    EXPECT_EQ(get_prop("nobody", "caption", panel), property_value(""));
+    EXPECT_TRUE(logged("not found nobody"));
+
+    set_caption("nobody", "Ada", panel);
+    EXPECT_TRUE(take_fault("nobody"));
+    EXPECT_FALSE(set_control_property(panel, "nobody"));
+    EXPECT_TRUE(take_fault("nobody"));
+    set_prop("name", "visible", "yes", panel);
+    EXPECT_TRUE(take_fault("wrong kind"));
+    EXPECT_EQ(get_prop("name", "visible", panel), property_value(true));
+}
+
 TEST_F(ui_utils_test, time_strings)
 {
     const struct {

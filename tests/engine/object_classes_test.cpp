@@ -36,6 +36,7 @@ public:
         return [action] { conlog("succeeded {}", action_name(action)); };
     }
 
+    void set_default_drawing_table() override { native().set_drawing_enabled("awning", false); }
     std::string get_status_image_path_impl(int) override { return some_field; }
     std::optional<object_next_state> get_object_next_state(vorn_object_state state) override
     {
@@ -86,6 +87,12 @@ TEST_F(object_classes_test, a_reload_keeps_live_instances_and_skips_dead_ones)
         expect log "ping 901"
         expect not log " 902"
         expect object 901 status_image=changed)");
+}
+
+TEST_F(object_classes_test, a_class_chooses_which_parts_of_its_object_are_drawn)
+{
+    EXPECT_FALSE(find_object(901)->is_drawing_enabled("awning"));
+    EXPECT_TRUE(find_object(901)->is_drawing_enabled("train"));
 }
 
 TEST_F(object_classes_test, an_unknown_class_is_reported_once_and_behaves_as_its_kind)

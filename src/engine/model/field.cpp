@@ -125,6 +125,7 @@ game_object& game_field::create_object(const object_info& info, const state_node
     run_hook("on_create", [&] { object->m_script->on_create(); });
     object->parse(node);
     run_hook("on_added_on_field", [&] { object->m_script->on_added_on_field(); });
+    run_hook("set_default_drawing_table", [&] { object->m_script->set_default_drawing_table(); });
     run_hook("do_post_parse_state", [&] { object->m_script->do_post_parse_state(node); });
     return *object;
 }
@@ -180,6 +181,7 @@ void game_field::replace_class(game_object& object)
 
     run_hook("on_create", [&] { object.m_script->on_create(); });
     run_hook("on_added_on_field", [&] { object.m_script->on_added_on_field(); });
+    run_hook("set_default_drawing_table", [&] { object.m_script->set_default_drawing_table(); });
 }
 
 void game_field::attach(const std::shared_ptr<game_object>& object)

@@ -11,6 +11,14 @@ game_object* bubble::get_object() const
     return find_object(m_object_id);
 }
 
+vorn_action_params bubble::create_action_params() const
+{
+    vorn_action_params params;
+    if (const game_object* object = get_object())
+        params.point = object->position;
+    return params;
+}
+
 void bubble::use_action(vorn_action action, const vorn_action_params& params) const
 {
     if (game_object* object = get_object())

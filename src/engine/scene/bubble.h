@@ -15,6 +15,8 @@ public:
 
     /// Null once the object has left the field.
     game_object* get_object() const;
+    /// Fresh parameters for an action on the object, as a touch on it would give: its place is the touched point.
+    vorn_action_params create_action_params() const;
     void use_action(vorn_action action, const vorn_action_params& params = {}) const;
     void hide_bubble() const;
 
