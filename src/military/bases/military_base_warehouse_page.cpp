@@ -84,7 +84,10 @@ void military_base_warehouse_page::fill_cell(int index, const widget& cell)
     cell.child("quantity_label").set_caption(to_text(stored->quantity));
     ui_utils::set_picture(cell.child("cell_texture"), equipment->image_path);
 
-    const widget sell_button = cell.child("sell_button");
+    // A cell without a sell button only shows what is stored.
+    const widget sell_button = cell.find_child("sell_button");
+    if (!sell_button)
+        return;
     const callback sell = guard([=, this] { sell_barn_item(*equipment, index, sell_button); });
     const auto confirm = [=] { framework().dialogs().show_confirm_sell_barn_item_dlg(equipment->type_name, sell); };
     cell.child("cell_button").set_action(confirm);
