@@ -214,7 +214,8 @@ TEST_F(boosters_test, pictures_follow_the_acceleration)
 TEST_F(boosters_test, one_tutorial_step_leads_to_the_first_workroom)
 {
     struct frost_fair final : seasonal_location {
-        std::string get_first_factory_quest_tag() const override { return "fin_workroom"; }
+        std::string get_first_factory_quest_tag() const override { return tag; }
+        std::string tag = "fin_workroom";
     } location;
     m_engine.plug_in<seasonal_location>(&location);
 
@@ -228,6 +229,15 @@ TEST_F(boosters_test, one_tutorial_step_leads_to_the_first_workroom)
         tutorial-event tutorial:next
         expect not window
         expect focus fin_workroom)");
+
+    // The windows close even when the workroom is not on the field.
+    location.tag = "lost_workroom";
+    play(R"(mark
+        open show_quest_list
+        start-tutorial 59202
+        tutorial-event tutorial:next
+        expect not window
+        expect not focus)");
     m_engine.plug_in<seasonal_location>(nullptr);
 }
 

@@ -20,9 +20,9 @@ void ui_boosters_button::fill_button(const widget& parent)
 
 void ui_boosters_button::setup_widgets()
 {
-    m_active_layout = m_parent.child("active_booster_layout");
-    m_timer_label = m_parent.child("timer_label");
-    m_multiply_label = m_parent.child("multiply_counter_label");
+    m_active_layout = m_parent.find_child("active_booster_layout");
+    m_timer_label = m_parent.find_child("timer_label");
+    m_multiply_label = m_parent.find_child("multiply_counter_label");
     if (!m_active_layout || !m_timer_label || !m_multiply_label)
         return errlog("[new_year_2019] [boosters_button] [setup_widgets] some widgets is nil");
     m_parent.child("booster_button").set_action([this] { m_manager->show_boosters_dialog(booster_type); });

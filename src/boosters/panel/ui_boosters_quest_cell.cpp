@@ -31,8 +31,10 @@ void ui_boosters_quest_cell::on_timer_tick(millis tick)
 
 double ui_boosters_quest_cell::update_timer() const
 {
+    const widget label = find_child("booster_quest_cell_timer_label");
+    if (!label)
+        return 0;
     const double time_left = m_manager->get_boosters_end_time(booster_type());
-    const widget label = child("booster_quest_cell_timer_label");
     if (time_left > 0)
         label.set_time(time_left);
     else

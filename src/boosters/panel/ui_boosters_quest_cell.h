@@ -24,7 +24,7 @@ private:
     void show_booster_dlg() const;
 
     const boosters_manager* m_manager = nullptr;
-    tick_throttle m_seconds;
+    tick_throttle m_seconds{over_a_second};
 };
 
 } // namespace city::boosters
