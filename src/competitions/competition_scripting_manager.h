@@ -63,6 +63,12 @@ public:
 
     // For the engine.
 
+    std::string_view get_competitions_attribute_name() const override { return competitions_attribute; }
+    std::string_view get_group_competitions_attribute_name() const override { return group_competitions_attribute; }
+    std::string_view get_neighborhood_competitions_attribute_name() const override
+    {
+        return neighborhood_competitions_attribute;
+    }
     void parse_competitions(std::string_view json_text, std::string_view attribute_name) override;
     void update_competitions(std::string_view json_text, std::string_view attribute_name) override;
     void parse_competition_actions(std::string_view json_text) override { m_actions.parse(json_text); }

@@ -1,6 +1,7 @@
 #include "competitions/competition_dlg_params.h"
 #include "competitions/competition_scripting_manager.h"
 #include "engine/model/game.h"
+#include "engine/quests/quests_processor.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
@@ -209,6 +210,23 @@ TEST_F(competition_manager_test, calculated_results_stay_on_show_for_their_time)
     EXPECT_TRUE(manager.need_show_competition_button(7101));
     play("jump 3590s");
     EXPECT_FALSE(manager.need_send_top_request(7101));
+}
+
+TEST_F(competition_manager_test, a_reward_quest_finds_the_slot_of_its_kind)
+{
+    play(R"(quests {"quests": {"7601": {"quest_type": "railway_competition_progress"},
+        "7602": {"quest_type": "railway_competition_badge_top_base"}, "7603": {"quest_type": "contest_competition_progress"},
+        "7604": {"quest_type": "military_competition_badge_top_base"}, "7605": {"quest_type": "research_progress"}}})");
+    load(R"([{"id": 7001}, {"id": 7402}, {"id": 7101}])");
+    const competition_slot military = manager.get_military_competition_data();
+    const competition_slot railway = manager.get_railway_competition_data();
+    const competition_slot factories = manager.get_factories_competition_data();
+    // The contest's reward quests belong to its slot whichever event competition it holds.
+    const std::pair<vorn_quest_id, competition_slot> cases[] = {{7601, railway}, {7602, railway}, {7401, railway},
+        {7603, factories}, {7502, factories}, {7604, military}, {7010, military}, {7605, nullptr}};
+    for (const auto& [id, slot] : cases)
+        EXPECT_EQ(manager.get_competition_data_by_quest(*quests_processor().get_quest_by(id)), slot) << id;
+    EXPECT_TRUE(logged("quest 7605 belongs to no competition slot"));
 }
 
 struct rating_up_window final : dialog, rating_up_dlg_params {};

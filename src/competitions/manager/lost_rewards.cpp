@@ -59,6 +59,9 @@ void complete(const vorn_quest& quest)
 
 void take_rewards(const quest_list& quests)
 {
+    // On a friend's field the commands are refused, and the window would show rewards that were not given.
+    if (!game().is_own_field())
+        return;
     for (const vorn_quest* quest : quests)
         if (is_waiting(quest))
             complete(*quest);
@@ -76,9 +79,6 @@ void take_rewards(const quest_list& quests)
 
 void take_lost_rewards(const competition_scripting_manager& manager)
 {
-    // On a friend's field the commands would be refused, and the window would show rewards that were not given.
-    if (!game().is_own_field())
-        return;
     const auto take_when_over = [&](quest_list quests, auto time_left) {
         std::erase_if(quests, [&](const vorn_quest* quest) {
             const vorn_quest_event* event = quests_processor().get_event_by_name(quest->event);

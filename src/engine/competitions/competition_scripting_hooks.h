@@ -16,6 +16,10 @@ public:
 
     // The game state.
 
+    /// The attributes of the country node that hold the player's standings, read in this order.
+    virtual std::string_view get_competitions_attribute_name() const = 0;
+    virtual std::string_view get_group_competitions_attribute_name() const = 0;
+    virtual std::string_view get_neighborhood_competitions_attribute_name() const = 0;
     /// An attribute name that is not a clan one stands for "competitions".
     virtual void parse_competitions(std::string_view json_text, std::string_view attribute_name) = 0;
     virtual void update_competitions(std::string_view json_text, std::string_view attribute_name) = 0;

@@ -10,8 +10,6 @@ namespace city {
 namespace {
 
 constexpr std::string_view actions_attribute = "competition_actions";
-constexpr std::array standings_attributes = {
-    competitions_attribute, group_competitions_attribute, neighborhood_competitions_attribute};
 
 std::string personal_standings_text()
 {
@@ -55,13 +53,16 @@ void competition_state::read(const state_node& state, reader hand_over)
     const state_node* country = state.get_country_node();
     if (!country)
         return;
-    for (const std::string_view name : standings_attributes) {
+    const std::string_view neighborhood_name = m_manager.get_neighborhood_competitions_attribute_name();
+    const std::array names = {m_manager.get_competitions_attribute_name(),
+        m_manager.get_group_competitions_attribute_name(), neighborhood_name};
+    for (const std::string_view name : names) {
         const std::string* text = country->find_attribute(name);
         if (!text)
             continue;
         if (const auto standings = json_value::parse(*text)) {
             competition_manager().read(standings->view(), name);
-            if (name == neighborhood_competitions_attribute)
+            if (name == neighborhood_name)
                 m_neighborhood_text = *text;
         }
         link_running_event();
@@ -96,9 +97,9 @@ void competition_state::save(state_node& country) const
         if (!text.empty())
             country.set_attribute(name, text);
     };
-    write(competitions_attribute, personal_standings_text());
-    write(group_competitions_attribute, m_manager.get_group_competitions_json());
-    write(neighborhood_competitions_attribute, m_neighborhood_text);
+    write(m_manager.get_competitions_attribute_name(), personal_standings_text());
+    write(m_manager.get_group_competitions_attribute_name(), m_manager.get_group_competitions_json());
+    write(m_manager.get_neighborhood_competitions_attribute_name(), m_neighborhood_text);
     if (const json_value actions = actions_from_now(); actions.view())
         write(actions_attribute, actions.dump());
 }
