@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui_utils.h"
 #include "engine/quests/quest.h"
 
 namespace city {
@@ -9,6 +10,10 @@ struct user_profile;
 
 /// What the top pages and reward windows of every competition share.
 namespace city::competitions::competition_utils {
+
+/// The widget helpers that the competition windows share with every other window.
+using ui_utils::get_texture_name;
+using ui_utils::set_control_property;
 
 /// The icon of a basic reward (coins, experience, ...), without the tablet suffix; empty for any other type.
 std::string_view get_reward_image_by_type_name(std::string_view reward_name);

@@ -109,7 +109,8 @@ widget set_control_property(const widget& parent, std::string_view tag, const pr
         errlog("[ui_utils] set_control_property get null 'parent' ");
         return {};
     }
-    const widget found = parent.child(tag);
+    // Callers ask whether the widget is there, so a miss is an answer here and not a fault.
+    const widget found = parent.find_child(tag);
     if (found)
         for (const auto& [name, value] : properties)
             write_property(found, name, value);

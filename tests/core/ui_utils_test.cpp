@@ -68,8 +68,7 @@ TEST_F(ui_utils_test, a_missing_parent_or_widget_is_told_and_changes_nothing)
 
     set_caption("nobody", "Ada", panel);
     EXPECT_TRUE(take_fault("nobody"));
-    EXPECT_FALSE(set_control_property(panel, "nobody"));
-    EXPECT_TRUE(take_fault("nobody"));
+    EXPECT_FALSE(set_control_property(panel, "nobody", {{"caption", "Ada"}}));
     set_prop("name", "visible", "yes", panel);
     EXPECT_TRUE(take_fault("wrong kind"));
     EXPECT_EQ(get_prop("name", "visible", panel), property_value(true));
