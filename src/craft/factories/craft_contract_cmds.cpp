@@ -183,7 +183,8 @@ vorn_cmd_local_status force_contract(const command_params& params, local_state& 
     } else {
         const amount price = algorithm->get_cost(slot.process_end);
         require_gold(state, price);
-        state.gold -= price;
+        if (price > 0)
+            state.gold -= price;
     }
     skip_time(slots.get_craft_slots(), slot);
     return field_changed(state, object);

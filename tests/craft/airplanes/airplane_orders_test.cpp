@@ -85,12 +85,14 @@ TEST_F(airplane_orders_test, an_answer_keeps_the_progress_that_the_server_has_no
     const std::string landed = with_slot(full_slot, R"("pe": 0, "tc": "XO",)");
     const std::string newer = R"("id": 6, "as": 1, "s": [{"it": "craft_glass", "q": 1, "aq": 0}])";
     const std::string two_slots = with_slot(fmt::format(R"({}}}, {{"it": "craft_glass", "q": 1)", open_slot));
+    const std::string no_rewards_yet = with_slot(fmt::format(R"({}, "r": {{}})", open_slot));
     const struct {
         std::string kept, incoming, result;
     } cases[] = {
         {with_slot(open_slot), loaded_more, loaded_more},
         {loaded_more, with_slot(open_slot), loaded_more},
         {with_slot(open_slot), two_slots, two_slots},
+        {with_slot(open_slot), no_rewards_yet, no_rewards_yet},
         {with_slot(open_slot), flying, flying},
         {flying, with_slot(open_slot, R"("pe": 80, "tc": "XQ",)"), flying},
         {flying, R"("id": 5, "pe": 0)", landed},
