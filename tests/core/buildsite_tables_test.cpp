@@ -73,6 +73,11 @@ TEST_F(buildsite_tables_test, the_first_matching_rule_chooses)
 
     const object_info headquarters("neighborhood_headquarters_buildsite", json_view());
     EXPECT_EQ(m_tables.create_scriptable_game_object(headquarters)->type, headquarters.type_name);
+
+    // A feature that is not part of the game gives no table; the others still get the default one.
+    city_scriptable_buildingsite without_features;
+    EXPECT_EQ(without_features.create_scriptable_game_object(headquarters), nullptr);
+    EXPECT_NE(without_features.create_scriptable_game_object(object_info("plain_site", json_view())), nullptr);
 }
 
 TEST_F(buildsite_tables_test, a_buildsite_asks_its_table_and_then_the_engine)

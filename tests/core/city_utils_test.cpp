@@ -95,6 +95,12 @@ TEST_F(city_utils_test, a_tooltip_is_centred_and_has_no_outline)
     EXPECT_EQ(layout.label_alignment, city_tooltip_layout::layout_alignment_t::center);
     EXPECT_EQ(layout.border_type, surf_font_outline_type::none);
     EXPECT_EQ(layout.label_raw_flags_font, 4);
+
+    const city_tooltip_layout plain = create_tooltip("+5").tooltip_layout;
+    EXPECT_EQ(plain.label_color, (rgba{1, 1, 1, 1}));
+    EXPECT_EQ(plain.border_color, (rgba{0, 0, 0, 0.3}));
+    EXPECT_EQ(plain.animation_time, 2);
+    EXPECT_EQ(plain.label_raw_flags_font, 0);
 }
 
 TEST_F(city_utils_test, a_described_command_goes_out_and_calls_back)
