@@ -279,6 +279,13 @@ TEST_F(order_board, leads_to_a_factory_on_the_field_or_in_the_shop)
     play("expect focus craft_factory_1\nexpect text kiln_site shop_dlg");
 }
 
+TEST_F(order_board, a_products_plate_without_its_cells_stays_as_it_is)
+{
+    play("tap-object airport_terminal_1");
+    at("products_cells_plate").destroy();
+    play("tap orders_plate/1\nexpect widget selected_coins_label caption=+640");
+}
+
 TEST_F(order_board, a_competition_is_active_while_its_quest_runs)
 {
     play(R"(quests {"quests": {"3900": {"lifetime": 60, "goals": [{"object_klass": "a", "object_action": "b"}]}}})");
