@@ -3,6 +3,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/object_factory.h"
 #include "harness/game_test.h"
 
 #include <gmock/gmock.h>
@@ -277,6 +278,53 @@ TEST_F(order_board, leads_to_a_factory_on_the_field_or_in_the_shop)
     EXPECT_EQ(traced("focus").size(), 1u);
     board().goto_shop(3111);
     play("expect focus craft_factory_1\nexpect text kiln_site shop_dlg");
+}
+
+TEST_F(order_board, a_good_can_be_produced_once_its_inputs_are_stored_and_it_is_unlocked)
+{
+    play(R"(type dough {"type_id": 3201, "require_material": {"craft_iron": 2}}
+            type gilt {"type_id": 3202, "require_unlock": "gilding"}
+            type tart {"type_id": 3203, "require_material": {"craft_iron": 2}, "require_unlock": "gilding"})");
+    const struct {
+        std::string_view state;
+        object_type_id material;
+        bool can_produce;
+    } goods[] = {
+        {"set barn craft_iron 1", 3201, false},
+        {"set barn craft_iron 2", 3201, true},
+        {"set unlocker gilding false", 3202, false},
+        {"set unlocker gilding true", 3202, true},
+        {"set barn craft_iron 1", 3203, false},
+        {"set barn craft_iron 2\nset unlocker gilding false", 3203, false},
+        {"set unlocker gilding true", 3203, true},
+        {"set barn craft_iron 9", 99999, false},
+    };
+    for (const auto& [state, material, can_produce] : goods) {
+        play(state);
+        EXPECT_EQ(board().check_produce_material_requires(material), can_produce) << state << " for " << material;
+    }
+
+    play("set barn craft_iron 0");
+    const board_order order = order_from(R"("slots": [{"item_id": 2102}, {"item_id": 3201}, {"item_id": 3202}])");
+    std::vector<object_type_id> looked_up;
+    const auto required =
+        board().get_required_info_for_order(order, [&](object_type_id material) -> const object_info* {
+            looked_up.push_back(material);
+            return find_info(3001);
+        });
+    EXPECT_EQ(required->material_id, 3201);
+    EXPECT_EQ(required->factory_info, find_info(3001));
+    EXPECT_THAT(looked_up, ElementsAre(3201));
+    EXPECT_FALSE(board().check_produce_material_requires_for_order(order));
+    EXPECT_TRUE(board().check_produce_material_requires_for_order(order_from(R"("slots": [])")));
+    EXPECT_FALSE(board().get_required_info_for_order(order, {}));
+}
+
+TEST_F(order_board, a_products_plate_without_its_cells_stays_as_it_is)
+{
+    play("tap-object airport_terminal_1");
+    at("products_cells_plate").destroy();
+    play("tap orders_plate/1\nexpect widget selected_coins_label caption=+640");
 }
 
 TEST_F(order_board, a_competition_is_active_while_its_quest_runs)

@@ -248,6 +248,34 @@ TEST_F(airplane_orders_test, an_action_out_of_its_phase_never_becomes_a_command)
     EXPECT_EQ(errors, 7);
 }
 
+TEST_F(airplane_orders_test, a_load_tells_whether_it_has_also_sent_the_plane)
+{
+    const struct {
+        amount stored;
+        bool is_plane_removed;
+        std::string outcome;
+        std::vector<std::string> sent;
+    } loads[] = {
+        {2, false, "loaded", {"airplane_put_products_in_slot"}},
+        {9, false, "sent", {"airplane_put_products_in_slot", "airplane_send_order"}},
+        {3, true, "failed", {"airplane_put_products_in_slot"}},
+    };
+    for (const auto& [stored, is_plane_removed, outcome, commands] : loads) {
+        SCOPED_TRACE(outcome);
+        play(fmt::format("set barn craft_iron {}", stored));
+        receive("state", with_slot(open_slot));
+        std::string result;
+        airplanes_manager().put_products_in_slot(
+            heron, 0, [&](bool is_sent) { result += is_sent ? "sent" : "loaded"; }, [&] { result += "failed"; });
+        if (is_plane_removed)
+            play("remove 4001");
+        settle();
+        EXPECT_EQ(result, outcome);
+        EXPECT_THAT(sent_for_planes(), testing::ElementsAreArray(commands));
+    }
+    EXPECT_TRUE(logged("[ send_order ]"));
+}
+
 TEST_F(airplane_orders_test, collected_rewards_count_for_quests_summed_by_type)
 {
     play(R"(state {"country": {"need_material": "craft_iron"}})");

@@ -62,7 +62,8 @@ widget create_board_order_cell(const widget& parent, const board_order& order, i
     update_board_order_cell(cell, order, index, on_cell_selected, board);
 
     const std::string_view badge = badge_of(order, board);
-    cell.child("type_image")
+    cell.find_child("data_cell_image")
+        .find_child("type_image")
         .set_visible(!badge.empty())
         .set_image_name(badge.empty() ? "" : ui_utils::get_texture_name(badge));
     return cell;
@@ -77,7 +78,8 @@ void update_board_order_cell(const widget& cell, const board_order& order, int i
     data.child("order_caption_label").set_caption(board.get_order_name_by_id(order.name));
     data.child("coins_label").set_caption(reward_caption(order.coins));
     data.child("exp_label").set_caption(reward_caption(order.exp));
-    cell.set_action([on_cell_selected, index] { on_cell_selected(index); });
+    if (on_cell_selected)
+        cell.set_action([on_cell_selected, index] { on_cell_selected(index); });
 }
 
 widget create_empty_order_cell(const widget& parent, int index, bool has_error)

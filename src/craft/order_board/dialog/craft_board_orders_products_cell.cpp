@@ -83,7 +83,10 @@ void fill_cell(const widget& cell, const order_item& slot)
 
 void fill_products_plate(const window& dialog, const widget& products_plate, const board_order& order)
 {
-    const widget cells = products_plate.child("products_cells_plate").remove_childs();
+    const widget cells = products_plate.find_child("products_cells_plate");
+    if (!cells)
+        return;
+    cells.remove_childs();
     hide_tool_tip(dialog);
 
     int index = 0;
