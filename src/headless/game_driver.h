@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "headless/checks/refusal_watch.h"
 #include "headless/fake_server.h"
 #include "headless/transcript.h"
 
@@ -42,6 +43,7 @@ private:
     transcript m_lines;
     engine m_engine;
     fake_server m_server;
+    refusal_watch m_refusals;
     bool m_is_started = false;
     bool m_has_settled = true;
 };
