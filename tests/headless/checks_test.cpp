@@ -53,6 +53,17 @@ callback refuse_too_late(callback change)
     };
 }
 
+/// A button that looks at the price, over a rule that does not.
+void spend_unchecked()
+{
+    framework().cmd_processor().add_native_command("spend", [](const auto&, auto& state, auto&) {
+        state.gold -= 10;
+        return cmd_local_processed;
+    });
+    if (game().gold >= 10)
+        schedule(vorn_command::native("spend"));
+}
+
 void ask_forever()
 {
     schedule(vorn_command::native("ping"), ask_forever, ask_forever);
@@ -71,6 +82,7 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
             "leaky has changed"},
         {refuse_too_late([] { framework().preferences().set_int("seen", "trap", 1); }),
             "leaky has set the preference seen/trap to 1", "seen/trap"},
+        {spend_unchecked, "the player has -", "expect gold >-1"},
         {ask_forever, "does not come to rest", "does not come to rest"},
         {[] { raise(SIGKILL); }, "try-tap trap\n# FAILED: the game has crashed", ""},
 #ifdef __SANITIZE_ADDRESS__
