@@ -87,6 +87,11 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
         {[] { raise(SIGKILL); }, "try-tap trap\n# FAILED: the game has crashed", ""},
 #ifdef __SANITIZE_ADDRESS__
         {[] { new int(5); }, "a sanitizer has ended the game", ""},
+        {[] {
+             volatile int largest = INT_MAX;
+             largest = largest + 1;
+         },
+            "a sanitizer has ended the game", ""},
 #endif
     };
     for (const auto& [action, reason, on_replay] : mistakes) {
