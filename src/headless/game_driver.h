@@ -14,7 +14,8 @@ struct game_setup {
     std::function<void(const log_line&)> on_line;
 };
 
-/// One fresh game without a screen: the engine, the server that it talks to, and the record of what it did.
+/// One fresh game without a screen: the engine, the server that it talks to, and the record of what it did, in which a
+/// refused command that leaves changes is a fault.
 class game_driver {
 public:
     explicit game_driver(game_setup setup);
