@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/engine.h"
+#include "headless/checks/refusal_watch.h"
 #include "headless/fake_server.h"
 #include "headless/transcript.h"
 
@@ -13,7 +14,8 @@ struct game_setup {
     std::function<void(const log_line&)> on_line;
 };
 
-/// One fresh game without a screen: the engine, the server that it talks to, and the record of what it did.
+/// One fresh game without a screen: the engine, the server that it talks to, and the record of what it did, in which a
+/// refused command that leaves changes is a fault.
 class game_driver {
 public:
     explicit game_driver(game_setup setup);
@@ -42,6 +44,7 @@ private:
     transcript m_lines;
     engine m_engine;
     fake_server m_server;
+    refusal_watch m_refusals;
     bool m_is_started = false;
     bool m_has_settled = true;
 };

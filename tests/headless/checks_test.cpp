@@ -2,6 +2,7 @@
 
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/windows.h"
 #include "headless/scenario/player.h"
 
@@ -39,13 +40,28 @@ game_setup with_button(callback action)
     return {[action](engine&) { desktop().create_child({300, 200, 80, 80}).set_tag("trap").set_action(action); }};
 }
 
-void refuse_too_late()
+/// A command that makes its change and then refuses.
+callback refuse_too_late(callback change)
 {
-    framework().cmd_processor().add_native_command("leaky", [](const auto&, auto&, auto&) -> vorn_cmd_local_status {
-        game().city_name += "!";
-        fail("no");
+    return [change] {
+        framework().cmd_processor().add_native_command(
+            "leaky", [change](const auto&, auto&, auto&) -> vorn_cmd_local_status {
+                change();
+                fail("no");
+            });
+        schedule(vorn_command::native("leaky"));
+    };
+}
+
+/// A button that looks at the price, over a rule that does not.
+void spend_unchecked()
+{
+    framework().cmd_processor().add_native_command("spend", [](const auto&, auto& state, auto&) {
+        state.gold -= 10;
+        return cmd_local_processed;
     });
-    schedule(vorn_command::native("leaky"));
+    if (game().gold >= 10)
+        schedule(vorn_command::native("spend"));
 }
 
 void ask_forever()
@@ -53,17 +69,42 @@ void ask_forever()
     schedule(vorn_command::native("ping"), ask_forever, ask_forever);
 }
 
-TEST_F(checks_test, random_play_finds_each_kind_of_mistake)
+TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replays_it)
 {
-    const std::pair<callback, std::string> mistakes[] = {
-        {[] { game().gold = -5; }, "the player has -5 gold"},
-        {refuse_too_late, "the refused command leaky has changed /country/city_name"},
-        {ask_forever, "does not come to rest"},
-        {[] { raise(SIGKILL); }, "try-tap trap\n# FAILED: the game has crashed"},
+    struct mistake {
+        callback action;
+        std::string reason;
+        std::string on_replay; ///< Empty where the replay would end the test too.
     };
-    for (const auto& [action, reason] : mistakes)
-        EXPECT_THAT(failures_of(check_random_play, with_button(action)),
-            ElementsAre(AllOf(HasSubstr("seed 1"), HasSubstr(reason))));
+    const mistake mistakes[] = {
+        {[] { game().gold = -5; }, "the player has -5 gold", "expect gold >-1"},
+        {refuse_too_late([] { game().city_name += "!"; }), "the refused command leaky has changed /country/city_name",
+            "leaky has changed"},
+        {refuse_too_late([] { framework().preferences().set_int("seen", "trap", 1); }),
+            "leaky has set the preference seen/trap to 1", "seen/trap"},
+        {spend_unchecked, "the player has -", "expect gold >-1"},
+        {ask_forever, "does not come to rest", "does not come to rest"},
+        {[] { raise(SIGKILL); }, "try-tap trap\n# FAILED: the game has crashed", ""},
+#ifdef __SANITIZE_ADDRESS__
+        {[] { new int(5); }, "a sanitizer has ended the game", ""},
+        {[] {
+             volatile int largest = INT_MAX;
+             largest = largest + 1;
+         },
+            "a sanitizer has ended the game", ""},
+#endif
+    };
+    for (const auto& [action, reason, on_replay] : mistakes) {
+        const game_setup setup = with_button(action);
+        const auto failures = failures_of(check_random_play, setup);
+        EXPECT_THAT(failures, ElementsAre(AllOf(HasSubstr("seed 1"), HasSubstr(reason))));
+        if (failures.empty() || on_replay.empty())
+            continue;
+        game_driver driver(setup);
+        EXPECT_THAT([&] { scenario_player(driver).play(failures.front(), "replay"); },
+            testing::ThrowsMessage<error>(HasSubstr(on_replay)))
+            << reason;
+    }
     EXPECT_THAT(failures_of(check_random_play, with_button([] {})), IsEmpty());
 }
 

@@ -15,6 +15,9 @@ public:
     void set_int(std::string_view group, std::string_view key, std::int64_t value);
     void set_bool(std::string_view group, std::string_view key, bool value);
 
+    /// Every value, by group and key.
+    const name_map<name_map<std::string>>& all() const { return m_groups; }
+
 private:
     name_map<name_map<std::string>> m_groups;
 };

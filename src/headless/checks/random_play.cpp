@@ -1,7 +1,5 @@
 #include "engine/model/game.h"
-#include "engine/model/game_state.h"
 #include "headless/checks/checks.h"
-#include "headless/checks/document.h"
 #include "headless/checks/random_player.h"
 #include "headless/checks/trials.h"
 #include "headless/scenario/player.h"
@@ -11,46 +9,32 @@
 namespace city::headless {
 namespace {
 
-/// Reports a fault when a command that is refused locally has changed what would be saved.
-class refusal_watch final : command_watcher {
-public:
-    refusal_watch() { framework().cmd_processor().set_watcher(this); }
-    ~refusal_watch() override { framework().cmd_processor().set_watcher(nullptr); }
-
-private:
-    void on_local_processing() override { m_before = framework().game_state().save(); }
-
-    void on_local_refusal(std::string_view name) override
-    {
-        for (const std::string& difference : differences(m_before, framework().game_state().save()))
-            report_fault("the refused command {} has changed {}", name, difference);
-    }
-
-    state_node m_before;
-};
-
+/// What is below 0, by what an expectation would name: "gold", "barn stone".
 item_amounts debts()
 {
-    item_amounts owned = game().barn();
-    owned.insert({{"coins", game().coins}, {"gold", game().gold}, {"exp", game().exp}});
-    std::erase_if(owned, [](const auto& each) { return each.second >= 0; });
-    return owned;
+    item_amounts owed;
+    for (const auto& [name, quantity] : game().barn())
+        owed["barn " + name] = quantity;
+    owed.insert({{"coins", game().coins}, {"gold", game().gold}, {"exp", game().exp}});
+    std::erase_if(owed, [](const auto& each) { return each.second >= 0; });
+    return owed;
 }
 
 void play_at_random(scenario_player& player, dice chance, int steps, trial_runner& trials)
 {
-    const refusal_watch watch;
     const item_amounts old_debts = debts();
     random_player anybody(chance, player.driver().server(), player.history());
     for (int number = 1; number <= steps; ++number) {
         const std::string step = anybody.next_step();
         trials.note(step);
         player.play(step, "random step", number);
-        if (!player.driver().has_settled())
-            fail("the game does not come to rest");
-        for (const auto& [name, quantity] : debts())
-            if (!old_debts.contains(name))
-                fail("the player has {} {}", quantity, name);
+        for (const auto& [subject, quantity] : debts()) {
+            if (old_debts.contains(subject))
+                continue;
+            // So that the steps alone fail the same way.
+            trials.note(fmt::format("expect {} >-1", subject));
+            fail("the player has {} {}", quantity, subject.substr(subject.find(' ') + 1));
+        }
     }
 }
 

@@ -52,7 +52,7 @@ bool has_cells(const widget& candidate)
 
 std::string as_word(const std::string& text)
 {
-    return text.find_first_of(" \"#") == text.npos ? text : json_value(text).dump();
+    return text.find_first_of(" \"#\\\n") == text.npos ? text : json_value(text).dump();
 }
 
 std::string step_on(std::string_view step, const widget& target)
@@ -76,14 +76,15 @@ random_player::random_player(dice chance, const fake_server& server, const std::
 std::string random_player::next_step()
 {
     static constexpr std::pair<std::size_t, std::string (random_player::*)()> moves_by_percent[] = {
-        {36, &random_player::tap_button},
+        {33, &random_player::tap_button},
         {4, &random_player::tap_anything},
         {2, &random_player::tap_cell},
         {8, &random_player::tap_object},
         {4, &random_player::drag},
         {4, &random_player::move_finger},
         {4, &random_player::press_back},
-        {12, &random_player::enter_again},
+        {11, &random_player::enter_again},
+        {4, &random_player::send_again},
         {3, &random_player::change_again},
         {1, &random_player::change_money},
         {12, &random_player::pass_time},
@@ -165,6 +166,20 @@ std::string random_player::press_back()
 std::string random_player::enter_again()
 {
     return front_modal() || m_entrances.empty() ? "" : m_dice.pick(m_entrances);
+}
+
+/// A command that the game has sent, as a window that shows what no longer holds would send it. Its rules must
+/// refuse what the game cannot afford now, and leave no trace when they do.
+std::string random_player::send_again()
+{
+    std::set<std::string> sent;
+    for (const wire_command& command : m_server.received()) {
+        std::string step = "schedule " + as_word(command.name);
+        for (const auto& [name, value] : command.params.all())
+            step += " " + as_word(name + "=" + value);
+        sent.insert(std::move(step));
+    }
+    return sent.empty() ? "" : "try " + *std::next(sent.begin(), static_cast<long>(m_dice.below(sent.size())));
 }
 
 std::string random_player::change_again()

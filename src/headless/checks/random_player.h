@@ -27,6 +27,7 @@ private:
     std::string move_finger();
     std::string press_back();
     std::string enter_again();
+    std::string send_again();
     std::string change_again();
     std::string change_money();
     std::string pass_time();

@@ -1,5 +1,6 @@
 #include "headless/scenario/player.h"
 
+#include "engine/log.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/steps.h"
 #include "support/containers.h"
@@ -123,8 +124,11 @@ void scenario_player::run_step(const script_line& line)
     print("> " + line.source + "\n");
     chosen.run(*this, arguments);
     arguments.require_end();
-    if (chosen.kind == step_kind::acts)
-        m_driver.settle();
+    if (chosen.kind != step_kind::acts)
+        return;
+    m_driver.settle();
+    if (!m_driver.has_settled())
+        report_fault("the game does not come to rest");
 }
 
 void scenario_player::blame_faults()

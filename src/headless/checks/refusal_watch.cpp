@@ -1,0 +1,54 @@
+#include "headless/checks/refusal_watch.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game_state.h"
+#include "engine/platform/preferences.h"
+#include "headless/checks/document.h"
+#include "support/containers.h"
+
+namespace city::headless {
+namespace {
+
+name_map<std::string> preferences()
+{
+    name_map<std::string> all;
+    for (const auto& [group, values] : framework().preferences().all())
+        for (const auto& [key, value] : values)
+            all[group + "/" + key] = value;
+    return all;
+}
+
+} // namespace
+
+refusal_watch::refusal_watch()
+{
+    framework().cmd_processor().set_watcher(this);
+}
+
+refusal_watch::~refusal_watch()
+{
+    framework().cmd_processor().set_watcher(nullptr);
+}
+
+void refusal_watch::on_local_processing()
+{
+    m_state = framework().game_state().save();
+    m_preferences = preferences();
+}
+
+void refusal_watch::on_local_refusal(std::string_view name)
+{
+    for (const std::string& change : differences(m_state, framework().game_state().save()))
+        report_fault("the refused command {} has changed {}", name, change);
+    const name_map<std::string> now = preferences();
+    for (const auto& [key, value] : m_preferences)
+        if (const std::string* after = find_in(now, key); !after || *after != value)
+            report_fault("the refused command {} has changed the preference {}: {} became {}", name, key, value,
+                after ? *after : "nothing");
+    for (const auto& [key, value] : now)
+        if (!m_preferences.contains(key))
+            report_fault("the refused command {} has set the preference {} to {}", name, key, value);
+}
+
+} // namespace city::headless
