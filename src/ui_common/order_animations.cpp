@@ -24,11 +24,6 @@ void lock_dialog(const order_animations& board, bool locked)
     board.dialog.child("data_bevel").set_disabled(locked);
 }
 
-widget selected_cell(const order_animations& board)
-{
-    return board.dialog ? board.cell_at(board.selected_index()) : widget();
-}
-
 /// A redraw may have taken the cell away; the window must not stay locked for that.
 void animate_cell(const order_animations& board, const widget& cell, animator movement)
 {
@@ -38,25 +33,32 @@ void animate_cell(const order_animations& board, const widget& cell, animator mo
         lock_dialog(board, false);
 }
 
-void shrink_selected_cell(const order_animations& board, callback then)
+/// Shrinks the cell with a shake when `from` is above `to`, else grows it with a shake. The growth takes no callback:
+/// it ends by giving the window back.
+void scale_animation_of_cell(
+    const order_animations& board, int index, double from, double to, double time, callback then = {})
 {
-    constexpr double swing = scale_time / 6;
-    if (const widget cell = selected_cell(board))
-        animate_cell(board, cell,
-            sequence({rotate(0, shake_angle, swing), rotate(shake_angle, 0, swing), rotate(0, -shake_angle, swing),
-                scale(1, 0, scale_time / 2), event(std::move(then))}));
-    else // What follows also brings the faded plates back.
-        board.dialog.add_animator(sequence({pause(scale_time), event(std::move(then))}));
+    const widget cell = board.dialog ? board.cell_at(index) : widget();
+    if (from > to) {
+        const double swing = time / 6;
+        if (cell)
+            animate_cell(board, cell,
+                sequence({rotate(0, shake_angle, swing), rotate(shake_angle, 0, swing), rotate(0, -shake_angle, swing),
+                    scale(from, to, time / 2), event(std::move(then))}));
+        else // What follows also brings the faded plates back.
+            board.dialog.add_animator(sequence({pause(time), event(std::move(then))}));
+        return;
+    }
+    const double swing = time / 10;
+    animate_cell(board, cell,
+        sequence({scale(0, 0, 0), rotate(0, -shake_angle, 0), scale(from, to, time / 2), rotate(-shake_angle, 0, swing),
+            rotate(0, shake_angle, swing), rotate(shake_angle, 0, swing), rotate(0, -shake_angle, swing),
+            rotate(-shake_angle, 0, swing), event([board] { lock_dialog(board, false); })}));
 }
 
-void grow_cell(const order_animations& board, int index)
+void shrink_selected_cell(const order_animations& board, callback then)
 {
-    constexpr double swing = scale_time / 10;
-    animate_cell(board, board.dialog ? board.cell_at(index) : widget(),
-        sequence(
-            {scale(0, 0, 0), rotate(0, -shake_angle, 0), scale(0, 1, scale_time / 2), rotate(-shake_angle, 0, swing),
-                rotate(0, shake_angle, swing), rotate(shake_angle, 0, swing), rotate(0, -shake_angle, swing),
-                rotate(-shake_angle, 0, swing), event([board] { lock_dialog(board, false); })}));
+    scale_animation_of_cell(board, board.dialog ? board.selected_index() : 0, 1, 0, scale_time, std::move(then));
 }
 
 /// The command's step may move the selection on: it is the cell that was selected before it that comes back.
@@ -64,17 +66,21 @@ void send_and_grow(const order_animations& board, const callback& midway)
 {
     const int index = board.dialog ? board.selected_index() : 0;
     midway();
-    grow_cell(board, index);
+    scale_animation_of_cell(board, index, 0, 1, scale_time);
 }
 
-void fly_selected_cell(const order_animations& board, callback on_take_off)
+/// The deleted order flies into the right edge of the delete button, at its top.
+void fly_animation_of_cell(const order_animations& board, int index, double time, callback on_take_off)
 {
-    const widget cell = selected_cell(board).raise();
-    const rectangle button = board.dialog.child("delete_button").screen_rect();
-    const vector2 target = vector2(button.x + button.width, button.y) - vector2(cell.screen_rect());
+    const widget cell = (board.dialog ? board.cell_at(index) : widget()).raise();
+    vector2 target;
+    if (const widget button = board.dialog.find_child("delete_button")) {
+        const rectangle to = button.screen_rect();
+        target = vector2(to.x + to.width, to.y) - vector2(cell.screen_rect());
+    }
     animate_cell(board, cell,
         sequence({pause(pause_before_flight), event(std::move(on_take_off)),
-            group({scale(1, 0, flight_time), translate({}, target, flight_time)}), translate({}, {}, 0)}));
+            group({scale(1, 0, time), translate({}, target, time)}), translate({}, {}, 0)}));
 }
 
 void finish_completion(const order_animations& board, const order_animations::completion& steps)
@@ -115,6 +121,9 @@ void order_animations::animate_force_command(const callback& midway) const
     };
     lock_dialog(*this, true);
     shrink_selected_cell(*this, [=, order_plate = order_plate] {
+        // Without both plates the window stays held: there is no plate to bring the board back with.
+        if (!order_plate || !waiting_plate)
+            return;
         order_plate.set_alpha(0);
         waiting_plate.add_animator(sequence({alpha(1, 0, waiting_fade_time), event(come_back)}));
     });
@@ -131,8 +140,9 @@ void order_animations::animate_delete_command(const callback& midway) const
         board.order_plate.hide().set_alpha(1);
     };
     lock_dialog(*this, true);
-    fly_selected_cell(*this, [come_back, order_plate = order_plate] {
-        order_plate.add_animator(sequence({alpha(1, 0, flight_time), event(come_back)}));
+    fly_animation_of_cell(*this, dialog ? selected_index() : 0, flight_time, [come_back, board = *this] {
+        if (board.dialog && board.order_plate && board.dialog.find_child("waiting_plate"))
+            board.order_plate.add_animator(sequence({alpha(1, 0, flight_time), event(come_back)}));
     });
 }
 

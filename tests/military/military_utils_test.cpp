@@ -6,9 +6,11 @@
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
 #include "engine/quests/quest.h"
+#include "engine/ui/widget_node.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
 #include "military/military_requirements.h"
+#include "military/orders/rank_progress.h"
 
 namespace city::military {
 namespace {
@@ -25,6 +27,29 @@ TEST_F(military_rules, a_rank_begins_at_its_threshold)
     EXPECT_EQ(get_current_military_level(), 2);
     play(R"(config military_levels [{"points": 101, "quest": 6001}])");
     EXPECT_EQ(get_current_military_level(), std::nullopt);
+}
+
+TEST_F(military_rules, the_rank_bar_runs_to_the_next_rank)
+{
+    const widget parent = desktop().create_child();
+    const widget bar = parent.create_child().set_tag("total_coins_progress_bar");
+    const widget label = parent.create_child().set_tag("progress_label");
+    // Points; what the bar spans, where it stands and its caption.
+    const std::vector<std::tuple<amount, double, double, std::string>> cases = {
+        {120, 200, 20, "120/300"},
+        {2000, 2000, 2000, "2000"},
+    };
+    for (const auto& [points, span, position, caption] : cases) {
+        draw_rank_progress(parent, points, get_rank_thresholds());
+        EXPECT_EQ(
+            std::tuple(bar.node()->range_maximum, bar.pos(), label.caption()), std::tuple(span, position, caption))
+            << points;
+    }
+    // Below every rank the way leads to the first.
+    play(R"(config military_levels [{"points": 101, "quest": 6001}])");
+    draw_rank_progress(parent, 99, get_rank_thresholds());
+    EXPECT_EQ(label.caption(), "99/101");
+    EXPECT_EQ(bar.node()->range_maximum, 101);
 }
 
 TEST_F(military_rules, rewards_are_classed_for_their_locks_and_buttons)

@@ -29,6 +29,12 @@ int get_level_by_points(amount points)
     return rank ? rank->facet<military_rank>().military_level : 0;
 }
 
+std::string get_image_by_points(amount points)
+{
+    const vorn_quest* rank = get_rank_quest_by_points(points);
+    return rank ? rank->image : "";
+}
+
 void show_military_rank_info_dlg(int military_level)
 {
     show_dialog(military_rank_info_dlg_name, military_rank_info_params{military_level, std::nullopt});

@@ -22,6 +22,8 @@ std::vector<const vorn_quest*> get_rank_quests();
 const vorn_quest* get_rank_quest_by_points(amount points);
 /// Its level; 0 when there is none.
 int get_level_by_points(amount points);
+/// Its insignia; empty when there is none.
+std::string get_image_by_points(amount points);
 
 /// The window that lists all ranks.
 constexpr std::string_view military_rank_info_dlg_name = "military_rank_info_dlg";

@@ -22,6 +22,11 @@ bool is_second_tutor_active()
     return is_tutorial_mode() && step && (step->started || step->completed);
 }
 
+bool is_tutors_completed()
+{
+    return tutorial().is_military_tutors_completed();
+}
+
 void military_tutorial_custom_script::custom_hide()
 {
     if (quest_id == 0)

@@ -27,11 +27,18 @@ bool is_counting_points(const competition_data& slot)
         quest->end_date_time > game().get_server_time_sec();
 }
 
+/// In server seconds; 0 for a competition that is unknown or has not started.
+std::int64_t get_competition_end_time(const competition_info* competition)
+{
+    const vorn_quest* quest = competition ? competition->quest_event_base : nullptr;
+    return quest && quest->started ? quest->end_date_time : 0;
+}
+
 /// One that has not started counts as complete.
 bool is_competition_complete(const competition_data& slot)
 {
-    const vorn_quest* quest = find_competition_quest(slot);
-    return !quest || !quest->started || quest->end_date_time <= game().get_server_time_sec();
+    const std::int64_t end_time = get_competition_end_time(competition_manager().get_competition(slot.owner.id));
+    return end_time - game().get_server_time_sec() <= 0;
 }
 
 bool has_gained_places(const competition_data& slot, int old_place)

@@ -21,17 +21,28 @@ std::vector<amount> get_rank_thresholds()
     return keys_of(get_military_levels_config().military_levels);
 }
 
+void set_rank_progress_max(const widget& parent, amount max)
+{
+    parent.child("total_coins_progress_bar").set_range(0, static_cast<double>(max));
+}
+
+void set_rank_progress_curr(const widget& parent, amount position, std::string_view caption)
+{
+    parent.child("total_coins_progress_bar").set_pos(static_cast<double>(position));
+    parent.child("progress_label").set_caption(caption);
+}
+
 void draw_rank_progress(const widget& parent, amount points, const std::vector<amount>& thresholds)
 {
     const int level = get_level_by_points(points);
     const amount upper = start_of_rank(level + 1, thresholds);
-    const bool is_top_rank = upper == 0;
-    const amount lower = is_top_rank ? 0 : start_of_rank(level, thresholds);
-
-    parent.child("total_coins_progress_bar")
-        .set_range(0, static_cast<double>(is_top_rank ? points : upper - lower))
-        .set_pos(static_cast<double>(points - lower));
-    parent.child("progress_label").set_caption(is_top_rank ? to_text(points) : fmt::format("{}/{}", points, upper));
+    if (upper == 0) {
+        set_rank_progress_max(parent, points);
+        return set_rank_progress_curr(parent, points, to_text(points));
+    }
+    const amount lower = start_of_rank(level, thresholds);
+    set_rank_progress_max(parent, upper - lower);
+    set_rank_progress_curr(parent, points - lower, fmt::format("{}/{}", points, upper));
 }
 
 } // namespace city::military

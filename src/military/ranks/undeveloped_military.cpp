@@ -19,7 +19,7 @@ void undeveloped_military::on_init_dialog()
 
     child("headquarters_button")
         .set_active(game().room_id == vorn_city_tarvelund_room_id)
-        .set_action(military_objects::go_to_pentagon)
+        .set_action([this] { headquarters_button_action(); })
         .set_unactive_action([this] { headquarters_button_unactive_action(); });
 }
 
@@ -34,6 +34,11 @@ void undeveloped_military::fill_texts() const
     child("at_least_label").set_caption(fmt::format("({} 1)", tr("*CityMoreOrEqual", "at least")));
     child("points_label").set_caption(fmt::format("x{}", game().get_resource(military_points_resource)));
     child("headquarters_label").set_caption(tr("*UndevelopedMilitaryGoToHeadquaters", "Go to headquaters"));
+}
+
+void undeveloped_military::headquarters_button_action() const
+{
+    military_objects::go_to_pentagon();
 }
 
 void undeveloped_military::headquarters_button_unactive_action() const

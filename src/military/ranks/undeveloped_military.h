@@ -10,6 +10,7 @@ class undeveloped_military final : public dialog, public undeveloped_military_pa
     void on_init_dialog() override;
 
     void fill_texts() const;
+    void headquarters_button_action() const;
     void headquarters_button_unactive_action() const;
 };
 

@@ -160,7 +160,7 @@ void order_actions::after_completion()
         military_play_sample_index(jingle_order_completed);
     m_view.update_orders_and_progress();
 
-    if (!tutorial().is_military_tutors_completed())
+    if (!is_tutors_completed())
         return;
     need_update_cooldown_flag();
     send_refresh(later(&order_actions::redraw, false), later(&order_actions::redraw, true));

@@ -8,6 +8,7 @@
 #include "military/orders/board/order_actions.h"
 #include "military/orders/board/order_plates.h"
 #include "military/orders/military_sounds_headquarters.h"
+#include "military/orders/military_tutorial.h"
 #include "ui_common/price_labels.h"
 
 namespace city::military {
@@ -45,7 +46,7 @@ void orders_dlg::on_post_init_dialog()
     orders_view& orders = m_actions->view();
     orders.select_full_order_as_selected_index();
     orders.update_orders_and_progress(looks_unanswered(*board));
-    if (tutorial().is_military_tutors_completed() && has_room_for_orders(*board))
+    if (is_tutors_completed() && has_room_for_orders(*board))
         m_actions->send_opening_refresh();
     wire_buttons();
 }

@@ -45,10 +45,13 @@ void orders_view::update_orders_and_progress(bool has_error)
 void orders_view::update_progress() const
 {
     const amount points = game().get_resource(military_points_resource);
-    const vorn_quest* rank = get_rank_quest_by_points(points);
-    const widget button = m_dialog.child("rank_button");
-    draw_rank_progress(button, points, get_rank_thresholds());
-    button.child("rank_image").set_texture_name(rank ? rank->image : "");
+    draw_rank_progress(m_dialog.child("rank_button"), points, get_rank_thresholds());
+    set_rank_button_image(get_image_by_points(points));
+}
+
+void orders_view::set_rank_button_image(std::string_view texture) const
+{
+    m_dialog.child("rank_button").child("rank_image").set_texture_name(texture);
 }
 
 bool orders_view::update_countdown() const

@@ -20,6 +20,7 @@ public:
     void update_orders(bool has_error);
     void update_orders_and_progress(bool has_error = false);
     void update_progress() const;
+    void set_rank_button_image(std::string_view texture) const;
     /// Keeps the selected order's countdown current. False when there are orders and none of them is selected.
     bool update_countdown() const;
 
