@@ -28,20 +28,6 @@ bool is_stage_reached(std::string_view type_name)
 }
 
 } // namespace
-namespace {
-
-bool has_reached_stage(std::string_view type_name)
-{
-    bool is_far_enough = false;
-    for (const object_info* stage : framework().object_factory().get_build_line_object_info(type_name)) {
-        is_far_enough |= stage->type_name == type_name;
-        if (is_far_enough && field().find_object_by_type_name(stage->type_name))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 game_object* find_object_on_field(std::string_view type_name)
 {
@@ -56,7 +42,7 @@ game_object* find_object_on_field(std::string_view type_name)
 std::string check_requires_and_return_required(const object_info& info)
 {
     for (const std::string& building : info.facet<object_requirements>().buildings)
-        if (!has_reached_stage(building))
+        if (!is_stage_reached(building))
             return building;
     for (const auto& [material, quantity] : info.require_material)
         if (game().get_barn_items_count_by_type_name(material) < quantity)
