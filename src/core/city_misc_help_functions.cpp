@@ -1,5 +1,6 @@
 #include "core/city_misc_help_functions.h"
 
+#include "core/search_pattern.h"
 #include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
@@ -22,8 +23,7 @@ std::string get_app_revision()
 
 std::optional<std::size_t> find_substr_in_app_revision(std::string_view value)
 {
-    const std::size_t position = get_app_revision().find(value);
-    return position == std::string::npos ? std::nullopt : std::optional(position);
+    return find_pattern(value, get_app_revision());
 }
 
 // clang-format off

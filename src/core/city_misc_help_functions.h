@@ -4,7 +4,7 @@
 namespace city {
 
 std::string get_app_revision();
-/// The 0-based position at which the text first occurs in the revision.
+/// The 0-based position at which the search pattern first matches in the revision.
 std::optional<std::size_t> find_substr_in_app_revision(std::string_view value);
 
 bool is_ios_build();

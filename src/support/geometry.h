@@ -27,6 +27,7 @@ struct vector2 {
     double cross(vector2 v) const { return x * v.y - y * v.x; }
     vector2 perpendicular() const { return {-y, x}; }
     std::array<double, 2> to_array() const { return {x, y}; }
+    std::pair<double, double> unpack() const { return {x, y}; }
 
     /// The zero vector has no direction: it normalises to itself, and a projection onto it is zero.
     vector2 normalized() const;

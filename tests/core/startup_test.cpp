@@ -96,6 +96,11 @@ TEST_F(start_up, the_flavour_comes_from_the_revision_or_else_the_preference)
 
     framework().application().app_revision.reset();
     EXPECT_TRUE(Build::ios() && Build::native());
+
+    framework().application().app_revision = "android-samsung-ios 8.1";
+    EXPECT_EQ(find_substr_in_app_revision("%d+.%d+"), 20u);
+    EXPECT_EQ(find_substr_in_app_revision("s[au]m"), 8u);
+    EXPECT_EQ(find_substr_in_app_revision("^samsung"), std::nullopt);
 }
 
 TEST(gender, is_the_default_unless_the_profile_knows)

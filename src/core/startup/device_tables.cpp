@@ -1,12 +1,12 @@
 #include "core/startup/device_tables.h"
 
+#include "core/search_pattern.h"
 #include "support/containers.h"
 
 namespace city {
 namespace {
 
-/// A key matches anywhere in a text, or after "^" only at its start. "%d+" stands for one or more digits, and a list in
-/// square brackets for any one of its characters. The first match wins, so specific keys stand before general ones.
+/// A key is a search pattern. The first match wins, so specific keys stand before general ones.
 template <class Value>
 struct device_entry {
     std::string_view key;
@@ -86,42 +86,11 @@ constexpr std::string_view blur_filter_low_devices[] = {
     "samsung espresso10rf",
 };
 
-bool matches_start(std::string_view key, std::string_view text)
-{
-    constexpr std::string_view digits_mark = "%d+";
-    constexpr std::string_view digits = "0123456789";
-
-    if (key.empty())
-        return true;
-    if (text.empty())
-        return false;
-
-    const std::string_view rest = text.substr(1);
-    if (key.starts_with(digits_mark))
-        return contains(digits, text[0]) &&
-            (matches_start(key.substr(digits_mark.size()), rest) || matches_start(key, rest));
-    if (key.starts_with('[')) {
-        const std::size_t end = key.find(']');
-        return contains(key.substr(1, end - 1), text[0]) && matches_start(key.substr(end + 1), rest);
-    }
-    return key[0] == text[0] && matches_start(key.substr(1), rest);
-}
-
-bool matches(std::string_view key, std::string_view text)
-{
-    if (key.starts_with('^'))
-        return matches_start(key.substr(1), text);
-    for (; !text.empty(); text.remove_prefix(1))
-        if (matches_start(key, text))
-            return true;
-    return false;
-}
-
 template <class Value, std::size_t Size>
 std::optional<Value> look_up(const device_entry<Value> (&table)[Size], std::string_view text)
 {
     for (const auto& [key, value] : table)
-        if (matches(key, text))
+        if (find_pattern(key, text))
             return value;
     return std::nullopt;
 }
