@@ -104,6 +104,20 @@ TEST_F(craft_hub, the_shed_button_and_the_board_follow_the_capacity)
     EXPECT_FALSE(m_hub.is_mechanics_ui_visible());
 }
 
+TEST_F(craft_hub, the_shed_button_leaves_alone_what_it_cannot_draw_whole)
+{
+    const widget button = desktop().create_child(rectangle{500, 300, 80, 80}).set_tag("shed_button");
+    m_hub.fill_button(button);
+    const std::string field_changed = "\nnotify country_provider_id country_field_changed_event\n";
+    play("give craft_iron 7" + field_changed + "expect text 7/20 shed_button/progress_usual");
+
+    button.find_child("progress_full").destroy();
+    button.find_child("grayscaled").destroy();
+    play("give craft_iron 13" + field_changed + "expect text 7/20 shed_button/progress_usual");
+    m_hub.set_button_active(false);
+    play("expect visible shed_button/holder/content");
+}
+
 TEST_F(craft_hub, shows_itself_only_in_the_first_room_of_the_own_city)
 {
     const craft_manager& hub = craft_utils::get_craft_manager();

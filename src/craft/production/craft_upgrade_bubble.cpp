@@ -46,7 +46,7 @@ void craft_upgrade_bubble::action(const widget& level_up_touch_widget, int need_
 void craft_upgrade_bubble::show_slot_info_bubble(const widget& level_up_touch_widget, int need_level)
 {
     const bool is_open = game().level >= need_level;
-    const widget anchor = m_dialog.child(is_open ? "upgrade_bubble" : "lock_upgrade_bubble");
+    const widget anchor = m_dialog.find_child(is_open ? "upgrade_bubble" : "lock_upgrade_bubble");
     const game_object* shop = find_object(m_shop);
     if (!anchor || !shop)
         return;
@@ -60,13 +60,13 @@ void craft_upgrade_bubble::show_slot_info_bubble(const widget& level_up_touch_wi
 /// Above the button where the screen has room for that; otherwise it stays at its anchor.
 void craft_upgrade_bubble::place_at(const rectangle& button) const
 {
-    const widget down_tail = m_bubble.child("bubble_down_tail");
+    const widget down_tail = m_bubble.find_child("bubble_down_tail");
     const vector2 size = size_of(m_bubble.rect());
     const vector2 above(center_of(button).x - size.x / 2, button.y + button.height + down_tail.rect().height);
     const bool fits_above = above.y + size.y < desktop().rect().height;
     if (fits_above)
         m_bubble.set_position(above - vector2(m_dialog.screen_rect()));
-    (fits_above ? down_tail : m_bubble.child("bubble_right_tail")).show();
+    (fits_above ? down_tail : m_bubble.find_child("bubble_right_tail")).show();
 }
 
 } // namespace city::craft

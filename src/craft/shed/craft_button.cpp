@@ -20,19 +20,26 @@ void craft_button::update() const
 {
     if (!m_button || !craft_manager::get_warehouse_object())
         return;
+    const widget usual = m_button.find_child("progress_usual");
+    const widget full = m_button.find_child("progress_full");
+    if (!usual || !full)
+        return;
     const shed_fill fill = m_hub.get_shed_fill();
-    const widget usual = m_button.child("progress_usual").set_visible(!fill.is_full());
-    const widget full = m_button.child("progress_full").set_visible(fill.is_full());
     const widget& variant = fill.is_full() ? full : usual;
-    fill.show(variant.child("progress"), variant.child("progress_caption"));
+    (fill.is_full() ? usual : full).hide();
+    fill.show(variant.find_child("progress"), variant.find_child("progress_caption"));
+    variant.show();
 }
 
 void craft_button::set_active(bool is_active) const
 {
-    if (!m_button)
+    const widget holder = m_button.find_child("holder");
+    const widget content = m_button.find_child("content");
+    const widget grayscaled = m_button.find_child("grayscaled");
+    if (!holder || !content || !grayscaled)
         return;
-    const widget grayscaled = m_button.child("grayscaled").set_visible(!is_active);
-    m_button.child("content").set_parent(is_active ? m_button.child("holder") : grayscaled);
+    grayscaled.set_visible(!is_active);
+    content.set_parent(is_active ? holder : grayscaled);
 }
 
 void craft_button::on_pressed()

@@ -20,9 +20,13 @@ void craft_warehouse_bubble::set_content()
         return;
 
     bubble_stack stack(view(), widgets_vertical_shift);
-    stack.add(child("caption")).set_caption(shed->info().description);
-    const widget background = stack.add(child("background")).show();
-    craft_utils::get_craft_manager().get_shed_fill().show(background.child("progress").show(), child("progress_label"));
+    if (const widget caption = find_child("caption"))
+        stack.add(caption).set_caption(shed->info().description);
+    if (const widget background = find_child("background")) {
+        stack.add(background).show();
+        craft_utils::get_craft_manager().get_shed_fill().show(
+            background.find_child("progress").show(), find_child("progress_label"));
+    }
     stack.add(child("warehouse_button")).set_action(page_opener(craft_warehouse_page::code));
 
     const widget upgrade_button = child("upgrade_button");
