@@ -3,6 +3,8 @@
 #include "craft/airplanes/craft_airplane_parser.h"
 #include "craft/airplanes/dialog/airplane_scoreboard.h"
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
 #include "engine/scene/scriptable_game_object.h"
@@ -149,12 +151,14 @@ TEST_F(airplane_orders_test, a_full_state_puts_the_plane_into_the_phase_of_its_o
 
 TEST_F(airplane_orders_test, a_flight_outlasts_an_answer_that_mentions_its_plane)
 {
+    framework().cmd_processor().sends_ticks = true;
     receive("state", with_slot(full_slot, R"("pe": 90,)"));
     play(R"(jump 30s
         set object 4001 x=3
         expect object 4001 status_image=status_in_route time_left=60000
         jump 60s
-        expect object 4001 status_image=status_factory_ready)");
+        expect object 4001 status_image=status_factory_ready
+        expect not sent tick)");
     EXPECT_TRUE(find_object(4001)->is_drawing_enabled("plane"));
 
     // The order counts whole seconds, so its time can be up a moment before the plane's.
