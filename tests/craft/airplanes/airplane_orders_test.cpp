@@ -303,6 +303,26 @@ TEST_F(airplane_orders_test, a_destination_is_abroad_and_fits_the_scoreboard_whe
     EXPECT_TRUE(logged("can't get capitals block id for user country \"US\""));
 }
 
+TEST_F(airplane_orders_test, an_upgrade_shows_the_one_gain_of_the_next_stage)
+{
+    const struct {
+        std::string_view stage;
+        std::string_view gain;
+        std::string_view caption;
+    } cases[] = {
+        {"airplane_swift_1", "plus_one_widget", "+1"},
+        {"airplane_swift_2", "plus_gift_widget", "+1"},
+        {"airplane_swift_3", "plus_time_widget", "-15%"},
+        {"airplane_swift_5", "plus_time_widget", "-30%"},
+    };
+    for (const auto& each : cases) {
+        play(fmt::format("place {} id=4010\naction 4010 action_show_metro_style upgrade", each.stage));
+        for (std::string_view gain : {"plus_one_widget", "plus_gift_widget", "plus_time_widget"})
+            play(fmt::format("expect widget {} visible={}", gain, gain == each.gain));
+        play(fmt::format("expect widget {}/label caption={}\nback\nremove 4010", each.gain, each.caption));
+    }
+}
+
 TEST_F(airplane_orders_test, friends_cannot_help_at_the_airport)
 {
     for (const char* type : {"airplane_swift_1", "airport_plane_place", "airport_runway", "airport_cargo_hall"})
