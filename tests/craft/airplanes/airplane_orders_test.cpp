@@ -3,6 +3,8 @@
 #include "craft/airplanes/craft_airplane_parser.h"
 #include "craft/airplanes/dialog/airplane_scoreboard.h"
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
 #include "engine/scene/scriptable_game_object.h"
@@ -149,12 +151,14 @@ TEST_F(airplane_orders_test, a_full_state_puts_the_plane_into_the_phase_of_its_o
 
 TEST_F(airplane_orders_test, a_flight_outlasts_an_answer_that_mentions_its_plane)
 {
+    framework().cmd_processor().sends_ticks = true;
     receive("state", with_slot(full_slot, R"("pe": 90,)"));
     play(R"(jump 30s
         set object 4001 x=3
         expect object 4001 status_image=status_in_route time_left=60000
         jump 60s
-        expect object 4001 status_image=status_factory_ready)");
+        expect object 4001 status_image=status_factory_ready
+        expect not sent tick)");
     EXPECT_TRUE(find_object(4001)->is_drawing_enabled("plane"));
 
     // The order counts whole seconds, so its time can be up a moment before the plane's.
@@ -325,6 +329,26 @@ TEST_F(airplane_orders_test, a_destination_is_abroad_and_fits_the_scoreboard_whe
     play(R"(config capitals {"capitals_map": {"overseas": ["XQ"]}})");
     EXPECT_EQ(generate_target_country(*find_info("airplane_petrel_1")), "");
     EXPECT_TRUE(logged("can't get capitals block id for user country \"US\""));
+}
+
+TEST_F(airplane_orders_test, an_upgrade_shows_the_one_gain_of_the_next_stage)
+{
+    const struct {
+        std::string_view stage;
+        std::string_view gain;
+        std::string_view caption;
+    } cases[] = {
+        {"airplane_swift_1", "plus_one_widget", "+1"},
+        {"airplane_swift_2", "plus_gift_widget", "+1"},
+        {"airplane_swift_3", "plus_time_widget", "-15%"},
+        {"airplane_swift_5", "plus_time_widget", "-30%"},
+    };
+    for (const auto& each : cases) {
+        play(fmt::format("place {} id=4010\naction 4010 action_show_metro_style upgrade", each.stage));
+        for (std::string_view gain : {"plus_one_widget", "plus_gift_widget", "plus_time_widget"})
+            play(fmt::format("expect widget {} visible={}", gain, gain == each.gain));
+        play(fmt::format("expect widget {}/label caption={}\nback\nremove 4010", each.gain, each.caption));
+    }
 }
 
 TEST_F(airplane_orders_test, friends_cannot_help_at_the_airport)
