@@ -88,5 +88,26 @@ TEST_F(drops, the_level_follows_the_experience_upward_only)
     }
 }
 
+TEST_F(drops, the_state_creates_objects_and_sets_counts_and_a_failure_undoes_it)
+{
+    const state_node before = m_engine.game_state().save();
+    const auto change = [](local_state& state) {
+        game_object& peg = state.create_object_on_field("peg", {3, 4});
+        EXPECT_EQ(state.get_game_object_by_id(peg.id()), &peg);
+        EXPECT_EQ(peg.position, vector2(3, 4));
+        state.append_barn_quantity("peg", -2);
+        state.set_barn_quantity("nail", 5);
+        EXPECT_EQ(game().get_resource("shed"), 3) << "the count alone changes";
+        EXPECT_THROW(state.append_barn_quantity("nail", -6), error);
+        EXPECT_THROW(state.create_object_on_field("ghost", {}), error);
+    };
+    run(change, cmd_local_error_processing);
+    EXPECT_EQ(m_engine.game_state().save(), before);
+
+    run(change);
+    EXPECT_EQ(game().barn(), (item_amounts{{"nail", 5}}));
+    EXPECT_EQ(field().get_objects_by_type_name("peg").size(), 1u);
+}
+
 } // namespace
 } // namespace city
