@@ -109,6 +109,11 @@ millis local_state::get_processing_time_ms() const
     return m_game.get_server_time_msec();
 }
 
+void local_state::add_sent_game_request(sent_game_request request)
+{
+    m_game.add_sent_game_request(std::move(request));
+}
+
 const vorn_quest* local_state::get_quest(vorn_quest_id id) const
 {
     return framework().quests_processor().get_quest_by(id);

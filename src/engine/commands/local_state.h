@@ -2,6 +2,7 @@
 
 #include "engine/commands/command.h"
 #include "engine/model/drop.h"
+#include "engine/model/game.h"
 #include "support/error.h"
 
 namespace city {
@@ -49,6 +50,9 @@ public:
     void add_resource(std::string_view name, amount quantity);
 
     millis get_processing_time_ms() const;
+
+    /// Undone when the command fails.
+    void add_sent_game_request(sent_game_request request);
 
     /// The player's progress in the quest; null for a quest that is not defined.
     const vorn_quest* get_quest(vorn_quest_id id) const;

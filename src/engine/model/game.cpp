@@ -121,6 +121,25 @@ void city_game::set_unlocker(std::string_view name, bool unlocked)
     set_entry(m_unlockers, name, unlocked ? std::optional<amount>(1) : std::nullopt);
 }
 
+void city_game::add_sent_game_request(sent_game_request request)
+{
+    m_journal->on_rollback([this, before = m_sent_game_requests] { m_sent_game_requests = before; });
+    std::erase_if(m_sent_game_requests, [&](const sent_game_request& sent) {
+        return sent.name == request.name && sent.neighborhood_id == request.neighborhood_id &&
+            sent.friend_id == request.friend_id;
+    });
+    m_sent_game_requests.push_back(std::move(request));
+}
+
+bool city_game::can_send_game_request(
+    std::string_view name, std::string_view neighborhood_id, std::string_view friend_id) const
+{
+    return std::ranges::none_of(m_sent_game_requests, [&](const sent_game_request& sent) {
+        return sent.name == name && sent.neighborhood_id == neighborhood_id && sent.friend_id == friend_id &&
+            sent.expiry > get_server_time_sec();
+    });
+}
+
 void city_game::set_entry(item_amounts& table, std::string_view name, std::optional<amount> value)
 {
     const std::string key(name);
@@ -149,6 +168,7 @@ void city_game::reset()
     m_update_timestamp = get_server_time_msec();
     for (item_amounts* table : {&m_barn, &m_resources, &m_resource_maxima, &m_unlockers})
         table->clear();
+    m_sent_game_requests.clear();
 }
 
 void city_game::parse(const state_node& country)
@@ -172,6 +192,13 @@ void city_game::parse(const state_node& country)
         set_resource_maximum(name, maximum);
     for (const auto& [name, unlocked] : read_table(country, "unlockers"))
         set_unlocker(name, unlocked != 0);
+    if (const state_node* requests = country.find("sent_game_requests")) {
+        m_sent_game_requests.clear();
+        for (const state_node& request : requests->get_childs_vector()) {
+            add_sent_game_request({request.get_attribute("name"), request.get_attribute("neighborhood_id"),
+                request.get_attribute("friend_id"), request.get_integer("expiry")});
+        }
+    }
 }
 
 void city_game::store(state_node& country) const
@@ -186,6 +213,15 @@ void city_game::store(state_node& country) const
     country.child("resources").set_amounts(m_resources);
     country.child("resource_maxima").set_amounts(m_resource_maxima);
     country.child("unlockers").set_amounts(m_unlockers);
+    if (m_sent_game_requests.empty())
+        return;
+    state_node& requests = country.child("sent_game_requests");
+    for (const sent_game_request& sent : m_sent_game_requests) {
+        state_node request("request");
+        request.set_attribute("name", sent.name).set_attribute("neighborhood_id", sent.neighborhood_id);
+        request.set_attribute("friend_id", sent.friend_id).set_attribute("expiry", sent.expiry);
+        requests.append(std::move(request));
+    }
 }
 
 city_game& game()

@@ -37,6 +37,16 @@ struct player_counters {
     amount max_water = 0;
 };
 
+/// A game request that the player has sent. Another of its kind waits until it expires.
+struct sent_game_request {
+    std::string name;
+    std::string neighborhood_id;
+    std::string friend_id;
+    std::int64_t expiry = 0; ///< In server seconds.
+
+    bool operator==(const sent_game_request&) const = default;
+};
+
 /// The city as it stands now, a running command's changes included.
 class city_game : public player_counters {
 public:
@@ -96,6 +106,13 @@ public:
     void set_resource_maximum(std::string_view name, std::optional<amount> maximum);
     void set_unlocker(std::string_view name, bool unlocked);
 
+    /// It takes the place of an earlier one of its kind.
+    void add_sent_game_request(sent_game_request request);
+    /// False while a request of that name to that neighborhood and friend has not expired.
+    bool can_send_game_request(
+        std::string_view name, std::string_view neighborhood_id, std::string_view friend_id) const;
+    const std::vector<sent_game_request>& sent_game_requests() const { return m_sent_game_requests; }
+
     /// Ages the field's timers to now and moves the update timestamp there; answers by how much.
     millis advance_update_timestamp();
 
@@ -113,6 +130,7 @@ private:
     item_amounts m_resources;
     item_amounts m_resource_maxima;
     item_amounts m_unlockers;
+    std::vector<sent_game_request> m_sent_game_requests;
     std::unique_ptr<change_journal> m_journal;
     std::unique_ptr<game_field> m_field;
 };

@@ -88,7 +88,7 @@ TEST_F(drops, the_level_follows_the_experience_upward_only)
     }
 }
 
-TEST_F(drops, the_state_creates_objects_and_sets_counts_and_a_failure_undoes_it)
+TEST_F(drops, the_state_creates_objects_sets_counts_and_keeps_sent_requests_and_a_failure_undoes_it)
 {
     const state_node before = m_engine.game_state().save();
     const auto change = [](local_state& state) {
@@ -97,6 +97,7 @@ TEST_F(drops, the_state_creates_objects_and_sets_counts_and_a_failure_undoes_it)
         EXPECT_EQ(peg.position, vector2(3, 4));
         state.append_barn_quantity("peg", -2);
         state.set_barn_quantity("nail", 5);
+        state.add_sent_game_request({"join", "n7", "", state.server_time() + 60});
         EXPECT_EQ(game().get_resource("shed"), 3) << "the count alone changes";
         EXPECT_THROW(state.append_barn_quantity("nail", -6), error);
         EXPECT_THROW(state.create_object_on_field("ghost", {}), error);
@@ -107,6 +108,11 @@ TEST_F(drops, the_state_creates_objects_and_sets_counts_and_a_failure_undoes_it)
     run(change);
     EXPECT_EQ(game().barn(), (item_amounts{{"nail", 5}}));
     EXPECT_EQ(field().get_objects_by_type_name("peg").size(), 1u);
+    m_engine.game_state().load(m_engine.game_state().save());
+    EXPECT_FALSE(game().can_send_game_request("join", "n7", ""));
+    EXPECT_TRUE(game().can_send_game_request("join", "n8", ""));
+    m_engine.clock().advance(60 * ms_per_second);
+    EXPECT_TRUE(game().can_send_game_request("join", "n7", ""));
 }
 
 } // namespace
