@@ -99,6 +99,11 @@ void local_state::append_barn_quantity(std::string_view type_name, amount quanti
     set_barn_quantity(type_name, bounded_sum(m_game.get_barn_items_count_by_type_name(type_name), quantity));
 }
 
+void local_state::remove_items_from_received_gifts(std::string_view type_name, amount quantity)
+{
+    m_game.remove_items_from_received_gifts(type_name, quantity);
+}
+
 void local_state::add_resource(std::string_view name, amount quantity)
 {
     move_resource(m_game, name, quantity, 0);

@@ -43,6 +43,8 @@ public:
     void add_to_barn(std::string_view type_name, amount quantity);
     void remove_items_from_barn(std::string_view type_name, amount quantity);
     bool have_barn_item(std::string_view type_name, amount quantity = 1) const;
+    /// Taking more than the gifts of the type hold raises an error.
+    void remove_items_from_received_gifts(std::string_view type_name, amount quantity);
     /// Both change the stored count alone; a count below 0 raises an error.
     void set_barn_quantity(std::string_view type_name, amount quantity);
     void append_barn_quantity(std::string_view type_name, amount quantity);

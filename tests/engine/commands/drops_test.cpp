@@ -8,7 +8,10 @@ protected:
     drops()
     {
         add_type("peg", R"({"additional_drop": {"shed": -1}})");
-        load(R"("coins": 10, "barn": {"peg": 2}, "resources": {"shed": 3, "stars": 8},
+        load(R"("coins": 10, "barn": {"peg": 2},
+                "received_gifts": {"gift": [{"type_name": "peg", "quantity": 2, "from_user_id": "5"},
+                    {"type_name": "nail", "quantity": 1, "from_user_id": "5"},
+                    {"type_name": "peg", "quantity": 3, "from_user_id": "6"}]}, "resources": {"shed": 3, "stars": 8},
                 "resource_maxima": {"shed": 5, "stars": 10})");
     }
 
@@ -98,6 +101,8 @@ TEST_F(drops, the_state_creates_objects_sets_counts_and_keeps_sent_requests_and_
         state.append_barn_quantity("peg", -2);
         state.set_barn_quantity("nail", 5);
         state.add_sent_game_request({"join", "n7", "", state.server_time() + 60});
+        state.remove_items_from_received_gifts("peg", 4);
+        EXPECT_THROW(state.remove_items_from_received_gifts("nail", 2), error);
         EXPECT_EQ(game().get_resource("shed"), 3) << "the count alone changes";
         EXPECT_THROW(state.append_barn_quantity("nail", -6), error);
         EXPECT_THROW(state.create_object_on_field("ghost", {}), error);
@@ -109,6 +114,8 @@ TEST_F(drops, the_state_creates_objects_sets_counts_and_keeps_sent_requests_and_
     EXPECT_EQ(game().barn(), (item_amounts{{"nail", 5}}));
     EXPECT_EQ(field().get_objects_by_type_name("peg").size(), 1u);
     m_engine.game_state().load(m_engine.game_state().save());
+    EXPECT_EQ(game().get_received_gifts(), (std::vector<received_gift>{{"nail", 1, "5"}, {"peg", 1, "6"}}));
+    EXPECT_EQ(game().get_received_items_count_by_type_name("peg"), 1);
     EXPECT_FALSE(game().can_send_game_request("join", "n7", ""));
     EXPECT_TRUE(game().can_send_game_request("join", "n8", ""));
     m_engine.clock().advance(60 * ms_per_second);
