@@ -11,6 +11,12 @@ class scriptable_commands {
 public:
     /// A later registration of the same name replaces the earlier one.
     void add_command(std::string_view name, local_proc_func func, bool can_exec_on_friend_field = false);
+    /// A predicate counts as yes; it is never asked.
+    template <std::predicate<std::string_view> Predicate>
+    void add_command(std::string_view name, local_proc_func func, const Predicate& /*can_exec_on_friend_field*/)
+    {
+        add_command(name, std::move(func), true);
+    }
 
     vorn_cmd_local_status local_proc(
         const command_params& params, local_state& state, delegate_obj_info& services) const;

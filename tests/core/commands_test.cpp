@@ -24,6 +24,8 @@ TEST_F(core_commands, the_registry_keeps_the_last_registration_and_leaves_the_re
     registry.add_command("wave", [](auto&...) { return cmd_local_processed_not_need_send; });
     EXPECT_FALSE(registry.can_exec_on_friend_field("wave"));
     EXPECT_FALSE(registry.can_exec_on_friend_field("unknown"));
+    registry.add_command("clan_join", {}, [](std::string_view) { return ADD_FAILURE(), false; });
+    EXPECT_TRUE(registry.can_exec_on_friend_field("clan_join"));
     registry.add_command("blank", {});
 
     for (const auto* name : {"wave", "unknown", "blank"})

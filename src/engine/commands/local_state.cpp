@@ -1,11 +1,13 @@
 #include "engine/commands/local_state.h"
 
 #include "engine/commands/command_processor.h"
+#include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
 #include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
+#include "engine/quests/quests_processor.h"
 
 namespace city {
 namespace {
@@ -29,9 +31,26 @@ local_state::local_state(city_game& game)
 {
 }
 
+std::int64_t local_state::server_time() const
+{
+    return m_game.get_server_time_sec();
+}
+
 game_object* local_state::get_game_object_by_id(object_id id)
 {
     return m_game.get_field().get_object_by_id(id);
+}
+
+game_object& local_state::create_object_on_field(std::string_view type_name, vector2 position)
+{
+    const object_info* info = find_info(type_name);
+    if (!info)
+        fail("no object info for {}", type_name);
+    game_object& object = m_game.get_field().create_object(*info);
+    object.position = position;
+    add_modified_object_id(object.id());
+    update_modify_flag(vorn_country_update_flag_field);
+    return object;
 }
 
 void local_state::add_to_barn(std::string_view type_name, amount quantity)
@@ -68,6 +87,23 @@ bool local_state::have_barn_item(std::string_view type_name, amount quantity) co
     return m_game.get_barn_items_count_by_type_name(type_name) >= quantity;
 }
 
+void local_state::set_barn_quantity(std::string_view type_name, amount quantity)
+{
+    if (quantity < 0)
+        fail("can't keep {} of {} in the barn", quantity, type_name);
+    m_game.set_barn_quantity(type_name, quantity);
+}
+
+void local_state::append_barn_quantity(std::string_view type_name, amount quantity)
+{
+    set_barn_quantity(type_name, bounded_sum(m_game.get_barn_items_count_by_type_name(type_name), quantity));
+}
+
+void local_state::remove_items_from_received_gifts(std::string_view type_name, amount quantity)
+{
+    m_game.remove_items_from_received_gifts(type_name, quantity);
+}
+
 void local_state::add_resource(std::string_view name, amount quantity)
 {
     move_resource(m_game, name, quantity, 0);
@@ -76,6 +112,30 @@ void local_state::add_resource(std::string_view name, amount quantity)
 millis local_state::get_processing_time_ms() const
 {
     return m_game.get_server_time_msec();
+}
+
+void local_state::add_sent_game_request(sent_game_request request)
+{
+    m_game.add_sent_game_request(std::move(request));
+}
+
+const vorn_quest* local_state::get_quest(vorn_quest_id id) const
+{
+    return framework().quests_processor().get_quest_by(id);
+}
+
+amount local_state::get_competition_points(vorn_quest_id id) const
+{
+    const auto* competitions = framework().find_component<competition_registry>();
+    return competitions ? competitions->get_competition_points(id) : 0;
+}
+
+void local_state::add_competition_points(vorn_quest_id id, amount points)
+{
+    auto* competitions = framework().find_component<competition_registry>();
+    if (!competitions)
+        fail("no competitions for quest {}", id);
+    competitions->add_competition_points(id, points, *this);
 }
 
 void local_state::add_modified_object_id(object_id id)

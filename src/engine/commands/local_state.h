@@ -2,6 +2,7 @@
 
 #include "engine/commands/command.h"
 #include "engine/model/drop.h"
+#include "engine/model/game.h"
 #include "support/error.h"
 
 namespace city {
@@ -10,6 +11,8 @@ class city_game;
 class game_object;
 class object_info_provider;
 class quest_service;
+struct vorn_quest;
+using vorn_quest_id = std::int64_t;
 
 enum vorn_country_state_update_flags {
     vorn_country_update_flag_field = 1,
@@ -28,17 +31,37 @@ public:
     amount& exp;
     int& level;
 
+    /// In seconds.
+    std::int64_t server_time() const;
+
     game_object* get_game_object_by_id(object_id id);
+    /// A new object of the type, with the next free id. A type that is not known raises an error.
+    game_object& create_object_on_field(std::string_view type_name, vector2 position);
 
     /// Both move the room resources that go with the item (its `additional_drop`). Taking more than is stored raises
     /// an error.
     void add_to_barn(std::string_view type_name, amount quantity);
     void remove_items_from_barn(std::string_view type_name, amount quantity);
     bool have_barn_item(std::string_view type_name, amount quantity = 1) const;
+    /// Taking more than the gifts of the type hold raises an error.
+    void remove_items_from_received_gifts(std::string_view type_name, amount quantity);
+    /// Both change the stored count alone; a count below 0 raises an error.
+    void set_barn_quantity(std::string_view type_name, amount quantity);
+    void append_barn_quantity(std::string_view type_name, amount quantity);
     /// The resource stays between 0 and its maximum.
     void add_resource(std::string_view name, amount quantity);
 
     millis get_processing_time_ms() const;
+
+    /// Undone when the command fails.
+    void add_sent_game_request(sent_game_request request);
+
+    /// The player's progress in the quest; null for a quest that is not defined.
+    const vorn_quest* get_quest(vorn_quest_id id) const;
+    /// Points held in the competition of a base quest; 0 without one.
+    amount get_competition_points(vorn_quest_id id) const;
+    /// Undone when the command fails. Without competitions it raises an error.
+    void add_competition_points(vorn_quest_id id, amount points);
 
     void add_modified_object_id(object_id id);
     void update_modify_flag(vorn_country_state_update_flags flag);

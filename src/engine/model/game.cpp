@@ -121,6 +121,49 @@ void city_game::set_unlocker(std::string_view name, bool unlocked)
     set_entry(m_unlockers, name, unlocked ? std::optional<amount>(1) : std::nullopt);
 }
 
+amount city_game::get_received_items_count_by_type_name(std::string_view type_name) const
+{
+    amount count = 0;
+    for (const received_gift& gift : m_received_gifts)
+        if (gift.type_name == type_name)
+            count = bounded_sum(count, gift.quantity);
+    return count;
+}
+
+void city_game::remove_items_from_received_gifts(std::string_view type_name, amount quantity)
+{
+    if (quantity < 0 || get_received_items_count_by_type_name(type_name) < quantity)
+        fail("can't take {} of {} from the received gifts", quantity, type_name);
+    m_journal->on_rollback([this, before = m_received_gifts] { m_received_gifts = before; });
+    for (received_gift& gift : m_received_gifts) {
+        if (gift.type_name != type_name)
+            continue;
+        const amount taken = std::min(gift.quantity, quantity);
+        gift.quantity -= taken;
+        quantity -= taken;
+    }
+    std::erase_if(m_received_gifts, [](const received_gift& gift) { return gift.quantity <= 0; });
+}
+
+void city_game::add_sent_game_request(sent_game_request request)
+{
+    m_journal->on_rollback([this, before = m_sent_game_requests] { m_sent_game_requests = before; });
+    std::erase_if(m_sent_game_requests, [&](const sent_game_request& sent) {
+        return sent.name == request.name && sent.neighborhood_id == request.neighborhood_id &&
+            sent.friend_id == request.friend_id;
+    });
+    m_sent_game_requests.push_back(std::move(request));
+}
+
+bool city_game::can_send_game_request(
+    std::string_view name, std::string_view neighborhood_id, std::string_view friend_id) const
+{
+    return std::ranges::none_of(m_sent_game_requests, [&](const sent_game_request& sent) {
+        return sent.name == name && sent.neighborhood_id == neighborhood_id && sent.friend_id == friend_id &&
+            sent.expiry > get_server_time_sec();
+    });
+}
+
 void city_game::set_entry(item_amounts& table, std::string_view name, std::optional<amount> value)
 {
     const std::string key(name);
@@ -149,6 +192,8 @@ void city_game::reset()
     m_update_timestamp = get_server_time_msec();
     for (item_amounts* table : {&m_barn, &m_resources, &m_resource_maxima, &m_unlockers})
         table->clear();
+    m_received_gifts.clear();
+    m_sent_game_requests.clear();
 }
 
 void city_game::parse(const state_node& country)
@@ -172,6 +217,22 @@ void city_game::parse(const state_node& country)
         set_resource_maximum(name, maximum);
     for (const auto& [name, unlocked] : read_table(country, "unlockers"))
         set_unlocker(name, unlocked != 0);
+    if (const state_node* gifts = country.find("received_gifts")) {
+        m_received_gifts.clear();
+        for (const state_node& gift : gifts->get_childs_vector()) {
+            const amount quantity = bounded(gift.get_integer("quantity"));
+            if (quantity > 0)
+                m_received_gifts.push_back(
+                    {gift.get_attribute("type_name"), quantity, gift.get_attribute("from_user_id")});
+        }
+    }
+    if (const state_node* requests = country.find("sent_game_requests")) {
+        m_sent_game_requests.clear();
+        for (const state_node& request : requests->get_childs_vector()) {
+            add_sent_game_request({request.get_attribute("name"), request.get_attribute("neighborhood_id"),
+                request.get_attribute("friend_id"), request.get_integer("expiry")});
+        }
+    }
 }
 
 void city_game::store(state_node& country) const
@@ -186,6 +247,24 @@ void city_game::store(state_node& country) const
     country.child("resources").set_amounts(m_resources);
     country.child("resource_maxima").set_amounts(m_resource_maxima);
     country.child("unlockers").set_amounts(m_unlockers);
+    if (!m_received_gifts.empty()) {
+        state_node& gifts = country.child("received_gifts");
+        for (const received_gift& received : m_received_gifts) {
+            state_node gift("gift");
+            gift.set_attribute("type_name", received.type_name).set_attribute("quantity", received.quantity);
+            gift.set_attribute("from_user_id", received.from_user_id);
+            gifts.append(std::move(gift));
+        }
+    }
+    if (m_sent_game_requests.empty())
+        return;
+    state_node& requests = country.child("sent_game_requests");
+    for (const sent_game_request& sent : m_sent_game_requests) {
+        state_node request("request");
+        request.set_attribute("name", sent.name).set_attribute("neighborhood_id", sent.neighborhood_id);
+        request.set_attribute("friend_id", sent.friend_id).set_attribute("expiry", sent.expiry);
+        requests.append(std::move(request));
+    }
 }
 
 city_game& game()

@@ -37,6 +37,25 @@ struct player_counters {
     amount max_water = 0;
 };
 
+/// A game request that the player has sent. Another of its kind waits until it expires.
+struct sent_game_request {
+    std::string name;
+    std::string neighborhood_id;
+    std::string friend_id;
+    std::int64_t expiry = 0; ///< In server seconds.
+
+    bool operator==(const sent_game_request&) const = default;
+};
+
+/// Materials that another player sent, counted apart from the storage.
+struct received_gift {
+    std::string type_name;
+    amount quantity = 0;
+    std::string from_user_id;
+
+    bool operator==(const received_gift&) const = default;
+};
+
 /// The city as it stands now, a running command's changes included.
 class city_game : public player_counters {
 public:
@@ -82,6 +101,10 @@ public:
     amount get_barn_items_count_by_type_name(std::string_view type_name) const;
     amount get_barn_items_count_by_type_id(object_type_id type_id) const;
 
+    /// In the order in which they came.
+    const std::vector<received_gift>& get_received_gifts() const { return m_received_gifts; }
+    amount get_received_items_count_by_type_name(std::string_view type_name) const;
+
     /// Room resources: points, the free room of a store, ... One that is not known is 0.
     amount get_resource(std::string_view name) const;
     std::optional<amount> get_resource_maximum(std::string_view name) const;
@@ -95,6 +118,16 @@ public:
     void set_resource(std::string_view name, amount value);
     void set_resource_maximum(std::string_view name, std::optional<amount> maximum);
     void set_unlocker(std::string_view name, bool unlocked);
+
+    /// From the gifts of the type in the order in which they came; a gift that is used up goes. More than they hold
+    /// is an error.
+    void remove_items_from_received_gifts(std::string_view type_name, amount quantity);
+    /// It takes the place of an earlier one of its kind.
+    void add_sent_game_request(sent_game_request request);
+    /// False while a request of that name to that neighborhood and friend has not expired.
+    bool can_send_game_request(
+        std::string_view name, std::string_view neighborhood_id, std::string_view friend_id) const;
+    const std::vector<sent_game_request>& sent_game_requests() const { return m_sent_game_requests; }
 
     /// Ages the field's timers to now and moves the update timestamp there; answers by how much.
     millis advance_update_timestamp();
@@ -113,6 +146,8 @@ private:
     item_amounts m_resources;
     item_amounts m_resource_maxima;
     item_amounts m_unlockers;
+    std::vector<received_gift> m_received_gifts;
+    std::vector<sent_game_request> m_sent_game_requests;
     std::unique_ptr<change_journal> m_journal;
     std::unique_ptr<game_field> m_field;
 };

@@ -8,7 +8,10 @@ protected:
     drops()
     {
         add_type("peg", R"({"additional_drop": {"shed": -1}})");
-        load(R"("coins": 10, "barn": {"peg": 2}, "resources": {"shed": 3, "stars": 8},
+        load(R"("coins": 10, "barn": {"peg": 2},
+                "received_gifts": {"gift": [{"type_name": "peg", "quantity": 2, "from_user_id": "5"},
+                    {"type_name": "nail", "quantity": 1, "from_user_id": "5"},
+                    {"type_name": "peg", "quantity": 3, "from_user_id": "6"}]}, "resources": {"shed": 3, "stars": 8},
                 "resource_maxima": {"shed": 5, "stars": 10})");
     }
 
@@ -86,6 +89,37 @@ TEST_F(drops, the_level_follows_the_experience_upward_only)
         });
         EXPECT_EQ(game().level, level) << exp;
     }
+}
+
+TEST_F(drops, the_state_creates_objects_sets_counts_and_keeps_sent_requests_and_a_failure_undoes_it)
+{
+    const state_node before = m_engine.game_state().save();
+    const auto change = [](local_state& state) {
+        game_object& peg = state.create_object_on_field("peg", {3, 4});
+        EXPECT_EQ(state.get_game_object_by_id(peg.id()), &peg);
+        EXPECT_EQ(peg.position, vector2(3, 4));
+        state.append_barn_quantity("peg", -2);
+        state.set_barn_quantity("nail", 5);
+        state.add_sent_game_request({"join", "n7", "", state.server_time() + 60});
+        state.remove_items_from_received_gifts("peg", 4);
+        EXPECT_THROW(state.remove_items_from_received_gifts("nail", 2), error);
+        EXPECT_EQ(game().get_resource("shed"), 3) << "the count alone changes";
+        EXPECT_THROW(state.append_barn_quantity("nail", -6), error);
+        EXPECT_THROW(state.create_object_on_field("ghost", {}), error);
+    };
+    run(change, cmd_local_error_processing);
+    EXPECT_EQ(m_engine.game_state().save(), before);
+
+    run(change);
+    EXPECT_EQ(game().barn(), (item_amounts{{"nail", 5}}));
+    EXPECT_EQ(field().get_objects_by_type_name("peg").size(), 1u);
+    m_engine.game_state().load(m_engine.game_state().save());
+    EXPECT_EQ(game().get_received_gifts(), (std::vector<received_gift>{{"nail", 1, "5"}, {"peg", 1, "6"}}));
+    EXPECT_EQ(game().get_received_items_count_by_type_name("peg"), 1);
+    EXPECT_FALSE(game().can_send_game_request("join", "n7", ""));
+    EXPECT_TRUE(game().can_send_game_request("join", "n8", ""));
+    m_engine.clock().advance(60 * ms_per_second);
+    EXPECT_TRUE(game().can_send_game_request("join", "n7", ""));
 }
 
 } // namespace
