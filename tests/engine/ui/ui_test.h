@@ -26,6 +26,12 @@ public:
     explicit probe_dlg(std::vector<std::string>* calls) : m_calls(*calls) {}
 
 private:
+    dialog_init_arg get_dialog_init_arg() override
+    {
+        m_calls.push_back(is_locking ? "arg(locking)" : "arg");
+        return {};
+    }
+
     void on_init_dialog() override
     {
         m_calls.push_back("init");

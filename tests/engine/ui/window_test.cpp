@@ -18,7 +18,13 @@ TEST_F(window_test, one_that_ends_in_its_init_gets_no_further_hooks)
     opened.do_modal();
 
     EXPECT_FALSE(opened);
-    EXPECT_EQ(calls(), "init end");
+    EXPECT_EQ(calls(), "arg init end");
+}
+
+TEST_F(window_test, its_init_hooks_see_the_parameters_and_are_over_when_do_modal_returns)
+{
+    show_dialog("probe", probe_params{.is_locking = true});
+    EXPECT_EQ(calls(), "arg(locking) init arg(locking) post_init");
 }
 
 TEST_F(window_test, only_the_player_is_asked_and_the_last_hook_runs_once_on_every_path)
