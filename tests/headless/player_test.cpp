@@ -95,6 +95,21 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         EXPECT_THAT(failure_of(lines), HasSubstr(reason)) << lines;
 }
 
+TEST_F(player_test, a_locked_window_takes_no_tap)
+{
+    struct locking_dlg final : dialog {
+        void on_init_dialog() override
+        {
+            view().set_rect({0, 0, 200, 100});
+            view().create_child(rectangle{0, 0, 50, 50}).set_tag("ok").set_action([] { trace("tapped ok"); });
+        }
+        bool is_lock_interface() const override { return true; }
+    };
+    framework().modules().add<locking_dlg>("locking_dlg");
+    show_dialog("locking_dlg").lock_interface();
+    EXPECT_THAT(failure_of("tap locking_dlg/ok"), HasSubstr("locking_dlg is locked"));
+}
+
 TEST_F(player_test, paths_scroll_to_their_cell_and_lead_back_to_every_widget)
 {
     play(R"(
