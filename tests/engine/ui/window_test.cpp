@@ -37,7 +37,7 @@ TEST_F(window_test, only_the_player_is_asked_and_the_last_hook_runs_once_on_ever
         {[this](const window& w) { tap(w.child("dialog.close_button")); }, "veto end"},
         {[](const window&) { framework().windows().press_back(); }, "veto end"},
         {[](const window& w) { w.end_dialog(); }, "end"},
-        {[](const window& w) { w.delay_destroy_dialog(); }, "end"},
+        {[this](const window& w) { w.delay_destroy_dialog(), tap(w.child("button")); }, "end"},
         {[](const window&) { framework().windows().close_all_modals(); }, "end"},
         {[](const window& w) { w.set_parent(desktop().create_child()).get_parent().destroy(); }, "end"},
     };
