@@ -21,6 +21,17 @@ TEST_F(window_test, one_that_ends_in_its_init_gets_no_further_hooks)
     EXPECT_EQ(calls(), "arg init end");
 }
 
+TEST_F(window_test, one_that_is_ending_gets_no_further_hooks)
+{
+    const window opened = open({.during_end = [](dialog& self) {
+        self.host().add_tab("late", "late");
+        self.host().activate_tab(0).request_close();
+    }});
+    opened.end_dialog();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(calls(), "end");
+}
+
 TEST_F(window_test, its_init_hooks_see_the_parameters_and_are_over_when_do_modal_returns)
 {
     show_dialog("probe", probe_params{.is_locking = true});
