@@ -38,6 +38,13 @@ TEST_F(window_test, its_init_hooks_see_the_parameters_and_are_over_when_do_modal
     EXPECT_EQ(calls(), "arg(locking) init arg(locking) post_init");
 }
 
+TEST_F(window_test, it_starts_only_once_and_one_that_was_never_shown_gets_no_end)
+{
+    open().do_modal().do_non_modal();
+    create_dialog("probe").end_dialog();
+    EXPECT_EQ(calls(), "");
+}
+
 TEST_F(window_test, only_the_player_is_asked_and_the_last_hook_runs_once_on_every_path)
 {
     struct ending {
