@@ -142,6 +142,18 @@ TEST_F(window_test, what_is_covered_takes_no_tap)
     EXPECT_EQ(framework().windows().hit_test(center_of(behind.rect())), modal);
 }
 
+TEST_F(window_test, a_layouts_own_frame_widget_wins_and_the_info_button_closes_nothing)
+{
+    const window opened =
+        open({[](dialog& self) { build(self.view(), R"({"tag": "dialog_title_caption", "caption": "own"})"); }});
+    opened.set_theme_flags(theme_flag_close | theme_flag_info);
+    EXPECT_EQ(opened.child("dialog_title_caption").caption(), "own");
+
+    tap(opened.child("info_button"));
+    jump(0);
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(window_test, a_hidden_tab_keeps_its_index)
 {
     const window opened = open();
