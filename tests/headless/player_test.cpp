@@ -1,5 +1,6 @@
 #include "engine/commands/command.h"
 #include "engine/model/game.h"
+#include "engine/platform/device.h"
 #include "engine/platform/http.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/layouts.h"
@@ -93,6 +94,37 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
     };
     for (const auto& [lines, reason] : cases)
         EXPECT_THAT(failure_of(lines), HasSubstr(reason)) << lines;
+}
+
+TEST_F(player_test, a_device_is_a_phone_a_tablet_or_neither)
+{
+    const std::tuple<const char*, bool, bool, vector2> devices[] = {
+        {"device tablet", false, true, {1024, 768}},
+        {"device desktop", false, false, {1280, 800}},
+        {"device phone", true, false, {1136, 640}},
+    };
+    for (const auto& [step, is_phone, is_tablet, size] : devices) {
+        play(step);
+        const device_info& device = framework().device();
+        EXPECT_EQ(std::tuple(device.is_phone, device.is_tablet, size_of(desktop().rect())),
+            std::tuple(is_phone, is_tablet, size))
+            << step;
+    }
+}
+
+TEST_F(player_test, a_locked_window_takes_no_tap)
+{
+    struct locking_dlg final : dialog {
+        void on_init_dialog() override
+        {
+            view().set_rect({0, 0, 200, 100});
+            view().create_child(rectangle{0, 0, 50, 50}).set_tag("ok").set_action([] { trace("tapped ok"); });
+        }
+        bool is_lock_interface() const override { return true; }
+    };
+    framework().modules().add<locking_dlg>("locking_dlg");
+    show_dialog("locking_dlg").lock_interface();
+    EXPECT_THAT(failure_of("tap locking_dlg/ok"), HasSubstr("locking_dlg is locked"));
 }
 
 TEST_F(player_test, paths_scroll_to_their_cell_and_lead_back_to_every_widget)

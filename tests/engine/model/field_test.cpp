@@ -160,6 +160,22 @@ TEST_F(city_field, a_saved_state_loads_back_with_its_times_from_now)
     EXPECT_THAT(m_steps, ElementsAre("destroy 1", "destroy 3", "create 1", "create 3"));
 }
 
+TEST_F(city_field, parsers_read_by_their_group_and_then_in_the_order_added)
+{
+    std::vector<std::string> parsed;
+    const auto noting = [&](std::string name) {
+        return [&parsed, name](
+                   const state_node&) { parsed.push_back(fmt::format("{} {}", name, field().get_objects().size())); };
+    };
+    state_service& states = m_engine.game_state();
+    states.add_handler({"late", parse_order::late, {}, noting("late"), {}, {}});
+    states.add_handler({"first", parse_order::features, {}, noting("first"), {}, {}});
+    states.add_handler({"second", parse_order::features, {}, noting("second"), {}, {}});
+    states.add_handler({"country", parse_order::country, {}, noting("country"), {}, {}});
+    states.load(saved());
+    EXPECT_THAT(parsed, ElementsAre("country 0", "first 3", "second 3", "late 3"));
+}
+
 TEST_F(city_field, an_answer_changes_only_what_it_names_and_skips_nonsense)
 {
     wait(500);

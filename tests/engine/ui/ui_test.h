@@ -16,6 +16,7 @@ inline widget build(const widget& parent, std::string_view description)
 
 struct probe_params {
     std::function<void(dialog&)> during_init;
+    std::function<void(dialog&)> during_end;
     bool may_close = true;
     bool is_locking = false;
 };
@@ -26,6 +27,12 @@ public:
     explicit probe_dlg(std::vector<std::string>* calls) : m_calls(*calls) {}
 
 private:
+    dialog_init_arg get_dialog_init_arg() override
+    {
+        m_calls.push_back(is_locking ? "arg(locking)" : "arg");
+        return {};
+    }
+
     void on_init_dialog() override
     {
         m_calls.push_back("init");
@@ -39,7 +46,12 @@ private:
     void on_post_init_dialog() override { m_calls.push_back("post_init"); }
     void create_page(std::string_view page_name, const widget&) override { m_calls.emplace_back(page_name); }
     bool is_lock_interface() const override { return is_locking; }
-    void end_dialog() override { m_calls.push_back("end"); }
+    void end_dialog() override
+    {
+        m_calls.push_back("end");
+        if (during_end)
+            during_end(*this);
+    }
     void notify_callback(const notification& event) override { m_calls.push_back(event.event_id); }
 
     bool on_end_dialog() override

@@ -18,7 +18,31 @@ TEST_F(window_test, one_that_ends_in_its_init_gets_no_further_hooks)
     opened.do_modal();
 
     EXPECT_FALSE(opened);
-    EXPECT_EQ(calls(), "init end");
+    EXPECT_EQ(calls(), "arg init end");
+}
+
+TEST_F(window_test, one_that_is_ending_gets_no_further_hooks)
+{
+    const window opened = open({.during_end = [](dialog& self) {
+        self.host().add_tab("late", "late");
+        self.host().activate_tab(0).request_close();
+    }});
+    opened.end_dialog();
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(calls(), "end");
+}
+
+TEST_F(window_test, its_init_hooks_see_the_parameters_and_are_over_when_do_modal_returns)
+{
+    show_dialog("probe", probe_params{.is_locking = true});
+    EXPECT_EQ(calls(), "arg(locking) init arg(locking) post_init");
+}
+
+TEST_F(window_test, it_starts_only_once_and_one_that_was_never_shown_gets_no_end)
+{
+    open().do_modal().do_non_modal();
+    create_dialog("probe").end_dialog();
+    EXPECT_EQ(calls(), "");
 }
 
 TEST_F(window_test, only_the_player_is_asked_and_the_last_hook_runs_once_on_every_path)
@@ -31,7 +55,7 @@ TEST_F(window_test, only_the_player_is_asked_and_the_last_hook_runs_once_on_ever
         {[this](const window& w) { tap(w.child("dialog.close_button")); }, "veto end"},
         {[](const window&) { framework().windows().press_back(); }, "veto end"},
         {[](const window& w) { w.end_dialog(); }, "end"},
-        {[](const window& w) { w.delay_destroy_dialog(); }, "end"},
+        {[this](const window& w) { w.delay_destroy_dialog(), tap(w.child("button")); }, "end"},
         {[](const window&) { framework().windows().close_all_modals(); }, "end"},
         {[](const window& w) { w.set_parent(desktop().create_child()).get_parent().destroy(); }, "end"},
     };
@@ -116,6 +140,18 @@ TEST_F(window_test, what_is_covered_takes_no_tap)
 
     const window modal = open();
     EXPECT_EQ(framework().windows().hit_test(center_of(behind.rect())), modal);
+}
+
+TEST_F(window_test, a_layouts_own_frame_widget_wins_and_the_info_button_closes_nothing)
+{
+    const window opened =
+        open({[](dialog& self) { build(self.view(), R"({"tag": "dialog_title_caption", "caption": "own"})"); }});
+    opened.set_theme_flags(theme_flag_close | theme_flag_info);
+    EXPECT_EQ(opened.child("dialog_title_caption").caption(), "own");
+
+    tap(opened.child("info_button"));
+    jump(0);
+    EXPECT_TRUE(opened);
 }
 
 TEST_F(window_test, a_hidden_tab_keeps_its_index)
