@@ -36,6 +36,26 @@ TEST_F(military_competition, a_chevron_begins_at_its_ranks_threshold)
         EXPECT_EQ(chevrons.get_chevron_image(points), chevron) << points.value_or(0);
 }
 
+TEST_F(military_competition, a_league_answers_from_its_progress_quests_in_order)
+{
+    // 7212 asks for 500 and gives three items, 7210 asks for 100 and gives two; 9999 is no quest.
+    play(R"(config military_competition {"leagues": [
+        {"min_points_for_reward": 300, "progress": [7212, 9999, 7210]}, {"progress": [7211]}]})");
+    using namespace military_competition_util;
+    std::string rewards;
+    for (const vorn_reward_item& each : get_progress_reward(0))
+        rewards += fmt::format("{}x{} ", each.type_name, each.min_quantity);
+    EXPECT_EQ(rewards, "roof_slatex4 window_panex3 victory_columnx1 fieldstonex5 coinsx300 ");
+
+    const std::tuple<int, amount, amount> cases[] = {{0, 100, 300}, {1, 250, 0}, {-1, 0, 0}, {2, 0, 0}};
+    for (const auto& [league, progress_points, main_prize_points] : cases) {
+        SCOPED_TRACE(league);
+        EXPECT_EQ(get_points_progress_reward(league), progress_points);
+        EXPECT_EQ(get_min_points_for_reward(league), main_prize_points);
+    }
+    EXPECT_TRUE(get_progress_reward(-1).empty());
+}
+
 TEST_F(military_competition, the_points_count_up_and_then_the_plates_change_places)
 {
     start_with_rating(200);

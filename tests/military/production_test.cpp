@@ -107,6 +107,7 @@ TEST_F(military_line, the_workshops_remove_window_cancels_alike)
     play(R"(expect text "150 will be returned"
         server delay cancel 1s
         tap ok_button
+        expect sent cancel item_id=6002 index=2 klass=scout_car_contract
         expect not window)");
     EXPECT_FALSE(is_confirmed);
     play("wait 1100ms");

@@ -55,7 +55,7 @@ class military_production_dlg final : public dialog, public military_production_
     const military_branch* m_branch = nullptr;
     std::string m_current_line_type;
     std::vector<std::string> m_conveyor_contracts;
-    conveyor_controller m_conveyor{*this, [this] { update_content(); }};
+    conveyor_controller m_conveyor{*this, [this] { update_content(); }, [this] { close(); }};
     int m_running_flights = 0;
     std::string m_music_playing_abbreviation;
 

@@ -25,8 +25,9 @@ void show_wait_force_action_msg()
 
 } // namespace
 
-conveyor_controller::conveyor_controller(const hosted_module& owner, callback update_content)
-    : m_owner(owner), m_refresh(owner.guard(std::move(update_content)))
+conveyor_controller::conveyor_controller(const hosted_module& owner, callback update_content, callback close_owner)
+    : m_owner(owner), m_refresh(owner.guard(std::move(update_content))),
+      m_close_owner(owner.guard(std::move(close_owner)))
 {
 }
 
@@ -95,7 +96,8 @@ void conveyor_controller::remove_contract(int index) const
             .m_contract_type_name = removed->contract.type_name,
             .m_cost = static_cast<double>(removed->contract.cost_buy_game) / 2,
             .m_object_info = &removed->product,
-            .m_ok_callback = m_refresh});
+            .m_ok_callback = m_refresh,
+            .m_end_callback = m_close_owner});
 }
 
 void conveyor_controller::pick_contract(int index, std::string_view military_up_ids, callback on_picked)

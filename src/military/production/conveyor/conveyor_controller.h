@@ -11,8 +11,9 @@ namespace city::military {
 /// is set when a command is scheduled and holds, even if the command fails, until the next refresh.
 class conveyor_controller {
 public:
-    /// `update_content` is the owner's refresh; it begins with `begin_refresh` and calls `read`.
-    conveyor_controller(const hosted_module& owner, callback update_content);
+    /// `update_content` is the owner's refresh; it begins with `begin_refresh` and calls `read`. `close_owner` ends the
+    /// owner, for the windows that it opens.
+    conveyor_controller(const hosted_module& owner, callback update_content, callback close_owner);
 
     const conveyor_line& line() const { return m_line; }
     conveyor_timer& timer() { return m_timer; }
@@ -43,6 +44,7 @@ private:
 
     const hosted_module& m_owner;
     callback m_refresh;
+    callback m_close_owner;
     conveyor_line m_line;
     conveyor_timer m_timer;
     bool m_lock_interface = false;
