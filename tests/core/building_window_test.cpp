@@ -14,7 +14,7 @@ class sample_panel : public common_upgrade_panel {
 public:
     sample_panel() : common_upgrade_panel({.layout = "", .moves_construction_list = true, .has_arrow_label = true}) {}
 
-private:
+protected:
     void build_from_resource() override
     {
         framework().json_ui_manager().create_from_string(R"({"children": [
@@ -43,6 +43,34 @@ class foraging_panel : public sample_panel {
     std::optional<std::string> get_balance_widget_script_name() override { return "sample_balance"; }
     std::optional<std::string> get_apply_button_text() override { return "Hand in"; }
     void on_apply_all_material_disabled() override { conlog("look in the woods"); }
+};
+
+/// Notes the order in which the window calls it.
+class noting_panel : public sample_panel {
+public:
+    static inline std::string calls;
+
+private:
+    void build_from_resource() override
+    {
+        calls += "build ";
+        sample_panel::build_from_resource();
+    }
+    void set_caption_tab(std::string_view caption) override
+    {
+        calls += "caption ";
+        sample_panel::set_caption_tab(caption);
+    }
+    void load_resource() override
+    {
+        calls += "load ";
+        sample_panel::load_resource();
+    }
+    void set_progress(amount count, amount total_count) override
+    {
+        calls += fmt::format("progress {}/{}", count, total_count);
+        sample_panel::set_progress(count, total_count);
+    }
 };
 
 struct sample_balance : scriptable_widget {
@@ -135,6 +163,21 @@ TEST_F(building_window_test, a_panel_can_bring_its_own_balance_and_apply_button)
         tap tab_store
         expect visible metro_style_balance_widget
         expect not text "3 acorns")");
+}
+
+TEST_F(
+    building_window_test, the_window_builds_the_panel_before_filling_it_and_an_upgrade_without_materials_has_no_arrow)
+{
+    framework().modules().add<noting_panel>("sample_panel");
+    noting_panel::calls.clear();
+    play(R"(
+        type kiln_1 {"type_id": 944, "description": "Kiln", "produce": "kiln_2", "scripts": {"upgrade_panel": "sample_panel"}}
+        type kiln_2 {"type_id": 945, "description": "Kiln"}
+        place kiln_1 id=944
+        action 944 action_show_metro_style apply
+        expect widget sample_panel caption=Build
+        expect widget arrow_image width=0)");
+    EXPECT_EQ(noting_panel::calls, "build caption load progress 0/0");
 }
 
 TEST_F(building_window_test, a_page_is_rebuilt_on_request_and_ends_with_its_object)
