@@ -44,7 +44,8 @@ std::string generate_state(int further_idle_objects)
     return state.to_json().dump();
 }
 
-generated_city::generated_city(std::string_view preparation, int further_idle_objects) : m_driver({register_features})
+generated_city::generated_city(std::string_view preparation, int further_idle_objects)
+    : m_driver({.register_features = register_features, .watch_refusals = false})
 {
     m_driver.start();
     load(generate_state(further_idle_objects));

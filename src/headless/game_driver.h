@@ -5,6 +5,8 @@
 #include "headless/fake_server.h"
 #include "headless/transcript.h"
 
+#include <optional>
+
 namespace city::headless {
 
 struct game_setup {
@@ -12,10 +14,13 @@ struct game_setup {
     std::string data_folder = "data";
     /// Hears each line of the transcript as it is written.
     std::function<void(const log_line&)> on_line;
+    /// A refused command that leaves changes is a fault. Watching costs a save of the whole state per command, which
+    /// a measurement of large cities leaves out.
+    bool watch_refusals = true;
 };
 
 /// One fresh game without a screen: the engine, the server that it talks to, and the record of what it did, in which a
-/// refused command that leaves changes is a fault.
+/// refused command that leaves changes is a fault unless the setup says otherwise.
 class game_driver {
 public:
     explicit game_driver(game_setup setup);
@@ -44,7 +49,7 @@ private:
     transcript m_lines;
     engine m_engine;
     fake_server m_server;
-    refusal_watch m_refusals;
+    std::optional<refusal_watch> m_refusals;
     bool m_is_started = false;
     bool m_has_settled = true;
 };
