@@ -159,12 +159,16 @@ void craft_orders_dlg::on_complete_order_button_pressed()
 
 void craft_orders_dlg::offer_missing_goods(const board_order& order)
 {
-    const auto buy = [this](const buy_material_callbacks& purchase) { do_complete_order(purchase.finally_callback); };
+    // Each of the purchase's callbacks ends its window: the first when the completion starts, the other when the board
+    // refuses it.
+    const auto buy = [this](const buy_material_callbacks& purchase) {
+        do_complete_order(purchase.finally_callback, purchase.error_callback);
+    };
     show_dialog(craft_buy_material_dlg_name,
         craft_buy_material_dlg_params{get_missing_materials(order), calculate_order_price(order), guard(buy)});
 }
 
-void craft_orders_dlg::do_complete_order(const callback& on_accepted)
+void craft_orders_dlg::do_complete_order(const callback& on_accepted, const callback& on_refused)
 {
     const int index = m_table->selected_index();
     const auto before_complete = [&](amount price, const callback& send) {
@@ -172,7 +176,11 @@ void craft_orders_dlg::do_complete_order(const callback& on_accepted)
         animate_complete_command(index, price, send);
     };
     m_plate->lock_orders_plate_control(true);
-    m_board->complete_order(index, before_complete, update_dialog_callback(false), update_dialog_callback(true));
+    const auto on_error = [on_refused, update = update_dialog_callback(true)] {
+        call_if_set(on_refused);
+        update();
+    };
+    m_board->complete_order(index, before_complete, update_dialog_callback(false), on_error);
 }
 
 void craft_orders_dlg::animate_complete_command(int index, amount price, const callback& send)

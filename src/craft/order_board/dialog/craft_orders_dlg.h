@@ -29,7 +29,7 @@ class craft_orders_dlg final : public dialog {
 
     void on_complete_order_button_pressed();
     void offer_missing_goods(const board_order& order);
-    void do_complete_order(const callback& on_accepted = {});
+    void do_complete_order(const callback& on_accepted = {}, const callback& on_refused = {});
     void animate_complete_command(int index, amount price, const callback& send);
 
     void on_delete_order_button_pressed();
