@@ -64,6 +64,9 @@ public:
 
     /// Hides the animated material statuses over the buildings.
     bool hide_all_animated_status = false;
+    /// Hears the messages that the server attached to an object of a state or an answer (its attribute "messages");
+    /// they are not kept with the object.
+    std::function<bool(std::string_view messages, game_object& object)> process_object_messages;
 
 private:
     struct facet_rule {

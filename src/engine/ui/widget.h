@@ -141,6 +141,8 @@ public:
     // Buttons. Any widget with an action is one.
 
     self set_action(callback action) const;
+    /// What a tap on an active button would do, without a finger: for an engine's feature that presses a button.
+    void run_action() const;
     /// A tap on an inactive button runs its `unactive_action`.
     bool active() const;
     self set_active(bool active) const;

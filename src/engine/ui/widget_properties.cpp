@@ -172,6 +172,14 @@ widget::self widget::set_action(callback action) const
     return write(*this, &widget_properties::action, std::move(action));
 }
 
+void widget::run_action() const
+{
+    const widget_node* own = node();
+    const callback* action = own ? own->find_action() : nullptr;
+    if (action)
+        callback{*action}();
+}
+
 std::string widget::caption() const
 {
     if (read(*this, &widget_properties::countdown_end))
