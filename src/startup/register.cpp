@@ -1,0 +1,52 @@
+#include "startup/register.h"
+
+#include "engine/commands/command.h"
+#include "engine/engine.h"
+#include "engine/module.h"
+#include "engine/startup/startup_platform.h"
+#include "engine/ui/dialogs.h"
+#include "startup/splash_screen.h"
+#include "support/text.h"
+
+namespace city {
+namespace {
+
+void add_splash_screen_openers(engine& host)
+{
+    auto& dialogs = host.dialogs();
+    auto& started = host.component<startup_host>();
+    dialogs.add_opener(splash_screen_name, [&started](const command_params& arguments) {
+        started.open_splash_screen(arguments.text("need_to_show_preloader") == "true");
+    });
+    const auto with_screen = [&started](auto drive) {
+        return [&started, drive](const command_params& arguments) {
+            if (auto* splash = started.entry_points())
+                drive(*splash, arguments);
+        };
+    };
+    dialogs.add_opener("splash_screen_progress",
+        with_screen([](splash_screen_entry_points& splash, const command_params& arguments) {
+            splash.set_progress(to_number(arguments.text("progress")).value_or(0));
+        }));
+    dialogs.add_opener("splash_screen_progress_text",
+        with_screen([](splash_screen_entry_points& splash, const command_params& arguments) {
+            splash.set_progress_text(arguments.text("text"));
+        }));
+    dialogs.add_opener("splash_screen_progress_speed",
+        with_screen([](splash_screen_entry_points& splash, const command_params& arguments) {
+            splash.set_progress_speed(to_number(arguments.text("speed")).value_or(0));
+        }));
+    dialogs.add_opener("splash_screen_end", [&started](const command_params&) { started.end_splash_screen(); });
+}
+
+} // namespace
+
+void register_startup(engine& host)
+{
+    host.add_component<splash_screen_module>();
+    host.modules().add<splash_screen>(splash_screen_name);
+    register_startup_engine(host);
+    add_splash_screen_openers(host);
+}
+
+} // namespace city
