@@ -13,7 +13,7 @@ constexpr event_name country_room_changed{"country_provider_id", "country_room_c
 constexpr event_name country_state_changed{"country_provider_id", "country_state_changed_event"};
 constexpr event_name metro_style_update{"country_provider_id", "metro_style_update_event"};
 
-/// The command processor has begun to wait for the server, or waits no longer.
+/// The command processor has lost its connection to the server, or has it again.
 constexpr event_name command_processor_status_changed{"command_processor_provider_id", "command_processor_status_changed_event"};
 constexpr event_name initial_state_loaded{"command_processor_provider_id", "command_processor_initial_xml_complete_event"};
 /// After everybody has heard that the state is loaded.

@@ -5,6 +5,8 @@
 #include "engine/module.h"
 #include "engine/startup/startup_platform.h"
 #include "engine/ui/dialogs.h"
+#include "engine/log.h"
+#include "startup/gdpr_dlg.h"
 #include "startup/splash_screen.h"
 #include "support/text.h"
 
@@ -41,10 +43,24 @@ void add_splash_screen_openers(engine& host)
 
 } // namespace
 
+/// The engine's opener of the consent window, with callbacks that tell what they were asked.
+void add_gdpr_opener(engine& host)
+{
+    host.dialogs().add_opener(gdpr_dlg_name, [](const command_params&) {
+        show_dialog(gdpr_dlg_name, gdpr_dlg_params{
+                                       .accept_cb = [] { trace("gdpr accept_cb"); },
+                                       .conditions_cb = [] { trace("gdpr conditions_cb"); },
+                                       .politics_cb = [] { trace("gdpr politics_cb"); },
+                                   });
+    });
+}
+
 void register_startup(engine& host)
 {
     host.add_component<splash_screen_module>();
     host.modules().add<splash_screen>(splash_screen_name);
+    host.modules().add<gdpr_dlg>(gdpr_dlg_name);
+    add_gdpr_opener(host);
     register_startup_engine(host);
     add_splash_screen_openers(host);
 }

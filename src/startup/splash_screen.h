@@ -148,6 +148,9 @@ private:
     void on_init_dialog() override { splash_module().on_init_dialog(host()); }
     bool on_end_dialog() override { return false; }
     void end_dialog() override;
+    // The loading screen opens and closes without a sound.
+    void on_show_play_sound() override {}
+    void on_close_play_sound() override {}
 };
 
 /// True when the hint reads the same for either gender.

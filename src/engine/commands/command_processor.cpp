@@ -3,7 +3,6 @@
 #include "engine/clock.h"
 #include "engine/commands/native_commands.h"
 #include "engine/engine.h"
-#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game_state.h"
@@ -222,10 +221,7 @@ void command_processor::refuse(vorn_command& command, std::string_view reason)
 void command_processor::send(const wire_command& command)
 {
     trace("sent {}{}{}", command.name, command.params.all().empty() ? "" : " ", command.params.to_text());
-    const bool was_waiting = !m_unanswered.empty();
     m_unanswered.insert(command.serial);
-    if (!was_waiting)
-        framework().notify_center().fire_event(events::command_processor_status_changed, call_async);
     if (m_link)
         run_hook("the server link", [&] { m_link->send(command); });
 }
@@ -235,8 +231,6 @@ void command_processor::on_answer(server_answer answer)
     const std::int64_t serial = answer.serial;
     if (m_unanswered.erase(serial) == 0)
         return warnlog("[command_processor] an answer to command {}, which waits for none", serial);
-    if (m_unanswered.empty())
-        framework().notify_center().fire_event(events::command_processor_status_changed, call_async);
     if (answer.is_success)
         framework().game_state().mark_changed(m_open.at(serial).is_field_modified);
     m_answers[serial] = std::move(answer);

@@ -295,6 +295,9 @@ void startup_host::on_timer(millis tick)
 {
     splash_video_preloader().update(tick);
     native_bundles().update(tick);
+    const bool online = framework().platform().is_internet_available;
+    if (std::exchange(m_was_online, online) != online)
+        framework().notify_center().fire_event(events::command_processor_status_changed, call_async);
     if (const auto* fields = m_splash.scripting_object<splash_screen_fields>();
         fields && fields->preload_finished && !std::exchange(m_preload_finished, true))
         trace("splash screen preload finished");

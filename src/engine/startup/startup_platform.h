@@ -176,6 +176,14 @@ public:
     virtual void set_progress_speed(double progress_speed) = 0;
 };
 
+/// The callbacks that the engine gives the consent window; each may be left out.
+struct gdpr_dlg_params {
+    callback accept_cb;
+    callback conditions_cb;
+    callback politics_cb;
+};
+
+constexpr std::string_view gdpr_dlg_name = "gdpr_dlg";
 constexpr std::string_view splash_screen_name = "splash_screen";
 constexpr std::string_view bundle_progress_window_name = "external_bundles_progress_dlg";
 constexpr std::string_view bundle_download_error_tag = "external_bundle_download_error";
@@ -198,6 +206,7 @@ private:
     window m_splash;
     rectangle m_desktop_rect;
     bool m_preload_finished = false;
+    bool m_was_online = true;
 };
 
 /// Sets the engine up from its start-up configuration and hands out the services above; the host starts running.
