@@ -1,0 +1,72 @@
+#include "engine/engine.h"
+#include "engine/platform/device.h"
+#include "harness/game_test.h"
+#include "startup/gdpr_dlg.h"
+#include "startup/splash_screen.h"
+
+namespace city {
+namespace {
+
+using loading_screen = game_test;
+
+TEST_F(loading_screen, sizes_follow_the_phone_class)
+{
+    splash_screen_config& config = splash_config();
+    const struct {
+        bool splash_screen_config::*flag;
+        double caption_width;
+        std::string_view detailed;
+    } cases[] = {
+        {&splash_screen_config::is_phone_small_screen_size, 200, "phone"},
+        {&splash_screen_config::is_phone_5_screen_size, 205.588 * 0.873, "phone_5"},
+        {&splash_screen_config::is_phone_6_screen_size, 205.588 * 1.094, "phone_6"},
+        {&splash_screen_config::is_phone_6_plus_screen_size, 205.588, "phone_6"},
+    };
+    for (const auto& [flag, caption_width, detailed] : cases) {
+        config = splash_screen_config();
+        config.*flag = true;
+        EXPECT_DOUBLE_EQ(get_caption_image_width(), caption_width) << detailed;
+        EXPECT_EQ(get_progress_bar_width(), local_config()["progress_bar"]["width"][detailed].number()) << detailed;
+    }
+}
+
+TEST_F(loading_screen, build_checks_need_a_build_above_the_threshold)
+{
+    framework().application().build = 12800;
+    EXPECT_FALSE(is_support_redesign_logo());
+    framework().application().build = 12801;
+    EXPECT_TRUE(is_support_redesign_logo());
+}
+
+TEST_F(loading_screen, platform_version_from_eight_on)
+{
+    for (const auto& [version, expected] : {std::pair{"7.1", false}, {"8", true}, {"8.0", true}, {"12.4.1", true},
+             {"", false}, {"beta", false}}) {
+        framework().device().platform_version = version;
+        EXPECT_EQ(compare_version(), expected) << version;
+    }
+}
+
+TEST_F(loading_screen, hints_without_a_choice_or_with_equal_wordings_are_neutral)
+{
+    EXPECT_TRUE(unisex_hint("Come back every day."));
+    EXPECT_TRUE(unisex_hint("[sex:Ready|Ready] to build?"));
+    EXPECT_FALSE(unisex_hint("[sex:Pronto|Pronta] a costruire?"));
+}
+
+TEST(consent_pages, postfixes_per_language)
+{
+    const struct {
+        const char* prefix;
+        const char* terms;
+        const char* privacy;
+    } cases[] = {
+        {"es", "sp", "sp"}, {"zh", "cn", "cn"}, {"zhtw", "cn", "tw"}, {"de", "de", "de"}, {"ko", "ko", "ko"}};
+    for (const auto& [prefix, terms, privacy] : cases) {
+        EXPECT_EQ(get_modified_postfix(prefix, false), terms) << prefix;
+        EXPECT_EQ(get_modified_postfix(prefix, true), privacy) << prefix;
+    }
+}
+
+} // namespace
+} // namespace city
