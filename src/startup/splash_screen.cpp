@@ -232,9 +232,10 @@ void splash_screen_module::update_rects()
 {
     global_widgets.holder.set_rect(global_params.dialog_rect);
     if (is_landscape()) {
-        update_image_rects();
+        update_background_rects();
         if (config.use_preloader)
             update_preloader_rects();
+        update_element_rects();
         update_progress_rects();
         update_hint_rects();
     } else if (!global_params.widgets_created && !global_widgets.background.empty()) {

@@ -124,7 +124,8 @@ public:
 private:
     void create_bg_elements();
     void update_rects();
-    void update_image_rects();
+    void update_background_rects();
+    void update_element_rects();
     void update_preloader_rects();
     void update_progress_rects();
     void update_hint_rects();

@@ -284,7 +284,7 @@ void splash_screen_module::create_billboard()
     dump_element_info(global_widgets.billboard, "billboard image");
 }
 
-void splash_screen_module::update_image_rects()
+void splash_screen_module::update_background_rects()
 {
     auto& widgets = global_widgets;
     if (config.use_custom_background && !config.use_cut_background && !widgets.background.empty()
@@ -302,6 +302,11 @@ void splash_screen_module::update_image_rects()
         }
         dump_cut_background_rects();
     }
+}
+
+void splash_screen_module::update_element_rects()
+{
+    auto& widgets = global_widgets;
     if (config.use_custom_city_image && widgets.city_image) {
         rectangle rect = widgets.city_image.rect();
         rect.x = (width() - rect.width) / 2 + width() * get_city_image_horizontal_offset_from_center();

@@ -42,6 +42,7 @@ class external_bundles_progress_dlg final : public dialog {
     {
         dont_close_by_back_button = true;
         load_content(bundle_progress_window_name);
+        find_child("progress_title").set_caption(tr("*CityWillForceDownloadExternalBundlesCaption", "New files available!"));
     }
     bool on_end_dialog() override { return false; }
 };
