@@ -6,6 +6,8 @@
 #include "engine/startup/startup_platform.h"
 #include "engine/ui/dialogs.h"
 #include "engine/log.h"
+#include "engine/startup/language.h"
+#include "startup/city_select_language_dlg.h"
 #include "startup/gdpr_dlg.h"
 #include "startup/splash_screen.h"
 #include "support/text.h"
@@ -41,8 +43,6 @@ void add_splash_screen_openers(engine& host)
     dialogs.add_opener("splash_screen_end", [&started](const command_params&) { started.end_splash_screen(); });
 }
 
-} // namespace
-
 /// The engine's opener of the consent window, with callbacks that tell what they were asked.
 void add_gdpr_opener(engine& host)
 {
@@ -55,14 +55,30 @@ void add_gdpr_opener(engine& host)
     });
 }
 
+/// The engine's opener of the language choice, with its controller and a callback that tells it ran.
+void add_select_language_opener(engine& host)
+{
+    auto* controller = &host.component<language_controller>();
+    host.dialogs().add_opener(select_language_dlg_name, [controller](const command_params&) {
+        show_dialog(select_language_dlg_name, select_language_params{
+                                                  .controller = controller,
+                                                  .update_callback = [] { trace("language update_callback"); },
+                                              });
+    });
+}
+
+} // namespace
+
 void register_startup(engine& host)
 {
     host.add_component<splash_screen_module>();
     host.modules().add<splash_screen>(splash_screen_name);
     host.modules().add<gdpr_dlg>(gdpr_dlg_name);
     add_gdpr_opener(host);
+    host.modules().add<city_select_language_dlg>(select_language_dlg_name);
     register_startup_engine(host);
     add_splash_screen_openers(host);
+    add_select_language_opener(host);
 }
 
 } // namespace city

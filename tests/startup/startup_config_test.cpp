@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "engine/platform/device.h"
 #include "harness/game_test.h"
+#include "startup/city_select_language_config.h"
 #include "startup/gdpr_dlg.h"
 #include "startup/splash_screen.h"
 
@@ -52,6 +53,24 @@ TEST_F(loading_screen, hints_without_a_choice_or_with_equal_wordings_are_neutral
     EXPECT_TRUE(unisex_hint("Come back every day."));
     EXPECT_TRUE(unisex_hint("[sex:Ready|Ready] to build?"));
     EXPECT_FALSE(unisex_hint("[sex:Pronto|Pronta] a costruire?"));
+}
+
+TEST_F(loading_screen, language_grid_keeps_to_five_rows)
+{
+    using namespace select_language_config;
+    const struct {
+        int count, columns, rows;
+    } cases[] = {{1, 2, 1}, {2, 2, 1}, {9, 2, 5}, {10, 2, 5}, {11, 3, 4}, {12, 3, 4}, {13, 3, 5}, {15, 3, 5}, {16, 4, 4}};
+    for (const auto& [count, columns, rows] : cases) {
+        const auto grid = get_rows_columns_count(count);
+        ASSERT_TRUE(grid) << count;
+        EXPECT_EQ(std::pair(grid->columns_count, grid->rows_count), std::pair(columns, rows)) << count;
+    }
+    EXPECT_FALSE(get_rows_columns_count(0));
+    EXPECT_EQ(get_background_size({3, 4}), vector2(360, 160));
+    EXPECT_EQ(get_dialog_size({360, 160}), vector2(390, 260));
+    play("device tablet");
+    EXPECT_EQ(get_dialog_size(*get_background_size({3, 4})), vector2(606, 406));
 }
 
 TEST(consent_pages, postfixes_per_language)

@@ -339,6 +339,7 @@ void register_startup_engine(engine& host)
     if (!config.build_languages.empty())
         languages.build_languages = languages_of(config.build_languages);
     languages.set_available_text(config.available_text);
+    host.add_component<language_controller>(languages);
 
     host.add_component<splash_video_player>();
     const auto& folder = host.add_component<file_api>();

@@ -183,7 +183,17 @@ struct gdpr_dlg_params {
     callback politics_cb;
 };
 
+class language_controller;
+
+/// What the engine gives the language choice window before it opens.
+struct select_language_params {
+    language_controller* controller = nullptr;
+    /// Run after the choice has been applied; may be left out.
+    callback update_callback;
+};
+
 constexpr std::string_view gdpr_dlg_name = "gdpr_dlg";
+constexpr std::string_view select_language_dlg_name = "city_select_language_dlg";
 constexpr std::string_view splash_screen_name = "splash_screen";
 constexpr std::string_view bundle_progress_window_name = "external_bundles_progress_dlg";
 constexpr std::string_view bundle_download_error_tag = "external_bundle_download_error";
