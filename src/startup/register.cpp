@@ -7,6 +7,7 @@
 #include "engine/ui/dialogs.h"
 #include "engine/log.h"
 #include "engine/startup/language.h"
+#include "startup/city_external_bundle_downloader.h"
 #include "startup/city_select_language_dlg.h"
 #include "startup/gdpr_dlg.h"
 #include "startup/splash_screen.h"
@@ -67,6 +68,22 @@ void add_select_language_opener(engine& host)
     });
 }
 
+/// Scripts how the next download goes: `open script_bundle_download succeeds=false reason=timeout after=500`.
+void add_bundle_download_opener(engine& host)
+{
+    host.dialogs().add_opener("script_bundle_download", [](const command_params& arguments) {
+        bundle_service::scripted_download next;
+        if (const auto progress = to_number(arguments.text("progress")))
+            next.progress = {*progress};
+        next.succeeds = arguments.text("succeeds") != "false";
+        if (const std::string reason = arguments.text("reason"); !reason.empty())
+            next.reason = reason;
+        if (const auto after = arguments.find_integer("after"))
+            next.duration = std::max<millis>(*after, 0);
+        native_bundles().script(std::move(next));
+    });
+}
+
 } // namespace
 
 void register_startup(engine& host)
@@ -79,6 +96,11 @@ void register_startup(engine& host)
     register_startup_engine(host);
     add_splash_screen_openers(host);
     add_select_language_opener(host);
+    add_bundle_download_opener(host);
+
+    auto& downloader = host.add_component<city_external_bundle_downloader>();
+    host.modules().start(downloader, "city_external_bundle_downloader");
+    downloader.init();
 }
 
 } // namespace city

@@ -39,6 +39,11 @@ splash_screen_module& splash_module()
     return framework().component<splash_screen_module>();
 }
 
+json_view local_config()
+{
+    return splash_module().size_table;
+}
+
 splash_screen_config& splash_config()
 {
     return splash_module().config;

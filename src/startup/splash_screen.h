@@ -63,6 +63,8 @@ public:
     splash_global_params global_params;
     splash_global_widgets global_widgets;
     splash_hint_store hints;
+    /// The size table, which never changes.
+    json_view size_table = read_local_config();
     /// The current window.
     window dialog;
 

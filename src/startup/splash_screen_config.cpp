@@ -160,17 +160,11 @@ splash_screen_config::splash_screen_config()
     images_names.progress = {with_path("loading_progress_body_norm"), with_path("loading_progress_body_invert")};
 }
 
-json_view local_config()
+json_view read_local_config()
 {
-    static const auto* data = &framework().data();
-    static json_view table;
-    if (data != &framework().data()) {
-        data = &framework().data();
-        table = {};
-    }
-    if (!table)
-        for (const auto& section : framework().data().sections(local_config_section))
-            table = section.content;
+    json_view table;
+    for (const auto& section : framework().data().sections(local_config_section))
+        table = section.content;
     return table;
 }
 

@@ -66,6 +66,8 @@ splash_screen_config& splash_config();
 
 /// The size table: offsets, sizes and scales per device class, the build thresholds and a few image names.
 json_view local_config();
+/// The same, from the city data.
+json_view read_local_config();
 
 // The getters: the value of the size table for the running device.
 

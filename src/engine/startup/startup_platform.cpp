@@ -36,6 +36,14 @@ std::vector<vorn_language> languages_of(const std::vector<std::string>& prefixes
     return found;
 }
 
+std::vector<double> numbers_of(json_view list)
+{
+    std::vector<double> numbers;
+    for (const json_view each : list.elements())
+        numbers.push_back(each.number());
+    return numbers;
+}
+
 /// The engine's progress window: a bar and its text.
 class external_bundles_progress_dlg final : public dialog {
     void on_init_dialog() override
@@ -65,6 +73,7 @@ startup_engine_config::startup_engine_config(json_view source)
       external_bundle_version(static_cast<int>(source["external_bundle_version"].integer())),
       video_length(source["video_length_ms"].integer(3000))
 {
+    downloads = source["downloads"].elements();
     for (const std::int64_t version : source["stored_bundles"].integers())
         stored_bundles.push_back(static_cast<int>(version));
 }
@@ -272,6 +281,26 @@ bundle_service& native_bundles()
     return framework().component<bundle_service>();
 }
 
+void add_downloaded_bundle(std::string_view file_name, std::string_view local_path)
+{
+    trace("add_downloaded_bundle {} {}", file_name, std::filesystem::path(local_path).filename().string());
+}
+
+bool is_use_query_cdn()
+{
+    return startup_engine_settings().use_query_cdn;
+}
+
+std::string get_client_images_revision()
+{
+    return startup_engine_settings().client_images_revision;
+}
+
+bool is_custom_font_available()
+{
+    return startup_engine_settings().custom_font_available;
+}
+
 window startup_host::open_splash_screen(bool need_to_show_preloader)
 {
     end_splash_screen();
@@ -343,7 +372,12 @@ void register_startup_engine(engine& host)
 
     host.add_component<splash_video_player>();
     const auto& folder = host.add_component<file_api>();
-    const auto& bundles = host.add_component<bundle_service>();
+    auto& bundles = host.add_component<bundle_service>();
+    for (const json_view download : config.downloads)
+        bundles.script({.progress = download["progress"].is_array() ? numbers_of(download["progress"]) : std::vector<double>{0.5},
+            .succeeds = download["succeeds"].flag(true),
+            .reason = download["reason"].text("connection lost"),
+            .duration = std::max<millis>(download["after_ms"].integer(1000), 0)});
     for (const int version : config.stored_bundles)
         folder.write_file(folder.get_documents_path(bundles.external_bundle_file_name(version), "zip"), "bundle");
 

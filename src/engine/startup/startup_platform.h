@@ -29,6 +29,8 @@ struct startup_engine_config {
     int external_bundle_version = 0;
     std::vector<int> stored_bundles;
     millis video_length = 3000;
+    /// How the downloads go, one after another, before a scenario scripts more.
+    std::vector<json_view> downloads;
 };
 
 /// The engine's configuration of the start-up, as this build has it.
@@ -153,6 +155,14 @@ private:
 };
 
 bundle_service& native_bundles();
+
+/// From here on the engine uses the downloaded bundle.
+void add_downloaded_bundle(std::string_view file_name, std::string_view local_path);
+/// Whether downloads go through the CDN with a query that changes every few hours.
+bool is_use_query_cdn();
+std::string get_client_images_revision();
+/// Whether the server's texts may use the custom font.
+bool is_custom_font_available();
 
 /// The fields of the loading screen's window that the engine writes and reads.
 struct splash_screen_fields {
