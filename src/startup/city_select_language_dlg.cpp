@@ -14,9 +14,9 @@ constexpr std::string_view cell_layout = "city_select_language_cell";
 
 } // namespace
 
-void city_select_language_dlg::fail_init(std::string_view problem)
+void city_select_language_dlg::fail_init(std::string_view line)
 {
-    errlog("[ city_select_language_dlg ] [ on_init_dialog ] {}", problem);
+    errlog("{}", line);
     close();
 }
 
@@ -24,23 +24,24 @@ void city_select_language_dlg::on_init_dialog()
 {
     namespace config = select_language_config;
     if (!controller)
-        return fail_init("language controller is nil");
+        return fail_init("[ city_select_language_dlg ] [ on_init_dialog ] language controller is nil");
     const int count = controller->get_count_lang();
     if (count <= 0)
-        return fail_init(fmt::format("wrong count lang: {}", count));
+        return fail_init(fmt::format("[ city_select_language_dlg ] [ on_init_dialog ] wrong count lang: {}", count));
     const auto grid = config::get_rows_columns_count(count);
     if (!grid)
-        return fail_init("can't get rows and columns counts");
+        return fail_init("[ city_select_language_dlg ] [ on_init_dialog ] can't get rows and columns counts");
     const auto plate_size = config::get_background_size(*grid);
     if (!plate_size)
-        return fail_init("can't calc background size");
+        return fail_init("[ city_select_language_dlg ] [ on_init_dialog ] can't calc background size");
     const auto dialog_size = config::get_dialog_size(*plate_size);
     if (!dialog_size)
-        return fail_init("can't calc dialog size");
+        return fail_init("[ city_select_language_dlg ] [ on_init_dialog ] can't calc dialog size");
 
     host().set_theme_flags(0);
     if (!load_content(select_language_dlg_name))
-        return fail_init(fmt::format("can't load content from json \"{}\"", select_language_dlg_name));
+        return fail_init(fmt::format(
+            "[ city_select_language_dlg ] [ on_init_dialog ] can't load content from json \"{}\"", select_language_dlg_name));
 
     rectangle rect = host().rect();
     const vector2 growth = *dialog_size - size_of(rect);

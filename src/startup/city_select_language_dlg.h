@@ -14,8 +14,8 @@ public:
 
 private:
     void on_init_dialog() override;
-    /// Logs the error and ends the window.
-    void fail_init(std::string_view problem);
+    /// Logs the error line and ends the window.
+    void fail_init(std::string_view line);
 
     int m_marked = 0;
 };

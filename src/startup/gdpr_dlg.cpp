@@ -68,9 +68,30 @@ bool is_in(std::span<const std::string_view> set, std::string_view prefix)
     return std::ranges::find(set, prefix) != set.end();
 }
 
+/// The device's languages that the window follows when the game runs in English.
+bool is_os_lang_localization_valid(std::string_view prefix)
+{
+    return is_in(os_languages, prefix);
+}
+
+bool is_custom_lables_lang(std::string_view prefix)
+{
+    return custom_labels_of(prefix) != nullptr;
+}
+
+bool is_lang_valid_url_postfix(std::string_view prefix)
+{
+    return is_in(eula_languages, prefix);
+}
+
+bool is_lang_valid_policy_url_postfix(std::string_view prefix)
+{
+    return is_in(policy_languages, prefix);
+}
+
 std::string get_custom_font_name(std::string_view prefix)
 {
-    return custom_labels_of(prefix) ? font_for_prefix(prefix) : "";
+    return is_custom_lables_lang(prefix) ? font_for_prefix(prefix) : "";
 }
 
 /// A label in the language's font at the place and size of the layout's label.
@@ -118,7 +139,7 @@ std::string get_full_eula_url(std::string_view prefix)
     const std::string& base = startup_engine_settings().eula_base_url;
     if (base.empty())
         return "";
-    return is_in(eula_languages, prefix) ? base + get_modified_postfix(prefix, false) : base;
+    return is_lang_valid_url_postfix(prefix) ? base + get_modified_postfix(prefix, false) : base;
 }
 
 std::string get_full_policy_url(std::string_view prefix)
@@ -126,7 +147,7 @@ std::string get_full_policy_url(std::string_view prefix)
     const std::string& base = startup_engine_settings().policy_base_url;
     if (base.empty())
         return "";
-    return is_in(policy_languages, prefix) ? base + get_modified_postfix(prefix, true) : base;
+    return is_lang_valid_policy_url_postfix(prefix) ? base + get_modified_postfix(prefix, true) : base;
 }
 
 void gdpr_dlg::on_init_dialog()
@@ -142,7 +163,7 @@ void gdpr_dlg::on_init_dialog()
 
     const std::string game = lang_api::language_prefix(language().language());
     const std::string device = lang_api::language_prefix(language().language_os());
-    m_use_lang_prefix = game == "en" && is_in(os_languages, device) ? device : game;
+    m_use_lang_prefix = game == "en" && is_os_lang_localization_valid(device) ? device : game;
     conlog("[gdpr_dlg] game language {}, device language {}, chosen {}", game, device, m_use_lang_prefix);
     replace_texts();
 }
@@ -163,29 +184,46 @@ void gdpr_dlg::replace_texts()
     if (!texts)
         return;
     const std::string font = get_custom_font_name(m_use_lang_prefix);
-    const auto replace = [&](std::string_view tag, std::string_view text, const widget& parent, std::string_view name,
-                             json_value extra) {
+    const auto replace = [&](std::string_view tag, std::string_view text, const auto& create) {
         const widget label = find_child(tag);
         if (!label)
             return;
         label.set_caption(text);
-        if (const widget made = create_label(label, parent, name, font, std::move(extra))) {
+        if (const widget made = create(label)) {
             made.set_caption(text);
             label.hide();
         }
     };
-    json_value caption = json_value::object();
-    caption.set("text_multiline", true);
-    replace("caption_label", texts->caption, view(), "created_caption_label", caption);
-    json_value message = json_value::object();
-    message.set("text_multiline", true);
-    message.set("text_truncation", "disabled");
-    message.set("text_line_spacing", "80%");
-    replace("description_text_label", texts->message, view(), "created_description_label", message);
-    replace("button_conditions_label", texts->terms, find_child("button_conditions"), "button_label",
-        json_value::object());
-    replace("button_politicslabel", texts->privacy, find_child("button_politics"), "button_label", json_value::object());
-    replace("button_accept_label", texts->accept, find_child("button_accept"), "button_label", json_value::object());
+    replace("caption_label", texts->caption, [&](const widget& label) { return create_caption_widget(label, font); });
+    replace("description_text_label", texts->message,
+        [&](const widget& label) { return create_descrtion_widget(label, font); });
+    replace("button_conditions_label", texts->terms,
+        [&](const widget& label) { return create_button_lable(find_child("button_conditions"), label, font); });
+    replace("button_politicslabel", texts->privacy,
+        [&](const widget& label) { return create_button_lable(find_child("button_politics"), label, font); });
+    replace("button_accept_label", texts->accept,
+        [&](const widget& label) { return create_button_lable(find_child("button_accept"), label, font); });
+}
+
+widget gdpr_dlg::create_caption_widget(const widget& label, std::string_view font) const
+{
+    json_value extra = json_value::object();
+    extra.set("text_multiline", true);
+    return create_label(label, view(), "created_caption_label", font, std::move(extra));
+}
+
+widget gdpr_dlg::create_descrtion_widget(const widget& label, std::string_view font) const
+{
+    json_value extra = json_value::object();
+    extra.set("text_multiline", true);
+    extra.set("text_truncation", "disabled");
+    extra.set("text_line_spacing", "80%");
+    return create_label(label, view(), "created_description_label", font, std::move(extra));
+}
+
+widget gdpr_dlg::create_button_lable(const widget& button, const widget& label, std::string_view font) const
+{
+    return create_label(label, button, "button_label", font, json_value::object());
 }
 
 void gdpr_dlg::button_condition_action()

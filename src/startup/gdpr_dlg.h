@@ -18,6 +18,10 @@ private:
 
     void init_actions();
     void replace_texts();
+    /// Replacement labels in the language's font; none when the parent, font, rectangle or size is missing.
+    widget create_caption_widget(const widget& label, std::string_view font) const;
+    widget create_descrtion_widget(const widget& label, std::string_view font) const;
+    widget create_button_lable(const widget& button, const widget& label, std::string_view font) const;
     void button_condition_action();
     void button_politics_action();
     void button_accept_action();

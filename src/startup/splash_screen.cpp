@@ -69,7 +69,10 @@ bool splash_screen_module::is_landscape() const
 void splash_screen_module::on_init_dialog(const window& opened)
 {
     dialog = opened;
-    conlog("[ splash screen ] splash screen from {}", is_bundle() ? "bundle" : "splash_screen_images.zip");
+    if (is_bundle())
+        conlog("[ splash screen ] splash screen from bundle");
+    else
+        conlog("[ splash screen ] splash screen from splash_screen_images.zip");
     init_config();
     auto* fields = dialog.scripting_object<splash_screen>();
     if (!fields)

@@ -334,26 +334,26 @@ void set_phone_setting()
     const auto is = [&](double width, double height) { return cx == width && cy == height; };
     const auto set = [](bool& flag, std::string_view line) {
         flag = true;
-        conlog("[ splash screen ] {}", line);
+        conlog("{}", line);
     };
     if (!info->hdpi)
-        set(config.is_phone_small_screen_size, "device is phone 3 or less");
+        set(config.is_phone_small_screen_size, "[ splash screen ] device is phone 3 or less");
     else if (is(1136, 640))
-        set(config.is_phone_5_screen_size, "device is phone 5");
+        set(config.is_phone_5_screen_size, "[ splash screen ] device is phone 5");
     else if (is(1334, 750))
-        set(config.is_phone_6_screen_size, "device is phone 6");
+        set(config.is_phone_6_screen_size, "[ splash screen ] device is phone 6");
     else if (is(2001, 1125))
-        set(config.is_phone_6_plus_screen_size, "device is phone 6 plus with zoom mode on");
+        set(config.is_phone_6_plus_screen_size, "[ splash screen ] device is phone 6 plus with zoom mode on");
     else if (is(2208, 1242))
-        set(config.is_phone_6_plus_screen_size, "device is phone 6 plus");
+        set(config.is_phone_6_plus_screen_size, "[ splash screen ] device is phone 6 plus");
     else if (is(2436, 1125))
-        set(config.is_phone_6_plus_screen_size, "device is phone X");
+        set(config.is_phone_6_plus_screen_size, "[ splash screen ] device is phone X");
     else if (is(1624, 750) || is(1792, 828))
-        set(config.is_phone_6_plus_screen_size, "device is phone XR");
+        set(config.is_phone_6_plus_screen_size, "[ splash screen ] device is phone XR");
     else if (cx >= android_high_res_cx && cy >= android_high_res_cy && is_support_android_high_res())
-        set(config.is_phone_6_screen_size, "device is android high res");
+        set(config.is_phone_6_screen_size, "[ splash screen ] device is android high res");
     else
-        set(config.is_phone_hd_screen_size, "device is phone 4");
+        set(config.is_phone_hd_screen_size, "[ splash screen ] device is phone 4");
 }
 
 } // namespace city

@@ -331,7 +331,10 @@ void splash_screen_module::process_splash_video_timer()
 
 void splash_screen_module::show_widgets(bool visible)
 {
-    conlog("[ splash screen ] {} widgets", visible ? "show" : "hide");
+    if (visible)
+        conlog("[ splash screen ] show widgets");
+    else
+        conlog("[ splash screen ] hide widgets");
     show_element(global_widgets.holder, visible);
     show_element(global_widgets.preloader, visible);
 }

@@ -16,7 +16,7 @@ public:
 
     explicit game_field(city_game& game) : m_game(game) {}
 
-    /// Set while play waits for something: the field's timers and the player's actions on it are held.
+    /// Set while play waits behind one of the engine's windows, such as that of a download.
     bool timer_locked = false;
 
     game_object* get_object_by_id(object_id id);
