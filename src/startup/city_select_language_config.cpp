@@ -70,12 +70,14 @@ rectangle get_cell_rects(int order, const grid_size& grid, const rectangle& plat
 
 std::vector<vorn_language> languages_sequence()
 {
-    return {en_lang, de_lang, fr_lang, it_lang, es_lang, pt_lang, tr_lang, ru_lang, zh_lang, zhtw_lang, jp_lang, ko_lang};
+    return {
+        en_lang, de_lang, fr_lang, it_lang, es_lang, pt_lang, tr_lang, ru_lang, zh_lang, zhtw_lang, jp_lang, ko_lang};
 }
 
 void update_languages_sequence(std::vector<vorn_language>& sequence, const std::vector<vorn_language>& build_languages)
 {
-    std::erase_if(sequence, [&](vorn_language each) { return std::ranges::find(build_languages, each) == build_languages.end(); });
+    std::erase_if(sequence,
+        [&](vorn_language each) { return std::ranges::find(build_languages, each) == build_languages.end(); });
 }
 
 int get_language_order(const std::vector<vorn_language>& sequence, vorn_language code)

@@ -40,8 +40,9 @@ void city_select_language_dlg::on_init_dialog()
 
     host().set_theme_flags(0);
     if (!load_content(select_language_dlg_name))
-        return fail_init(fmt::format(
-            "[ city_select_language_dlg ] [ on_init_dialog ] can't load content from json \"{}\"", select_language_dlg_name));
+        return fail_init(
+            fmt::format("[ city_select_language_dlg ] [ on_init_dialog ] can't load content from json \"{}\"",
+                select_language_dlg_name));
 
     rectangle rect = host().rect();
     const vector2 growth = *dialog_size - size_of(rect);

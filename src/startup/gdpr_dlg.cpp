@@ -25,7 +25,8 @@ struct layout_text {
 
 constexpr layout_text layout_texts[] = {
     {"caption_label", "*CityGDPRImportantInformation", "Important information"},
-    {"description_text_label", "*CityGDPRMessageText", "To go on with the game, please accept the terms of use and the privacy policy."},
+    {"description_text_label", "*CityGDPRMessageText",
+        "To go on with the game, please accept the terms of use and the privacy policy."},
     {"button_conditions_label", "*CityGDPRTermsOfUse", "Terms of use"},
     {"button_politicslabel", "*PrivatePolicy", "Privacy policy"},
     {"button_accept_label", "*CityGDPRAcceptButtonText", "Accept"},
@@ -49,8 +50,8 @@ constexpr fixed_texts custom_labels[] = {
         "ゲームを続けるには、利用規約とプライバシーポリシーに同意してください。「同意する」ボタンをクリックすることで、"
         "利用規約とプライバシーポリシーに同意したものとみなされます。",
         "利用規約", "プライバシーポリシー", "承諾する"},
-    {"zh", "重要信息", "请接受使用条款和隐私政策以继续游戏。轻按“接受”按钮，即表示你同意使用条款和隐私政策。", "使用条款",
-        "隐私政策", "接受"},
+    {"zh", "重要信息", "请接受使用条款和隐私政策以继续游戏。轻按“接受”按钮，即表示你同意使用条款和隐私政策。",
+        "使用条款", "隐私政策", "接受"},
     {"zhtw", "重要資訊", "請接受使用條款和隱私政策以繼續遊戲。點選「接受」按鈕，即表示你同意使用條款和隱私政策。",
         "使用條款", "隐私政策", "接受"},
 };
@@ -95,8 +96,8 @@ std::string get_custom_font_name(std::string_view prefix)
 }
 
 /// A label in the language's font at the place and size of the layout's label.
-widget create_label(const widget& original, const widget& parent, std::string_view name, std::string_view font_face,
-    json_value extra)
+widget create_label(
+    const widget& original, const widget& parent, std::string_view name, std::string_view font_face, json_value extra)
 {
     if (!original || !parent || font_face.empty())
         return {};

@@ -2,11 +2,11 @@
 
 #include "engine/commands/command.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/module.h"
+#include "engine/startup/language.h"
 #include "engine/startup/startup_platform.h"
 #include "engine/ui/dialogs.h"
-#include "engine/log.h"
-#include "engine/startup/language.h"
 #include "startup/city_external_bundle_downloader.h"
 #include "startup/city_select_language_dlg.h"
 #include "startup/gdpr_dlg.h"
@@ -29,8 +29,8 @@ void add_splash_screen_openers(engine& host)
                 drive(*splash, arguments);
         };
     };
-    dialogs.add_opener("splash_screen_progress",
-        with_screen([](splash_screen_entry_points& splash, const command_params& arguments) {
+    dialogs.add_opener(
+        "splash_screen_progress", with_screen([](splash_screen_entry_points& splash, const command_params& arguments) {
             splash.set_progress(to_number(arguments.text("progress")).value_or(0));
         }));
     dialogs.add_opener("splash_screen_progress_text",
@@ -48,11 +48,12 @@ void add_splash_screen_openers(engine& host)
 void add_gdpr_opener(engine& host)
 {
     host.dialogs().add_opener(gdpr_dlg_name, [](const command_params&) {
-        show_dialog(gdpr_dlg_name, gdpr_dlg_params{
-                                       .accept_cb = [] { trace("gdpr accept_cb"); },
-                                       .conditions_cb = [] { trace("gdpr conditions_cb"); },
-                                       .politics_cb = [] { trace("gdpr politics_cb"); },
-                                   });
+        show_dialog(gdpr_dlg_name,
+            gdpr_dlg_params{
+                .accept_cb = [] { trace("gdpr accept_cb"); },
+                .conditions_cb = [] { trace("gdpr conditions_cb"); },
+                .politics_cb = [] { trace("gdpr politics_cb"); },
+            });
     });
 }
 
@@ -61,10 +62,11 @@ void add_select_language_opener(engine& host)
 {
     auto* controller = &host.component<language_controller>();
     host.dialogs().add_opener(select_language_dlg_name, [controller](const command_params&) {
-        show_dialog(select_language_dlg_name, select_language_params{
-                                                  .controller = controller,
-                                                  .update_callback = [] { trace("language update_callback"); },
-                                              });
+        show_dialog(select_language_dlg_name,
+            select_language_params{
+                .controller = controller,
+                .update_callback = [] { trace("language update_callback"); },
+            });
     });
 }
 

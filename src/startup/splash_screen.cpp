@@ -292,8 +292,8 @@ void splash_screen_module::set_available_localizations()
 {
     const std::vector<vorn_language> languages = is_mirdo_build()
         ? std::vector<vorn_language>{ko_lang}
-        : std::vector<vorn_language>{ru_lang, de_lang, it_lang, es_lang, fr_lang, pt_lang, tr_lang, zh_lang,
-              zhtw_lang, jp_lang, ko_lang};
+        : std::vector<vorn_language>{
+              ru_lang, de_lang, it_lang, es_lang, fr_lang, pt_lang, tr_lang, zh_lang, zhtw_lang, jp_lang, ko_lang};
     const auto texts = language().get_available_text();
     if (!texts || !texts->empty() || languages.empty())
         return;
@@ -304,7 +304,8 @@ void splash_screen_module::set_available_localizations()
 bool compare_platfrom()
 {
     std::string name = framework().device().platform_name;
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    std::ranges::transform(
+        name, name.begin(), [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
     return name == "ios";
 }
 

@@ -175,6 +175,9 @@ std::string get_json_rect_from_params(
 std::string rect_text(const rectangle& rect);
 /// One JSON object: the rectangle's member, then the others.
 std::string describe(std::string_view rect_member, const json_value& members);
+/// Builds the element from its description under that name.
+widget create_from(
+    const json_value& members, std::string_view rect_member, std::string_view name, const widget& parent);
 void dump_element_info(const widget& element, std::string_view description);
 
 } // namespace city

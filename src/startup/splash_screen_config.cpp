@@ -251,15 +251,42 @@ double get_progress_bar_vertical_offset_from_bottom()
     return offset;
 }
 
-double get_progress_bar_width() { return get_detailed_value(group("progress_bar")["width"]); }
-double get_progress_bar_height() { return get_detailed_value(group("progress_bar")["height"]); }
-double get_progress_bar_offset_x() { return get_detailed_value(group("progress_bar")["offset_x"]); }
-double get_progress_bar_font_size() { return get_detailed_value(group("progress_bar")["font_size"]); }
-double get_progress_bar_progress_x() { return get_detailed_value(group("progress_bar_progress")["x"]); }
-double get_progress_bar_progress_y() { return get_detailed_value(group("progress_bar_progress")["y"]); }
-double get_progress_bar_progress_offset_x() { return get_detailed_value(group("progress_bar_progress")["offset_x"]); }
-double get_preloader_bgr_width() { return get_short_value(group("preloader_bgr")["width"]); }
-double get_preloader_bgr_height() { return get_short_value(group("preloader_bgr")["height"]); }
+double get_progress_bar_width()
+{
+    return get_detailed_value(group("progress_bar")["width"]);
+}
+double get_progress_bar_height()
+{
+    return get_detailed_value(group("progress_bar")["height"]);
+}
+double get_progress_bar_offset_x()
+{
+    return get_detailed_value(group("progress_bar")["offset_x"]);
+}
+double get_progress_bar_font_size()
+{
+    return get_detailed_value(group("progress_bar")["font_size"]);
+}
+double get_progress_bar_progress_x()
+{
+    return get_detailed_value(group("progress_bar_progress")["x"]);
+}
+double get_progress_bar_progress_y()
+{
+    return get_detailed_value(group("progress_bar_progress")["y"]);
+}
+double get_progress_bar_progress_offset_x()
+{
+    return get_detailed_value(group("progress_bar_progress")["offset_x"]);
+}
+double get_preloader_bgr_width()
+{
+    return get_short_value(group("preloader_bgr")["width"]);
+}
+double get_preloader_bgr_height()
+{
+    return get_short_value(group("preloader_bgr")["height"]);
+}
 
 double get_preloader_str_width(bool redesigned)
 {
@@ -271,10 +298,22 @@ double get_preloader_str_height(bool redesigned)
     return get_short_value(group(redesigned ? "preloader_str_redesign" : "preloader_str")["height"]);
 }
 
-double get_cut_background_width() { return cut_value("width"); }
-double get_cut_background_height() { return cut_value("height"); }
-int get_cut_background_x_parts() { return static_cast<int>(cut_value("x_parts")); }
-int get_cut_background_y_parts() { return static_cast<int>(cut_value("y_parts")); }
+double get_cut_background_width()
+{
+    return cut_value("width");
+}
+double get_cut_background_height()
+{
+    return cut_value("height");
+}
+int get_cut_background_x_parts()
+{
+    return static_cast<int>(cut_value("x_parts"));
+}
+int get_cut_background_y_parts()
+{
+    return static_cast<int>(cut_value("y_parts"));
+}
 
 std::string get_mirdo_preloader_video_name()
 {
@@ -282,10 +321,22 @@ std::string get_mirdo_preloader_video_name()
     return video["mirdo_video_name"].text() + get_postfix_name(video["postfixes"]);
 }
 
-std::string get_bundle_city_image_name() { return group("bundle_images")["city_image"].text(); }
-std::string get_bundle_caption_image_name() { return group("bundle_images")["caption"].text(); }
-std::string get_bundle_background_image_name() { return group("bundle_images")["background"].text(); }
-std::string get_mirdo_caption_image_name() { return group("mirdo_images")["caption"].text(); }
+std::string get_bundle_city_image_name()
+{
+    return group("bundle_images")["city_image"].text();
+}
+std::string get_bundle_caption_image_name()
+{
+    return group("bundle_images")["caption"].text();
+}
+std::string get_bundle_background_image_name()
+{
+    return group("bundle_images")["background"].text();
+}
+std::string get_mirdo_caption_image_name()
+{
+    return group("mirdo_images")["caption"].text();
+}
 
 int get_build_independent_language()
 {
@@ -308,11 +359,26 @@ std::string get_progress_bar_font_name()
     return font_for_prefix(lang_api::language_prefix(static_cast<vorn_language>(get_build_independent_language())));
 }
 
-bool is_support_redesign_logo() { return build_above("support_redesign_logo"); }
-bool is_support_new_default_splash() { return build_above("support_new_default_splash_screen"); }
-bool is_support_preload_video() { return build_above("support_preload_video"); }
-bool is_support_new_default_caption() { return build_above("support_new_default_caption"); }
-bool is_support_android_high_res() { return build_above("support_android_high_res"); }
+bool is_support_redesign_logo()
+{
+    return build_above("support_redesign_logo");
+}
+bool is_support_new_default_splash()
+{
+    return build_above("support_new_default_splash_screen");
+}
+bool is_support_preload_video()
+{
+    return build_above("support_preload_video");
+}
+bool is_support_new_default_caption()
+{
+    return build_above("support_new_default_caption");
+}
+bool is_support_android_high_res()
+{
+    return build_above("support_android_high_res");
+}
 
 bool is_bundle()
 {

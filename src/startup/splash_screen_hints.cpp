@@ -40,8 +40,7 @@ bool unisex_hint(std::string_view text)
 
 std::pair<double, std::string> splash_screen_module::get_random_hint()
 {
-    const std::string prefix =
-        lang_api::language_prefix(static_cast<vorn_language>(get_build_independent_language()));
+    const std::string prefix = lang_api::language_prefix(static_cast<vorn_language>(get_build_independent_language()));
     if (prefix != hints.language_prefix) {
         hints.language_prefix = prefix;
         hints.time_hints.clear();
@@ -78,7 +77,8 @@ std::pair<double, std::string> splash_screen_module::get_random_hint()
     }
     auto index = static_cast<std::size_t>(
         framework().cmd_processor().get_objects_checks().random_integer(1, static_cast<std::int64_t>(bound)) - 1);
-    if (hints.time_hints[index] == hints.last_random_hint_time && hints.text_hints[index] == hints.last_random_hint_text)
+    if (hints.time_hints[index] == hints.last_random_hint_time &&
+        hints.text_hints[index] == hints.last_random_hint_text)
         index = (index + 1) % hints.text_hints.size();
 
     const double time = hints.time_hints[index];
@@ -97,9 +97,8 @@ widget splash_screen_module::create_hint_shadow(const widget& parent)
     members.set("image_name", config.images_names.shadow);
     members.set("stretch", true);
     members.set("tag", "hint_shadow");
-    return framework().json_ui_manager().create_from_string(
-        describe(get_json_rect({0, 0, width(), height() * get_hint_shadow_vertical_size()}), members), "hint_shadow",
-        parent);
+    return create_from(
+        members, get_json_rect({0, 0, width(), height() * get_hint_shadow_vertical_size()}), "hint_shadow", parent);
 }
 
 widget splash_screen_module::create_hint_label(const widget& parent, std::string_view text)
@@ -125,7 +124,7 @@ widget splash_screen_module::create_hint_label(const widget& parent, std::string
     members.set("font", font);
     const std::string rect = get_json_rect({0, height() * offset, hint_label_width_share * width(),
         height() * (get_progress_bar_vertical_offset_from_bottom() - offset)});
-    return framework().json_ui_manager().create_from_string(describe(rect, members), "hint_label", parent);
+    return create_from(members, rect, "hint_label", parent);
 }
 
 void splash_screen_module::create_hint()

@@ -13,11 +13,6 @@ std::string number_text(double value)
     return to_text(value);
 }
 
-widget create_from(const json_value& members, std::string_view rect_member, std::string_view name, const widget& parent)
-{
-    return framework().json_ui_manager().create_from_string(describe(rect_member, members), name, parent);
-}
-
 json_value image_members(std::string_view image_name)
 {
     json_value members = json_value::object();
@@ -76,6 +71,11 @@ std::string describe(std::string_view rect_member, const json_value& members)
     if (rect_member.empty())
         return rest;
     return fmt::format("{{{}{}{}", rect_member, rest.size() > 2 ? "," : "", rest.substr(1));
+}
+
+widget create_from(const json_value& members, std::string_view rect_member, std::string_view name, const widget& parent)
+{
+    return framework().json_ui_manager().create_from_string(describe(rect_member, members), name, parent);
 }
 
 void dump_element_info(const widget& element, std::string_view description)
@@ -197,7 +197,8 @@ void splash_screen_module::dump_cut_background_rects() const
     conlog("[ splash screen ] visible background {}", rect_text(global_params.dialog_rect));
     const rectangle& part = global_params.cut_part_rect;
     conlog("[ splash screen ] full background {}",
-        rect_text({part.x, part.y, part.width * get_cut_background_x_parts(), part.height * get_cut_background_y_parts()}));
+        rect_text(
+            {part.x, part.y, part.width * get_cut_background_x_parts(), part.height * get_cut_background_y_parts()}));
 }
 
 void splash_screen_module::create_cut_background()
@@ -236,8 +237,8 @@ void splash_screen_module::create_caption_image()
         members.set("valign", "top");
         members.set("stretch", true);
         global_widgets.caption_image = create_from(members,
-            get_json_rect({x_offset, y_offset, get_caption_image_width(), get_caption_image_height()}),
-            "caption_image", global_widgets.holder);
+            get_json_rect({x_offset, y_offset, get_caption_image_width(), get_caption_image_height()}), "caption_image",
+            global_widgets.holder);
     } else {
         global_widgets.caption_image = create_from(members, "", "caption_image", global_widgets.holder);
         const vector2 size = global_widgets.caption_image.image_size();
@@ -255,8 +256,9 @@ void splash_screen_module::create_city_image()
     global_widgets.city_image = create_from(
         image_members(add_postfix(config.images_names.city_image)), "", "city_image", global_widgets.holder);
     const vector2 size = global_widgets.city_image.image_size();
-    global_widgets.city_image.set_rect({(width() - size.x) / 2 + width() * get_city_image_horizontal_offset_from_center(),
-        (height() - size.y) / 2 - height() * get_city_image_vertical_offset_from_center(), size.x, size.y});
+    global_widgets.city_image.set_rect(
+        {(width() - size.x) / 2 + width() * get_city_image_horizontal_offset_from_center(),
+            (height() - size.y) / 2 - height() * get_city_image_vertical_offset_from_center(), size.x, size.y});
     dump_element_info(global_widgets.city_image, "city image");
 }
 
@@ -287,8 +289,8 @@ void splash_screen_module::create_billboard()
 void splash_screen_module::update_background_rects()
 {
     auto& widgets = global_widgets;
-    if (config.use_custom_background && !config.use_cut_background && !widgets.background.empty()
-        && widgets.background.front()) {
+    if (config.use_custom_background && !config.use_cut_background && !widgets.background.empty() &&
+        widgets.background.front()) {
         widgets.background.front().set_rect(global_params.dialog_rect);
         conlog("[ splash screen ] custom background: {{ {} }}", rect_text(global_params.dialog_rect));
     }

@@ -54,11 +54,6 @@ json_value slice_image(std::string_view image_name, double inset)
     return members;
 }
 
-widget create_from(const json_value& members, std::string_view rect_member, std::string_view name, const widget& parent)
-{
-    return framework().json_ui_manager().create_from_string(describe(rect_member, members), name, parent);
-}
-
 millis clock_msec()
 {
     return framework().clock().tick();
@@ -90,8 +85,9 @@ void splash_screen_module::create_progress()
     std::vector<std::string> names;
     for (std::size_t i = 0; i < config.images_names.progress.size(); ++i) {
         const std::string image = add_postfix_ext(config.images_names.progress[i]);
-        const widget frame = create_from(slice_image(image, body_inset), get_json_rect_from_sizes(body_width, body_height),
-            fmt::format("progress_bar_widget_{}", i + 1), global_widgets.progress_plate);
+        const widget frame =
+            create_from(slice_image(image, body_inset), get_json_rect_from_sizes(body_width, body_height),
+                fmt::format("progress_bar_widget_{}", i + 1), global_widgets.progress_plate);
         const rectangle place = frame.rect();
         frame.set_custom_clip_rect(place).set_custom_clip(true);
         frame.set_rect({place.x - place.width, place.y, place.width, place.height}).set_visible(false);
@@ -124,9 +120,8 @@ void splash_screen_module::create_progress()
     global_widgets.progress_text = create_from(text, get_json_rect({0, 0, body_width - text_inset, body_height}),
         "progress_bar_text", global_widgets.progress_plate);
 
-    global_widgets.progress_frame =
-        create_from(slice_image(add_postfix_ext(config.images_names.progress_frame), inset),
-            get_json_rect({0, 0, bar_width, bar_height}), "progress_bar_frame", global_widgets.progress_plate);
+    global_widgets.progress_frame = create_from(slice_image(add_postfix_ext(config.images_names.progress_frame), inset),
+        get_json_rect({0, 0, bar_width, bar_height}), "progress_bar_frame", global_widgets.progress_plate);
 }
 
 void splash_screen_module::update_progress_text(std::string_view text)
@@ -287,7 +282,8 @@ void splash_screen_module::create_and_run_preloader_bgr(const dialog_getter& get
     members.set("alpha", 1);
     members.set("rotated", false);
     members.set("stretch", true);
-    global_widgets.preloader_bgr = create_from(members, rect_text(calc_mirdo_preloader_rect()), "preloader", current->host());
+    global_widgets.preloader_bgr =
+        create_from(members, rect_text(calc_mirdo_preloader_rect()), "preloader", current->host());
     global_widgets.tr_preloader_bgr = global_widgets.preloader_bgr;
     global_widgets.tr_preloader_bgr.add_animator(animation::sequence({
         animation::pause(partner_image_time),

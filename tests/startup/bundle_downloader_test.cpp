@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <source_location>
 #include "headless/game_driver.h"
 #include "headless/scenario/player.h"
 #include "startup/city_external_bundle_downloader.h"
+#include <source_location>
 
 namespace city {
 namespace {
@@ -78,7 +78,10 @@ TEST_F(bundle_downloads, a_level_up_with_nothing_pending_shows_nothing)
 
 class bundle_failures : public bundle_downloads {
 protected:
-    bundle_failures() : bundle_downloads(R"([{"succeeds": false, "reason": "timeout", "after_ms": 100}, {"after_ms": 300}])") {}
+    bundle_failures()
+        : bundle_downloads(R"([{"succeeds": false, "reason": "timeout", "after_ms": 100}, {"after_ms": 300}])")
+    {
+    }
 };
 
 TEST_F(bundle_failures, a_failure_in_the_background_shows_nothing_and_restarts_at_a_status_change)

@@ -41,8 +41,8 @@ TEST_F(loading_screen, build_checks_need_a_build_above_the_threshold)
 
 TEST_F(loading_screen, platform_version_from_eight_on)
 {
-    for (const auto& [version, expected] : {std::pair{"7.1", false}, {"8", true}, {"8.0", true}, {"12.4.1", true},
-             {"", false}, {"beta", false}}) {
+    for (const auto& [version, expected] :
+        {std::pair{"7.1", false}, {"8", true}, {"8.0", true}, {"12.4.1", true}, {"", false}, {"beta", false}}) {
         framework().device().platform_version = version;
         EXPECT_EQ(compare_version(), expected) << version;
     }
@@ -60,7 +60,8 @@ TEST_F(loading_screen, language_grid_keeps_to_five_rows)
     using namespace select_language_config;
     const struct {
         int count, columns, rows;
-    } cases[] = {{1, 2, 1}, {2, 2, 1}, {9, 2, 5}, {10, 2, 5}, {11, 3, 4}, {12, 3, 4}, {13, 3, 5}, {15, 3, 5}, {16, 4, 4}};
+    } cases[] = {
+        {1, 2, 1}, {2, 2, 1}, {9, 2, 5}, {10, 2, 5}, {11, 3, 4}, {12, 3, 4}, {13, 3, 5}, {15, 3, 5}, {16, 4, 4}};
     for (const auto& [count, columns, rows] : cases) {
         const auto grid = get_rows_columns_count(count);
         ASSERT_TRUE(grid) << count;
@@ -79,8 +80,7 @@ TEST(consent_pages, postfixes_per_language)
         const char* prefix;
         const char* terms;
         const char* privacy;
-    } cases[] = {
-        {"es", "sp", "sp"}, {"zh", "cn", "cn"}, {"zhtw", "cn", "tw"}, {"de", "de", "de"}, {"ko", "ko", "ko"}};
+    } cases[] = {{"es", "sp", "sp"}, {"zh", "cn", "cn"}, {"zhtw", "cn", "tw"}, {"de", "de", "de"}, {"ko", "ko", "ko"}};
     for (const auto& [prefix, terms, privacy] : cases) {
         EXPECT_EQ(get_modified_postfix(prefix, false), terms) << prefix;
         EXPECT_EQ(get_modified_postfix(prefix, true), privacy) << prefix;

@@ -67,7 +67,8 @@ void language_service::set_language(vorn_language language)
     trace("language {}", lang_api::language_prefix(language));
 }
 
-void language_service::set_available_localizations(std::vector<vorn_language> shown, std::vector<vorn_language> selectable)
+void language_service::set_available_localizations(
+    std::vector<vorn_language> shown, std::vector<vorn_language> selectable)
 {
     trace("available localizations {} / {}", prefixes(shown), prefixes(selectable));
     m_shown = std::move(shown);

@@ -5,7 +5,20 @@
 namespace city {
 
 /// The interface languages that the engine knows.
-enum vorn_language { ru_lang, en_lang, de_lang, es_lang, fr_lang, it_lang, pt_lang, tr_lang, jp_lang, ko_lang, zh_lang, zhtw_lang };
+enum vorn_language {
+    ru_lang,
+    en_lang,
+    de_lang,
+    es_lang,
+    fr_lang,
+    it_lang,
+    pt_lang,
+    tr_lang,
+    jp_lang,
+    ko_lang,
+    zh_lang,
+    zhtw_lang
+};
 
 namespace lang_api {
 

@@ -50,7 +50,8 @@ class external_bundles_progress_dlg final : public dialog {
     {
         dont_close_by_back_button = true;
         load_content(bundle_progress_window_name);
-        find_child("progress_title").set_caption(tr("*CityWillForceDownloadExternalBundlesCaption", "New files available!"));
+        find_child("progress_title")
+            .set_caption(tr("*CityWillForceDownloadExternalBundlesCaption", "New files available!"));
     }
     bool on_end_dialog() override { return false; }
 };
@@ -58,16 +59,14 @@ class external_bundles_progress_dlg final : public dialog {
 } // namespace
 
 startup_engine_config::startup_engine_config(json_view source)
-    : build(source["build"].as_integer() ? std::optional<int>(static_cast<int>(source["build"].integer())) : std::nullopt),
-      revision(source["revision"].as_text()),
-      language(source["language"].text()),
-      os_language(source["os_language"].text()),
-      build_languages(source["build_languages"].texts()),
-      available_text(source["available_text"].is_array() ? std::optional(source["available_text"].texts()) : std::nullopt),
-      show_preloader(source["show_preloader"].flag()),
-      eula_base_url(source["eula_base_url"].text()),
-      policy_base_url(source["policy_base_url"].text()),
-      use_query_cdn(source["use_query_cdn"].flag()),
+    : build(source["build"].as_integer() ? std::optional<int>(static_cast<int>(source["build"].integer()))
+                                         : std::nullopt),
+      revision(source["revision"].as_text()), language(source["language"].text()),
+      os_language(source["os_language"].text()), build_languages(source["build_languages"].texts()),
+      available_text(
+          source["available_text"].is_array() ? std::optional(source["available_text"].texts()) : std::nullopt),
+      show_preloader(source["show_preloader"].flag()), eula_base_url(source["eula_base_url"].text()),
+      policy_base_url(source["policy_base_url"].text()), use_query_cdn(source["use_query_cdn"].flag()),
       client_images_revision(source["client_images_revision"].text()),
       custom_font_available(source["custom_font_available"].flag(true)),
       external_bundle_version(static_cast<int>(source["external_bundle_version"].integer())),
@@ -184,8 +183,8 @@ void bundle_progress_window::set_progress(double value) const
 void bundle_progress_window::set_progress_text_key(std::string_view key, std::string_view default_text) const
 {
     const std::string format = key.empty() ? std::string(default_text) : tr(key, default_text);
-    const std::string shown = replace_all(
-        replace_all(format, "%@", to_text(std::floor(m_progress * percent))), "%%", "%");
+    const std::string shown =
+        replace_all(replace_all(format, "%@", to_text(std::floor(m_progress * percent))), "%%", "%");
     m_window.find_child("progress_text").set_caption(shown);
 }
 
@@ -209,7 +208,8 @@ bool bundle_service::bundle_exists(const std::string& path, vorn_external_bundle
     return documents().file_exist(path);
 }
 
-void bundle_service::download_file(const std::string& local_path, const std::string& net_path, download_delegate delegate)
+void bundle_service::download_file(
+    const std::string& local_path, const std::string& net_path, download_delegate delegate)
 {
     trace("bundle download {}", net_path);
     scripted_download plan;
@@ -228,8 +228,8 @@ void bundle_service::update(millis tick)
         const auto& plan = download->plan;
         const millis gone = tick - *download->started;
         const std::size_t steps = plan.progress.size() + 1;
-        while (download->reported < plan.progress.size()
-            && gone >= plan.duration * static_cast<millis>(download->reported + 1) / static_cast<millis>(steps)) {
+        while (download->reported < plan.progress.size() &&
+            gone >= plan.duration * static_cast<millis>(download->reported + 1) / static_cast<millis>(steps)) {
             const double value = plan.progress[download->reported++];
             run_hook("on_progress", [&] { download->delegate.on_progress(value); });
         }
@@ -306,7 +306,8 @@ window startup_host::open_splash_screen(bool need_to_show_preloader)
     end_splash_screen();
     m_desktop_rect = desktop().rect();
     m_preload_finished = false;
-    m_splash = create_dialog(splash_screen_name, splash_screen_fields{.need_to_show_preloader = need_to_show_preloader});
+    m_splash =
+        create_dialog(splash_screen_name, splash_screen_fields{.need_to_show_preloader = need_to_show_preloader});
     m_splash.do_non_modal();
     return m_splash;
 }
@@ -374,10 +375,11 @@ void register_startup_engine(engine& host)
     const auto& folder = host.add_component<file_api>();
     auto& bundles = host.add_component<bundle_service>();
     for (const json_view download : config.downloads)
-        bundles.script({.progress = download["progress"].is_array() ? numbers_of(download["progress"]) : std::vector<double>{0.5},
-            .succeeds = download["succeeds"].flag(true),
-            .reason = download["reason"].text("connection lost"),
-            .duration = std::max<millis>(download["after_ms"].integer(1000), 0)});
+        bundles.script(
+            {.progress = download["progress"].is_array() ? numbers_of(download["progress"]) : std::vector<double>{0.5},
+                .succeeds = download["succeeds"].flag(true),
+                .reason = download["reason"].text("connection lost"),
+                .duration = std::max<millis>(download["after_ms"].integer(1000), 0)});
     for (const int version : config.stored_bundles)
         folder.write_file(folder.get_documents_path(bundles.external_bundle_file_name(version), "zip"), "bundle");
 

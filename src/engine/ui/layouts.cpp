@@ -40,8 +40,8 @@ constexpr int tile_both = 3;
 
 ninepatch_info ninepatch_from(json_view info)
 {
-    ninepatch_info read{.tile_flag = info["tile"].text() == "both" ? tile_both : 0,
-        .draw_center = info["draw_center"].flag(true)};
+    ninepatch_info read{
+        .tile_flag = info["tile"].text() == "both" ? tile_both : 0, .draw_center = info["draw_center"].flag(true)};
     for (std::size_t side = 0; side < read.offsets.size(); ++side)
         read.offsets[side] = info["offsets"].at(static_cast<std::int64_t>(side)).number();
     return read;
