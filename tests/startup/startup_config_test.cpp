@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/platform/device.h"
+#include "engine/startup/startup_platform.h"
 #include "harness/game_test.h"
 #include "startup/city_select_language_config.h"
 #include "startup/gdpr_dlg.h"
@@ -72,6 +73,19 @@ TEST_F(loading_screen, language_grid_keeps_to_five_rows)
     EXPECT_EQ(get_dialog_size({360, 160}), vector2(390, 260));
     play("device tablet");
     EXPECT_EQ(get_dialog_size(*get_background_size({3, 4})), vector2(606, 406));
+}
+
+TEST_F(loading_screen, the_billboard_stands_at_the_bottom_right_and_follows_a_resize)
+{
+    splash_config().use_billboard = true;
+    play(R"(
+        open splash_screen
+        expect log "[ splash screen ] change background for using billboard"
+        expect widget billboard_image image_name=billboard width=120 height=90 x~993.28 y=0
+        device pixels=1280x640
+        wait 20ms
+        expect widget billboard_image x~1134.4 y=0
+    )");
 }
 
 TEST(consent_pages, postfixes_per_language)

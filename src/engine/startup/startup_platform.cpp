@@ -64,7 +64,7 @@ startup_engine_config::startup_engine_config(json_view source)
       revision(source["revision"].as_text()), language(source["language"].text()),
       os_language(source["os_language"].text()), build_languages(source["build_languages"].texts()),
       available_text(
-          source["available_text"].is_array() ? std::optional(source["available_text"].texts()) : std::nullopt),
+          source["available_text"].as_bool() == false ? std::nullopt : std::optional(source["available_text"].texts())),
       show_preloader(source["show_preloader"].flag()), eula_base_url(source["eula_base_url"].text()),
       policy_base_url(source["policy_base_url"].text()), use_query_cdn(source["use_query_cdn"].flag()),
       client_images_revision(source["client_images_revision"].text()),

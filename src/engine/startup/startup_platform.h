@@ -18,7 +18,7 @@ struct startup_engine_config {
     std::string language;    ///< A prefix; empty keeps the engine's.
     std::string os_language; ///< The same for the device.
     std::vector<std::string> build_languages;
-    /// Null: the engine has no such list.
+    /// `false`: the engine has no such list; absent: an empty one.
     std::optional<std::vector<std::string>> available_text;
     bool show_preloader = false;
     std::string eula_base_url;
