@@ -193,7 +193,7 @@ void city_external_bundle_downloader::check_any_download_stopped()
 void city_external_bundle_downloader::check_all_stopted()
 {
     if (!something_is_loading())
-        native_bundles().on_all_external_bundles_download_comlete();
+        return native_bundles().on_all_external_bundles_download_comlete();
     if (!is_progress_window_visible())
         return;
     if (std::ranges::any_of(m_tasks, [](const task_ptr& task) { return !task->stopted; }))

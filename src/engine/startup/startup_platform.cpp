@@ -70,7 +70,8 @@ startup_engine_config::startup_engine_config(json_view source)
       client_images_revision(source["client_images_revision"].text()),
       custom_font_available(source["custom_font_available"].flag(true)),
       external_bundle_version(static_cast<int>(source["external_bundle_version"].integer())),
-      video_length(source["video_length_ms"].integer(3000))
+      video_length(source["video_length_ms"].integer(3000)),
+      progress_speed(source["progress_speed"].number(0.01))
 {
     downloads = source["downloads"].elements();
     for (const std::int64_t version : source["stored_bundles"].integers())
@@ -389,6 +390,7 @@ void register_startup_engine(engine& host)
     started.open_splash_screen(config.show_preloader);
     if (auto* splash = started.entry_points())
         run_hook(splash_screen_name, [&] {
+            splash->set_progress_speed(config.progress_speed);
             splash->set_progress_text(tr("*LoadingProgressState", "Loading the city"));
             splash->set_progress(progress_before_state);
         });

@@ -29,6 +29,8 @@ struct startup_engine_config {
     int external_bundle_version = 0;
     std::vector<int> stored_bundles;
     millis video_length = 3000;
+    /// The pace that the engine reports to the loading screen at start.
+    double progress_speed = 0.01;
     /// How the downloads go, one after another, before a scenario scripts more.
     std::vector<json_view> downloads;
 };
