@@ -150,7 +150,6 @@ void splash_screen_module::create_background()
     members.set("stretch", true);
     global_widgets.background = {
         create_from(members, rect_text(global_params.dialog_rect), "background", global_widgets.holder)};
-    dump_element_info(global_widgets.background.front(), "background");
 }
 
 void splash_screen_module::calc_cut_background_params()
