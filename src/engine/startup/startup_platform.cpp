@@ -70,8 +70,7 @@ startup_engine_config::startup_engine_config(json_view source)
       client_images_revision(source["client_images_revision"].text()),
       custom_font_available(source["custom_font_available"].flag(true)),
       external_bundle_version(static_cast<int>(source["external_bundle_version"].integer())),
-      video_length(source["video_length_ms"].integer(3000)),
-      progress_speed(source["progress_speed"].number(0.01))
+      video_length(source["video_length_ms"].integer(3000)), progress_speed(source["progress_speed"].number(0.01))
 {
     downloads = source["downloads"].elements();
     for (const std::int64_t version : source["stored_bundles"].integers())
@@ -130,22 +129,43 @@ splash_video_player& splash_video_preloader()
 
 file_api::file_api()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / documents_template).string();
-    if (const char* made = mkdtemp(pattern.data()))
-        m_folder = made;
-    else
-        fail("the documents folder cannot be made");
+    m_folder = make_folder();
+    m_owner = getpid();
 }
 
 file_api::~file_api()
 {
+    // A forked copy of the game that never touched its documents leaves the folder to the process that made it.
+    if (getpid() != m_owner)
+        return;
     std::error_code ignored;
     std::filesystem::remove_all(m_folder, ignored);
 }
 
+std::string file_api::make_folder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / documents_template).string();
+    if (!mkdtemp(pattern.data()))
+        fail("the documents folder cannot be made");
+    return pattern;
+}
+
+const std::string& file_api::folder() const
+{
+    // A forked copy of the game gets a copy of the documents, so that it changes nothing of the original's.
+    if (getpid() != m_owner) {
+        const std::string copy = make_folder();
+        std::error_code ignored;
+        std::filesystem::copy(m_folder, copy, std::filesystem::copy_options::recursive, ignored);
+        m_folder = copy;
+        m_owner = getpid();
+    }
+    return m_folder;
+}
+
 std::string file_api::get_documents_path(std::string_view name, std::string_view extension) const
 {
-    return fmt::format("{}/{}.{}", m_folder, name, extension);
+    return fmt::format("{}/{}.{}", folder(), name, extension);
 }
 
 bool file_api::file_exist(const std::string& path) const

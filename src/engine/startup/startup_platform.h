@@ -90,7 +90,11 @@ public:
     bool write_file(const std::string& path, std::string_view content) const;
 
 private:
-    std::string m_folder;
+    static std::string make_folder();
+    const std::string& folder() const;
+
+    mutable std::string m_folder;
+    mutable int m_owner = 0; ///< The process whose folder it is, which removes it.
 };
 
 file_api& documents();
