@@ -6,6 +6,7 @@
 #include "craft/register.h"
 #include "military/register.h"
 #include "neighborhood/register.h"
+#include "startup/register.h"
 #include "ui_common/register.h"
 
 namespace city {
@@ -19,6 +20,7 @@ void register_features(engine& host)
     register_competitions(host);
     register_military(host);
     register_neighborhood(host);
+    register_startup(host);
 }
 
 } // namespace city

@@ -16,6 +16,9 @@ public:
 
     explicit game_field(city_game& game) : m_game(game) {}
 
+    /// Set while play waits behind one of the engine's windows, such as that of a download.
+    bool timer_locked = false;
+
     game_object* get_object_by_id(object_id id);
     object_list get_objects_by_quest_tag(std::string_view tag);
     object_list get_objects_by_type_name(std::string_view type_name);
