@@ -213,6 +213,29 @@ public:
     void close_show_neighborhood_dlg() const;
     void close_neighborhood_user_tooltip() const;
     std::string get_center_nagivate_object() const;
+    // The room, the command parameters, experience and level-ups, and the top panel.
+
+    const std::optional<std::string>& get_neighborhood_id() const { return m_own_neighborhood_id; }
+    static int get_neighborhood_room_id() { return NEIGHBORHOOD_ROOM_ID; }
+    std::string get_neighborhood_room_caption() const;
+    /// What the engine adds to a command that goes out: the room's update time on a field-changing command, and in
+    /// the room the clan of the field on screen.
+    command_params add_command_additional_param(const vorn_command& command) const;
+    bool need_send_update_field_param(const vorn_command& command) const;
+    std::string get_neighborhood_id_from_neighborhood_location(const vorn_command& command) const;
+    void on_exp_changed(std::optional<amount> new_exp, std::optional<std::string> contributor_id);
+    /// Queues the level-up window once for a level that the player has not been shown.
+    void check_level_up();
+    void send_level_up(std::optional<amount> exp, callback on_complete = {}, callback on_error = {}) const;
+    bool is_active_material_request() const;
+    bool create_custom_progress_bar(const widget& parent);
+    bool update_custom_progress_bar(const widget& parent);
+    bool init_custom_avalble_resource(const widget& parent);
+    bool destroy_not_friend_custom_resources(const widget& parent);
+    void update_custom_resources();
+    void update_progress_bar();
+    void on_timer(millis tick) override;
+
     std::vector<area_limit> get_area_limits() const;
     void update_area_limits(std::vector<area_limit> limits) const;
     bool check_area_limit_for_build_object(const game_object* object) const;
@@ -264,7 +287,12 @@ private:
     std::optional<std::string> m_xml_owner_neighborhood_id;
     neighborhood_parser::pair_list m_lvl_ups_viewed;
     name_map<bool> m_requests_unlock_skin;
-    neighborhood_parser::pair_list m_last_local_lvl_up_info;
+    /// The clan and level of the last level-up window queued.
+    struct local_level_up {
+        std::string nd_id;
+        int nd_lvl = 0;
+    };
+    local_level_up m_last_local_lvl_up_info;
     std::optional<object_id> m_headquarters_buildsite;
     std::optional<std::string> m_previous_field_owner;
     std::vector<callback> m_friends_update_functions;
