@@ -3,6 +3,7 @@
 #include "core/additional_command_processor.h"
 #include "engine/module.h"
 #include "engine/platform/networks.h"
+#include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_cache.h"
 #include "neighborhood/core/neighborhood_parser.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
@@ -213,6 +214,33 @@ public:
     void close_show_neighborhood_dlg() const;
     void close_neighborhood_user_tooltip() const;
     std::string get_center_nagivate_object() const;
+    // Room entry, material help and the order houses.
+
+    /// Which slot of which order house is asked for.
+    struct order_request {
+        std::optional<object_id> house_id;
+        std::optional<std::int64_t> slot_number;
+        std::int64_t version = 0;
+    };
+
+    void enter_neighborhood_room(std::string_view neighborhood_id, std::optional<std::string> target = {});
+    void enter_own_neighborhood_room_custom_cb(callback on_complete = {}, callback on_error = {});
+    void ask_choose_material(object_type_id material, callback on_success = {}, callback on_error = {});
+    /// At once off the cooldown, else through the waiting window.
+    void try_ask_choose_material(object_type_id material, object_id object, callback on_chat_ask = {});
+    void success_ask_choose_material_cb(object_type_id material);
+    void send_local_help_request(object_type_id material);
+    void skip_material_cooldown(callback on_success = {}, callback on_error = {});
+    void send_commit_material_request(
+        object_type_id material, std::string_view user_id, callback on_success = {}, callback on_error = {});
+    callback append_update_room_callback(callback on_success = {}) const;
+    void room_field_update_recieved(std::string_view time);
+    void send_update_room(std::string_view time, callback on_success = {}, callback on_error = {}) const;
+    void send_neighborhood_item_port_get_order(
+        const order_request& request, callback on_complete = {}, callback on_error = {}) const;
+    void send_neighborhood_item_get_order(const order_request& request, std::string_view item_ids,
+        callback on_complete = {}, callback on_error = {}) const;
+
     // The room, the command parameters, experience and level-ups, and the top panel.
 
     const std::optional<std::string>& get_neighborhood_id() const { return m_own_neighborhood_id; }
@@ -268,6 +296,10 @@ private:
     std::optional<bool> role_map_entry(
         std::optional<int> role, const name_map<bool>& (role_ability::*map)() const) const;
     void refresh_headquarters_emblem() const;
+    bool check_order_slot(const order_request& request, bool is_port, callback& on_error) const;
+    callback slot_error_callback(const order_request& request, callback on_error) const;
+    neighborhood_commands::get_order_params order_params(
+        const order_request& request, std::optional<std::string> item_ids) const;
 
     neighborhood_cache m_cache;
 
