@@ -11,7 +11,8 @@ namespace {
 /// The order slots of one administration house, 9101, and one port house, 9100.
 class held_slots final : public order_slots_service {
 public:
-    order_slot* get_order_by_item_and_index(std::string_view house, std::int64_t index, std::int64_t version, bool) override
+    order_slot* get_order_by_item_and_index(
+        std::string_view house, std::int64_t index, std::int64_t version, bool) override
     {
         for (auto& [id, slot] : slots)
             if (id == house && slot.data_index == index && slot.data_version == version)
@@ -52,7 +53,7 @@ TEST_F(clan_room, entering_the_own_room_travels_there_and_looks_at_the_capital)
     mark();
     manager().enter_neighborhood_room("44");
     settle();
-    play("expect not trace travel") ;
+    play("expect not trace travel");
 }
 
 TEST_F(clan_room, an_order_slot_is_taken_only_when_free_and_comes_back_after_an_error)

@@ -12,6 +12,7 @@
 namespace city {
 class engine;
 class game_object;
+struct neighborhood_area;
 struct role_ability;
 struct neighborhood_level;
 struct shop_sale;
@@ -213,7 +214,7 @@ public:
     void close_main_neighborhood_dlg() const;
     void close_show_neighborhood_dlg() const;
     void close_neighborhood_user_tooltip() const;
-    std::string get_center_nagivate_object() const;
+
     // Room entry, material help and the order houses.
 
     /// Which slot of which order house is asked for.
@@ -264,9 +265,46 @@ public:
     void update_progress_bar();
     void on_timer(millis tick) override;
 
+    // The room's buildings.
+
+    /// A clan material and the player's stored units of it.
+    struct material_count {
+        std::string name;
+        amount quantity = 0;
+    };
+
+    void neighborhood_item_apply_material(object_id item_id, std::string_view klass, object_type_id material_id,
+        amount quantity, callback on_complete = {}, callback on_error = {}) const;
+    /// Whether one unit from storage was handed on.
+    bool apply_barn_item(object_id item_id, object_type_id material_id, callback on_complete = {}) const;
+    void neighborhood_item_apply_all_materials_with_barn(object_id item_id, std::string_view klass,
+        std::string_view m_ids, std::string_view m_quantities, callback on_complete = {}, callback on_error = {}) const;
+    void neighborhood_item_create(
+        vector2 pos, std::string_view klass, callback on_complete = {}, callback on_error = {}) const;
+    void neighborhood_request_item_skin_unlock_buildsite(
+        object_id item_id, std::string_view klass, callback on_complete = {}, callback on_error = {}) const;
+    void neighborhood_item_unlock_buildsite(
+        const game_object& object, std::string_view klass, callback on_complete = {}, callback on_error = {}) const;
+    /// "id:replaces" of a clan buildsite, "object" for anything else.
+    std::string create_request_unlock_skin_key(game_object* object) const;
+    void save_request_on_unlock_skin(game_object* object);
+    void reset_request_on_unlock_skin(game_object* object);
+    bool is_available_unlock_skin_request(game_object* object) const;
     std::vector<area_limit> get_area_limits() const;
     void update_area_limits(std::vector<area_limit> limits) const;
     bool check_area_limit_for_build_object(const game_object* object) const;
+    bool check_area_limit_for_apply_material_in_object(const game_object* object) const;
+    std::string culc_building_key(vector2 position) const;
+    std::int64_t culc_seed(std::int64_t seed) const;
+    std::int64_t culc_rund_number(std::int64_t seed) const;
+    std::vector<material_count> get_neighborhood_materials_in_barn() const;
+    amount get_quantity_neighborhood_materials_in_barn() const;
+    std::string get_area_name_key(int area_num) const;
+    const std::map<int, neighborhood_area>* get_neighborhood_areas_config() const;
+    std::string get_center_nagivate_object() const;
+    void show_build_resource_object(const game_object& object) const;
+    void on_update_building() const;
+
     bool is_in_neighborhood_room() const;
     static bool is_neighborhood_room(int room_id) { return room_id == NEIGHBORHOOD_ROOM_ID; }
     millis get_next_material_request_left_msec() const;
@@ -318,7 +356,7 @@ private:
     std::optional<std::string> m_current_field_neighborhood_id;
     std::optional<std::string> m_xml_owner_neighborhood_id;
     neighborhood_parser::pair_list m_lvl_ups_viewed;
-    name_map<bool> m_requests_unlock_skin;
+    name_map<std::int64_t> m_requests_unlock_skin; ///< Key to the server second of the request.
     /// The clan and level of the last level-up window queued.
     struct local_level_up {
         std::string nd_id;

@@ -76,8 +76,8 @@ void neighborhood_manager::enter_neighborhood_room(std::string_view neighborhood
     if (is_own_neighborhood_id(std::string(neighborhood_id)).value_or(false)) {
         framework().windows().close_all_modals();
         if (!game().is_own_field())
-            rooms.leave_friend_field(NEIGHBORHOOD_ROOM_ID, neighborhood_id,
-                guard([this] { validate_neighborhood_owner_room(); }));
+            rooms.leave_friend_field(
+                NEIGHBORHOOD_ROOM_ID, neighborhood_id, guard([this] { validate_neighborhood_owner_room(); }));
         else
             rooms.enter_room(NEIGHBORHOOD_ROOM_ID, on_room, show_need_connect_message, clans);
         return;
@@ -215,8 +215,8 @@ void neighborhood_manager::send_update_room(std::string_view time, callback on_s
 bool neighborhood_manager::check_order_slot(const order_request& request, bool is_port, callback& on_error) const
 {
     const auto refuse = [&](std::string_view reason) {
-        errlog("[neighborhood_manager:{}] {}", is_port ? "send_neighborhood_item_port_get_order" :
-                                                         "send_neighborhood_item_get_order", reason);
+        errlog("[neighborhood_manager:{}] {}",
+            is_port ? "send_neighborhood_item_port_get_order" : "send_neighborhood_item_get_order", reason);
         call_if_set(on_error);
         return false;
     };
@@ -249,9 +249,8 @@ callback neighborhood_manager::slot_error_callback(const order_request& request,
 {
     return [request, on_error = std::move(on_error)] {
         if (order_slots_service* slots = order_slots())
-            if (order_slot* slot = slots->get_order_by_item_and_index(
-                    std::to_string(request.house_id.value_or(0)), request.slot_number.value_or(0), request.version,
-                    true))
+            if (order_slot* slot = slots->get_order_by_item_and_index(std::to_string(request.house_id.value_or(0)),
+                    request.slot_number.value_or(0), request.version, true))
                 slot->ready = slot_ready_state::wait;
         call_if_set(on_error);
     };
@@ -262,8 +261,8 @@ void neighborhood_manager::send_neighborhood_item_port_get_order(
 {
     if (!check_order_slot(request, true, on_error))
         return;
-    neighborhood_commands::send_neighborhood_item_port_get_order(order_params(request, std::nullopt),
-        std::move(on_complete), slot_error_callback(request, std::move(on_error)));
+    neighborhood_commands::send_neighborhood_item_port_get_order(
+        order_params(request, std::nullopt), std::move(on_complete), slot_error_callback(request, std::move(on_error)));
 }
 
 void neighborhood_manager::send_neighborhood_item_get_order(
