@@ -6,6 +6,7 @@
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_cache.h"
 #include "neighborhood/core/neighborhood_parser.h"
+#include "neighborhood/records/chat_records.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/services/room_services.h"
 
@@ -308,6 +309,37 @@ public:
     bool is_in_neighborhood_room() const;
     static bool is_neighborhood_room(int room_id) { return room_id == NEIGHBORHOOD_ROOM_ID; }
     millis get_next_material_request_left_msec() const;
+
+    // The doors into the clan's chat.
+
+    chat_message_list* get_common_messages() const;
+    chat_message_list* get_notification_messages() const;
+    chat_message_list* get_managment_messages() const;
+    int get_common_messages_count() const;
+    int get_notification_messages_count() const;
+    int get_managment_messages_count() const;
+    std::optional<object_type_id> get_material_id() const;
+    std::optional<object_id> get_object_id() const;
+    void clear_material_id() const;
+    void clear_object_id() const;
+    bool check_and_update_material_request_message(std::string_view user_id) const;
+    void set_next_material_request_time(double time) const;
+    const chat_message* get_last_received_message() const;
+    bool can_send_message() const;
+    bool is_smartfox_available() const;
+    void remove_join_requests(std::string_view user_id) const;
+    bool send_message(std::string_view text);
+    bool send_notification_message(std::string_view text);
+    void send_cancel_unlock_skin(const chat_message& request);
+    void try_update_user_active(const chat_message& message);
+    void on_app_suspend() const;
+    void reset_unread_common_messages() const;
+    void reset_unread_notification_messages() const;
+    void reset_unread_managment_messages() const;
+    void reset_messages() const;
+    /// What the chat button shows: join requests only for those who may answer them.
+    int get_all_unread_message_count() const;
+    void reload_last_read_time_message() const;
 
     // Commands on their way out: in the clan's room they carry the own clan's id.
 
