@@ -44,21 +44,42 @@ const item_amounts& vorn_clans_buildsite_base::get_materials_quantity() const
     return native().applied_materials;
 }
 
-void vorn_clans_buildsite_base::add_local_material(std::string_view material, amount quantity)
+void vorn_clans_buildsite_base::add_local_material(std::string_view stage, object_type_id material, amount quantity)
 {
     game_object& building = field().touch(native());
-    building.applied_materials[std::string(material)] += quantity;
+    building.facet<clans_buildsite_state>()->local_materials[std::string(stage)][material] += quantity;
 }
 
-void vorn_clans_buildsite_base::del_local_material(std::string_view material, amount quantity)
+void vorn_clans_buildsite_base::del_local_material(std::string_view stage, object_type_id material, amount quantity)
 {
     game_object& building = field().touch(native());
-    const auto found = building.applied_materials.find(material);
-    if (found == building.applied_materials.end())
+    auto& by_stage = building.facet<clans_buildsite_state>()->local_materials;
+    const auto found_stage = by_stage.find(std::string(stage));
+    if (found_stage == by_stage.end())
+        return;
+    const auto found = found_stage->second.find(material);
+    if (found == found_stage->second.end())
         return;
     found->second -= quantity;
     if (found->second <= 0)
-        building.applied_materials.erase(found);
+        found_stage->second.erase(found);
+    if (found_stage->second.empty())
+        by_stage.erase(found_stage);
+}
+
+amount vorn_clans_buildsite_base::get_local_material(std::string_view stage, object_type_id material) const
+{
+    const auto& by_stage = native().facet<clans_buildsite_state>()->local_materials;
+    const auto found_stage = by_stage.find(std::string(stage));
+    if (found_stage == by_stage.end())
+        return 0;
+    const auto found = found_stage->second.find(material);
+    return found == found_stage->second.end() ? 0 : found->second;
+}
+
+void vorn_clans_buildsite_base::set_build_unlocked(bool unlocked)
+{
+    field().touch(native()).facet<clans_buildsite_state>()->m_build_unlocked = unlocked;
 }
 
 vorn_clans_buildsite_base* as_clans_buildsite(game_object& object)

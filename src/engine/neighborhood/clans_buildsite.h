@@ -22,6 +22,9 @@ public:
 
     std::string replaces;
     bool m_build_unlocked = true;
+    /// Units put in here that the server has not yet confirmed: by stage marker, material type id to units. Kept only
+    /// while the game runs.
+    std::map<std::string, std::map<object_type_id, amount>> local_materials;
 };
 
 /// A staged building of the clan's room.
@@ -31,9 +34,13 @@ public:
     bool is_build_unlocked() const;
     /// The units put into the current stage, by material type name.
     const item_amounts& get_materials_quantity() const;
-    /// A unit put in before the server has answered; undone with the command that put it.
-    void add_local_material(std::string_view material, amount quantity);
-    void del_local_material(std::string_view material, amount quantity);
+    /// Units put into a stage before the server has confirmed them; undone with the command that put them.
+    void add_local_material(std::string_view stage, object_type_id material, amount quantity);
+    /// Once the server has spoken of them.
+    void del_local_material(std::string_view stage, object_type_id material, amount quantity);
+    amount get_local_material(std::string_view stage, object_type_id material) const;
+    /// The cycled kind's unlock of its stage.
+    void set_build_unlocked(bool unlocked);
     /// Recomputes which picture of its cycle the building shows.
     virtual void culc_appearance_info() {}
 };
