@@ -32,6 +32,8 @@ struct application_info {
 };
 
 struct platform_info {
+    /// The store that the build is for, such as "wstore".
+    std::string platform_name = "headless";
     bool hd_build = false;
     bool is_internet_available = true;
 };

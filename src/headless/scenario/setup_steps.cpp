@@ -46,6 +46,7 @@ void set_device_trait(std::string_view trait)
     else if (trait == "phone_6") device.device_model = device_model_phone_6;
     else if (trait == "phone_6_plus") device.device_model = device_model_phone_6_plus;
     else if (trait == "hd_build") platform.hd_build = true;
+    else if (trait == "wstore") platform.platform_name = "wstore";
     else if (trait == "offline") platform.is_internet_available = false;
     else if (trait == "online") platform.is_internet_available = true;
     else fail("\"{}\" describes no device", trait);
@@ -98,8 +99,10 @@ void set_setting(scenario_player&, step_arguments& arguments)
         settings.gold_warning_enabled = arguments.flag();
     else if (arguments.accept("post_to_wall_enabled"))
         settings.post_to_wall_enabled = arguments.flag();
+    else if (arguments.accept("priority_friends_name"))
+        settings.priority_friends_name = arguments.flag();
     else
-        fail("the settings are gold_warning_enabled and post_to_wall_enabled");
+        fail("the settings are gold_warning_enabled, post_to_wall_enabled and priority_friends_name");
 }
 
 void set_seed(scenario_player&, step_arguments& arguments)
