@@ -42,6 +42,14 @@ struct marketplace_config {
     const marketplace_slot_config* get_marketplace_slot_config_by_index(std::int64_t index) const;
 };
 
+/// What the marketplace reads of a material's object info.
+struct marketplace_item {
+    explicit marketplace_item(json_view source) : marketplace(source["marketplace"].flag()) {}
+
+    /// The material may be sold on the marketplace.
+    bool marketplace = false;
+};
+
 /// Null when the game has none.
 const marketplace_config* get_marketplace_config();
 
