@@ -9,6 +9,8 @@
 #include "marketplace/buildings/scriptable_marketplace_buildsite.h"
 #include "marketplace/commands/marketplace_list_cmds.h"
 #include "marketplace/commands/marketplace_own_slot_cmds.h"
+#include "marketplace/dialogs/city_marketplace_own_slot.h"
+#include "marketplace/dialogs/city_marketplace_owner_offer_dlg.h"
 #include "marketplace/marketplace_scripting_common.h"
 #include "marketplace/marketplace_windows.h"
 
@@ -39,6 +41,8 @@ void register_marketplace(engine& host)
     modules.add<marketplace_building_bubble>(my_offer_bubble_name, marketplace_building_bubble::building::my_offers);
     modules.add<marketplace_building_bubble>(global_bubble_name, marketplace_building_bubble::building::global_offers);
     modules.add<marketplace_promo_dlg>(promo_dlg_name);
+    modules.add<city_marketplace_owner_offer_dlg>(owner_offer_dlg_name);
+    modules.add<city_marketplace_own_slot>(own_slot_name);
 }
 
 } // namespace city
