@@ -11,6 +11,7 @@
 #include "marketplace/commands/marketplace_own_slot_cmds.h"
 #include "marketplace/dialogs/city_marketplace_own_slot.h"
 #include "marketplace/dialogs/city_marketplace_owner_offer_dlg.h"
+#include "marketplace/dialogs/city_marketplace_publish_owner_offer_dlg.h"
 #include "marketplace/marketplace_scripting_common.h"
 #include "marketplace/marketplace_windows.h"
 
@@ -43,6 +44,7 @@ void register_marketplace(engine& host)
     modules.add<marketplace_promo_dlg>(promo_dlg_name);
     modules.add<city_marketplace_owner_offer_dlg>(owner_offer_dlg_name);
     modules.add<city_marketplace_own_slot>(own_slot_name);
+    modules.add<city_marketplace_publish_owner_offer_dlg>(publish_offer_dlg_name);
 }
 
 } // namespace city
