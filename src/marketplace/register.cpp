@@ -9,6 +9,7 @@
 #include "marketplace/buildings/scriptable_marketplace_buildsite.h"
 #include "marketplace/commands/marketplace_list_cmds.h"
 #include "marketplace/commands/marketplace_own_slot_cmds.h"
+#include "marketplace/dialogs/city_marketplace_global_offer_dlg.h"
 #include "marketplace/dialogs/city_marketplace_own_slot.h"
 #include "marketplace/dialogs/city_marketplace_owner_offer_dlg.h"
 #include "marketplace/dialogs/city_marketplace_publish_owner_offer_dlg.h"
@@ -45,6 +46,7 @@ void register_marketplace(engine& host)
     modules.add<city_marketplace_owner_offer_dlg>(owner_offer_dlg_name);
     modules.add<city_marketplace_own_slot>(own_slot_name);
     modules.add<city_marketplace_publish_owner_offer_dlg>(publish_offer_dlg_name);
+    modules.add<city_marketplace_global_offer_dlg>(global_offer_dlg_name);
 }
 
 } // namespace city
