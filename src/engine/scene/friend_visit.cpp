@@ -46,8 +46,8 @@ bool scene_view_service::visit_to_friend_and_activate_object(
     if (!framework().networks().visit_to_friend_and_activate_object(uid, object, room_id))
         return false;
     const bool is_plain = !on_complete && !on_error;
-    vorn_command command = vorn_command::native(std::string(visit_command_name),
-        {{"user_id", uid}, {"room_id", room_id}, {"object_id", object}, {"zone_id", zone_id}});
+    vorn_command command = vorn_command::native(
+        std::string(visit_command_name), {{"user_id", uid}, {"object_id", object}, {"zone_id", zone_id}}, room_id);
     command.append_complete_callback([uid = std::string(uid), room_id, is_plain, on_complete] {
         move_to(uid, room_id);
         if (is_plain)

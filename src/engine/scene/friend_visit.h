@@ -6,7 +6,7 @@ namespace city {
 
 class engine;
 
-/// A visit goes to the server as the command "visit_friend" ("user_id", "room_id", "object_id", "zone_id"). Its answer
+/// A visit goes to the server as the command "visit_friend" ("user_id", "object_id", "zone_id") to the room. Its answer
 /// brings the visited city as the response's top-level "visit": "city_name", "field" (the objects, as in the
 /// state) and the texts of the nodes that the visited player's features keep ("friend_marketplace", ...). The game
 /// then reads the state again with that field and owner, keeping everything of the player's own.
