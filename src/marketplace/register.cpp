@@ -1,9 +1,12 @@
 #include "marketplace/register.h"
 
 #include "core/city_scriptable_buildingsite.h"
+#include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/marketplace/marketplace_scripting.h"
 #include "engine/module.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs.h"
 #include "marketplace/buildings/marketplace_bubbles.h"
 #include "marketplace/buildings/marketplace_promo_dlg.h"
 #include "marketplace/buildings/scriptable_marketplace_buildsite.h"
@@ -47,6 +50,10 @@ void register_marketplace(engine& host)
     modules.add<city_marketplace_own_slot>(own_slot_name);
     modules.add<city_marketplace_publish_owner_offer_dlg>(publish_offer_dlg_name);
     modules.add<city_marketplace_global_offer_dlg>(global_offer_dlg_name);
+
+    host.dialogs().add_opener("show_marketplace_promo_dlg", [](const command_params& arguments) {
+        show_dialog(promo_dlg_name, promo_dlg_params{arguments.find_integer("quest_id").value_or(0)});
+    });
 }
 
 } // namespace city
