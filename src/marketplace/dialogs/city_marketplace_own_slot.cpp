@@ -287,9 +287,8 @@ void city_marketplace_own_slot::show_take_gold_animation(amount price) const
         const rectangle button = take_button.screen_rect();
         const vector2 corner =
             vector2(button.x + button.width / 2, button.y + button.height / 2) - vector2(view().screen_rect());
-        badge =
-            view().create_child("city_marketplace_animation_take_gold", rectangle{corner.x, corner.y, size.x, size.y});
-        badge.set_tag("take_gold_widget");
+        badge = view().create_child("city_marketplace_animation_take_gold");
+        badge.set_tag("take_gold_widget").set_rect({corner.x, corner.y, size.x, size.y});
     }
     badge.child("tb_label").set_caption(fmt::format("+{}", price));
     badge.show().cancel_animation();
