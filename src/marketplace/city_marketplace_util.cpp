@@ -14,11 +14,11 @@ void show_marketplace_info_dlg()
             .m_title = tr("*CityMarketplacePromoCaption", "Marketplace"),
             .m_vector_plates =
                 {
-                    {"*CityMarketplace\u0421ompetitionAboutCell1", "Buy materials at global marketplace",
+                    {"*CityMarketplaceСompetitionAboutCell1", "Buy materials at global marketplace",
                         "marketplace_exchange_info_0"},
-                    {"*CityMarketplace\u0421ompetitionAboutCell2", "Sell materials at own marketplace",
+                    {"*CityMarketplaceСompetitionAboutCell2", "Sell materials at own marketplace",
                         "marketplace_exchange_info_1"},
-                    {"*CityMarketplace\u0421ompetitionAboutCell3", "Promote your offers to get proffit",
+                    {"*CityMarketplaceСompetitionAboutCell3", "Promote your offers to get proffit",
                         "marketplace_exchange_info_2"},
                 },
         });

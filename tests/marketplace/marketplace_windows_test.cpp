@@ -83,6 +83,16 @@ TEST_F(marketplace_windows_test, in_friend_mode_there_are_no_names_no_visits_and
     play("expect sent marketplace_buy_offer offer_user_id=2002 offer_id=507");
 }
 
+TEST_F(marketplace_windows_test, sellers_go_by_their_cities_or_by_their_names_as_the_player_has_chosen)
+{
+    play("tap-object marketplace_global_offers_buildsite\ntap show_button");
+    play("expect widget offers_widget_1/user_name_label caption=Amberfield");
+    play("expect widget offers_widget_4/user_name_label \"caption=Edda Brisk\"");
+    play("back\njump 11m\nsetting priority_friends_name true\ntap-object marketplace_global_offers_buildsite");
+    play("expect widget offers_widget_1/user_name_label \"caption=Mira Holt\"");
+    play("expect widget offers_widget_3/user_name_label caption=Saltmere");
+}
+
 class tablet_windows_test : public marketplace_windows_test {
 protected:
     tablet_windows_test() : marketplace_windows_test("device tablet") {}
