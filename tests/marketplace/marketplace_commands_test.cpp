@@ -13,8 +13,8 @@ protected:
     void own_slots(std::string_view own)
     {
         play(fmt::format(R"(state {{"country": {{"marketplace": {{"$text": {{"own": {}, "global": {{"offers": [
-            {{"user_id": "2002", "offer_id": 12, "state": 0, "expire_time": {}, "cost_buy_real": 100}},
-            {{"user_id": "2002", "offer_id": 13, "state": 1, "expire_time": {}, "cost_buy_real": 1}}],
+            {{"user_id": "5202", "offer_id": 12, "state": 0, "expire_time": {}, "cost_buy_real": 100}},
+            {{"user_id": "5202", "offer_id": 13, "state": 1, "expire_time": {}, "cost_buy_real": 1}}],
             "generated_at": {}}}}}}}}}}})",
             own, now, now + 50, now - 100));
     }
@@ -125,21 +125,21 @@ TEST_F(marketplace_commands_test, a_purchase_and_a_new_list_are_left_to_the_serv
 {
     own_slots("{}");
     const std::pair<std::string, std::string> cases[] = {
-        {"offer_user_id=2002 offer_id=12.0", "gold not enough: current = 99; need = 100"},
-        {"offer_user_id=2002 offer_id=13", "wrong state, state:1"},
-        {"offer_user_id=2003 offer_id=12", "not found offer with: offer_user_id = 2003 and offer_id = 12"},
+        {"offer_user_id=5202 offer_id=12.0", "gold not enough: current = 99; need = 100"},
+        {"offer_user_id=5202 offer_id=13", "wrong state, state:1"},
+        {"offer_user_id=5203 offer_id=12", "not found offer with: offer_user_id = 5203 and offer_id = 12"},
     };
     play("set gold 99");
     for (const auto& [params, refusal] : cases)
         EXPECT_EQ(run("marketplace_buy_offer marketplace=1 user_id=1001 head_with_barn=1 " + params), refusal);
     play("set gold 100");
     play(fmt::format("server-time {}", now + 1));
-    EXPECT_EQ(run("marketplace_buy_offer offer_user_id=2002 offer_id=12"),
+    EXPECT_EQ(run("marketplace_buy_offer offer_user_id=5202 offer_id=12"),
         fmt::format("expire_time is expire: current time = {}; expire_time = {}", now + 1, now));
     // At the very second of its expiry it goes to the server, and nothing is paid here.
     play(fmt::format("server-time {}", now));
     play("server delay marketplace_buy_offer 1s");
-    EXPECT_EQ(run("marketplace_buy_offer offer_user_id=2002 offer_id=12"), "");
+    EXPECT_EQ(run("marketplace_buy_offer offer_user_id=5202 offer_id=12"), "");
     play("expect gold 100");
     play(fmt::format("server-time {}", now + 1));
 
@@ -149,8 +149,8 @@ TEST_F(marketplace_commands_test, a_purchase_and_a_new_list_are_left_to_the_serv
         "[marketplace_generate_list] can't generate list still cooldowan. Seconds to refresh = 1");
     play("config marketplace {\"generation_cooldown\": 101}");
     EXPECT_EQ(run("marketplace_generate_list user_id=1001"), "");
-    play("set owner 2002");
-    EXPECT_EQ(run("marketplace_request_list user_id=2002"), "");
+    play("set owner 5202");
+    EXPECT_EQ(run("marketplace_request_list user_id=5202"), "");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "engine/scene/scene_view.h"
+#include "engine/model/rooms_api.h"
 #include "harness/game_test.h"
 
 namespace city {
@@ -17,7 +17,7 @@ protected:
     {
         play(fmt::format(R"(state {{"country": {{"marketplace": {{"$text": {{"own": {{"0": {{"view_order": 0, "offer":
             {{"offer_id": 4, "item_id": 3211, "quantity": 1, "cost_buy_real": 5, "expire_time": {}, "up_time": {}, "state": 0}}}}}},
-            "global": {{"offers": [{{"user_id": "2002", "offer_id": 501}}]}}}}}}}}}})",
+            "global": {{"offers": [{{"user_id": "5202", "offer_id": 501}}]}}}}}}}}}})",
             now + expire_in, up_time));
     }
 };
@@ -61,9 +61,9 @@ TEST_F(marketplace_windows_test, the_info_buttons_open_the_three_steps)
 TEST_F(marketplace_windows_test, a_plain_visit_turns_to_the_trading_house_and_opens_it)
 {
     live_offer_in_first_slot(100);
-    ASSERT_TRUE(framework().scene_view().visit_to_friend_and_activate_object("2002", 0, 0, -1));
+    ASSERT_TRUE(framework().rooms_api().visit_to_friend_and_activate_object("5202", 0, 0, -1));
     settle();
-    play("expect state country owner_id=2002\nexpect focus marketplace_global_offers_buildsite 2");
+    play("expect state country owner_id=5202\nexpect focus marketplace_global_offers_buildsite 2");
     play("expect window city_marketplace_global_offer_dlg\nexpect sent marketplace_generate_list");
     // Other players' buildings of the visited city stay out of the player's own slots.
     play("expect state country/marketplace \"text~\\\"offer_id\\\":4\"");
@@ -72,7 +72,7 @@ TEST_F(marketplace_windows_test, a_plain_visit_turns_to_the_trading_house_and_op
 TEST_F(marketplace_windows_test, in_friend_mode_there_are_no_names_no_visits_and_no_countdown)
 {
     live_offer_in_first_slot(100);
-    ASSERT_TRUE(framework().scene_view().visit_to_friend_and_activate_object("2002", 0, 0, -1, [] {}));
+    ASSERT_TRUE(framework().rooms_api().visit_to_friend_and_activate_object("5202", 0, 0, -1, [] {}));
     settle();
     play("action 1 action_show_marketplace_friend_dialog\nexpect window city_marketplace_global_offer_dlg");
     play("expect sent marketplace_request_list\nexpect widget offers_spinboard cell_count=3");
@@ -80,7 +80,7 @@ TEST_F(marketplace_windows_test, in_friend_mode_there_are_no_names_no_visits_and
     play("expect hidden timer_label\nexpect hidden refresh_button\nexpect hidden offers_widget_2/goto_button");
     // One of the visited player's offers: nothing is asked of the player's own list.
     play("set gold 100\ntap offers_widget_2/buy_button_long");
-    play("expect sent marketplace_buy_offer offer_user_id=2002 offer_id=507");
+    play("expect sent marketplace_buy_offer offer_user_id=5202 offer_id=507");
 }
 
 TEST_F(marketplace_windows_test, sellers_go_by_their_cities_or_by_their_names_as_the_player_has_chosen)

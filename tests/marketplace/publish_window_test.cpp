@@ -83,7 +83,7 @@ TEST_F(publish_window_test, a_held_button_steps_once_a_period_from_the_first_tic
 
 class publish_window_wstore_test : public publish_window_test {
 protected:
-    publish_window_wstore_test() : publish_window_test("device wstore") {}
+    publish_window_wstore_test() : publish_window_test("device platform=wstore") {}
 };
 
 TEST_F(publish_window_wstore_test, repeats_slower_on_the_slow_store)

@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/model/game_state.h"
+#include "engine/model/rooms_api.h"
 #include "engine/model/server_messages.h"
-#include "engine/scene/friend_visit.h"
 #include "engine/scene/scene_view.h"
 
 namespace city {

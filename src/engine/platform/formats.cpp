@@ -63,4 +63,9 @@ std::string format_service::format_plural(std::string_view forms, amount number)
     return std::string(pieces[2]);
 }
 
+std::string format_service::process_description_string(std::string_view text) const
+{
+    return replace_all(text, "{nbsp_char}", "\xC2\xA0");
+}
+
 } // namespace city

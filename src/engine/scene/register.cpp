@@ -7,7 +7,6 @@
 #include "engine/scene/buildsite.h"
 #include "engine/scene/default_actions.h"
 #include "engine/scene/default_bubble.h"
-#include "engine/scene/friend_visit.h"
 #include "engine/scene/metro_style_dlg.h"
 #include "engine/scene/object_classes.h"
 
@@ -25,7 +24,6 @@ void register_scene(engine& host)
     host.modules().add<metro_style_dlg>(metro_style_dialog_tag);
     add_default_actions(host.scene_view());
     register_buff_object(host);
-    register_friend_visits(host);
 }
 
 } // namespace city

@@ -34,11 +34,6 @@ public:
 
     void focus_on_object(const game_object& object, bool animated = true);
 
-    /// Moves to a room of another player's city (engine/scene/friend_visit.h). False, with nothing sent, when the visit
-    /// cannot start; the callbacks come after the move, or after a refusal.
-    bool visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id, int zone_id,
-        callback on_complete = {}, callback on_error = {});
-
     void select_object(game_object& object);
     /// Closes the bubble too.
     void reset_selected_object();

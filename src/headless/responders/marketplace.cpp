@@ -4,7 +4,6 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
-#include "engine/scene/friend_visit.h"
 #include "headless/fake_server.h"
 #include "headless/responders/responders.h"
 
@@ -43,13 +42,14 @@ json_value held_record(std::string_view node)
     return json_value::parse(held ? held->text() : "").value_or(json_value::object());
 }
 
-/// The visited city's marketplace with its offers dated.
-json_value visited_marketplace(json_view city)
+/// What the sample data's places give the visited player's field, or an empty record.
+json_value visited_marketplace(std::string_view owner)
 {
-    json_value record(city["friend_marketplace"]);
-    json_value global(city["friend_marketplace"]["global"]);
-    global.set("offers", dated_offers(city["friend_marketplace"]["global"]["offers"]));
-    return record.set("global", std::move(global));
+    for (const auto& section : framework().data().sections("places"))
+        for (const json_view place : section.content.elements())
+            if (place["owner"].text() == owner && place["room"].small() == vorn_city_tarvelund_room_id)
+                return json_value(place["country"][friend_marketplace_node]["$text"]);
+    return json_value::object();
 }
 
 state_node with_country_node(std::string_view node, const json_value& record)
@@ -71,8 +71,7 @@ state_node generate_list(const wire_command&)
 
 state_node request_list(const wire_command&)
 {
-    const json_view city = first_section("visited_cities")[game().owner_id];
-    return with_country_node(friend_marketplace_node, visited_marketplace(city));
+    return with_country_node(friend_marketplace_node, visited_marketplace(game().owner_id));
 }
 
 /// Marks the offer bought in whichever list holds it, and says so with a message.
@@ -123,17 +122,6 @@ state_node buy_offer(const wire_command& command)
         json_value().set("country", std::move(country)).set("messages", json_value::array().push(message)).view());
 }
 
-/// The visited city comes from the sample data; one that it lacks is an empty field.
-state_node visit_friend(const wire_command& command)
-{
-    const json_view city = first_section("visited_cities")[command.params.text("user_id")];
-    json_value visit = json_value::object();
-    visit.set("city_name", city["city_name"].text()).set("field", json_value(city["field"]));
-    if (city["friend_marketplace"])
-        visit.set(friend_marketplace_node, json_value().set("$text", visited_marketplace(city).dump()));
-    return response_from(json_value().set(visit_node, std::move(visit)).view());
-}
-
 } // namespace
 
 void add_marketplace_responders(fake_server& server)
@@ -141,7 +129,6 @@ void add_marketplace_responders(fake_server& server)
     server.add_responder("marketplace_generate_list", generate_list);
     server.add_responder("marketplace_request_list", request_list);
     server.add_responder("marketplace_buy_offer", buy_offer);
-    server.add_responder(visit_command_name, visit_friend);
 }
 
 } // namespace city::headless

@@ -9,6 +9,7 @@
 #include "engine/model/game_state.h"
 #include "engine/model/need_materials.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/rooms_api.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
@@ -491,7 +492,7 @@ void city_marketplace_global_offer_dlg::goto_slot_button_pressed(int position)
         unlock();
         show_no_internet_message();
     };
-    if (framework().scene_view().visit_to_friend_and_activate_object(
+    if (framework().rooms_api().visit_to_friend_and_activate_object(
             offer["user_id"].text(), 0, vorn_city_tarvelund_room_id, -1, on_visit_friend_complete, on_error))
         unlock_interface();
 }

@@ -58,7 +58,7 @@ void city_marketplace_publish_owner_offer_dlg::on_init_dialog()
         });
     load_content(publish_offer_dlg_name);
     host().set_theme_flags(theme_flag_close | theme_flag_info);
-    m_repeat_period = framework().platform().platform_name == slow_platform ? slow_repeat_period : repeat_period;
+    m_repeat_period = framework().device().platform_name == slow_platform ? slow_repeat_period : repeat_period;
     m_sum_button.period = m_minus_button.period = m_repeat_period;
 
     connect_hold_buttons();
