@@ -105,7 +105,6 @@ TEST_F(tablet_windows_test, the_money_badge_is_larger_on_a_tablet)
         now + 100));
     play("tap-object marketplace_my_offers_buildsite\ntap show_button\ntap slot_1/take_button");
     play("expect widget slot_1/take_gold_widget width=68\nexpect gold 105");
-    play("expect widget slot_1/up_button_label image_name~\"\"");
 }
 
 } // namespace

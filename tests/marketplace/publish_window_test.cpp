@@ -143,6 +143,19 @@ TEST_F(publish_window_test, publishing_without_the_coins_or_the_units_sends_noth
     EXPECT_TRUE(logged("invalid type name or quantity"));
 }
 
+class tablet_publish_window_test : public publish_window_test {
+protected:
+    tablet_publish_window_test() : publish_window_test("device tablet") {}
+};
+
+TEST_F(tablet_publish_window_test, every_picture_has_its_tablet_form)
+{
+    choose_copper();
+    play("expect widget orders_slot_1/material_image texture_name=shop_copper_wire_ipad");
+    play("expect widget chose_material_image texture_name=shop_copper_wire_ipad");
+    play(fmt::format("expect widget {}_image texture_name=button_green_normal_ipad", inc_quantity));
+}
+
 class empty_storage_test : public game_test {
 protected:
     empty_storage_test() : game_test(R"(state {"country": {"barn": null, "received_gifts": null}})") {}

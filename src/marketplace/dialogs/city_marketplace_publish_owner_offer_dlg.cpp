@@ -219,7 +219,8 @@ void city_marketplace_publish_owner_offer_dlg::fill_place(const widget& place, i
     const widget slot = place.create_child(
         "city_marketplace_publish_owner_offer_slot", rectangle{0, 0, place.rect().width, place.rect().height});
     slot.set_tag(fmt::format("orders_slot_{}", position));
-    slot.child("material_image").set_texture_name(info ? info->shop_image_path : "");
+    // Every picture of this window has its tablet form.
+    slot.child("material_image").set_texture_name(ui_utils::get_texture_name(info ? info->shop_image_path : ""));
     slot.child("label_material_name").set_caption(info ? info->description : "");
     const bool is_chosen = m_chosen.item && m_chosen.item->type_name == entry.type_name;
     slot.child("label_material_quantity")
@@ -266,7 +267,7 @@ void city_marketplace_publish_owner_offer_dlg::choose(int position)
             mark_chosen(slot, true);
         child("quantity_material_btn_panel").show();
         grayscale_widget(child("grayscaled_cost")).set_enabled(true);
-        child("chose_material_image").set_texture_name(info->shop_image_path);
+        child("chose_material_image").set_texture_name(ui_utils::get_texture_name(info->shop_image_path));
         child("chose_label_material_name").set_caption(info->description);
         child("chose_label_material").hide();
         set_look(dec_quantity_tag, false);
