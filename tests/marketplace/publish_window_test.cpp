@@ -143,6 +143,18 @@ TEST_F(publish_window_test, publishing_without_the_coins_or_the_units_sends_noth
     EXPECT_TRUE(logged("invalid type name or quantity"));
 }
 
+TEST_F(publish_window_test, a_publication_answered_after_the_window_closed_still_counts)
+{
+    choose_copper();
+    step(inc_quantity);
+    play("server delay marketplace_publish 1s\ntap publish_offer_btn\nexpect sent marketplace_publish\nback");
+    play("expect closed city_marketplace_publish_owner_offer_dlg\nexpect not quest_event");
+    wait(1100);
+    play("expect quest_event marketplace_dealer_quest:marketplace_publish");
+    play("expect quest_event marketplace_my_offers:marketplace_publish");
+    play("expect window city_marketplace_owner_offer_dlg\nexpect widget slot_1/count_label caption=x1");
+}
+
 class tablet_publish_window_test : public publish_window_test {
 protected:
     tablet_publish_window_test() : publish_window_test("device tablet") {}
