@@ -1,6 +1,6 @@
 #pragma once
 
-/// What the marketplace's windows share besides the shared library's widget helpers.
+/// What the marketplace's windows share besides the shared library's widget functions.
 namespace city::marketplace {
 
 /// The three steps of the marketplace: buy, sell, promote.
