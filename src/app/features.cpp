@@ -4,6 +4,7 @@
 #include "competitions/register.h"
 #include "core/register.h"
 #include "craft/register.h"
+#include "marketplace/register.h"
 #include "military/register.h"
 #include "neighborhood/register.h"
 #include "startup/register.h"
@@ -21,6 +22,7 @@ void register_features(engine& host)
     register_military(host);
     register_neighborhood(host);
     register_startup(host);
+    register_marketplace(host);
 }
 
 } // namespace city

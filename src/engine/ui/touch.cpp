@@ -1,6 +1,7 @@
 // The window system's input: what a finger reaches, and who hears of it.
 
 #include "engine/log.h"
+#include "engine/ui/input_widgets.h"
 #include "engine/ui/widget_node.h"
 #include "engine/ui/window_control.h"
 #include "engine/ui/windows.h"
@@ -82,6 +83,11 @@ void window_system::touch(const touch_event& event)
         m_touched = {};
         m_touched_hosts.clear();
     }
+
+    if (event.action == touch_action_press)
+        press_touch_area(touched);
+    else if (event.action == touch_action_release)
+        release_touch_area(touched);
 
     if (touched && touched.node()->is_button()) {
         if (event.action == touch_action_release && hit_test(event.point) == touched)
