@@ -5,6 +5,7 @@
 #include "core/register.h"
 #include "craft/register.h"
 #include "military/register.h"
+#include "transport/register.h"
 #include "ui_common/register.h"
 
 namespace city {
@@ -17,6 +18,7 @@ void register_features(engine& host)
     register_boosters(host);
     register_competitions(host);
     register_military(host);
+    register_transport(host);
 }
 
 } // namespace city

@@ -27,6 +27,7 @@
 #include "engine/scene/object_classes.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scene_view.h"
+#include "engine/scripting_server.h"
 #include "engine/ui/animator_service.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
@@ -108,6 +109,7 @@ engine::engine(std::string data_folder) : m_services(std::make_unique<services>(
     quests_processor().attach();
     tutorial().attach();
     register_quest_windows(*this);
+    add_component<scripting_server>(*this);
     post([&startup = add_component<startup_service>()] { startup.run(); });
 }
 

@@ -101,5 +101,8 @@ private:
 };
 
 void register_engine_dialogs(engine& host);
+/// A window of the native game that the stand-in only opens: its layout has its name, and its labels say what it was
+/// opened for.
+void register_placeholder_dialog(engine& host, std::string_view name);
 
 } // namespace city

@@ -67,6 +67,7 @@ private:
 
     widget m_touched;
     std::vector<widget> m_touched_hosts; ///< Innermost first.
+    bool m_is_dragging = false;
 };
 
 /// Short for `framework().windows().desktop()`.

@@ -1,0 +1,20 @@
+#include "transport/register.h"
+
+#include "engine/engine.h"
+#include "engine/transport/register.h"
+#include "transport/research/force_object_msgbox.h"
+#include "transport/research/transport_dlg.h"
+
+namespace city {
+
+void register_transport(engine& host)
+{
+    using namespace transport;
+
+    register_engine_transport(host);
+    auto& modules = host.modules();
+    modules.add<transport_dlg>(transport_page::name);
+    modules.add<force_object_msgbox>(force_object_msgbox_name);
+}
+
+} // namespace city
