@@ -28,8 +28,8 @@ research_book::research_book(engine& host)
     host.game_state().add_handler({
         .name = std::string(node_name),
         .reset_data = [this] { reset(); },
-        .parse_game_state = [this](const state_node& state) { parse(state); },
-        .parse_server_response = [this](const state_node& response) { parse(response); },
+        .parse_game_state = [this](const state_node& state) { parse(state, true); },
+        .parse_server_response = [this](const state_node& response) { parse(response, false); },
         .save = [this](state_node& country) { save(country); },
     });
     host.cmd_processor().add_lua_handler(node_name,
@@ -57,8 +57,10 @@ void research_book::reset()
     m_running.clear();
 }
 
-void research_book::parse(const state_node& state)
+void research_book::parse(const state_node& state, bool is_full_state)
 {
+    if (is_full_state)
+        framework().notify_center().fire_event(research_state_loaded, call_async);
     const state_node* country = state.get_country_node();
     const state_node* node = country ? country->find(node_name) : nullptr;
     if (!node)

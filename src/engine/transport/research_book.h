@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/commands/command.h"
+#include "engine/notifications.h"
 #include "engine/transport/research_items.h"
 
 namespace city {
@@ -16,6 +17,9 @@ constexpr std::string_view force_research = "transport_research_force";
 constexpr std::string_view finish_research = "transport_research_tick";
 constexpr std::string_view produce_craft = "transport_produce_craft";
 } // namespace transport_commands
+
+/// A new state has brought other researches: the windows that show them redraw.
+constexpr event_name research_state_loaded{"transport_research_provider", "research_state_loaded"};
 
 /// What the player has researched and drawn, and what runs now: one research at a time for each vehicle type. It is
 /// the country's "transport_research" node; finished levels and drawings are unlockers of the game.
@@ -46,7 +50,7 @@ public:
 private:
     void register_commands(engine& host);
     void reset();
-    void parse(const state_node& state);
+    void parse(const state_node& state, bool is_full_state);
     void save(state_node& country) const;
     millis nearest_process_end() const;
 

@@ -3,6 +3,7 @@
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/notifications.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
@@ -31,6 +32,10 @@ const transport_research_config::train* find_train(const research_book& book, st
 transport_controller::transport_controller(research_book& book, std::string transport_type)
     : transport_type(std::move(transport_type)), m_book(book)
 {
+    framework().notify_center().subscribe(m_life, [this](const notification& event) {
+        if (event.is(research_state_loaded))
+            call_if_set(callback(m_on_update));
+    });
 }
 
 void transport_controller::set_correct_balance_widget_type(const widget& parent) const
@@ -107,6 +112,8 @@ std::int64_t transport_controller::research_length_time(const research_item& ite
 
 bool transport_controller::is_heed_highlight(const research_item& item) const
 {
+    if (item.is_complete())
+        return true;
     return item.check_requires && !item.research_in_progress && !has_progress_research(item.transport_type);
 }
 

@@ -32,7 +32,7 @@ public:
     millis research_in_progress_time(const research_item& item) const;
     /// Of one level, in seconds.
     std::int64_t research_length_time(const research_item& item) const;
-    /// The research can be started right now.
+    /// The research is complete, or can be started right now.
     bool is_heed_highlight(const research_item& item) const;
     bool has_progress_research(std::string_view type) const;
 
