@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/transport/register.h"
 #include "transport/research/force_object_msgbox.h"
+#include "transport/research/select_specialists.h"
 #include "transport/research/transport_dlg.h"
 
 namespace city {
@@ -15,6 +16,7 @@ void register_transport(engine& host)
     auto& modules = host.modules();
     modules.add<transport_dlg>(transport_page::name);
     modules.add<force_object_msgbox>(force_object_msgbox_name);
+    modules.add<select_specialists>(select_specialists_name);
 }
 
 } // namespace city
