@@ -6,12 +6,14 @@
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
+#include "engine/platform/strings.h"
 #include "engine/scene/metro_style_dialog.h"
 #include "engine/scene/scene_view.h"
 #include "engine/transport/research_items.h"
 #include "engine/transport/vehicle_contracts.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
+#include "support/text.h"
 
 namespace city {
 namespace {
@@ -132,7 +134,9 @@ std::string chain_cell_controller::require_message() const
     if (is_secondary() || !info)
         return info ? info->description : "";
     const std::string missing = misc_functions::check_requires_and_return_required(*info);
-    return missing.empty() ? "" : description_of(missing);
+    if (!missing.empty())
+        return description_of(missing);
+    return format_checked(tr("*CityAvailableAtLevel", "Available at level %d"), {info->level});
 }
 
 void chain_cell_controller::on_press_btn_buy() const
