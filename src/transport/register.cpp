@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/transport/register.h"
 #include "transport/info/building_chain_info_page.h"
+#include "transport/info/subway_train_city_factory_upgrade.h"
 #include "transport/research/force_object_msgbox.h"
 #include "transport/research/select_specialists.h"
 #include "transport/research/transport_dlg.h"
@@ -20,6 +21,7 @@ void register_transport(engine& host)
     modules.add<select_specialists>(select_specialists_name);
     for (const chain_page_descriptor* chain : {&train_info_descriptor(), &island_info_descriptor()})
         modules.add<building_chain_info_page>(chain->name, chain);
+    modules.add<subway_train_city_factory_upgrade>(subway_train_city_factory_upgrade::name);
 }
 
 } // namespace city
