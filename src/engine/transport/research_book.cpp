@@ -243,7 +243,7 @@ vorn_cmd_local_status research_book::finish_due(local_state& state)
 {
     std::vector<running> due;
     for (const auto& [type, research] : m_running)
-        if (time_left(research) <= 0)
+        if (research.process_end <= due_now || time_left(research) <= 0)
             due.push_back(research);
     if (due.empty())
         fail("no research has ended");
