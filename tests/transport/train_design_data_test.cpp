@@ -39,7 +39,7 @@ TEST_P(train_design_data, arrows_never_share_a_widget_and_the_finished_tree_is_i
         for (const design_cell& cell : tree) {
             std::set<std::string_view> drawn;
             for (const design_arrow& arrow : cell.arrows) {
-                EXPECT_FALSE(arrow_color_name(arrow.color, arrow.type).empty()) << arrow.type;
+                EXPECT_FALSE(arrow_color_names(arrow.color, arrow.type).empty()) << arrow.type;
                 if (is_present(arrow, held)) {
                     EXPECT_TRUE(drawn.insert(arrow.type).second) << arrow.type << " at step " << step;
                 }
@@ -71,8 +71,8 @@ TEST_P(train_design_data, plates_take_the_trees_colours)
     for (const design_cell& cell : *all_cells_info(GetParam().name))
         for (const auto& plate : cell.items)
             if (plate) {
-                EXPECT_EQ(plate->is_craft, cell.is_train());
-                yellow_research += !plate->is_craft && plate->color == design_color::yellow;
+                EXPECT_EQ(plate->is_craft(), cell.is_train());
+                yellow_research += !plate->is_craft() && plate->color == design_color::yellow;
                 if (GetParam().name == "world") {
                     EXPECT_EQ(plate->color, design_color::yellow);
                 }
@@ -86,13 +86,13 @@ INSTANTIATE_TEST_SUITE_P(both, train_design_data, testing::ValuesIn(trees));
 
 TEST(train_design_textures, by_colour_and_piece)
 {
-    EXPECT_EQ(plate_color_name(design_color::green, research_cell_layout), "item_min_green");
-    EXPECT_EQ(plate_color_name(design_color::grey, train_cell_layout), "item_big_grey");
-    EXPECT_EQ(plate_color_name(design_color::blue, "another_layout"), "");
-    EXPECT_EQ(arrow_color_name(design_color::yellow, "arrow_h_b_right"), "arrow_min_yellow_2");
-    EXPECT_EQ(arrow_color_name(design_color::grey, "arrow_h_c_long"), "arrow_min_grey_1");
-    EXPECT_EQ(arrow_color_name(design_color::blue, "arrow_v_t_b"), "arrow_min_ver_blue");
-    EXPECT_EQ(arrow_color_name(design_color::green, "arrow_h_t_left"), "");
+    EXPECT_EQ(plate_color_names(design_color::green, research_cell_layout), "item_min_green");
+    EXPECT_EQ(plate_color_names(design_color::grey, train_cell_layout), "item_big_grey");
+    EXPECT_EQ(plate_color_names(design_color::blue, "another_layout"), "");
+    EXPECT_EQ(arrow_color_names(design_color::yellow, "arrow_h_b_right"), "arrow_min_yellow_2");
+    EXPECT_EQ(arrow_color_names(design_color::grey, "arrow_h_c_long"), "arrow_min_grey_1");
+    EXPECT_EQ(arrow_color_names(design_color::blue, "arrow_v_t_b"), "arrow_min_ver_blue");
+    EXPECT_EQ(arrow_color_names(design_color::green, "arrow_h_t_left"), "");
 }
 
 } // namespace

@@ -243,12 +243,12 @@ void building_chain_info_page::set_button_actions(const widget& plate, const cha
 {
     // The page outlives none of its plates, and the cell controllers live as long as the page.
     const chain_cell_controller* target = &controller;
-    plate.find_child("button_buy").set_action([target] { target->on_press_btn_buy(); });
-    plate.find_child("button_buy_gray").set_action([] {});
-    plate.find_child("button_goto").set_action([target] { target->on_press_btn_show(); });
-    plate.find_child("button_upgrade").set_action([target] { target->on_press_btn_upgrade(); });
-    plate.find_child("button_upgrade_gray").set_action([] {});
-    plate.find_child("button_build").set_action([target] { target->on_press_btn_upgrade(); });
+    plate.find_child("button_buy").set_action([target] { plate_buy_action(*target); });
+    plate.find_child("button_buy_gray").set_action([target] { plate_buy_gray_action(*target); });
+    plate.find_child("button_goto").set_action([target] { plate_goto_action(*target); });
+    plate.find_child("button_upgrade").set_action([target] { plate_upgrade_action(*target); });
+    plate.find_child("button_upgrade_gray").set_action([target] { plate_upgrade_gray_action(*target); });
+    plate.find_child("button_build").set_action([target] { plate_build_action(*target); });
     plate.find_child("info_button").set_action([this, target] { plate_info_action(*target); });
 }
 

@@ -71,6 +71,12 @@ private:
     void show_level_marks(const widget& plate, const chain_cell_controller& controller) const;
     void set_button_actions(const widget& plate, const chain_cell_controller& controller) const;
     void show_plate_state(const widget& plate, const chain_cell_controller& controller) const;
+    static void plate_buy_action(const chain_cell_controller& controller) { controller.on_press_btn_buy(); }
+    static void plate_buy_gray_action(const chain_cell_controller& /*controller*/) {}
+    static void plate_goto_action(const chain_cell_controller& controller) { controller.on_press_btn_show(); }
+    static void plate_upgrade_action(const chain_cell_controller& controller) { controller.on_press_btn_upgrade(); }
+    static void plate_upgrade_gray_action(const chain_cell_controller& /*controller*/) {}
+    static void plate_build_action(const chain_cell_controller& controller) { controller.on_press_btn_upgrade(); }
     void plate_info_action(const chain_cell_controller& controller) const;
     chain_cell_controller* find_controller(int index, std::string_view position) const;
     std::string log_prefix(std::string_view function) const;

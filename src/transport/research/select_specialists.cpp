@@ -67,13 +67,13 @@ void select_specialists::update_dialog() const
     const millis time = terms.get_stage_length_vehicle(framework().object_factory(), m_current_use_specialists);
     child("time_label").set_caption(framework().formats().format_time_as_flash(to_seconds(time)));
     const widget start = child("start_btn");
-    start.set_active(all_specialists > 0).set_unactive_action([this] { on_train_btn_action(); });
+    start.set_active(all_specialists > 0).set_unactive_action([this] { on_start_btn_unactive_action(); });
 }
 
 void select_specialists::on_start_btn_action()
 {
     if (game().coins < contract_cost) {
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
+        framework().dialogs().show_not_enough_coins_dialog();
         return;
     }
     if (all_specialists <= 0)
@@ -83,6 +83,11 @@ void select_specialists::on_start_btn_action()
     command.append_complete_callback(start_cb);
     framework().cmd_processor().schedule(std::move(command));
     close();
+}
+
+void select_specialists::on_start_btn_unactive_action() const
+{
+    on_train_btn_action();
 }
 
 void select_specialists::on_train_btn_action() const

@@ -13,6 +13,7 @@ class select_specialists final : public dialog, public select_specialists_params
     void create_dialog_elements();
     void update_dialog() const;
     void on_start_btn_action();
+    void on_start_btn_unactive_action() const;
     void on_train_btn_action() const;
     void on_close_btn_action();
 

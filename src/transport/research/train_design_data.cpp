@@ -36,13 +36,13 @@ design_arrow arrow(design_color color, std::string_view type, std::string_view r
 
 design_plate research(design_color color, std::string_view contract, std::string_view unlock)
 {
-    return {color, contract, unlock, false};
+    return {color, contract, unlock, ""};
 }
 
 design_cell train_cell(design_color color, std::string_view train, std::string_view drawing,
     std::vector<design_arrow> arrows)
 {
-    return {train_cell_layout, {std::nullopt, design_plate{color, train, drawing, true}, std::nullopt},
+    return {train_cell_layout, {std::nullopt, design_plate{color, train, drawing, "craft"}, std::nullopt},
         std::move(arrows), ""};
 }
 
@@ -247,7 +247,7 @@ const design_tree* all_cells_info(std::string_view tree)
     return nullptr;
 }
 
-std::string_view plate_color_name(design_color color, std::string_view cell_layout)
+std::string_view plate_color_names(design_color color, std::string_view cell_layout)
 {
     const bool is_research = cell_layout == research_cell_layout;
     if (!is_research && cell_layout != train_cell_layout)
@@ -261,7 +261,7 @@ std::string_view plate_color_name(design_color color, std::string_view cell_layo
     return "";
 }
 
-std::string_view arrow_color_name(design_color color, std::string_view arrow_type)
+std::string_view arrow_color_names(design_color color, std::string_view arrow_type)
 {
     if (std::ranges::find(arrow_types, arrow_type) == arrow_types.end() || color == green)
         return "";

@@ -26,8 +26,10 @@ struct design_plate {
     std::string_view contract;
     /// A train's drawing (none for the first train of a tree), or the unlocker that the research level gives.
     std::string_view ref;
-    /// Trains are crafted from their drawings.
-    bool is_craft = false;
+    /// "craft" on a train plate, crafted from its drawing; empty on a research plate.
+    std::string_view item_type;
+
+    bool is_craft() const { return item_type == "craft"; }
 };
 
 struct design_arrow {
@@ -61,9 +63,9 @@ const design_tree& cells_info_world();
 const design_tree* all_cells_info(std::string_view tree);
 
 /// The plate texture by colour and cell layout; empty where the tables have none.
-std::string_view plate_color_name(design_color color, std::string_view cell_layout);
+std::string_view plate_color_names(design_color color, std::string_view cell_layout);
 /// The arrow texture by colour and arrow type; empty where the tables have none (there are no green arrows).
-std::string_view arrow_color_name(design_color color, std::string_view arrow_type);
+std::string_view arrow_color_names(design_color color, std::string_view arrow_type);
 
 /// The textures of the two tree buttons: the button of the shown tree is green.
 enum button_state : int { button_enable = 0, button_disable = 1 };

@@ -4,7 +4,7 @@
 #include "engine/transport/transport_window.h"
 #include "engine/ui/list.h"
 #include "engine/ui/progress.h"
-#include "transport/research/train_design_tree.h"
+#include "transport/research/train_transport_design.h"
 
 namespace city::transport {
 
@@ -108,7 +108,7 @@ private:
     std::optional<rectangle> m_info_research_caption_rect;
     std::optional<rectangle> m_info_research_item_rect;
 
-    train_design_tree m_tree{*this};
+    train_transport_design m_tree{*this};
 };
 
 } // namespace city::transport

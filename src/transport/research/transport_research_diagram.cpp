@@ -84,14 +84,15 @@ void transport_dlg::put_cells_in_background(int selected) const
 {
     for (int index = 0; index < count_of(m_sort_reserach_list); ++index) {
         const research_item* other = item_at(index);
-        if (index == selected || !other)
+        // Complete researches keep their colour.
+        if (index == selected || !other || (!other->research_in_progress && other->is_complete()))
             continue;
         const std::string tag = fmt::format("transport_button_cell_{}", index);
         if (other->research_in_progress)
             set_appearence_transport_cell(view(), tag, blue_family, true, index);
         else if (!other->unlocks_for_start().empty())
             set_appearence_transport_cell(view(), tag, grey_locked_family, true, index);
-        else if (!other->is_complete())
+        else
             set_appearence_transport_cell(view(), tag, grey_family, true, index);
     }
 }

@@ -1,4 +1,4 @@
-#include "transport/research/train_design_tree.h"
+#include "transport/research/train_transport_design.h"
 
 #include "core/ui_utils.h"
 #include "engine/engine.h"
@@ -39,19 +39,19 @@ widget required(const widget& parent, std::string_view tag, std::string_view whe
 
 } // namespace
 
-train_design_tree::train_design_tree(view_module& page) : m_page(page)
+train_transport_design::train_transport_design(view_module& page) : m_page(page)
 {
     m_page.bind_delegate("transport_spinboard_delegate",
         {.get_cell_count = [] { return 1; },
             .create_cell = [this](const widget& list, int, const rectangle& rect) { return create_cell(list, rect); }});
 }
 
-bool train_design_tree::holds(std::string_view unlocker) const
+bool train_transport_design::holds(std::string_view unlocker) const
 {
     return game().get_unlocker(unlocker);
 }
 
-std::vector<const design_cell*> train_design_tree::active_cells() const
+std::vector<const design_cell*> train_transport_design::active_cells() const
 {
     std::vector<const design_cell*> cells;
     if (const design_tree* tree = all_cells_info(m_tree))
@@ -61,7 +61,7 @@ std::vector<const design_cell*> train_design_tree::active_cells() const
     return cells;
 }
 
-std::vector<const design_arrow*> train_design_tree::active_arrows(const design_cell& cell) const
+std::vector<const design_arrow*> train_transport_design::active_arrows(const design_cell& cell) const
 {
     std::vector<const design_arrow*> arrows;
     for (const design_arrow& arrow : cell.arrows) {
@@ -72,12 +72,12 @@ std::vector<const design_arrow*> train_design_tree::active_arrows(const design_c
     return arrows;
 }
 
-bool train_design_tree::need_update() const
+bool train_transport_design::need_update() const
 {
     return !m_progress.is_force_progress_animation() && m_progress.is_animation_finished();
 }
 
-double train_design_tree::strip_width(const widget& page) const
+double train_transport_design::strip_width(const widget& page) const
 {
     double width = 0;
     for (const design_cell* cell : active_cells()) {
@@ -89,7 +89,7 @@ double train_design_tree::strip_width(const widget& page) const
     return width;
 }
 
-widget train_design_tree::create_cell(const widget& list, const rectangle& rect)
+widget train_transport_design::create_cell(const widget& list, const rectangle& rect)
 {
     const widget container = list.create_child(rect);
     // The strip builds itself once it is laid out, before the page has shown the tree.
@@ -109,7 +109,7 @@ widget train_design_tree::create_cell(const widget& list, const rectangle& rect)
     return container;
 }
 
-design_color train_design_tree::plate_color(const design_plate& plate) const
+design_color train_transport_design::plate_color(const design_plate& plate) const
 {
     design_color color = plate.color;
     if (plate.ref.empty())
@@ -125,13 +125,13 @@ design_color train_design_tree::plate_color(const design_plate& plate) const
     return color;
 }
 
-void train_design_tree::draw_plate(
+void train_transport_design::draw_plate(
     const widget& cell, const design_cell& data, plate_position position, const rectangle& cell_rect)
 {
     const auto& item = data.items[position];
     if (!item)
         return;
-    const std::string_view texture = plate_color_name(plate_color(*item), data.type);
+    const std::string_view texture = plate_color_names(plate_color(*item), data.type);
     if (texture.empty())
         return errlog("{} no plate texture for {} in {}", create_log, item->contract, data.type);
     const widget plate = cell.find_child(plate_tag(position));
@@ -142,20 +142,20 @@ void train_design_tree::draw_plate(
     fill_plate(plate, cell, *item);
 }
 
-void train_design_tree::fill_plate(const widget& plate, const widget& cell, const design_plate& data)
+void train_transport_design::fill_plate(const widget& plate, const widget& cell, const design_plate& data)
 {
     const object_info* info = find_info(data.contract);
     if (!info)
         return errlog("{} no object info for {}", fill_log, data.contract);
     if (const widget image = required(plate, "train_image", fill_log))
         image.set_texture_name(get_device_texture_name(info->image_path));
-    if (data.is_craft)
+    if (data.is_craft())
         fill_train_plate(plate, cell, data, *info);
     else
         fill_research_plate(plate, data);
 }
 
-void train_design_tree::fill_train_plate(
+void train_transport_design::fill_train_plate(
     const widget& plate, const widget& cell, const design_plate& data, const object_info& info)
 {
     required(plate, "title_label", fill_log).set_caption(info.description);
@@ -179,7 +179,7 @@ void train_design_tree::fill_train_plate(
     set_up_train_button(plate, cell, data);
 }
 
-void train_design_tree::fill_research_plate(const widget& plate, const design_plate& data)
+void train_transport_design::fill_research_plate(const widget& plate, const design_plate& data)
 {
     const auto research = m_controller->get_research_by_contract_name(data.contract, data.ref);
     if (research) {
@@ -194,7 +194,7 @@ void train_design_tree::fill_research_plate(const widget& plate, const design_pl
         level.set_caption("");
 }
 
-void train_design_tree::apply_lock_look(const widget& plate, const design_plate& data, bool is_locked) const
+void train_transport_design::apply_lock_look(const widget& plate, const design_plate& data, bool is_locked) const
 {
     if (!data.ref.empty() && holds(data.ref))
         return;
@@ -206,7 +206,7 @@ void train_design_tree::apply_lock_look(const widget& plate, const design_plate&
     plate.find_child("lock_image").show();
 }
 
-void train_design_tree::set_up_train_button(const widget& plate, const widget& cell, const design_plate& data)
+void train_transport_design::set_up_train_button(const widget& plate, const widget& cell, const design_plate& data)
 {
     if (data.ref.empty() || holds(data.ref)) {
         cell.find_child("create_button").show().set_disabled(false).set_action(
@@ -227,7 +227,7 @@ void train_design_tree::set_up_train_button(const widget& plate, const widget& c
     });
 }
 
-void train_design_tree::explain_drawing(std::string_view ref) const
+void train_transport_design::explain_drawing(std::string_view ref) const
 {
     const auto craft = m_controller->fill_craft(ref);
     if (!craft)
@@ -239,7 +239,7 @@ void train_design_tree::explain_drawing(std::string_view ref) const
         .button_text = tr("*CityOKButton", "OK")});
 }
 
-void train_design_tree::start_progress(const widget& plate, const research_item* research)
+void train_transport_design::start_progress(const widget& plate, const research_item* research)
 {
     const progress_widget bar(plate.find_child("progress_widget"));
     m_progress = bar;
@@ -255,7 +255,7 @@ void train_design_tree::start_progress(const widget& plate, const research_item*
     bar.start_animation();
 }
 
-void train_design_tree::press_plate(const design_plate& data, const widget& plate, const rectangle& cell_rect)
+void train_transport_design::press_plate(const design_plate& data, const widget& plate, const rectangle& cell_rect)
 {
     if (m_progress.is_force_progress_animation())
         return;
@@ -274,7 +274,7 @@ void train_design_tree::press_plate(const design_plate& data, const widget& plat
     m_open_bubble->force_callback = [this, item = *research] { force(item); };
 }
 
-void train_design_tree::force(const research_item& item)
+void train_transport_design::force(const research_item& item)
 {
     if (m_progress.is_force_progress_animation())
         return;
@@ -282,11 +282,11 @@ void train_design_tree::force(const research_item& item)
     m_controller->force_research(item);
 }
 
-void train_design_tree::draw_arrows(const widget& cell, const design_cell& data) const
+void train_transport_design::draw_arrows(const widget& cell, const design_cell& data) const
 {
     for (const design_arrow* arrow : active_arrows(data)) {
         const bool is_lit = arrow->ref.empty() || holds(arrow->ref);
-        const std::string_view texture = arrow_color_name(is_lit ? arrow->color : design_color::grey, arrow->type);
+        const std::string_view texture = arrow_color_names(is_lit ? arrow->color : design_color::grey, arrow->type);
         const widget piece = cell.find_child(arrow->type);
         if (texture.empty() || !piece) {
             errlog("{} can't draw {}", create_log, arrow->type);
@@ -296,11 +296,13 @@ void train_design_tree::draw_arrows(const widget& cell, const design_cell& data)
     }
 }
 
-void train_design_tree::show_trains(const widget& page, bool show)
+void train_transport_design::show_trains(const widget& page, bool show)
 {
     m_page_widget = page;
     const widget local = page.find_child("train_button_local");
     const widget world = page.find_child("train_button_world");
+    if (!local || !world)
+        errlog("[transport_spinboard::show_trains] can't find the tree buttons");
     local.set_visible(show).set_action([this] { switch_tree("local"); });
     world.set_visible(show).set_action([this] { switch_tree("world"); });
     if (!m_is_first_show_done) {
@@ -317,7 +319,7 @@ void train_design_tree::show_trains(const widget& page, bool show)
     m_is_first_show_done = true;
 }
 
-void train_design_tree::rebuild()
+void train_transport_design::rebuild()
 {
     if (!m_spinboard)
         return;
@@ -325,7 +327,7 @@ void train_design_tree::rebuild()
     m_spinboard.update_content();
 }
 
-void train_design_tree::switch_tree(std::string_view tree)
+void train_transport_design::switch_tree(std::string_view tree)
 {
     const widget local = m_page_widget.find_child("train_button_local");
     const widget world = m_page_widget.find_child("train_button_world");

@@ -16,10 +16,10 @@ namespace city::transport {
 /// The train design tree that the research page shows for the train types: one scrolling strip of the local or the
 /// world trains, their drawings and the researches that lead to them. It belongs to one page and starts afresh with
 /// each; everything it draws comes from the controller and the player's unlockers at the moment of drawing.
-class train_design_tree {
+class train_transport_design {
 public:
     /// Binds the strip's delegate, `transport_spinboard_delegate`, in the page.
-    explicit train_design_tree(view_module& page);
+    explicit train_transport_design(view_module& page);
 
     void set_train_controller(transport_controller& controller) { m_controller = &controller; }
     /// The switch buttons, separator and strip; showing rebuilds the strip.
