@@ -61,6 +61,8 @@ private:
     void open_force_box(int index, const research_item& item);
     void check_research_diagramm(int index);
     void show_research_diagramm(int index) const;
+    /// Each research that gives unlocks that the one at the index needs, with the number of such pairs.
+    void for_each_prerequisite(int index, const std::function<void(int, int)>& visit) const;
     void set_appearence_transport_cell(
         const widget& parent, std::string_view tag, const cell_textures& textures, bool shows_overlay, int index) const;
     void show_required_unlock(const research_item& item) const;

@@ -109,23 +109,22 @@ void transport_dlg::open_force_box(int index, const research_item& item)
 void transport_dlg::check_research_diagramm(int index)
 {
     m_need_research_list.clear();
-    const research_item* tapped = item_at(index);
-    if (!tapped)
-        return;
-    for (int candidate = 0; candidate < count_of(m_sort_reserach_list); ++candidate) {
-        const research_item* other = item_at(candidate);
-        if (!other)
-            continue;
+    for_each_prerequisite(index, [this](int candidate, int pairs) {
         // A research that gives two of the unlocks stands twice.
-        for (const std::string& unlock : tapped->unlocks_for_start())
-            for (const std::string& given : other->unlocks_complete())
-                if (unlock == given)
-                    m_need_research_list.push_back(candidate);
-    }
+        m_need_research_list.insert(m_need_research_list.end(), static_cast<std::size_t>(pairs), candidate);
+    });
     m_local_can_complete_unlocks = !m_need_research_list.empty();
 }
 
 void transport_dlg::show_research_diagramm(int index) const
+{
+    for_each_prerequisite(index, [this](int candidate, int) {
+        set_appearence_transport_cell(
+            view(), fmt::format("transport_button_cell_{}", candidate), yellow_family, false, candidate);
+    });
+}
+
+void transport_dlg::for_each_prerequisite(int index, const std::function<void(int, int)>& visit) const
 {
     const research_item* tapped = item_at(index);
     if (!tapped)
@@ -134,10 +133,11 @@ void transport_dlg::show_research_diagramm(int index) const
         const research_item* other = item_at(candidate);
         if (!other)
             continue;
+        int pairs = 0;
         for (const std::string& unlock : tapped->unlocks_for_start())
-            if (contains(other->unlocks_complete(), unlock))
-                set_appearence_transport_cell(
-                    view(), fmt::format("transport_button_cell_{}", candidate), yellow_family, false, candidate);
+            pairs += static_cast<int>(std::ranges::count(other->unlocks_complete(), unlock));
+        if (pairs > 0)
+            visit(candidate, pairs);
     }
 }
 
