@@ -11,7 +11,7 @@ transport_research_config::level::level(json_view source)
 
 transport_research_config::research::research(json_view source)
     : contract_name(source["contract_name"].text()), transport_type(source["transport_type"].text()),
-      length(source["length"].integer() * ms_per_second), levels(source["levels"].records<level>()),
+      length(source["length"].integer()), levels(source["levels"].records<level>()),
       unlocks_for_start(source["unlocks_for_start"].texts()), require_buildings(source["require_buildings"].texts())
 {
 }
