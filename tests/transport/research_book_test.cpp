@@ -21,8 +21,7 @@ const refusal refusals[] = {
     {"", "transport_research_start contract_name=nothing", "there is no research nothing"},
     {R"(state {"country": {"transport_research": {"$text": {"levels": {"car_mover": 3}}}}})", start_mover,
         "the research car_mover is complete"},
-    {"schedule " + start_mover, "transport_research_start contract_name=car_wheels",
-        "another research of bus runs"},
+    {"schedule " + start_mover, "transport_research_start contract_name=car_wheels", "another research of bus runs"},
     {"", "transport_research_start contract_name=auto_electrics", "the research auto_electrics needs bus_licence"},
     {"", "transport_research_start contract_name=car_engine", "the research car_engine needs technical_university"},
     {"", "transport_research_start contract_name=train_electric_motor",
@@ -36,8 +35,7 @@ const refusal refusals[] = {
     {"", "transport_produce_craft klass=drawing_train_transport1",
         "the drawing drawing_train_transport1 needs train_chassis_unlock1"},
     {"", "transport_research_tick", "no research has ended"},
-    {"", "produce_bus klass=bus_contract_city item_id=1 specialists=1",
-        "object 1 is no depot"},
+    {"", "produce_bus klass=bus_contract_city item_id=1 specialists=1", "object 1 is no depot"},
 };
 
 class transport_refusals : public game_test, public testing::WithParamInterface<refusal> {};

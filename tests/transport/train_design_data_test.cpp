@@ -13,8 +13,9 @@ struct tree_case {
 };
 
 const tree_case trees[] = {
-    {"local", {"drawing_train_transport1", "drawing_train_transport2", "drawing_train_transport3",
-                  "drawing_train_transport4", "drawing_train_transport5"},
+    {"local",
+        {"drawing_train_transport1", "drawing_train_transport2", "drawing_train_transport3", "drawing_train_transport4",
+            "drawing_train_transport5"},
         6, 9},
     {"world", {"drawing_train_transport8", "drawing_train_transport9", "drawing_train_transport10"}, 4, -1},
 };

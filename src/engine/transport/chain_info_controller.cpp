@@ -184,8 +184,8 @@ void chain_info_controller::init()
             made.description_text = plate["description_text"].text();
         }
     }
-    for (int index = 0; const json_view arrows : config ? config->pages[m_page_name]["arrows"].elements()
-                                                         : std::vector<json_view>{})
+    for (int index = 0;
+         const json_view arrows : config ? config->pages[m_page_name]["arrows"].elements() : std::vector<json_view>{})
         m_arrows[index++] = arrows.texts();
 }
 

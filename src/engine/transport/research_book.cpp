@@ -40,7 +40,8 @@ research_book::research_book(engine& host)
                     for (auto& [type, research] : m_running)
                         research.process_end -= delta;
                 },
-            .run_tick_command = [] { schedule(vorn_command::native(std::string(transport_commands::finish_research))); },
+            .run_tick_command =
+                [] { schedule(vorn_command::native(std::string(transport_commands::finish_research))); },
         });
     register_commands(host);
 }
@@ -92,9 +93,9 @@ void research_book::save(state_node& country) const
     json_value running = json_value::array();
     for (const auto& [type, research] : m_running)
         running.push(json_value()
-                .set("contract_name", research.contract_name)
-                .set("level", research.level)
-                .set("time_left", to_seconds(std::max<millis>(time_left(research), 0))));
+                         .set("contract_name", research.contract_name)
+                         .set("level", research.level)
+                         .set("time_left", to_seconds(std::max<millis>(time_left(research), 0))));
     country.child(node_name).set_text(json_value().set("levels", levels).set("running", running).dump());
 }
 
@@ -281,7 +282,8 @@ void research_book::register_commands(engine& host)
     commands.add_native_command(transport_commands::finish_research,
         [this](const command_params&, local_state& state, delegate_obj_info&) { return finish_due(state); });
     commands.add_native_command(transport_commands::produce_craft,
-        [this](const command_params& params, local_state& state, delegate_obj_info&) { return produce(params, state); });
+        [this](
+            const command_params& params, local_state& state, delegate_obj_info&) { return produce(params, state); });
 }
 
 } // namespace city

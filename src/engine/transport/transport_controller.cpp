@@ -3,12 +3,12 @@
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/notifications.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
+#include "engine/notifications.h"
 #include "engine/scene/scene_view.h"
 #include "engine/transport/country_view.h"
 #include "engine/transport/research_book.h"
@@ -156,7 +156,8 @@ std::optional<craft_item> transport_controller::fill_craft(std::string_view ref)
     craft_item item{.ref = std::string(ref), .can_be_crafted = missing.empty() && !game().get_unlocker(ref)};
     if (!missing.empty()) {
         const object_info* info = find_info(missing);
-        const bool lacks_research = std::ranges::find(drawing->requires_unlocks, missing) != drawing->requires_unlocks.end();
+        const bool lacks_research =
+            std::ranges::find(drawing->requires_unlocks, missing) != drawing->requires_unlocks.end();
         item.missed_description = lacks_research ? drawing->missed_description : info ? info->description : missing;
     }
     return item;

@@ -58,8 +58,7 @@ vorn_cmd_local_status produce_bus(const command_params& params, local_state& sta
     if (!depot->scripting_object().local_proc_put(params, state, services))
         fail("refused by {}", depot->info().type_name);
     state.add_resource(specialists_resource, -specialists);
-    depot->process_end =
-        terms.get_stage_length_vehicle(framework().object_factory(), static_cast<int>(specialists));
+    depot->process_end = terms.get_stage_length_vehicle(framework().object_factory(), static_cast<int>(specialists));
     return field_changed(state, *depot);
 }
 
@@ -67,8 +66,8 @@ vorn_cmd_local_status produce_bus(const command_params& params, local_state& sta
 
 vehicle_contract_info::vehicle_contract_info(json_view source)
     : max_man(source["max_man"].small()), contract_lvl_count(source["contract_lvl_count"].small()),
-      next_contract_level(source["next_contract_level"].small()),
-      show_start_button(source["show_start_button"].flag()), stage_length_vehicle(source["stage_length_vehicle"].integers())
+      next_contract_level(source["next_contract_level"].small()), show_start_button(source["show_start_button"].flag()),
+      stage_length_vehicle(source["stage_length_vehicle"].integers())
 {
 }
 
@@ -76,8 +75,8 @@ millis vehicle_contract_info::get_stage_length_vehicle(const object_info_provide
 {
     if (stage_length_vehicle.empty())
         return 0;
-    const auto at = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(specialists, 0)), 0,
-        stage_length_vehicle.size() - 1);
+    const auto at =
+        std::clamp<std::size_t>(static_cast<std::size_t>(std::max(specialists, 0)), 0, stage_length_vehicle.size() - 1);
     return stage_length_vehicle[at];
 }
 

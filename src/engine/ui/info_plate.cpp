@@ -63,7 +63,8 @@ struct info_plate_control final : widget_control {
         const object_info* info = framework().object_factory().get_surrogate_object_info_by_type_name(object_name);
         text.set_caption(info ? info->description_text : shop_item);
         image.set_texture_name(info ? info->shop_image_path : "");
-        const widget panel = misc_functions::add_property_widget(content, {half.x, half.y, half.x, half.y}, object_name);
+        const widget panel =
+            misc_functions::add_property_widget(content, {half.x, half.y, half.x, half.y}, object_name);
         if (const auto exp = shown.find(vorn_show_experience_property); exp != shown.end())
             show_experience(panel ? panel : content, exp->second, {half.x, 0, half.x, property_height});
     }

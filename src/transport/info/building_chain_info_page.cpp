@@ -38,9 +38,8 @@ void building_chain_info_page::init_info_page()
     const std::string opening = fmt::format("[{}:on_init_page] ", m_page.name);
     bind_delegate("info_spinboard_delegate",
         {.get_cell_count = [this] { return get_cell_count(); },
-            .create_cell = [this](const widget& list, int index, const rectangle& rect) {
-                return create_cell(list, index, rect);
-            }});
+            .create_cell = [this](const widget& list, int index,
+                               const rectangle& rect) { return create_cell(list, index, rect); }});
     load_content(m_page.name);
 
     controller().set_plate_positions(plate_positions);
@@ -180,8 +179,8 @@ void building_chain_info_page::show_arrows(const widget& cell, int index, const 
     arrows.set_rect(rect);
     const std::vector<std::string>* tags = controller().get_cell_arrows(index);
     if (!tags || tags->empty())
-        return warnlog("{}Warning! cell_arrows. Arrows array is empty for cell with idx = {}", log_prefix("create_cell"),
-            index);
+        return warnlog(
+            "{}Warning! cell_arrows. Arrows array is empty for cell with idx = {}", log_prefix("create_cell"), index);
     for (const std::string& tag : *tags) {
         if (tag.empty())
             continue;
@@ -198,11 +197,11 @@ void building_chain_info_page::fill_cell(const widget& plate, int index, std::st
         return errlog("{}Error! controllers. Array index out of bounds. idx = {}", log_prefix("fill_cell"), index);
     const chain_cell_controller* controller = find_controller(index, position);
     if (!controller)
-        return errlog("{}Error! controller is nil for cell with idx ={}, position ={}", log_prefix("fill_cell"), index,
-            position);
+        return errlog(
+            "{}Error! controller is nil for cell with idx ={}, position ={}", log_prefix("fill_cell"), index, position);
     if (controller->plate_type.empty())
-        return errlog("{}plate_type is empty for plate with idx = {}, position = {}", log_prefix("fill_cell"), index,
-            position);
+        return errlog(
+            "{}plate_type is empty for plate with idx = {}, position = {}", log_prefix("fill_cell"), index, position);
 
     plate.find_child("title_label").show().set_caption(controller->get_title());
     plate.find_child("item_image")

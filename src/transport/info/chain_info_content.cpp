@@ -15,22 +15,34 @@ constexpr std::string_view island_level = "info_island_plate_level";
 chain_page_descriptor make_train_info()
 {
     const std::vector<std::string_view> station = {"train_station_buildsite", "train_station_buildsite_real"};
-    const std::vector<std::string_view> works = {"train_works_place", "train_works_buildsite", "train_works_buildsite_real"};
+    const std::vector<std::string_view> works = {
+        "train_works_place", "train_works_buildsite", "train_works_buildsite_real"};
     const std::vector<std::string_view> design = {
         "train_design_department_buildsite", "train_design_department_buildsite_real"};
     const std::vector<std::string_view> university = {"technical_university_new_buildsite",
-        "technical_university_buildsite", "technical_university_new_buildsite_real", "technical_university_buildsite_real"};
+        "technical_university_buildsite", "technical_university_new_buildsite_real",
+        "technical_university_buildsite_real"};
 
     const auto top = [](std::vector<std::string_view> types, std::string_view layout, int min, int max, int shift,
                          std::string_view key) {
-        return chain_plate_description{.object_types = std::move(types), .plate_type = layout, .level_min = min,
-            .level_max = max, .level_shift = shift, .description_key = key, .cell_controller_type = "base"};
+        return chain_plate_description{.object_types = std::move(types),
+            .plate_type = layout,
+            .level_min = min,
+            .level_max = max,
+            .level_shift = shift,
+            .description_key = key,
+            .cell_controller_type = "base"};
     };
     const auto bottom = [](std::vector<std::string_view> types, std::string_view layout, std::string_view type,
                             std::string_view title_key, std::string_view title, std::string_view image,
                             std::string_view tab, std::string_view key) {
-        return chain_plate_description{.object_types = std::move(types), .plate_type = layout, .description_key = key,
-            .custom_image = image, .title_key = title_key, .default_title = title, .cell_controller_type = type,
+        return chain_plate_description{.object_types = std::move(types),
+            .plate_type = layout,
+            .description_key = key,
+            .custom_image = image,
+            .title_key = title_key,
+            .default_title = title,
+            .cell_controller_type = type,
             .goto_tab = tab};
     };
 
@@ -58,7 +70,8 @@ chain_page_descriptor make_train_info()
                 {}, {"arrow_h_top_left", "arrow_v_top_to_bot", "arrow_h_top_right"}},
             {top(university, level_left, 1, 3, 0, "train_info_panel_technical_university_hint"),
                 bottom(university, bus_action_count, "bus_secondary_count", "*CityBusInfoSpecialistsTraining",
-                    "Specialists training", "education_specialists_contract", "load", "train_info_panel_build_education"),
+                    "Specialists training", "education_specialists_contract", "load",
+                    "train_info_panel_build_education"),
                 {}, {"arrow_h_top_left", "arrow_v_top_to_bot"}},
         }};
 }
@@ -67,8 +80,12 @@ chain_page_descriptor make_island_info()
 {
     const auto plate = [](std::vector<std::string_view> types, std::string_view layout, int min, int max, int shift,
                            std::string_view key = "") {
-        return chain_plate_description{.object_types = std::move(types), .plate_type = layout, .level_min = min,
-            .level_max = max, .level_shift = shift, .description_key = key};
+        return chain_plate_description{.object_types = std::move(types),
+            .plate_type = layout,
+            .level_min = min,
+            .level_max = max,
+            .level_shift = shift,
+            .description_key = key};
     };
     const chain_plate_description none;
     return {.name = "island_info",
@@ -83,8 +100,7 @@ chain_page_descriptor make_island_info()
                 plate({"coast_hotels_new_buildsite", "coast_hotels_new_buildsite_real"}, island_level, 1, 4, 2,
                     "*CoastalHotelsDescription"),
                 none, {"arrow_h_top_left", "arrow_v_top_to_bot", "arrow_construct_part_left", "arrow_h_top_right"}},
-            {none,
-                plate({"large_planetarium_buildsite", "large_planetarium_buildsite_real"}, island_level, 1, 4, 1),
+            {none, plate({"large_planetarium_buildsite", "large_planetarium_buildsite_real"}, island_level, 1, 4, 1),
                 none, {"arrow_h_top_left", "arrow_construct_part_center", "arrow_h_top_right"}},
             {none,
                 plate({"observatorium_buildsite", "observatorium_buildsite_real"}, island_level, 1, 3, 2,
@@ -99,7 +115,8 @@ chain_page_descriptor make_island_info()
                 plate({"tropical_hotel_buildsite", "tropical_hotel_buildsite_real", "tropical_hotel_new_buildsite",
                           "tropical_hotel_new_buildsite_real"},
                     island_level, 1, 4, 2),
-                none, {"arrow_h_top_left", "arrow_construct_part_right", "arrow_h_top_right", "arrow_dia_to_bot_right"}},
+                none,
+                {"arrow_h_top_left", "arrow_construct_part_right", "arrow_h_top_right", "arrow_dia_to_bot_right"}},
             {plate({"avia_ground_buildsite", "avia_ground_buildsite_real"}, island_level, 1, 2, 0),
                 plate({"liner_berth_buildsite", "liner_berth_buildsite_real"}, island_level, 1, 1, 1,
                     "tourist_island_title_info_3"),

@@ -25,7 +25,7 @@ class force_object_msgbox final : public dialog, public force_object_msgbox_para
 };
 
 /// Opens the box for a research: its name followed by the contract's next level and the research's last.
-void show_research_force_box(const object_info& contract, std::string_view research_name, int need_level,
-    amount price, callback on_force);
+void show_research_force_box(
+    const object_info& contract, std::string_view research_name, int need_level, amount price, callback on_force);
 
 } // namespace city::transport

@@ -39,8 +39,8 @@ design_plate research(design_color color, std::string_view contract, std::string
     return {color, contract, unlock, ""};
 }
 
-design_cell train_cell(design_color color, std::string_view train, std::string_view drawing,
-    std::vector<design_arrow> arrows)
+design_cell train_cell(
+    design_color color, std::string_view train, std::string_view drawing, std::vector<design_arrow> arrows)
 {
     return {train_cell_layout, {std::nullopt, design_plate{color, train, drawing, "craft"}, std::nullopt},
         std::move(arrows), ""};
@@ -57,7 +57,9 @@ design_tree make_local_tree()
     const auto a = [](auto... args) { return arrow(blue, args...); };
     const auto y = [](auto... args) { return arrow(yellow, args...); };
     const auto r = [](std::string_view contract, std::string_view unlock) { return research(blue, contract, unlock); };
-    const auto ry = [](std::string_view contract, std::string_view unlock) { return research(yellow, contract, unlock); };
+    const auto ry = [](std::string_view contract, std::string_view unlock) {
+        return research(yellow, contract, unlock);
+    };
     const std::nullopt_t none = std::nullopt;
     return {
         // 1
@@ -88,8 +90,7 @@ design_tree make_local_tree()
                 a(b_right, "train_pneumatics_unlock1", d2), a(c_right, "", "", d2), a(c_left, "", "", d3)}),
         research_cell(d3, r("train_chassis", "train_chassis_unlock3"), none,
             r("train_batteries", "train_batteries_unlock1"),
-            {a(t_left, "train_chassis_unlock3"), a(b_left, "train_batteries_unlock1"), a(t_right, d2),
-                a(b_right, d2)}),
+            {a(t_left, "train_chassis_unlock3"), a(b_left, "train_batteries_unlock1"), a(t_right, d2), a(b_right, d2)}),
         // 10
         research_cell(d3, r("train_body_frame", "train_body_frame_unlock1"), none,
             r("train_undercar_generator", "train_undercar_generator_unlock1"),
@@ -160,7 +161,9 @@ design_tree make_local_tree()
 design_tree make_world_tree()
 {
     const auto a = [](auto... args) { return arrow(yellow, args...); };
-    const auto r = [](std::string_view contract, std::string_view unlock) { return research(yellow, contract, unlock); };
+    const auto r = [](std::string_view contract, std::string_view unlock) {
+        return research(yellow, contract, unlock);
+    };
     const std::nullopt_t none = std::nullopt;
     return {
         // 1
@@ -191,7 +194,8 @@ design_tree make_world_tree()
                 a(t_left, d9, d10), a(b_left, d9, d10), a(c_right, d8, "", d9), a(c_left, d9, "", d10)}),
         research_cell(d10, r("train_damper", "train_damper_unlock1"), none,
             r("train_conditioners", "train_conditioners_unlock1"),
-            {a(t_right, d9), a(b_right, d9), a(t_left, "train_damper_unlock1"), a(b_left, "train_conditioners_unlock1")}),
+            {a(t_right, d9), a(b_right, d9), a(t_left, "train_damper_unlock1"),
+                a(b_left, "train_conditioners_unlock1")}),
         // 10
         research_cell(d10, r("train_wheelsets", "train_wheelsets_unlock2"), none,
             r("train_radio_warning", "train_radio_warning_unlock1"),

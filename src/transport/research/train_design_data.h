@@ -44,7 +44,7 @@ struct design_arrow {
 };
 
 struct design_cell {
-    std::string_view type; ///< `train_cell_layout` or `research_cell_layout`.
+    std::string_view type;                            ///< `train_cell_layout` or `research_cell_layout`.
     std::array<std::optional<design_plate>, 3> items; ///< By `plate_position`.
     std::vector<design_arrow> arrows;
     /// The cell leaves the tree once the player holds it: every research cell has the next train's drawing.

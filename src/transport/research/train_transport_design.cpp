@@ -209,8 +209,10 @@ void train_transport_design::apply_lock_look(const widget& plate, const design_p
 void train_transport_design::set_up_train_button(const widget& plate, const widget& cell, const design_plate& data)
 {
     if (data.ref.empty() || holds(data.ref)) {
-        cell.find_child("create_button").show().set_disabled(false).set_action(
-            [this, action = fmt::format("{}_contract:create", data.contract)] {
+        cell.find_child("create_button")
+            .show()
+            .set_disabled(false)
+            .set_action([this, action = fmt::format("{}_contract:create", data.contract)] {
                 m_controller->goto_factory_to_produce(action);
             });
         return;

@@ -53,14 +53,12 @@ transport_dlg::transport_dlg()
 {
     bind_delegate("button_table_delegate",
         {.get_cell_count = [] { return type_button_count; },
-            .create_cell = [this](const widget& list, int index, const rectangle& rect) {
-                return create_button_cell(list, index, rect);
-            }});
+            .create_cell = [this](const widget& list, int index,
+                               const rectangle& rect) { return create_button_cell(list, index, rect); }});
     bind_delegate("transport_table_delegate",
         {.get_cell_count = [this] { return count_of(m_research_list); },
-            .create_cell = [this](const widget& list, int index, const rectangle& rect) {
-                return create_research_cell(list, index, rect);
-            }});
+            .create_cell = [this](const widget& list, int index,
+                               const rectangle& rect) { return create_research_cell(list, index, rect); }});
 }
 
 void transport_dlg::on_init_page()

@@ -84,7 +84,8 @@ private:
     double scroll_offset() const;
     void set_scroll_offset(double offset) const;
     void show_info_research(int index);
-    void calculate_info_item_position(const widget& label, const std::optional<rectangle>& start_rect, int column) const;
+    void calculate_info_item_position(
+        const widget& label, const std::optional<rectangle>& start_rect, int column) const;
     void info_research_close_button_action(int index, bool starts);
     void hide_info_research();
     void scroll_begin() { hide_info_research(); }

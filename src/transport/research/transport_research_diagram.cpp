@@ -103,7 +103,8 @@ void transport_dlg::open_force_box(int index, const research_item& item)
     const object_info* contract = find_info(item.contract_name);
     if (!contract)
         return;
-    show_research_force_box(*contract, item.name, item.need_level, price, guard([this, index] { force_research(index); }));
+    show_research_force_box(
+        *contract, item.name, item.need_level, price, guard([this, index] { force_research(index); }));
 }
 
 void transport_dlg::check_research_diagramm(int index)
@@ -250,7 +251,8 @@ void transport_dlg::show_info_research(int index)
     const bool stands_right = position.column < 2;
     const std::array<double, table_columns> x_by_column = {
         cell_width, 2 * cell_width, 2 * cell_width - placed.width, 3 * cell_width - placed.width};
-    placed.x = x_by_column[static_cast<std::size_t>(position.column)] + (!stands_right && is_phone ? phone_bevel_shift : 0);
+    placed.x =
+        x_by_column[static_cast<std::size_t>(position.column)] + (!stands_right && is_phone ? phone_bevel_shift : 0);
     bevel.set_rect(placed);
     const std::string image = get_device_texture_name(stands_right ? "transport_right" : "transport_left");
     bevel.set_image_name(image).set_pressed_image(image);
@@ -260,8 +262,8 @@ void transport_dlg::show_info_research(int index)
     std::vector<std::string> lines;
     for (const int needed : m_need_research_list)
         if (const research_item* research = item_at(needed))
-            lines.push_back(fmt::format(
-                "{} {}{}", research->name, tr("*TransportResearchTreeInfoLevel", "level"), research->current_level + 1));
+            lines.push_back(fmt::format("{} {}{}", research->name, tr("*TransportResearchTreeInfoLevel", "level"),
+                research->current_level + 1));
     const widget list = find_child("research_item");
     list.set_caption(join(lines, "\n")).set_text_adjust_font_size(true);
     calculate_info_item_position(caption, m_info_research_caption_rect, position.column);
