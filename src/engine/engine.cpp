@@ -122,6 +122,7 @@ engine::engine(std::string data_folder) : m_services(std::make_unique<services>(
     tutorial().attach();
     register_quest_windows(*this);
     checkers().attach();
+    friends().attach();
     add_component<scripting_server>(*this);
     post([&startup = add_component<startup_service>()] { startup.run(); });
 }
