@@ -39,7 +39,7 @@ TEST_F(clan_experience, a_level_not_yet_shown_queues_one_window_and_its_viewing_
     manager().get_viewed_exps()["7"] = 90;
     manager().check_level_up();
     EXPECT_TRUE(framework().message_queue().has_waiting_message(ui_neighborhood_level_up_dlg) ||
-                framework().message_queue().have_message(ui_neighborhood_level_up_dlg));
+        framework().message_queue().have_message(ui_neighborhood_level_up_dlg));
     settle();
     play("expect notified neighborhood_manager on_neighborhood_lvl_changed 2");
     manager().send_level_up(120);
@@ -93,8 +93,8 @@ TEST_F(clan_experience, in_the_room_a_field_changing_command_carries_the_fields_
     const command_params offered = manager().add_command_additional_param(update_room);
     EXPECT_EQ(offered.text("field_updated_at"), "1699999999");
     EXPECT_EQ(offered.text("neighborhood_id"), "7");
-    const vorn_scriptable_command skin("neighborhood_item_send_skin_unlock_request",
-        {{"command", "neighborhood_item_send_skin_unlock_request"}});
+    const vorn_scriptable_command skin(
+        "neighborhood_item_send_skin_unlock_request", {{"command", "neighborhood_item_send_skin_unlock_request"}});
     EXPECT_FALSE(manager().add_command_additional_param(skin).find("field_updated_at"));
     EXPECT_EQ(manager().get_neighborhood_id_from_neighborhood_location(skin), "7");
 }

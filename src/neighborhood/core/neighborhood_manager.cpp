@@ -74,6 +74,7 @@ void neighborhood_manager::on_init_script(engine& host)
     host.cmd_processor().hooks.add_command_additional_param = [this](const vorn_command& command) {
         return add_command_additional_param(command);
     };
+    host.hud().chat_unread_count = [this] { return get_all_unread_message_count(); };
     host.game_state().add_handler({
         .name = std::string(name),
         .order = parse_order::clans,
