@@ -8,6 +8,7 @@
 #include "military/register.h"
 #include "neighborhood/register.h"
 #include "startup/register.h"
+#include "transport/register.h"
 #include "ui_common/register.h"
 
 namespace city {
@@ -23,6 +24,7 @@ void register_features(engine& host)
     register_neighborhood(host);
     register_startup(host);
     register_marketplace(host);
+    register_transport(host);
 }
 
 } // namespace city
