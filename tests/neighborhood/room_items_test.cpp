@@ -1,5 +1,6 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/neighborhood/clans_buildsite.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
 #include "neighborhood/core/neighborhood_manager.h"
@@ -63,8 +64,8 @@ TEST_F(clan_room_items, unlock_requests_are_marked_per_building_stage)
 
     manager().neighborhood_request_item_skin_unlock_buildsite(mill, "clan_mill_1");
     play("expect not sent");
-    manager().neighborhood_item_unlock_buildsite(*field().get_object_by_id(mill), "clan_mill_1");
-    play("expect sent neighborhood_item_unlock_buildsite neighborhood_id=7 item_id=9103 klass=clan_mill_1");
+    manager().neighborhood_item_unlock_buildsite(*field().get_object_by_id(tower), "clan_tower_1");
+    play("expect sent neighborhood_item_unlock_buildsite neighborhood_id=7 item_id=9102 klass=clan_tower_1");
 
     manager().role_changed(member, game().user_id, "2002");
     mark();
@@ -72,6 +73,19 @@ TEST_F(clan_room_items, unlock_requests_are_marked_per_building_stage)
     manager().neighborhood_request_item_skin_unlock_buildsite(mill, "clan_mill_1");
     play("expect sent neighborhood_item_send_skin_unlock_request user_id=1001 neighborhood_id=7 item_id=9103");
     play("expect not sent neighborhood_item_unlock_buildsite");
+    EXPECT_FALSE(manager().is_available_unlock_skin_request(field().get_object_by_id(mill)));
+    manager().neighborhood_request_item_skin_unlock_buildsite(mill, "clan_mill_1");
+    play("expect refused neighborhood_item_send_skin_unlock_request \"can't send request on unlock skin - timeout not "
+         "expired\"");
+}
+
+TEST_F(clan_room_items, only_a_locked_cycled_stage_is_unlocked_and_only_once)
+{
+    manager().neighborhood_item_unlock_buildsite(*field().get_object_by_id(mill), "clan_mill_1");
+    play("expect sent neighborhood_item_unlock_buildsite neighborhood_id=7 item_id=9103 klass=clan_mill_1");
+    EXPECT_TRUE(as_clans_buildsite(*field().get_object_by_id(mill))->is_build_unlocked());
+    manager().neighborhood_item_unlock_buildsite(*field().get_object_by_id(mill), "clan_mill_1");
+    play("expect refused neighborhood_item_unlock_buildsite \"You can not unlock an unlocked buildsite\"");
 }
 
 TEST_F(clan_room_items, clan_materials_in_storage_follow_the_rooms_list)
