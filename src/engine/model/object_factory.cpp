@@ -183,6 +183,18 @@ const cost_algorithm* object_info_provider::get_cost_algorithm(std::string_view 
     return algorithms ? find_in(algorithms->by_action, action) : nullptr;
 }
 
+object_info_provider::info_list object_info_provider::get_object_info_by_superclass(
+    std::string_view superclass_name) const
+{
+    info_list found;
+    for (const object_info& info : m_infos) {
+        const auto listed = m_by_name.find(info.type_name);
+        if (info.superclass_name == superclass_name && listed != m_by_name.end() && listed->second == &info)
+            found.push_back(&info);
+    }
+    return found;
+}
+
 std::vector<std::string> object_info_provider::get_mechanics_info_images(std::string_view mechanics) const
 {
     const with_facets* images = find_config("mechanics_info_images");

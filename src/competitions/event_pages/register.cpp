@@ -1,0 +1,20 @@
+#include "competitions/event_pages/register.h"
+
+#include "competitions/event_pages/lost_island_competition_dlg.h"
+#include "competitions/event_pages/lost_island_events_final_reward_dlg.h"
+#include "competitions/event_pages/lost_island_events_page.h"
+#include "competitions/event_pages/show_lost_island_competition_dlg.h"
+#include "engine/engine.h"
+
+namespace city::competitions {
+
+void register_event_pages(engine& host)
+{
+    add_custom_action<show_lost_island_competition_dlg>(host, show_lost_island_competition_dlg_name);
+    auto& modules = host.modules();
+    modules.add<lost_island_competition_dlg>(lost_island_competition_dlg_name, event_window_pages{});
+    modules.add<lost_island_events_page>(lost_island_events_page_name);
+    modules.add<lost_island_events_final_reward_dlg>(lost_island_events_final_reward_dlg_name);
+}
+
+} // namespace city::competitions
