@@ -11,12 +11,12 @@ widget event_page::init(event_page_context context, const event_page_args& args)
     return m_widget;
 }
 
-widget event_page::create_page_widget(std::string_view layout, std::string_view tag) const
+widget event_page::create_page_widget(std::string_view layout, std::string_view tag)
 {
     const rectangle area = dialog().rect();
-    const widget page = dialog().create_child(rectangle{0, 0, area.width, area.height});
-    page.load_content(layout);
-    return page.set_tag(tag);
+    m_widget = dialog().create_child(rectangle{0, 0, area.width, area.height});
+    m_widget.load_content(layout);
+    return m_widget.set_tag(tag);
 }
 
 std::unique_ptr<event_page> create_event_page(std::string_view module_name)

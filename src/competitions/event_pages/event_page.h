@@ -65,7 +65,7 @@ protected:
     const event_page_context& context() const { return m_context; }
     window dialog() const { return m_context.dialog; }
     /// The page's widget: a child of the window that covers it, built from the layout and tagged.
-    widget create_page_widget(std::string_view layout, std::string_view tag) const;
+    widget create_page_widget(std::string_view layout, std::string_view tag);
 
 private:
     virtual widget init_page(const event_page_args& args) = 0;

@@ -3,6 +3,7 @@
 #include "competitions/event_pages/lost_island_competition_dlg.h"
 #include "competitions/event_pages/lost_island_events_final_reward_dlg.h"
 #include "competitions/event_pages/lost_island_events_page.h"
+#include "competitions/event_pages/lost_island_top_page.h"
 #include "competitions/event_pages/show_lost_island_competition_dlg.h"
 #include "engine/engine.h"
 
@@ -14,6 +15,7 @@ void register_event_pages(engine& host)
     auto& modules = host.modules();
     modules.add<lost_island_competition_dlg>(lost_island_competition_dlg_name, event_window_pages{});
     modules.add<lost_island_events_page>(lost_island_events_page_name);
+    modules.add<lost_island_top_page>(lost_island_top_page_name);
     modules.add<lost_island_events_final_reward_dlg>(lost_island_events_final_reward_dlg_name);
 }
 

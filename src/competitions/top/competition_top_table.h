@@ -42,6 +42,8 @@ public:
 
     /// Takes the slot's rows and thresholds, and places the markers anew.
     void set_slot(competition_slot slot);
+    /// Reads its rows from that slot from now on, with the markers where they were.
+    void keep_rows_of(competition_slot slot) { m_slot = std::move(slot); }
     const competition_slot& slot() const { return m_slot; }
 
     list_delegate cells();
