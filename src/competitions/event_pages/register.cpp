@@ -3,7 +3,9 @@
 #include "competitions/event_pages/lost_island_competition_dlg.h"
 #include "competitions/event_pages/lost_island_events_final_reward_dlg.h"
 #include "competitions/event_pages/lost_island_events_page.h"
+#include "competitions/event_pages/lost_island_store_page.h"
 #include "competitions/event_pages/lost_island_top_page.h"
+#include "competitions/event_pages/mine_chest_dlg.h"
 #include "competitions/event_pages/show_lost_island_competition_dlg.h"
 #include "engine/engine.h"
 
@@ -16,6 +18,8 @@ void register_event_pages(engine& host)
     modules.add<lost_island_competition_dlg>(lost_island_competition_dlg_name, event_window_pages{});
     modules.add<lost_island_events_page>(lost_island_events_page_name);
     modules.add<lost_island_top_page>(lost_island_top_page_name);
+    modules.add<lost_island_store_page>(lost_island_store_page_name);
+    modules.add<mine_chest_dlg>(mine_chest_dlg_name);
     modules.add<lost_island_events_final_reward_dlg>(lost_island_events_final_reward_dlg_name);
 }
 

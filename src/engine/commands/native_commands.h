@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/commands/command.h"
+#include "support/geometry.h"
 
 namespace city {
 
@@ -8,6 +9,10 @@ class command_processor;
 
 /// Sells stored items at their `cost_sell_game`. On the wire: "sell_barn" with "klass" and "quantity".
 vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int room_id);
+
+/// Buys the type at that place of the room's field; a shop offer (engine/model/shop.h) places nothing. On the wire:
+/// "create" with "klass", "x" and "y". The flag is the engine's, and is not sent.
+vorn_command vorn_create_command(std::string_view type_name, vector2 position, bool is_free, int room_id);
 
 /// The engine's own commands. Each of "put", "pick", "clean", "force_contract", "cancel", "apply_item_from_barn",
 /// "buy_all_materials", "replace", "sell" and "tick" names its object in "item_id" and is processed by that object's
