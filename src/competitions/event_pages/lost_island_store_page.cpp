@@ -432,9 +432,13 @@ void lost_island_store_page::update_store_page()
     const amount funds = balance();
     for (int position = 1; position <= count_of(m_items); ++position) {
         const widget cell = m_spinboard.find_child(fmt::format("cell_{}", position));
-        const object_info* offer = offer_info(position);
-        if (!cell || !offer) {
+        if (!cell) {
             log_error("update_store_page", "can't get cell by id {}", position);
+            continue;
+        }
+        const object_info* offer = offer_info(position);
+        if (!offer) {
+            log_error("update_store_page", "item with id = {}: can't get info for shop item", position);
             continue;
         }
         const bool can_pay = offer_of(*offer).cost_by_currency <= funds;
