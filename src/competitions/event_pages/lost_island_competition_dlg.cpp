@@ -19,16 +19,9 @@ namespace {
 
 constexpr millis timer_period = 300;
 constexpr int window_theme_flags = theme_flag_close | theme_flag_info;
-constexpr int competition_tab_style = 2;
 constexpr std::string_view santa_village_event = "santa_village_event";
 constexpr std::string_view santa_countryside_event = "santa_countryside_event";
 constexpr std::string_view mine_superclass = "mysterious_cave_base";
-
-struct tab_entry {
-    std::string_view page_name;
-    std::string_view tag;
-};
-constexpr std::array<tab_entry, 3> tab_entries{{{"events", "events_tab"}, {"top", "top_tab"}, {"store", "store_tab"}}};
 
 template <class... Args>
 void log_error(fmt::format_string<Args...> format, Args&&... args)
@@ -99,7 +92,7 @@ void lost_island_competition_dlg::on_init_dialog()
 
     framework().scene_view().cancel_tools();
     host().set_theme_flags(window_theme_flags);
-    load_content(lost_island_competition_dlg_name);
+    load_content(m_options.layout);
     host().center_dialog();
     custom_select_level = custom_select_level.value_or(0);
 
@@ -152,41 +145,46 @@ std::unique_ptr<event_page> lost_island_competition_dlg::load_page(
 
 void lost_island_competition_dlg::load_pages()
 {
-    const std::string& events_module = is_two_level_event() ? m_page_modules.two_level_events : m_page_modules.events;
-    m_events_page = load_page(events_module, {.tag = "events", .event_quest = m_event_quest}, nullptr);
+    const event_window_pages& modules = m_options.pages;
+    const std::string& events_module = is_two_level_event() ? modules.two_level_events : modules.events;
+    m_events_page =
+        load_page(events_module, {.tag = tab(events_tab).page_name, .event_quest = m_event_quest}, nullptr);
 
     // The top page stays even when its data are not there yet: it waits for the top.
-    m_top_page = create_event_page(m_page_modules.top);
+    m_top_page = create_event_page(modules.top);
     if (m_top_page)
         m_top_page->init(page_context([this] { update_top_page(); }),
-            {.tag = "top",
+            {.tag = tab(top_tab).page_name,
                 .event_quest = m_event_quest,
                 .competition_quest_id = m_competition_quest->id,
                 .winter_look = is_new_year_event()});
 
     if (is_santa_village_event())
-        m_store_page = load_page(
-            m_page_modules.rewards, {.tag = "store", .event_quest = m_event_quest}, [this] { update_rewards_page(); });
+        m_store_page = load_page(modules.rewards, {.tag = tab(store_tab).page_name, .event_quest = m_event_quest},
+            [this] { update_rewards_page(); });
     else
-        m_store_page = load_page(
-            m_page_modules.store, {.tag = "store", .event_quest = m_event_quest, .mine_name = m_mine_name}, nullptr);
+        m_store_page = load_page(modules.store,
+            {.tag = tab(store_tab).page_name, .event_quest = m_event_quest, .mine_name = m_mine_name}, nullptr);
 }
 
 // Tabs.
 
+const event_window_tab& lost_island_competition_dlg::tab(int index) const
+{
+    return index == store_tab && is_santa_village_event() ? m_options.rewards_tab : m_options.tabs.at(index);
+}
+
 void lost_island_competition_dlg::add_tabs()
 {
     const double width = find_child(m_is_event_over ? "max_tab_width" : "tab_width").rect().width;
-    const bool is_rewards = is_santa_village_event();
-    host().add_tab(tr("*CityLostIslandEventsTab", "Quests"), tab_entries[events_tab].page_name);
-    host().add_tab(top_tab_caption(), tab_entries[top_tab].page_name, competition_tab_style);
-    if (is_rewards)
-        host().add_tab(tr("*CityNewYearRewardsTab", "Rewards"), tab_entries[store_tab].page_name, competition_tab_style);
-    else
-        host().add_tab(tr("*CityLostIslandShopTab", "Store"), tab_entries[store_tab].page_name);
-
     for (int index = events_tab; index <= store_tab; ++index) {
-        host().set_tab_tag(index, tab_entries[index].tag);
+        const event_window_tab& added = tab(index);
+        const std::string caption =
+            index == top_tab ? top_tab_caption() : tr(added.caption_key, added.default_caption);
+        host().add_tab(caption, added.page_name, added.style);
+    }
+    for (int index = events_tab; index <= store_tab; ++index) {
+        host().set_tab_tag(index, tab(index).tag);
         const bool is_wide = m_is_event_over && index == top_tab;
         host().set_tab_width(index, m_is_event_over && !is_wide ? 0 : width);
     }
@@ -197,7 +195,7 @@ std::string lost_island_competition_dlg::top_tab_caption() const
     if (m_is_event_over && !m_competition_quest->event.empty())
         if (std::string caption = get_client_string(m_competition_quest->event + ":caption"); !caption.empty())
             return caption;
-    return tr("*CityLostIslandTopTab", "Competition");
+    return tr(tab(top_tab).caption_key, tab(top_tab).default_caption);
 }
 
 void lost_island_competition_dlg::on_post_init_dialog()
@@ -215,12 +213,12 @@ void lost_island_competition_dlg::on_post_init_dialog()
 
 void lost_island_competition_dlg::activate_default_tab()
 {
-    int tab = events_tab;
-    if (m_is_event_over || page == "top")
-        tab = top_tab;
-    else if (page == "store")
-        tab = store_tab;
-    host().activate_tab(tab);
+    int shown = events_tab;
+    if (m_is_event_over || page == tab(top_tab).page_name)
+        shown = top_tab;
+    else if (page == tab(store_tab).page_name)
+        shown = store_tab;
+    host().activate_tab(shown);
 }
 
 void lost_island_competition_dlg::show_alert_on_top_tab()
@@ -247,10 +245,13 @@ void lost_island_competition_dlg::create_page(std::string_view page_name, const 
         else
             shown->hide();
     };
-    if (page_name == "events" || page_name == "top" || page_name == "store") {
-        set_shown(m_events_page, page_name == "events");
-        set_shown(m_store_page, page_name == "store");
-        set_shown(m_top_page, page_name == "top");
+    const bool is_events = page_name == tab(events_tab).page_name;
+    const bool is_top = page_name == tab(top_tab).page_name;
+    const bool is_store = page_name == tab(store_tab).page_name;
+    if (is_events || is_top || is_store) {
+        set_shown(m_events_page, is_events);
+        set_shown(m_store_page, is_store);
+        set_shown(m_top_page, is_top);
     }
     m_current_page = std::string(page_name);
 }
@@ -259,14 +260,14 @@ void lost_island_competition_dlg::hide_events_and_store_tabs()
 {
     for (const int index : {events_tab, store_tab}) {
         host().set_tab_visible(index, false);
-        find_child(tab_entries[index].tag).hide();
+        find_child(tab(index).tag).hide();
     }
     layout_tabs(1);
 }
 
 void lost_island_competition_dlg::layout_tabs(int visible_count)
 {
-    const widget events = find_child(tab_entries[events_tab].tag);
+    const widget events = find_child(tab(events_tab).tag);
     if (!events)
         return;
     rectangle rect = events.rect();
@@ -279,9 +280,9 @@ void lost_island_competition_dlg::layout_tabs(int visible_count)
         for (const std::string& part : {std::string(tag), "bvl_" + std::string(tag), "lbl_" + std::string(tag)})
             find_child(part).set_rect(at);
     };
-    place(tab_entries[top_tab].tag, rect);
+    place(tab(top_tab).tag, rect);
     rect.x += rect.width + gap;
-    place(tab_entries[store_tab].tag, rect);
+    place(tab(store_tab).tag, rect);
 }
 
 // The event's time.
@@ -330,12 +331,12 @@ void lost_island_competition_dlg::on_event_over()
     if (m_events_page && m_events_page->is_shown())
         host().activate_tab(top_tab);
     host().set_tab_visible(events_tab, false);
-    find_child(tab_entries[events_tab].tag).hide();
+    find_child(tab(events_tab).tag).hide();
 
     const bool is_store_shown = m_store_page && m_store_page->is_shown();
     if (m_store_page && !is_store_shown) {
         host().set_tab_visible(store_tab, false);
-        find_child(tab_entries[store_tab].tag).hide();
+        find_child(tab(store_tab).tag).hide();
         layout_tabs(1);
     } else {
         layout_tabs(2);

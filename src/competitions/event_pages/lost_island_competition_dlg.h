@@ -21,12 +21,31 @@ struct event_window_pages {
     std::string rewards = "new_year_2019_rewards_page"; ///< In the store's tab, for the Santa village.
 };
 
+struct event_window_tab {
+    std::string page_name;
+    std::string tag; ///< Of the tab's widget; the layout has "bvl_" and "lbl_" with it for the later tabs.
+    std::string caption_key;
+    std::string default_caption;
+    int style = 0; ///< Of `add_tab`.
+};
+
+/// What an event window is made of: its layout, its three tabs (quests, competition, store) and their pages.
+struct event_window_options {
+    std::string layout{lost_island_competition_dlg_name};
+    std::array<event_window_tab, 3> tabs{{{"events", "events_tab", "*CityLostIslandEventsTab", "Quests"},
+        {"top", "top_tab", "*CityLostIslandTopTab", "Competition", 2},
+        {"store", "store_tab", "*CityLostIslandShopTab", "Store"}}};
+    /// The store's tab where the Santa village shows its rewards.
+    event_window_tab rewards_tab{"store", "store_tab", "*CityNewYearRewardsTab", "Rewards", 2};
+    event_window_pages pages;
+};
+
 /// The tabbed window of a location event that is linked to a rating competition: the event's quests, the top of the
 /// competition and the event's store. It hosts its pages, drives them, keeps the tab counters and the "!" on the
 /// competition's tab, and takes the quests and the store away when the event ends while it is open.
 class lost_island_competition_dlg final : public dialog, public lost_island_competition_dlg_params {
 public:
-    explicit lost_island_competition_dlg(event_window_pages pages = {}) : m_page_modules(std::move(pages)) {}
+    explicit lost_island_competition_dlg(event_window_options options = {}) : m_options(std::move(options)) {}
 
 private:
     enum tab_index { events_tab = 0, top_tab = 1, store_tab = 2 };
@@ -61,7 +80,9 @@ private:
     bool is_new_year_event() const;
     event_page_context page_context(callback counter);
 
-    event_window_pages m_page_modules;
+    const event_window_tab& tab(int index) const;
+
+    event_window_options m_options;
     const vorn_quest* m_event_quest = nullptr;
     const vorn_quest* m_competition_quest = nullptr;
     std::optional<int> m_target_room_id;

@@ -143,13 +143,13 @@ bool lost_island_top_page::get_data()
     const competition_config* config = get_factories_competition_config();
     if (!config)
         return false;
-    const int league = m_competition_data->owner.league;
+    const std::int64_t league = m_competition_data->owner.league;
     const auto& leagues = config->competition_league_item_list;
-    if (leagues.empty() || count_of(leagues) < league + 1) {
+    if (leagues.empty() || static_cast<std::int64_t>(leagues.size()) < league + 1) {
         log_error("get_data] not valid data from city_items.bin");
         return false;
     }
-    if (!config->find_league(league)) {
+    if (!config->find_league(m_competition_data->owner.league)) {
         log_error("get_data] not valid data from get_competition_league_item_list by index = {}", league + 1);
         return false;
     }
