@@ -21,7 +21,7 @@ struct event_link_updates {
 struct event_quest_facts {
     explicit event_quest_facts(json_view source);
 
-    vorn_quest_id competition_id = 0;           ///< The event of the competition that the quest opens.
+    vorn_quest_id competition_id = 0;             ///< The event of the competition that the quest opens.
     std::optional<std::int64_t> start_begin_date; ///< The configured start, in server seconds.
 };
 

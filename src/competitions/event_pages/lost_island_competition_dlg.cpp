@@ -31,7 +31,8 @@ void log_error(fmt::format_string<Args...> format, Args&&... args)
 
 /// Of a cave object: the mine that it opens, and the event that it belongs to.
 struct mine_facts {
-    explicit mine_facts(json_view source) : mine_name(source["mine_name"].text()), event_name(source["event_name"].text())
+    explicit mine_facts(json_view source)
+        : mine_name(source["mine_name"].text()), event_name(source["event_name"].text())
     {
     }
 
@@ -147,8 +148,7 @@ void lost_island_competition_dlg::load_pages()
 {
     const event_window_pages& modules = m_options.pages;
     const std::string& events_module = is_two_level_event() ? modules.two_level_events : modules.events;
-    m_events_page =
-        load_page(events_module, {.tag = tab(events_tab).page_name, .event_quest = m_event_quest}, nullptr);
+    m_events_page = load_page(events_module, {.tag = tab(events_tab).page_name, .event_quest = m_event_quest}, nullptr);
 
     // The top page stays even when its data are not there yet: it waits for the top.
     m_top_page = create_event_page(modules.top);
@@ -179,8 +179,7 @@ void lost_island_competition_dlg::add_tabs()
     const double width = find_child(m_is_event_over ? "max_tab_width" : "tab_width").rect().width;
     for (int index = events_tab; index <= store_tab; ++index) {
         const event_window_tab& added = tab(index);
-        const std::string caption =
-            index == top_tab ? top_tab_caption() : tr(added.caption_key, added.default_caption);
+        const std::string caption = index == top_tab ? top_tab_caption() : tr(added.caption_key, added.default_caption);
         host().add_tab(caption, added.page_name, added.style);
     }
     for (int index = events_tab; index <= store_tab; ++index) {

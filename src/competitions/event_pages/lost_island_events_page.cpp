@@ -30,8 +30,8 @@ using ui_utils::get_device_texture_name;
 constexpr millis extra_refresh_delay = 1000;
 constexpr double unmet_requirements_alpha = 0.7;
 constexpr double inactive_alpha = 0.5;
-constexpr std::array excluded_departments = {
-    std::string_view("materials"), std::string_view("mining_industry_materials"), std::string_view("craft_materials"),
+constexpr std::array excluded_departments = {std::string_view("materials"),
+    std::string_view("mining_industry_materials"), std::string_view("craft_materials"),
     std::string_view("new_year_item")};
 constexpr std::array refreshing_events = {std::string_view("quests_new_quest_accepted_custom_values"),
     std::string_view("quests_new_quest_complete"), std::string_view("quests_new_event_started"),
@@ -111,9 +111,8 @@ widget lost_island_events_page::init_page(const event_page_args& args)
     fill_header(page);
     m_spinboard = list_widget(page.child("quest_spinboard"));
     m_spinboard.set_delegate({.get_cell_count = [this] { return cell_count(); },
-        .create_cell = [this](const widget& list, int index, const rectangle& rect) {
-            return create_quest_cell(list, index, rect);
-        }});
+        .create_cell = [this](const widget& list, int index,
+                           const rectangle& rect) { return create_quest_cell(list, index, rect); }});
     fill_list();
 
     page.child("person_image").set_ready_progress_as_indicator().set_texture_name(m_event_struct.person_image);
@@ -213,8 +212,8 @@ void lost_island_events_page::fill_list()
 
 void lost_island_events_page::scroll_list()
 {
-    const auto completed = std::ranges::count_if(
-        m_event_struct.item_list, [](const list_item& item) { return item.quest->completed; });
+    const auto completed =
+        std::ranges::count_if(m_event_struct.item_list, [](const list_item& item) { return item.quest->completed; });
     if (const int visible = m_spinboard.visible_count(); visible > 0)
         m_spinboard.set_active_page(static_cast<double>(completed) / visible);
 }

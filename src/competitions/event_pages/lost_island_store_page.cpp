@@ -141,8 +141,8 @@ widget lost_island_store_page::init_page(const event_page_args& args)
     set_up_list(page);
     if (m_currency_info)
         page.child(m_spinboard && m_items.size() > static_cast<std::size_t>(m_spinboard.visible_count())
-                       ? "you_have_label_short"
-                       : "you_have_label")
+                    ? "you_have_label_short"
+                    : "you_have_label")
             .show()
             .set_caption(m_currency_info->description_text);
     set_up_balance(page);
@@ -179,8 +179,9 @@ void lost_island_store_page::find_cave()
         m_target_room_id = options.on_add.navigate_room;
         m_cave_quest_tag = options.on_add.navigate_tag;
         if (!m_target_room_id || !m_cave_quest_tag) {
-            log_error("find_cave", "can't get target room id or cave quest tag from currency on add gui options by "
-                                   "type {}",
+            log_error("find_cave",
+                "can't get target room id or cave quest tag from currency on add gui options by "
+                "type {}",
                 m_currency_info->type_name);
             if (!m_target_room_id)
                 m_target_room_id = options.not_enough.navigate_room;
@@ -218,9 +219,8 @@ void lost_island_store_page::set_up_list(const widget& page)
     m_spinboard = list_widget(found);
     m_items = order_offers(std::move(m_items), m_spinboard.visible_count(), m_spinboard.rows_count());
     m_spinboard.set_delegate({.get_cell_count = [this] { return count_of(m_items); },
-        .create_cell = [this](const widget& list, int index, const rectangle& rect) {
-            return create_cell(list, index, rect);
-        }});
+        .create_cell = [this](const widget& list, int index,
+                           const rectangle& rect) { return create_cell(list, index, rect); }});
     if (m_items.size() > static_cast<std::size_t>(m_spinboard.visible_count())) {
         const widget pager = page.child("spinboard_pager").show();
         pager_widget(pager).bind(m_spinboard);
@@ -297,8 +297,8 @@ widget lost_island_store_page::create_cell(const widget& list, int index, const 
     if (has_properties && properties && background) {
         rectangle at = properties.rect();
         at.x += background.rect().x;
-        misc_functions::add_shop_item_with_count_property_widget(cell, at, terms.target_item,
-            terms.item_quantity > 1 ? std::optional(terms.item_quantity) : std::nullopt);
+        misc_functions::add_shop_item_with_count_property_widget(
+            cell, at, terms.target_item, terms.item_quantity > 1 ? std::optional(terms.item_quantity) : std::nullopt);
         cell.child("experience").hide();
     }
 
@@ -395,10 +395,9 @@ bool lost_island_store_page::start_fly_animation(int position)
     start.y += dialog().rect().y;
     m_barn_animator->set_rewards_data({offer_of(*offer).target_item}, {start});
     m_barn_animator->show_barn_update_animation(
-        {.close_window = false,
-            .disable_dialog = true,
-            .disable_button = false,
-            .callback = guard([this] { on_complete_end_buying(); })},
+        {.close_window = false, .disable_dialog = true, .disable_button = false, .callback = guard([this] {
+             on_complete_end_buying();
+         })},
         dialog());
     return true;
 }
@@ -491,8 +490,8 @@ void lost_island_store_page::on_buy_item_unactive()
     }
     framework().sound().play_sample("error");
     const auto* options = m_currency_info ? &m_currency_info->facet<currency_gui_options>().not_enough : nullptr;
-    auto [text, label] = box_texts(options, "Not enough ancient coins! They can be found in the Mysterious Cave.",
-        "To the Mysterious Cave");
+    auto [text, label] = box_texts(
+        options, "Not enough ancient coins! They can be found in the Mysterious Cave.", "To the Mysterious Cave");
     framework().dialogs().show_message_box({.dlg_title = tr("*CommonBuyError", "Error"),
         .dlg_text = std::move(text),
         .button_text = std::move(label),

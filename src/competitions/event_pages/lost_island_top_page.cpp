@@ -78,18 +78,20 @@ std::string get_competition_icon(std::string_view key)
 }
 
 lost_island_top_page::lost_island_top_page()
-    : m_table(
-          {
-              .cell_layout = "lost_island_top_cell",
-              .log_prefix = "[lost_island_top_page:create_cell] ",
-              .config = get_factories_competition_config,
-              .points_cup = [] { return get_competition_icon("competition_top_points_icon"); },
-              .place_cup = [](int place) { return get_competition_icon(fmt::format("competition_place_icon_{}", place)); },
-              .try_get_progress_reward = "Get the chance to fight for the grand prizes",
-              .cups_show_loading = true,
-              .visit = [this](const top_list_row& row) { visit_player(row); },
-          },
-          [this] { return m_competition_data && m_competition_data->owner.calculated && get_main_event_remaining_time() <= 0; })
+    : m_table({
+                  .cell_layout = "lost_island_top_cell",
+                  .log_prefix = "[lost_island_top_page:create_cell] ",
+                  .config = get_factories_competition_config,
+                  .points_cup = [] { return get_competition_icon("competition_top_points_icon"); },
+                  .place_cup =
+                      [](int place) { return get_competition_icon(fmt::format("competition_place_icon_{}", place)); },
+                  .try_get_progress_reward = "Get the chance to fight for the grand prizes",
+                  .cups_show_loading = true,
+                  .visit = [this](const top_list_row& row) { visit_player(row); },
+              },
+          [this] {
+              return m_competition_data && m_competition_data->owner.calculated && get_main_event_remaining_time() <= 0;
+          })
 {
 }
 
@@ -248,8 +250,8 @@ void lost_island_top_page::write_start_text() const
     std::string text;
     if (timer) {
         timer.set_time(static_cast<double>(timeout));
-        text = replace_fields(tr("*CityLostIslandCompetitionWillStartAfter",
-                                  "The search for treasure will begin through: {timer}"),
+        text = replace_fields(
+            tr("*CityLostIslandCompetitionWillStartAfter", "The search for treasure will begin through: {timer}"),
             {{"timer", timer.caption()}});
     }
     label.set_caption(text);
@@ -274,17 +276,15 @@ void lost_island_top_page::update_win_places(bool large)
     page_widget().child("reward_info_large").set_visible(large);
     const list_widget spinboard(page_widget().child(large ? "win_place_spinboard_large" : "win_place_spinboard"));
     spinboard.set_delegate({.get_cell_count = [] { return win_place_count; },
-        .create_cell = [this](const widget& list, int index, const rectangle& rect) {
-            return create_win_place_cell(list, index, rect);
-        }});
+        .create_cell = [this](const widget& list, int index,
+                           const rectangle& rect) { return create_win_place_cell(list, index, rect); }});
     spinboard.update_content();
 }
 
 widget lost_island_top_page::create_win_place_cell(const widget& spinboard, int index, const rectangle& rect)
 {
     const int place = index + 1;
-    const std::string layout =
-        m_large_win_places ? "lost_island_win_place_cell_large" : "lost_island_win_place_cell";
+    const std::string layout = m_large_win_places ? "lost_island_win_place_cell_large" : "lost_island_win_place_cell";
     const widget cell = spinboard.create_child(layout, rect);
     cell.child("show_reward_info").set_action([this, place] { show_win_reward_dlg(place); });
     cell.child("reward_place_image")

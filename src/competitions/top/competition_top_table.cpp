@@ -183,7 +183,8 @@ void competition_top_table::fill_running_row(const widget& cell, int row_index)
 
     if (const int lost_places = m_slot->row_at(row_index)->rank_diffs.g_place; lost_places != 0)
         part.child("arrow_order_image")
-            .set_image_name(ui_utils::get_texture_name(lost_places > 0 ? "top_light_arrow_ill" : "top_light_arrow_good"));
+            .set_image_name(
+                ui_utils::get_texture_name(lost_places > 0 ? "top_light_arrow_ill" : "top_light_arrow_good"));
 }
 
 void competition_top_table::create_user_cell(const widget& part, int row_index)

@@ -22,12 +22,12 @@ struct top_table_look {
     std::string cell_layout;
     std::string log_prefix; ///< Such as "[lost_island_top_page:create_cell] ".
     std::function<const competition_config*()> config;
-    std::function<std::string()> points_cup;              ///< The cup beside the points, with the device suffix.
-    std::function<std::string(int place)> place_cup;      ///< The cup of a prize place in the results.
-    std::string try_get_progress_reward;                  ///< The text under the line of the place prizes.
-    bool cups_show_loading = false;                       ///< The cups wait for their textures with an indicator.
+    std::function<std::string()> points_cup;         ///< The cup beside the points, with the device suffix.
+    std::function<std::string(int place)> place_cup; ///< The cup of a prize place in the results.
+    std::string try_get_progress_reward;             ///< The text under the line of the place prizes.
+    bool cups_show_loading = false;                  ///< The cups wait for their textures with an indicator.
     std::function<void(const widget& part, const top_list_row& row)> decorate_row; ///< More on a player's line.
-    std::function<void(const top_list_row& row)> visit;   ///< The visit button of another player.
+    std::function<void(const top_list_row& row)> visit; ///< The visit button of another player.
 };
 
 /// The players of a top, with two markers between them: the points that earn the progress reward, and those from

@@ -63,7 +63,8 @@ vorn_cmd_local_status buy_shop_offer(
         fail("not enough {} for {}", offer.currency_name, info.type_name);
     apply_rolls(certain_rolls({{offer.currency_name, -offer.cost_by_currency}}), state, services);
     const drop_rolls& contents = info.get_drop_action_rolls("create");
-    apply_rolls(contents.empty() ? certain_rolls({{offer.target_item, offer.item_quantity}}) : contents, state, services);
+    apply_rolls(
+        contents.empty() ? certain_rolls({{offer.target_item, offer.item_quantity}}) : contents, state, services);
     return cmd_local_processed;
 }
 
@@ -126,8 +127,7 @@ vorn_cmd_local_status sell_barn(const command_params& params, local_state& state
 
 vorn_command vorn_create_command(std::string_view type_name, vector2 position, bool /*is_free*/, int room_id)
 {
-    return vorn_command::native(
-        "create", {{"klass", type_name}, {"x", position.x}, {"y", position.y}}, room_id);
+    return vorn_command::native("create", {{"klass", type_name}, {"x", position.x}, {"y", position.y}}, room_id);
 }
 
 vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int room_id)

@@ -10,8 +10,8 @@ struct room_info {
     };
 
     explicit room_info(json_view source)
-        : baner(source["baner"].text()), focus_object(source["focus_object"].text()),
-          options{source["gui_options"]["special_button_object"].text()}
+        : baner(source["baner"].text()),
+          focus_object(source["focus_object"].text()), options{source["gui_options"]["special_button_object"].text()}
     {
     }
 

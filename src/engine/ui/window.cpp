@@ -112,8 +112,7 @@ int window::add_tab(std::string_view caption, std::string_view page_name) const
 int window::add_tab(std::string_view caption, std::string_view page_name, int style) const
 {
     const int index = tab_count();
-    change_control<window_control>(
-        *this, [&](window_control& control) { control.add_tab(caption, page_name, style); });
+    change_control<window_control>(*this, [&](window_control& control) { control.add_tab(caption, page_name, style); });
     return index;
 }
 

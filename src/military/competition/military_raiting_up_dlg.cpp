@@ -1,11 +1,11 @@
 #include "military/competition/military_raiting_up_dlg.h"
 
 #include "competitions/competition_scripting_manager.h"
+#include "competitions/top/top_avatars.h"
 #include "core/string_extensions.h"
 #include "engine/events.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/animation.h"
-#include "competitions/top/top_avatars.h"
 
 namespace city::military {
 namespace {
