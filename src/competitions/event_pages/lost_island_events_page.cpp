@@ -10,7 +10,7 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms.h"
-#include "engine/model/travel.h"
+#include "engine/model/rooms_api.h"
 #include "engine/platform/device.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/event_controllers.h"
@@ -420,8 +420,8 @@ void lost_island_events_page::go_to_room()
     conlog("[lost_island_events_page::on_goto_room_action] go to room with id = {}", room_id);
     // This closes the page's own window too: what follows holds values only.
     framework().windows().close_all_modals();
-    rooms_api::enter_room(
-        room_id, 0,
+    framework().rooms_api().enter_room(
+        room_id,
         [room_id] {
             const room_info* room = get_room_info(room_id);
             if (!room || room->focus_object.empty())
@@ -429,7 +429,7 @@ void lost_island_events_page::go_to_room()
             if (const auto found = city_utils::fast_move_logic(room->focus_object, room->focus_object))
                 framework().scene_view().focus_on_object(found->game_object, false);
         },
-        [] { rooms_api::show_need_connect_message(false); });
+        [] { framework().rooms_api().show_need_connect_message(false); });
 }
 
 } // namespace city::competitions

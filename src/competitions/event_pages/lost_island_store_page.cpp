@@ -14,7 +14,7 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms.h"
-#include "engine/model/travel.h"
+#include "engine/model/rooms_api.h"
 #include "engine/platform/sound.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/quests_processor.h"
@@ -525,8 +525,8 @@ void lost_island_store_page::go_action() const
     if (room_id == vorn_city_tarvelund_room_none || room_id == game().room_id)
         return focus_on_cave(tag);
     conlog("[lost_island_store_page::go_to_cave] go to target room with id = {}", room_id);
-    rooms_api::enter_room(
-        room_id, 0, [tag] { focus_on_cave(tag); }, [] { rooms_api::show_need_connect_message(false); });
+    framework().rooms_api().enter_room(
+        room_id, [tag] { focus_on_cave(tag); }, [] { framework().rooms_api().show_need_connect_message(false); });
 }
 
 // Time.

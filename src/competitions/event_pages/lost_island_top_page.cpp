@@ -13,7 +13,7 @@
 #include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
-#include "engine/model/travel.h"
+#include "engine/model/rooms_api.h"
 #include "engine/platform/device.h"
 #include "engine/platform/networks.h"
 #include "engine/platform/preferences.h"
@@ -411,7 +411,7 @@ void lost_island_top_page::visit_player(const top_list_row& row) const
             if (const auto found = city_utils::fast_move_logic(christmas_tree_tag, ""))
                 framework().scene_view().focus_on_object(found->game_object, true);
     };
-    if (framework().networks().visit_to_friend_and_activate_object(
+    if (framework().rooms_api().visit_to_friend_and_activate_object(
             row.uid, 0, room_id, vorn_city_tarvelund_room_id, on_arrival, [] {}))
         framework().windows().close_all_modals();
 }
@@ -426,9 +426,9 @@ void lost_island_top_page::on_goto_button_action() const
     framework().windows().close_all_modals();
     if (game().room_id == room_id)
         return focus_to_main_object(target.button_go_tag);
-    rooms_api::goto_room(
-        room_id, 0, nullptr, [tag = target.button_go_tag] { focus_to_main_object(tag); },
-        [] { rooms_api::show_need_connect_message(false); }, false);
+    framework().rooms_api().enter_room(
+        room_id, [tag = target.button_go_tag] { focus_to_main_object(tag); },
+        [] { framework().rooms_api().show_need_connect_message(false); });
 }
 
 // Notifications.

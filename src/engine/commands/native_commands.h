@@ -14,6 +14,11 @@ vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int
 /// "create" with "klass", "x" and "y". The flag is the engine's, and is not sent.
 vorn_command vorn_create_command(std::string_view type_name, vector2 position, bool is_free, int room_id);
 
+/// Asks the player's friends to give a material (a wish-list entry). On the wire: "ask_material_gift" with
+/// "item_id"; the texts name the request's message and addressee, empty for the game's defaults.
+vorn_command vorn_ask_material_gift_command(
+    std::string_view message, object_type_id item_id, int room_id, std::string_view addressee);
+
 /// The engine's own commands. Each of "put", "pick", "clean", "force_contract", "cancel", "apply_item_from_barn",
 /// "buy_all_materials", "replace", "sell" and "tick" names its object in "item_id" and is processed by that object's
 /// class; "create" takes "klass", "x" and "y".

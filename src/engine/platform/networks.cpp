@@ -105,17 +105,6 @@ bool social_networks::visit_to_friend_and_activate_object(std::string_view uid, 
     return true;
 }
 
-bool social_networks::visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id,
-    int fallback_room_id, callback on_complete, callback /*on_error*/) const
-{
-    if (!visit_to_friend_and_activate_object(uid, object, room_id))
-        return false;
-    trace("visit_fallback_room {}", fallback_room_id);
-    if (on_complete)
-        framework().post(std::move(on_complete));
-    return true;
-}
-
 void social_networks::add_profile(user_profile profile)
 {
     user_profile& kept = m_profiles[profile.uid];

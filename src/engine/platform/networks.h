@@ -61,10 +61,6 @@ public:
 
     /// Traced as "visit UID room=N object=N". False for the player's own id, a bad one, or without internet.
     bool visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id) const;
-    /// The same, into `room_id` of the friend's city or else `fallback_room_id`; `on_complete` runs on a later turn
-    /// once the visit has arrived, `on_error` when it cannot. Neither runs when it answers false.
-    bool visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id, int fallback_room_id,
-        callback on_complete, callback on_error) const;
 
     /// One of the same uid is replaced.
     void add_profile(user_profile profile);
