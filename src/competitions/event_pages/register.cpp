@@ -13,8 +13,9 @@ namespace city::competitions {
 
 void register_event_pages(engine& host)
 {
-    add_custom_action<show_lost_island_competition_dlg>(host, show_lost_island_competition_dlg_name);
     auto& modules = host.modules();
+    modules.add<show_lost_island_competition_dlg>(show_lost_island_competition_dlg_name);
+    add_custom_action_opener(host, show_lost_island_competition_dlg_name);
     modules.add<lost_island_competition_dlg>(lost_island_competition_dlg_name, event_window_options{});
     modules.add<lost_island_events_page>(lost_island_events_page_name);
     modules.add<lost_island_top_page>(lost_island_top_page_name);

@@ -1,6 +1,7 @@
 #include "engine/scene/custom_action.h"
 
 #include "engine/commands/command.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/ui/dialogs.h"
 

@@ -20,19 +20,8 @@ public:
 /// Runs the script at once. False, with a log line, for a name that is not registered.
 bool run_custom_action(std::string_view script, std::string_view param);
 
-/// Registers the script, and an opener of its name that passes `custom_action_param` on.
-template <class Script>
-void add_custom_action(engine& host, std::string_view name);
-
+/// For a script registered under that name (`modules().add`): an opener of its name, which passes the argument
+/// `custom_action_param` on.
 void add_custom_action_opener(engine& host, std::string_view name);
 
 } // namespace city
-
-#include "engine/engine.h"
-
-template <class Script>
-void city::add_custom_action(engine& host, std::string_view name)
-{
-    host.modules().add<Script>(name);
-    add_custom_action_opener(host, name);
-}
