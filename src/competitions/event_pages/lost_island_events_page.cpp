@@ -87,10 +87,14 @@ double half_cell_width()
     return framework().device().is_tablet ? 152 : 94;
 }
 
-void make_half_plate(const widget& background)
+/// The cell's background as half a plate, which shows only what lies within it.
+void make_half_plate(const widget& background, std::optional<double> x = {})
 {
     const std::string plate = get_device_texture_name("event_item_wide_bg");
     background.set_stretch(false).set_image_name(plate).set_pressed_image(plate).set_width(half_cell_width());
+    if (x)
+        background.set_position({*x, background.rect().y});
+    background.set_custom_clip_rect(background.rect()).set_custom_clip(true);
 }
 
 } // namespace
@@ -319,9 +323,8 @@ void lost_island_events_page::fill_quest_cell(const widget& cell, const list_ite
         if (!meets_requirements)
             reward.set_alpha(unmet_requirements_alpha);
         cell.child("half_right_cell_reward_description").set_caption(item.reward_caption);
-        make_half_plate(background);
         const double offset = framework().device().is_tablet ? 1 : -14;
-        background.set_position({offset - half_cell_width(), background.rect().y});
+        make_half_plate(background, offset - half_cell_width());
     } else {
         image.set_ready_progress_as_indicator().set_texture_name(quest.image + "_gui");
         cell.child("description_quest_label").set_caption(quest.name);
