@@ -1,6 +1,8 @@
+#include "competitions/event_pages/event_page.h"
 #include "competitions/event_pages/lost_island_info_dlg.h"
 #include "competitions/event_pages/lost_island_store_page.h"
 #include "competitions/top/competition_top_table.h"
+#include "engine/engine.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
 
@@ -103,6 +105,50 @@ TEST_F(event_pages_test, the_final_reward_of_an_event_that_outlives_its_end_depe
     EXPECT_EQ(shown_reward(R"({"time_left": 600, "completed": true, "completed_at_time": 1})"), "shop_reef_lighthouse");
     EXPECT_EQ(shown_reward(R"({"time_left": -600, "completed_at_time": 2000000000})"), "shop_coral_gazebo");
     EXPECT_EQ(shown_reward(R"({"time_left": -600, "completed": false})"), "shop_coral_gazebo");
+}
+
+/// A page of another feature, as the window hosts it: a widget of its own (here the top's layout, to tell it apart)
+/// and a counter for its tab.
+class counting_page final : public event_page {
+public:
+    std::optional<int> tab_counter() const override { return 3; }
+
+private:
+    widget init_page(const event_page_args& args) override
+    {
+        return create_page_widget("lost_island_top_page", args.tag);
+    }
+};
+
+TEST_F(event_pages_test, pages_of_other_features_plug_in_by_module_name)
+{
+    framework().modules().add<counting_page>("new_year_2019_rewards_page");
+    framework().modules().add<counting_page>("new_snowville_events_page");
+    play(R"(quests {"quests": {
+        "8660": {"event": "santa_village_event", "competition_id": 8610, "lifetime": 3600, "sort_order": 5,
+          "field_updates": {"competition_link_quest_id": 8610, "room_id": 110}},
+        "8670": {"event": "frost_rails", "competition_id": 8610, "lifetime": 3600,
+          "field_updates": {"competition_link_quest_id": 8610, "room_id": 110}}},
+      "events": {"santa_village_event": {"quest_event_base": 8660},
+        "frost_rails": {"quest_event_base": 8670, "quest_ids": [8671, 8672]}}}
+      state {"country": {"quests": {"8660": {"time_left": 600}, "8670": {"time_left": 600}},
+        "$competitions": [{"id": 8610, "league": 0}]}})");
+
+    // The Santa village shows its rewards in the store's tab, with their count.
+    play("open show_lost_island_competition_dlg custom_action_param=8660");
+    const window shown = framework().windows().find_window("lost_island_competition_dlg");
+    EXPECT_EQ(shown.tab_button(2).caption(), "Rewards");
+    EXPECT_EQ(shown.tab_style(2), 2);
+    play("expect widget store_tab/tab_notification visible=true caption=3");
+    EXPECT_TRUE(shown.find_child("store").find_child("bevels"));
+    framework().windows().close_all_modals();
+    settle();
+
+    // An event of two sub-events gets the two-level events page.
+    play("open show_lost_island_competition_dlg custom_action_param=8670");
+    const widget events = framework().windows().find_window("lost_island_competition_dlg").find_child("events");
+    EXPECT_TRUE(events.find_child("bevels"));
+    EXPECT_FALSE(events.find_child("quest_spinboard"));
 }
 
 } // namespace
