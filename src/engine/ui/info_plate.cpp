@@ -121,6 +121,16 @@ widget misc_functions::add_property_widget(const widget& parent, const rectangle
     return add_panel(parent, rect, type_name, all_properties);
 }
 
+widget misc_functions::add_shop_item_with_count_property_widget(
+    const widget& parent, const rectangle& rect, std::string_view type_name, std::optional<amount> show_count)
+{
+    const widget panel = add_panel(parent, rect, type_name, all_properties);
+    if (panel && show_count)
+        add_widget(panel, "lumo_label", "property_count", {0, 0, rect.width, property_height})
+            .set_caption(fmt::format("x{}", *show_count));
+    return panel;
+}
+
 widget misc_functions::add_award_property_widget(
     const widget& parent, const rectangle& rect, std::string_view type_name)
 {
