@@ -6,6 +6,7 @@
 #include "craft/register.h"
 #include "military/register.h"
 #include "ui_common/register.h"
+#include "unique_buildings/register.h"
 
 namespace city {
 
@@ -17,6 +18,7 @@ void register_features(engine& host)
     register_boosters(host);
     register_competitions(host);
     register_military(host);
+    register_unique_buildings(host);
 }
 
 } // namespace city

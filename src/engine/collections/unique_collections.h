@@ -4,19 +4,55 @@
 
 namespace city {
 
+struct object_info;
+
+constexpr std::string_view gsm_collection = "gsm_collection";
+constexpr std::string_view railway_collection = "railway_collection";
 constexpr std::string_view military_base_collection = "military_base_collection";
+constexpr std::string_view airport_collection = "airport_collection";
+constexpr std::string_view beltway_collection = "beltway_collection";
+constexpr std::string_view mining_collection = "mining_collection";
+
+/// A line of buildings in a collection that raise one figure of the city.
+struct building_chain {
+    explicit building_chain(json_view source);
+
+    std::string name;
+    std::string title; ///< A key of the client strings.
+    std::string icon;
+    std::vector<std::string> tags; ///< Quest tags of its buildings.
+};
 
 struct unique_collection_info {
-    explicit unique_collection_info(json_view source);
+    unique_collection_info(std::string name, json_view source);
 
-    int level = 0;                      ///< At which it opens to the player.
+    const std::string& get_collection_name() const { return name; }
+    /// Null when it has no chain of that name.
+    const building_chain* get_building_chain(std::string_view chain_name) const;
+    /// Whether a stage of one of its buildings belongs to that building group.
+    bool holds_building_group(std::string_view group) const;
+    bool holds_material(std::string_view type_name) const;
+
+    std::string name;
+    int order = 0;           ///< Its place in the collections hub.
+    int level = 0;           ///< At which it opens to the player.
+    int accessible_room = 0; ///< Where its buildings stand.
+    bool is_new = false;
+    std::optional<std::string> icon;
     std::vector<std::string> buildings; ///< Each the first stage of its build line.
+    std::vector<std::string> materials;
+    std::vector<building_chain> chains;
 };
 
 /// From the configuration "unique_collections"; null when it has no such collection.
 const unique_collection_info* get_unique_collection_info(std::string_view name);
+const unique_collection_info* get_unique_collection_info_by_building_group(std::string_view group);
+/// The collection that the material belongs to; empty when none.
+std::string get_unique_collection_name_by_material(std::string_view type_name);
+/// By name; null when the configuration has none.
+const std::map<std::string, unique_collection_info, std::less<>>* get_unique_collections();
 
-/// The facet of one stage of a unique building: what it does for the city.
+/// The facet of one stage of a unique building: what it does for the city. Rates are per second.
 struct unique_building_info {
     explicit unique_building_info(json_view source);
 
@@ -25,6 +61,19 @@ struct unique_building_info {
 
     double military_points_increase = 0; ///< In per cent.
     double military_base_increase = 0;   ///< Places in every base.
+
+    /// For the GSM towers, and for the coins of the population.
+    std::optional<double> population_picker_increase_limit;
+    std::optional<double> population_picker_increase_ratio;
+    std::optional<double> coins_productivity_limit_increase;
+    std::optional<double> coins_productivity_increase;
+};
+
+/// The facet of a unique material.
+struct unique_material_info {
+    explicit unique_material_info(json_view source) : border_image(source["border_image"].text()) {}
+
+    std::string border_image; ///< The frame of its cell.
 };
 
 /// The window of a collection.
@@ -32,7 +81,11 @@ constexpr std::string_view collection_dlg_name = "collection_dlg";
 
 struct collection_dlg_params {
     std::string collection_type;
-    std::string opening_page_name;
+    std::string opening_page_name; ///< "builds" or "materials"; the first by default.
+    /// A stage's building group, which names the collection in place of `collection_type`.
+    std::string builging_group;
+    /// Runs in place of opening the collections hub when the player goes back, with `collection_type`.
+    std::function<void(std::string_view collection_type)> back_btn_callback;
 };
 
 } // namespace city

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/common_upgrade_panel.h"
-#include "engine/ui/dialog.h"
+#include "core/unique_upgrade_info_dlg.h"
 
 namespace city::military {
 
@@ -19,19 +19,18 @@ private:
     void info_button_action(const object_info& next) override;
 };
 
-struct military_unique_upgrade_info_params {
-    const city::object_info* object_info = nullptr;
-};
-
 /// Describes the next stage on its own.
-class military_unique_upgrade_info_dlg final : public dialog, public military_unique_upgrade_info_params {
+class military_unique_upgrade_info_dlg final : public unique_upgrade_info_dlg {
 public:
     static constexpr std::string_view name = "military_unique_upgrade_info_dlg";
 
-private:
-    void on_init_dialog() override;
+    military_unique_upgrade_info_dlg()
+        : unique_upgrade_info_dlg("[military_unique_upgrade_info_dlg]", "military_unique_building_upgrade_info")
+    {
+    }
 
-    void set_property_widget(std::string_view tag, const upgrade_plates::property_plate& property) const;
+private:
+    void fill_buffs(const city::object_info& stage) override;
 };
 
 } // namespace city::military
