@@ -1,21 +1,36 @@
 #include "unique_buildings/register.h"
 
+#include "engine/collections/register.h"
+#include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/ui/dialogs.h"
+#include "unique_buildings/collection/collection_dlg.h"
 #include "unique_buildings/collections_utils.h"
+#include "unique_buildings/hub/center_of_unique_structures.h"
 #include "unique_buildings/upgrade/unique_building_upgrade.h"
 
 namespace city {
 
 void register_unique_buildings(engine& host)
 {
+    register_engine_collections(host);
+
     auto& modules = host.modules();
     modules.add<unique_building_upgrade>(unique_building_upgrade::name);
     modules.add<unique_building_upgrade_info_dlg>(unique_building_upgrade_info_dlg::name);
+    modules.add<collection_dlg>(collection_dlg_name);
+    modules.add<center_of_unique_structures_dlg>(center_of_unique_structures_dlg::name);
+    modules.add<center_of_unique_structures_bubble>(center_of_unique_structures_bubble::name);
 
     auto& dialogs = host.dialogs();
     dialogs.add_opener("show_unique_material_dlg", collections_utils::open_unique_material);
     dialogs.add_opener("show_unique_material_info_dlg", collections_utils::open_unique_material_info);
+    dialogs.add_opener(collection_dlg_name, [](const command_params& arguments) {
+        show_dialog(collection_dlg_name,
+            collection_dlg_params{.collection_type = arguments.text("collection_type"),
+                .opening_page_name = arguments.text("opening_page_name"),
+                .builging_group = arguments.text("builging_group")});
+    });
     dialogs.add_opener("show_center_of_unique_structures_dlg",
         [](const command_params&) { collections_utils::show_center_of_unique_structures_dlg(); });
 }

@@ -26,6 +26,34 @@ std::optional<double> optional_number(json_view source)
     return source.as_number();
 }
 
+std::map<std::string, double, std::less<>> numbers_by_name(json_view source)
+{
+    std::map<std::string, double, std::less<>> numbers;
+    for (const auto& [name, value] : source.members())
+        numbers.emplace(name, value.number());
+    return numbers;
+}
+
+std::map<std::string, std::string, std::less<>> texts_by_name(json_view source)
+{
+    std::map<std::string, std::string, std::less<>> texts;
+    for (const auto& [name, value] : source.members())
+        texts.emplace(name, value.text());
+    return texts;
+}
+
+bool any_above_zero(const std::map<std::string, double, std::less<>>& numbers)
+{
+    return std::ranges::any_of(numbers, [](const auto& entry) { return entry.second > 0; });
+}
+
+template <class Map>
+typename Map::mapped_type value_in(const Map& map, std::string_view key)
+{
+    const auto found = map.find(key);
+    return found == map.end() ? typename Map::mapped_type() : found->second;
+}
+
 } // namespace
 
 building_chain::building_chain(json_view source)
@@ -102,8 +130,42 @@ unique_building_info::unique_building_info(json_view source)
       population_picker_increase_limit(optional_number(source["population_picker_increase_limit"])),
       population_picker_increase_ratio(optional_number(source["population_picker_increase_ratio"])),
       coins_productivity_limit_increase(optional_number(source["coins_productivity_limit_increase"])),
-      coins_productivity_increase(optional_number(source["coins_productivity_increase"]))
+      coins_productivity_increase(optional_number(source["coins_productivity_increase"])),
+      default_resource(source["default_resource"].text()), gui_resource_multy(source["gui_resource_multy"].number(1)),
+      buff_title(source["buff_title"].text()),
+      productivity_limit_increase(numbers_by_name(source["productivity_limit_increase"])),
+      productivity_increase(numbers_by_name(source["productivity_increase"])),
+      contract_productivity_increase(numbers_by_name(source["contract_productivity_increase"])),
+      buff_icons(texts_by_name(source["buff_icons"])), buff_titles(texts_by_name(source["buff_titles"]))
 {
+    can_increase_productivity_limit =
+        source["can_increase_productivity_limit"].flag(any_above_zero(productivity_limit_increase));
+    can_increase_productivity = source["can_increase_productivity"].flag(any_above_zero(productivity_increase));
+}
+
+double unique_building_info::get_productivity_limit_increase(std::string_view resource) const
+{
+    return value_in(productivity_limit_increase, resource);
+}
+
+double unique_building_info::get_productivity_increase(std::string_view resource) const
+{
+    return value_in(productivity_increase, resource);
+}
+
+double unique_building_info::get_contract_productivity_increase_for_contract_type(std::string_view kind) const
+{
+    return value_in(contract_productivity_increase, kind);
+}
+
+std::string unique_building_info::get_buff_icon(std::string_view kind) const
+{
+    return value_in(buff_icons, kind);
+}
+
+std::string unique_building_info::get_buff_title(std::string_view kind) const
+{
+    return value_in(buff_titles, kind);
 }
 
 } // namespace city

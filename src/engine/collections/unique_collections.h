@@ -67,6 +67,55 @@ struct unique_building_info {
     std::optional<double> population_picker_increase_ratio;
     std::optional<double> coins_productivity_limit_increase;
     std::optional<double> coins_productivity_increase;
+
+    // Stations and trains: by resource ("passenger", a mined resource, "coins"), per second.
+
+    bool can_increase_productivity_limit = false;
+    bool can_increase_productivity = false;
+    double get_productivity_limit_increase(std::string_view resource) const;
+    double get_productivity_increase(std::string_view resource) const;
+    /// The mining location's names of the same two.
+    double get_increase_productivity_limit(std::string_view resource) const
+    {
+        return get_productivity_limit_increase(resource);
+    }
+    double get_increase_productivity(std::string_view resource) const { return get_productivity_increase(resource); }
+    std::string default_resource;  ///< What the collection's buildings produce.
+    double gui_resource_multy = 1; ///< The factor of the amounts that are shown.
+    std::string buff_title;        ///< A key of the client strings.
+
+    // Contracts: by kind, such as "passenger_contracts_percent" or "tax_percent".
+
+    /// Null when the stage raises no contracts.
+    const std::map<std::string, double, std::less<>>* get_contract_productivity_increase() const
+    {
+        return contract_productivity_increase.empty() ? nullptr : &contract_productivity_increase;
+    }
+    bool can_increase_contracts_with_type(std::string_view kind) const
+    {
+        return get_contract_productivity_increase_for_contract_type(kind) > 0;
+    }
+    double get_contract_productivity_increase_for_contract_type(std::string_view kind) const;
+    bool can_increase_commercial_contracts() const
+    {
+        return can_increase_contracts_with_type("commercial_contracts_percent");
+    }
+    bool can_increase_passenger_contracts() const
+    {
+        return can_increase_contracts_with_type("passenger_contracts_percent");
+    }
+    bool can_increase_resources_contracts() const
+    {
+        return can_increase_contracts_with_type("resources_contracts_percent");
+    }
+    std::string get_buff_icon(std::string_view kind) const;
+    std::string get_buff_title(std::string_view kind) const;
+
+    std::map<std::string, double, std::less<>> productivity_limit_increase;
+    std::map<std::string, double, std::less<>> productivity_increase;
+    std::map<std::string, double, std::less<>> contract_productivity_increase;
+    std::map<std::string, std::string, std::less<>> buff_icons;
+    std::map<std::string, std::string, std::less<>> buff_titles;
 };
 
 /// The facet of a unique material.

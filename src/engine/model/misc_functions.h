@@ -27,6 +27,12 @@ bool object_has_avaliable_contracts(const game_object& object);
 amount get_action_cost(std::string_view action, millis time_left);
 amount get_contract_force_cost_helper(const object_info& contract, millis time_left);
 
+/// A building on the field still needs that stored material.
+bool is_necessary_material(std::string_view type_name);
+/// Applies one unit from the storage to the first building that needs it; the callback runs when the server agrees.
+/// False when none needs it.
+bool find_and_apply_barn_item_by_type_name(std::string_view type_name, callback on_applied = {});
+
 /// The quantity of an item in the rolls of one of the type's actions.
 amount get_object_states_value(const object_info& info, std::string_view action, std::string_view item);
 
