@@ -7,6 +7,7 @@
 #include "unique_buildings/collection/collection_dlg.h"
 #include "unique_buildings/collections_utils.h"
 #include "unique_buildings/hub/center_of_unique_structures.h"
+#include "unique_buildings/materials/unique_material_dlgs.h"
 #include "unique_buildings/upgrade/unique_building_upgrade.h"
 
 namespace city {
@@ -21,6 +22,8 @@ void register_unique_buildings(engine& host)
     modules.add<collection_dlg>(collection_dlg_name);
     modules.add<center_of_unique_structures_dlg>(center_of_unique_structures_dlg::name);
     modules.add<center_of_unique_structures_bubble>(center_of_unique_structures_bubble::name);
+    modules.add<found_unique_material_dlg>(collections_utils::found_material_dlg_name);
+    modules.add<unique_material_info_dlg>(collections_utils::material_info_dlg_name);
 
     auto& dialogs = host.dialogs();
     dialogs.add_opener("show_unique_material_dlg", collections_utils::open_unique_material);
