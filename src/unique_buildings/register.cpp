@@ -3,7 +3,9 @@
 #include "engine/collections/register.h"
 #include "engine/commands/command.h"
 #include "engine/engine.h"
+#include "engine/scene/object_classes.h"
 #include "engine/ui/dialogs.h"
+#include "unique_buildings/bubbles/unique_up_bubbles.h"
 #include "unique_buildings/collection/collection_dlg.h"
 #include "unique_buildings/collections_utils.h"
 #include "unique_buildings/hub/center_of_unique_structures.h"
@@ -24,6 +26,16 @@ void register_unique_buildings(engine& host)
     modules.add<center_of_unique_structures_bubble>(center_of_unique_structures_bubble::name);
     modules.add<found_unique_material_dlg>(collections_utils::found_material_dlg_name);
     modules.add<unique_material_info_dlg>(collections_utils::material_info_dlg_name);
+
+    modules.add<airport_up_building_bubble>("airport_up_building_bubble");
+    modules.add<beltway_up_building_bubble>("beltway_up_building_bubble");
+    modules.add<mining_up_building_bubble>("mining_up_building_bubble");
+    modules.add<railway_up_bubble>("railway_up_bubble");
+    modules.add<population_picker_up_bubble>("population_picker_up_bubble");
+    auto& classes = host.object_classes();
+    classes.add_class<unique_up_building>("airport_up_building", "airport_up_building_bubble");
+    classes.add_class<unique_up_building>("beltway_up_building", "beltway_up_building_bubble");
+    classes.add_class<unique_up_building>("mining_up_building", "mining_up_building_bubble");
 
     auto& dialogs = host.dialogs();
     dialogs.add_opener("show_unique_material_dlg", collections_utils::open_unique_material);

@@ -1,0 +1,173 @@
+#include "unique_buildings/bubbles/unique_up_bubbles.h"
+
+#include "core/bubble_stack.h"
+#include "core/string_extensions.h"
+#include "core/ui_utils.h"
+#include "engine/collections/unique_collections.h"
+#include "engine/engine.h"
+#include "engine/model/game_object.h"
+#include "engine/model/object_info.h"
+#include "engine/platform/formats.h"
+#include "engine/platform/strings.h"
+#include "engine/scene/metro_style_dialog.h"
+#include "engine/scene/scriptable_game_object.h"
+#include "unique_buildings/collections_utils.h"
+
+namespace city {
+namespace {
+
+using ui_utils::get_device_texture_name;
+
+constexpr double top_widget_shift = 5;
+constexpr double gsm_spacing = 5;
+constexpr double seconds_per_hour = 3600;
+
+std::string income_value(const text_value& value)
+{
+    return replace_field(tr("*CityCollectionsBuildingIncomeValue", "+{value}"), "value", value);
+}
+
+amount floored(double value)
+{
+    return to_whole(std::floor(value));
+}
+
+} // namespace
+
+void unique_up_bubble::set_content()
+{
+    load_content(module_name());
+    const game_object* object = get_object();
+    if (!object)
+        return;
+    const object_info& stage = object->info();
+    const bool can_upgrade =
+        object->object_state == object_state_standby && object->scripting_object().is_buildsite_produce();
+
+    bubble_stack top_widgets(view(), top_widget_shift);
+    for (const std::string_view tag : {"caption", "upgrade_button", "income_widget"})
+        if (const widget found = find_child(tag))
+            top_widgets.add(found);
+    find_child("caption").set_caption(stage.description);
+    fill_buff(stage);
+
+    const widget upgrade_button = find_child("upgrade_button");
+    if (can_upgrade)
+        upgrade_button.show().set_action([this] {
+            vorn_action_params params = create_action_params();
+            params.str_value = std::string(metro_style_upgrade_page);
+            use_action(action_show_metro_style, params);
+        });
+    else
+        top_widgets.remove(upgrade_button);
+}
+
+void unique_up_bubble::show_two_values(std::string_view widget_tag, std::array<std::string_view, 2> icons,
+    std::array<amount, 2> values, std::string_view description) const
+{
+    const widget shown = find_child(widget_tag).show();
+    const widget icon_first = shown.find_child("income_icon_first").set_image_name(get_device_texture_name(icons[0]));
+    const widget icon_second = shown.find_child("income_icon_second").set_image_name(get_device_texture_name(icons[1]));
+    const widget label_first = shown.find_child("income_label_first").set_caption(income_value(values[0]));
+    const widget label_second = shown.find_child("income_label_second").set_caption(income_value(values[1]));
+    collections_utils::align_two_propertys_by_center(icon_first, label_first, icon_second, label_second, shown);
+    show_description(description);
+}
+
+void unique_up_bubble::show_description(std::string_view description) const
+{
+    find_child("income_description_label")
+        .set_caption(replace_field(
+            tr("*CityCollectionsBuildingIncomeDescription", "{description}:"), "description", description));
+}
+
+void mining_up_building_bubble::fill_buff(const object_info& stage) const
+{
+    const auto& buffs = stage.facet<unique_building_info>();
+    const double multiplier = buffs.gui_resource_multy;
+    const std::string description = get_client_string(buffs.buff_title);
+    if (buffs.can_increase_productivity_limit)
+        show_two_values("double_icon_widget_large", {"ico_mining_turn", "max_coins"},
+            {floored(buffs.get_increase_productivity_limit(buffs.default_resource) * multiplier),
+                floored(buffs.get_increase_productivity_limit("coins") * multiplier)},
+            description);
+    else if (buffs.can_increase_productivity)
+        show_two_values("double_icon_widget", {"productivity_mining_button", "coins_product_icon"},
+            {floored(buffs.get_increase_productivity(buffs.default_resource) * multiplier),
+                floored(buffs.get_increase_productivity("coins") * multiplier)},
+            description);
+}
+
+void railway_up_bubble::fill_buff(const object_info& stage) const
+{
+    const auto& buffs = stage.facet<unique_building_info>();
+    if (buffs.can_increase_productivity_limit)
+        show_two_values("double_icon_widget_large", {"max_passenger", "max_coins"},
+            {floored(buffs.get_productivity_limit_increase("passenger") * seconds_per_hour),
+                floored(buffs.get_productivity_limit_increase("coins") * seconds_per_hour)},
+            get_client_string("railway_collection_stations_buffs_hint"));
+    else if (buffs.can_increase_productivity)
+        show_two_values("double_icon_widget", {"resource_product_icon_normal_passenger", "coins_product_icon"},
+            {floored(buffs.get_productivity_increase("passenger") * seconds_per_hour),
+                floored(buffs.get_productivity_increase("coins") * seconds_per_hour)},
+            get_client_string("railway_collection_trains_buffs_hint"));
+}
+
+void population_picker_up_bubble::fill_buff(const object_info& stage) const
+{
+    const auto& buffs = stage.facet<unique_building_info>();
+    const auto show = [this](std::string_view description, std::string_view icon_name, double value) {
+        find_child("income_description_label").set_caption(description);
+        const widget income = find_child("income_widget");
+        const widget icon = find_child("icon").set_texture_name(get_device_texture_name(icon_name));
+        const widget label = find_child("value").set_caption(income_value(value));
+        collections_utils::align_property_by_center(icon, label, income, gsm_spacing);
+    };
+    if (buffs.population_picker_increase_limit.value_or(0) > 0)
+        show(tr("*CityUberTelecomInfoTotalTootltipCapacity", "Limit:"), "coins_limit_icon",
+            *buffs.population_picker_increase_limit);
+    else if (buffs.population_picker_increase_ratio.value_or(0) > 0)
+        show(tr("*CityUberTelecomInfoTotalTootltipRatio", "Ratio:"), "coins_man_icon",
+            *buffs.population_picker_increase_ratio);
+}
+
+void airport_up_building_bubble::fill_buff(const object_info& stage) const
+{
+    show_description(get_client_string("airport_collection_coins_contracts_percent"));
+    const auto* kinds = stage.facet<unique_building_info>().get_contract_productivity_increase();
+    if (!kinds)
+        return;
+    for (const auto& [kind, percent] : *kinds) {
+        find_child(kind + "_label")
+            .show()
+            .set_caption(replace_field(tr("*CityMilitaryIncreasePointCaption", "+{points}%"), "points", percent));
+        find_child(kind + "_icon").show();
+    }
+}
+
+void beltway_up_building_bubble::fill_buff(const object_info& stage) const
+{
+    const auto& buffs = stage.facet<unique_building_info>();
+    const auto* kinds = buffs.get_contract_productivity_increase();
+    if (!kinds)
+        return;
+    // With two kinds, the description of the last in key order stays.
+    for (const auto& [kind, value] : *kinds) {
+        std::string text;
+        if (kind == "tax_percent")
+            text = replace_field(tr("*CityCollectionsBuildingIncomeValueInPercent", "+{value}%"), "value", value * 100);
+        else if (kind == "increase_capacity")
+            text = income_value(framework().formats().format_digit_grouping(to_whole(value)));
+        find_child(kind + "_label").show().set_caption(text);
+        find_child(kind + "_icon").show().set_texture_name(get_device_texture_name(buffs.get_buff_icon(kind)));
+        show_description(get_client_string(buffs.get_buff_title(kind)));
+    }
+}
+
+bool unique_up_building::fill_bubble_content_me(bubble_descriptor& bubble)
+{
+    bubble.lua_script_name = std::string(m_bubble_name);
+    return true;
+}
+
+} // namespace city
