@@ -129,4 +129,14 @@ void align_two_propertys_by_center(
     icon_b.set_position({icon_b_left, icon_b.rect().y});
 }
 
+void align_property(const widget& icon, const widget& label, const widget& place, double spacing)
+{
+    if (!icon || !label || !place)
+        return;
+    const double left = icon.rect().x + icon.image_size().x + spacing;
+    const double right = place.rect().width - spacing;
+    const rectangle own = label.rect();
+    label.set_rect({left, own.y, right - left, own.height});
+}
+
 } // namespace city::collections_utils

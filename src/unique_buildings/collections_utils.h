@@ -30,4 +30,7 @@ void align_property_by_center(const widget& icon, const widget& label, const wid
 void align_two_propertys_by_center(
     const widget& icon_a, const widget& label_a, const widget& icon_b, const widget& label_b, const widget& parent);
 
+/// Stretches the label from the right of the icon's image to the right edge of the place.
+void align_property(const widget& icon, const widget& label, const widget& place, double spacing = 0);
+
 } // namespace city::collections_utils

@@ -10,6 +10,7 @@
 #include "unique_buildings/collections_utils.h"
 #include "unique_buildings/hub/center_of_unique_structures.h"
 #include "unique_buildings/materials/unique_material_dlgs.h"
+#include "unique_buildings/upgrade/collection_buff_upgrades.h"
 #include "unique_buildings/upgrade/unique_building_upgrade.h"
 
 namespace city {
@@ -21,6 +22,12 @@ void register_unique_buildings(engine& host)
     auto& modules = host.modules();
     modules.add<unique_building_upgrade>(unique_building_upgrade::name);
     modules.add<unique_building_upgrade_info_dlg>(unique_building_upgrade_info_dlg::name);
+    modules.add<beltway_unique_building_upgrade>("beltway_unique_building_upgrade");
+    modules.add<mining_unique_building_upgrade>("mining_unique_building_upgrade");
+    modules.add<railway_unique_building_upgrade>("railway_unique_building_upgrade");
+    modules.add<beltway_unique_upgrade_info_dlg>("beltway_unique_upgrade_info_dlg");
+    modules.add<mining_unique_upgrade_info_dlg>("mining_unique_upgrade_info_dlg");
+    modules.add<railway_unique_upgrade_info_dlg>("railway_unique_upgrade_info_dlg");
     modules.add<collection_dlg>(collection_dlg_name);
     modules.add<center_of_unique_structures_dlg>(center_of_unique_structures_dlg::name);
     modules.add<center_of_unique_structures_bubble>(center_of_unique_structures_bubble::name);

@@ -55,6 +55,7 @@ void set_property(widget_properties& target, std::string_view name, json_view va
     else if (name == "shadow_size") target.shadow.size = value.point();
     else if (name == "text_adjust_font_size") target.text_adjust_font_size = value.flag();
     else if (name == "stretch") target.stretch = value.flag();
+    else if (name == "image_size") target.image_size = value.point();
     // clang-format on
 }
 

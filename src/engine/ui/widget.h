@@ -179,6 +179,8 @@ public:
     // Images.
 
     std::string image_name() const;
+    /// The size of its image: the layout's "image_size", else its own.
+    vector2 image_size() const;
     self set_image_name(std::string_view name) const;
     std::string texture_name() const;
     /// A texture that does not exist is not taken.

@@ -44,6 +44,7 @@ struct widget_properties {
     std::string remote_texture;
     std::string loading_image;
     bool shows_loading_indicator = false;
+    std::optional<vector2> image_size; ///< Of its image, when that is not the widget's own size.
     image_source_type source_type = image_source_type::part;
     bool h_mirror = false;
     bool stretch = false;

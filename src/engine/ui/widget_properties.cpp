@@ -190,6 +190,12 @@ widget::self widget::set_label_data(std::vector<std::string> images, std::string
     return write(*this, &widget_properties::label_images, std::move(images)).set_caption(text);
 }
 
+vector2 widget::image_size() const
+{
+    const rectangle own = rect();
+    return read(*this, &widget_properties::image_size).value_or(vector2(own.width, own.height));
+}
+
 double widget::width_of_caption() const
 {
     return measure_caption(*this, 0).x;
