@@ -27,16 +27,10 @@ std::optional<profit_plate> get_profit_plate(const object_info& stage)
 
 } // namespace
 
-void military_unique_building_upgrade::fill_next_stage(const object_info& next)
+void military_unique_building_upgrade::fill_bonus(const object_info& next)
 {
-    fill_property_plates(next);
     if (const auto profit = get_profit_plate(next))
         set_property_plate(profit->tag, profit->property);
-}
-
-void military_unique_building_upgrade::info_button_action(const object_info& next)
-{
-    show_dialog(military_unique_upgrade_info_dlg::name, unique_upgrade_info_params{&next});
 }
 
 void military_unique_upgrade_info_dlg::fill_buffs(const city::object_info& stage)
