@@ -6,6 +6,7 @@
 #include "engine/scene/object_classes.h"
 #include "engine/ui/dialogs.h"
 #include "unique_buildings/airport/airport_unique_building_upgrade.h"
+#include "unique_buildings/airport/city_airport_transport_upgrade.h"
 #include "unique_buildings/bubbles/unique_up_bubbles.h"
 #include "unique_buildings/collection/collection_dlg.h"
 #include "unique_buildings/collections_utils.h"
@@ -31,6 +32,7 @@ void register_unique_buildings(engine& host)
     modules.add<railway_unique_upgrade_info_dlg>("railway_unique_upgrade_info_dlg");
     modules.add<airport_unique_building_upgrade>("airport_unique_building_upgrade");
     modules.add<airport_unique_upgrade_info_dlg>("airport_unique_upgrade_info_dlg");
+    modules.add<city_airport_transport_upgrade>("city_airport_transport_upgrade");
     modules.add<collection_dlg>(collection_dlg_name);
     modules.add<center_of_unique_structures_dlg>(center_of_unique_structures_dlg::name);
     modules.add<center_of_unique_structures_bubble>(center_of_unique_structures_bubble::name);
