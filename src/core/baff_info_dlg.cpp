@@ -49,8 +49,7 @@ void baff_info_dlg::load_frame(std::string_view title)
 std::vector<const object_info*> baff_info_dlg::get_baff_stages(
     const unique_collection_info& collection, buff_test gives)
 {
-    const auto gives_buff = [gives](
-                                const object_info& stage) { return (stage.facet<unique_building_info>().*gives)(); };
+    const auto gives_buff = [&gives](const object_info& stage) { return gives(stage.facet<unique_building_info>()); };
     std::vector<const object_info*> stages;
     for (const std::string& type_name : collection.buildings) {
         const auto line = framework().object_factory().get_build_line_object_info(type_name);
@@ -78,6 +77,21 @@ void baff_info_dlg::fit_to_lines(const widget& own_line) const
         above.move_by({0, m_offset});
     for (const widget& around : {child("background_resident"), view()})
         around.set_height(around.rect().height + m_offset);
+}
+
+void baff_info_dlg::configure_baff_line(const widget& line, std::string_view value)
+{
+    line.child("baff_1_value").set_caption(value);
+    m_value_lines.push_back(line);
+}
+
+void baff_info_dlg::align_icons() const
+{
+    double widest = 0;
+    for (const widget& line : m_value_lines)
+        widest = std::max(widest, line.child("baff_1_value").width_of_caption());
+    for (const widget& line : m_value_lines)
+        line.child("baff_1_icon").move_by({line.child("baff_1_value").rect().width - widest, 0});
 }
 
 const unique_collection_info* baff_info_dlg::collection() const

@@ -25,7 +25,7 @@ public:
     explicit baff_info_dlg(baff_info_style style) : m_style(style) {}
 
 protected:
-    using buff_test = bool (unique_building_info::*)() const;
+    using buff_test = std::function<bool(const unique_building_info&)>;
 
     /// Logs why, and ends the window.
     void give_up(std::string_view reason) const;
@@ -37,6 +37,10 @@ protected:
     widget add_baff_line(std::string_view layout, const object_info& stage);
     /// `own_line` is the line that stands above the bonuses.
     void fit_to_lines(const widget& own_line) const;
+    /// Writes a line's one value and notes it for `align_icons`.
+    void configure_baff_line(const widget& line, std::string_view value);
+    /// The values stand flush right, so this puts every noted icon just before the widest of them.
+    void align_icons() const;
 
     const baff_info_style& style() const { return m_style; }
     /// The collection of the style; null when the configuration lacks it.
@@ -47,6 +51,7 @@ private:
 
     baff_info_style m_style;
     double m_offset = 0;
+    std::vector<widget> m_value_lines;
 };
 
 } // namespace city

@@ -1,5 +1,6 @@
 #include "unique_buildings/register.h"
 
+#include "engine/collections/buff_receivers.h"
 #include "engine/collections/register.h"
 #include "engine/commands/command.h"
 #include "engine/engine.h"
@@ -8,6 +9,7 @@
 #include "unique_buildings/airport/airport_unique_building_upgrade.h"
 #include "unique_buildings/airport/city_airport_transport_upgrade.h"
 #include "unique_buildings/bubbles/unique_up_bubbles.h"
+#include "unique_buildings/buffs/collection_baff_info_dlgs.h"
 #include "unique_buildings/collection/collection_dlg.h"
 #include "unique_buildings/collections_utils.h"
 #include "unique_buildings/hub/center_of_unique_structures.h"
@@ -16,6 +18,22 @@
 #include "unique_buildings/upgrade/unique_building_upgrade.h"
 
 namespace city {
+namespace {
+
+/// The windows of a station or a hub take its id; those of a train its type id and name.
+void add_buff_window(engine& host, std::string_view name, const two_value_receiver& receiver)
+{
+    host.modules().add<two_value_baff_info_dlg>(name, std::cref(receiver));
+    host.dialogs().add_opener(name, [name](const command_params& arguments) {
+        collection_buff_info_params params;
+        params.object = arguments.find_integer("object");
+        if (const auto bus_id = arguments.find_integer("bus_id"))
+            params.vehicle = vehicle_record{*bus_id, arguments.text("name")};
+        show_dialog(name, std::move(params));
+    });
+}
+
+} // namespace
 
 void register_unique_buildings(engine& host)
 {
@@ -49,7 +67,15 @@ void register_unique_buildings(engine& host)
     classes.add_class<unique_up_building>("beltway_up_building", "beltway_up_building_bubble");
     classes.add_class<unique_up_building>("mining_up_building", "mining_up_building_bubble");
 
+    add_buff_window(host, "mining_station_baff_info_dlg", mining_station_receiver());
+    add_buff_window(host, "mining_train_baff_info_dlg", mining_train_receiver());
+    add_buff_window(host, "railway_station_baff_info_dlg", railway_station_receiver());
+    add_buff_window(host, "railway_train_baff_info_dlg", railway_train_receiver());
+    modules.add<airport_contract_baff_info_dlg>(airport_contract_baff_info_dlg_name);
+
     auto& dialogs = host.dialogs();
+    dialogs.add_opener("show_airport_contract_buff_info_dlg",
+        [](const command_params& arguments) { show_airport_contract_buff_info_dlg(arguments.text("contract")); });
     dialogs.add_opener("show_unique_material_dlg", collections_utils::open_unique_material);
     dialogs.add_opener("show_unique_material_info_dlg", collections_utils::open_unique_material_info);
     dialogs.add_opener(collection_dlg_name, [](const command_params& arguments) {

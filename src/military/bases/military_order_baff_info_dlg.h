@@ -19,10 +19,6 @@ private:
     void on_init_dialog() override;
 
     void add_bonus_line(const object_info& stage);
-    void configure_baff_line(const widget& line, std::string_view value);
-    void align_icons() const;
-
-    std::vector<widget> m_lines;
 };
 
 } // namespace city::military
