@@ -46,9 +46,10 @@ protected:
     /// The collection of the style; null when the configuration lacks it.
     const unique_collection_info* collection() const;
 
-private:
+    /// Closes the window, and leads to the hub and the collection.
     void ok_button_action() const;
 
+private:
     baff_info_style m_style;
     double m_offset = 0;
     std::vector<widget> m_value_lines;

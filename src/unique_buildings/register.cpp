@@ -9,6 +9,7 @@
 #include "unique_buildings/airport/airport_unique_building_upgrade.h"
 #include "unique_buildings/airport/city_airport_transport_upgrade.h"
 #include "unique_buildings/bubbles/unique_up_bubbles.h"
+#include "unique_buildings/buffs/city_beltway_bubble_collections_buff_info.h"
 #include "unique_buildings/buffs/collection_baff_info_dlgs.h"
 #include "unique_buildings/collection/collection_dlg.h"
 #include "unique_buildings/collections_utils.h"
@@ -21,16 +22,22 @@ namespace city {
 namespace {
 
 /// The windows of a station or a hub take its id; those of a train its type id and name.
-void add_buff_window(engine& host, std::string_view name, const two_value_receiver& receiver)
+void add_buff_opener(engine& host, std::string_view name)
 {
-    host.modules().add<two_value_baff_info_dlg>(name, std::cref(receiver));
     host.dialogs().add_opener(name, [name](const command_params& arguments) {
         collection_buff_info_params params;
         params.object = arguments.find_integer("object");
         if (const auto bus_id = arguments.find_integer("bus_id"))
             params.vehicle = vehicle_record{*bus_id, arguments.text("name")};
+        params.buff_type = arguments.text("buff_type");
         show_dialog(name, std::move(params));
     });
+}
+
+void add_buff_window(engine& host, std::string_view name, const two_value_receiver& receiver)
+{
+    host.modules().add<two_value_baff_info_dlg>(name, std::cref(receiver));
+    add_buff_opener(host, name);
 }
 
 } // namespace
@@ -72,6 +79,8 @@ void register_unique_buildings(engine& host)
     add_buff_window(host, "railway_station_baff_info_dlg", railway_station_receiver());
     add_buff_window(host, "railway_train_baff_info_dlg", railway_train_receiver());
     modules.add<airport_contract_baff_info_dlg>(airport_contract_baff_info_dlg_name);
+    modules.add<city_beltway_bubble_collections_buff_info>("city_beltway_bubble_collections_buff_info");
+    add_buff_opener(host, "city_beltway_bubble_collections_buff_info");
 
     auto& dialogs = host.dialogs();
     dialogs.add_opener("show_airport_contract_buff_info_dlg",
