@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game_object.h"
+#include "engine/platform/formats.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
@@ -96,6 +97,11 @@ void open_unique_material_info(const command_params& arguments)
 void open_unique_material(const command_params& arguments)
 {
     show_unique_material_dlg(arguments.text("material_id"), arguments.find_integer("amount").value_or(0));
+}
+
+std::string format_grouped(double value)
+{
+    return value == std::floor(value) ? framework().formats().format_digit_grouping(to_whole(value)) : to_text(value);
 }
 
 void align_property_by_center(const widget& icon, const widget& label, const widget& parent, double spacing)

@@ -12,17 +12,13 @@
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "support/error.h"
+#include "unique_buildings/collections_utils.h"
 
 namespace city {
 namespace {
 
 constexpr std::string_view log_prefix = "[city_beltway_bubble_collections_buff_info] ";
 constexpr std::size_t building_rows = 3;
-
-std::string grouped(double value)
-{
-    return value == std::floor(value) ? framework().formats().format_digit_grouping(to_whole(value)) : to_text(value);
-}
 
 std::string percent_result(std::string_view value)
 {
@@ -74,12 +70,13 @@ void city_beltway_bubble_collections_buff_info::fill_content_as_limit(const game
     constexpr std::string_view kind = "increase_capacity";
     const double own = hub.info().facet<beltway_hub_info>().coins_limit;
     fill_row(find_child("container_cad_buff"), tr("*CityBeltwayCadCollectionInfoLimitProfit", "Capacity"), kind,
-        grouped(own));
+        collections_utils::format_grouped(own));
     const double added = fill_building_rows(kind, [](double increase) {
-        return replace_field(tr("*CityBeltwayDlgTootltipLimit", "+ {value}"), "value", grouped(increase));
+        return replace_field(
+            tr("*CityBeltwayDlgTootltipLimit", "+ {value}"), "value", collections_utils::format_grouped(increase));
     });
     fill_row(find_child("container_summary"), tr("*CityBeltwayCadCollectionInfoSummary", "Summary"), kind,
-        grouped(own + added));
+        collections_utils::format_grouped(own + added));
     for (const std::string_view row :
         {"container_cad_buff", "collection_buff1", "collection_buff2", "collection_buff3", "container_summary"})
         correct_limit_icon(find_child(row));

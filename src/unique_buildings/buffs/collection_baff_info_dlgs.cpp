@@ -13,6 +13,7 @@
 #include "engine/platform/strings.h"
 #include "support/text.h"
 #include "unique_buildings/airport/airport_collections_buff_infos.h"
+#include "unique_buildings/collections_utils.h"
 
 namespace city {
 
@@ -42,11 +43,6 @@ constexpr double seconds_per_hour = 3600;
 double floored(double value)
 {
     return std::floor(value);
-}
-
-std::string grouped(double value)
-{
-    return value == std::floor(value) ? framework().formats().format_digit_grouping(to_whole(value)) : to_text(value);
 }
 
 bool gives_limit(const unique_building_info& stage)
@@ -141,8 +137,8 @@ std::string train_resource(const unique_collection_info& collection)
 void show_line(const widget& line, const figures& values, const std::array<std::string, 2>& icons, bool added)
 {
     const std::string_view prefix = added ? "+" : "";
-    line.child("baff_1_value").set_caption(fmt::format("{}{}", prefix, grouped(values[0])));
-    line.child("baff_2_value").set_caption(fmt::format("{}{}", prefix, grouped(values[1])));
+    line.child("baff_1_value").set_caption(fmt::format("{}{}", prefix, collections_utils::format_grouped(values[0])));
+    line.child("baff_2_value").set_caption(fmt::format("{}{}", prefix, collections_utils::format_grouped(values[1])));
     line.child("baff_1_icon").set_image_name(icons[0]);
     line.child("baff_2_icon").set_image_name(icons[1]);
 }
@@ -263,7 +259,7 @@ void airport_contract_baff_info_dlg::on_init_dialog()
     if (const airport_buff_info* known = find_airport_buff_info(kind))
         find_child("baff_1_title").set_caption(tr(known->text, "Commercial contracts profit:"));
 
-    configure_line(child("points_baff_line"), grouped(profit), kind);
+    configure_line(child("points_baff_line"), collections_utils::format_grouped(profit), kind);
     const auto gives = [&kind](
                            const unique_building_info& stage) { return stage.can_increase_contracts_with_type(kind); };
     for (const object_info* stage : get_baff_stages(*buildings, gives)) {
@@ -275,8 +271,8 @@ void airport_contract_baff_info_dlg::on_init_dialog()
             bonus == std::floor(bonus) ? fmt::format("+{}", to_whole(bonus)) : fmt::format("+{:.1f}", bonus), kind);
         line.child("baff_1_percent").set_caption(format_checked("(+%d%%)", {to_whole(std::trunc(percent))}));
     }
-    configure_line(
-        child("summ_baff_line"), grouped(controller->increase_airport_contract_productivity(profit, kind)), kind);
+    configure_line(child("summ_baff_line"),
+        collections_utils::format_grouped(controller->increase_airport_contract_productivity(profit, kind)), kind);
     align_icons();
     fit_to_lines(child("points_baff_line"));
 }

@@ -24,11 +24,6 @@ struct profit_buff {
     std::string amount;
 };
 
-std::string grouped(double value)
-{
-    return value == std::floor(value) ? framework().formats().format_digit_grouping(to_whole(value)) : to_text(value);
-}
-
 std::string grouped_per_hour(double per_second)
 {
     return framework().formats().format_digit_grouping(to_whole(std::floor(per_second * seconds_per_hour)));
@@ -39,10 +34,10 @@ std::pair<std::string_view, profit_buff> choose_buff(const unique_building_info&
 {
     if (buffs.population_picker_increase_limit.value_or(0) != 0)
         return {"population_picker_increase_limit",
-            {nullptr, limit_text_key, grouped(*buffs.population_picker_increase_limit)}};
+            {nullptr, limit_text_key, collections_utils::format_grouped(*buffs.population_picker_increase_limit)}};
     if (buffs.population_picker_increase_ratio)
         return {"population_picker_increase_ratio",
-            {nullptr, ratio_text_key, grouped(*buffs.population_picker_increase_ratio)}};
+            {nullptr, ratio_text_key, collections_utils::format_grouped(*buffs.population_picker_increase_ratio)}};
     if (buffs.coins_productivity_limit_increase.value_or(0) > 0)
         return {"coins_productivity_limit_increase",
             {nullptr, ratio_text_key, grouped_per_hour(*buffs.coins_productivity_limit_increase)}};
