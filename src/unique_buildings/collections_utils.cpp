@@ -96,7 +96,8 @@ void open_unique_material_info(const command_params& arguments)
 
 void open_unique_material(const command_params& arguments)
 {
-    show_unique_material_dlg(arguments.text("material_id"), arguments.find_integer("amount").value_or(0));
+    show_dialog(found_material_dlg_name,
+        found_unique_material_params{arguments.text("material_id"), arguments.find_integer("amount")});
 }
 
 std::string format_grouped(double value)
