@@ -11,6 +11,7 @@
 #include "engine/platform/strings.h"
 #include "engine/scene/metro_style_dialog.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "unique_buildings/collection/building_income.h"
 #include "unique_buildings/collections_utils.h"
 
 namespace city {
@@ -20,16 +21,10 @@ using ui_utils::get_device_texture_name;
 
 constexpr double top_widget_shift = 5;
 constexpr double gsm_spacing = 5;
-constexpr double seconds_per_hour = 3600;
 
 std::string income_value(const text_value& value)
 {
     return replace_field(tr("*CityCollectionsBuildingIncomeValue", "+{value}"), "value", value);
-}
-
-amount floored(double value)
-{
-    return to_whole(std::floor(value));
 }
 
 } // namespace
@@ -62,16 +57,19 @@ void unique_up_bubble::set_content()
         top_widgets.remove(upgrade_button);
 }
 
-void unique_up_bubble::show_two_values(std::string_view widget_tag, std::array<std::string_view, 2> icons,
-    std::array<amount, 2> values, std::string_view description) const
+void unique_up_bubble::show_two_values(std::string_view collection_name, const object_info& stage) const
 {
-    const widget shown = find_child(widget_tag).show();
-    const widget icon_first = shown.find_child("income_icon_first").set_image_name(get_device_texture_name(icons[0]));
-    const widget icon_second = shown.find_child("income_icon_second").set_image_name(get_device_texture_name(icons[1]));
-    const widget label_first = shown.find_child("income_label_first").set_caption(income_value(values[0]));
-    const widget label_second = shown.find_child("income_label_second").set_caption(income_value(values[1]));
+    const unique_collection_info* collection = get_unique_collection_info(collection_name);
+    const auto income = collection ? get_building_income(*collection, stage) : std::nullopt;
+    if (!income || income->value_second.empty())
+        return;
+    const widget shown = find_child(income->icon_widget_tag).show();
+    const widget icon_first = shown.find_child("income_icon_first").set_image_name(income->value_icon_first);
+    const widget icon_second = shown.find_child("income_icon_second").set_image_name(income->value_icon_second);
+    const widget label_first = shown.find_child("income_label_first").set_caption(income->value_first);
+    const widget label_second = shown.find_child("income_label_second").set_caption(income->value_second);
     collections_utils::align_two_propertys_by_center(icon_first, label_first, icon_second, label_second, shown);
-    show_description(description);
+    show_description(income->description_text);
 }
 
 void unique_up_bubble::show_description(std::string_view description) const
@@ -83,34 +81,12 @@ void unique_up_bubble::show_description(std::string_view description) const
 
 void mining_up_building_bubble::fill_buff(const object_info& stage) const
 {
-    const auto& buffs = stage.facet<unique_building_info>();
-    const double multiplier = buffs.gui_resource_multy;
-    const std::string description = get_client_string(buffs.buff_title);
-    if (buffs.can_increase_productivity_limit)
-        show_two_values("double_icon_widget_large", {"ico_mining_turn", "max_coins"},
-            {floored(buffs.get_increase_productivity_limit(buffs.default_resource) * multiplier),
-                floored(buffs.get_increase_productivity_limit("coins") * multiplier)},
-            description);
-    else if (buffs.can_increase_productivity)
-        show_two_values("double_icon_widget", {"productivity_mining_button", "coins_product_icon"},
-            {floored(buffs.get_increase_productivity(buffs.default_resource) * multiplier),
-                floored(buffs.get_increase_productivity("coins") * multiplier)},
-            description);
+    show_two_values(mining_collection, stage);
 }
 
 void railway_up_bubble::fill_buff(const object_info& stage) const
 {
-    const auto& buffs = stage.facet<unique_building_info>();
-    if (buffs.can_increase_productivity_limit)
-        show_two_values("double_icon_widget_large", {"max_passenger", "max_coins"},
-            {floored(buffs.get_productivity_limit_increase("passenger") * seconds_per_hour),
-                floored(buffs.get_productivity_limit_increase("coins") * seconds_per_hour)},
-            get_client_string("railway_collection_stations_buffs_hint"));
-    else if (buffs.can_increase_productivity)
-        show_two_values("double_icon_widget", {"resource_product_icon_normal_passenger", "coins_product_icon"},
-            {floored(buffs.get_productivity_increase("passenger") * seconds_per_hour),
-                floored(buffs.get_productivity_increase("coins") * seconds_per_hour)},
-            get_client_string("railway_collection_trains_buffs_hint"));
+    show_two_values(railway_collection, stage);
 }
 
 void population_picker_up_bubble::fill_buff(const object_info& stage) const

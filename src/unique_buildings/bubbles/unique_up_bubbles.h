@@ -17,9 +17,9 @@ public:
 protected:
     virtual void fill_buff(const object_info& stage) const = 0;
 
-    /// Two icons and values in one of the income widgets, spread over it, with the description below.
-    void show_two_values(std::string_view widget_tag, std::array<std::string_view, 2> icons,
-        std::array<amount, 2> values, std::string_view description) const;
+    /// The stage's two values as its collection's cell shows them, spread over their income widget, with the
+    /// description below.
+    void show_two_values(std::string_view collection_name, const object_info& stage) const;
     void show_description(std::string_view description) const;
 };
 
