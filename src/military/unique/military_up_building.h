@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/bubble.h"
+#include "core/unique_up_bubble.h"
 #include "engine/scene/buildsite.h"
 
 namespace city::military {
@@ -12,14 +12,12 @@ public:
 };
 
 /// The building's name and military advantage, and a button to its next stage.
-class military_up_building_bubble final : public bubble {
+class military_up_building_bubble final : public unique_up_bubble {
 public:
     static constexpr std::string_view name = "military_up_building_bubble";
 
-    void set_content() override;
-
 private:
-    void show_advantage(const object_info& info) const;
+    void fill_buff(const object_info& info) const override;
     void show_income(const std::string& suffix, std::string_view value, std::string_view description_key) const;
 };
 

@@ -1,6 +1,5 @@
 #include "unique_buildings/bubbles/unique_up_bubbles.h"
 
-#include "core/bubble_stack.h"
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/collections/unique_collections.h"
@@ -9,8 +8,6 @@
 #include "engine/model/object_info.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
-#include "engine/scene/metro_style_dialog.h"
-#include "engine/scene/scriptable_game_object.h"
 #include "unique_buildings/collection/building_income.h"
 #include "unique_buildings/collections_utils.h"
 
@@ -19,7 +16,6 @@ namespace {
 
 using ui_utils::get_device_texture_name;
 
-constexpr double top_widget_shift = 5;
 constexpr double gsm_spacing = 5;
 
 std::string income_value(const text_value& value)
@@ -29,35 +25,7 @@ std::string income_value(const text_value& value)
 
 } // namespace
 
-void unique_up_bubble::set_content()
-{
-    load_content(module_name());
-    const game_object* object = get_object();
-    if (!object)
-        return;
-    const object_info& stage = object->info();
-    const bool can_upgrade =
-        object->object_state == object_state_standby && object->scripting_object().is_buildsite_produce();
-
-    bubble_stack top_widgets(view(), top_widget_shift);
-    for (const std::string_view tag : {"caption", "upgrade_button", "income_widget"})
-        if (const widget found = find_child(tag))
-            top_widgets.add(found);
-    find_child("caption").set_caption(stage.description);
-    fill_buff(stage);
-
-    const widget upgrade_button = find_child("upgrade_button");
-    if (can_upgrade)
-        upgrade_button.show().set_action([this] {
-            vorn_action_params params = create_action_params();
-            params.str_value = std::string(metro_style_upgrade_page);
-            use_action(action_show_metro_style, params);
-        });
-    else
-        top_widgets.remove(upgrade_button);
-}
-
-void unique_up_bubble::show_two_values(std::string_view collection_name, const object_info& stage) const
+void two_value_up_bubble::show_two_values(std::string_view collection_name, const object_info& stage) const
 {
     const unique_collection_info* collection = get_unique_collection_info(collection_name);
     const auto income = collection ? get_building_income(*collection, stage) : std::nullopt;
@@ -70,13 +38,6 @@ void unique_up_bubble::show_two_values(std::string_view collection_name, const o
     const widget label_second = shown.find_child("income_label_second").set_caption(income->value_second);
     collections_utils::align_two_propertys_by_center(icon_first, label_first, icon_second, label_second, shown);
     show_description(income->description_text);
-}
-
-void unique_up_bubble::show_description(std::string_view description) const
-{
-    find_child("income_description_label")
-        .set_caption(replace_field(
-            tr("*CityCollectionsBuildingIncomeDescription", "{description}:"), "description", description));
 }
 
 void mining_up_building_bubble::fill_buff(const object_info& stage) const

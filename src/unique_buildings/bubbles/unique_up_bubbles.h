@@ -1,33 +1,25 @@
 #pragma once
 
-#include "engine/scene/bubble.h"
+#include "core/unique_up_bubble.h"
 #include "engine/scene/buildsite.h"
 
 namespace city {
 
 struct object_info;
 
-/// The bubble of a unique building: the stage's name, the buff that it gives its collection's system, and while the
-/// building stands ready a button to its upgrade page. Each member fills in its own buff; the layout is named like
-/// the member.
-class unique_up_bubble : public bubble {
-public:
-    void set_content() final;
-
+/// A bubble whose buff is two values, a resource's or passengers' and coins'.
+class two_value_up_bubble : public unique_up_bubble {
 protected:
-    virtual void fill_buff(const object_info& stage) const = 0;
-
     /// The stage's two values as its collection's cell shows them, spread over their income widget, with the
     /// description below.
     void show_two_values(std::string_view collection_name, const object_info& stage) const;
-    void show_description(std::string_view description) const;
 };
 
-class mining_up_building_bubble final : public unique_up_bubble {
+class mining_up_building_bubble final : public two_value_up_bubble {
     void fill_buff(const object_info& stage) const override;
 };
 
-class railway_up_bubble final : public unique_up_bubble {
+class railway_up_bubble final : public two_value_up_bubble {
     void fill_buff(const object_info& stage) const override;
 };
 
