@@ -43,6 +43,12 @@ void unique_up_bubble::set_content()
         top_widgets.remove(upgrade_button);
 }
 
+bool unique_up_building::fill_bubble_content_me(bubble_descriptor& bubble)
+{
+    bubble.lua_script_name = std::string(m_bubble_name);
+    return true;
+}
+
 void unique_up_bubble::show_description(std::string_view description) const
 {
     find_child("income_description_label")

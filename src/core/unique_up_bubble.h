@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/bubble.h"
+#include "engine/scene/buildsite.h"
 
 namespace city {
 
@@ -18,6 +19,17 @@ protected:
 
     /// "income_description_label" as "{description}:".
     void show_description(std::string_view description) const;
+};
+
+/// The class of the unique buildings whose class names their bubble.
+class unique_up_building final : public vorn_buildsite_base {
+public:
+    explicit unique_up_building(std::string_view bubble_name) : m_bubble_name(bubble_name) {}
+
+    bool fill_bubble_content_me(bubble_descriptor& bubble) override;
+
+private:
+    std::string_view m_bubble_name;
 };
 
 } // namespace city

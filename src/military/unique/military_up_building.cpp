@@ -5,12 +5,6 @@
 #include "engine/platform/strings.h"
 
 namespace city::military {
-bool military_up_building::fill_bubble_content_me(bubble_descriptor& bubble)
-{
-    bubble.lua_script_name = military_up_building_bubble::name;
-    return true;
-}
-
 void military_up_building_bubble::fill_buff(const object_info& info) const
 {
     const auto& advantage = info.facet<unique_building_info>();

@@ -1,15 +1,8 @@
 #pragma once
 
 #include "core/unique_up_bubble.h"
-#include "engine/scene/buildsite.h"
 
 namespace city::military {
-
-/// The class of the unique buildings of the military collection.
-class military_up_building final : public vorn_buildsite_base {
-public:
-    bool fill_bubble_content_me(bubble_descriptor& bubble) override;
-};
 
 /// The building's name and military advantage, and a button to its next stage.
 class military_up_building_bubble final : public unique_up_bubble {

@@ -101,10 +101,4 @@ void beltway_up_building_bubble::fill_buff(const object_info& stage) const
     }
 }
 
-bool unique_up_building::fill_bubble_content_me(bubble_descriptor& bubble)
-{
-    bubble.lua_script_name = std::string(m_bubble_name);
-    return true;
-}
-
 } // namespace city

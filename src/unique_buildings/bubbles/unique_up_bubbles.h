@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/unique_up_bubble.h"
-#include "engine/scene/buildsite.h"
 
 namespace city {
 
@@ -33,18 +32,6 @@ class airport_up_building_bubble final : public unique_up_bubble {
 
 class beltway_up_building_bubble final : public unique_up_bubble {
     void fill_buff(const object_info& stage) const override;
-};
-
-/// The class of the unique buildings whose bubble is named after it: the airport's, the ring road's and the mining
-/// location's.
-class unique_up_building final : public vorn_buildsite_base {
-public:
-    explicit unique_up_building(std::string_view bubble_name) : m_bubble_name(bubble_name) {}
-
-    bool fill_bubble_content_me(bubble_descriptor& bubble) override;
-
-private:
-    std::string_view m_bubble_name;
 };
 
 } // namespace city
