@@ -27,6 +27,8 @@ bool object_has_avaliable_contracts(const game_object& object);
 amount get_action_cost(std::string_view action, millis time_left);
 amount get_contract_force_cost_helper(const object_info& contract, millis time_left);
 
+/// The most coins that one contract of the factory's stage brings when it is picked; 0 for a stage without any.
+amount get_max_factory_profit(const object_info& stage);
 /// A building on the field still needs that stored material.
 bool is_necessary_material(std::string_view type_name);
 /// Applies one unit from the storage to the first building that needs it; the callback runs when the server agrees.

@@ -37,6 +37,8 @@ public:
     vector2 get_field_view_center() const { return m_view_center; }
 
     void focus_on_object(const game_object& object, bool animated = true);
+    /// The camera goes to the object, and no bubble is left open.
+    void focus_on_object_without_bubble(const game_object& object, bool animated = true);
 
     void select_object(game_object& object);
     /// Closes the bubble too.

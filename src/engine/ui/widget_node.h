@@ -44,11 +44,14 @@ struct widget_properties {
     std::string remote_texture;
     std::string loading_image;
     bool shows_loading_indicator = false;
-    std::optional<vector2> image_size; ///< Of its image, when that is not the widget's own size.
     image_source_type source_type = image_source_type::part;
     bool h_mirror = false;
     bool stretch = false;
     ninepatch_info ninepatch;
+    bool rotated = false;
+    rectangle custom_clip_rect;
+    bool custom_clip = false;
+    text_layout text_style;
 
     double range_minimum = 0;
     double range_maximum = 0;
