@@ -7,10 +7,9 @@
 #include "engine/model/field.h"
 #include "engine/model/game_object.h"
 #include "engine/platform/formats.h"
-#include "engine/scene/scene_view.h"
+#include "engine/scene/navigation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
-#include "engine/ui/windows.h"
 #include "unique_buildings/unique_material_params.h"
 
 namespace city::collections_utils {
@@ -20,12 +19,6 @@ constexpr std::string_view gsm_map_dlg_name = "uber_telecom_map_dlg";
 constexpr std::string_view regional_statistic_opener = "show_tranport_regional_statistic_dlg";
 constexpr std::string_view material_info_title_key = "*CityCollectionMaterialInfoTitle";
 
-void close_windows_and_focus(const game_object& object)
-{
-    framework().windows().close_all_modals();
-    framework().scene_view().focus_on_object(object, true);
-}
-
 /// A station: its statistics once it stands finished, else the way to its building site.
 callback station_rule(std::string buildsite_tag, std::string complete_tag)
 {
@@ -34,7 +27,7 @@ callback station_rule(std::string buildsite_tag, std::string complete_tag)
         if (!station)
             return;
         if (!station->complete_stage)
-            return close_windows_and_focus(station->game_object);
+            return go_to_object(station->game_object);
         if (!framework().dialogs().use_opener(regional_statistic_opener, {{"object", station->game_object.id()}}))
             conlog("[collections_utils] no window shows the statistics of station {}", station->game_object.id());
     };
@@ -44,7 +37,7 @@ callback focus_rule(std::string tag)
 {
     return [tag = std::move(tag)] {
         if (const game_object* object = field().find_object_by_quest_tag(tag))
-            close_windows_and_focus(*object);
+            go_to_object(*object);
     };
 }
 

@@ -12,6 +12,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/object_requirements.h"
 #include "engine/platform/strings.h"
+#include "engine/scene/navigation.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
@@ -63,12 +64,6 @@ const object_info& first_stage(const object_info& building)
 int stage_of(const game_object& object, const std::vector<const object_info*>& line)
 {
     return static_cast<int>(std::ranges::find(line, &object.info()) - line.begin());
-}
-
-void focus(const game_object& object)
-{
-    framework().windows().close_all_modals();
-    framework().scene_view().focus_on_object(object, true);
 }
 
 void buy_building(const object_info& building)
@@ -187,7 +182,7 @@ void collection_builds_page::fill_built_cell(
         .set_caption(stage < last_stage ? tr("*City_Upgrade", "Upgrade") : tr("*CityGotoButton", "Go to"));
     button.set_action([id = object.id()] {
         if (const game_object* building = framework().game().get_field().get_object_by_id(id))
-            focus(*building);
+            go_to_object(*building);
     });
 }
 
