@@ -10,6 +10,7 @@
 #include "startup/register.h"
 #include "transport/register.h"
 #include "ui_common/register.h"
+#include "unique_buildings/register.h"
 
 namespace city {
 
@@ -25,6 +26,7 @@ void register_features(engine& host)
     register_startup(host);
     register_marketplace(host);
     register_transport(host);
+    register_unique_buildings(host);
 }
 
 } // namespace city

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/object_factory.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/bubble.h"
 #include "engine/scene/scriptable_game_object.h"
@@ -130,9 +131,19 @@ void scene_view_service::place_object(const object_info& info, vector2 position)
     });
 }
 
+bool scene_view_service::on_object_purchased(std::string_view type_name, vector2 position)
+{
+    const object_info* info = framework().object_factory().get_object_info_by_type_name(type_name);
+    if (!info)
+        return false;
+    place_object(*info, position);
+    return true;
+}
+
 void scene_view_service::focus_on_object(const game_object& object, bool)
 {
     trace("focus {} {}", object.info().type_name, object.id());
+    m_view_center = object.position;
 }
 
 void scene_view_service::focus_on_object_without_bubble(const game_object& object, bool)

@@ -31,6 +31,10 @@ public:
     void send_action_command(game_object& object, vorn_action action, vorn_command command);
     /// Buys a new object, as the shop does.
     void place_object(const object_info& info, vector2 position);
+    /// The same by type name, as the city view takes a purchase; false for an unknown type.
+    bool on_object_purchased(std::string_view type_name, vector2 position);
+    /// The point of the field in the middle of the screen.
+    vector2 get_field_view_center() const { return m_view_center; }
 
     void focus_on_object(const game_object& object, bool animated = true);
     /// The camera goes to the object, and no bubble is left open.
@@ -54,6 +58,7 @@ private:
     std::optional<object_id> m_selected;
     lifetime::watcher m_selected_instance; ///< A new state brings a new object under the same id.
     widget m_bubble;
+    vector2 m_view_center;
     lifetime m_life;
 };
 
