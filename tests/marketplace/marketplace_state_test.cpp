@@ -61,6 +61,11 @@ TEST_F(marketplace_test, an_offer_is_alive_expired_bought_or_promoted_by_its_sta
     }
     EXPECT_FALSE(check_offer_is_alive(json_view()));
     EXPECT_EQ(get_time_up_time(json_view()), -1);
+
+    const json_value table = *json_value::parse(R"({"a": 3, "b": "3", "c": [4]})");
+    EXPECT_TRUE(find_value_in_table(table.view(), json_value("3")));
+    EXPECT_FALSE(find_value_in_table(table.view(), json_value(4)));
+    EXPECT_TRUE(find_value_in_table((*json_value::parse("[1, 4]")).view(), json_value(4)));
 }
 
 TEST_F(marketplace_test, own_slots_show_by_view_order_then_open_then_locked)
