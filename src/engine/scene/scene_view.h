@@ -24,6 +24,10 @@ public:
 
     /// Runs the action as if the player had chosen it, unless the object's `preprocess_action` refuses.
     void use_action(game_object& object, vorn_action action, const vorn_action_params& params = {});
+    /// The same, with what to do when the action's command is answered. An action that sends no command counts as
+    /// failed.
+    void use_action(game_object& object, vorn_action action, const vorn_action_params& params, callback on_success,
+        callback on_error);
     /// What an action does; it replaces an earlier handler.
     void add_action(vorn_action action, action_handler handler);
     /// For a handler: schedules the action's command with the object's id as "item_id", and with what the object's
@@ -48,7 +52,14 @@ private:
     void refresh_selection();
     void on_notification(const notification& event);
 
+    struct action_callbacks {
+        callback on_success;
+        callback on_error;
+    };
+
     std::map<vorn_action, action_handler> m_handlers;
+    /// Those of the action that is running, for the command that it sends.
+    std::optional<action_callbacks> m_action_callbacks;
     std::optional<object_id> m_selected;
     lifetime::watcher m_selected_instance; ///< A new state brings a new object under the same id.
     widget m_bubble;
