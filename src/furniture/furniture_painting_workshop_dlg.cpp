@@ -23,7 +23,6 @@
 namespace city::furniture {
 namespace {
 
-constexpr std::string_view log_prefix = "[furniture_painting_workshop_dialog";
 constexpr int theme_flags = theme_flag_close | theme_flag_info;
 constexpr double tablet_bevel_width = 580;
 constexpr double phone_bevel_width = 365;
@@ -155,7 +154,7 @@ void furniture_painting_workshop_dlg::read_state(const game_object& object)
     m_state = object.object_state == object_state_working ? items_is_being_sold : furniture_sold;
     m_target = find_info(object.scripting_object().get_contract_id());
     if (!m_target) {
-        errlog("{}::update_data] Can't find contract with id {}", log_prefix,
+        errlog("[furniture_painting_workshop_dialog::update_data] Cant find contract with id {}",
             object.scripting_object().get_contract_id());
         return;
     }
@@ -297,7 +296,7 @@ void furniture_painting_workshop_dlg::start_progress(const object_info& contract
 void furniture_painting_workshop_dlg::on_timer(millis tick)
 {
     if (!view()) {
-        warnlog("{}:on_timer] Warning! Invalid dialog", log_prefix);
+        warnlog("[furniture_painting_workshop_dialog:on_timer] Warning! Invalid dialog");
         return;
     }
     if (!m_ticks.is_due(tick))
@@ -336,7 +335,7 @@ void furniture_painting_workshop_dlg::put_contract()
 {
     game_object* object = get_object();
     if (!m_target) {
-        conlog("{}::put_contract] ERROR! contract_info is nil", log_prefix);
+        conlog("[furniture_painting_workshop_dialog::put_contract] ERROR! contract_info is nil");
         return;
     }
     if (!object)
@@ -360,7 +359,7 @@ void furniture_painting_workshop_dlg::on_force_button_pressed()
 {
     const game_object* object = get_object();
     if (!object || object->object_state != object_state_working) {
-        conlog("{}::on_force_button_pressed] Wrong object state!", log_prefix);
+        conlog("[furniture_painting_workshop_dialog::on_force_button_pressed] Wrong object state!");
         return;
     }
     const amount price = force_price(*object);
@@ -399,7 +398,7 @@ void furniture_painting_workshop_dlg::pick_contract()
         return;
     const object_type_id contract_id = object->scripting_object().get_contract_id();
     if (!find_info(contract_id)) {
-        conlog("{}:pick_contract] Cant find contract with id {}", log_prefix, contract_id);
+        conlog("[furniture_painting_workshop_dialog:pick_contract] Cant find contract with id {}", contract_id);
         return;
     }
     framework().scene_view().use_action(*object, action_pick, {}, [] {

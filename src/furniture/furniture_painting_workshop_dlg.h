@@ -12,11 +12,8 @@ namespace city::furniture {
 /// that prepares the set, speeds up its sale or sells it. It follows the workshop's engine state, and reads the
 /// object, the storage and the configuration anew at each refresh.
 class furniture_painting_workshop_dlg final : public page {
-public:
-    /// The frame's title bevel.
-    static dialog_init_arg get_dialog_init_arg();
-
 private:
+    dialog_init_arg get_dialog_init_arg() override;
     void on_init_page() override;
     void on_timer(millis tick) override;
     void on_destroy() override;
