@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "ads/register.h"
 #include "boosters/register.h"
 #include "competitions/register.h"
 #include "core/register.h"
@@ -19,6 +20,7 @@ void register_features(engine& host)
     register_competitions(host);
     register_military(host);
     register_furniture(host);
+    register_ads(host);
 }
 
 } // namespace city

@@ -9,6 +9,7 @@ namespace city {
 
 class city_game;
 class game_object;
+struct object_info;
 class object_info_provider;
 class quest_service;
 struct vorn_quest;
@@ -119,6 +120,8 @@ public:
     dropped_items roll_drop_rolls(const drop_rolls& rolls, const drop_check& check);
     /// Brings the player's level up to date with the experience.
     void update_level(local_state& state) const;
+    /// Puts one unit of the material into the object's upgrade; with the last unit a buildsite becomes its building.
+    void apply_material(int room_id, local_state& state, game_object& object, const object_info& material) const;
 
     void add_drop_hook(drop_hook hook);
     /// From `from` to `to`, both included.

@@ -4,6 +4,8 @@
 #include "engine/model/bounds.h"
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
+#include "engine/scene/scriptable_game_object.h"
+#include "engine/scene/upgrade_rules.h"
 #include "support/containers.h"
 
 namespace city {
@@ -172,6 +174,19 @@ void objects_checks::set_seed(std::uint64_t seed)
 {
     m_drop_seed = seed;
     m_number_seed = ~seed;
+}
+
+void objects_checks::apply_material(int, local_state& state, game_object& object, const object_info& material) const
+{
+    amount& applied = object.applied_materials[material.type_name];
+    applied = std::max<amount>(applied, 0) + 1;
+    field_changed(state, object);
+    scriptable_game_object& script = object.scripting_object();
+    if (!script.get_need_materials().empty() || !get_produced_obj_info(object.info()))
+        return;
+    delegate_obj_info services;
+    if (!script.local_proc_replace({}, state, services))
+        fail("object {} cannot become its next stage", object.id());
 }
 
 } // namespace city

@@ -19,6 +19,8 @@ struct device_info {
     std::string manufacturer = "Orvikast";
     std::string model = "headless";
     std::string gpu = "none";
+    /// The system's name in statistics.
+    std::string platform_name = "headless";
     /// In bytes, when the system tells.
     std::optional<std::int64_t> total_memory;
     /// The system has warned that memory runs low.
@@ -26,7 +28,7 @@ struct device_info {
 };
 
 struct application_info {
-    int build = 12758;
+    int build = 31839;
     std::optional<std::string> app_revision = "headless";
     bool is_international = true;
 };

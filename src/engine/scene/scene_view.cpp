@@ -151,6 +151,13 @@ void scene_view_service::focus_on_object(const game_object& object, bool)
     trace("focus {} {}", object.info().type_name, object.id());
 }
 
+vector2 scene_view_service::field_to_screen(vector2 point, vorn_coord_convert_mode) const
+{
+    // The camera looks at the field's origin in the middle of the screen; a cell is 32 units at zoom 1.
+    constexpr double cell_size = 32;
+    return center_of(desktop().rect()) + point * (cell_size * m_zoom);
+}
+
 void scene_view_service::select_object(game_object& object)
 {
     select(object);

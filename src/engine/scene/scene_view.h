@@ -12,6 +12,8 @@ class vorn_command;
 struct object_info;
 
 /// The field as the player sees and handles it: the camera, the selection with its bubble, and actions.
+enum class vorn_coord_convert_mode { plain, select };
+
 class scene_view_service {
 public:
     using action_handler = std::function<void(game_object& object, const vorn_action_params& params)>;
@@ -37,6 +39,11 @@ public:
     void place_object(const object_info& info, vector2 position);
 
     void focus_on_object(const game_object& object, bool animated = true);
+    /// The camera's zoom: 1 is the field at its natural size.
+    double get_zoom() const { return m_zoom; }
+    void set_zoom(double zoom) { m_zoom = zoom; }
+    /// Where a point of the field is on the screen.
+    vector2 field_to_screen(vector2 point, vorn_coord_convert_mode mode = vorn_coord_convert_mode::plain) const;
 
     void select_object(game_object& object);
     /// Closes the bubble too.
@@ -63,6 +70,7 @@ private:
     std::optional<object_id> m_selected;
     lifetime::watcher m_selected_instance; ///< A new state brings a new object under the same id.
     widget m_bubble;
+    double m_zoom = 1;
     lifetime m_life;
 };
 
