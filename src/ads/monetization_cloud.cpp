@@ -123,7 +123,8 @@ void monetization_cloud::on_video_click_succes_callback()
         return;
     if (config->get_rewards().size() > 1)
         conlog("Oops, too much rewards");
-    const object_info* reward = find_info(config->get_rewards().front().type_name);
+    const object_info* reward =
+        framework().object_factory().get_surrogate_object_info_by_type_name(config->get_rewards().front().type_name);
     if (!reward)
         return;
     auto& shared = framework().component<monetization_cloud_animator>();

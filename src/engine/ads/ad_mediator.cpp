@@ -127,15 +127,13 @@ std::optional<ad_network_choice> ad_mediator::get_current_ad_network(
     const std::vector<ad_network_choice> offered = candidates(placement);
     if (offered.empty())
         return std::nullopt;
-    const amount* rotation = find_in(m_rotation, placement);
-    const amount turn = std::max<amount>(view_count, 0) + (rotation ? *rotation : 0);
-    return offered[static_cast<std::size_t>(turn % std::ssize(offered))];
+    return offered[static_cast<std::size_t>(std::max<amount>(view_count, 0) % std::ssize(offered))];
 }
 
 void ad_mediator::choose_next_network(const std::string& placement, amount view_count)
 {
+    // The view count turns the networks round; this is where a network's own rotation would step on.
     trace("ad_mediator next network placement={} views={}", placement, view_count);
-    ++m_rotation[placement];
 }
 
 void ad_mediator::problems_with_current_video(const std::string& placement, ad_network network_id)

@@ -60,7 +60,6 @@ private:
     name_map<ad_waterfall> m_default_waterfalls;
 
     name_map<std::set<ad_network>> m_reported;
-    name_map<amount> m_rotation;
     std::map<std::string, ad_waterfall> m_waterfalls;
 };
 
