@@ -81,8 +81,8 @@ bidder_kit::answer kit_answer_named(std::string_view name)
 
 /// Scenario steps: `open ads_network network=N [provider=ok|error|pending] [load=loaded|error] [show=watched|failed|
 /// skipped] [test=TEXT] [sdk_error=TEXT]`, `open ads_click network=N`, `open ads_bidder answer=complete|error|never
-/// [waterfall=N,N]`, `open ads_no_bidder_kit`, `open ads_place_cloud`; and the engine's own question, `open
-/// ads_request_video mechanic=NAME`.
+/// [waterfall=N,N]`, `open ads_no_bidder_kit`, `open ads_place_cloud`; and the engine's own calls, `open
+/// ads_request_video mechanic=NAME` and `open ads_restart` (the manager's `deinit` and `init`).
 void add_scenario_steps(engine& host, ad_monetization& ads)
 {
     host.dialogs().add_opener("ads_network", [&ads](const command_params& arguments) {
@@ -110,6 +110,12 @@ void add_scenario_steps(engine& host, ad_monetization& ads)
     host.dialogs().add_opener("ads_request_video", [&ads](const command_params& arguments) {
         if (ads.scripting_object())
             ads.scripting_object()->request_video(arguments.text("mechanic"));
+    });
+    host.dialogs().add_opener("ads_restart", [&ads](const command_params&) {
+        if (ads.scripting_object()) {
+            ads.scripting_object()->deinit();
+            ads.scripting_object()->init();
+        }
     });
     host.dialogs().add_opener("ads_place_cloud", [&ads](const command_params&) { ads.processor().place_cloud(); });
 }
