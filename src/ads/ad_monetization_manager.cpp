@@ -60,7 +60,7 @@ void ad_monetization_manager::create()
         m_disabled = true;
         return;
     }
-    m_config = get_ad_monetization_config();
+    m_has_config = true;
     m_vn_placements.clear();
     for (const std::string_view name : mechanics_name) {
         mechanic_state& state = m_states[std::string(name)];
@@ -230,7 +230,9 @@ std::optional<std::string> ad_monetization_manager::get_mechanics_name_by_placem
 
 const ad_mechanic_info* ad_monetization_manager::get_mechanic_config(std::string_view name) const
 {
-    return m_config ? m_config->get_mechanic_info(name) : nullptr;
+    // The engine's configuration may be replaced while the game runs; it is asked each time.
+    const ad_monetization_config* config = m_has_config ? get_ad_monetization_config() : nullptr;
+    return config ? config->get_mechanic_info(name) : nullptr;
 }
 
 bool ad_monetization_manager::can_show_ad_for_mechanic(std::string_view name) const

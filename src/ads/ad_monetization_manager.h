@@ -107,7 +107,7 @@ private:
     std::string m_ab_test_group;
     millis m_next_midnight = -1;
     bool m_is_first_start = true;
-    const ad_monetization_config* m_config = nullptr;
+    bool m_has_config = false;
     name_map<mechanic_state> m_states;
     name_map<video_state> m_videos;
     std::vector<std::string> m_vn_placements;
