@@ -1,5 +1,8 @@
 #include "ads/ad_monetization_manager.h"
+#include "engine/model/field.h"
 #include "engine/model/state_node.h"
+#include "engine/scene/scene_view.h"
+#include "engine/scene/scriptable_game_object.h"
 #include "engine/platform/device.h"
 #include "harness/game_test.h"
 #include "support/json.h"
@@ -201,6 +204,39 @@ TEST_F(ad_auction_test, a_kit_error_falls_back_to_the_default_waterfall_and_the_
     EXPECT_FALSE(manager().auction().holds_kit());
     EXPECT_FALSE(manager().auction().is_waiting_auction("001"));
     EXPECT_FALSE(manager().auction().is_waiting_auction("002"));
+}
+
+TEST_F(ad_manager, the_clouds_bubble_stands_by_device_and_zoom)
+{
+    struct row {
+        std::string_view device;
+        double scale;
+        double zoom;
+        vector2 offset;
+        std::string_view status_image;
+    };
+    const row rows[] = {
+        {"phone", 1, 1, {-20, 0}, "ad_monetization_bubble_bucks"},
+        {"phone", 0.5, 1, {-40, 0}, "ad_monetization_bubble_bucks"},
+        {"phone", 2, 0.25, {-20, 0}, "ad_monetization_bubble_bucks"},
+        {"tablet", 1, 1, {-15, 0}, "ad_monetization_bubble_bucks_ipad"},
+        {"tablet hdpi", 1, 1, {-16, 0}, "ad_monetization_bubble_bucks_ipad@2x"},
+    };
+    play("open ads_place_cloud");
+    for (const row& each : rows) {
+        play(fmt::format("device {}", each.device));
+        m_engine.device().scale = each.scale;
+        m_engine.scene_view().set_zoom(each.zoom);
+        scriptable_game_object& cloud = field().find_object_by_type_name("monetization_cloud")->scripting_object();
+        bubble_descriptor bubble;
+        ASSERT_TRUE(cloud.fill_bubble_content(bubble)) << each.device;
+        EXPECT_EQ(bubble.offset, each.offset) << each.device << " " << each.scale;
+        EXPECT_EQ(bubble.lua_script_name, "monetization_cloud_bubble");
+        EXPECT_EQ(cloud.get_status_image_path(0), each.status_image) << each.device;
+    }
+    find_ad_monetization()->processor().show_all_bubble = true;
+    bubble_descriptor none;
+    EXPECT_FALSE(field().find_object_by_type_name("monetization_cloud")->scripting_object().fill_bubble_content(none));
 }
 
 } // namespace
