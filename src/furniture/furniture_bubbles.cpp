@@ -165,8 +165,10 @@ void furniture_painting_workshop_bubble::on_pick_button_pressed() const
     if (!object)
         return;
     const object_type_id contract_id = object->scripting_object().get_contract_id();
+    // The error is the engine's to report: the button asks for nothing.
     if (!find_info(contract_id))
-        fail("[furniture_painting_workshop_bubble:on_pick_button_pressed] Cant find contract with id {}", contract_id);
+        return errlog(
+            "[furniture_painting_workshop_bubble:on_pick_button_pressed] Cant find contract with id {}", contract_id);
     use_action(action_pick, create_action_params());
 }
 
