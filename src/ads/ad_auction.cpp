@@ -15,7 +15,8 @@ constexpr int default_auction_timeout = 25;
 /// The ini section of the bidder: "fb_bidder" of the configuration.
 struct bidder_settings {
     static constexpr std::string_view section = "fb_bidder";
-    explicit bidder_settings(json_view source) : auction_timeout(source["auction_timeout"].small(default_auction_timeout))
+    explicit bidder_settings(json_view source)
+        : auction_timeout(source["auction_timeout"].small(default_auction_timeout))
     {
     }
 
@@ -94,7 +95,8 @@ void ad_auction::reset_cooldown(const std::string& placement)
         m_cooldowns[placement] = static_cast<double>(cooldown) / ms_per_second;
     else
         m_cooldowns.erase(placement);
-    log("reset auction cooldown for placement:{} {}", placement, cooldown >= 0 ? to_text(m_cooldowns[placement]) : "none");
+    log("reset auction cooldown for placement:{} {}", placement,
+        cooldown >= 0 ? to_text(m_cooldowns[placement]) : "none");
 }
 
 bool ad_auction::is_waiting_auction(const std::string& placement) const

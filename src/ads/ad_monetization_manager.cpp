@@ -214,7 +214,7 @@ std::vector<ad_network> ad_monetization_manager::get_available_networks(std::opt
 
 std::optional<std::string> ad_monetization_manager::get_mechanics_name(int type) const
 {
-    if (type < 1 || type > std::ssize(mechanics_name))
+    if (type < static_cast<int>(mechanics_type::bubbles) || type > static_cast<int>(mechanics_type::military_orders))
         return std::nullopt;
     return std::string(mechanics_name[static_cast<std::size_t>(type - 1)]);
 }

@@ -164,9 +164,12 @@ void ad_monetization_manager::show_ad(ad_show_args args)
     params.mechanic_name = name;
     params.placement_id = choice->placement_id;
     params.provider_type = network;
-    params.success_callback = guard([this, args, placement, network, video_id] { on_show_success(args, placement, network, video_id); });
-    params.error_callback = guard([this, args, placement, network, video_id] { on_show_error(args, placement, network, video_id); });
-    params.skip_callback = guard([this, args, placement, network, video_id] { on_show_skip(args, placement, network, video_id); });
+    params.success_callback =
+        guard([this, args, placement, network, video_id] { on_show_success(args, placement, network, video_id); });
+    params.error_callback =
+        guard([this, args, placement, network, video_id] { on_show_error(args, placement, network, video_id); });
+    params.skip_callback =
+        guard([this, args, placement, network, video_id] { on_show_skip(args, placement, network, video_id); });
 
     video_state& video = m_videos[name];
     video.status = video_status::showing;
@@ -278,8 +281,8 @@ void ad_monetization_manager::show_error_window(std::string_view name) const
     message_box_params params;
     params.type = message_box_server_error;
     params.dlg_title = tr("*CityAdMonetizationErrorTitle", "Something went wrong!");
-    params.dlg_text =
-        tr("*CityAdMonetizationBubbleErrorCallbackText", "Try restarting the application or wait for the next sentence.");
+    params.dlg_text = tr(
+        "*CityAdMonetizationBubbleErrorCallbackText", "Try restarting the application or wait for the next sentence.");
     params.button_text = tr("*CityOKButton", "OK");
     framework().dialogs().show_message_box(std::move(params));
 }

@@ -115,7 +115,8 @@ void ad_statistics::show_video(const std::string& placement, ad_network network,
         kit->on_show(*auction_placement, network);
 }
 
-void ad_statistics::advertising_click(const std::string& placement, ad_network network, const std::string& video_id) const
+void ad_statistics::advertising_click(
+    const std::string& placement, ad_network network, const std::string& video_id) const
 {
     send_video_event(video_id, "ad_video", "ad_click", statistics_placement(placement), network);
 }
@@ -166,24 +167,26 @@ void ad_statistics::ad_bidder(std::string_view action, std::string_view event_na
 void ad_statistics::show_mechainc_for_user(
     std::string_view mechanic_name, const std::string& placement, ad_network network) const
 {
-    send("done", {{"subtype1", "ad_click"}, {"subtype2", mechanic_name},
-                     {"subtype3", placement_and_network(statistics_placement(placement), network)}});
+    send("done",
+        {{"subtype1", "ad_click"}, {"subtype2", mechanic_name},
+            {"subtype3", placement_and_network(statistics_placement(placement), network)}});
 }
 
-void ad_statistics::record_pending_show(const std::string& placement, ad_network network, const std::string& video_id) const
+void ad_statistics::record_pending_show(
+    const std::string& placement, ad_network network, const std::string& video_id) const
 {
     std::vector<pending_show> shows = read_pending_shows();
     shows.push_back({statistics_placement(placement), network, video_id});
     write_pending_shows(shows);
 }
 
-void ad_statistics::remove_pending_show(const std::string& placement, ad_network network, const std::string& video_id) const
+void ad_statistics::remove_pending_show(
+    const std::string& placement, ad_network network, const std::string& video_id) const
 {
     std::vector<pending_show> shows = read_pending_shows();
     const std::string now = statistics_placement(placement);
-    std::erase_if(shows, [&](const pending_show& show) {
-        return show.pl == now && show.pr == network && show.id == video_id;
-    });
+    std::erase_if(
+        shows, [&](const pending_show& show) { return show.pl == now && show.pr == network && show.id == video_id; });
     write_pending_shows(shows);
 }
 

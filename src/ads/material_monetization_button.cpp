@@ -212,7 +212,8 @@ bool material_monetization_button::can_apply_material(amount material_count) con
         return true;
     const game_object* site = buildsite();
     const amount all_missing = total_of(site->info().materials) - total_of(site->applied_materials);
-    const amount row_missing = units_of(site->info().materials, m_material) - units_of(site->applied_materials, m_material);
+    const amount row_missing =
+        units_of(site->info().materials, m_material) - units_of(site->applied_materials, m_material);
     return !(all_missing <= material_count && all_missing == row_missing);
 }
 
@@ -269,7 +270,8 @@ bool material_monetization_button::show_barn_update_animation(ad_network provide
         return false;
     const rectangle screen = desktop().screen_rect();
     const bool from_left = provider_type == vorn_ads_provider_type_facebook_audience && framework().device().is_phone;
-    const rectangle start{from_left ? 0 : screen.width - flight_size, screen.height - flight_size, flight_size, flight_size};
+    const rectangle start{
+        from_left ? 0 : screen.width - flight_size, screen.height - flight_size, flight_size, flight_size};
 
     if (const widget artifacts = desktop().find_child("artifacts_widget"))
         artifacts.raise();

@@ -6,8 +6,8 @@
 #include "ads/material_monetization_button.h"
 #include "ads/monetization_cloud.h"
 #include "engine/ads/material_dlg.h"
-#include "engine/scene/object_classes.h"
 #include "engine/engine.h"
+#include "engine/scene/object_classes.h"
 
 namespace city {
 
@@ -29,9 +29,8 @@ void register_ads(engine& host)
     register_material_dlg(host);
     host.modules().add<material_monetization_button>(material_monetization_button_name);
 
-    native.ads_mgr().set_event_callback(manager.guard([&manager](const std::string& event_id, ad_network network) {
-        manager.on_event_callback(event_id, network);
-    }));
+    native.ads_mgr().set_event_callback(manager.guard(
+        [&manager](const std::string& event_id, ad_network network) { manager.on_event_callback(event_id, network); }));
 }
 
 } // namespace city

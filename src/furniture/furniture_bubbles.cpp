@@ -228,7 +228,7 @@ void furniture_workshop_bubble::set_content()
         return;
     }
     load_content(object->scripting_object().is_buildsite_produce() ? "furniture_workshop_bubble"
-                                                                     : "furniture_workshop_bubble_non_upgrade");
+                                                                   : "furniture_workshop_bubble_non_upgrade");
     child("caption").set_caption(object->info().description);
     find_child("upgrade_button").set_action([this] {
         vorn_action_params params = create_action_params();
@@ -269,8 +269,8 @@ void furniture_workshop_pick_locked_dlg::on_init_dialog()
     const widget caption = child("caption");
     switch (painting_workshop.object_state) {
     case object_state_working:
-        caption.set_caption(tr("*CityFurniturePaintingWorkshopWorkingLocked",
-            "Furniture painting workshop is locked because working"));
+        caption.set_caption(
+            tr("*CityFurniturePaintingWorkshopWorkingLocked", "Furniture painting workshop is locked because working"));
         break;
     case object_state_abandoned:
         caption.set_caption(tr("*CityFurniturePaintingWorkshopAbandonedLocked",
@@ -279,8 +279,7 @@ void furniture_workshop_pick_locked_dlg::on_init_dialog()
     case object_state_standby:
         caption.set_caption(tr("*CityFurniturePaintingWorkshopStandbyLocked", "Furniture painting workshop is locked"));
         break;
-    default:
-        break;
+    default: break;
     }
     child("action_button").set_action([this, id = painting_workshop.id()] {
         if (const game_object* found = find_object(id))

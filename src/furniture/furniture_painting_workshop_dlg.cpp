@@ -401,10 +401,12 @@ void furniture_painting_workshop_dlg::pick_contract()
         conlog("[furniture_painting_workshop_dialog:pick_contract] Cant find contract with id {}", contract_id);
         return;
     }
-    framework().scene_view().use_action(*object, action_pick, {}, [] {
-        framework().scene_view().reset_selected_object();
-        framework().windows().close_all_modals();
-    }, {});
+    framework().scene_view().use_action(*object, action_pick, {},
+        [] {
+            framework().scene_view().reset_selected_object();
+            framework().windows().close_all_modals();
+        },
+        {});
 }
 
 } // namespace city::furniture

@@ -72,9 +72,8 @@ int workshop_number(const object_info& item)
 
 const object_info* find_workshop_item(const std::vector<const object_info*>& items, int workshop)
 {
-    const auto found = std::ranges::find_if(items, [workshop](const object_info* item) {
-        return workshop_number(*item) == workshop;
-    });
+    const auto found =
+        std::ranges::find_if(items, [workshop](const object_info* item) { return workshop_number(*item) == workshop; });
     return found == items.end() ? nullptr : *found;
 }
 

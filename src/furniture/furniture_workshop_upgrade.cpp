@@ -10,7 +10,8 @@
 
 namespace city::furniture {
 
-furniture_workshop_upgrade::furniture_workshop_upgrade() : common_upgrade_panel({.layout = "furniture_workshop_upgrade"})
+furniture_workshop_upgrade::furniture_workshop_upgrade()
+    : common_upgrade_panel({.layout = "furniture_workshop_upgrade"})
 {
 }
 

@@ -51,7 +51,8 @@ TEST_F(ad_commands, a_refused_material_video_gives_nothing_and_counts_no_view)
     const refusal refusals[] = {
         {R"(set object 3600 {"applied_materials": {"clay_brick": 10}})", "item_id=3600 material=clay_brick",
             "material clay_brick is full for object 3600"},
-        {"", "item_id=3600 material=fieldstone", "wrong material: fieldstone; can't apply material for object bakery_site"},
+        {"", "item_id=3600 material=fieldstone",
+            "wrong material: fieldstone; can't apply material for object bakery_site"},
         {"", "item_id=999 material=clay_brick", "real object is nil for: 999"},
         {"", "item_id=3600 material=no_such", "object info is nil for: no_such"},
         {R"(config ad_monetization {"mechanics": {"buildsites": {"material_count": 0}}})",

@@ -1,9 +1,10 @@
 #include "ads/ad_monetization_manager.h"
 #include "engine/model/field.h"
 #include "engine/model/state_node.h"
+#include "engine/platform/device.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"
-#include "engine/platform/device.h"
+#include "engine/ui/windows.h"
 #include "harness/game_test.h"
 #include "support/json.h"
 
@@ -106,12 +107,15 @@ TEST_F(ad_manager, a_second_init_changes_nothing_and_init_after_deinit_starts_ag
 TEST_F(ad_manager, the_lock_lets_go_after_fifteen_seconds)
 {
     play("expect coins >0");
+    const vector2 on_the_storage = center_of(at("ButtonCraftWarehouse").screen_rect());
     manager().lock_interface(true);
+    EXPECT_FALSE(m_engine.windows().hit_test(on_the_storage));
     for (int second = 0; second < 14; ++second)
         pass();
     EXPECT_TRUE(manager().is_lock_interface());
     pass();
     EXPECT_FALSE(manager().is_lock_interface());
+    EXPECT_TRUE(m_engine.windows().hit_test(on_the_storage));
 }
 
 class ad_manager_without_mediation : public ad_manager {

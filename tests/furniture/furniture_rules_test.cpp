@@ -71,8 +71,8 @@ TEST_F(furniture_rules_test, the_target_set_has_the_most_stored_items_and_the_fi
         // Two of three against two of two: the dialog keeps the first, the bubble takes the complete one.
         {R"("chair_sofa_lamp", "bench_stool")", "chair sofa bench stool", "chair_sofa_lamp", "chair sofa", false,
             "bench_stool", "chair sofa bench stool"},
-        {R"("chair_sofa", "bench_stool_lamp")", "chair sofa bench stool lamp", "bench_stool_lamp",
-            "bench stool lamp", true, "chair_sofa", "chair sofa bench stool lamp"},
+        {R"("chair_sofa", "bench_stool_lamp")", "chair sofa bench stool lamp", "bench_stool_lamp", "bench stool lamp",
+            true, "chair_sofa", "chair sofa bench stool lamp"},
         {R"("chair_twice")", "chair", "chair_twice", "chair chair", true, "chair_twice", "chair"},
         {R"("nothing")", "chair", "nothing", "", true, "nothing", ""},
         {R"("unknown_contract")", "chair", "", "", false, "", ""},

@@ -2,10 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "support/text.h"
 #include "engine/model/object_factory.h"
 #include "support/containers.h"
 #include "support/json.h"
+#include "support/text.h"
 
 namespace city {
 namespace {

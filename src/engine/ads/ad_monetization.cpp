@@ -1,6 +1,7 @@
 #include "engine/ads/ad_monetization.h"
 
 #include "engine/ads/ad_mediator.h"
+#include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -9,7 +10,6 @@
 #include "engine/model/object_factory.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
-#include "engine/commands/command.h"
 
 namespace city {
 namespace {
@@ -99,11 +99,11 @@ void add_scenario_steps(engine& host, ad_monetization& ads)
         if (const std::string* error = arguments.find("sdk_error"))
             service.set_sdk_error(network, *error);
     });
-    host.dialogs().add_opener("ads_click", [&ads](const command_params& arguments) {
-        ads.ads_mgr().click(network_argument(arguments));
-    });
+    host.dialogs().add_opener(
+        "ads_click", [&ads](const command_params& arguments) { ads.ads_mgr().click(network_argument(arguments)); });
     host.dialogs().add_opener("ads_bidder", [&ads](const command_params& arguments) {
-        ads.ads_mgr().kit().script(kit_answer_named(arguments.text("answer")), waterfall_of(arguments.text("waterfall")));
+        ads.ads_mgr().kit().script(
+            kit_answer_named(arguments.text("answer")), waterfall_of(arguments.text("waterfall")));
     });
     host.dialogs().add_opener(
         "ads_no_bidder_kit", [&ads](const command_params&) { ads.ads_mgr().set_has_bidder_kit(false); });

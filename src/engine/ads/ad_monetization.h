@@ -93,7 +93,8 @@ public:
     virtual void request_video(std::string_view name) = 0;
     virtual bool is_available_video(std::string_view name) = 0;
     virtual void show_ad(ad_show_args args) = 0;
-    virtual void local_processing_complete(std::string_view name, std::string_view reward_type, amount reward_count) = 0;
+    virtual void local_processing_complete(
+        std::string_view name, std::string_view reward_type, amount reward_count) = 0;
     virtual void show_error_window(std::string_view name) const = 0;
     virtual void on_show_mechainc_for_user(std::string_view name) = 0;
 };

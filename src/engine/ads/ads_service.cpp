@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "support/text.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city {
 namespace {
@@ -115,7 +115,8 @@ std::string ads_service::get_provider_sdk_error(ad_network network) const
     return text ? *text : "";
 }
 
-void ads_service::set_ads_video_status(ad_network network, const std::string& placement_id, vorn_ads_video_status status)
+void ads_service::set_ads_video_status(
+    ad_network network, const std::string& placement_id, vorn_ads_video_status status)
 {
     video_of(network, placement_id).status = status;
 }
@@ -134,12 +135,9 @@ void ads_service::show_ad(show_ad_params params)
     const show_outcome outcome = scripted ? *scripted : show_outcome::watched;
     framework().post([outcome, params = std::move(params)] {
         switch (outcome) {
-        case show_outcome::watched:
-            return call_if_set(params.success_callback);
-        case show_outcome::failed:
-            return call_if_set(params.error_callback);
-        case show_outcome::skipped:
-            return call_if_set(params.skip_callback);
+        case show_outcome::watched: return call_if_set(params.success_callback);
+        case show_outcome::failed: return call_if_set(params.error_callback);
+        case show_outcome::skipped: return call_if_set(params.skip_callback);
         }
     });
 }

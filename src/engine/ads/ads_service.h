@@ -86,7 +86,10 @@ public:
     // What a scenario scripts.
 
     enum class show_outcome { watched, failed, skipped };
-    void set_provider_status(ad_network network, vorn_ads_provider_status status) { m_provider_status[network] = status; }
+    void set_provider_status(ad_network network, vorn_ads_provider_status status)
+    {
+        m_provider_status[network] = status;
+    }
     /// How the network's next loads end.
     void set_load_outcome(ad_network network, vorn_ads_video_status outcome) { m_load_outcome[network] = outcome; }
     void set_show_outcome(ad_network network, show_outcome outcome) { m_show_outcome[network] = outcome; }
