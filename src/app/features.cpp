@@ -7,6 +7,8 @@
 #include "craft/register.h"
 #include "furniture/register.h"
 #include "military/register.h"
+#include "neighborhood/register.h"
+#include "startup/register.h"
 #include "ui_common/register.h"
 
 namespace city {
@@ -19,6 +21,8 @@ void register_features(engine& host)
     register_boosters(host);
     register_competitions(host);
     register_military(host);
+    register_neighborhood(host);
+    register_startup(host);
     register_furniture(host);
     register_ads(host);
 }

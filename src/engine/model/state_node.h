@@ -31,6 +31,7 @@ public:
     double get_number(std::string_view name, double fallback = 0) const;
     bool get_flag(std::string_view name, bool fallback = false) const;
     state_node& set_attribute(std::string_view name, text_value value);
+    void remove_attribute(std::string_view name);
 
     /// For a node whose attributes are all quantities, such as the storage.
     item_amounts get_amounts() const;
@@ -42,6 +43,8 @@ public:
     /// The first child of that name, added when there is none. Adding a child moves its siblings in memory.
     state_node& child(std::string_view name);
     state_node& append(state_node child);
+    /// Every child of that name goes.
+    void remove_children(std::string_view name);
 
     /// Of a whole state or response: the child "country", or null.
     const state_node* get_country_node() const { return find("country"); }
