@@ -1,13 +1,17 @@
 #include "ads/ad_auction.h"
 
+#include "ads/ad_log.h"
 #include "ads/ad_monetization_manager.h"
 #include "core/city_tables.h"
 #include "engine/ads/ad_mediator.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/model/object_factory.h"
 
 namespace city::ads {
+
+using ad_log::error;
+using ad_log::log;
+
 namespace {
 
 constexpr int default_auction_timeout = 25;
@@ -27,18 +31,6 @@ int auction_timeout()
 {
     const auto* settings = framework().object_factory().config<bidder_settings>();
     return settings ? settings->auction_timeout : default_auction_timeout;
-}
-
-template <class... Args>
-void log(fmt::format_string<Args...> format, Args&&... args)
-{
-    vrblog("monetization", "[ad_monetization_manager 2.2] {}", fmt::format(format, std::forward<Args>(args)...));
-}
-
-template <class... Args>
-void error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[ad_monetization_manager 2.2] {}", fmt::format(format, std::forward<Args>(args)...));
 }
 
 } // namespace

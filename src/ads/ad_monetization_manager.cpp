@@ -1,10 +1,10 @@
 #include "ads/ad_monetization_manager.h"
 
+#include "ads/ad_log.h"
 #include "ads/ad_monetization_pick_bubble_cmd.h"
 #include "ads/apply_materials_with_event_cmd.h"
 #include "engine/ads/ad_mediator.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/platform/device.h"
 #include "support/json.h"
@@ -12,6 +12,10 @@
 #include <charconv>
 
 namespace city::ads {
+
+using ad_log::error;
+using ad_log::log;
+
 namespace {
 
 constexpr int first_ads_build = 31839;
@@ -21,18 +25,6 @@ constexpr millis timer_period = 1000;
 constexpr millis lock_limit = 15'000;
 constexpr std::string_view default_ab_test_group = "old_mediation";
 constexpr std::string_view bidder_group = "bidder_mediation";
-
-template <class... Args>
-void log(fmt::format_string<Args...> format, Args&&... args)
-{
-    vrblog("monetization", "[ad_monetization_manager 2.2] {}", fmt::format(format, std::forward<Args>(args)...));
-}
-
-template <class... Args>
-void error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[ad_monetization_manager 2.2] {}", fmt::format(format, std::forward<Args>(args)...));
-}
 
 bool is_known_mechanic(std::string_view name)
 {

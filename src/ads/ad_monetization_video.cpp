@@ -1,29 +1,21 @@
 // Showing a rewarded video: whether one is ready, the show while the interface is locked, and the reward.
 
+#include "ads/ad_log.h"
 #include "ads/ad_monetization_manager.h"
 #include "ads/ad_monetization_pick_bubble_cmd.h"
 #include "ads/apply_materials_with_event_cmd.h"
 #include "engine/ads/ad_mediator.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialogs.h"
 
 namespace city::ads {
+
+using ad_log::error;
+using ad_log::log;
+
 namespace {
-
-template <class... Args>
-void log(fmt::format_string<Args...> format, Args&&... args)
-{
-    vrblog("monetization", "[ad_monetization_manager 2.2] {}", fmt::format(format, std::forward<Args>(args)...));
-}
-
-template <class... Args>
-void error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[ad_monetization_manager 2.2] {}", fmt::format(format, std::forward<Args>(args)...));
-}
 
 } // namespace
 

@@ -18,16 +18,6 @@ namespace {
 
 constexpr int cell_count = 2;
 
-double seconds_left(const game_object& object)
-{
-    return to_seconds(game().time_left(object.process_end));
-}
-
-amount force_price(const game_object& object)
-{
-    return misc_functions::get_action_cost("contract_force", object.process_end);
-}
-
 void show_force_label(const widget& label, const game_object& object, std::string_view default_text)
 {
     const std::string text = tr("*CityMilitaryProductionDlgForceForLable", default_text);

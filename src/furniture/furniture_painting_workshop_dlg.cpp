@@ -38,16 +38,6 @@ std::string bucks_icon()
     return ui_utils::get_device_texture_name("price_bucks_icon");
 }
 
-double seconds_left(const game_object& object)
-{
-    return to_seconds(game().time_left(object.process_end));
-}
-
-amount force_price(const game_object& object)
-{
-    return misc_functions::get_action_cost("contract_force", object.process_end);
-}
-
 std::string grouped(amount number)
 {
     return framework().formats().format_digit_grouping(number);

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 
 namespace city::furniture {
@@ -80,6 +81,16 @@ const object_info* find_workshop_item(const std::vector<const object_info*>& ite
 std::string_view workshop_quest_tag(int workshop)
 {
     return workshop_tags[workshop - 1];
+}
+
+double seconds_left(const game_object& object)
+{
+    return to_seconds(game().time_left(object.process_end));
+}
+
+amount force_price(const game_object& object)
+{
+    return misc_functions::get_action_cost("contract_force", object.process_end);
 }
 
 std::string get_furniture_painting_workshop_standby_status_image(const game_object& object)

@@ -37,6 +37,11 @@ const object_info* find_workshop_item(const std::vector<const object_info*>& ite
 /// The quest tag of that furniture workshop.
 std::string_view workshop_quest_tag(int workshop);
 
+/// Of the object's running stage.
+double seconds_left(const game_object& object);
+/// The premium price of ending the object's running stage now.
+amount force_price(const game_object& object);
+
 std::string get_furniture_painting_workshop_standby_status_image(const game_object& object);
 /// The painting workshop's status image may have changed with the storage.
 void on_furniture_workshop_pick_succes_callback();
