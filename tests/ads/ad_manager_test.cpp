@@ -8,6 +8,8 @@
 #include "harness/game_test.h"
 #include "support/json.h"
 
+#include <fstream>
+
 namespace city::ads {
 namespace {
 
@@ -147,6 +149,8 @@ TEST_F(ad_manager, a_build_older_than_videos_disables_the_manager)
 
 class ad_auction_test : public ad_manager {
 protected:
+    explicit ad_auction_test(std::string_view preparation = "") : ad_manager(preparation) {}
+
     void start_bidder_group(std::string_view kit_answer)
     {
         play(fmt::format(R"(state {{"country": {{"video_ab_test_group": "bidder_mediation"}}}}
@@ -241,6 +245,30 @@ TEST_F(ad_manager, the_clouds_bubble_stands_by_device_and_zoom)
     find_ad_monetization()->processor().show_all_bubble = true;
     bubble_descriptor none;
     EXPECT_FALSE(field().find_object_by_type_name("monetization_cloud")->scripting_object().fill_bubble_content(none));
+}
+
+/// The sample mediation module without its bidder support.
+std::string mediator_without_bidder()
+{
+    std::ifstream file("data/city/ads.json");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    json_value mediator = json_value::parse(text)->view()["config"]["ad_mediator"];
+    mediator.set("bidder_supported", false);
+    return "config ad_mediator " + mediator.dump();
+}
+
+class ad_auction_without_bidder_support : public ad_auction_test {
+protected:
+    ad_auction_without_bidder_support() : ad_auction_test(mediator_without_bidder()) {}
+};
+
+TEST_F(ad_auction_without_bidder_support, starts_the_bidder_networks_and_offers_videos_without_waiting)
+{
+    start_bidder_group("answer=complete");
+    play("expect trace ads init networks=1,4,5");
+    EXPECT_TRUE(logged("bidder is not supported by mediator"));
+    EXPECT_FALSE(manager().auction().holds_kit());
+    EXPECT_FALSE(manager().auction().is_waiting_auction("002"));
 }
 
 } // namespace
