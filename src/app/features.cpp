@@ -1,10 +1,12 @@
 #include "app/features.h"
 
+#include "ads/register.h"
 #include "boosters/register.h"
 #include "competitions/register.h"
 #include "core/register.h"
 #include "craft/register.h"
 #include "marketplace/register.h"
+#include "furniture/register.h"
 #include "military/register.h"
 #include "neighborhood/register.h"
 #include "startup/register.h"
@@ -27,6 +29,8 @@ void register_features(engine& host)
     register_marketplace(host);
     register_transport(host);
     register_unique_buildings(host);
+    register_furniture(host);
+    register_ads(host);
 }
 
 } // namespace city

@@ -30,7 +30,7 @@ struct device_info {
 };
 
 struct application_info {
-    int build = 12758;
+    int build = 31839;
     std::optional<std::string> app_revision = "headless";
     bool is_international = true;
 };

@@ -35,7 +35,8 @@ namespace city {
     X(action_show_marketplace_global_dialog) \
     X(action_show_marketplace_friend_dialog) \
     X(action_custom_script) \
-    X(action_show_center_of_unique_structures_dlg)
+    X(action_show_center_of_unique_structures_dlg) \
+    X(action_show_furniture_painting_workshop_dlg)
 // clang-format on
 
 enum vorn_action {
@@ -49,6 +50,8 @@ std::optional<vorn_action> action_by_name(std::string_view name);
 
 struct vorn_action_params {
     std::string str_value; ///< For `action_show_metro_style`: the page to open.
+    /// For `action_load_single_contract`: the contract to put, in place of `str_value`.
+    std::string contract_type_name;
     std::int64_t int_value = 0;
     vector2 point;
     /// Ahead of the actions that the player has queued. The stand-in runs every action at once.
