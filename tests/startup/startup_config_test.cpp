@@ -88,6 +88,28 @@ TEST_F(loading_screen, the_billboard_stands_at_the_bottom_right_and_follows_a_re
     )");
 }
 
+TEST_F(loading_screen, a_second_opening_starts_the_bar_again_and_tells_the_engine_the_configured_flags)
+{
+    play(R"(
+        open splash_screen
+        open splash_screen_progress progress=1
+        wait 1s
+        expect widget progress_bar_widget_1 x>-200
+    )");
+    EXPECT_GT(splash_module().global_params.progress_bar_progress, 0.4);
+    play(R"(
+        open splash_screen
+        expect widget progress_bar_widget_1 x=-288
+    )");
+    EXPECT_EQ(splash_module().global_params.progress_bar_progress, 0);
+    EXPECT_EQ(splash_module().global_params.progress_image_index, 0);
+    // The newer layout draws no city image of its own, but the engine hears the configuration's flag.
+    EXPECT_FALSE(splash_config().use_custom_city_image);
+    const auto* fields = framework().component<startup_host>().splash_screen().scripting_object<splash_screen_fields>();
+    ASSERT_TRUE(fields);
+    EXPECT_TRUE(fields->use_custom_city_image);
+}
+
 TEST(consent_pages, postfixes_per_language)
 {
     const struct {
