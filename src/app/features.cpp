@@ -1,5 +1,6 @@
 #include "app/features.h"
 
+#include "announcements/register.h"
 #include "boosters/register.h"
 #include "competitions/register.h"
 #include "core/register.h"
@@ -17,6 +18,7 @@ void register_features(engine& host)
     register_boosters(host);
     register_competitions(host);
     register_military(host);
+    register_announcements(host);
 }
 
 } // namespace city

@@ -23,6 +23,8 @@ struct device_info {
     std::optional<std::int64_t> total_memory;
     /// The system has warned that memory runs low.
     bool memory_warning = false;
+    /// The operating system's version, such as "10.3.1"; empty when it does not tell.
+    std::string platform_version = "13.0";
 };
 
 struct application_info {
@@ -34,6 +36,8 @@ struct application_info {
 struct platform_info {
     bool hd_build = false;
     bool is_internet_available = true;
+    /// The interface draws blurred backgrounds behind its windows.
+    bool blur_enable = true;
 };
 
 /// The name with "@2x" on a high-density screen.

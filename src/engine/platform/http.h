@@ -8,6 +8,10 @@ class backend_connection_service {
 public:
     /// The base address of the game server's side services; empty when there is none.
     std::string game_server = "https://game.invalid";
+    /// The store and system that the build is made for: "ios", "android_google", "wstore", "desktop_qt", ...
+    std::string platform_code = "android_google";
+
+    const std::string& get_platform_code() const { return platform_code; }
 };
 
 /// A request outside the command channel. One of its callbacks gets it back on a later turn, when its maker may be

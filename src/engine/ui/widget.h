@@ -145,6 +145,9 @@ public:
     bool active() const;
     self set_active(bool active) const;
     self set_unactive_action(callback action) const;
+    /// When a finger comes down on the button, and when it is lifted, on the button or not.
+    self set_touch_action(callback action) const;
+    self set_release_action(callback action) const;
     city_theme_button_type button_type() const;
     self set_button_type(city_theme_button_type type) const;
     bool is_pressed() const;
