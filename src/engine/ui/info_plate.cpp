@@ -48,6 +48,7 @@ struct info_plate_control final : widget_control {
     std::string object_name;
     std::string shop_item;
     info_plate_type plate_type = info_plate_type::standard;
+    std::optional<int> properties;
     widget content;
 
     void lay_out()
@@ -69,6 +70,8 @@ struct info_plate_control final : widget_control {
     {
         properties.emplace_back("object_name", object_name);
         properties.emplace_back("shop_item", shop_item);
+        if (this->properties)
+            properties.emplace_back("properties", fmt::format("{}", *this->properties));
     }
 };
 
@@ -92,6 +95,11 @@ info_plate_widget::self info_plate_widget::set_shop_item(std::string_view name) 
 info_plate_widget::self info_plate_widget::set_plate_type(info_plate_type type) const
 {
     return change_control<info_plate_control>(*this, [=](info_plate_control& plate) { plate.plate_type = type; });
+}
+
+info_plate_widget::self info_plate_widget::set_properties(int mask) const
+{
+    return change_control<info_plate_control>(*this, [=](info_plate_control& plate) { plate.properties = mask; });
 }
 
 info_plate_widget::self info_plate_widget::layout_controls() const

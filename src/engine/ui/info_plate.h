@@ -23,6 +23,8 @@ public:
     self set_object_name(std::string_view type_name) const;
     self set_shop_item(std::string_view name) const;
     self set_plate_type(info_plate_type type) const;
+    /// Which of the type's figures the property panel shows; the plate's own choice until it is set.
+    self set_properties(int mask) const;
     self layout_controls() const;
 };
 

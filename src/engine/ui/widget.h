@@ -22,7 +22,7 @@ enum class lumo_substrate_color_type {
     orange_dagger,
     tiny_wo_shadow_orange
 };
-enum class city_theme_button_type { none, orange, buy, blue, green, tab };
+enum class city_theme_button_type { none, orange, buy, blue, green, tab, red = 8, gray = 9 };
 enum class surf_font_outline_type { none, single, double_ };
 /// How much of its texture an image shows: a piece that repeats, or all of it with its ends.
 enum class image_source_type { part, fully };
@@ -154,6 +154,7 @@ public:
     self set_is_pressed(bool pressed) const;
     self set_is_pulse(bool pulse) const;
     self set_pressed_image(std::string_view name) const;
+    self set_unactive_image(std::string_view name) const;
     self set_hit_image(std::string_view name) const;
     self set_hit_zone_only_image(bool only_image) const;
 

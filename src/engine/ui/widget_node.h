@@ -28,6 +28,7 @@ struct widget_properties {
     bool is_pressed = false;
     bool is_pulse = false;
     std::string pressed_image;
+    std::string unactive_image; ///< While the button is inactive.
     std::string hit_image;
     bool hit_zone_only_image = false;
 

@@ -101,6 +101,7 @@ widget::self widget::set_button_type(city_theme_button_type type) const { return
 widget::self widget::set_is_pressed(bool pressed) const { return write(*this, &widget_properties::is_pressed, pressed); }
 widget::self widget::set_is_pulse(bool pulse) const { return write(*this, &widget_properties::is_pulse, pulse); }
 widget::self widget::set_pressed_image(std::string_view name) const { return write(*this, &widget_properties::pressed_image, name); }
+widget::self widget::set_unactive_image(std::string_view name) const { return write(*this, &widget_properties::unactive_image, name); }
 widget::self widget::set_hit_image(std::string_view name) const { return write(*this, &widget_properties::hit_image, name); }
 widget::self widget::set_hit_zone_only_image(bool only_image) const { return write(*this, &widget_properties::hit_zone_only_image, only_image); }
 widget::self widget::set_font(font_info font) const { return write(*this, &widget_properties::font, std::move(font)); }
