@@ -1,5 +1,7 @@
 #include "announcements/register.h"
 
+#include "announcements/build_announce.h"
+#include "announcements/build_announce_content.h"
 #include "announcements/city_daily_commercial_dlg.h"
 #include "announcements/fake_rating_app_dlg.h"
 #include "announcements/mirdo_event_dialog.h"
@@ -11,6 +13,7 @@
 #include "engine/engine.h"
 #include "engine/commands/command.h"
 #include "engine/module.h"
+#include "engine/quests/quests_processor.h"
 #include "engine/ui/dialogs.h"
 
 namespace city {
@@ -25,13 +28,26 @@ void register_announcements(engine& host)
     host.plug_in<social_share_hooks>(&host.add_component<social_share_builder>());
     register_rating_manager(host);
 
+    host.add_component<build_announce_content>();
+
     auto& modules = host.modules();
     modules.add<fake_rating_app_dlg>(fake_rating_app_dlg_name);
     modules.add<city_daily_commercial_dlg>("city_daily_commercial_dlg");
     modules.add<mirdo_event_dialog>(mirdo_event_dialog_name);
+    modules.add<build_announce>(build_announce_name);
+    modules.add<build_announce_complete_dlg>(build_announce_complete_dlg_name);
 
     host.dialogs().add_opener(mirdo_event_dialog_name,
         [](const command_params& arguments) { show_mirdo_event_dialog(arguments.text("event")); });
+    // The engine opens the announcement on an event or on a quest, and the reward on the event.
+    host.dialogs().add_opener(build_announce_name, [](const command_params& arguments) {
+        const auto* event = quests_processor().get_event_by_name(arguments.text("event"));
+        show_dialog(build_announce_name, build_announce_params{event, arguments.find_integer("quest_id")});
+    });
+    host.dialogs().add_opener(build_announce_complete_dlg_name, [](const command_params& arguments) {
+        show_dialog(build_announce_complete_dlg_name,
+            build_announce_complete_params{quests_processor().get_event_by_name(arguments.text("event"))});
+    });
 }
 
 } // namespace city

@@ -96,6 +96,12 @@ void state_service::parse(const callback& run_parsers)
     mark_changed(true);
 }
 
+void state_service::save_game()
+{
+    save();
+    trace("save_game");
+}
+
 state_node state_service::save()
 {
     framework().cmd_processor().rebase_timers();
