@@ -3,10 +3,13 @@
 #include "announcements/build_announce.h"
 #include "announcements/build_announce_content.h"
 #include "announcements/city_daily_commercial_dlg.h"
+#include "announcements/cross_promo_dialog.h"
+#include "announcements/cross_promo_rewards_dlg.h"
 #include "announcements/fake_rating_app_dlg.h"
 #include "announcements/mirdo_event_dialog.h"
 #include "announcements/rating_manager.h"
 #include "announcements/social_share_builder.h"
+#include "engine/announcements/cross_promo.h"
 #include "engine/announcements/event_time_extension.h"
 #include "engine/announcements/native_rating.h"
 #include "engine/announcements/social_share.h"
@@ -25,6 +28,7 @@ void register_announcements(engine& host)
     register_native_rating(host);
     register_social_share(host);
     register_event_time_extension(host);
+    register_cross_promo(host);
     host.plug_in<social_share_hooks>(&host.add_component<social_share_builder>());
     register_rating_manager(host);
 
@@ -36,9 +40,18 @@ void register_announcements(engine& host)
     modules.add<mirdo_event_dialog>(mirdo_event_dialog_name);
     modules.add<build_announce>(build_announce_name);
     modules.add<build_announce_complete_dlg>(build_announce_complete_dlg_name);
+    modules.add<cross_promo_dialog>(cross_promo_dialog_name);
+    modules.add<cross_promo_rewards_dlg>(cross_promo_rewards_dlg_name);
 
     host.dialogs().add_opener(mirdo_event_dialog_name,
         [](const command_params& arguments) { show_mirdo_event_dialog(arguments.text("event")); });
+    // The engine opens an offer's result with its controller.
+    host.dialogs().add_opener(cross_promo_rewards_dlg_name, [](const command_params& arguments) {
+        const cross_promo_manager* manager = get_cross_promo_manager();
+        const cross_promo_offer* offer = manager ? manager->get_offer(arguments.text("offer")) : nullptr;
+        show_dialog(cross_promo_rewards_dlg_name,
+            cross_promo_rewards_params{cross_promo_controller(offer, offer && offer->is_own)});
+    });
     // The engine opens the announcement on an event or on a quest, and the reward on the event.
     host.dialogs().add_opener(build_announce_name, [](const command_params& arguments) {
         const auto* event = quests_processor().get_event_by_name(arguments.text("event"));

@@ -34,4 +34,9 @@ std::string get_client_string(std::string_view key)
     return framework().strings().get_client_string(key);
 }
 
+std::string process_description_string(std::string_view text)
+{
+    return std::string(text);
+}
+
 } // namespace city
