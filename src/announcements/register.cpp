@@ -6,6 +6,7 @@
 #include "announcements/cross_promo_dialog.h"
 #include "announcements/cross_promo_rewards_dlg.h"
 #include "announcements/fake_rating_app_dlg.h"
+#include "announcements/feature_announce_dialog.h"
 #include "announcements/mirdo_event_dialog.h"
 #include "announcements/rating_manager.h"
 #include "announcements/social_share_builder.h"
@@ -40,11 +41,15 @@ void register_announcements(engine& host)
     modules.add<mirdo_event_dialog>(mirdo_event_dialog_name);
     modules.add<build_announce>(build_announce_name);
     modules.add<build_announce_complete_dlg>(build_announce_complete_dlg_name);
+    modules.add<feature_announce_dialog>(feature_announce_dialog_name);
     modules.add<cross_promo_dialog>(cross_promo_dialog_name);
     modules.add<cross_promo_rewards_dlg>(cross_promo_rewards_dlg_name);
 
     host.dialogs().add_opener(mirdo_event_dialog_name,
         [](const command_params& arguments) { show_mirdo_event_dialog(arguments.text("event")); });
+    host.dialogs().add_opener(feature_announce_dialog_name, [](const command_params& arguments) {
+        show_dialog(feature_announce_dialog_name, feature_announce_dialog_params{arguments.text("emit_on_end") == "true"});
+    });
     // The engine opens an offer's result with its controller.
     host.dialogs().add_opener(cross_promo_rewards_dlg_name, [](const command_params& arguments) {
         const cross_promo_manager* manager = get_cross_promo_manager();
