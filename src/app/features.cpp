@@ -6,6 +6,8 @@
 #include "core/register.h"
 #include "craft/register.h"
 #include "military/register.h"
+#include "neighborhood/register.h"
+#include "startup/register.h"
 #include "ui_common/register.h"
 
 namespace city {
@@ -18,6 +20,8 @@ void register_features(engine& host)
     register_boosters(host);
     register_competitions(host);
     register_military(host);
+    register_neighborhood(host);
+    register_startup(host);
     register_announcements(host);
 }
 

@@ -121,6 +121,7 @@ engine::engine(std::string data_folder) : m_services(std::make_unique<services>(
     tutorial().attach();
     register_quest_windows(*this);
     checkers().attach();
+    friends().attach();
     post([&startup = add_component<startup_service>()] { startup.run(); });
 }
 

@@ -117,6 +117,17 @@ vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int
         "sell_barn", {{"klass", item ? item->type_name : to_text(type_id)}, {"quantity", quantity}}, room_id);
 }
 
+vorn_command vorn_ask_material_gift_command(
+    std::string_view message, object_type_id item_id, int room_id, std::string_view addressee)
+{
+    command_params params{{"item_id", item_id}};
+    if (!message.empty())
+        params.add("message", message);
+    if (!addressee.empty())
+        params.add("addressee", addressee);
+    return vorn_command::native("ask_material_gift", std::move(params), room_id);
+}
+
 void add_native_commands(command_processor& processor)
 {
     for (const auto& [name, handler] : class_commands) {
@@ -128,6 +139,9 @@ void add_native_commands(command_processor& processor)
     processor.add_native_command("sell", sell);
     processor.add_native_command("sell_barn", sell_barn);
     processor.add_native_command("tick", tick, true);
+    // The server alone decides who is asked.
+    processor.add_native_command("ask_material_gift",
+        [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_not_processed; });
 }
 
 } // namespace city

@@ -9,6 +9,11 @@ class command_processor;
 /// Sells stored items at their `cost_sell_game`. On the wire: "sell_barn" with "klass" and "quantity".
 vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int room_id);
 
+/// Asks the player's friends to give a material (a wish-list entry). On the wire: "ask_material_gift" with
+/// "item_id"; the texts name the request's message and addressee, empty for the game's defaults.
+vorn_command vorn_ask_material_gift_command(
+    std::string_view message, object_type_id item_id, int room_id, std::string_view addressee);
+
 /// The engine's own commands. Each of "put", "pick", "clean", "force_contract", "cancel", "apply_item_from_barn",
 /// "buy_all_materials", "replace", "sell" and "tick" names its object in "item_id" and is processed by that object's
 /// class; "create" takes "klass", "x" and "y".

@@ -354,6 +354,17 @@ void game_field::parse_object(const state_node& node)
     const object_info* info = type_name ? find_info(*type_name) : object ? &object->info() : nullptr;
     if (!info)
         return warnlog("[field] object {} has the unknown type \"{}\"", id, node.get_attribute("type"));
+    if (const std::string* messages = node.find_attribute("messages")) {
+        state_node without_messages = node;
+        without_messages.remove_attribute("messages");
+        parse_object(without_messages);
+        if (game_object* parsed = get_object_by_id(id); parsed && process_object_messages)
+            run_hook("process_object_messages", [&] {
+                vrblog(
+                    "general", "[field] object {} messages taken: {}", id, process_object_messages(*messages, *parsed));
+            });
+        return;
+    }
     if (!object) {
         create_object(*info, node, id);
         return;

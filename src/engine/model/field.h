@@ -16,6 +16,9 @@ public:
 
     explicit game_field(city_game& game) : m_game(game) {}
 
+    /// Set while play waits behind one of the engine's windows, such as that of a download.
+    bool timer_locked = false;
+
     game_object* get_object_by_id(object_id id);
     object_list get_objects_by_quest_tag(std::string_view tag);
     object_list get_objects_by_type_name(std::string_view type_name);
@@ -64,6 +67,9 @@ public:
 
     /// Hides the animated material statuses over the buildings.
     bool hide_all_animated_status = false;
+    /// Hears the messages that the server attached to an object of a state or an answer (its attribute "messages");
+    /// they are not kept with the object.
+    std::function<bool(std::string_view messages, game_object& object)> process_object_messages;
 
 private:
     struct facet_rule {

@@ -134,6 +134,8 @@ void state_service::announce_changes()
         announce(events::country_room_changed);
     if (now.level != before.level)
         announce(events::country_level_changed);
+    if (now.level > before.level)
+        announce(events::ruby_level_up);
     announce(events::country_state_changed);
     if (is_field_changed)
         announce(events::country_field_changed);

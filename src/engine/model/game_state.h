@@ -5,7 +5,8 @@
 namespace city {
 
 /// The groups of parsers, in the order in which they read a state. Within a group, registration order holds.
-enum class parse_order { country, field, quests, features, late };
+/// The clans read right after the field, so that every feature after them knows the player's clan.
+enum class parse_order { country, field, clans, quests, features, late };
 
 /// A reader and writer of part of the state document. Any member may be left out.
 struct state_handler {

@@ -18,6 +18,12 @@ public:
     virtual void request_field(std::int64_t serial, const travel_destination& destination) = 0;
 };
 
+/// The clans of the shared room that the player leaves and of the one that they enter; empty outside it.
+struct clan_rooms {
+    std::string from;
+    std::string to;
+};
+
 /// A room as the travel service lists it.
 struct room_description {
     int id = 0;
@@ -31,13 +37,14 @@ struct room_description {
 class rooms_api_service {
 public:
     /// Into a room of the player's own city.
-    void enter_room(int room_id, callback on_complete = {}, callback on_error = {});
-    /// From another player's field back to the own field, into the room given.
+    void enter_room(int room_id, callback on_complete = {}, callback on_error = {}, const clan_rooms& clans = {});
+    /// From another player's field back to the own field, into the room given, which is the clan's when it has one.
     void leave_friend_field(
         int room_id, std::string_view neighborhood_id = "", callback on_complete = {}, callback on_error = {});
-    /// Onto another player's field in a room. The object, when it is not 0, is selected on arrival.
-    void visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id,
-        std::string_view neighborhood_id = "", callback on_complete = {}, callback on_error = {});
+    /// Onto another player's field in a room. The object, when it is not 0, is selected on arrival. False, with the
+    /// error callback on a later turn, for the player's own id. `back_room` is where the way home leads.
+    bool visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id, int back_room = 0,
+        callback on_complete = {}, callback on_error = {}, const clan_rooms& clans = {});
 
     /// The engine's box that asks for a connection. `can_retry` adds nothing here but the trace.
     void show_need_connect_message(bool can_retry);

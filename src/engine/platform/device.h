@@ -23,8 +23,10 @@ struct device_info {
     std::optional<std::int64_t> total_memory;
     /// The system has warned that memory runs low.
     bool memory_warning = false;
-    /// The operating system's version, such as "10.3.1"; empty when it does not tell.
-    std::string platform_version = "13.0";
+    std::string platform_name = "headless";
+    std::string platform_version = "1.0";
+    /// Whether the device tells its screen's size (`get_device_info`).
+    bool has_device_info = true;
 };
 
 struct application_info {

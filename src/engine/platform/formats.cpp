@@ -42,4 +42,9 @@ std::string format_service::format_time_as_flash(double seconds) const
     return fmt::format("{:02}:{:02}", time / minute, time % minute);
 }
 
+std::string format_service::process_description_string(std::string_view text) const
+{
+    return replace_all(text, "{nbsp_char}", "\xC2\xA0");
+}
+
 } // namespace city

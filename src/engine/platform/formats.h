@@ -13,6 +13,8 @@ public:
     std::string format_digit_compact(amount number, bool with_sign = false, bool with_fraction = true) const;
     /// "04:05", "03:04:05" from an hour, "2d 03h" from a day. Fractions are cut; never below "00:00".
     std::string format_time_as_flash(double seconds) const;
+    /// Resolves the placeholders of a description: "{nbsp_char}" becomes a no-break space.
+    std::string process_description_string(std::string_view text) const;
 };
 
 } // namespace city

@@ -21,6 +21,7 @@ struct message_box_params {
     callback on_close_callback; ///< When the player closes the frame or presses back.
     bool show_close_button = true;
     bool on_top_desktop = false;
+    bool over_non_modals = false; ///< Above the windows that are not modal, such as a chat.
     lumo_dialog_theme_type theme_type = lumo_dialog_theme_type::standard;
     std::string tag; ///< In place of `message_box_tag`.
 };
@@ -52,6 +53,9 @@ public:
     window show_message_box(message_box_params params);
     /// The same, not shown yet.
     window get_message_box(message_box_params params);
+    /// The extended box: a caption, a text, and a button with its own text and action. `extra` adds nothing here.
+    window show_msgbox_ex_dlg(
+        std::string caption, std::string text, std::string_view extra, callback on_button, std::string button_text);
     /// Tagged `confirm_action_tag`, with "ok_button", "cancel_button", "product" and "price". It spends nothing itself.
     window show_buy_for_tarvbucks_dialog(buy_confirmation_params params);
     /// Short of the price, the player is told so. Otherwise it asks if the settings want that, or goes ahead.
@@ -73,6 +77,11 @@ public:
     window show_object_info_msgbox(std::string_view type_name);
     /// The storage. Tagged "barn_dlg", with the label "selected".
     window show_barn_dialog(std::string_view selected_type_name);
+    /// The storage with its themes. Tagged "city_storage_dlg"; its button "tab_theme_button_misc" turns the label
+    /// "tab" to "misc".
+    window show_storage_dialog();
+    /// A progress window of the engine ("progress_window") is on the screen.
+    bool is_progress_window_visible() const;
     /// Tagged "map_dlg", with the labels "room" and "quest".
     window show_map_dialog_with_highlight(int room_id, std::int64_t quest_id);
     /// Tagged "friends_dlg", "request_message_dlg", "invite_friends_dlg" and "add_bucks_dlg".

@@ -35,6 +35,24 @@ surf_font_outline_type outline_named(std::string_view name)
     return name == "double" ? double_ : name == "single" ? single : none;
 }
 
+/// "tile" is "none" or "both" (the two axes).
+constexpr int tile_both = 3;
+
+ninepatch_info ninepatch_from(json_view info)
+{
+    ninepatch_info read{
+        .tile_flag = info["tile"].text() == "both" ? tile_both : 0, .draw_center = info["draw_center"].flag(true)};
+    for (std::size_t side = 0; side < read.offsets.size(); ++side)
+        read.offsets[side] = info["offsets"].at(static_cast<std::int64_t>(side)).number();
+    return read;
+}
+
+/// True, or the text "true".
+bool flag_or_text(json_view value)
+{
+    return value.flag() || value.text() == "true";
+}
+
 void set_property(widget_properties& target, std::string_view name, json_view value)
 {
     // clang-format off
@@ -55,6 +73,16 @@ void set_property(widget_properties& target, std::string_view name, json_view va
     else if (name == "shadow_size") target.shadow.size = value.point();
     else if (name == "text_adjust_font_size") target.text_adjust_font_size = value.flag();
     else if (name == "stretch") target.stretch = value.flag();
+    else if (name == "rotated") target.rotated = value.flag();
+    else if (name == "9way_info") target.ninepatch = ninepatch_from(value);
+    else if (name == "outline_color") target.border_color = value.color();
+    else if (name == "outline_soft") target.text_style.outline_soft = value.flag();
+    else if (name == "text_shadow") target.text_style.shadow = flag_or_text(value);
+    else if (name == "text_halign") target.text_style.halign = value.text();
+    else if (name == "text_valign") target.text_style.valign = value.text();
+    else if (name == "text_multiline") target.text_style.multiline = value.flag(true);
+    else if (name == "text_truncation") target.text_style.truncation = value.text();
+    else if (name == "text_line_spacing") target.text_style.line_spacing = value.text();
     // clang-format on
 }
 
@@ -68,6 +96,15 @@ layout_manager::layout_manager(const city_data& data)
     for (const auto& section : data.sections("missing_textures"))
         for (std::string& name : section.content.texts())
             m_missing_textures.insert(std::move(name));
+    for (const auto& section : data.sections("texture_sizes"))
+        for (const auto& [name, size] : section.content.members())
+            m_texture_sizes[std::string(name)] = size.point();
+}
+
+vector2 layout_manager::texture_size(std::string_view name) const
+{
+    const vector2* size = find_in(m_texture_sizes, name);
+    return size ? *size : default_texture_size;
 }
 
 json_view layout_manager::find_layout(std::string_view layout)
@@ -148,6 +185,11 @@ widget layout_manager::build(json_view description, const widget& parent, double
         return {};
     node->rect = resolve_rect(description, node->parent->rect, scale);
     fill(created, description, scale);
+    if (!description["rect"] && !node->image_name.empty()) {
+        const vector2 natural = texture_size(node->image_name) * scale;
+        node->rect.width = natural.x;
+        node->rect.height = natural.y;
+    }
     if (node->control)
         node->control->configure(description);
     if (const auto script = description["script"].as_text())

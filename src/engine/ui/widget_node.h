@@ -51,6 +51,10 @@ struct widget_properties {
     bool h_mirror = false;
     bool stretch = false;
     ninepatch_info ninepatch;
+    bool rotated = false;
+    rectangle custom_clip_rect;
+    bool custom_clip = false;
+    text_layout text_style;
 
     double range_minimum = 0;
     double range_maximum = 0;
