@@ -13,6 +13,9 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/records/neighborhood_dialogs.h"
 #include "support/containers.h"
 
 namespace city::announcements {
@@ -198,7 +201,7 @@ bool feature_announce_dialog_utils::open_scheme(std::string_view scheme, bool af
         return static_cast<bool>(create_dialog("uber_telecom_map_dlg").do_modal());
     if (scheme == "states") {
         close_modals_unless(after_complete);
-        return is_exist_neighborhood_manager();
+        return open_neighborhood();
     }
     if (scheme.empty())
         errlog("{} open scheme error: scheme is empty", log_prefix);
@@ -293,9 +296,25 @@ std::string feature_announce_dialog_utils::get_texture_name(std::string_view nam
 
 bool feature_announce_dialog_utils::is_exist_neighborhood_manager()
 {
-    // The neighborhood manager is not part of this game yet.
-    errlog("[ neighborhood_utils ] neighborhood_scripting is nil");
-    return false;
+    if (!m_neighborhood_manager)
+        m_neighborhood_manager = neighborhood_utils::get_neighborhood_manager();
+    return m_neighborhood_manager != nullptr;
+}
+
+/// The player's own clan, or the window that founds one.
+bool feature_announce_dialog_utils::open_neighborhood()
+{
+    if (!is_exist_neighborhood_manager())
+        return false;
+    if (m_neighborhood_manager->has_own_neighborhood()) {
+        neighborhood_utils::show_ui_neighborhood_dlg(neighborhood::ui_neighborhood_tab_ids::view_and_edit_users);
+        return true;
+    }
+    if (!create_dialog(neighborhood::ui_neighborhood_create_dlg).do_modal()) {
+        errlog("{} failed to create ui_neighborhood_create_dlg", log_prefix);
+        return false;
+    }
+    return true;
 }
 
 void feature_announce_dialog_utils::debug_line(const std::string& line) const

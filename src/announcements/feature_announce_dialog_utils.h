@@ -8,6 +8,10 @@ namespace city {
 class game_object;
 }
 
+namespace city::neighborhood {
+class neighborhood_manager;
+}
+
 namespace city::announcements {
 
 struct requires_result {
@@ -61,11 +65,13 @@ public:
 private:
     void debug_line(const std::string& line) const;
     const announced_feature* selected_feature(std::string_view failure) const;
+    bool open_neighborhood();
 
     std::vector<const announced_feature*> m_features;
     int m_selected_feature = 0;
     int m_last_active_page = 0;
     window m_window;
+    neighborhood::neighborhood_manager* m_neighborhood_manager = nullptr; ///< Kept once found.
 };
 
 } // namespace city::announcements

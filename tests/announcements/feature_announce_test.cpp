@@ -95,7 +95,9 @@ TEST_F(feature_announce_test, schemes_act_only_on_what_stands_on_the_field)
     play("expect focus station_site");
 
     EXPECT_FALSE(utils.open_scheme("beltway", false));
+    // Without a clan of his own the player is offered to found one.
     EXPECT_FALSE(utils.open_scheme("states", false));
+    EXPECT_TRUE(logged("[ feature_announce_dialog ] failed to create ui_neighborhood_create_dlg"));
     EXPECT_FALSE(utils.open_scheme("", false));
     EXPECT_TRUE(logged("[ feature_announce_dialog ] open scheme error: scheme is empty"));
     EXPECT_FALSE(utils.open_scheme("tram", false));
