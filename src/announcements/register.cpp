@@ -6,6 +6,7 @@
 #include "announcements/cross_promo_dialog.h"
 #include "announcements/cross_promo_rewards_dlg.h"
 #include "announcements/fake_rating_app_dlg.h"
+#include "announcements/game_help_manager.h"
 #include "announcements/feature_announce_dialog.h"
 #include "announcements/mirdo_event_dialog.h"
 #include "announcements/rating_manager.h"
@@ -15,6 +16,7 @@
 #include "engine/announcements/native_rating.h"
 #include "engine/announcements/social_share.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/commands/command.h"
 #include "engine/module.h"
 #include "engine/quests/quests_processor.h"
@@ -49,6 +51,19 @@ void register_announcements(engine& host)
         [](const command_params& arguments) { show_mirdo_event_dialog(arguments.text("event")); });
     host.dialogs().add_opener(feature_announce_dialog_name, [](const command_params& arguments) {
         show_dialog(feature_announce_dialog_name, feature_announce_dialog_params{arguments.text("emit_on_end") == "true"});
+    });
+    // The engine's calls into the help manager, which it loads on the first.
+    host.dialogs().add_opener("game_help_create_resources", [](const command_params&) {
+        const bool was_loaded = framework().find_component<game_help_manager>() != nullptr;
+        game_help_manager& manager = get_game_help_manager();
+        if (was_loaded)
+            manager.create_resources();
+    });
+    host.dialogs().add_opener("show_help_dialog", [](const command_params&) {
+        conlog("[game_help_manager] show_help_dialog {}", get_game_help_manager().show_help_dialog());
+    });
+    host.dialogs().add_opener("show_contact_us_dialog", [](const command_params&) {
+        conlog("[game_help_manager] show_contact_us_dialog {}", get_game_help_manager().show_contact_us_dialog());
     });
     // The engine opens an offer's result with its controller.
     host.dialogs().add_opener(cross_promo_rewards_dlg_name, [](const command_params& arguments) {

@@ -165,6 +165,8 @@ const std::string& file_api::folder() const
 
 std::string file_api::get_documents_path(std::string_view name, std::string_view extension) const
 {
+    if (extension.empty())
+        return fmt::format("{}/{}", folder(), name);
     return fmt::format("{}/{}.{}", folder(), name, extension);
 }
 
@@ -188,6 +190,40 @@ bool file_api::write_file(const std::string& path, std::string_view content) con
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << content;
     return static_cast<bool>(file);
+}
+
+std::optional<std::string> file_api::read_text_file(const std::string& path) const
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+bool file_api::check_create_directory(const std::string& path) const
+{
+    std::error_code failure;
+    std::filesystem::create_directories(path, failure);
+    return !failure && std::filesystem::is_directory(path, failure);
+}
+
+bool file_api::rename_file(const std::string& from, const std::string& to) const
+{
+    std::error_code failure;
+    std::filesystem::rename(from, to, failure);
+    return !failure;
+}
+
+std::string file_api::get_filename(std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string file_api::get_directory(std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? "" : path.substr(0, slash));
 }
 
 file_api& documents()
