@@ -3,8 +3,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/device.h"
-
-#include <fstream>
+#include "engine/startup/startup_platform.h"
 #include "support/text.h"
 
 namespace city {
@@ -43,10 +42,8 @@ void http_client::download_file(vorn_file_download_param_scripting param)
             .method = "GET",
             .complete_callback =
                 [shared](const vorn_net_param_scripting& reply) {
-                    std::ofstream file(shared->file_path, std::ios::binary | std::ios::trunc);
-                    file << reply.data;
-                    file.close();
-                    call_if_set(file ? shared->complete_callback : shared->error_calback);
+                    const bool written = documents().write_file(shared->file_path, reply.data);
+                    call_if_set(written ? shared->complete_callback : shared->error_calback);
                 },
             .error_calback = [shared](const vorn_net_param_scripting&) { call_if_set(shared->error_calback); },
         });

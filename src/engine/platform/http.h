@@ -49,7 +49,7 @@ public:
 /// A download into a file. One of its callbacks runs on a later turn, when its maker may be gone.
 struct vorn_file_download_param_scripting {
     std::string net_path;  ///< The address.
-    std::string file_path; ///< Where it is written; its folder must exist.
+    std::string file_path; ///< In the documents folder, which must have its folder.
     callback complete_callback;
     callback error_calback;
 };
@@ -59,7 +59,7 @@ struct vorn_file_download_param_scripting {
 class http_client {
 public:
     void download(std::string_view url, vorn_net_param_scripting param);
-    /// A GET whose reply is written to the file; a reply that cannot be written is a failure.
+    /// A GET whose reply is written to the file of the documents folder; a reply that cannot be written is a failure.
     void download_file(vorn_file_download_param_scripting param);
 
     void set_link(http_link* link) { m_link = link; }

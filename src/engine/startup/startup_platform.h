@@ -99,12 +99,16 @@ public:
     /// The last component of a path, and the folder part before it ("" for none).
     static std::string get_filename(std::string_view path);
     static std::string get_directory(std::string_view path);
+    /// A path into the folder as it was before the game was forked is a path into its copy now. Every call above
+    /// takes its paths through here, so that work begun before a fork stays in the copy.
+    std::string relocate(const std::string& path) const;
 
 private:
     static std::string make_folder();
     const std::string& folder() const;
 
     mutable std::string m_folder;
+    mutable std::vector<std::string> m_former_folders; ///< Of the processes that this one was forked from.
     mutable int m_owner = 0; ///< The process whose folder it is, which removes it.
 };
 
