@@ -70,11 +70,12 @@ void build_announce::on_init_dialog()
     bind_delegate("spinboard_delegate",
         {
             .get_cell_count = [] { return count_of(framework().component<build_announce_content>().pages); },
-            .create_cell = [this](const widget& list, int index, const rectangle& rect) {
-                const widget cell = list.create_child(rect);
-                fill_page(index, cell);
-                return cell;
-            },
+            .create_cell =
+                [this](const widget& list, int index, const rectangle& rect) {
+                    const widget cell = list.create_child(rect);
+                    fill_page(index, cell);
+                    return cell;
+                },
         });
     load_content(module_name());
     fill_content();
@@ -124,7 +125,9 @@ void build_announce::fill_page(int index, const widget& cell) const
     cell.load_content("build_announce_cell");
     cell.set_rect(rect);
     cell.child("announce_cell_text").set_caption(page.text);
-    cell.child("announce_cell_bg").set_texture_name(tablet_name(page.bg_texture_name)).set_ready_progress_as_indicator();
+    cell.child("announce_cell_bg")
+        .set_texture_name(tablet_name(page.bg_texture_name))
+        .set_ready_progress_as_indicator();
 }
 
 void build_announce::on_timer(millis tick)
@@ -172,8 +175,9 @@ void build_announce_complete_dlg::on_init_dialog()
     child("anons_complete_title_label").set_caption(tr("*CityAnonsCompleteTitle", "Reward!"));
     const amount quantity = reward_gold_quantity(event->get_main_event_quest_id(), which_gold::last);
     child("anons_complete_description_label")
-        .set_caption(replace_fields(
-            tr("*CityAnonsCompleteDescr", "Congratulations, you get {count} tb for the update."), {{"count", quantity}}));
+        .set_caption(
+            replace_fields(tr("*CityAnonsCompleteDescr", "Congratulations, you get {count} tb for the update."),
+                {{"count", quantity}}));
     const widget reward = child("reward_quantity");
     reward.set_caption(replace_fields(reward.caption(), {{"value", quantity}}));
     child("take_reward_button").set_action([this] { start_flight(); });

@@ -12,7 +12,8 @@ constexpr std::array<std::int64_t, 2> plain_island_zones = {0, 7};
 
 std::string get_request_name(int room_id, std::int64_t zone_id, bool new_zone)
 {
-    if (room_id == vorn_city_las_tarvs_room_id && std::ranges::find(plain_island_zones, zone_id) == plain_island_zones.end())
+    if (room_id == vorn_city_las_tarvs_room_id &&
+        std::ranges::find(plain_island_zones, zone_id) == plain_island_zones.end())
         return "gambling_island_expand";
     return new_zone ? "gambling_new_location" : "buy_expand";
 }

@@ -44,9 +44,8 @@ void cross_promo_dialog::on_init_dialog()
     bind_delegate("offers_table_delegate",
         {
             .get_cell_count = [this] { return static_cast<int>(m_offers.size()); },
-            .create_cell = [this](const widget& table, int index, const rectangle& rect) {
-                return create_cell(table, index, rect);
-            },
+            .create_cell = [this](const widget& table, int index,
+                               const rectangle& rect) { return create_cell(table, index, rect); },
         });
     load_content(module_name());
     update_dialog();

@@ -104,7 +104,8 @@ void cross_promo_rewards_dlg::create_complete_dialog_elements(const cross_promo_
     child("cell_center_image_widget").show().set_remote_texture(shown.icon_name);
     child("reward_title_label").set_caption(shown.rewards_general_description).show();
     const widget accept = child("accept_button").set_action([this] { on_accept_button_action(); });
-    if (const cross_promo_manager* manager = get_cross_promo_manager(); manager && !manager->button_go_link_caption.empty())
+    if (const cross_promo_manager* manager = get_cross_promo_manager();
+        manager && !manager->button_go_link_caption.empty())
         accept.child("label").set_caption(manager->button_go_link_caption);
 }
 
@@ -113,8 +114,8 @@ void cross_promo_rewards_dlg::on_accept_button_action()
     if (cross_promo_controller)
         cross_promo_controller->on_accept_button_pressed();
     const cross_promo_offer* shown = offer();
-    if (shown && !cross_promo_controller->is_own_offer && shown->offer_state == vorn_offer_state_done
-        && !shown->back_link.empty())
+    if (shown && !cross_promo_controller->is_own_offer && shown->offer_state == vorn_offer_state_done &&
+        !shown->back_link.empty())
         open_url(shown->back_link);
     close();
 }

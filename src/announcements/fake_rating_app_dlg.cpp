@@ -170,7 +170,8 @@ void fake_rating_app_dlg::on_star_pressed(int number)
     }
     rate = number;
     for (int star = 1; star <= stars_count; ++star)
-        child(fmt::format("star_{}", star)).set_texture_name(get_device_texture_name(star <= rate ? "star" : "empty_star"));
+        child(fmt::format("star_{}", star))
+            .set_texture_name(get_device_texture_name(star <= rate ? "star" : "empty_star"));
 }
 
 void fake_rating_app_dlg::close_without_rating()

@@ -58,9 +58,8 @@ void feature_announce_dialog::on_init_dialog()
     bind_delegate("spinboard_delegate",
         {
             .get_cell_count = [this] { return count_of(m_utils->get_features()); },
-            .create_cell = [this](const widget& spinboard, int index, const rectangle& rect) {
-                return create_cell(spinboard, index, rect);
-            },
+            .create_cell = [this](const widget& spinboard, int index,
+                               const rectangle& rect) { return create_cell(spinboard, index, rect); },
         });
     load_content(module_name());
     m_utils->fill_features_list();

@@ -15,7 +15,7 @@ class neighborhood_manager;
 namespace city::announcements {
 
 struct requires_result {
-    bool is_requires_exist = false;          ///< Every group holds.
+    bool is_requires_exist = false;         ///< Every group holds.
     game_object* required_object = nullptr; ///< A building that was found without its stage.
 };
 

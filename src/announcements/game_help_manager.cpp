@@ -117,8 +117,7 @@ std::string quoted_script_text(std::string_view text)
     return quoted + "\"";
 }
 
-game_help_manager::game_help_manager()
-    : m_random_state(static_cast<std::uint64_t>(framework().clock().server_time()))
+game_help_manager::game_help_manager() : m_random_state(static_cast<std::uint64_t>(framework().clock().server_time()))
 {
 }
 
@@ -216,8 +215,8 @@ void game_help_manager::process_manifest_item(const std::shared_ptr<manifest_job
     // Archives wait in the base folder, under a name that keeps those of the two manifests and of each folder apart.
     const std::string folder = file_api::get_directory(path);
     const std::string destination = is_archive(path)
-        ? fmt::format("{}/{}_{}{}", base_folder(), job->name, replace_all(folder, "/", "_") + (folder.empty() ? "" : "_"),
-              file_api::get_filename(path))
+        ? fmt::format("{}/{}_{}{}", base_folder(), job->name,
+              replace_all(folder, "/", "_") + (folder.empty() ? "" : "_"), file_api::get_filename(path))
         : fmt::format("{}/{}", content_folder(), path);
     documents().check_create_directory(file_api::get_directory(destination));
 
@@ -348,7 +347,8 @@ bool game_help_manager::is_game_help_supported_platform_version() const
     const device_info& device = framework().device();
     if (is_android_build() && is_one_of(old_android_versions, device.platform_version))
         return false;
-    if (is_ios_build() && (is_one_of(old_ios_versions, device.platform_version) || is_one_of(old_ios_models, device.model)))
+    if (is_ios_build() &&
+        (is_one_of(old_ios_versions, device.platform_version) || is_one_of(old_ios_models, device.model)))
         return false;
     return true;
 }

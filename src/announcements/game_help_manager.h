@@ -25,13 +25,13 @@ public:
 private:
     struct manifest_job;
 
-    std::string get_file_network_path(bool is_content, std::string_view path, std::string_view query_name,
-        std::string_view query_value) const;
+    std::string get_file_network_path(
+        bool is_content, std::string_view path, std::string_view query_name, std::string_view query_value) const;
     void download_manifest(std::string_view name, bool is_content);
     void process_manifest(std::string_view name, bool is_content);
     void process_manifest_item(const std::shared_ptr<manifest_job>& job, const std::string& path);
-    void on_item_downloaded(const std::shared_ptr<manifest_job>& job, const std::string& path,
-        const std::string& destination);
+    void on_item_downloaded(
+        const std::shared_ptr<manifest_job>& job, const std::string& path, const std::string& destination);
     bool extract_files(const std::string& archive, const std::string& path) const;
     void post_process_manifest(const std::shared_ptr<manifest_job>& job);
     void create_config_file() const;

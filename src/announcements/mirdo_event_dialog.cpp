@@ -220,8 +220,8 @@ void show_mirdo_event_dialog(std::string_view event_name)
         warnlog("[mirdo_event_dialog] no event {} with a base quest", event_name);
         return;
     }
-    show_dialog(mirdo_event_dialog_name,
-        mirdo_event_dialog_params{event, find_info(event->quest_event_base->final_reward)});
+    show_dialog(
+        mirdo_event_dialog_name, mirdo_event_dialog_params{event, find_info(event->quest_event_base->final_reward)});
 }
 
 } // namespace city::announcements

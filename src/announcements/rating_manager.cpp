@@ -42,8 +42,7 @@ bool is_known_group(std::string_view name)
 }
 
 /// The moment for the value: the one for every value wins.
-const rating_event_item* match_value(
-    const std::map<std::string, rating_event_item>& by_value, std::string_view value)
+const rating_event_item* match_value(const std::map<std::string, rating_event_item>& by_value, std::string_view value)
 {
     if (const auto* any = find_key(by_value, any_value))
         return any;
@@ -176,8 +175,8 @@ void rating_manager::show_rate_window(const rating_event_item& event_item, std::
 
 bool rating_manager::queue_rating_window(const rating_event_item& event_item, std::string_view value)
 {
-    const window rating_window = create_dialog(
-        fake_rating_app_dlg_name, fake_rating_app_params{convert_event_item(event_item, value), group});
+    const window rating_window =
+        create_dialog(fake_rating_app_dlg_name, fake_rating_app_params{convert_event_item(event_item, value), group});
     if (!rating_window)
         return false;
     framework().message_queue().add_messsage_back({
@@ -211,8 +210,8 @@ std::string rating_event_token(std::string_view provider_id, std::string_view ev
 bool can_show_ios_native_window()
 {
     const std::string& version = framework().device().platform_version;
-    return contains_text(framework().backend_connection().get_platform_code(), "ios") && !version.empty()
-        && get_float_from_str(version) >= get_float_from_str(native_window_version);
+    return contains_text(framework().backend_connection().get_platform_code(), "ios") && !version.empty() &&
+        get_float_from_str(version) >= get_float_from_str(native_window_version);
 }
 
 double get_float_from_str(std::optional<std::string_view> text)

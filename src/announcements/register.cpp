@@ -6,8 +6,8 @@
 #include "announcements/cross_promo_dialog.h"
 #include "announcements/cross_promo_rewards_dlg.h"
 #include "announcements/fake_rating_app_dlg.h"
-#include "announcements/game_help_manager.h"
 #include "announcements/feature_announce_dialog.h"
+#include "announcements/game_help_manager.h"
 #include "announcements/mirdo_event_dialog.h"
 #include "announcements/rating_manager.h"
 #include "announcements/social_share_builder.h"
@@ -15,9 +15,9 @@
 #include "engine/announcements/event_time_extension.h"
 #include "engine/announcements/native_rating.h"
 #include "engine/announcements/social_share.h"
+#include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/commands/command.h"
 #include "engine/module.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/ui/dialogs.h"
@@ -50,7 +50,8 @@ void register_announcements(engine& host)
     host.dialogs().add_opener(mirdo_event_dialog_name,
         [](const command_params& arguments) { show_mirdo_event_dialog(arguments.text("event")); });
     host.dialogs().add_opener(feature_announce_dialog_name, [](const command_params& arguments) {
-        show_dialog(feature_announce_dialog_name, feature_announce_dialog_params{arguments.text("emit_on_end") == "true"});
+        show_dialog(
+            feature_announce_dialog_name, feature_announce_dialog_params{arguments.text("emit_on_end") == "true"});
     });
     // The engine's calls into the help manager, which it loads on the first.
     host.dialogs().add_opener("game_help_create_resources", [](const command_params&) {

@@ -38,8 +38,8 @@ private:
 
 /// A picture flies between two screen points and vanishes. Returns its widget. `side` is the picture's size, else the
 /// usual one.
-widget play_custom_pick_animation(vector2 from, vector2 to, std::string_view image_name, callback on_complete = {},
-    std::optional<double> side = {});
+widget play_custom_pick_animation(
+    vector2 from, vector2 to, std::string_view image_name, callback on_complete = {}, std::optional<double> side = {});
 /// To the middle of a HUD widget. Without that widget nothing happens, and `on_complete` is not called.
 void play_custom_pick_animation_to_desktop_icon(vector2 from, std::string_view image_name, std::string_view hud_tag,
     lifted_widgets* lifts = nullptr, callback on_complete = {}, std::optional<double> side = {});

@@ -86,8 +86,9 @@ TEST_F(feature_announce_test, going_to_a_building_that_is_not_there_opens_the_sh
 
 TEST_F(feature_announce_test, schemes_act_only_on_what_stands_on_the_field)
 {
-    m_engine.object_factory().add_object_type("station_site", *json_value::parse(
-        R"({"type_id": 39900, "kind": "vorn_buildsite_base", "quest_tags": ["train_station_buildsite"]})"));
+    m_engine.object_factory().add_object_type("station_site",
+        *json_value::parse(
+            R"({"type_id": 39900, "kind": "vorn_buildsite_base", "quest_tags": ["train_station_buildsite"]})"));
     feature_announce_dialog_utils utils;
     EXPECT_FALSE(utils.open_scheme("train", false));
     play("place station_site id=39300");
@@ -123,7 +124,8 @@ TEST_F(feature_announce_test, a_room_outside_the_list_or_the_current_one_is_no_d
 
 TEST_F(feature_announce_test, the_debug_listing_shows_what_each_feature_has)
 {
-    set_features(R"([{"description_key": "*A", "image_key": "a", "level": 3, "room": 1, "main_building_tags": ["x", "y"],
+    set_features(
+        R"([{"description_key": "*A", "image_key": "a", "level": 3, "room": 1, "main_building_tags": ["x", "y"],
         "scheme": "gsm", "requires": [["p", "q"], ["r"]], "mobile_build": 7}])");
     feature_announce_dialog_utils utils;
     utils.debug = true;

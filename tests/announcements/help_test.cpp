@@ -15,7 +15,8 @@ namespace {
 
 std::string content(std::string_view path)
 {
-    return documents().read_text_file(documents().get_documents_path("help", "") + "/content/" + std::string(path))
+    return documents()
+        .read_text_file(documents().get_documents_path("help", "") + "/content/" + std::string(path))
         .value_or("<none>");
 }
 
@@ -42,12 +43,14 @@ TEST_F(help_test, the_refresh_unpacks_archives_into_their_folder_and_the_help_ge
     play("open game_help_create_resources");
     EXPECT_EQ(content("articles/harbour.html"), "<h1>The harbour</h1><p>Ships bring goods to your city.</p>\n");
     EXPECT_NE(content("articles/first_steps.html"), "<none>");
-    EXPECT_FALSE(documents().file_exist(documents().get_documents_path("help", "") + "/content_manifest_articles_pack.zip"));
+    EXPECT_FALSE(
+        documents().file_exist(documents().get_documents_path("help", "") + "/content_manifest_articles_pack.zip"));
 
     m_engine.platform().push_notifications_token = "tok\"en";
     play("open show_help_dialog");
-    EXPECT_EQ(content("config.js"), "window.CONFIG = {uid:\"1001\",locale:\"en\",key:\"city-headless\",email:\"\","
-                                    "dev:false,push_token:\"tok\\\"en\",platform:\"headless\"}");
+    EXPECT_EQ(content("config.js"),
+        "window.CONFIG = {uid:\"1001\",locale:\"en\",key:\"city-headless\",email:\"\","
+        "dev:false,push_token:\"tok\\\"en\",platform:\"headless\"}");
     EXPECT_EQ(content("log_file.js").rfind("window.log_file = \"", 0), 0u);
 }
 
@@ -61,9 +64,10 @@ TEST_F(help_test, without_a_local_copy_the_desk_page_gets_the_data_in_its_addres
     EXPECT_EQ(config.rfind("{uid:\"77\",", 0), 0u);
     mark();
     EXPECT_TRUE(manager.show_contact_us_dialog());
-    EXPECT_EQ(traced("html_browser open").at(0), fmt::format("html_browser open https://desk.invalid/gamefaq/web/index.html"
-                                                             "?c={}#!/helpdesk/tickets true",
-                                                     base64_encode(config)));
+    EXPECT_EQ(traced("html_browser open").at(0),
+        fmt::format("html_browser open https://desk.invalid/gamefaq/web/index.html"
+                    "?c={}#!/helpdesk/tickets true",
+            base64_encode(config)));
 }
 
 TEST_F(help_test, an_archive_that_reaches_outside_its_folder_unpacks_nothing)
@@ -72,10 +76,8 @@ TEST_F(help_test, an_archive_that_reaches_outside_its_folder_unpacks_nothing)
     documents().check_create_directory(folder);
     const std::string base = documents().get_documents_path("", "");
     for (const auto& bad : std::vector<std::vector<std::pair<std::string, std::string>>>{
-             {{"fine.txt", "a"}, {"../evil.txt", "b"}},
-             {{"fine.txt", "a"}, {"/tmp/evil.txt", "b"}},
-             {{"fine.txt", "a"}, {"deep/../../evil.txt", "b"}},
-             {{"fine.txt", "a"}, {"link@", "/etc/passwd"}}}) {
+             {{"fine.txt", "a"}, {"../evil.txt", "b"}}, {{"fine.txt", "a"}, {"/tmp/evil.txt", "b"}},
+             {{"fine.txt", "a"}, {"deep/../../evil.txt", "b"}}, {{"fine.txt", "a"}, {"link@", "/etc/passwd"}}}) {
         EXPECT_FALSE(zip_api::extract_files(make_archive(base + "bad.zip", bad), folder)) << bad[1].first;
         EXPECT_FALSE(documents().file_exist(folder + "/fine.txt")) << bad[1].first;
     }

@@ -92,9 +92,10 @@ TEST_F(rating_test, a_positive_id_is_split_by_its_checksum)
 
 TEST_F(rating_test, the_system_window_needs_ios_from_version_ten_point_three)
 {
-    for (const auto& [code, version, native] : std::initializer_list<std::tuple<std::string_view, std::string_view, bool>>{
-             {"ios", "10.3", true}, {"ios", "10.2.1", false}, {"ios", "9.3.5", false}, {"ios", "10.10", true},
-             {"ios", "11", true}, {"ios", "", false}, {"android_google", "14", false}}) {
+    for (const auto& [code, version, native] :
+        std::initializer_list<std::tuple<std::string_view, std::string_view, bool>>{{"ios", "10.3", true},
+            {"ios", "10.2.1", false}, {"ios", "9.3.5", false}, {"ios", "10.10", true}, {"ios", "11", true},
+            {"ios", "", false}, {"android_google", "14", false}}) {
         set_platform(code, version);
         EXPECT_EQ(can_show_ios_native_window(), native) << code << " " << version;
     }

@@ -54,10 +54,10 @@ vorn_cmd_local_status finish_offer(const command_params& params, local_state& st
 cross_promo_offer::cross_promo_offer(json_view source)
     : offer_id(source["offer_id"].text()), offer_state(read_state(source["offer_state"].text())),
       is_own(source["is_own"].flag()), end_time(source["end_time"].integer()), icon_name(source["icon_name"].text()),
-      title(source["title"].text()), description(source["description"].text()),
-      start_link(source["start_link"].text()), back_link(source["back_link"].text()),
-      title_reward(source["title_reward"].text()), description_reward(source["description_reward"].text()),
-      title_complete(source["title_complete"].text()), description_complete(source["description_complete"].text()),
+      title(source["title"].text()), description(source["description"].text()), start_link(source["start_link"].text()),
+      back_link(source["back_link"].text()), title_reward(source["title_reward"].text()),
+      description_reward(source["description_reward"].text()), title_complete(source["title_complete"].text()),
+      description_complete(source["description_complete"].text()),
       rewards_general_description(source["rewards_general_description"].text())
 {
     for (const json_view reward : source["rewards"].elements())

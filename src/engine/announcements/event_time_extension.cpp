@@ -53,7 +53,8 @@ void increase_event_time(vorn_quest_id base_quest_id)
     if (!quest)
         return;
     const auto seconds = quest->facet<event_time_extension>().seconds;
-    quests_processor().extend_lifetime(base_quest_id, static_cast<int>(std::clamp<std::int64_t>(seconds, 0, end_date_max_value)));
+    quests_processor().extend_lifetime(
+        base_quest_id, static_cast<int>(std::clamp<std::int64_t>(seconds, 0, end_date_max_value)));
 }
 
 bool check_reuieres(const vorn_quest& quest)

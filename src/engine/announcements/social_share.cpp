@@ -41,8 +41,8 @@ void register_social_share(engine& host)
         post_to_wall(arguments.text("text"), arguments.text("name"), arguments.text("type"));
     });
     host.dialogs().add_opener("share_zone", [](const command_params& arguments) {
-        offer_zone_share(static_cast<int>(arguments.integer("room")), arguments.integer("zone"),
-            arguments.text("new") == "true");
+        offer_zone_share(
+            static_cast<int>(arguments.integer("room")), arguments.integer("zone"), arguments.text("new") == "true");
     });
 }
 

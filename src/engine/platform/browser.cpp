@@ -12,8 +12,7 @@ namespace {
 struct browser_config {
     static constexpr std::string_view section = "html_browser";
     explicit browser_config(json_view source)
-        : available(source["available"].flag(true)), shows(source["show"].flag(true)),
-          opens(source["open"].flag(true))
+        : available(source["available"].flag(true)), shows(source["show"].flag(true)), opens(source["open"].flag(true))
     {
     }
 

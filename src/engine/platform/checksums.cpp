@@ -51,7 +51,8 @@ std::optional<std::string> base64_decode(std::string_view text)
     if (length < 0)
         return std::nullopt;
     // The block decoder counts the padding as bytes.
-    const auto padding = static_cast<std::size_t>(std::count(text.end() - std::min<std::size_t>(text.size(), 2), text.end(), '='));
+    const auto padding =
+        static_cast<std::size_t>(std::count(text.end() - std::min<std::size_t>(text.size(), 2), text.end(), '='));
     decoded.resize(static_cast<std::size_t>(length) - padding);
     return decoded;
 }

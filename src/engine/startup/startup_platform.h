@@ -109,7 +109,7 @@ private:
 
     mutable std::string m_folder;
     mutable std::vector<std::string> m_former_folders; ///< Of the processes that this one was forked from.
-    mutable int m_owner = 0; ///< The process whose folder it is, which removes it.
+    mutable int m_owner = 0;                           ///< The process whose folder it is, which removes it.
 };
 
 file_api& documents();
