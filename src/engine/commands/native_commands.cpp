@@ -65,6 +65,12 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
 
     apply_rolls(certain_rolls({{"coins", -info.cost_buy_game}, {"gold", -info.cost_buy_real}, {"exp", info.exp}}),
         state, services);
+    // An unlocker is a right that is bought, with nothing to place.
+    if (info.superclass_name == unlocker_superclass) {
+        state.get_game().set_unlocker(info.type_name, true);
+        state.update_modify_flag(vorn_city_update_flag_country);
+        return cmd_local_processed;
+    }
     state_node place;
     place.set_attribute("x", params.text("x")).set_attribute("y", params.text("y"));
     game_object& object = field().create_object(info, place, params.find_integer("item_id"));
@@ -109,6 +115,11 @@ vorn_cmd_local_status sell_barn(const command_params& params, local_state& state
 }
 
 } // namespace
+
+vorn_command vorn_create_command(std::string_view type_name, vector2 position, int room_id)
+{
+    return vorn_command::native("create", {{"klass", type_name}, {"x", position.x}, {"y", position.y}}, room_id);
+}
 
 vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int room_id)
 {

@@ -96,12 +96,6 @@ void state_service::parse(const callback& run_parsers)
     mark_changed(true);
 }
 
-void state_service::save_game()
-{
-    save();
-    trace("save_game");
-}
-
 state_node state_service::save()
 {
     framework().cmd_processor().rebase_timers();
@@ -111,6 +105,11 @@ state_node state_service::save()
         if (handler.save)
             run_hook(handler.name, [&] { handler.save(country); });
     return state;
+}
+
+void state_service::save_game()
+{
+    trace("save_game");
 }
 
 void state_service::mark_changed(bool is_field_changed)

@@ -35,7 +35,7 @@ public:
     void apply_response(const state_node& response);
     /// A full state that `load` reads back, with its times relative to now.
     state_node save();
-    /// Keeps the state on the device at once, rather than at the next pause: a line "save_game" of the transcript.
+    /// Asks the engine to store the game now; traced as "save_game".
     void save_game();
 
     /// Changes are gathered, so that several commands of one turn make one round of notifications.
