@@ -1,6 +1,7 @@
 #include "app/features.h"
 
 #include "ads/register.h"
+#include "announcements/register.h"
 #include "boosters/register.h"
 #include "competitions/register.h"
 #include "core/register.h"
@@ -31,6 +32,7 @@ void register_features(engine& host)
     register_unique_buildings(host);
     register_furniture(host);
     register_ads(host);
+    register_announcements(host);
 }
 
 } // namespace city

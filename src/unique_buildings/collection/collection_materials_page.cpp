@@ -125,7 +125,7 @@ void collection_materials_page::set_apply_button(const widget& button, const obj
         });
         return;
     }
-    button.set_button_type(city_theme_button_type::grey);
+    button.set_button_type(city_theme_button_type::gray);
     button.set_action([] {
         framework().dialogs().show_message_box({.dlg_title = tr("*CityWarning", "Warning!"),
             .dlg_text = tr("*CityNoBuildsiteToApplyToErr", "The selected asset is currently not required")});
