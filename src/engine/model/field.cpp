@@ -334,6 +334,11 @@ void game_field::clear()
         dismiss(object);
 }
 
+void game_field::clear_extra_roads() const
+{
+    trace("clear_extra_roads");
+}
+
 void game_field::parse(const state_node& field)
 {
     for (const state_node& node : field.get_childs_vector())

@@ -65,6 +65,9 @@ public:
     /// Frees what has left the field.
     void end_turn() { m_retired.clear(); }
 
+    /// Drops the roads that the field laid out by itself around buildings. Traced as "clear_extra_roads".
+    void clear_extra_roads() const;
+
     /// Hides the animated material statuses over the buildings.
     bool hide_all_animated_status = false;
     /// Hears the messages that the server attached to an object of a state or an answer (its attribute "messages");

@@ -24,6 +24,7 @@ void http_client::download(std::string_view url, vorn_net_param_scripting param)
 {
     const http_request request{++m_last_serial, param.method, std::string(url), param.request_params};
     trace("http {} {}", request.method, without_secrets(request.url));
+    param.url = request.url;
     m_unanswered.emplace(request.serial, std::move(param));
 
     if (m_link && framework().platform().is_internet_available)

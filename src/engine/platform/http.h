@@ -23,6 +23,7 @@ struct vorn_net_param_scripting {
     handler complete_callback;
     handler error_calback;
 
+    std::string url;  ///< Where it went, set on sending.
     std::string data; ///< The reply's text.
 };
 
