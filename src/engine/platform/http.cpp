@@ -1,5 +1,6 @@
 #include "engine/platform/http.h"
 
+#include "engine/city_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/device.h"
@@ -11,6 +12,16 @@ namespace {
 constexpr std::string_view unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
 
 } // namespace
+
+backend_connection_service::backend_connection_service(const city_data& data)
+{
+    for (const auto& section : data.sections("backend_connection")) {
+        if (const json_view server = section.content["game_server"])
+            game_server = server.text();
+        if (const json_view token = section.content["access_token"])
+            access_token = token.text();
+    }
+}
 
 std::string without_secrets(std::string_view text)
 {

@@ -1,5 +1,9 @@
 #include "engine/city_data.h"
 #include "engine/engine.h"
+#include "engine/model/game.h"
+#include "engine/model/game_state.h"
+#include "engine/model/object_factory.h"
+#include "engine/neighborhood/clans_config.h"
 #include "headless/fake_server.h"
 #include "headless/responders/responders.h"
 #include "support/text.h"
@@ -190,10 +194,132 @@ std::string get_connections_info(const http_request&)
     return chat ? chat.dump() : json_value::object().dump();
 }
 
+// The clan commands that the server may refuse: it says why in a result message under the command's code.
+
+/// The player's clan as the saved state lists it; an empty value without one.
+json_value own_clan()
+{
+    const state_node state = framework().game_state().save();
+    const state_node* node = state.find_in_country("neighborhoods");
+    const std::optional<json_value> list = json_value::parse(node ? node->text() : "");
+    if (list)
+        for (const json_view record : list->view().elements())
+            if (record["users"][game().user_id])
+                return json_value(record);
+    return {};
+}
+
+json_view known_clan(const clans_server_data& data, std::string_view id)
+{
+    for (const json_view record : data.neighborhoods)
+        if (record["id"].text() == id)
+            return record;
+    return {};
+}
+
+int max_users()
+{
+    const clans_config* config = get_clans_config();
+    return config ? config->max_users : 0;
+}
+
+state_node message(std::string_view code, json_value params)
+{
+    return response_from(json_value::object()
+            .set("country", json_value::object().set("messages",
+                                json_value::object().set("message",
+                                    json_value::array().push(json_value::object()
+                                            .set("code", code)
+                                            .set("$params", std::move(params))))))
+            .view());
+}
+
+json_value refusal(std::string_view error, std::string_view neighborhood_id = {})
+{
+    json_value params = json_value::object().set("error", error);
+    if (!neighborhood_id.empty())
+        params.set("neighborhood_id", neighborhood_id);
+    return params;
+}
+
+/// The clan's record with the player in it, as the next state lists it: keyed members.
+state_node membership(json_view record)
+{
+    json_value users = json_value::object();
+    for (const json_view member : record["users"].elements())
+        users.set(member["id"].text(), json_value(member));
+    users.set(game().user_id, json_value::object().set("role", 0).set("level", game().level));
+    json_value joined(record);
+    joined.set("users", std::move(users));
+    const std::string id = record["id"].text();
+    return response_from(
+        json_value::object()
+            .set("country", json_value::object().set("neighborhoods",
+                                json_value::object()
+                                    .set("$text", json_value::array().push(std::move(joined)))
+                                    .set("$joined", id + ":" + std::to_string(game().get_server_time_sec()))))
+            .view());
+}
+
+/// Why the clan cannot take the player, if it cannot: not found, full, closed to this way in, or the player has one.
+std::optional<json_value> join_refusal(std::string_view id, int wanted_access)
+{
+    if (own_clan().view())
+        return refusal("user_already_joined");
+    const clans_server_data data = known();
+    const json_view record = known_clan(data, id);
+    if (!record)
+        return refusal("neighborhood_not_found", id);
+    if (wanted_access >= 0 && record["access_type"].small() != wanted_access)
+        return refusal("access_denied", id).set("access_type", record["access_type"].small());
+    if (std::ssize(record["users"].elements()) >= max_users())
+        return refusal("neighborhood_full", id);
+    return std::nullopt;
+}
+
+state_node join(const wire_command& command, std::string_view code, int wanted_access)
+{
+    const std::string id = command.params.text("neighborhood_id");
+    if (std::optional<json_value> refused = join_refusal(id, wanted_access))
+        return message(code, std::move(*refused));
+    if (code == "neighborhood_send_join_request")
+        return message(code, json_value::object().set("neighborhood_id", id));
+    return membership(known_clan(known(), id));
+}
+
+state_node leave(const wire_command& command)
+{
+    const json_value clan = own_clan();
+    const std::string id = command.params.text("neighborhood_id");
+    if (!clan.view() || clan["id"].text() != id)
+        return message("neighborhood_leave", refusal("neighborhood_not_found", id));
+    const bool is_leader = clan["users"][game().user_id]["role"].small() == 2;
+    if (is_leader && clan["users"].members().size() > 1)
+        return message("neighborhood_leave", refusal("owner_cannot_leave_with_other_members", id));
+    state_node answer = message("neighborhood_leave", json_value::object().set("neighborhood_id", id));
+    answer.child("country").child("neighborhoods").set_text("[]");
+    return answer;
+}
+
+state_node create(const wire_command&)
+{
+    if (own_clan().view())
+        return message("neighborhood_create", refusal("user_already_joined"));
+    return state_node("state");
+}
+
 } // namespace
 
 void add_neighborhood_responders(fake_server& server)
 {
+    server.add_responder("neighborhood_join",
+        [](const wire_command& command) { return join(command, "neighborhood_join", 0); });
+    server.add_responder("neighborhood_send_join_request",
+        [](const wire_command& command) { return join(command, "neighborhood_send_join_request", 1); });
+    server.add_responder("neighborhood_accept_invite",
+        [](const wire_command& command) { return join(command, "neighborhood_accept_invite_request", -1); });
+    server.add_responder("neighborhood_leave", leave);
+    server.add_responder("neighborhood_create", create);
     server.add_http_responder("/neighborhoods?", answer_neighborhoods);
     server.add_http_responder("/users?", get_users_info);
     server.add_http_responder("/get_connections_info?", get_connections_info);
