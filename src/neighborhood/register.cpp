@@ -54,8 +54,8 @@ void add_openers(engine& host, neighborhood_manager& manager)
         manager.send_neighborhood_join_request(record.get());
     });
     dialogs.add_opener("leave_neighborhood", [&manager](const command_params&) { manager.leave_neighborhood(); });
-    dialogs.add_opener("kick_user",
-        [&manager](const command_params& arguments) { manager.kick_user(arguments.text("member_id")); });
+    dialogs.add_opener(
+        "kick_user", [&manager](const command_params& arguments) { manager.kick_user(arguments.text("member_id")); });
 }
 
 } // namespace

@@ -43,7 +43,10 @@ struct test_emblems final : emblem_model_service {
         target.set_tag(tag);
         trace("emblem built {}", emblem.bg_index);
     }
-    void update_widget(const widget&, const emblem_info& emblem) override { trace("emblem updated {}", emblem.bg_index); }
+    void update_widget(const widget&, const emblem_info& emblem) override
+    {
+        trace("emblem updated {}", emblem.bg_index);
+    }
     void set_unique_emblems(const unique_emblems&) override {}
 };
 
@@ -129,7 +132,7 @@ TEST_F(clan_answers, refused_materials_go_back_to_the_storage_under_one_box)
     game_object& stage = *find_object(9600);
     EXPECT_TRUE(manager().process_object_messages(refused + "]", stage)) << "another stage's material";
     EXPECT_FALSE(field().process_object_messages(refused +
-                                                     R"(, {"code": "nd_room_return_materials_on_apply_all",
+            R"(, {"code": "nd_room_return_materials_on_apply_all",
         "ret_materials": [9001, 9002, 4242], "ret_quantites": [1, 3, 5], "replaces": "stage_2"},
         {"code": "nd_cant_unlock_buildsite"}])",
         stage));
@@ -178,12 +181,14 @@ TEST_F(clan_answers, a_fetched_clan_is_cached_and_a_changed_one_announced)
 {
     const auto single = [&](std::string_view name) {
         return answer(fmt::format(
-            R"({{"data": {{"id": 30, "name": "{}", "users": [{{"id": "7001", "role": 2}}, {{"id": "7002"}}]}}}})", name));
+            R"({{"data": {{"id": 30, "name": "{}", "users": [{{"id": "7001", "role": 2}}, {{"id": "7002"}}]}}}})",
+            name));
     };
     vorn_net_param_scripting first = single("New");
     EXPECT_EQ(manager().processing_result_request_neighborhood_info(&first, "30"), "success");
     settle();
-    EXPECT_TRUE(traced("notified neighborhood_manager foreign_neighborhood_info_updated").empty()) << "new to the cache";
+    EXPECT_TRUE(traced("notified neighborhood_manager foreign_neighborhood_info_updated").empty())
+        << "new to the cache";
     const shared_neighborhood cached = manager().get_neighborhood_info("30");
     ASSERT_TRUE(cached);
     EXPECT_EQ(cached->users.at("7001").role, leader);
@@ -285,7 +290,7 @@ TEST_F(clan_answers, the_player_removed_by_a_member_leaves_the_clan_and_is_told_
     ASSERT_TRUE(lost);
     EXPECT_FALSE(lost->users.contains(game().user_id));
     EXPECT_TRUE(framework().message_queue().has_waiting_message("remove_user_from_neighborhood") ||
-                framework().message_queue().have_message("remove_user_from_neighborhood"));
+        framework().message_queue().have_message("remove_user_from_neighborhood"));
 }
 
 TEST_F(clan_answers, a_change_of_the_clans_parameters_is_announced_only_when_there_is_one)

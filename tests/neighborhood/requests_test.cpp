@@ -3,9 +3,9 @@
 #include "engine/platform/http.h"
 #include "harness/game_test.h"
 
-#include <gmock/gmock.h>
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_cache.h"
+#include <gmock/gmock.h>
 
 namespace city::neighborhood::neighborhood_commands {
 namespace {
@@ -69,12 +69,15 @@ TEST_F(clan_requests, query_values_are_encoded_so_that_none_adds_parameters)
     settle();
     const std::vector<std::string> lines = traced("http");
     ASSERT_EQ(lines.size(), 4U);
-    EXPECT_EQ(lines[0], "http POST https://game.invalid/neighborhoods?user_id=1001&iauth=***"
-                        "&neighborhood_id=7%26command%3Dfind&command=get_neighborhood_info");
-    EXPECT_EQ(lines[1], "http GET https://game.invalid/neighborhoods?user_id=1001&iauth=***"
-                        "&neighborhood_ids=7,9%26x%3D1&command=find");
-    EXPECT_EQ(lines[2], "http POST https://game.invalid/users?user_id=1001&iauth=***&command=get_users_info"
-                        "&user_ids=2002,2003");
+    EXPECT_EQ(lines[0],
+        "http POST https://game.invalid/neighborhoods?user_id=1001&iauth=***"
+        "&neighborhood_id=7%26command%3Dfind&command=get_neighborhood_info");
+    EXPECT_EQ(lines[1],
+        "http GET https://game.invalid/neighborhoods?user_id=1001&iauth=***"
+        "&neighborhood_ids=7,9%26x%3D1&command=find");
+    EXPECT_EQ(lines[2],
+        "http POST https://game.invalid/users?user_id=1001&iauth=***&command=get_users_info"
+        "&user_ids=2002,2003");
     EXPECT_EQ(lines[3], "http POST https://balancer.invalid/get_connections_info?user_id=1001&neighborhood_id=7");
     EXPECT_FALSE(logged("sample-iauth"));
 }
@@ -109,7 +112,8 @@ TEST_F(clan_requests, the_answer_comes_back_in_the_request)
 
     bool failed = false;
     play("http refuse /users");
-    send_get_users_info_command("2002", {}, [&](const vorn_net_param_scripting* answer) { failed = answer != nullptr; });
+    send_get_users_info_command(
+        "2002", {}, [&](const vorn_net_param_scripting* answer) { failed = answer != nullptr; });
     settle();
     EXPECT_TRUE(failed);
 }

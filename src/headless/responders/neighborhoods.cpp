@@ -69,7 +69,8 @@ name_map<std::string> fields_of(std::string_view text)
 name_map<std::string> query_of(const http_request& request)
 {
     const std::size_t mark = request.url.find('?');
-    return mark == std::string::npos ? name_map<std::string>{} : fields_of(std::string_view(request.url).substr(mark + 1));
+    return mark == std::string::npos ? name_map<std::string>{}
+                                     : fields_of(std::string_view(request.url).substr(mark + 1));
 }
 
 std::string field(const name_map<std::string>& fields, std::string_view name)
@@ -225,12 +226,13 @@ int max_users()
 
 state_node message(std::string_view code, json_value params)
 {
-    return response_from(json_value::object()
-            .set("country", json_value::object().set("messages",
-                                json_value::object().set("message",
-                                    json_value::array().push(json_value::object()
-                                            .set("code", code)
-                                            .set("$params", std::move(params))))))
+    return response_from(
+        json_value::object()
+            .set("country",
+                json_value::object().set("messages",
+                    json_value::object().set("message",
+                        json_value::array().push(
+                            json_value::object().set("code", code).set("$params", std::move(params))))))
             .view());
 }
 
@@ -252,13 +254,13 @@ state_node membership(json_view record)
     json_value joined(record);
     joined.set("users", std::move(users));
     const std::string id = record["id"].text();
-    return response_from(
-        json_value::object()
-            .set("country", json_value::object().set("neighborhoods",
-                                json_value::object()
-                                    .set("$text", json_value::array().push(std::move(joined)))
-                                    .set("$joined", id + ":" + std::to_string(game().get_server_time_sec()))))
-            .view());
+    return response_from(json_value::object()
+                             .set("country",
+                                 json_value::object().set("neighborhoods",
+                                     json_value::object()
+                                         .set("$text", json_value::array().push(std::move(joined)))
+                                         .set("$joined", id + ":" + std::to_string(game().get_server_time_sec()))))
+                             .view());
 }
 
 /// Why the clan cannot take the player, if it cannot: not found, full, closed to this way in, or the player has one.
@@ -312,8 +314,8 @@ state_node create(const wire_command&)
 
 void add_neighborhood_responders(fake_server& server)
 {
-    server.add_responder("neighborhood_join",
-        [](const wire_command& command) { return join(command, "neighborhood_join", 0); });
+    server.add_responder(
+        "neighborhood_join", [](const wire_command& command) { return join(command, "neighborhood_join", 0); });
     server.add_responder("neighborhood_send_join_request",
         [](const wire_command& command) { return join(command, "neighborhood_send_join_request", 1); });
     server.add_responder("neighborhood_accept_invite",

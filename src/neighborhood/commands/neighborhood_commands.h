@@ -6,7 +6,7 @@
 namespace city {
 class text_value;
 struct vorn_net_param_scripting;
-}
+} // namespace city
 namespace city::neighborhood {
 struct search_params;
 }
@@ -123,14 +123,14 @@ std::string get_friends_neighborhood_ids();
 /// A search without a name is not sent, nor is one while the clans are not ready; a friends-only search when no friend
 /// has a clan completes at once without an answer.
 void send_search_command(const search_params* params, http_handler on_complete = {}, http_handler on_error = {});
-void send_get_info_command(std::optional<std::string_view> neighborhood_id, http_handler on_complete = {},
-    http_handler on_error = {});
+void send_get_info_command(
+    std::optional<std::string_view> neighborhood_id, http_handler on_complete = {}, http_handler on_error = {});
 /// The ids joined by ",".
-void send_get_neighborhoods_infos_command(std::optional<std::string_view> neighborhood_ids,
-    http_handler on_complete = {}, http_handler on_error = {});
+void send_get_neighborhoods_infos_command(
+    std::optional<std::string_view> neighborhood_ids, http_handler on_complete = {}, http_handler on_error = {});
 /// The ids joined by ","; none, "" or "nil" sends nothing.
-void send_get_users_info_command(std::optional<std::string_view> user_ids, http_handler on_complete = {},
-    http_handler on_error = {});
+void send_get_users_info_command(
+    std::optional<std::string_view> user_ids, http_handler on_complete = {}, http_handler on_error = {});
 void get_chat_connection_data(
     const chat_connection_params& params, http_handler on_complete = {}, http_handler on_error = {});
 

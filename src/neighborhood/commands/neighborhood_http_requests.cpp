@@ -181,10 +181,10 @@ void send_get_neighborhoods_infos_command(
             on_error(nullptr);
         return;
     }
-    const std::string url = address(framework().backend_connection().game_server, "/neighborhoods",
-                                {{"user_id", user_id()}, {"iauth", iauth()}},
-                                "neighborhood_ids=" + encoded_id_list(*neighborhood_ids)) +
-                            "&command=find";
+    const std::string url =
+        address(framework().backend_connection().game_server, "/neighborhoods",
+            {{"user_id", user_id()}, {"iauth", iauth()}}, "neighborhood_ids=" + encoded_id_list(*neighborhood_ids)) +
+        "&command=find";
     create_get_request(url, std::nullopt, std::move(on_complete), std::move(on_error));
 }
 

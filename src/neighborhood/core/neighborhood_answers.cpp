@@ -1,6 +1,7 @@
 // What the server's answers do to the clans: the search results, the result messages of clan commands, the messages
 // about one room building, and keeping the chat connected.
 
+#include "core/string_extensions.h"
 #include "engine/engine.h"
 #include "engine/game_controller.h"
 #include "engine/log.h"
@@ -10,9 +11,9 @@
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_config.h"
 #include "engine/platform/http.h"
-#include "engine/scene/scriptable_game_object.h"
 #include "engine/platform/networks.h"
 #include "engine/platform/strings.h"
+#include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
 #include "engine/ui/message_queue.h"
@@ -25,7 +26,6 @@
 #include "neighborhood/services/emblem_service.h"
 #include "neighborhood/services/quests_services.h"
 #include "neighborhood/services/room_services.h"
-#include "core/string_extensions.h"
 #include "support/text.h"
 
 namespace city::neighborhood {

@@ -58,12 +58,8 @@ const received_request* neighborhood_manager::get_invite_request(std::string_vie
 
 void neighborhood_manager::accept_invite_request(std::string_view neighborhood_id) const
 {
-    const received_request* request = get_invite_request(neighborhood_id);
-    if (!request) {
-        vrblog("neighborhood", "can't accept request to {}", neighborhood_id);
-        return;
-    }
-    framework().requests().accept(std::string(request->id));
+    if (const received_request* request = get_invite_request(neighborhood_id))
+        framework().requests().accept(std::string(request->id));
 }
 
 // Asking a member back.
@@ -205,8 +201,8 @@ void neighborhood_manager::invoke_offline_gifts_checker(const vorn_scriptable_ch
         return;
     }
     const bool is_ready = vorn_scriptable_checker::check_bit(mask, vorn_initial_xml_complete) &&
-                          vorn_scriptable_checker::check_bit(mask, vorn_friends_merge_complete) &&
-                          vorn_scriptable_checker::check_bit(mask, vorn_friends_event_query_complete);
+        vorn_scriptable_checker::check_bit(mask, vorn_friends_merge_complete) &&
+        vorn_scriptable_checker::check_bit(mask, vorn_friends_event_query_complete);
     if (!is_ready || !has_offline_gifts())
         return;
     const window gifts =
@@ -247,19 +243,19 @@ void neighborhood_manager::create_emblem(
         build_emblem_widget(cached.get(), parent);
         return;
     }
-    send_request_neighborhood_info(
-        id,
-        guard([this, id, parent, on_error](const vorn_net_param_scripting* answer) {
-            if (processing_result_request_neighborhood_info(answer, id) == success) {
-                const shared_neighborhood fetched = get_neighborhood_info(id, true);
-                build_emblem_widget(fetched.get(), parent);
-            } else if (on_error) {
-                on_error();
-            } else {
-                build_emblem_widget(nullptr, parent);
-            }
-        }),
-        [](const vorn_net_param_scripting*) { vrblog("neighborhood", "[create_emblem] the information request failed"); });
+    send_request_neighborhood_info(id, guard([this, id, parent, on_error](const vorn_net_param_scripting* answer) {
+        if (processing_result_request_neighborhood_info(answer, id) == success) {
+            const shared_neighborhood fetched = get_neighborhood_info(id, true);
+            build_emblem_widget(fetched.get(), parent);
+        } else if (on_error) {
+            on_error();
+        } else {
+            build_emblem_widget(nullptr, parent);
+        }
+    }),
+        [](const vorn_net_param_scripting*) {
+            vrblog("neighborhood", "[create_emblem] the information request failed");
+        });
 }
 
 void neighborhood_manager::create_emblem_and_change_cell(
@@ -316,8 +312,7 @@ void neighborhood_manager::request_neighborhood_info(
     }
     const dialog_callbacks outcomes{
         .error_callback = on_error, .get_info_success_callback = on_success, .get_info_error_callback = on_error};
-    send_request_neighborhood_info(
-        neighborhood_id,
+    send_request_neighborhood_info(neighborhood_id,
         guard([this, id = std::string(neighborhood_id), outcomes](const vorn_net_param_scripting* answer) {
             request_neighborhood_info_complete_callback(answer, id, outcomes);
         }),
@@ -333,11 +328,9 @@ void neighborhood_manager::request_neighborhoods_infos(
 {
     const dialog_callbacks outcomes{
         .error_callback = on_error, .get_info_success_callback = on_success, .get_info_error_callback = on_error};
-    send_request_neighborhoods_infos(
-        neighborhood_ids,
-        guard([this, outcomes](const vorn_net_param_scripting* answer) {
-            request_neighborhoods_infos_complete_callback(answer, outcomes);
-        }),
+    send_request_neighborhoods_infos(neighborhood_ids, guard([this, outcomes](const vorn_net_param_scripting* answer) {
+        request_neighborhoods_infos_complete_callback(answer, outcomes);
+    }),
         [on_error](const vorn_net_param_scripting*) {
             vrblog("neighborhood", "[request_neighborhoods_infos] the information request failed");
             call_if_set(on_error);

@@ -276,12 +276,14 @@ public:
     void accept_invite_request(std::string_view neighborhood_id) const;
     /// Asks an inactive member to come back.
     void send_afk_request(std::string_view user_id, callback on_complete = {}, callback on_error = {}) const;
-    void send_request(std::string_view request_name, std::string_view neighborhood_id, std::string_view friend_id) const;
+    void send_request(
+        std::string_view request_name, std::string_view neighborhood_id, std::string_view friend_id) const;
     bool can_send_join_request(std::string_view neighborhood_id) const;
     bool can_send_return_friend_request(std::string_view neighborhood_id, std::string_view friend_id) const;
     bool can_send_invite_friend_request(std::string_view friend_id) const;
     /// The description at hand, else the default one; `on_update` runs whenever it is ready or updated.
-    player_info get_player_info(std::string_view user_id, callback on_update = {}, bool need_profile_update = false) const;
+    player_info get_player_info(
+        std::string_view user_id, callback on_update = {}, bool need_profile_update = false) const;
     void get_players_array_info(const std::vector<std::string>& ids,
         std::function<void(const name_map<const player_info*>& infos)> on_update = {},
         bool need_profile_update = false) const;
@@ -295,7 +297,8 @@ public:
     void build_emblem_widget(const neighborhood_info* record, const widget& parent) const;
     void request_neighborhood_info(std::string_view neighborhood_id, callback on_success = {}, callback on_error = {});
     /// The ids joined by ",".
-    void request_neighborhoods_infos(std::string_view neighborhood_ids, callback on_success = {}, callback on_error = {});
+    void request_neighborhoods_infos(
+        std::string_view neighborhood_ids, callback on_success = {}, callback on_error = {});
 
     // Membership actions. A refused precondition calls the error callback and sends nothing.
 
@@ -309,8 +312,8 @@ public:
     void leave_neighborhood(callback on_complete = {}, callback on_error = {}) const;
     /// Acknowledges that the player was removed from the clan.
     void accept_kick(callback on_complete = {}, callback on_error = {}) const;
-    void change_role(std::string_view member_id, std::optional<int> role, callback on_complete = {},
-        callback on_error = {}) const;
+    void change_role(
+        std::string_view member_id, std::optional<int> role, callback on_complete = {}, callback on_error = {}) const;
     void kick_user(std::string_view member_id, callback on_complete = {}, callback on_error = {}) const;
     /// The user ids joined by ",".
     void fetch_friends(

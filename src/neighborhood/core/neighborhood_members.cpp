@@ -309,12 +309,10 @@ void neighborhood_manager::show_neighborhood(
     }
     const dialog_callbacks handed = callbacks ? *callbacks : dialog_callbacks{};
     m_request_neighborhood_info_pending = true;
-    send_request_neighborhood_info(
-        id,
-        guard([this, id, handed](const vorn_net_param_scripting* answer) {
-            request_neighborhood_info_complete_callback(answer, id, handed);
-            m_request_neighborhood_info_pending = false;
-        }),
+    send_request_neighborhood_info(id, guard([this, id, handed](const vorn_net_param_scripting* answer) {
+        request_neighborhood_info_complete_callback(answer, id, handed);
+        m_request_neighborhood_info_pending = false;
+    }),
         guard([this, handed](const vorn_net_param_scripting*) {
             vrblog("neighborhood", "[show_neighborhood] the information request failed");
             call_if_set(handed.error_callback);
@@ -352,7 +350,8 @@ void neighborhood_manager::show_ui_neighborhood()
         created.do_modal();
         return;
     }
-    dialog_callbacks callbacks{.get_info_error_callback = [] { neighborhood_utils::show_neighborhood_not_found_msgbox(); }};
+    dialog_callbacks callbacks{
+        .get_info_error_callback = [] { neighborhood_utils::show_neighborhood_not_found_msgbox(); }};
     show_neighborhood(m_current_field_neighborhood_id.value_or(""), &callbacks);
 }
 
@@ -383,13 +382,14 @@ json_value neighborhood_manager::format_http_request_neighborhoods_users(json_vi
         const json_view id = member["id"];
         if (!id)
             continue;
-        json_value formatted = json_value::object()
-                                   .set("id", id.text())
-                                   .set("role", member["role"].small(neighborhood::member))
-                                   .set("level", member["level"].small())
-                                   .set("mr_this_week", member["mr_this_week"].integer())
-                                   .set("exp_this_week", member["exp_this_week"].integer())
-                                   .set("cn_info", member["cn_info"] ? json_value(member["cn_info"]) : json_value::object());
+        json_value formatted =
+            json_value::object()
+                .set("id", id.text())
+                .set("role", member["role"].small(neighborhood::member))
+                .set("level", member["level"].small())
+                .set("mr_this_week", member["mr_this_week"].integer())
+                .set("exp_this_week", member["exp_this_week"].integer())
+                .set("cn_info", member["cn_info"] ? json_value(member["cn_info"]) : json_value::object());
         if (member["active"])
             formatted.set("active", json_value(member["active"]));
         users.set(id.text(), std::move(formatted));

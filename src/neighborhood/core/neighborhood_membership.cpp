@@ -32,12 +32,11 @@ void neighborhood_manager::change_neighborhood(
     if (!has_own_neighborhood() || !record)
         return refuse(on_error);
     const neighborhood_patch changed = *record;
-    neighborhood_commands::send_change_command(record,
-        guard([this, changed, on_complete = std::move(on_complete)] {
-            m_cache.try_update_cached_neighborhood_info(changed);
-            on_update_neighborhood_info();
-            call_if_set(on_complete);
-        }),
+    neighborhood_commands::send_change_command(record, guard([this, changed, on_complete = std::move(on_complete)] {
+        m_cache.try_update_cached_neighborhood_info(changed);
+        on_update_neighborhood_info();
+        call_if_set(on_complete);
+    }),
         std::move(on_error));
 }
 
@@ -55,8 +54,7 @@ void neighborhood_manager::search_neighborhood(const search_params& params, call
     } else {
         m_cache.remove_search_cache_info(&params);
     }
-    neighborhood_commands::send_search_command(
-        &params,
+    neighborhood_commands::send_search_command(&params,
         guard([this, params, finish](const vorn_net_param_scripting* answer) {
             std::vector<std::string> ids;
             if (answer)
@@ -220,7 +218,8 @@ void neighborhood_manager::send_reject_join_request(
         *m_own_neighborhood_id, user_id, std::move(on_success), std::move(on_error));
 }
 
-void neighborhood_manager::accept_invite(std::string_view neighborhood_id, callback on_complete, callback on_error) const
+void neighborhood_manager::accept_invite(
+    std::string_view neighborhood_id, callback on_complete, callback on_error) const
 {
     if (has_own_neighborhood()) {
         errlog("[neighborhood_manager:accept_invite] the player is in a neighborhood already");
@@ -229,7 +228,8 @@ void neighborhood_manager::accept_invite(std::string_view neighborhood_id, callb
     neighborhood_commands::send_accept_invite_command(neighborhood_id, std::move(on_complete), std::move(on_error));
 }
 
-void neighborhood_manager::reject_invite(std::string_view neighborhood_id, callback on_complete, callback on_error) const
+void neighborhood_manager::reject_invite(
+    std::string_view neighborhood_id, callback on_complete, callback on_error) const
 {
     neighborhood_commands::send_reject_invite_command(neighborhood_id, std::move(on_complete), std::move(on_error));
 }
