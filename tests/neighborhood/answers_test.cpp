@@ -252,7 +252,7 @@ TEST_F(clan_answers, a_member_who_joins_is_added_and_fetched)
     mark();
     manager().user_joined("3003", 15);
     settle();
-    const neighborhood_user& joined = manager().get_own_neighborhood().users.at("3003");
+    const neighborhood_user joined = manager().get_own_neighborhood().users.at("3003");
     EXPECT_EQ(joined.level, 0) << "no description is at hand";
     EXPECT_EQ(joined.role, member);
     EXPECT_EQ(joined.active, true);

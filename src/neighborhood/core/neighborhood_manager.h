@@ -388,6 +388,7 @@ private:
     // The information answers and the clan windows.
     static json_value format_http_request_neighborhoods_users(json_view raw);
     void on_foreign_neighborhood_info_updated();
+    void forget_own_membership_in_state();
     void register_checkers(engine& host);
     void invoke_offline_gifts_checker(const vorn_scriptable_checker* checker, unsigned mask);
     void invoke_offline_exp_checker(const vorn_scriptable_checker* checker, unsigned mask);
