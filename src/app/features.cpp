@@ -4,9 +4,11 @@
 #include "competitions/register.h"
 #include "core/register.h"
 #include "craft/register.h"
+#include "marketplace/register.h"
 #include "military/register.h"
 #include "neighborhood/register.h"
 #include "startup/register.h"
+#include "transport/register.h"
 #include "ui_common/register.h"
 
 namespace city {
@@ -21,6 +23,8 @@ void register_features(engine& host)
     register_military(host);
     register_neighborhood(host);
     register_startup(host);
+    register_marketplace(host);
+    register_transport(host);
 }
 
 } // namespace city

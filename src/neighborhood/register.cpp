@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/module.h"
 #include "engine/ui/dialogs.h"
+#include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 
 namespace city {
@@ -67,6 +68,9 @@ void register_neighborhood(engine& host)
     auto& manager = host.add_component<neighborhood_manager>();
     manager.on_init_script(host);
     host.modules().start(manager, neighborhood_manager::name);
+    local_checks::register_material_commands();
+    local_checks::register_membership_commands();
+    local_checks::register_room_item_commands();
     add_openers(host, manager);
 }
 

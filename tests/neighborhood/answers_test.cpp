@@ -1,8 +1,8 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/neighborhood/clans_buildsite.h"
 #include "engine/platform/friends.h"
 #include "engine/platform/http.h"
-#include "engine/scene/object_classes.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/message_checkers.h"
 #include "engine/ui/message_queue.h"
@@ -12,7 +12,7 @@
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/records/chat_records.h"
 #include "neighborhood/services/emblem_service.h"
-#include "neighborhood/services/room_services.h"
+#include "neighborhood/services/quests_services.h"
 
 namespace city::neighborhood {
 namespace {
@@ -24,15 +24,22 @@ struct test_clan_window final : dialog, ui_neighborhood_params, neighborhood_win
 };
 
 struct test_gifts_window final : dialog, ui_neighborhood_offline_gifts_params {};
+struct test_level_up_window final : dialog {};
 
-/// A staged building of the room whose current stage is "stage_2".
-struct test_stage final : scriptable_game_object, clans_buildsite {
-    std::string get_replaces() const override { return "stage_2"; }
-    void del_local_material(std::optional<std::string> replaces, std::optional<object_type_id> material_id,
-        std::optional<std::int64_t> quantity) override
+/// Order slots of which only "2002" holds one with time left.
+struct test_order_slots final : order_slots_service {
+    order_slot* get_order_by_item_and_index(std::string_view, std::int64_t, std::int64_t, bool) override
     {
-        trace("del_local_material {} {} {}", replaces.value_or("-"), material_id.value_or(0), quantity.value_or(0));
+        return nullptr;
     }
+    void set_order_panding_state(std::string_view kind, bool state) override
+    {
+        trace("order_pending {} {}", kind, state);
+    }
+    void reset_orders_pending_state() override {}
+    bool check_need_update_field_on_user_leaved(std::string_view user_id) const override { return user_id == "2002"; }
+    void on_notify(const notification&) override {}
+    void parse_game_state(const state_node&, bool) override {}
 };
 
 struct test_emblems final : emblem_model_service {
@@ -63,7 +70,6 @@ protected:
     {
         framework().modules().add<test_clan_window>(ui_neighborhood_dlg);
         framework().modules().add<test_gifts_window>(ui_neighborhood_offline_gifts_dlg);
-        framework().object_classes().add_kind<test_stage>("vorn_clans_buildsite_base", "vorn_building_base");
         framework().plug_in<emblem_model_service>(&m_emblems);
         play("include ../../scenarios/neighborhood/clan7.steps");
     }
@@ -123,26 +129,27 @@ TEST_F(clan_answers, an_empty_answer_empties_the_result_and_is_not_kept)
 TEST_F(clan_answers, refused_materials_go_back_to_the_storage_under_one_box)
 {
     play(R"(
-        type test_stage {"type_id": 9500, "kind": "vorn_clans_buildsite_base", "description": "Stage"}
-        place test_stage id=9600 x=2 y=2
+        place clan_tower_1 id=9600 x=2 y=2 replaces=stage_2
         set barn clan_brick 1
     )");
+    vorn_clans_buildsite_base& stage = *as_clans_buildsite(*find_object(9600));
+    stage.add_local_material("stage_2", 9001, 3);
+    mark();
     const std::string refused = "[{&quot;code&quot;: &quot;nd_room_cant_apply_material&quot;, &quot;material_id&quot;: "
                                 "9001, &quot;quantity&quot;: 2, &quot;replaces&quot;: &quot;stage_1&quot;}";
-    game_object& stage = *find_object(9600);
-    EXPECT_TRUE(manager().process_object_messages(refused + "]", stage)) << "another stage's material";
+    EXPECT_TRUE(manager().process_object_messages(refused + "]", stage.native())) << "another stage's material";
     EXPECT_FALSE(field().process_object_messages(refused +
             R"(, {"code": "nd_room_return_materials_on_apply_all",
-        "ret_materials": [9001, 9002, 4242], "ret_quantites": [1, 3, 5], "replaces": "stage_2"},
-        {"code": "nd_cant_unlock_buildsite"}])",
-        stage));
+        "ret_materials": [9001, 9002, 4242], "ret_quantites": [1, 3, 5], "replaces": "stage_2", "material_id": 9001,
+        "quantity": 1}, {"code": "nd_cant_unlock_buildsite"}])",
+        stage.native()));
     settle();
     EXPECT_EQ(game().get_barn_items_count_by_type_name("clan_brick"), 6);
     EXPECT_EQ(game().get_barn_items_count_by_type_name("clan_beam"), 3);
-    EXPECT_EQ(traced("del_local_material").size(), 4U);
-    EXPECT_EQ(traced("del_local_material - 0 0").size(), 1U) << "what an entry lacks is passed as absent";
+    EXPECT_EQ(stage.get_local_material("stage_2", 9001), 2) << "the entry of the current stage is forgotten";
+    EXPECT_EQ(traced("opened").size(), 2U) << "one box for the materials, one for the unlock";
     EXPECT_TRUE(logged("unlock_buildsite rejected by server"));
-    EXPECT_TRUE(manager().process_object_messages("not json", stage));
+    EXPECT_TRUE(manager().process_object_messages("not json", stage.native()));
 }
 
 TEST_F(clan_answers, room_items_that_were_not_created_leave_the_field)
@@ -154,8 +161,8 @@ TEST_F(clan_answers, room_items_that_were_not_created_leave_the_field)
         response {"country": {"messages": {"message": [{"code": "nd_room_item_not_created", "x_coord": 4, "y_coord": 12},
           {"code": "nd_room_item_not_created", "x_coord": "", "y_coord": 12},
           {"code": "nd_room_item_not_created", "x_coord": 8, "y_coord": 8}]}}}
-        expect trace clear_extra_roads
-        expect not trace clear_extra_roads
+        expect trace extra_roads_cleared
+        expect not trace extra_roads_cleared
     )");
     EXPECT_EQ(find_object(9601), nullptr);
     EXPECT_NE(find_object(9602), nullptr);
@@ -230,6 +237,36 @@ TEST_F(clan_answers, a_list_of_clans_merges_into_the_cache_and_is_announced_once
     vorn_net_param_scripting gone = answer(R"({"error": "gone", "error_code": "neighborhood_not_found"})");
     EXPECT_EQ(manager().processing_result_request_neighborhoods_infos(&gone), "error_info");
     EXPECT_TRUE(manager().get_neighborhood_info("40", true)) << "the answer does not say which is gone";
+}
+
+TEST_F(clan_answers, a_member_who_held_an_order_slot_makes_the_room_update_when_they_leave)
+{
+    test_order_slots slots;
+    framework().plug_in<order_slots_service>(&slots);
+    manager().on_friend_removed("2002", "7", 1'700'000'123'456);
+    settle();
+    EXPECT_TRUE(traced("sent update_room").empty()) << "outside the room";
+    play("set room 200");
+    manager().on_friend_removed("3003", "7");
+    manager().on_friend_removed("2002", "7", 1'700'000'123'456);
+    play("wait 3s");
+    EXPECT_EQ(traced("sent update_room").size(), 1U);
+    framework().plug_in<order_slots_service>(nullptr);
+}
+
+TEST_F(clan_answers, the_level_up_check_runs_once_the_initial_state_is_in)
+{
+    framework().modules().add<test_level_up_window>(ui_neighborhood_level_up_dlg);
+    play(R"(state {"country": {"neighborhood_exps": "7:90"}})");
+    const vorn_scriptable_checker* checker = framework().checkers().find_checker("offline_exp_checker");
+    ASSERT_TRUE(checker);
+    mark();
+    checker->invoke(vorn_friends_merge_complete);
+    settle();
+    EXPECT_TRUE(traced("notified neighborhood_manager on_neighborhood_lvl_changed").empty());
+    checker->invoke(vorn_initial_xml_complete);
+    settle();
+    EXPECT_EQ(traced("notified neighborhood_manager on_neighborhood_lvl_changed").size(), 1U);
 }
 
 TEST_F(clan_answers, a_visit_from_the_clans_room_goes_to_the_main_city)
@@ -381,7 +418,6 @@ TEST_F(clan_answers, the_gifts_window_waits_for_all_three_start_up_milestones)
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->data, (std::vector<offline_gift>{{"2002", 9001, 2}}));
     EXPECT_TRUE(held.empty()) << "the manager's list itself was emptied";
-    ASSERT_TRUE(framework().checkers().find_checker("offline_exp_checker"));
 }
 
 TEST_F(clan_answers, the_headquarters_shows_the_drawings_of_the_clans_level)

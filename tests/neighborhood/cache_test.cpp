@@ -22,7 +22,10 @@ protected:
 
 TEST_F(clan_cache, a_partial_record_needs_an_update_before_a_plain_read_shows_it)
 {
-    EXPECT_EQ(cache.try_update_cached_neighborhood_info(clan("5", 10), false), false) << "a first caching";
+    neighborhood_info with_members = clan("5", 10);
+    with_members.users["1"] = {.id = "1"};
+    EXPECT_EQ(cache.try_update_cached_neighborhood_info(with_members, false), false) << "a first caching";
+    EXPECT_EQ(cache.try_get_cached_neighborhood_info("5", true)->users.size(), 1U) << "a new clan keeps its members";
     EXPECT_FALSE(cache.try_get_cached_neighborhood_info("5"));
     EXPECT_TRUE(cache.try_get_cached_neighborhood_info("5", true));
 

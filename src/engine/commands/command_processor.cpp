@@ -190,7 +190,8 @@ void command_processor::add_additional_params(vorn_command& command) const
     if (!hooks.add_command_additional_param)
         return;
     run_hook("command additional params", [&] {
-        for (const auto& [name, value] : hooks.add_command_additional_param(command).all())
+        const command_params offered = hooks.add_command_additional_param(command);
+        for (const auto& [name, value] : offered.all())
             if (!command.get_params().find(name))
                 command.add_param(name, value);
     });

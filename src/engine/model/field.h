@@ -65,7 +65,13 @@ public:
     /// Frees what has left the field.
     void end_turn() { m_retired.clear(); }
 
-    /// Drops the roads that the field laid out by itself around buildings. Traced as "clear_extra_roads".
+    /// When the server last changed a shared field, such as a clan's room, as its text; empty when never. A state's
+    /// field node gives it in "updated_at".
+    const std::string& get_room_updated_at() const { return m_room_updated_at; }
+    void set_room_updated_at(std::string time) { m_room_updated_at = std::move(time); }
+    /// The field has not yet been updated at that time: it is later than the last update, or no update is known.
+    bool check_field_updated_at_time(std::string_view time) const;
+    /// Takes away the roads that the player laid out beside the server's. Traced as "extra_roads_cleared".
     void clear_extra_roads() const;
 
     /// Hides the animated material statuses over the buildings.
@@ -115,6 +121,7 @@ private:
     std::set<object_id> m_due;
 
     std::set<object_id> m_changed;
+    std::string m_room_updated_at;
     std::vector<std::function<void(object_id)>> m_change_listeners;
 };
 

@@ -107,6 +107,11 @@ state_node state_service::save()
     return state;
 }
 
+void state_service::save_game()
+{
+    trace("save_game");
+}
+
 void state_service::mark_changed(bool is_field_changed)
 {
     m_is_state_changed = true;

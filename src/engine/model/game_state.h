@@ -35,6 +35,8 @@ public:
     void apply_response(const state_node& response);
     /// A full state that `load` reads back, with its times relative to now.
     state_node save();
+    /// Asks the engine to store the game now; traced as "save_game".
+    void save_game();
 
     /// Changes are gathered, so that several commands of one turn make one round of notifications.
     void mark_changed(bool is_field_changed);

@@ -183,6 +183,30 @@ const cost_algorithm* object_info_provider::get_cost_algorithm(std::string_view 
     return algorithms ? find_in(algorithms->by_action, action) : nullptr;
 }
 
+object_info_provider::info_list object_info_provider::infos_where(
+    const std::function<bool(const object_info&)>& test) const
+{
+    info_list found;
+    for (const object_info& info : m_infos) {
+        const auto listed = m_by_name.find(info.type_name);
+        if (test(info) && listed != m_by_name.end() && listed->second == &info)
+            found.push_back(&info);
+    }
+    return found;
+}
+
+object_info_provider::info_list object_info_provider::get_object_info_by_superclass(
+    std::string_view superclass_name) const
+{
+    return infos_where([&](const object_info& info) { return info.superclass_name == superclass_name; });
+}
+
+object_info_provider::info_list object_info_provider::get_object_info_by_shop_department(
+    std::string_view shop_department) const
+{
+    return infos_where([&](const object_info& info) { return info.shop_department == shop_department; });
+}
+
 std::vector<std::string> object_info_provider::get_mechanics_info_images(std::string_view mechanics) const
 {
     const with_facets* images = find_config("mechanics_info_images");

@@ -68,6 +68,9 @@ void rooms_api_service::on_arrival(std::int64_t serial, std::optional<state_node
         if (game_object* object = find_object(done.activate_object))
             framework().scene_view().select_object(*object);
     run_hook("travel completion", [&] { call_if_set(done.on_complete); });
+    const bool is_plain_visit = !done.on_complete && !done.on_error && !game().is_own_field();
+    if (is_plain_visit)
+        framework().notify_center().fire_event(friend_visit_completed, call_sync);
 }
 
 void rooms_api_service::show_need_connect_message(bool can_retry)

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/model/state_node.h"
+#include "engine/notifications.h"
 
 namespace city {
+
+/// After a visit to another player's field that was started without callbacks of its own has arrived.
+constexpr event_name friend_visit_completed{"rooms_api", "friend_visit_completed"};
 
 /// Where a travel goes: whose field, which room, and for the clans' shared room the clan whose field it is.
 struct travel_destination {

@@ -316,7 +316,12 @@ void register_engine_dialogs(engine& host)
     host.modules().add<storage_dlg>(storage_tag);
     for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, shop_tag, barn_tag, registration_tag,
              enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag})
-        host.modules().add<placeholder_dlg>(name);
+        register_placeholder_dialog(host, name);
+}
+
+void register_placeholder_dialog(engine& host, std::string_view name)
+{
+    host.modules().add<placeholder_dlg>(name);
 }
 
 } // namespace city

@@ -64,6 +64,8 @@ public:
     window show_confirm_sell_barn_item_dlg(std::string_view type_name, callback on_confirm);
     /// Tagged "not_enough_bucks_dlg", with the label "currency" ("coins" or "gold").
     window show_show_not_enough_bucks_dialog(shop_result kind);
+    /// The same for coins.
+    window show_not_enough_coins_dialog() { return show_show_not_enough_bucks_dialog(shop_result_need_more_coins); }
     /// Whether the player has the price in the currency that the kind names. When not, that dialog is shown.
     bool check_enough_bucks(shop_result kind, amount price);
     /// Tagged "not_enough_gold_dlg", with the label "price".
@@ -110,5 +112,8 @@ private:
 };
 
 void register_engine_dialogs(engine& host);
+/// A window of the native game that the stand-in only opens: its layout has its name, and its labels say what it was
+/// opened for.
+void register_placeholder_dialog(engine& host, std::string_view name);
 
 } // namespace city

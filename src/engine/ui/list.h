@@ -35,14 +35,21 @@ public:
     /// The strip at its end in which cells fade out; the list scrolls that much further.
     double bottom_fade() const;
     self set_enable_horizontal_scroll(bool enabled) const;
+    /// Cells side by side in each line: the columns of a table, the rows of a spinboard.
+    int column_quantity() const;
+    self set_column_quantity(int count) const;
+    /// Runs when the player starts to drag the list.
+    self set_pre_scroll_begin_callback(callback on_begin) const;
 
     vector2 scroll_pos() const;
     self set_scroll_pos(vector2 pos) const;
     self scroll_to_top() const { return set_scroll_pos({}); }
     self center_on_cell(int index) const;
-    /// From 0. A page beyond either end is that end.
+    /// From 0. A page beyond either end is that end; a fraction scrolls that part of a page further.
     int active_page() const;
-    self set_active_page(int page) const;
+    self set_active_page(double page) const;
+    /// The cells that stand across the list in one line.
+    int rows_count() const;
 };
 
 /// A weak handle to a "lumo_pager", the row of dots under a list. A tap on it turns to the next page, then the first.

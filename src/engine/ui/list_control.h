@@ -12,6 +12,11 @@ public:
     explicit list_control(bool is_horizontal) : m_is_horizontal(is_horizontal) {}
 
     bool can_scroll_horizontally = true;
+    /// Runs when the player starts to drag the list.
+    callback on_pre_scroll_begin;
+
+    int rows() const { return m_rows; }
+    void set_rows(int rows) { m_is_stale |= std::exchange(m_rows, std::max(rows, 1)) != std::max(rows, 1); }
 
     void set_delegate(list_delegate delegate);
     void rebuild();
@@ -33,7 +38,8 @@ public:
 
     int page_count() const;
     int current_page() const;
-    void go_to_page(int page) { scroll_to(page * line_step() * visible_count()); }
+    void go_to_page(double page) { scroll_to(page * line_step() * visible_count()); }
+    int rows_count() const { return m_rows; }
     void turn_page();
 
     void configure(json_view description) override;

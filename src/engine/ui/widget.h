@@ -163,6 +163,7 @@ public:
     bool is_pressed() const;
     self set_is_pressed(bool pressed) const;
     self set_is_pulse(bool pulse) const;
+    std::string pressed_image() const;
     self set_pressed_image(std::string_view name) const;
     self set_hit_image(std::string_view name) const;
     self set_hit_zone_only_image(bool only_image) const;

@@ -79,6 +79,7 @@ lumo_substrate_color_type widget::color_type() const { return read(*this, &widge
 widget_transform widget::transform() const { return read(*this, &widget_properties::transform); }
 bool widget::is_pressed() const { return read(*this, &widget_properties::is_pressed); }
 std::string widget::image_name() const { return read(*this, &widget_properties::image_name); }
+std::string widget::pressed_image() const { return read(*this, &widget_properties::pressed_image); }
 std::string widget::texture_name() const { return read(*this, &widget_properties::texture_name); }
 city_theme_button_type widget::button_type() const { return read(*this, &widget_properties::button_type); }
 font_info widget::font() const { return read(*this, &widget_properties::font); }

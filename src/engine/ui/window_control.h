@@ -13,6 +13,7 @@ public:
     struct tab {
         std::string page_name;
         widget button;
+        int style = 0;
     };
 
     struct frame_style {
@@ -39,7 +40,7 @@ public:
     void show(bool modal);
     void request_close();
     bool takes_input();
-    void add_tab(std::string_view caption, std::string_view page_name);
+    void add_tab(std::string_view caption, std::string_view page_name, int tab_style = 0);
     void activate_tab(int index);
 
     void update(millis tick) override;

@@ -71,6 +71,7 @@ private:
     bool m_is_clear = false;
     widget m_touched;
     std::vector<widget> m_touched_hosts; ///< Innermost first.
+    bool m_is_dragging = false;
 };
 
 /// Short for `framework().windows().desktop()`.

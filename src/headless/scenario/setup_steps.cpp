@@ -148,8 +148,10 @@ void set_setting(scenario_player&, step_arguments& arguments)
         settings.gold_warning_enabled = arguments.flag();
     else if (arguments.accept("post_to_wall_enabled"))
         settings.post_to_wall_enabled = arguments.flag();
+    else if (arguments.accept("priority_friends_name"))
+        settings.priority_friends_name = arguments.flag();
     else
-        fail("the settings are gold_warning_enabled and post_to_wall_enabled");
+        fail("the settings are gold_warning_enabled, post_to_wall_enabled and priority_friends_name");
 }
 
 void set_seed(scenario_player&, step_arguments& arguments)

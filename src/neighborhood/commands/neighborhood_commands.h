@@ -52,9 +52,9 @@ void send_reject_invite_command(std::string_view neighborhood_id, callback on_co
 /// An empty list sends nothing and calls nothing; a missing one calls the error callback.
 void send_fetch_friends_command(std::string_view neighborhood_id, std::optional<std::string_view> friend_ids,
     callback on_complete = {}, callback on_error = {});
-/// True when the command was scheduled.
+/// True when the command was scheduled. The timeout is in seconds and may have a fraction.
 bool create_neighborhood_send_return_friend_request_cmd(std::string_view member_id, std::string_view neighborhood_id,
-    std::int64_t timeout, callback on_complete = {}, callback on_error = {});
+    double timeout, callback on_complete = {}, callback on_error = {});
 void neighborhood_level_up_command(std::string_view own_neighborhood_id, std::optional<amount> own_neighborhood_exp,
     callback on_complete = {}, callback on_error = {});
 

@@ -9,11 +9,11 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
+#include "engine/neighborhood/clans_buildsite.h"
 #include "engine/neighborhood/clans_config.h"
 #include "engine/platform/http.h"
 #include "engine/platform/networks.h"
 #include "engine/platform/strings.h"
-#include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
 #include "engine/ui/message_queue.h"
@@ -35,8 +35,6 @@ constexpr std::string_view remove_user_tag = "remove_user_from_neighborhood";
 constexpr std::int64_t join_request_life = 86400; ///< Seconds.
 constexpr std::string_view join_request_name = "neighborhood_join_request";
 constexpr std::string_view order_quest_type = "generated_quest_order";
-constexpr std::string_view clans_buildsite_base = "vorn_clans_buildsite_base";
-constexpr std::string_view clans_buildsite_cycled = "vorn_clans_buildsite_cycled";
 
 /// The send-material error's red.
 constexpr rgba error_red{232.0 / 255, 25.0 / 255, 5.0 / 255, 1};
@@ -68,11 +66,6 @@ std::optional<json_value> params_of(const state_node* message)
 std::optional<std::string> text_of(json_view value)
 {
     return value ? value.as_text() : std::nullopt;
-}
-
-bool is_clans_buildsite(const game_object& object)
-{
-    return object.is_object_type(clans_buildsite_base) || object.is_object_type(clans_buildsite_cycled);
 }
 
 /// The material goes back to the storage; nothing for a type that is not known or a quantity that is missing.
@@ -320,11 +313,7 @@ void neighborhood_manager::on_leave_message(json_view params)
     if (!params["error"] && params["neighborhood_id"]) {
         clean_own_neighborhood();
         close_show_neighborhood_dlg();
-        if (chat_service* chat_manager = chat()) {
-            chat_manager->reset_unread_common_messages(false);
-            chat_manager->reset_unread_notification_messages(false);
-            chat_manager->reset_unread_managment_messages(false);
-        }
+        reset_messages();
         if (generated_quests_service* quests = generated_quests())
             quests->reset();
         framework().hud().update_chat_counter_label();
@@ -378,8 +367,8 @@ void neighborhood_manager::show_commit_material_error(object_type_id item_id, am
 
 void neighborhood_manager::add_sent_join_request(std::string_view neighborhood_id, std::int64_t server_time) const
 {
-    game().add_sent_game_request(
-        {std::string(join_request_name), std::string(neighborhood_id), "", server_time + join_request_life});
+    game().add_sent_game_request({std::string(join_request_name), std::string(neighborhood_id), "",
+        static_cast<double>(server_time + join_request_life)});
 }
 
 void neighborhood_manager::parse_orders_response(const state_node& message) const
@@ -414,7 +403,7 @@ void neighborhood_manager::clean_own_neighborhood()
         return;
     m_current_field_neighborhood_id.reset();
     m_lvl_ups_viewed.clear();
-    m_last_local_lvl_up_info.clear();
+    m_last_local_lvl_up_info = {};
 }
 
 void neighborhood_manager::update_unique_emblems(const std::optional<unique_emblems>& emblems) const
@@ -438,9 +427,9 @@ bool neighborhood_manager::process_object_messages(std::string_view messages, ga
     const std::optional<json_value> parsed = json_value::parse(replace_all(messages, "&quot;", "\""));
     bool result = true;
     bool is_box_shown = false;
-    auto* buildsite = is_clans_buildsite(object) ? dynamic_cast<clans_buildsite*>(&object.scripting_object()) : nullptr;
+    vorn_clans_buildsite_base* buildsite = as_clans_buildsite(object);
     const auto concerns_current_stage = [&](json_view entry) {
-        return buildsite && entry["replaces"].text() == buildsite->get_replaces();
+        return buildsite && entry["replaces"].text() == buildsite->replaces();
     };
     const std::vector<json_view> entries = parsed ? parsed->view().elements() : std::vector<json_view>{};
     for (const json_view entry : entries) {
@@ -468,11 +457,10 @@ bool neighborhood_manager::process_object_messages(std::string_view messages, ga
             neighborhood_utils::show_not_allow_to_unlock_skin();
             vrblog("neighborhood", "unlock_buildsite rejected by server");
         }
+        // What the entry lacks matches nothing that was put in.
         if (buildsite)
-            buildsite->del_local_material(text_of(entry["replaces"]),
-                entry["material_id"] ? std::optional(static_cast<object_type_id>(entry["material_id"].integer()))
-                                     : std::nullopt,
-                entry["quantity"].as_integer());
+            buildsite->del_local_material(entry["replaces"].text(),
+                static_cast<object_type_id>(entry["material_id"].integer()), entry["quantity"].integer());
     }
     return result;
 }

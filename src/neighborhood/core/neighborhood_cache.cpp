@@ -86,12 +86,12 @@ void neighborhood_cache::set_cached_neighborhood_info(const neighborhood_info& r
 std::optional<bool> neighborhood_cache::try_update_cached_neighborhood_info(
     const neighborhood_info& record, bool exhaustive)
 {
-    return merge(neighborhood_patch::of(record), exhaustive ? &record : nullptr);
+    return merge(neighborhood_patch::of(record), &record, exhaustive);
 }
 
 std::optional<bool> neighborhood_cache::try_update_cached_neighborhood_info(const neighborhood_patch& patch)
 {
-    return merge(patch, nullptr);
+    return merge(patch, nullptr, false);
 }
 
 neighborhood_cache::merge_result neighborhood_cache::merge_fields(
@@ -118,13 +118,13 @@ neighborhood_cache::merge_result neighborhood_cache::merge_fields(
     return result;
 }
 
-std::optional<bool> neighborhood_cache::merge(const neighborhood_patch& patch, const neighborhood_info* whole)
+std::optional<bool> neighborhood_cache::merge(
+    const neighborhood_patch& patch, const neighborhood_info* whole, bool exhaustive)
 {
     if (patch.id.empty()) {
         cache_error("[try_update_cached_neighborhood_info] wrong neighborhood");
         return std::nullopt;
     }
-    const bool exhaustive = whole != nullptr;
     info_entry* entry = find_in(m_cached_neighborhoods_info, patch.id);
     if (!entry || !entry->info) {
         set_cached_neighborhood_info(whole ? *whole : patch.to_record(), !exhaustive);

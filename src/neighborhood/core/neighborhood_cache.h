@@ -75,7 +75,8 @@ private:
         bool is_emblem_changed = false;
     };
     static merge_result merge_fields(neighborhood_info& cached, const neighborhood_patch& patch);
-    std::optional<bool> merge(const neighborhood_patch& patch, const neighborhood_info* whole);
+    /// `whole` is the record that the patch came from, if any; it is stored when the clan is new.
+    std::optional<bool> merge(const neighborhood_patch& patch, const neighborhood_info* whole, bool exhaustive);
 
     name_map<info_entry> m_cached_neighborhoods_info;
     name_map<search_entry> m_cached_neighborhoods_search;

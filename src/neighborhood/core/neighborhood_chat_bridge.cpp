@@ -12,10 +12,177 @@
 
 namespace city::neighborhood {
 
+// The doors into the chat. Without the chat the lists are missing, the counts 0 and nothing is sent.
+
+chat_message_list* neighborhood_manager::get_common_messages() const
+{
+    chat_service* chat_manager = chat();
+    return chat_manager ? &chat_manager->get_common_messages() : nullptr;
+}
+
+chat_message_list* neighborhood_manager::get_notification_messages() const
+{
+    chat_service* chat_manager = chat();
+    return chat_manager ? &chat_manager->get_notification_messages() : nullptr;
+}
+
+chat_message_list* neighborhood_manager::get_managment_messages() const
+{
+    chat_service* chat_manager = chat();
+    return chat_manager ? &chat_manager->get_managment_messages() : nullptr;
+}
+
+int neighborhood_manager::get_common_messages_count() const
+{
+    const chat_service* chat_manager = chat();
+    return chat_manager ? chat_manager->get_common_messages_count() : 0;
+}
+
+int neighborhood_manager::get_notification_messages_count() const
+{
+    const chat_service* chat_manager = chat();
+    return chat_manager ? chat_manager->get_notification_messages_count() : 0;
+}
+
+int neighborhood_manager::get_managment_messages_count() const
+{
+    const chat_service* chat_manager = chat();
+    return chat_manager ? chat_manager->get_managment_messages_count() : 0;
+}
+
+std::optional<object_type_id> neighborhood_manager::get_material_id() const
+{
+    const chat_service* chat_manager = chat();
+    return chat_manager ? chat_manager->get_material_id() : std::nullopt;
+}
+
+std::optional<object_id> neighborhood_manager::get_object_id() const
+{
+    const chat_service* chat_manager = chat();
+    return chat_manager ? chat_manager->get_object_id() : std::nullopt;
+}
+
+void neighborhood_manager::clear_material_id() const
+{
+    if (chat_service* chat_manager = chat())
+        chat_manager->clear_material_id();
+}
+
+void neighborhood_manager::clear_object_id() const
+{
+    if (chat_service* chat_manager = chat())
+        chat_manager->clear_object_id();
+}
+
+bool neighborhood_manager::check_and_update_material_request_message(std::string_view user_id) const
+{
+    chat_service* chat_manager = chat();
+    return chat_manager && chat_manager->check_and_update_material_request_message(user_id);
+}
+
 millis neighborhood_manager::get_next_material_request_left_msec() const
 {
     const chat_service* chat_manager = chat();
     return chat_manager ? chat_manager->get_next_material_request_left_msec() : 0;
+}
+
+void neighborhood_manager::set_next_material_request_time(double time) const
+{
+    if (chat_service* chat_manager = chat())
+        chat_manager->set_next_material_request_time(time);
+}
+
+const chat_message* neighborhood_manager::get_last_received_message() const
+{
+    const chat_service* chat_manager = chat();
+    return chat_manager ? chat_manager->get_last_received_message() : nullptr;
+}
+
+bool neighborhood_manager::can_send_message() const
+{
+    const chat_service* chat_manager = chat();
+    return chat_manager && chat_manager->can_send_message();
+}
+
+bool neighborhood_manager::is_smartfox_available() const
+{
+    const chat_service* chat_manager = chat();
+    return chat_manager && chat_manager->is_chat_joined();
+}
+
+void neighborhood_manager::remove_join_requests(std::string_view user_id) const
+{
+    if (chat_service* chat_manager = chat())
+        chat_manager->remove_join_requests(user_id);
+}
+
+bool neighborhood_manager::send_message(std::string_view text)
+{
+    chat_service* chat_manager = chat();
+    return chat_manager && chat_manager->send_message(text, *this);
+}
+
+bool neighborhood_manager::send_notification_message(std::string_view text)
+{
+    chat_service* chat_manager = chat();
+    return chat_manager && chat_manager->send_notification_message(text, *this);
+}
+
+void neighborhood_manager::send_cancel_unlock_skin(const chat_message& request)
+{
+    if (chat_service* chat_manager = chat())
+        chat_manager->send_cancel_unlock_skin(request, *this);
+}
+
+void neighborhood_manager::try_update_user_active(const chat_message& message)
+{
+    if (chat_service* chat_manager = chat())
+        chat_manager->try_update_user_active(message, this);
+}
+
+void neighborhood_manager::on_app_suspend() const
+{
+    if (chat_service* chat_manager = chat())
+        chat_manager->on_app_suspend();
+}
+
+void neighborhood_manager::reset_unread_common_messages() const
+{
+    if (chat_service* chat_manager = chat())
+        chat_manager->reset_unread_common_messages(false);
+}
+
+void neighborhood_manager::reset_unread_notification_messages() const
+{
+    if (chat_service* chat_manager = chat())
+        chat_manager->reset_unread_notification_messages(false);
+}
+
+void neighborhood_manager::reset_unread_managment_messages() const
+{
+    if (chat_service* chat_manager = chat())
+        chat_manager->reset_unread_managment_messages(false);
+}
+
+void neighborhood_manager::reset_messages() const
+{
+    reset_unread_common_messages();
+    reset_unread_notification_messages();
+    reset_unread_managment_messages();
+}
+
+int neighborhood_manager::get_all_unread_message_count() const
+{
+    // Plain members never see the join requests in the total.
+    const bool is_member = get_my_role() == std::optional<int>(member);
+    const chat_service* chat_manager = chat();
+    return chat_manager ? chat_manager->get_all_unread_message_count(is_member) : 0;
+}
+
+void neighborhood_manager::reload_last_read_time_message() const
+{
+    if (chat_service* chat_manager = chat())
+        chat_manager->reload_last_read_time_message();
 }
 
 void neighborhood_manager::remove_friends_neighborhood_info(std::string_view neighborhood_id) const

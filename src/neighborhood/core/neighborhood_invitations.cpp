@@ -83,7 +83,8 @@ void neighborhood_manager::send_afk_request(std::string_view user_id, callback o
         return on_error();
     }
     const clans_config* config = get_clans_config();
-    const std::int64_t timeout = config ? config->return_friend_cooldown / ms_per_second : 0;
+    // Seconds, with a fraction when the cooldown is not whole seconds.
+    const double timeout = config ? static_cast<double>(config->return_friend_cooldown) / ms_per_second : 0;
     if (!neighborhood_commands::create_neighborhood_send_return_friend_request_cmd(
             user_id, *m_own_neighborhood_id, timeout, on_complete, on_error)) {
         vrblog("neighborhood", "[send_afk_request] the command can't be made");
@@ -222,8 +223,10 @@ void neighborhood_manager::invoke_offline_exp_checker(const vorn_scriptable_chec
         errlog("offline_exp_checker is nil");
         return;
     }
-    if (vorn_scriptable_checker::check_bit(mask, vorn_initial_xml_complete))
-        vrblog("neighborhood", "[offline_exp_checker] the initial state is in: the level-up check follows");
+    if (!vorn_scriptable_checker::check_bit(mask, vorn_initial_xml_complete))
+        return;
+    vrblog("neighborhood", "[offline_exp_checker] check_level_up");
+    check_level_up();
 }
 
 // Emblems.

@@ -2,6 +2,7 @@
 
 #include "neighborhood/core/neighborhood_manager.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/game_controller.h"
@@ -70,6 +71,10 @@ std::span<const std::string_view> update_field_commands()
 void neighborhood_manager::on_init_script(engine& host)
 {
     host.plug_in<neighborhood_command_processing>(this);
+    host.cmd_processor().hooks.add_command_additional_param = [this](const vorn_command& command) {
+        return add_command_additional_param(command);
+    };
+    host.hud().chat_unread_count = [this] { return get_all_unread_message_count(); };
     // The refused room items leave the field before anything else of the answer is read.
     host.game_state().add_handler({
         .name = "neighborhood_messages",
@@ -424,7 +429,7 @@ void neighborhood_manager::reset_data(bool need_reset_cache)
         reset_current_field_data();
     m_lvl_ups_viewed.clear();
     m_requests_unlock_skin.clear();
-    m_last_local_lvl_up_info.clear();
+    m_last_local_lvl_up_info = {};
     m_materials_action_session_shown = false;
     m_request_neighborhood_info_pending = false;
     if (need_reset_cache)

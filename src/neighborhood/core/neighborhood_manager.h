@@ -6,6 +6,7 @@
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_cache.h"
 #include "neighborhood/core/neighborhood_parser.h"
+#include "neighborhood/records/chat_records.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/records/player_info.h"
 #include "neighborhood/services/room_services.h"
@@ -15,6 +16,7 @@ class engine;
 class game_object;
 struct received_request;
 class vorn_scriptable_checker;
+struct neighborhood_area;
 struct role_ability;
 struct neighborhood_level;
 struct shop_sale;
@@ -342,13 +344,131 @@ public:
     void close_main_neighborhood_dlg() const;
     void close_show_neighborhood_dlg() const;
     void close_neighborhood_user_tooltip() const;
-    std::string get_center_nagivate_object() const;
+
+    // Room entry, material help and the order houses.
+
+    /// Which slot of which order house is asked for.
+    struct order_request {
+        std::optional<object_id> house_id;
+        std::optional<std::int64_t> slot_number;
+        std::int64_t version = 0;
+    };
+
+    void enter_neighborhood_room(std::string_view neighborhood_id, std::optional<std::string> target = {});
+    void enter_own_neighborhood_room_custom_cb(callback on_complete = {}, callback on_error = {});
+    void ask_choose_material(object_type_id material, callback on_success = {}, callback on_error = {});
+    /// At once off the cooldown, else through the waiting window.
+    void try_ask_choose_material(object_type_id material, object_id object, callback on_chat_ask = {});
+    void success_ask_choose_material_cb(object_type_id material);
+    void send_local_help_request(object_type_id material);
+    void skip_material_cooldown(callback on_success = {}, callback on_error = {});
+    void send_commit_material_request(
+        object_type_id material, std::string_view user_id, callback on_success = {}, callback on_error = {});
+    callback append_update_room_callback(callback on_success = {}) const;
+    void room_field_update_recieved(std::string_view time);
+    void send_update_room(std::string_view time, callback on_success = {}, callback on_error = {}) const;
+    void send_neighborhood_item_port_get_order(
+        const order_request& request, callback on_complete = {}, callback on_error = {}) const;
+    void send_neighborhood_item_get_order(const order_request& request, std::string_view item_ids,
+        callback on_complete = {}, callback on_error = {}) const;
+
+    // The room, the command parameters, experience and level-ups, and the top panel.
+
+    const std::optional<std::string>& get_neighborhood_id() const { return m_own_neighborhood_id; }
+    static int get_neighborhood_room_id() { return NEIGHBORHOOD_ROOM_ID; }
+    std::string get_neighborhood_room_caption() const;
+    /// What the engine adds to a command that goes out: the room's update time on a field-changing command, and in
+    /// the room the clan of the field on screen.
+    command_params add_command_additional_param(const vorn_command& command) const;
+    bool need_send_update_field_param(const vorn_command& command) const;
+    std::string get_neighborhood_id_from_neighborhood_location(const vorn_command& command) const;
+    void on_exp_changed(std::optional<amount> new_exp, std::optional<std::string> contributor_id);
+    /// Queues the level-up window once for a level that the player has not been shown.
+    void check_level_up();
+    void send_level_up(std::optional<amount> exp, callback on_complete = {}, callback on_error = {}) const;
+    bool is_active_material_request() const;
+    bool create_custom_progress_bar(const widget& parent);
+    bool update_custom_progress_bar(const widget& parent);
+    bool init_custom_avalble_resource(const widget& parent);
+    bool destroy_not_friend_custom_resources(const widget& parent);
+    void update_custom_resources();
+    void update_progress_bar();
+    void on_timer(millis tick) override;
+
+    // The room's buildings.
+
+    /// A clan material and the player's stored units of it.
+    struct material_count {
+        std::string name;
+        amount quantity = 0;
+    };
+
+    void neighborhood_item_apply_material(object_id item_id, std::string_view klass, object_type_id material_id,
+        amount quantity, callback on_complete = {}, callback on_error = {}) const;
+    /// Whether one unit from storage was handed on.
+    bool apply_barn_item(object_id item_id, object_type_id material_id, callback on_complete = {}) const;
+    void neighborhood_item_apply_all_materials_with_barn(object_id item_id, std::string_view klass,
+        std::string_view m_ids, std::string_view m_quantities, callback on_complete = {}, callback on_error = {}) const;
+    void neighborhood_item_create(
+        vector2 pos, std::string_view klass, callback on_complete = {}, callback on_error = {}) const;
+    void neighborhood_request_item_skin_unlock_buildsite(
+        object_id item_id, std::string_view klass, callback on_complete = {}, callback on_error = {}) const;
+    void neighborhood_item_unlock_buildsite(
+        const game_object& object, std::string_view klass, callback on_complete = {}, callback on_error = {}) const;
+    /// "id:replaces" of a clan buildsite, "object" for anything else.
+    std::string create_request_unlock_skin_key(game_object* object) const;
+    void save_request_on_unlock_skin(game_object* object);
+    void reset_request_on_unlock_skin(game_object* object);
+    bool is_available_unlock_skin_request(game_object* object) const;
     std::vector<area_limit> get_area_limits() const;
     void update_area_limits(std::vector<area_limit> limits) const;
     bool check_area_limit_for_build_object(const game_object* object) const;
+    bool check_area_limit_for_apply_material_in_object(const game_object* object) const;
+    std::string culc_building_key(vector2 position) const;
+    std::int64_t culc_seed(std::int64_t seed) const;
+    std::int64_t culc_rund_number(std::int64_t seed) const;
+    std::vector<material_count> get_neighborhood_materials_in_barn() const;
+    amount get_quantity_neighborhood_materials_in_barn() const;
+    std::string get_area_name_key(int area_num) const;
+    const std::map<int, neighborhood_area>* get_neighborhood_areas_config() const;
+    std::string get_center_nagivate_object() const;
+    void show_build_resource_object(const game_object& object) const;
+    void on_update_building() const;
+
     bool is_in_neighborhood_room() const;
     static bool is_neighborhood_room(int room_id) { return room_id == NEIGHBORHOOD_ROOM_ID; }
     millis get_next_material_request_left_msec() const;
+
+    // The doors into the clan's chat.
+
+    chat_message_list* get_common_messages() const;
+    chat_message_list* get_notification_messages() const;
+    chat_message_list* get_managment_messages() const;
+    int get_common_messages_count() const;
+    int get_notification_messages_count() const;
+    int get_managment_messages_count() const;
+    std::optional<object_type_id> get_material_id() const;
+    std::optional<object_id> get_object_id() const;
+    void clear_material_id() const;
+    void clear_object_id() const;
+    bool check_and_update_material_request_message(std::string_view user_id) const;
+    void set_next_material_request_time(double time) const;
+    const chat_message* get_last_received_message() const;
+    bool can_send_message() const;
+    bool is_smartfox_available() const;
+    void remove_join_requests(std::string_view user_id) const;
+    bool send_message(std::string_view text);
+    bool send_notification_message(std::string_view text);
+    void send_cancel_unlock_skin(const chat_message& request);
+    void try_update_user_active(const chat_message& message);
+    void on_app_suspend() const;
+    void reset_unread_common_messages() const;
+    void reset_unread_notification_messages() const;
+    void reset_unread_managment_messages() const;
+    void reset_messages() const;
+    /// What the chat button shows: join requests only for those who may answer them.
+    int get_all_unread_message_count() const;
+    void reload_last_read_time_message() const;
 
     // Commands on their way out: in the clan's room they carry the own clan's id.
 
@@ -375,6 +495,10 @@ private:
     std::optional<bool> role_map_entry(
         std::optional<int> role, const name_map<bool>& (role_ability::*map)() const) const;
     void refresh_headquarters_emblem() const;
+    bool check_order_slot(const order_request& request, bool is_port, callback& on_error) const;
+    callback slot_error_callback(const order_request& request, callback on_error) const;
+    neighborhood_commands::get_order_params order_params(
+        const order_request& request, std::optional<std::string> item_ids) const;
 
     // The result messages.
     void parse_messages(const state_node& state);
@@ -414,8 +538,13 @@ private:
     std::optional<std::string> m_current_field_neighborhood_id;
     std::optional<std::string> m_xml_owner_neighborhood_id;
     neighborhood_parser::pair_list m_lvl_ups_viewed;
-    name_map<bool> m_requests_unlock_skin;
-    neighborhood_parser::pair_list m_last_local_lvl_up_info;
+    name_map<std::int64_t> m_requests_unlock_skin; ///< Key to the server second of the request.
+    /// The clan and level of the last level-up window queued.
+    struct local_level_up {
+        std::string nd_id;
+        int nd_lvl = 0;
+    };
+    local_level_up m_last_local_lvl_up_info;
     std::optional<object_id> m_headquarters_buildsite;
     std::optional<std::string> m_previous_field_owner;
     std::vector<callback> m_friends_update_functions;

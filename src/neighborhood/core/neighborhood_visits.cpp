@@ -13,6 +13,8 @@
 #include "engine/ui/windows.h"
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/services/quests_services.h"
+#include "support/text.h"
 
 namespace city::neighborhood {
 namespace {
@@ -144,11 +146,15 @@ void neighborhood_manager::on_visit_user_complete() const
 // The clans of the player's friends.
 
 void neighborhood_manager::on_friend_removed(
-    std::string_view user_id, std::string_view neighborhood_id, std::optional<millis> /*update_time*/) const
+    std::string_view user_id, std::string_view neighborhood_id, std::optional<millis> update_time) const
 {
     framework().friends().remove_friend_from_neighborhood(user_id, neighborhood_id);
     clear_user_profile_neighborhoods(user_id);
     update_friends_gui();
+    // The member's order slot, if they held one with time left, frees up: the room's field has changed.
+    const order_slots_service* slots = order_slots();
+    if (is_in_neighborhood_room() && slots && slots->check_need_update_field_on_user_leaved(user_id))
+        send_update_room(to_text(update_time.value_or(game().get_server_time_msec())));
 }
 
 void neighborhood_manager::try_add_friend(const name_map<neighborhood_user>* members, bool force) const

@@ -58,18 +58,6 @@ public:
     virtual void update_emblem() = 0;
 };
 
-/// A staged building of the clan's room (the engine kinds `vorn_clans_buildsite_base` and
-/// `vorn_clans_buildsite_cycled`), as the server's messages about its materials reach it. Offered by its object class.
-class clans_buildsite {
-public:
-    virtual ~clans_buildsite() = default;
-    /// The stage marker of the building's current stage.
-    virtual std::string get_replaces() const = 0;
-    /// Forgets a material that the building counted as applied before the server had answered.
-    virtual void del_local_material(std::optional<std::string> replaces, std::optional<object_type_id> material_id,
-        std::optional<std::int64_t> quantity) = 0;
-};
-
 room_building_service* room_buildings();
 room_top_panel_service* room_top_panel();
 

@@ -1,14 +1,14 @@
-#include "military/competition/top_avatars.h"
+#include "competitions/top/top_avatars.h"
 
 #include "competitions/competition_utils.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
 #include "engine/platform/networks.h"
 
-namespace city::military::top_avatars {
+namespace city::competitions::top_avatars {
 namespace {
 
-void show_listed(const widget& image, const competitions::top_list_row& row, std::string_view placeholder = {})
+void show_listed(const widget& image, const top_list_row& row, std::string_view placeholder = {})
 {
     const std::string shown =
         placeholder.empty() ? ui_utils::get_texture_name("default_avatar") : std::string(placeholder);
@@ -25,13 +25,13 @@ void show_profile(const widget& image, const user_profile* profile)
 
 } // namespace
 
-void show_own(const widget& image, const competitions::top_list_row& row)
+void show_own(const widget& image, const top_list_row& row)
 {
     show_listed(image, row);
-    show_profile(image, competitions::competition_utils::get_player_profile());
+    show_profile(image, competition_utils::get_player_profile());
 }
 
-void show_rival(const widget& image, const competitions::top_list_row& row, std::string_view placeholder)
+void show_rival(const widget& image, const top_list_row& row, std::string_view placeholder)
 {
     show_listed(image, row, placeholder);
     refresh(image, row.uid);
@@ -46,4 +46,4 @@ void refresh(const widget& image, std::string_view uid)
     show_profile(image, framework().networks().get_user(uid));
 }
 
-} // namespace city::military::top_avatars
+} // namespace city::competitions::top_avatars

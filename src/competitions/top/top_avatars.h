@@ -4,12 +4,12 @@
 #include "engine/ui/widget.h"
 
 /// The picture of a player in a top: the default one, then the row's, then the social profile's.
-namespace city::military::top_avatars {
+namespace city::competitions::top_avatars {
 
-void show_own(const widget& image, const competitions::top_list_row& row);
+void show_own(const widget& image, const top_list_row& row);
 /// Asks for a profile that is not known yet; call `refresh` when `events::query_users_complete` comes. The picture
 /// shown meanwhile is the device's own "default_avatar" unless `placeholder` names another.
-void show_rival(const widget& image, const competitions::top_list_row& row, std::string_view placeholder = {});
+void show_rival(const widget& image, const top_list_row& row, std::string_view placeholder = {});
 void refresh(const widget& image, std::string_view uid);
 
-} // namespace city::military::top_avatars
+} // namespace city::competitions::top_avatars
