@@ -6,6 +6,7 @@
 #include "engine/ui/dialogs.h"
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/player_info_manager.h"
 
 namespace city {
 namespace {
@@ -65,6 +66,9 @@ void register_neighborhood(engine& host)
 {
     using namespace neighborhood;
 
+    auto& players = host.add_component<player_info_manager>();
+    players.on_init_script(host);
+    host.modules().start(players, player_info_manager::name);
     auto& manager = host.add_component<neighborhood_manager>();
     manager.on_init_script(host);
     host.modules().start(manager, neighborhood_manager::name);
