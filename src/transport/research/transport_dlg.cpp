@@ -173,6 +173,8 @@ void transport_dlg::on_cell_select(int index)
     m_research_list = controller->fill_research(type);
     if (is_forcing())
         m_progress_widget.set_force_progress_animation(false);
+    // Every type button shows a research table: the tree gives way to it even while one of its bars runs.
+    m_tree.show_trains(view(), false);
     update_page();
 }
 
