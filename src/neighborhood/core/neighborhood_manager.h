@@ -434,6 +434,8 @@ public:
     std::string get_center_nagivate_object() const;
     void show_build_resource_object(const game_object& object) const;
     void on_update_building() const;
+    /// The engine's way to show a clan of a list: the first, when a fresh record of it is cached; nothing is fetched.
+    void show_neighborhood(std::span<const std::string> neighborhood_ids) const;
 
     bool is_in_neighborhood_room() const;
     static bool is_neighborhood_room(int room_id) { return room_id == NEIGHBORHOOD_ROOM_ID; }
