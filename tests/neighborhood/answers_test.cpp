@@ -39,7 +39,7 @@ struct test_order_slots final : order_slots_service {
     void reset_orders_pending_state() override {}
     bool check_need_update_field_on_user_leaved(std::string_view user_id) const override { return user_id == "2002"; }
     void on_notify(const notification&) override {}
-    void parse_game_state(const state_node&, bool) override {}
+    void parse_game_state(const state_node&, bool is_response) override { trace("order_slots_read {}", is_response); }
 };
 
 struct test_emblems final : emblem_model_service {
@@ -251,6 +251,8 @@ TEST_F(clan_answers, a_member_who_held_an_order_slot_makes_the_room_update_when_
     manager().on_friend_removed("2002", "7", 1'700'000'123'456);
     play("wait 3s");
     EXPECT_EQ(traced("sent update_room").size(), 1U);
+    play(R"(response {"country": {"coins": 5}})");
+    EXPECT_FALSE(traced("order_slots_read true").empty()) << "the slots read every answer before the clans";
     framework().plug_in<order_slots_service>(nullptr);
 }
 
