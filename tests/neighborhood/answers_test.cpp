@@ -10,6 +10,7 @@
 #include "harness/game_test.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/listed_chat.h"
 #include "neighborhood/records/chat_records.h"
 #include "neighborhood/services/emblem_service.h"
 #include "neighborhood/services/quests_services.h"
@@ -122,6 +123,30 @@ TEST_F(clan_answers, an_empty_answer_empties_the_result_and_is_not_kept)
     manager().search_neighborhood({.name = "nobody"});
     settle();
     EXPECT_EQ(traced("http POST").size(), 2U) << "an empty result is asked for again";
+}
+
+// Keeping the chat connected.
+
+TEST_F(clan_answers, the_chat_is_kept_connected_but_not_behind_a_progress_window)
+{
+    listed_chat chat;
+    framework().plug_in<chat_service>(&chat);
+    framework().turn();
+    EXPECT_GT(chat.connect_calls, 0);
+    EXPECT_GT(chat.idle_calls, 0);
+
+    struct progress final : dialog {};
+    framework().modules().add<progress>("progress_window");
+    show_dialog("progress_window");
+    chat.connect_calls = chat.idle_calls = 0;
+    framework().turn();
+    EXPECT_EQ(chat.connect_calls + chat.idle_calls, 0);
+    framework().windows().close_all_modals();
+
+    manager().reset_data(false);
+    framework().turn();
+    EXPECT_EQ(chat.connect_calls + chat.idle_calls, 0) << "without a clan";
+    framework().plug_in<chat_service>(nullptr);
 }
 
 // The messages about a building of the room, and the room items that the server did not create.
