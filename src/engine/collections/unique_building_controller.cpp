@@ -59,6 +59,14 @@ amount unique_building_controller::get_military_base_capacity() const
     return places;
 }
 
+double unique_building_controller::increase_airport_contract_productivity(double profit, std::string_view kind) const
+{
+    double percent = 0;
+    for (const game_object* building : standing_buildings(airport_collection))
+        percent += buffs_of(building).get_contract_productivity_increase_for_contract_type(kind);
+    return profit + profit * percent / 100;
+}
+
 const unique_building_controller* get_unique_building_controller()
 {
     return framework().find_component<unique_building_controller>();

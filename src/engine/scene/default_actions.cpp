@@ -28,7 +28,8 @@ scene_view_service::action_handler sends(vorn_action action, std::string command
 void put(game_object& object, const vorn_action_params& params)
 {
     const auto& contracts = object.info().contracts;
-    const std::string& contract = params.str_value.empty() && !contracts.empty() ? contracts.front() : params.str_value;
+    const std::string& named = params.contract_type_name.empty() ? params.str_value : params.contract_type_name;
+    const std::string& contract = named.empty() && !contracts.empty() ? contracts.front() : named;
     vorn_command command = vorn_command::native("put", {{"klass", contract}});
     if (const std::string boost = get_running_booster_type(object.info()); !boost.empty())
         command.add_param("boost", boost);

@@ -49,6 +49,7 @@ struct info_plate_control final : widget_control {
     std::string shop_item;
     info_plate_type plate_type = info_plate_type::standard;
     std::map<vorn_item_property_flags, amount> shown;
+    std::optional<int> properties;
     widget content;
 
     void lay_out()
@@ -81,6 +82,8 @@ struct info_plate_control final : widget_control {
     {
         properties.emplace_back("object_name", object_name);
         properties.emplace_back("shop_item", shop_item);
+        if (this->properties)
+            properties.emplace_back("properties", fmt::format("{}", *this->properties));
     }
 };
 
@@ -109,6 +112,11 @@ info_plate_widget::self info_plate_widget::set_plate_type(info_plate_type type) 
 info_plate_widget::self info_plate_widget::add_show_property(vorn_item_property_flags flag, amount value) const
 {
     return change_control<info_plate_control>(*this, [=](info_plate_control& plate) { plate.shown[flag] = value; });
+}
+
+info_plate_widget::self info_plate_widget::set_properties(int mask) const
+{
+    return change_control<info_plate_control>(*this, [=](info_plate_control& plate) { plate.properties = mask; });
 }
 
 info_plate_widget::self info_plate_widget::layout_controls() const

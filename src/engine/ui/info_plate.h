@@ -28,6 +28,8 @@ public:
     self set_plate_type(info_plate_type type) const;
     /// Shown from the next `layout_controls`, whatever the type says.
     self add_show_property(vorn_item_property_flags flag, amount value) const;
+    /// Which of the type's figures the property panel shows; the plate's own choice until it is set.
+    self set_properties(int mask) const;
     self layout_controls() const;
 };
 

@@ -102,6 +102,11 @@ window::self window::set_show_side_frame(bool shown) const
     return restyle(*this, &window_control::frame_style::show_side_frame, shown);
 }
 
+window::self window::set_close_animation_disabled(bool disabled) const
+{
+    return restyle(*this, &window_control::frame_style::close_animation_disabled, disabled);
+}
+
 int window::add_tab(std::string_view caption, std::string_view page_name) const
 {
     const int index = tab_count();

@@ -50,6 +50,8 @@ public:
     self set_draw_arg_type(int type) const;
     self set_middle_panel_type(lumo_dialog_middle_panel type) const;
     self set_show_side_frame(bool shown) const;
+    /// The window goes without its closing animation.
+    self set_close_animation_disabled(bool disabled) const;
 
     /// Tabs are numbered from 0 in the order added, hidden ones included. A tab's button is tagged "tab_" and its
     /// page name until `set_tab_tag`.

@@ -184,6 +184,7 @@ void window_control::describe(property_list& properties) const
         "middle_panel_type", style.middle_panel_type == lumo_dialog_middle_panel::small ? "small" : "normal");
     properties.emplace_back("draw_arg_type", to_text(style.draw_arg_type));
     properties.emplace_back("show_side_frame", to_text(style.show_side_frame));
+    properties.emplace_back("close_animation_disabled", to_text(style.close_animation_disabled));
     properties.emplace_back("locked", to_text(is_locked));
     if (active_tab)
         properties.emplace_back("active_tab", to_text(*active_tab));

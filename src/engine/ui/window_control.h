@@ -24,6 +24,7 @@ public:
         lumo_dialog_middle_panel middle_panel_type = lumo_dialog_middle_panel::normal;
         int draw_arg_type = 0;
         bool show_side_frame = true;
+        bool close_animation_disabled = false;
         double tab_shift = 0;
     };
 

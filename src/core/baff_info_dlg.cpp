@@ -1,4 +1,4 @@
-#include "military/bases/baff_info_dlg.h"
+#include "core/baff_info_dlg.h"
 
 #include "core/city_utils.h"
 #include "engine/engine.h"
@@ -9,7 +9,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/navigation.h"
 
-namespace city::military {
+namespace city {
 namespace {
 
 struct line_metrics {
@@ -33,14 +33,14 @@ const object_info& get_baff_object_info(const object_info& building)
 
 void baff_info_dlg::give_up(std::string_view reason) const
 {
-    errlog("[{}] {}", module_name(), reason);
+    errlog("{} {}", m_style.log_prefix, reason);
     close();
 }
 
 void baff_info_dlg::load_frame(std::string_view title)
 {
     host().set_theme_flags(theme_flag_close).set_bevel_type(lumo_bevel_type_none);
-    load_content(module_name());
+    load_content(m_style.layout);
     child("title").set_caption(title);
     child("ok_button").set_action([this] { ok_button_action(); });
     m_offset = metrics().first_offset;
@@ -49,8 +49,7 @@ void baff_info_dlg::load_frame(std::string_view title)
 std::vector<const object_info*> baff_info_dlg::get_baff_stages(
     const unique_collection_info& collection, buff_test gives)
 {
-    const auto gives_buff = [gives](
-                                const object_info& stage) { return (stage.facet<unique_building_info>().*gives)(); };
+    const auto gives_buff = [&gives](const object_info& stage) { return gives(stage.facet<unique_building_info>()); };
     std::vector<const object_info*> stages;
     for (const std::string& type_name : collection.buildings) {
         const auto line = framework().object_factory().get_build_line_object_info(type_name);
@@ -80,16 +79,35 @@ void baff_info_dlg::fit_to_lines(const widget& own_line) const
         around.set_height(around.rect().height + m_offset);
 }
 
+void baff_info_dlg::configure_baff_line(const widget& line, std::string_view value)
+{
+    line.child("baff_1_value").set_caption(value);
+    m_value_lines.push_back(line);
+}
+
+void baff_info_dlg::align_icons() const
+{
+    double widest = 0;
+    for (const widget& line : m_value_lines)
+        widest = std::max(widest, line.child("baff_1_value").width_of_caption());
+    for (const widget& line : m_value_lines)
+        line.child("baff_1_icon").move_by({line.child("baff_1_value").rect().width - widest, 0});
+}
+
+const unique_collection_info* baff_info_dlg::collection() const
+{
+    return get_unique_collection_info(m_style.collection);
+}
+
 void baff_info_dlg::ok_button_action() const
 {
     close();
-    const auto hub =
-        city_utils::fast_move_logic("center_of_unique_structures_place", "center_of_unique_structures_buildsite");
+    const auto hub = city_utils::fast_move_logic(m_style.hub_place_tag, m_style.hub_complete_tag);
     if (!hub)
         return;
     go_to_object(hub->game_object);
     if (hub->complete_stage)
-        show_dialog(collection_dlg_name, collection_dlg_params{std::string(military_base_collection)});
+        show_dialog(collection_dlg_name, collection_dlg_params{std::string(m_style.collection)});
 }
 
-} // namespace city::military
+} // namespace city
