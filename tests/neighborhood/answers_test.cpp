@@ -10,6 +10,7 @@
 #include "harness/game_test.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/listed_chat.h"
 #include "neighborhood/records/chat_records.h"
 #include "neighborhood/services/emblem_service.h"
 #include "neighborhood/services/quests_services.h"
@@ -39,7 +40,7 @@ struct test_order_slots final : order_slots_service {
     void reset_orders_pending_state() override {}
     bool check_need_update_field_on_user_leaved(std::string_view user_id) const override { return user_id == "2002"; }
     void on_notify(const notification&) override {}
-    void parse_game_state(const state_node&, bool) override {}
+    void parse_game_state(const state_node&, bool is_response) override { trace("order_slots_read {}", is_response); }
 };
 
 struct test_emblems final : emblem_model_service {
@@ -122,6 +123,30 @@ TEST_F(clan_answers, an_empty_answer_empties_the_result_and_is_not_kept)
     manager().search_neighborhood({.name = "nobody"});
     settle();
     EXPECT_EQ(traced("http POST").size(), 2U) << "an empty result is asked for again";
+}
+
+// Keeping the chat connected.
+
+TEST_F(clan_answers, the_chat_is_kept_connected_but_not_behind_a_progress_window)
+{
+    listed_chat chat;
+    framework().plug_in<chat_service>(&chat);
+    framework().turn();
+    EXPECT_GT(chat.connect_calls, 0);
+    EXPECT_GT(chat.idle_calls, 0);
+
+    struct progress final : dialog {};
+    framework().modules().add<progress>("progress_window");
+    show_dialog("progress_window");
+    chat.connect_calls = chat.idle_calls = 0;
+    framework().turn();
+    EXPECT_EQ(chat.connect_calls + chat.idle_calls, 0);
+    framework().windows().close_all_modals();
+
+    manager().reset_data(false);
+    framework().turn();
+    EXPECT_EQ(chat.connect_calls + chat.idle_calls, 0) << "without a clan";
+    framework().plug_in<chat_service>(nullptr);
 }
 
 // The messages about a building of the room, and the room items that the server did not create.
@@ -251,6 +276,8 @@ TEST_F(clan_answers, a_member_who_held_an_order_slot_makes_the_room_update_when_
     manager().on_friend_removed("2002", "7", 1'700'000'123'456);
     play("wait 3s");
     EXPECT_EQ(traced("sent update_room").size(), 1U);
+    play(R"(response {"country": {"coins": 5}})");
+    EXPECT_FALSE(traced("order_slots_read true").empty()) << "the slots read every answer before the clans";
     framework().plug_in<order_slots_service>(nullptr);
 }
 
