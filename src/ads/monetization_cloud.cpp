@@ -114,7 +114,7 @@ void monetization_cloud::on_video_click_succes_callback()
     init_barn_animator();
     const game_object& cloud = native();
     const vector2 centre =
-        framework().scene_view().field_to_screen(cloud.position + vector2(1, 1) / 2, vorn_coord_convert_mode::select);
+        framework().scene_view().field_to_screen(cloud.position + cloud.info().size / 2, vorn_coord_convert_mode::select);
     const rectangle start{centre.x, centre.y, start_size.x, start_size.y};
 
     const ad_monetization_manager* manager = get_ad_monetization_manager();
