@@ -302,7 +302,7 @@ widget lost_island_store_page::create_cell(const widget& list, int index, const 
         cell.child("experience").hide();
     }
 
-    const widget price = cell.child("buy_label");
+    const widget price = cell.child("buy_label").set_use_textures(true);
     std::vector<std::string> images;
     if (m_currency_info)
         images.push_back(m_currency_info->facet<currency_gui_options>().shop_small_image_path);
@@ -492,10 +492,8 @@ void lost_island_store_page::on_buy_item_unactive()
     const auto* options = m_currency_info ? &m_currency_info->facet<currency_gui_options>().not_enough : nullptr;
     auto [text, label] = box_texts(
         options, "Not enough ancient coins! They can be found in the Mysterious Cave.", "To the Mysterious Cave");
-    framework().dialogs().show_message_box({.dlg_title = tr("*CommonBuyError", "Error"),
-        .dlg_text = std::move(text),
-        .button_text = std::move(label),
-        .on_ok_callback = [this] { go_action(); }});
+    framework().dialogs().show_msgbox_ex_dlg(
+        tr("*CommonBuyError", "Error"), std::move(text), "", [this] { go_action(); }, std::move(label));
 }
 
 void lost_island_store_page::show_cave_dialog()
@@ -503,10 +501,8 @@ void lost_island_store_page::show_cave_dialog()
     const auto* options = m_currency_info ? &m_currency_info->facet<currency_gui_options>().on_add : nullptr;
     auto [text, label] =
         box_texts(options, "Ancient coins can be found in the Mysterious Cave.", "To the Mysterious Cave");
-    framework().dialogs().show_message_box({.dlg_title = tr("*CityInformationButtonText", "Info"),
-        .dlg_text = std::move(text),
-        .button_text = std::move(label),
-        .on_ok_callback = [this] { go_action(); }});
+    framework().dialogs().show_msgbox_ex_dlg(
+        tr("*CityInformationButtonText", "Info"), std::move(text), "", [this] { go_action(); }, std::move(label));
 }
 
 void lost_island_store_page::go_action() const
