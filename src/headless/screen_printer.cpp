@@ -110,6 +110,7 @@ property_list properties_of(const widget& target)
 
     add("caption", target.caption());
     add("label_images", join(node->label_images, ","));
+    add("use_textures", node->use_textures);
     add("font_size", node->font.size);
     add("font_face", node->font.file);
     add("border_color", as_bytes(node->border_color));

@@ -178,6 +178,8 @@ public:
     self set_caption(std::string_view caption) const;
     /// The text, with images that stand in for its icon fields.
     self set_label_data(std::vector<std::string> images, std::string_view text) const;
+    /// The label's images are whole textures rather than parts of an atlas.
+    self set_use_textures(bool use_textures) const;
     double width_of_caption() const;
     /// With its lines wrapped at the label's width.
     double height_of_caption() const;

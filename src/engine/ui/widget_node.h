@@ -34,6 +34,7 @@ struct widget_properties {
 
     std::string caption;
     std::vector<std::string> label_images;
+    bool use_textures = false; ///< The label's images are textures, not parts of an atlas.
     font_info font;
     surf_font_outline_type outline_type = surf_font_outline_type::none;
     rgba border_color;

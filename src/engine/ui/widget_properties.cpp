@@ -211,6 +211,11 @@ widget::self widget::set_label_data(std::vector<std::string> images, std::string
     return write(*this, &widget_properties::label_images, std::move(images)).set_caption(text);
 }
 
+widget::self widget::set_use_textures(bool use_textures) const
+{
+    return write(*this, &widget_properties::use_textures, use_textures);
+}
+
 double widget::width_of_caption() const
 {
     return measure_caption(*this, 0).x;
