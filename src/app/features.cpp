@@ -4,6 +4,7 @@
 #include "competitions/register.h"
 #include "core/register.h"
 #include "craft/register.h"
+#include "map/register.h"
 #include "military/register.h"
 #include "ui_common/register.h"
 
@@ -17,6 +18,7 @@ void register_features(engine& host)
     register_boosters(host);
     register_competitions(host);
     register_military(host);
+    register_map(host);
 }
 
 } // namespace city

@@ -12,12 +12,15 @@ constexpr event_name country_level_changed{"country_provider_id", "country_level
 constexpr event_name country_room_changed{"country_provider_id", "country_room_changed"};
 constexpr event_name country_state_changed{"country_provider_id", "country_state_changed_event"};
 constexpr event_name metro_style_update{"country_provider_id", "metro_style_update_event"};
+/// A building has opened more of the country; the value is its type id.
+constexpr event_name country_expansion_event{"country_provider_id", "country_expansion_event"};
 
 constexpr event_name initial_state_loaded{"command_processor_provider_id", "command_processor_initial_xml_complete_event"};
 /// After everybody has heard that the state is loaded.
 constexpr event_name initial_state_processed{"command_processor_provider_id", "command_processor_initial_xml_complete_event_2"};
 
 constexpr event_name quests_goal_ready{"quests_provider_id", "quests_goal_ready"};
+constexpr event_name quests_goal_complete{"quests_provider_id", "quests_goal_complete"};
 constexpr event_name quests_goal_auto_complete{"quests_provider_id", "quests_goal_auto_complete"};
 constexpr event_name quests_new_quest_complete{"quests_provider_id", "quests_new_quest_complete"};
 constexpr event_name quests_new_reward_finished{"quests_provider_id", "quests_new_reward_finished"};

@@ -275,6 +275,8 @@ void quest_service::advance_goal(vorn_quest& quest, vorn_quest_goal& goal, amoun
     if (!set_goal_progress(quest, goal, progress))
         return;
     announce(goal.is_ready ? events::quests_goal_ready : events::quests_goal_auto_complete, quest);
+    if (goal.is_complete)
+        announce(events::quests_goal_complete, quest);
     update_readiness(quest);
 }
 
@@ -437,6 +439,7 @@ vorn_cmd_local_status quest_service::complete_goals(
     update_readiness(quest);
 
     announce(events::quests_goal_auto_complete, quest);
+    announce(events::quests_goal_complete, quest);
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }
