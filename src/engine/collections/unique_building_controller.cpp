@@ -2,12 +2,15 @@
 
 #include "engine/collections/unique_collections.h"
 #include "engine/engine.h"
+#include "engine/map/uber_buildings.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game_object.h"
 #include "engine/model/misc_functions.h"
 
 namespace city {
 namespace {
+
+constexpr std::string_view gsm_collection = "gsm_collection";
 
 std::vector<const game_object*> standing_buildings(std::string_view collection_name)
 {
@@ -57,6 +60,22 @@ amount unique_building_controller::get_military_base_capacity() const
     for (const game_object* building : standing_buildings(military_base_collection))
         places = bounded_sum(places, to_whole(buffs_of(building).military_base_increase));
     return places;
+}
+
+amount unique_building_controller::gsm_additional_limit() const
+{
+    amount coins = 0;
+    for (const game_object* building : standing_buildings(gsm_collection))
+        coins = bounded_sum(coins, building->info().facet<gsm_stage_info>().population_picker_increase_limit.value_or(0));
+    return coins;
+}
+
+amount unique_building_controller::gsm_additional_ratio() const
+{
+    amount coins = 0;
+    for (const game_object* building : standing_buildings(gsm_collection))
+        coins = bounded_sum(coins, building->info().facet<gsm_stage_info>().population_picker_increase_ratio.value_or(0));
+    return coins;
 }
 
 const unique_building_controller* get_unique_building_controller()

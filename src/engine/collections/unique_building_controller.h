@@ -16,6 +16,11 @@ public:
     amount increase_military_points(amount points) const;
     /// The places that every base gains.
     amount get_military_base_capacity() const;
+
+    /// What the buildings of the GSM collection add to every GSM tower: coins to its limit, and coins to its rate per
+    /// registered resident.
+    amount gsm_additional_limit() const;
+    amount gsm_additional_ratio() const;
 };
 
 /// Null in a game without one.

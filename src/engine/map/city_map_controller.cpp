@@ -4,7 +4,14 @@
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
 #include "engine/ui/dialog.h"
+#include "engine/map/map_field.h"
+#include "engine/map/map_windows.h"
+#include "engine/map/uber_buildings.h"
+#include "engine/model/game_object.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
+#include "support/text.h"
 
 namespace city {
 
@@ -68,8 +75,31 @@ void country_view::fill(const widget& button)
     update_map_button();
 }
 
+window show_tranport_regional_statistic_dlg(const game_object& station)
+{
+    const window shown = show_dialog(regional_statistic_dlg_name);
+    shown.child("object").set_caption(to_text(station.id()));
+    return shown;
+}
+
+window show_beltways_map_dlg(const game_object* object)
+{
+    const window shown = show_dialog(beltways_map_dlg_name);
+    shown.child("object").set_caption(object ? to_text(object->id()) : std::string());
+    return shown;
+}
+
 void register_map_engine(engine& host)
 {
+    register_map_field(host);
+    register_uber_buildings(host);
+    for (const std::string_view name : {uber_house_info_dlg_name, regional_statistic_dlg_name, beltways_map_dlg_name})
+        add_placeholder_dialog(host, name);
+    host.scene_view().add_action(action_show_uber_telecom_map_dlg,
+        [](game_object&, const vorn_action_params&) { show_dialog(uber_telecom_map_dlg_name); });
+    host.scene_view().add_action(action_show_uber_house_info,
+        [](game_object&, const vorn_action_params&) { show_dialog(uber_house_info_dlg_name); });
+
     auto& view = host.add_component<country_view>();
     host.hud().add_button({
         .tag = "map_button",

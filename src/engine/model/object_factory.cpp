@@ -160,6 +160,17 @@ const object_info_provider::info_list& object_info_provider::get_object_info_by_
     return tagged ? *tagged : none;
 }
 
+object_info_provider::info_list object_info_provider::get_object_info_by_superclass(
+    std::string_view superclass_name) const
+{
+    info_list found;
+    for (const object_info& info : m_infos)
+        if (info.superclass_name == superclass_name && find_in(m_by_name, std::string_view(info.type_name)) &&
+            *find_in(m_by_name, std::string_view(info.type_name)) == &info)
+            found.push_back(&info);
+    return found;
+}
+
 object_info_provider::info_list object_info_provider::get_build_line_object_info(std::string_view type_name) const
 {
     const object_info* given = get_object_info_by_type_name(type_name);

@@ -32,6 +32,8 @@ public:
     /// Also finds what is a reward but no real object ("coins", points, ...).
     const object_info* get_surrogate_object_info_by_type_name(std::string_view type_name) const;
     const info_list& get_object_info_by_quest_tag(std::string_view tag) const;
+    /// In the order of the city data.
+    info_list get_object_info_by_superclass(std::string_view superclass_name) const;
     /// Every stage of the building that the type is a stage of, first to last.
     info_list get_build_line_object_info(std::string_view type_name) const;
 

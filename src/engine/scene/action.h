@@ -12,7 +12,9 @@ namespace city {
         X(action_force_contract) X(action_choose_material) X(action_load_single_contract) X(action_send_bus)           \
             X(action_run_buff) X(action_custom_logic) X(action_craft_pick) X(action_show_craft_object_dlg)             \
                 X(action_show_metro_style) X(action_show_custom_dialog) X(action_show_not_enough_level_tooltip)        \
-                    X(action_show_military_production) X(action_military_orders) X(action_military_start_tutorial)
+                    X(action_show_military_production) X(action_military_orders) X(action_military_start_tutorial)   \
+                        X(action_show_uber_telecom_map_dlg) X(action_multi_pick) X(action_multi_clean)                 \
+                            X(action_show_uber_house_info)
 
 enum vorn_action {
 #define CITY_ACTION_ENUMERATOR(name) name,
@@ -29,6 +31,12 @@ struct vorn_action_params {
     vector2 point;
     /// Ahead of the actions that the player has queued. The stand-in runs every action at once.
     bool do_not_schedule_action = false;
+    /// For `action_pick` on a GSM tower: the coins to take.
+    amount coins_to_pick = 0;
+    /// The object stays selected, and its bubble open.
+    bool do_not_reset_selected_object = false;
+    /// For `action_multi_clean`: the buildings to gather from.
+    std::vector<object_id> affect_items;
 };
 
 } // namespace city

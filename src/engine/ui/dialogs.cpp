@@ -276,6 +276,11 @@ bool dialog_service::use_opener(std::string_view name, const command_params& arg
     return open != nullptr;
 }
 
+void add_placeholder_dialog(engine& host, std::string_view name)
+{
+    host.modules().add<placeholder_dlg>(name);
+}
+
 void register_engine_dialogs(engine& host)
 {
     host.modules().add<message_box_dlg>(message_box_tag);
@@ -283,7 +288,7 @@ void register_engine_dialogs(engine& host)
     host.modules().add<confirm_sell_dlg>(confirm_sell_tag);
     for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, shop_tag, barn_tag, registration_tag,
              enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag})
-        host.modules().add<placeholder_dlg>(name);
+        add_placeholder_dialog(host, name);
 }
 
 } // namespace city

@@ -101,5 +101,7 @@ private:
 };
 
 void register_engine_dialogs(engine& host);
+/// A window of the native game that the stand-in only names: its layout has the window's name.
+void add_placeholder_dialog(engine& host, std::string_view name);
 
 } // namespace city
