@@ -32,24 +32,71 @@ void common_upgrade_panel::set_caption_tab(std::string_view caption)
 
 void common_upgrade_panel::load_resource()
 {
-    fill_half(*curr_object_info, "before", object_stage_current_number);
+    fill_stage(*curr_object_info, "before", object_stage_current_number);
     const object_info* next = get_produced_obj_info(*curr_object_info);
     if (!next)
         return;
-    fill_half(*next, "after", object_stage_next_number);
+    fill_stage(*next, "after", object_stage_next_number);
     fill_next_stage(*next);
+    wire_info_button(*next);
     if (m_style.moves_construction_list && !framework().device().is_phone)
         move_construction_list();
+}
+
+void common_upgrade_panel::fill_stage(
+    const object_info& stage, std::string_view suffix, std::optional<int> stage_number)
+{
+    if (m_style.halves == upgrade_halves::pictures)
+        return fill_half(stage, suffix, stage_number);
+    fill_stage_plate(suffix == "before" ? find_child("plate_current_stage") : result_stage_plate(stage), stage);
 }
 
 void common_upgrade_panel::fill_half(const object_info& stage, std::string_view suffix, std::optional<int> stage_number)
 {
     const auto part = [&](std::string prefix) { return find_child(prefix.append(suffix)); };
-    ui_utils::set_picture(part("build_image_"), stage.shop_image_path);
+    set_stage_picture(part("build_image_"), stage);
     part("build_label_").set_caption(stage.stage_name());
     part("build_label_descr_").set_caption(stage.description_text);
     if (m_style.has_stage_numbers && object_stage_current_number && object_stage_next_number)
         part("number_text_").set_caption(to_text(stage_number.value_or(0)));
+}
+
+void common_upgrade_panel::fill_stage_plate(const widget& plate, const object_info& stage)
+{
+    if (!plate)
+        return;
+    if (const widget image = plate.find_child("image")) {
+        set_stage_picture(image, stage);
+        plate.show();
+    }
+    if (const widget caption = plate.find_child("caption")) {
+        caption.set_caption(stage.stage_name());
+        plate.show();
+    }
+    fill_stage_productivity(plate.find_child("productivity"), stage);
+}
+
+widget common_upgrade_panel::result_stage_plate(const object_info& next) const
+{
+    const bool consumes = next.power_consume > 0 || next.water_consume > 0;
+    return find_child(m_style.has_consume_plate && consumes ? "plate_result_stage_consume" : "plate_result_stage");
+}
+
+void common_upgrade_panel::set_stage_picture(const widget& image, const object_info& stage) const
+{
+    if (m_style.shows_loading_indicator)
+        ui_utils::set_picture(image, stage.shop_image_path);
+    else
+        image.set_texture_name(stage.shop_image_path);
+}
+
+void common_upgrade_panel::wire_info_button(const object_info& next)
+{
+    if (m_style.info_button == upgrade_info_button::none)
+        return;
+    if (m_style.info_button == upgrade_info_button::off_tablets && framework().device().is_tablet)
+        return;
+    find_child("info_button").set_action([this, &next] { info_button_action(next); });
 }
 
 void common_upgrade_panel::move_construction_list() const
@@ -59,11 +106,18 @@ void common_upgrade_panel::move_construction_list() const
 
 void common_upgrade_panel::fill_after_half_widgets(const object_info& next) const
 {
-    set_property_widget("exp_widget", {next.exp, "+"});
-    set_property_widget(
-        "power_widget", {.value = -next.power_consume, .is_short = is_not_enough_power(*curr_object_info, next)});
-    set_property_widget(
-        "water_widget", {.value = -next.water_consume, .is_short = is_not_enough_water(*curr_object_info, next)});
+    fill_property_widgets(find_child("after"), next, {"exp_widget", "power_widget", "water_widget"});
+}
+
+void common_upgrade_panel::fill_property_widgets(
+    const widget& container, const object_info& next, const std::array<std::string_view, 3>& tags) const
+{
+    using upgrade_plates::set_property_widget;
+    set_property_widget(container.find_child(tags[0]), {next.exp, "+"});
+    set_property_widget(container.find_child(tags[1]),
+        {.value = -next.power_consume, .is_short = is_not_enough_power(*curr_object_info, next)});
+    set_property_widget(container.find_child(tags[2]),
+        {.value = -next.water_consume, .is_short = is_not_enough_water(*curr_object_info, next)});
 }
 
 void common_upgrade_panel::set_property_widget(
@@ -103,7 +157,7 @@ void common_upgrade_panel::set_progress(amount count, amount total_count)
         total_count > 0 ? m_arrow_width * static_cast<double>(count) / static_cast<double>(total_count) : 0);
 
     if (m_style.has_arrow_label)
-        child("arrow_label")
+        find_child("arrow_label")
             .set_caption(format_checked(tr("*CityTrainUpgradeArrowProgress", "%d from %d"), {count, total_count}));
     if (m_style.sets_middle_panel)
         parent_widget().set_middle_panel_type(lumo_dialog_middle_panel::normal);

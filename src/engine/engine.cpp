@@ -3,18 +3,23 @@
 #include "engine/city_data.h"
 #include "engine/clock.h"
 #include "engine/commands/command_processor.h"
+#include "engine/game_controller.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/rooms_api.h"
+#include "engine/model/sales.h"
 #include "engine/module.h"
 #include "engine/notifications.h"
 #include "engine/platform/device.h"
 #include "engine/platform/formats.h"
+#include "engine/platform/friends.h"
 #include "engine/platform/http.h"
 #include "engine/platform/networks.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/requests.h"
 #include "engine/platform/resources.h"
 #include "engine/platform/sound.h"
 #include "engine/platform/startup.h"
@@ -31,6 +36,7 @@
 #include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
 #include "engine/ui/layouts.h"
+#include "engine/ui/message_checkers.h"
 #include "engine/ui/message_queue.h"
 #include "engine/ui/register.h"
 #include "engine/ui/windows.h"
@@ -63,6 +69,7 @@ struct engine::services {
     city_data data;
     module_registry modules;
     notification_center notify_center;
+    game_controller controller;
 
     device_info device;
     application_info application;
@@ -79,12 +86,16 @@ struct engine::services {
     backend_connection_service backend_connection;
     http_client http_service;
     social_networks networks{data};
+    friends_service friends{data};
+    requests_controller requests{data};
 
     // The model and its commands.
     object_info_provider object_factory{data};
     city_game game{clock};
     state_service game_state;
     command_processor cmd_processor;
+    rooms_api_service rooms_api;
+    sales_manager sales{data, clock};
 
     quest_service quests_processor{data};
     tutorial_service tutorial{data};
@@ -99,6 +110,7 @@ struct engine::services {
     hud_service hud;
     dialog_service dialogs;
     message_queue_service message_queue;
+    message_checkers checkers;
 };
 
 engine::engine(std::string data_folder) : m_services(std::make_unique<services>(*this, data_folder))
@@ -108,6 +120,7 @@ engine::engine(std::string data_folder) : m_services(std::make_unique<services>(
     quests_processor().attach();
     tutorial().attach();
     register_quest_windows(*this);
+    checkers().attach();
     post([&startup = add_component<startup_service>()] { startup.run(); });
 }
 
@@ -140,6 +153,7 @@ void engine::turn()
     quest_windows().on_turn();
     tutorial().on_turn();
     modules().on_timer(clock().tick());
+    controller().update();
 
     animators().update(clock().tick());
     message_queue().update();
@@ -156,6 +170,7 @@ game_clock& engine::clock() { return m_services->clock; }
 city_data& engine::data() { return m_services->data; }
 module_registry& engine::modules() { return m_services->modules; }
 notification_center& engine::notify_center() { return m_services->notify_center; }
+game_controller& engine::controller() { return m_services->controller; }
 
 city_game& engine::game() { return m_services->game; }
 object_info_provider& engine::object_factory() { return m_services->object_factory; }
@@ -163,6 +178,8 @@ state_service& engine::game_state() { return m_services->game_state; }
 command_processor& engine::cmd_processor() { return m_services->cmd_processor; }
 object_class_registry& engine::object_classes() { return m_services->object_classes; }
 scene_view_service& engine::scene_view() { return m_services->scene_view; }
+rooms_api_service& engine::rooms_api() { return m_services->rooms_api; }
+sales_manager& engine::sales() { return m_services->sales; }
 
 device_info& engine::device() { return m_services->device; }
 application_info& engine::application() { return m_services->application; }
@@ -179,6 +196,8 @@ resource_manager& engine::resources_mgr() { return m_services->resources_mgr; }
 backend_connection_service& engine::backend_connection() { return m_services->backend_connection; }
 http_client& engine::http_service() { return m_services->http_service; }
 social_networks& engine::networks() { return m_services->networks; }
+friends_service& engine::friends() { return m_services->friends; }
+requests_controller& engine::requests() { return m_services->requests; }
 
 quest_service& engine::quests_processor() { return m_services->quests_processor; }
 tutorial_service& engine::tutorial() { return m_services->tutorial; }
@@ -189,6 +208,7 @@ animator_service& engine::animators() { return m_services->animators; }
 hud_service& engine::hud() { return m_services->hud; }
 dialog_service& engine::dialogs() { return m_services->dialogs; }
 message_queue_service& engine::message_queue() { return m_services->message_queue; }
+message_checkers& engine::checkers() { return m_services->checkers; }
 // clang-format on
 
 engine& framework()

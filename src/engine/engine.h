@@ -13,11 +13,14 @@ class city_game;
 class command_processor;
 class dialog_service;
 class format_service;
+class friends_service;
+class game_controller;
 class game_clock;
 class http_client;
 class hud_service;
 class layout_manager;
 class logger;
+class message_checkers;
 class message_queue_service;
 class module_registry;
 class notification_center;
@@ -25,7 +28,10 @@ class object_class_registry;
 class object_info_provider;
 class preference_store;
 class quest_service;
+class requests_controller;
 class resource_manager;
+class rooms_api_service;
+class sales_manager;
 class scene_view_service;
 class social_networks;
 class sound_service;
@@ -56,6 +62,7 @@ public:
     city_data& data();                    // engine/city_data.h
     module_registry& modules();           // engine/module.h
     notification_center& notify_center(); // engine/notifications.h
+    game_controller& controller();        // engine/game_controller.h
 
     city_game& game();                       // engine/model/game.h
     object_info_provider& object_factory();  // engine/model/object_factory.h
@@ -65,6 +72,8 @@ public:
     tutorial_service& tutorial();            // engine/quests/tutorial.h
     object_class_registry& object_classes(); // engine/scene/object_classes.h
     scene_view_service& scene_view();        // engine/scene/scene_view.h
+    rooms_api_service& rooms_api();          // engine/model/rooms_api.h
+    sales_manager& sales();                  // engine/model/sales.h
 
     window_system& windows();               // engine/ui/windows.h
     layout_manager& json_ui_manager();      // engine/ui/layouts.h
@@ -72,6 +81,7 @@ public:
     hud_service& hud();                     // engine/ui/hud.h
     dialog_service& dialogs();              // engine/ui/dialogs.h
     message_queue_service& message_queue(); // engine/ui/message_queue.h
+    message_checkers& checkers();           // engine/ui/message_checkers.h
 
     device_info& device();                            // engine/platform/device.h
     application_info& application();                  // engine/platform/device.h
@@ -88,6 +98,8 @@ public:
     backend_connection_service& backend_connection(); // engine/platform/http.h
     http_client& http_service();                      // engine/platform/http.h
     social_networks& networks();                      // engine/platform/networks.h
+    friends_service& friends();                       // engine/platform/friends.h
+    requests_controller& requests();                  // engine/platform/requests.h
 
     /// Feature state lives in components, which last as long as the engine.
     template <class Component, class... Args>

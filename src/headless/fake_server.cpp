@@ -1,8 +1,11 @@
 #include "headless/fake_server.h"
 
+#include "engine/city_data.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/model/game_state.h"
 #include "support/containers.h"
 
 namespace city::headless {
@@ -26,18 +29,35 @@ millis now()
     return framework().clock().tick();
 }
 
+/// The sample city's description of a place, or an empty view.
+json_view find_place(const travel_destination& destination)
+{
+    for (const auto& section : framework().data().sections("places"))
+        for (const json_view place : section.content.elements()) {
+            if (place["room"].small() != destination.room_id)
+                continue;
+            const bool is_clan_room = !destination.neighborhood_id.empty() && place["neighborhood_id"];
+            if (is_clan_room ? place["neighborhood_id"].text() == destination.neighborhood_id
+                             : place["owner"].text() == destination.owner_id)
+                return place;
+        }
+    return {};
+}
+
 } // namespace
 
 fake_server::fake_server()
 {
     framework().cmd_processor().set_server_link(this);
     framework().http_service().set_link(this);
+    framework().rooms_api().set_link(this);
 }
 
 fake_server::~fake_server()
 {
     framework().cmd_processor().set_server_link(nullptr);
     framework().http_service().set_link(nullptr);
+    framework().rooms_api().set_link(nullptr);
 }
 
 void fake_server::add_responder(std::string_view command_name, responder respond)
@@ -81,6 +101,37 @@ void fake_server::send(const http_request& request)
         trace("http_body {}", request.body);
     auto reply = take_reply(m_http_script, [&](const std::string& piece) { return contains_text(request.url, piece); });
     answer_at(now() + reply.delay, [this, request, reply] { answer(request, reply); });
+}
+
+void fake_server::request_field(std::int64_t serial, const travel_destination& destination)
+{
+    const auto reply = take_reply(m_command_script, [](const std::string& name) { return name == "travel"; });
+    answer_at(now() + reply.delay, [this, serial, destination, reply] {
+        trace("server {} travel room_id={}", reply.is_success ? "confirmed" : "refused", destination.room_id);
+        if (!reply.is_success)
+            return framework().rooms_api().on_arrival(serial, std::nullopt);
+        framework().rooms_api().on_arrival(serial, transmit(arrival_state(destination)));
+    });
+}
+
+state_node fake_server::arrival_state(const travel_destination& destination)
+{
+    state_node state = framework().game_state().save();
+    state_node& country = state.child("country");
+    const city_game& city = game();
+    if (const state_node* field = country.find("field"))
+        m_fields[{city.owner_id, city.room_id, m_field_neighborhood}] = *field;
+    m_field_neighborhood = destination.neighborhood_id;
+
+    country.remove_children("field");
+    country.merge(find_place(destination)["country"]);
+    const auto key = std::tuple(destination.owner_id, destination.room_id, destination.neighborhood_id);
+    if (const state_node* left = find_in(m_fields, key)) {
+        country.remove_children("field");
+        country.append(*left);
+    }
+    country.set_attribute("owner_id", destination.owner_id).set_attribute("room_id", destination.room_id);
+    return state;
 }
 
 void fake_server::answer(const wire_command& command, command_reply reply) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/commands/command_processor.h"
+#include "engine/model/rooms_api.h"
 #include "engine/platform/http.h"
 
 namespace city::headless {
@@ -19,7 +20,11 @@ using http_reply = scripted_reply<std::string>;
 
 /// The far end of the running engine's connections. It knows no rules: it confirms each command on a later turn, in
 /// order, unless it has been told otherwise.
-class fake_server final : server_link, http_link {
+///
+/// It also keeps the fields that the player travels between. A field that it has not seen yet comes from the sample
+/// city's "places" sections ({"owner", "room", "neighborhood_id", "country"}: the country's members merge into the
+/// state that the player arrives with), else it is empty. A travel is scripted under the name "travel".
+class fake_server final : server_link, http_link, travel_link {
 public:
     /// Asked when the answer is due, so it sees the game with the command's local changes.
     using responder = std::function<state_node(const wire_command& command)>;
@@ -50,9 +55,12 @@ public:
 private:
     void send(const wire_command& command) override;
     void send(const http_request& request) override;
+    void request_field(std::int64_t serial, const travel_destination& destination) override;
     void answer(const wire_command& command, command_reply reply) const;
     void answer(const http_request& request, http_reply reply) const;
 
+    /// The state that the player arrives with; it remembers the field that the player leaves.
+    state_node arrival_state(const travel_destination& destination);
     void answer_at(millis due, callback deliver);
     void look_again_next_turn();
     void deliver_due_answers();
@@ -63,6 +71,9 @@ private:
     std::vector<http_reply> m_http_script;
 
     std::deque<wire_command> m_received;
+    /// Fields by owner, room and clan, as the player left them.
+    std::map<std::tuple<std::string, int, std::string>, state_node> m_fields;
+    std::string m_field_neighborhood; ///< The clan of the field that the player is on, as the last travel named it.
     std::multimap<millis, callback> m_pending; ///< By the tick at which each is due.
     millis m_last_command_due = 0;
     bool m_is_looking = false;

@@ -120,6 +120,7 @@ property_list properties_of(const widget& target)
     add("texture_name", node->texture_name);
     add("remote_texture", node->remote_texture);
     add("loading_image", node->loading_image);
+    add("shows_loading_indicator", node->shows_loading_indicator);
     add("source_type", node->source_type == image_source_type::fully ? "fully" : "part");
     add("h_mirror", node->h_mirror);
     add("stretch", node->stretch);

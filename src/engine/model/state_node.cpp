@@ -154,4 +154,9 @@ const state_node* state_node::find_in_country(std::string_view name) const
     return country ? country->find(name) : nullptr;
 }
 
+void state_node::remove_children(std::string_view name)
+{
+    std::erase_if(m_children, [&](const state_node& child) { return child.m_name == name; });
+}
+
 } // namespace city

@@ -42,6 +42,8 @@ public:
     /// The first child of that name, added when there is none. Adding a child moves its siblings in memory.
     state_node& child(std::string_view name);
     state_node& append(state_node child);
+    /// Every child of that name goes.
+    void remove_children(std::string_view name);
 
     /// Of a whole state or response: the child "country", or null.
     const state_node* get_country_node() const { return find("country"); }

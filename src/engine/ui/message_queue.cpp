@@ -34,14 +34,27 @@ int message_queue_service::size() const
     return count_of(m_items);
 }
 
+bool message_queue_service::have_message(std::string_view tag) const
+{
+    return std::ranges::any_of(
+        m_shown, [&](const auto& shown) { return shown.first == tag && shown.second.attached(); });
+}
+
+bool message_queue_service::has_waiting_message(std::string_view tag) const
+{
+    return std::ranges::any_of(m_items, [&](const queue_item& item) { return item.tag == tag && item.dialog; });
+}
+
 void message_queue_service::update()
 {
+    std::erase_if(m_shown, [](const auto& shown) { return !shown.second.attached(); });
     std::erase_if(m_items, [](const queue_item& item) { return !item.dialog || item.dialog.attached(); });
     const auto next = std::ranges::find_if(m_items, may_show_now);
     if (next == m_items.end())
         return;
     // Out of the queue first: the window's init may queue another.
     const window shown = next->dialog;
+    m_shown.emplace_back(next->tag, shown);
     m_items.erase(next);
     shown.do_modal();
 }

@@ -20,11 +20,16 @@ public:
     void add_messsage_back(queue_item item);
     void add_messsage_front(queue_item item);
     int size() const;
+    /// A window of the queue with that tag is on the screen now.
+    bool have_message(std::string_view tag) const;
+    /// One with that tag waits for its turn.
+    bool has_waiting_message(std::string_view tag) const;
 
     void update();
 
 private:
     std::vector<queue_item> m_items; ///< In the order of showing.
+    std::vector<std::pair<std::string, window>> m_shown;
 };
 
 /// What the "message_priorities" data gives to a name such as "mc_starter_pack"; 0 for an unknown one.

@@ -41,9 +41,11 @@ void military_base_upgrade::fill_next_stage(const object_info& next)
     fill_after_half_widgets(next);
     set_property_widget("arms_widget", {next.facet<military_stage_info>().arms_capacity});
     fill_unlocked_lines(view(), next, line_names::hidden);
-    child("info_button").set_action([stages = military_base_upgrade_info_params{&next, curr_object_info}] {
-        show_dialog(military_base_upgrade_info_name, stages);
-    });
+}
+
+void military_base_upgrade::info_button_action(const object_info& next)
+{
+    show_dialog(military_base_upgrade_info_name, military_base_upgrade_info_params{&next, curr_object_info});
 }
 
 void military_base_upgrade_info::on_init_dialog()

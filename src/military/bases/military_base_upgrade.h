@@ -9,10 +9,14 @@ namespace city::military {
 /// The upgrade panel of a base: the next stage's capacity, and the equipment lines that it unlocks.
 class military_base_upgrade final : public common_upgrade_panel {
 public:
-    military_base_upgrade() : common_upgrade_panel({.layout = "military_base_upgrade"}) {}
+    military_base_upgrade()
+        : common_upgrade_panel({.layout = "military_base_upgrade", .info_button = upgrade_info_button::every_device})
+    {
+    }
 
 private:
     void fill_next_stage(const object_info& next) override;
+    void info_button_action(const object_info& next) override;
 };
 
 /// Describes one stage of a base or a factory.

@@ -26,11 +26,6 @@ std::optional<profit_plate> get_profit_plate(const object_info& stage)
     return std::nullopt;
 }
 
-void info_button_action(const object_info& next)
-{
-    show_dialog(military_unique_upgrade_info_dlg::name, military_unique_upgrade_info_params{&next});
-}
-
 } // namespace
 
 void military_unique_building_upgrade::fill_next_stage(const object_info& next)
@@ -38,7 +33,11 @@ void military_unique_building_upgrade::fill_next_stage(const object_info& next)
     fill_property_plates(next);
     if (const auto profit = get_profit_plate(next))
         set_property_plate(profit->tag, profit->property);
-    child("info_button").set_action([&next] { info_button_action(next); });
+}
+
+void military_unique_building_upgrade::info_button_action(const object_info& next)
+{
+    show_dialog(military_unique_upgrade_info_dlg::name, military_unique_upgrade_info_params{&next});
 }
 
 void military_unique_upgrade_info_dlg::on_init_dialog()

@@ -8,10 +8,15 @@ namespace city::military {
 /// The upgrade panel of a military unique building.
 class military_unique_building_upgrade final : public common_upgrade_panel {
 public:
-    military_unique_building_upgrade() : common_upgrade_panel({.layout = "military_unique_building_upgrade"}) {}
+    military_unique_building_upgrade()
+        : common_upgrade_panel(
+              {.layout = "military_unique_building_upgrade", .info_button = upgrade_info_button::every_device})
+    {
+    }
 
 private:
     void fill_next_stage(const object_info& next) override;
+    void info_button_action(const object_info& next) override;
 };
 
 struct military_unique_upgrade_info_params {

@@ -1,0 +1,82 @@
+#include "engine/model/rooms_api.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/game_state.h"
+#include "engine/model/rooms.h"
+#include "engine/platform/device.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/dialogs.h"
+
+namespace city {
+
+void rooms_api_service::enter_room(int room_id, callback on_complete, callback on_error)
+{
+    start({{game().user_id, room_id, ""}, 0, std::move(on_complete), std::move(on_error)});
+}
+
+void rooms_api_service::leave_friend_field(
+    int room_id, std::string_view neighborhood_id, callback on_complete, callback on_error)
+{
+    start({{game().user_id, room_id, std::string(neighborhood_id)}, 0, std::move(on_complete), std::move(on_error)});
+}
+
+void rooms_api_service::visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id,
+    std::string_view neighborhood_id, callback on_complete, callback on_error)
+{
+    start({{std::string(uid), room_id, std::string(neighborhood_id)}, object, std::move(on_complete),
+        std::move(on_error)});
+}
+
+void rooms_api_service::start(travel request)
+{
+    const std::int64_t serial = ++m_last_serial;
+    const travel_destination& to = request.destination;
+    trace("travel owner={} room={}{}", to.owner_id, to.room_id,
+        to.neighborhood_id.empty() ? "" : " neighborhood=" + to.neighborhood_id);
+    const travel_destination destination = request.destination;
+    m_travels.emplace(serial, std::move(request));
+
+    if (m_link && framework().platform().is_internet_available)
+        m_link->request_field(serial, destination);
+    else
+        framework().post([this, serial] { on_arrival(serial, std::nullopt); });
+}
+
+void rooms_api_service::on_arrival(std::int64_t serial, std::optional<state_node> state)
+{
+    auto arrived = m_travels.extract(serial);
+    if (!arrived)
+        return;
+    travel& done = arrived.mapped();
+    if (!state) {
+        trace("travel failed room={}", done.destination.room_id);
+        run_hook("travel error", [&] { call_if_set(done.on_error); });
+        return;
+    }
+
+    framework().game_state().load(*state);
+    if (done.activate_object)
+        if (game_object* object = find_object(done.activate_object))
+            framework().scene_view().select_object(*object);
+    run_hook("travel completion", [&] { call_if_set(done.on_complete); });
+}
+
+void rooms_api_service::show_need_connect_message(bool can_retry)
+{
+    trace("need_connect_message retry={}", can_retry);
+}
+
+std::vector<room_description> rooms_api_service::get_rooms_info() const
+{
+    std::vector<room_description> rooms;
+    for (int id = vorn_city_tarvelund_room_id; id < vorn_city_room_id_count; ++id) {
+        const room_info* info = get_room_info(id);
+        rooms.push_back({id, info ? info->name : ""});
+    }
+    return rooms;
+}
+
+} // namespace city

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/model/state_node.h"
+
+namespace city {
+
+/// Where a travel goes: whose field, which room, and for the clans' shared room the clan whose field it is.
+struct travel_destination {
+    std::string owner_id;
+    int room_id = 0;
+    std::string neighborhood_id;
+};
+
+/// The far end that hands out fields. It answers through `rooms_api_service::on_arrival` on a later turn.
+class travel_link {
+public:
+    virtual ~travel_link() = default;
+    virtual void request_field(std::int64_t serial, const travel_destination& destination) = 0;
+};
+
+/// A room as the travel service lists it.
+struct room_description {
+    int id = 0;
+    std::string name;
+};
+
+/// The engine's travel between rooms and fields. Each travel is a line "travel owner=... room=..." of the transcript;
+/// on arrival the new field's state is loaded (so `country_room_changed` and the owner's change are announced) and
+/// then the completion runs. Without a link or without internet the error callback runs on a later turn and nothing
+/// changes.
+class rooms_api_service {
+public:
+    /// Into a room of the player's own city.
+    void enter_room(int room_id, callback on_complete = {}, callback on_error = {});
+    /// From another player's field back to the own field, into the room given.
+    void leave_friend_field(
+        int room_id, std::string_view neighborhood_id = "", callback on_complete = {}, callback on_error = {});
+    /// Onto another player's field in a room. The object, when it is not 0, is selected on arrival.
+    void visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id,
+        std::string_view neighborhood_id = "", callback on_complete = {}, callback on_error = {});
+
+    /// The engine's box that asks for a connection. `can_retry` adds nothing here but the trace.
+    void show_need_connect_message(bool can_retry);
+
+    /// The rooms of the configuration "rooms", by id from 0; a room that it lacks has an empty name.
+    std::vector<room_description> get_rooms_info() const;
+
+    bool is_travelling() const { return !m_travels.empty(); }
+
+    void set_link(travel_link* link) { m_link = link; }
+    /// No state is a failure. A travel is answered once.
+    void on_arrival(std::int64_t serial, std::optional<state_node> state);
+
+private:
+    struct travel {
+        travel_destination destination;
+        object_id activate_object = 0;
+        callback on_complete;
+        callback on_error;
+    };
+
+    void start(travel request);
+
+    travel_link* m_link = nullptr;
+    std::int64_t m_last_serial = 0;
+    std::map<std::int64_t, travel> m_travels;
+};
+
+} // namespace city

@@ -1,0 +1,140 @@
+#include "engine/platform/friends.h"
+
+#include "engine/city_data.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "support/containers.h"
+
+#include <cctype>
+
+namespace city {
+namespace {
+
+vorn_gender read_gender(std::string_view gender)
+{
+    return gender == "male" ? vorn_male : (gender == "female" ? vorn_female : vorn_unknown);
+}
+
+} // namespace
+
+std::string friend_profile::full_name() const
+{
+    return last_name.empty() ? first_name : first_name + " " + last_name;
+}
+
+friends_service::friends_service(const city_data& data)
+{
+    for (const auto& section : data.sections("friends"))
+        for (const json_view entry : section.content.elements()) {
+            friend_profile profile{
+                .user_id = entry["user_id"].text(),
+                .first_name = entry["first_name"].text(),
+                .last_name = entry["last_name"].text(),
+                .avatar_url = entry["avatar_url"].text(),
+                .gender = read_gender(entry["gender"].text()),
+                .level = entry["level"].small(),
+                .respect_level = entry["respect_level"].small(),
+                .is_in_game = entry["is_in_game"].flag(true),
+                .is_bot = entry["is_bot"].flag(),
+                .is_active = entry["is_active"].flag(true),
+                .is_stable = entry["stable"].flag(true),
+            };
+            if (profile.user_id.empty())
+                continue;
+            if (const json_view neighborhoods = entry["neighborhoods"])
+                m_game_friends[profile.user_id] = {profile.user_id, neighborhoods.texts(), profile.level};
+            add_friend(std::move(profile));
+        }
+}
+
+const friend_profile* friends_service::find_friend(std::string_view user_id, bool include_unknown) const
+{
+    if (!include_unknown && !contains(m_order, user_id))
+        return nullptr;
+    return find_in(m_people, user_id);
+}
+
+const friend_profile* friends_service::get_user_by_id(std::string_view user_id) const
+{
+    return find_in(m_people, user_id);
+}
+
+bool friends_service::is_real_friend_id(std::string_view user_id) const
+{
+    return !user_id.empty() &&
+        std::ranges::all_of(user_id, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+bool friends_service::is_stable_friend(std::string_view user_id) const
+{
+    const friend_profile* profile = find_friend(user_id);
+    return profile && profile->is_stable;
+}
+
+bool friends_service::is_temporary_friend(std::string_view user_id) const
+{
+    const friend_profile* profile = find_friend(user_id);
+    return profile && !profile->is_stable;
+}
+
+void friends_service::move_to_unknow_friends(std::string_view user_id)
+{
+    if (std::erase(m_order, user_id) > 0)
+        trace("friend_removed {}", user_id);
+}
+
+void friends_service::mark_need_update_friend(std::string_view user_id)
+{
+    trace("friend_update {}", user_id);
+}
+
+void friends_service::add_friend(friend_profile profile)
+{
+    if (!contains(m_order, profile.user_id))
+        m_order.push_back(profile.user_id);
+    m_people[profile.user_id] = std::move(profile);
+}
+
+const game_friend* friends_service::get_game_friend(std::string_view user_id) const
+{
+    return find_in(m_game_friends, user_id);
+}
+
+bool friends_service::add_friend_to_neighborhood(
+    std::string_view user_id, std::string_view neighborhood_id, int level, bool force)
+{
+    game_friend& record = m_game_friends[std::string(user_id)];
+    record.user_id = user_id;
+    const bool is_listed = record.neighborhoods.size() == 1 && record.neighborhoods.front() == neighborhood_id;
+    const bool is_changed = !is_listed || record.level != level;
+    record.neighborhoods = {std::string(neighborhood_id)};
+    record.level = level;
+    return is_changed || force;
+}
+
+void friends_service::remove_friend_from_neighborhood(std::string_view user_id, std::string_view neighborhood_id)
+{
+    if (auto* record = find_in(m_game_friends, user_id))
+        std::erase(record->neighborhoods, neighborhood_id);
+}
+
+bool friends_service::set_game_friend_neighborhoods(std::string_view user_id, std::vector<std::string> neighborhoods)
+{
+    auto* record = find_in(m_game_friends, user_id);
+    if (!record)
+        return false;
+    record->neighborhoods = std::move(neighborhoods);
+    return true;
+}
+
+std::string friends_service::get_bot_avatar(std::string_view user_id) const
+{
+    return fmt::format("bot_avatar_{}", user_id.size() % 4);
+}
+
+void friends_service::analyze_friends()
+{
+    framework().post([] { framework().notify_center().fire_event(events::friends_ready, call_async); });
+}
+
+} // namespace city

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/notifications.h"
+#include "engine/platform/networks.h"
+
+namespace city {
+
+class city_data;
+
+namespace events {
+constexpr event_name friends_ready{"friends_provider_id", "friends_event_analyze_friends_ready_complete"};
+constexpr event_name stable_friends_changed{"country_provider_id", "country_stable_friends_changed_event"};
+} // namespace events
+
+/// A person of the player's friends list, as the friends service knows them.
+struct friend_profile {
+    std::string user_id;
+    std::string first_name;
+    std::string last_name;
+    std::string avatar_url;
+    vorn_gender gender = vorn_unknown;
+    int level = 0;
+    int respect_level = 0;
+    bool is_in_game = true; ///< Plays this game.
+    bool is_bot = false;
+    bool is_active = true; ///< Has played lately.
+    /// A stable friend stays; a temporary one came in through a clan and leaves with it.
+    bool is_stable = true;
+
+    std::string full_name() const;
+};
+
+/// What the game keeps of a friend beside the social profile: the clans shown with them in the friends list.
+struct game_friend {
+    std::string user_id;
+    std::vector<std::string> neighborhoods;
+    int level = 0;
+
+    const std::vector<std::string>& get_neighborhoods() const { return neighborhoods; }
+};
+
+/// The friends service and the game's records of friends. The sample city's "friends" sections fill both.
+class friends_service {
+public:
+    explicit friends_service(const city_data& data);
+
+    /// The friends' user ids, in the list's order.
+    const std::vector<std::string>& get_friends() const { return m_order; }
+    /// A friend of the list; null for anybody else.
+    const friend_profile* find_friend(std::string_view user_id, bool include_unknown = false) const;
+    /// Anybody the service has heard of, friends and the people moved out of the list.
+    const friend_profile* get_user_by_id(std::string_view user_id) const;
+    /// Real players have ids of digits; the game's bots do not.
+    bool is_real_friend_id(std::string_view user_id) const;
+    bool is_stable_friend(std::string_view user_id) const;
+    bool is_temporary_friend(std::string_view user_id) const;
+    /// Takes the id out of the friends list; the service still knows the person.
+    void move_to_unknow_friends(std::string_view user_id);
+    /// Traced as "friend_update UID": the profile is fetched again.
+    void mark_need_update_friend(std::string_view user_id);
+    /// Adds a person, or replaces the one of the same id.
+    void add_friend(friend_profile profile);
+
+    /// The game's record of a friend; null when it has none.
+    const game_friend* get_game_friend(std::string_view user_id) const;
+    /// Shows the friend as a member of the clan with that level. False when nothing changed, unless `force`.
+    bool add_friend_to_neighborhood(std::string_view user_id, std::string_view neighborhood_id, int level, bool force);
+    void remove_friend_from_neighborhood(std::string_view user_id, std::string_view neighborhood_id);
+    /// Replaces the clan list of a game friend; false when the game has no record of them.
+    bool set_game_friend_neighborhoods(std::string_view user_id, std::vector<std::string> neighborhoods);
+    /// The picture of a bot, made from its id.
+    std::string get_bot_avatar(std::string_view user_id) const;
+
+    /// Looks the list over again; `events::friends_ready` follows on a later turn.
+    void analyze_friends();
+
+private:
+    std::vector<std::string> m_order;
+    name_map<friend_profile> m_people;
+    name_map<game_friend> m_game_friends;
+};
+
+} // namespace city

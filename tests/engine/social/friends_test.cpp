@@ -1,0 +1,70 @@
+#include "engine/game_controller.h"
+#include "engine/platform/friends.h"
+#include "engine/platform/requests.h"
+#include "engine/ui/message_checkers.h"
+#include "harness/game_test.h"
+
+namespace city {
+namespace {
+
+using social = game_test;
+
+TEST_F(social, friends_keep_their_clans_and_leave_the_list_without_being_forgotten)
+{
+    friends_service& friends = framework().friends();
+    friends.add_friend({.user_id = "501", .first_name = "Ada", .level = 9, .is_stable = false});
+    EXPECT_TRUE(friends.is_temporary_friend("501"));
+    EXPECT_FALSE(friends.get_game_friend("501"));
+
+    EXPECT_TRUE(friends.add_friend_to_neighborhood("501", "7", 9, false));
+    EXPECT_FALSE(friends.add_friend_to_neighborhood("501", "7", 9, false)) << "nothing changed";
+    EXPECT_TRUE(friends.add_friend_to_neighborhood("501", "7", 9, true));
+    EXPECT_EQ(friends.get_game_friend("501")->get_neighborhoods(), std::vector<std::string>{"7"});
+    friends.remove_friend_from_neighborhood("501", "7");
+    EXPECT_TRUE(friends.get_game_friend("501")->get_neighborhoods().empty());
+
+    friends.move_to_unknow_friends("501");
+    EXPECT_FALSE(friends.find_friend("501"));
+    EXPECT_TRUE(friends.get_user_by_id("501"));
+    EXPECT_TRUE(friends.is_real_friend_id("501"));
+    EXPECT_FALSE(friends.is_real_friend_id("bot_3"));
+}
+
+TEST_F(social, the_game_controller_calls_its_listeners_while_they_live)
+{
+    int calls = 0;
+    {
+        const lifetime owner;
+        framework().controller().add_listener(owner, [&] { ++calls; });
+        framework().turn();
+        framework().turn();
+    }
+    framework().turn();
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(social, checkers_hear_each_milestone_with_all_the_bits_reached)
+{
+    std::vector<unsigned> masks;
+    framework().checkers().create_checker("test_checker", [&](unsigned mask) { masks.push_back(mask); });
+    framework().checkers().reach(vorn_friends_merge_complete);
+    EXPECT_EQ(masks,
+        (std::vector<unsigned>{
+            vorn_initial_xml_complete | vorn_friends_merge_complete | vorn_friends_event_query_complete}));
+    EXPECT_TRUE(vorn_scriptable_checker::check_bit(masks.back(), vorn_friends_event_query_complete));
+}
+
+TEST_F(social, a_cancelled_request_leaves_the_inbox_and_says_so)
+{
+    requests_controller& requests = framework().requests();
+    requests.add_request({"r1", "neighborhood_invite_request", "2002", {{"neighborhood_id", "7"}}});
+    requests.add_request({"r2", "gift", "2002", {}});
+    ASSERT_EQ(requests.requests_by_name("neighborhood_invite_request").size(), 1U);
+    EXPECT_EQ(requests.requests_by_name("neighborhood_invite_request").front()->field("neighborhood_id"), "7");
+    requests.cancel_request("r1");
+    EXPECT_TRUE(requests.requests_by_name("neighborhood_invite_request").empty());
+    EXPECT_EQ(traced("request_cancelled r1").size(), 1U);
+}
+
+} // namespace
+} // namespace city
