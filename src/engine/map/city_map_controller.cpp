@@ -8,6 +8,8 @@
 #include "engine/map/map_windows.h"
 #include "engine/map/uber_buildings.h"
 #include "engine/model/game_object.h"
+#include "engine/model/game_state.h"
+#include "engine/model/rooms_api.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
@@ -17,7 +19,7 @@ namespace city {
 
 void city_map_controller::open_new_room(int room_id) const
 {
-    trace("open_new_room {}", room_id);
+    framework().rooms_api().open_new_room(room_id);
 }
 
 map_features::map_features(json_view source)
@@ -92,6 +94,13 @@ window show_beltways_map_dlg(const game_object* object)
 void register_map_engine(engine& host)
 {
     register_map_field(host);
+    auto& rooms = host.rooms_api();
+    const auto parse_rooms = [&rooms](const state_node& state) {
+        if (const state_node* node = state.find_in_country("rooms"))
+            rooms.parse_rooms(*node);
+    };
+    host.game_state().add_handler({"rooms", parse_order::country, [&rooms] { rooms.clear_rooms(); }, parse_rooms,
+        parse_rooms, [&rooms](state_node& country) { rooms.store_rooms(country.child("rooms")); }});
     register_uber_buildings(host);
     for (const std::string_view name : {uber_house_info_dlg_name, regional_statistic_dlg_name, beltways_map_dlg_name})
         add_placeholder_dialog(host, name);

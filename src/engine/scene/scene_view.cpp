@@ -130,6 +130,24 @@ void scene_view_service::place_object(const object_info& info, vector2 position)
     });
 }
 
+rectangle scene_view_service::get_visible_rect() const
+{
+    const rectangle screen = framework().windows().desktop().rect();
+    return {scroll_pos.x, scroll_pos.y, screen.width, screen.height};
+}
+
+vector2 scene_view_service::field_to_screen(vector2 field_point, vorn_coord_convert_mode mode) const
+{
+    const vector2 scene{(field_point.x + field_point.y) * 50 * zoom, (field_point.y - field_point.x) * 25 * zoom};
+    return mode == vorn_coord_convert_mode_select ? scene - scroll_pos : scene;
+}
+
+void scene_view_service::focus_to_position(vector2 point)
+{
+    scroll_pos = point;
+    trace("focus position {} {}", to_text(point.x), to_text(point.y));
+}
+
 void scene_view_service::focus_on_object(const game_object& object, bool)
 {
     trace("focus {} {}", object.info().type_name, object.id());

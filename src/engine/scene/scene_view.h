@@ -11,6 +11,11 @@ class game_object;
 class vorn_command;
 struct object_info;
 
+enum vorn_coord_convert_mode {
+    vorn_coord_convert_mode_select_no_scroll, ///< Where the field point lies on the scene, whatever the scroll.
+    vorn_coord_convert_mode_select,           ///< The same, as the scrolled view shows it.
+};
+
 /// The field as the player sees and handles it: the camera, the selection with its bubble, and actions.
 class scene_view_service {
 public:
@@ -40,6 +45,19 @@ public:
     /// Puts the field tool away. The selection is the only tool here.
     void cancel_tools() { reset_selected_object(); }
     game_object* get_selected_object() const;
+
+    // The camera. Scene points are in units at zoom 1; a field cell is 100 by 50 of them, its diagonals the axes.
+
+    /// The scene's scrollable area.
+    rectangle scroll_area{-2400, -1200, 4800, 2400};
+    double zoom = 1;
+    /// The scene point at the lower left of the view.
+    vector2 scroll_pos;
+    /// What the view shows: its lower left at `scroll_pos`, the size of the screen.
+    rectangle get_visible_rect() const;
+    vector2 field_to_screen(vector2 field_point, vorn_coord_convert_mode mode) const;
+    /// Moves the view's lower left to the scene point: a line "focus position X Y" of the transcript.
+    void focus_to_position(vector2 point);
     widget get_bubble() const { return m_bubble; }
 
 private:
