@@ -6,6 +6,8 @@
 #include "engine/ui/dialog.h"
 #include "engine/map/map_field.h"
 #include "engine/map/map_windows.h"
+#include "engine/map/scroll_zoom_area.h"
+#include "engine/ui/layouts.h"
 #include "engine/map/uber_buildings.h"
 #include "engine/model/game_object.h"
 #include "engine/model/game_state.h"
@@ -94,6 +96,7 @@ window show_beltways_map_dlg(const game_object* object)
 void register_map_engine(engine& host)
 {
     register_map_field(host);
+    register_scroll_zoom_area(host.json_ui_manager());
     auto& rooms = host.rooms_api();
     const auto parse_rooms = [&rooms](const state_node& state) {
         if (const state_node* node = state.find_in_country("rooms"))

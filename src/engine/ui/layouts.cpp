@@ -35,6 +35,18 @@ surf_font_outline_type outline_named(std::string_view name)
     return name == "double" ? double_ : name == "single" ? single : none;
 }
 
+/// {"offsets": [4 numbers], "tile": "none", "draw_center": true}
+ninepatch_info ninepatch_of(json_view value)
+{
+    ninepatch_info info;
+    const auto offsets = value["offsets"].elements();
+    for (std::size_t i = 0; i < std::min(offsets.size(), info.offsets.size()); ++i)
+        info.offsets[i] = offsets[i].number();
+    info.tile_flag = value["tile"].text("none") == "none" ? 0 : 1;
+    info.draw_center = value["draw_center"].flag(true);
+    return info;
+}
+
 void set_property(widget_properties& target, std::string_view name, json_view value)
 {
     // clang-format off
@@ -55,6 +67,12 @@ void set_property(widget_properties& target, std::string_view name, json_view va
     else if (name == "shadow_size") target.shadow.size = value.point();
     else if (name == "text_adjust_font_size") target.text_adjust_font_size = value.flag();
     else if (name == "stretch") target.stretch = value.flag();
+    else if (name == "h_mirror") target.h_mirror = value.flag();
+    else if (name == "v_mirror") target.v_mirror = value.flag();
+    else if (name == "rotated") target.rotated = value.flag();
+    else if (name == "hit_image") target.hit_image = value.text();
+    else if (name == "hit_zone_only_image") target.hit_zone_only_image = value.flag();
+    else if (name == "9way_info") target.ninepatch = ninepatch_of(value);
     // clang-format on
 }
 
@@ -68,6 +86,12 @@ layout_manager::layout_manager(const city_data& data)
     for (const auto& section : data.sections("missing_textures"))
         for (std::string& name : section.content.texts())
             m_missing_textures.insert(std::move(name));
+    for (const auto& section : data.sections("opaque_parts"))
+        for (const auto& [texture, parts] : section.content.members()) {
+            auto& rects = m_opaque_parts[std::string(texture)];
+            for (const json_view part : parts.elements())
+                rects.push_back(part.rect());
+        }
 }
 
 json_view layout_manager::find_layout(std::string_view layout)
@@ -166,6 +190,11 @@ void layout_manager::fill(const widget& target, json_view description, double sc
         m_with_named_action.push_back(target);
     for (const json_view child : description["children"].elements())
         build(child, target, scale);
+}
+
+const std::vector<rectangle>* layout_manager::find_opaque_parts(std::string_view texture) const
+{
+    return find_in(m_opaque_parts, texture);
 }
 
 void layout_manager::check_bindings()

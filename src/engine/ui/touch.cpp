@@ -38,13 +38,14 @@ hit probe(widget_node& node, vector2 point)
         if (!plain_host.target)
             plain_host = found;
     }
-    if (is_inside && node.is_button())
+    if (is_inside && node.is_button() && node.handle().is_in_hit_zone2(point - vector2(node.rect)))
         return {&node, true};
 
     // A modal window hears of touches all over the screen. A module that is no window does not hide the buttons behind
     // it.
     const bool is_reached = is_inside || as_window.is_modal();
-    widget_node* target = plain_host.target ? plain_host.target : is_reached && node.module ? &node : nullptr;
+    const bool hears_touches = node.module || (node.control && node.control->takes_touches());
+    widget_node* target = plain_host.target ? plain_host.target : is_reached && hears_touches ? &node : nullptr;
     return {target, as_window && is_reached};
 }
 
@@ -72,19 +73,32 @@ void window_system::touch(const touch_event& event)
     if (event.action == touch_action_press) {
         m_touched = hit_test(event.point);
         m_touched_hosts.clear();
-        for (widget outer = m_touched; outer; outer = outer.get_parent())
+        m_touched_controls.clear();
+        for (widget outer = m_touched; outer; outer = outer.get_parent()) {
             if (outer.scripting_object<view_module>())
                 m_touched_hosts.push_back(outer);
+            if (outer.node()->control && outer.node()->control->takes_touches())
+                m_touched_controls.push_back(outer);
+        }
     }
     const widget touched = m_touched;
     const auto hosts = m_touched_hosts;
+    const auto controls = m_touched_controls;
     if (event.action == touch_action_release) {
         m_touched = {};
         m_touched_hosts.clear();
+        m_touched_controls.clear();
     }
 
+    bool is_taken = false;
+    for (const widget& owner : controls)
+        if (widget_control* control = owner.node() ? owner.node()->control.get() : nullptr) {
+            control->handle_touch(event);
+            is_taken = is_taken || control->has_taken_touch();
+        }
+
     if (touched && touched.node()->is_button()) {
-        if (event.action == touch_action_release && hit_test(event.point) == touched)
+        if (event.action == touch_action_release && !is_taken && hit_test(event.point) == touched)
             run_button(*touched.node());
     } else if (auto* module = touched.scripting_object<view_module>()) {
         const vector2 local = event.point - vector2(touched.screen_rect());

@@ -67,6 +67,7 @@ private:
 
     widget m_touched;
     std::vector<widget> m_touched_hosts; ///< Innermost first.
+    std::vector<widget> m_touched_controls;
 };
 
 /// Short for `framework().windows().desktop()`.
