@@ -82,6 +82,19 @@ public:
         scroll_pos.y = std::clamp(pos.y, scroll_area.y * zoom, std::max(scroll_area.y * zoom, top));
     }
 
+    vector2 to_content(vector2 point) const override
+    {
+        const double scale = zoom > 0 ? zoom : 1;
+        return {(point.x + scroll_pos.x) / scale, (point.y + scroll_pos.y) / scale};
+    }
+
+    rectangle from_content(const rectangle& rect) const override
+    {
+        return {rect.x * zoom - scroll_pos.x, rect.y * zoom - scroll_pos.y, rect.width * zoom, rect.height * zoom};
+    }
+
+    bool clips_children() const override { return true; }
+
     void describe(property_list& properties) const override
     {
         properties.emplace_back("zoom", to_text(zoom));

@@ -177,6 +177,11 @@ std::vector<vorn_quest_id> quest_service::get_visible_quests() const
     return quests_where([](const vorn_quest& quest) { return quest.is_active() && !quest.hidden; });
 }
 
+std::vector<vorn_quest_id> quest_service::get_active_quests() const
+{
+    return quests_where([](const vorn_quest& quest) { return quest.is_active(); });
+}
+
 std::vector<vorn_quest_id> quest_service::get_complited_quests() const
 {
     return quests_where([](const vorn_quest& quest) { return quest.completed; });

@@ -31,8 +31,9 @@ hit probe(widget_node& node, vector2 point)
         return {};
 
     hit plain_host;
+    const vector2 inside = node.control ? node.control->to_content(point - vector2(node.rect)) : point - vector2(node.rect);
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
-        const hit found = probe(**child, point - vector2(node.rect));
+        const hit found = probe(**child, inside);
         if (found.is_settled)
             return holds_buttons(as_window) && found.target && found.target->is_button() ? hit{nullptr, true} : found;
         if (!plain_host.target)

@@ -31,6 +31,10 @@ public:
     virtual void handle_touch(const touch_event& /*touch*/) {}
     /// The control has made the current touch its own, such as a scroll: its release presses no button.
     virtual bool has_taken_touch() const { return false; }
+    /// For a control that scrolls or zooms its children: a point of its own area in its children's coordinates, and
+    /// a child's rectangle as its own area shows it.
+    virtual vector2 to_content(vector2 point) const { return point; }
+    virtual rectangle from_content(const rectangle& rect) const { return rect; }
 
 protected:
     const widget& owner() const { return m_owner; }

@@ -138,6 +138,8 @@ rectangle widget::screen_rect() const
 {
     rectangle result = rect();
     for (const widget_node* outer = get_parent().node(); outer; outer = outer->parent) {
+        if (outer->control)
+            result = outer->control->from_content(result);
         result.x += outer->rect.x;
         result.y += outer->rect.y;
     }
