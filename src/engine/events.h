@@ -26,6 +26,8 @@ constexpr event_name quests_new_quest_complete{"quests_provider_id", "quests_new
 constexpr event_name quests_new_reward_finished{"quests_provider_id", "quests_new_reward_finished"};
 
 constexpr event_name query_users_complete{"social_networks", "network_event_query_users_complete"};
+/// The device's screen has changed.
+constexpr event_name device_info_changed{"window_system", "device_info_changed"};
 // clang-format on
 
 } // namespace city::events
