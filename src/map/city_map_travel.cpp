@@ -39,8 +39,14 @@ void city_map_dlg::on_prepare_goto_room(int room_id, int zone_id)
 
 void city_map_dlg::on_goto_room_pressed(int room_id, int zone_id, callback on_complete, bool center_zone)
 {
+    // The player hears of a failed travel even when the window has gone at its start.
+    callback on_error = [life = life().watch(), this] {
+        if (life.expired())
+            return framework().rooms_api().show_need_connect_message(false);
+        on_goto_error();
+    };
     framework().rooms_api().goto_room(room_id, zone_id, guard([this] { on_goto_start(); }), std::move(on_complete),
-        guard([this] { on_goto_error(); }), center_zone);
+        std::move(on_error), center_zone);
 }
 
 void city_map_dlg::on_open_room_pressed(int room_id)

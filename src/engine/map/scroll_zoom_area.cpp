@@ -47,7 +47,7 @@ public:
     }
 
     bool takes_touches() const override { return true; }
-    bool has_taken_touch() const override { return is_manual_scroll || m_is_pinching; }
+    bool has_taken_touch() const override { return is_manual_scroll || m_is_pinching || m_after_pinch; }
 
     void handle_touch(const touch_event& touch) override
     {
@@ -56,6 +56,7 @@ public:
         if (touch.action == touch_action_press) {
             is_manual_scroll = false;
             m_is_pinching = false;
+            m_after_pinch = false;
             m_press = touch.point;
             m_scroll_at_press = scroll_pos;
             return;
@@ -63,10 +64,14 @@ public:
         if (m_is_pinching) {
             if (touch.action == touch_action_release) {
                 m_is_pinching = false;
+                m_after_pinch = true;
                 spring_back_until = m_tick + spring_back_ms;
             }
             return;
         }
+        // The other finger of a pinch lifting.
+        if (m_after_pinch)
+            return;
         if (!is_manual_scroll && spread_between(touch.point, m_press) > scroll_start_delta)
             is_manual_scroll = true;
         if (is_manual_scroll)
@@ -120,6 +125,7 @@ private:
     vector2 m_press;
     vector2 m_scroll_at_press;
     bool m_is_pinching = false;
+    bool m_after_pinch = false;
     double m_spread_at_start = 0;
     double m_zoom_at_start = 1;
 };

@@ -101,7 +101,9 @@ void rooms_api_service::goto_room(
     int room_id, int zone_id, callback on_start, callback on_complete, callback on_error, bool center_zone)
 {
     trace("goto_room room={} zone={} center={}", room_id, zone_id, center_zone);
-    run_hook("travel start", [&] { call_if_set(on_start); });
+    // Offline the travel never begins, and only its error follows.
+    if (m_link && framework().platform().is_internet_available)
+        run_hook("travel start", [&] { call_if_set(on_start); });
     enter_room(room_id, std::move(on_complete), std::move(on_error));
 }
 

@@ -63,8 +63,8 @@ public:
     /// Null when the server has said nothing of the zone.
     std::optional<room_zone_info> get_zone_info(int room_id, int zone_id) const;
 
-    /// Into a room and zone of the player's own city: `on_start` runs at once, then the travel as `enter_room`. A
-    /// line "goto_room room=N zone=N center=B" of the transcript.
+    /// Into a room and zone of the player's own city: `on_start` runs at once when the travel can begin, then the
+    /// travel goes as `enter_room`. A line "goto_room room=N zone=N center=B" of the transcript.
     void goto_room(int room_id, int zone_id, callback on_start, callback on_complete, callback on_error,
         bool center_zone = false);
     /// The engine's offers for what the player cannot reach yet; lines of the transcript.

@@ -70,7 +70,13 @@ widget window_system::hit_test(vector2 point) const
 
 void window_system::touch(const touch_event& event)
 {
-    // The widget that was pressed keeps the touch until its release.
+    // The widget that was pressed keeps the touch until the last finger is up; each release lifts one.
+    if (event.action == touch_action_press)
+        m_fingers_down = event.point_count();
+    else if (event.action == touch_action_move)
+        m_fingers_down = std::max(m_fingers_down, event.point_count());
+    else
+        m_fingers_down = std::max(m_fingers_down, event.point_count()) - 1;
     if (event.action == touch_action_press) {
         m_touched = hit_test(event.point);
         m_touched_hosts.clear();
@@ -85,7 +91,7 @@ void window_system::touch(const touch_event& event)
     const widget touched = m_touched;
     const auto hosts = m_touched_hosts;
     const auto controls = m_touched_controls;
-    if (event.action == touch_action_release) {
+    if (event.action == touch_action_release && m_fingers_down <= 0) {
         m_touched = {};
         m_touched_hosts.clear();
         m_touched_controls.clear();

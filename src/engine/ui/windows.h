@@ -68,6 +68,7 @@ private:
     widget m_touched;
     std::vector<widget> m_touched_hosts; ///< Innermost first.
     std::vector<widget> m_touched_controls;
+    int m_fingers_down = 0;
 };
 
 /// Short for `framework().windows().desktop()`.
