@@ -73,7 +73,8 @@ public:
     window show_object_info_msgbox(std::string_view type_name);
     /// The storage. Tagged "barn_dlg", with the label "selected".
     window show_barn_dialog(std::string_view selected_type_name);
-    /// Tagged "map_dlg", with the labels "room" and "quest".
+    /// The world map, pointing the room out; without the map feature, a window tagged "map_dlg" with the labels "room"
+    /// and "quest".
     window show_map_dialog_with_highlight(int room_id, std::int64_t quest_id);
     /// Tagged "friends_dlg", "request_message_dlg", "invite_friends_dlg" and "add_bucks_dlg".
     window show_friends_dialog();
