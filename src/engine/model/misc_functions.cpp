@@ -1,6 +1,7 @@
 #include "engine/model/misc_functions.h"
 
 #include "engine/engine.h"
+#include "engine/ui/dialogs.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -28,6 +29,11 @@ bool is_stage_reached(std::string_view type_name)
 }
 
 } // namespace
+
+void show_object_in_shop(std::string_view type_name, int)
+{
+    framework().dialogs().show_shop_dialog_with_category("all", type_name);
+}
 
 game_object* find_object_on_field(std::string_view type_name)
 {
