@@ -89,7 +89,7 @@ void city_uber_telecom_info_bubble_dlg::fill_rate(const object_info& stage)
     panel.find_child("info_title_value").set_caption(grouped(own));
     m_total = own;
     for (int i = 1; const object_info* building : m_rate_buildings) {
-        fill_row(i++, *building, increase(*building, true));
+        fill_row(panel, i++, *building, increase(*building, true));
         m_total += increase(*building, true);
     }
     child("background_limit").hide();
@@ -105,7 +105,7 @@ void city_uber_telecom_info_bubble_dlg::fill_capacity(const object_info& stage)
     panel.find_child("info_title_value").set_caption(grouped(own));
     m_total = own;
     for (int i = 1; const object_info* building : m_capacity_buildings) {
-        fill_row(i++, *building, increase(*building, false));
+        fill_row(panel, i++, *building, increase(*building, false));
         m_total += increase(*building, false);
     }
     child("background_resident").hide();
@@ -113,11 +113,11 @@ void city_uber_telecom_info_bubble_dlg::fill_capacity(const object_info& stage)
     panel.find_child("total_value").set_caption(grouped(m_total));
 }
 
-void city_uber_telecom_info_bubble_dlg::fill_row(int i, const object_info& building, amount value) const
+void city_uber_telecom_info_bubble_dlg::fill_row(const widget& panel, int i, const object_info& building, amount value) const
 {
-    find_child(fmt::format("baff_{}_title", i))
+    panel.find_child(fmt::format("baff_{}_title", i))
         .set_caption(replace_fields(tr("*CityUberTelecomInfoTootltipBaffDescription", "{value}:"), {{"value", building.description}}));
-    find_child(fmt::format("baff_{}_value", i))
+    panel.find_child(fmt::format("baff_{}_value", i))
         .set_caption(replace_fields(tr("*CityUberTelecomInfoTootltipBaffValue", "+ {value}"), {{"value", grouped(value)}}));
 }
 

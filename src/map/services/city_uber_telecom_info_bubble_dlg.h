@@ -24,7 +24,7 @@ private:
     void fill_rate(const object_info& stage);
     void fill_capacity(const object_info& stage);
     /// The i-th row of a breakdown (i from 1); rows beyond the layout's are left out, their values still count.
-    void fill_row(int i, const object_info& building, amount value) const;
+    void fill_row(const widget& panel, int i, const object_info& building, amount value) const;
     void on_ok();
 
     const unique_collection_info* m_collection_info = nullptr;
