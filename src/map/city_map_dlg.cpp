@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
+#include "engine/map/room_zones.h"
 #include "engine/map/map_field.h"
 #include "engine/map/scroll_zoom_area.h"
 #include "engine/model/game.h"
@@ -75,7 +76,7 @@ void city_map_dlg::on_init_dialog()
 
     if (controller) {
         controller->set_start_callback(guard([this] { on_goto_start(); }));
-        controller->set_complete_callback(goto_complete());
+        controller->set_complete_callback(on_goto_complete());
         controller->set_error_callback(guard([this] { on_goto_error(); }));
     }
     choose_area_emulation();
@@ -123,8 +124,8 @@ void city_map_dlg::choose_area_emulation()
             m_area_emulation[room_id] = fmt::format(
                 "{}{}", city_map_zone_cache::is_coming_soon(*zone) ? without : with, suffix);
     };
-    choose(vorn_city_tarvelund_room_id, 9, "tarvelund_area_emulation", "tarvelund_area_emulation_lake_zone");
-    choose(vorn_city_winter_room_id, 1, "rocky_area_emulation", "rocky_area_emulation_yellowstone_zone");
+    choose(vorn_city_tarvelund_room_id, vorn_tarvelund_great_lakes, "tarvelund_area_emulation", "tarvelund_area_emulation_lake_zone");
+    choose(vorn_city_winter_room_id, vorn_aspen_yellowstone_zone, "rocky_area_emulation", "rocky_area_emulation_yellowstone_zone");
 }
 
 void city_map_dlg::setup_scroll_area(const rectangle& area)
@@ -323,10 +324,10 @@ void city_map_dlg::on_post_init_dialog()
         frame.set_scale(frame.transform().scale * framework().scene_view().get_visible_rect().height / screen.height);
     }
     frame.set_translate({-screen.x, -screen.y});
-    enlarge_close_button();
+    calculate_close_area_btn();
 }
 
-void city_map_dlg::enlarge_close_button()
+void city_map_dlg::calculate_close_area_btn()
 {
     const widget close = find_child("dialog.close_button");
     const rectangle area = close.rect();

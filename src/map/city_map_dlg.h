@@ -44,6 +44,8 @@ struct goto_room_data {
 struct location_navigation {
     double x = 0;
     double y = 0;
+
+    void reset_position() { x = y = 0; }
 };
 
 /// A zone drawn open or locked: its place on the map and its 1-based position in its location's zone list.
@@ -160,9 +162,9 @@ private:
     void on_open_unsupported_zone_pressed(int room_id, int zone_id);
     void on_goto_start();
     void on_goto_error();
-    callback goto_complete();
-    callback goto_field_position_complete();
-    callback goto_and_move_position_complete();
+    callback on_goto_complete();
+    callback on_goto_field_position_complete();
+    callback on_goto_and_move_position_complete();
     void hide_widget_by_tag(std::string_view tag) const;
     location_navigation calculate_position(int room_id) const;
     static void focus_to_position(const location_navigation& point);
@@ -175,7 +177,7 @@ private:
     void go_to_event_marker();
     void main_room_animation_complete(double x, double y);
     void close_map_dlg() { m_prepare_close_map = true; }
-    void enlarge_close_button();
+    void calculate_close_area_btn();
 
     // The highlight arrow.
     void show_arrow_location();

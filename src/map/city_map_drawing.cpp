@@ -221,7 +221,7 @@ void city_map_dlg::draw_locked_zone_button(int room_id, int k, const city_map::z
             if (m_animation_in_process)
                 return;
             m_touch = false;
-            on_goto_room_pressed(room_id, zone_id, goto_complete(), false);
+            on_goto_room_pressed(room_id, zone_id, on_goto_complete(), false);
         });
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/map/room_zones.h"
 #include "engine/map/map_field.h"
 #include "engine/map/scroll_zoom_area.h"
 #include "engine/model/game.h"
@@ -294,9 +295,9 @@ void city_map_dlg::push_off_coming_soon_buttons(const widget& area, vector2& poi
             return;
         direction(button, point + origin - vector2(button.rect()));
     };
-    scan(vorn_city_tarvelund_room_id, 8, "atoll", [&](const widget& b, vector2 p) { point.y += hit_up(b, p); });
-    scan(vorn_city_tarvelund_room_id, 9, "lake", [&](const widget& b, vector2 p) { point.y -= hit_down(b, p); });
-    scan(vorn_city_las_tarvs_room_id, 7, "tarvs_drive", [&](const widget& b, vector2 p) { point.x -= hit_right(b, p); });
+    scan(vorn_city_tarvelund_room_id, vorn_tarvelund_atoll_zone, "atoll", [&](const widget& b, vector2 p) { point.y += hit_up(b, p); });
+    scan(vorn_city_tarvelund_room_id, vorn_tarvelund_great_lakes, "lake", [&](const widget& b, vector2 p) { point.y -= hit_down(b, p); });
+    scan(vorn_city_las_tarvs_room_id, vorn_las_tarvs_drive_zone, "tarvs_drive", [&](const widget& b, vector2 p) { point.x -= hit_right(b, p); });
 }
 
 double city_map_dlg::hit_scan(const widget& target, vector2 point, vector2 direction) const

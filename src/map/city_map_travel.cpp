@@ -74,7 +74,7 @@ void city_map_dlg::on_goto_start()
     host().delay_destroy_dialog();
 }
 
-callback city_map_dlg::goto_complete()
+callback city_map_dlg::on_goto_complete()
 {
     // The window has gone at the start, as a rule: then there is only a warning.
     return [life = life().watch(), this] {
@@ -87,9 +87,9 @@ callback city_map_dlg::goto_complete()
     };
 }
 
-callback city_map_dlg::goto_field_position_complete()
+callback city_map_dlg::on_goto_field_position_complete()
 {
-    return [request = m_goto_event_marker_data, complete = goto_complete()] {
+    return [request = m_goto_event_marker_data, complete = on_goto_complete()] {
         if (request.quest_controller && quests_processor().get_quest_by(request.quest_controller->quest.id)) {
             const vorn_quest& quest = request.quest_controller->quest;
             for (int index = 0; index < static_cast<int>(quest.goals.size()); ++index) {
@@ -110,7 +110,7 @@ callback city_map_dlg::goto_field_position_complete()
     };
 }
 
-callback city_map_dlg::goto_and_move_position_complete()
+callback city_map_dlg::on_goto_and_move_position_complete()
 {
     return guard([this] { main_room_animation_complete(m_move_coord.x, m_move_coord.y); });
 }
@@ -238,7 +238,7 @@ void city_map_dlg::user_marker_animation_callback()
             const location_navigation point = calculate_position(target);
             return on_goto_room_pressed(target, zone_id, [point] { focus_to_position(point); }, false);
         }
-        return on_goto_room_pressed(target, zone_id, goto_complete(), true);
+        return on_goto_room_pressed(target, zone_id, on_goto_complete(), true);
     }
     if (m_goto_event_marker_data.state)
         return go_to_event_marker();
@@ -259,8 +259,8 @@ void city_map_dlg::go_to_event_marker()
         return on_open_room_pressed(room->id);
     }
     if (request.executable_room != game().room_id)
-        return on_goto_room_pressed(request.executable_room, 0, goto_field_position_complete(), false);
-    goto_field_position_complete()();
+        return on_goto_room_pressed(request.executable_room, 0, on_goto_field_position_complete(), false);
+    on_goto_field_position_complete()();
 }
 
 void city_map_dlg::main_room_animation_complete(double x, double y)

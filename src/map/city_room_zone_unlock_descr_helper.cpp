@@ -1,6 +1,7 @@
 #include "map/city_room_zone_unlock_descr_helper.h"
 
 #include "engine/engine.h"
+#include "engine/map/room_zones.h"
 #include "engine/map/map_field.h"
 #include "engine/model/game.h"
 #include "engine/model/rooms_api.h"
@@ -99,7 +100,7 @@ std::optional<descr_row> mining_row(int zone_id)
         return descr_row{{"*CityAzureRiverZoneTitle", "AzureRiverZone"},
             {"*CityAzureRiverZoneText", "Build an overpass to open an extension"}, "bus_depot_icon"};
     case 2:
-        if (is_zone_open(vorn_city_mining_industry_room_id, 1))
+        if (is_zone_open(vorn_city_mining_industry_room_id, vorn_2_mining_industry_zone))
             return descr_row{{"*CityMiningBridgeEverestZoneTitle", "bridge Everest"},
                 {"*CityMiningBridgeEverestZoneDescription", "Build a bridge Everest to open an extension"},
                 "gold_brige_extention_icon"};
