@@ -5,6 +5,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/rooms_api.h"
 #include "engine/model/state_node.h"
 
 namespace city {
@@ -20,6 +21,12 @@ bool stands_in_zone(const game_object& object, int zone)
 }
 
 } // namespace
+
+void room_zone_provider::enter_room(
+    int room_id, int zone_id, bool, callback on_start, callback on_complete, callback on_error) const
+{
+    framework().rooms_api().goto_room(room_id, zone_id, std::move(on_start), std::move(on_complete), std::move(on_error));
+}
 
 const field_bound* map_field::get_bound_by_key_name(std::string_view key, int room_id) const
 {

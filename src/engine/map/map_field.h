@@ -27,6 +27,14 @@ struct field_zone_data {
     std::string translation_key; ///< A title of the server's, as a client text.
 };
 
+/// Travel into a zone of a room, for the windows of the field's services.
+class room_zone_provider {
+public:
+    /// `show_loading` is the engine's; the travel goes as the rooms service's `goto_room`.
+    void enter_room(int room_id, int zone_id, bool show_loading, callback on_start, callback on_complete,
+        callback on_error) const;
+};
+
 /// The rooms' zones and grounds as the field knows them: the state's "map_field" node, with its children "bound",
 /// "zone_data" and "earth". A component of the engine.
 class map_field {
@@ -48,6 +56,8 @@ public:
     void remove_notify_callbacks_for_uber_house();
     void on_uber_house_pick() const { call_if_set(m_on_pick); }
     void on_uber_house_clean() const { call_if_set(m_on_clean); }
+
+    room_zone_provider get_room_zone_provider() const { return {}; }
 
     void clear();
     void parse(const class state_node& node);

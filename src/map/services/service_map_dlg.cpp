@@ -40,10 +40,16 @@ void service_map_dlg::fill_locked_zone(int zone, const widget& cell)
     const widget locked = cell.find_child("cell_inactive").show();
     const int room = game().room_id;
     locked.set_action([room, zone] {
-        framework().rooms_api().goto_room(room, zone - 1, {}, [] { framework().windows().close_all_modals(); }, {});
+        get_map_field().get_room_zone_provider().enter_room(
+            room, zone - 1, false, {}, [] { framework().windows().close_all_modals(); }, {});
     });
     const auto descr = get_room_zone_unlock_descr(room, zone - 1, 0);
     locked.find_child("name_label").set_caption(descr.name.value_or(""));
+}
+
+double service_map_dlg::get_offset_popup_widget(int step)
+{
+    return pulse_offset(service_map_pulse(), step);
 }
 
 void service_map_dlg::focus_on_object(object_id id)

@@ -22,6 +22,8 @@ protected:
     void move_animation_marcker(std::string_view tag, callback on_pressed);
     /// "_ipad" on tablets.
     static std::string get_device_texture_name(std::string_view name);
+    /// The sideways offset of a step (1 to 4) of the press.
+    static double get_offset_popup_widget(int step);
     /// Notes the visit for the map button's notices, then opens the shop on the item.
     static void show_in_shop(std::string_view button_name, std::string_view type_name);
 

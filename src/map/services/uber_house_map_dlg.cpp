@@ -22,7 +22,7 @@ std::string compact(amount value)
 
 std::string popup_tag(std::string_view kind, int zone)
 {
-    return fmt::format("{}_house_popup_{}", kind == population_kind ? "pick" : "clean", zone);
+    return fmt::format("{}{}", kind == population_kind ? "pick_house_popup_" : "clean_house_popup_", zone);
 }
 
 std::string shop_item(std::string_view kind, int zone)
@@ -43,7 +43,7 @@ void uber_house_map_dlg::on_init_dialog()
     load_content(name);
     host().set_theme_flags(theme_flag_close | theme_flag_info);
     get_map_field().add_notify_callbacks_for_uber_house(
-        guard([this] { update_uber_house_info(); }), guard([this] { update_uber_house_info(); }));
+        guard([this] { uber_house_pick_cb(); }), guard([this] { uber_house_clean_cb(); }));
     draw_map();
 }
 
@@ -126,6 +126,16 @@ void uber_house_map_dlg::write_total(std::string_view kind, const totals& sums, 
     label.set_caption(replace_fields(pattern, {{"value1", compact(sums.collected)}, {"value2", compact(sums.potential)}}));
 }
 
+void uber_house_map_dlg::uber_house_pick_cb()
+{
+    update_uber_house_info();
+}
+
+void uber_house_map_dlg::uber_house_clean_cb()
+{
+    update_uber_house_info();
+}
+
 void uber_house_map_dlg::update_uber_house_info()
 {
     totals population;
@@ -161,7 +171,7 @@ void uber_house_map_dlg::on_info_button_pressed()
     info_dlg_params params;
     params.m_title = tr("*CityUberHouseInfoDialogCaption", "Quick tax and population collection");
     params.m_vector_plates = {
-        {"*CityUberHouseInfoCellDescription1", "Develop the location \u2013 build infrastructure and residential buildings",
+        {"*CityUberHouseInfoCellDescription1", "Develop the location – build infrastructure and residential buildings",
             "fast_collect_info_item_1"},
         {"*CityUberHouseInfoCellDescription2", "Build and develop management facilities", "fast_collect_info_item_2"},
         {"*CityUberHouseInfoCellDescription3", "Collect taxes and population in a single tap", "fast_collect_info_item_3"},

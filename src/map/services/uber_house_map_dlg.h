@@ -35,6 +35,8 @@ private:
     widget fill_house_active_cell(const widget& cell, const game_object& house, std::string_view kind, int zone);
     void fill_house_inactive_cell(const widget& cell, const game_object* house, std::string_view kind, int zone);
     void write_total(std::string_view kind, const totals& sums, bool with_fixed_template);
+    void uber_house_pick_cb();
+    void uber_house_clean_cb();
     void update_uber_house_info();
     void on_info_button_pressed();
     static void remove_callbacks();
