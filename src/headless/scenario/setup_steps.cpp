@@ -50,6 +50,7 @@ void set_device_trait(std::string_view trait)
     else if (trait == "phone_6_plus") device.device_model = device_model_phone_6_plus;
     else if (trait == "hd_build") platform.hd_build = true;
     else if (trait == "wphone") device.platform_name = "wphone";
+    else if (trait == "domestic") framework().application().is_international = false;
     else if (trait == "offline") platform.is_internet_available = false;
     else if (trait == "online") platform.is_internet_available = true;
     else fail("\"{}\" describes no device", trait);
