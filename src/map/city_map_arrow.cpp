@@ -51,7 +51,8 @@ void city_map_dlg::show_arrow_location()
         return;
     conlog("city_map_dlg: highlight room {}", room_id);
 
-    const widget pattern = find_child(fmt::format("{}_move_arow{}", city_map::location_key(room_id), city_map::international_suffix()));
+    const widget pattern =
+        find_child(fmt::format("{}_move_arow{}", city_map::location_key(room_id), city_map::international_suffix()));
     if (!pattern)
         return;
     pattern.raise();
@@ -67,8 +68,9 @@ void city_map_dlg::show_arrow_location()
     auto& builder = framework().json_ui_manager();
     const bool on_marker = event_id != -1 && marker_button && marker_button.get_parent();
     const widget arrow = on_marker
-        ? builder.create_widget(marker_button,  "lumo_image",
-              {is_tablet ? 20.0 : 0.0, is_winter ? -place.height : marker_button.rect().height, place.width, place.height})
+        ? builder.create_widget(marker_button, "lumo_image",
+              {is_tablet ? 20.0 : 0.0, is_winter ? -place.height : marker_button.rect().height, place.width,
+                  place.height})
         : builder.create_widget(area, "lumo_image", place);
     arrow.set_image_name(ui_utils::get_device_texture_name("tutorial_arrow"))
         .set_tag("highlight_arrow")
@@ -101,11 +103,13 @@ void city_map_dlg::show_arrow_location()
         }
 
     if (is_winter)
-        arrow.add_animator(animation::repeat({bounce_step({dx, -dy}, {dx, bounce - dy}), bounce_step({dx, bounce - dy}, {dx, -dy}),
-            bounce_step({dx, -dy}, {dx, -bounce - dy}), bounce_step({dx, -bounce - dy}, {dx, -dy})}));
+        arrow.add_animator(
+            animation::repeat({bounce_step({dx, -dy}, {dx, bounce - dy}), bounce_step({dx, bounce - dy}, {dx, -dy}),
+                bounce_step({dx, -dy}, {dx, -bounce - dy}), bounce_step({dx, -bounce - dy}, {dx, -dy})}));
     else
-        arrow.add_animator(animation::repeat({bounce_step({dx, dy}, {dx, dy - bounce}), bounce_step({dx, dy - bounce}, {dx, dy}),
-            bounce_step({dx, dy}, {dx, dy + bounce}), bounce_step({dx, dy + bounce}, {dx, dy})}));
+        arrow.add_animator(
+            animation::repeat({bounce_step({dx, dy}, {dx, dy - bounce}), bounce_step({dx, dy - bounce}, {dx, dy}),
+                bounce_step({dx, dy}, {dx, dy + bounce}), bounce_step({dx, dy + bounce}, {dx, dy})}));
 }
 
 } // namespace city

@@ -4,8 +4,8 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
-#include "engine/map/room_zones.h"
 #include "engine/map/map_field.h"
+#include "engine/map/room_zones.h"
 #include "engine/map/scroll_zoom_area.h"
 #include "engine/model/game.h"
 #include "engine/platform/device.h"
@@ -121,11 +121,13 @@ void city_map_dlg::choose_area_emulation()
     const std::string suffix(city_map::international_suffix());
     const auto choose = [&](int room_id, int zone_id, std::string_view without, std::string_view with) {
         if (const room_zone_info* zone = m_zone_cache.get(room_id, zone_id))
-            m_area_emulation[room_id] = fmt::format(
-                "{}{}", city_map_zone_cache::is_coming_soon(*zone) ? without : with, suffix);
+            m_area_emulation[room_id] =
+                fmt::format("{}{}", city_map_zone_cache::is_coming_soon(*zone) ? without : with, suffix);
     };
-    choose(vorn_city_tarvelund_room_id, vorn_tarvelund_great_lakes, "tarvelund_area_emulation", "tarvelund_area_emulation_lake_zone");
-    choose(vorn_city_winter_room_id, vorn_aspen_yellowstone_zone, "rocky_area_emulation", "rocky_area_emulation_yellowstone_zone");
+    choose(vorn_city_tarvelund_room_id, vorn_tarvelund_great_lakes, "tarvelund_area_emulation",
+        "tarvelund_area_emulation_lake_zone");
+    choose(vorn_city_winter_room_id, vorn_aspen_yellowstone_zone, "rocky_area_emulation",
+        "rocky_area_emulation_yellowstone_zone");
 }
 
 void city_map_dlg::setup_scroll_area(const rectangle& area)
@@ -194,7 +196,8 @@ void city_map_dlg::show_bg()
         for (int j = 1; j <= rows; ++j) {
             if (const double left = size.height - (j - 1) * edge; left < edge)
                 tile_height = left;
-            const std::string texture = ui_utils::get_device_texture_name(fmt::format("city_map_back_x{}y{}", i - 1, j - 1));
+            const std::string texture =
+                ui_utils::get_device_texture_name(fmt::format("city_map_back_x{}y{}", i - 1, j - 1));
             widget tile;
             if (j < rows) {
                 const std::string description = fmt::format(
@@ -204,7 +207,8 @@ void city_map_dlg::show_bg()
                 tile = builder.create_from_string(description, "bg_part", area);
             } else {
                 // The last row stands at the offset itself, as the native map draws it.
-                tile = builder.create_widget(area, "lumo_image", {(i - 1) * edge + offset.x, offset.y, tile_width, tile_height});
+                tile = builder.create_widget(
+                    area, "lumo_image", {(i - 1) * edge + offset.x, offset.y, tile_width, tile_height});
                 tile.set_stretch(true);
                 tile_width = edge;
                 tile_height = edge;
@@ -358,7 +362,8 @@ void city_map_dlg::notify_callback(const notification& event)
     for (std::size_t k = 0; k < locations.size(); ++k) {
         const room_description& location = locations[k];
         if (location.state == vorn_room_state_opened || location.state == vorn_room_state_current)
-            find_child(fmt::format("lock_{}{}", city_map::location_key(static_cast<int>(k)), city_map::international_suffix()))
+            find_child(
+                fmt::format("lock_{}{}", city_map::location_key(static_cast<int>(k)), city_map::international_suffix()))
                 .hide();
     }
 }

@@ -120,7 +120,8 @@ private:
     void draw_locked_zone_button(int room_id, int k, const city_map::zone_entry& zone);
     void fit_width();
     void build_zone(int room_id, int k);
-    void add_growth_arrows(const widget& cell, const widget& stage_picture, const city_map::grow_directions& directions);
+    void add_growth_arrows(
+        const widget& cell, const widget& stage_picture, const city_map::grow_directions& directions);
     static marker_size get_arrow_size();
     void draw_zone_lock_unlock(int room_id, int k, std::string_view prefix);
     widget find_location_name(int index) const;
@@ -197,7 +198,8 @@ private:
     widget create_cell(const widget& table, int idx, const rectangle& rect);
     void on_cell_select(int idx);
     const fast_move_button* button_of_cell(int idx);
-    std::optional<fast_move_result> fast_move_logic(std::string_view quest_tag_buildsite, std::string_view quest_tag_stage);
+    std::optional<fast_move_result> fast_move_logic(
+        std::string_view quest_tag_buildsite, std::string_view quest_tag_stage);
     void station_rule(const std::optional<fast_move_result>& found);
     static void focus_closing_modals(object_id object);
     static void show_need_level(int level);

@@ -62,7 +62,7 @@ void city_map_dlg_notification_scripting::on_country_expansion(const notificatio
 bool city_map_dlg_notification_scripting::has_notification_for_button(const fast_move_button& button)
 {
     return has_new_opened_zone_in_main_room() && button.level <= game().level && button.can_notify &&
-           !has_opened_shop_for_button(button.name);
+        !has_opened_shop_for_button(button.name);
 }
 
 bool city_map_dlg_notification_scripting::has_notifications_for_map_button()
@@ -70,7 +70,8 @@ bool city_map_dlg_notification_scripting::has_notifications_for_map_button()
     if (game().get_country_owner() != vorn_country_owner_me)
         return false;
     const auto marked = buttons().get_buttons_to_highlight(game().room_id);
-    return std::ranges::any_of(marked, [](const fast_move_button* button) { return has_notification_for_button(*button); });
+    return std::ranges::any_of(
+        marked, [](const fast_move_button* button) { return has_notification_for_button(*button); });
 }
 
 void city_map_dlg_notification_scripting::on_opened_shop_for_button(std::string_view button_name)

@@ -137,7 +137,8 @@ void city_map_dlg::collect_zones(const std::vector<room_description>& locations)
         const city_map::zone_list* zones = city_map::get_zone(location.id);
         if (!zones || !is_open_state(location.state))
             continue;
-        const auto position_of = [this](const city_map::zone_entry& zone) { return vector2(get_rect_widget(zone.name)); };
+        const auto position_of = [this](
+                                     const city_map::zone_entry& zone) { return vector2(get_rect_widget(zone.name)); };
         m_open_zones.push_back({position_of(zones->front()), 1, location.id});
         for (int k = 2; k <= static_cast<int>(zones->size()); ++k) {
             const city_map::zone_entry& zone = zones->at(k - 1);
@@ -226,7 +227,10 @@ void city_map_dlg::draw_locked_zone_button(int room_id, int k, const city_map::z
         return;
     }
     button.hide();
-    framework().json_ui_manager().create_widget(canvas(), "lumo_image", button.rect()).set_image_name(button.image_name());
+    framework()
+        .json_ui_manager()
+        .create_widget(canvas(), "lumo_image", button.rect())
+        .set_image_name(button.image_name());
 }
 
 void city_map_dlg::fit_width()
@@ -279,7 +283,8 @@ void city_map_dlg::build_zone(int room_id, int k)
     stage_picture.set_image_name(get_device_texture_name(texture)).show();
 }
 
-void city_map_dlg::add_growth_arrows(const widget& cell, const widget& stage_picture, const city_map::grow_directions& directions)
+void city_map_dlg::add_growth_arrows(
+    const widget& cell, const widget& stage_picture, const city_map::grow_directions& directions)
 {
     const rectangle at = cell.rect();
     const rectangle picture = stage_picture.rect();

@@ -24,7 +24,8 @@ namespace {
 
 using ui_utils::get_device_texture_name;
 
-constexpr std::array checked_buttons = {"military", "rapid_collection", "uber_telecom", "ringroad", "train", "trolley", "monorail"};
+constexpr std::array checked_buttons = {
+    "military", "rapid_collection", "uber_telecom", "ringroad", "train", "trolley", "monorail"};
 
 city_map_dlg_buttons& button_table()
 {
@@ -71,7 +72,8 @@ void city_map_dlg::update_button_table_content(const widget& table)
     const list_widget column(table);
     column.set_delegate({
         .get_cell_count = [this] { return get_cell_count(); },
-        .create_cell = [this](const widget& list, int index, const rectangle& rect) { return create_cell(list, index, rect); },
+        .create_cell = [this](const widget& list, int index,
+                           const rectangle& rect) { return create_cell(list, index, rect); },
     });
     column.update_content().raise();
     if (const fast_move_location* location = button_table().find_location(game().room_id))
@@ -116,7 +118,8 @@ widget city_map_dlg::create_cell(const widget& table, int idx, const rectangle& 
     button.set_tag(fmt::format("{}_{}", button.tag(), idx));
     if (const fast_move_button* record = button_of_cell(idx)) {
         const std::string image = fmt::format("city_map_button_navigation_{}", record->name);
-        button.set_image_name(get_device_texture_name(image + "_0")).set_pressed_image(get_device_texture_name(image + "_1"));
+        button.set_image_name(get_device_texture_name(image + "_0"))
+            .set_pressed_image(get_device_texture_name(image + "_1"));
         button.find_child("button_exclamation_mark")
             .set_visible(city_map_dlg_notification_scripting::has_notification_for_button(*record));
     }

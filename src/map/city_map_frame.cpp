@@ -46,12 +46,14 @@ std::vector<frame_piece> phone_frame(double w, double h)
     };
     const auto [top_count, top_width] = row_tiles(w - 120, 40, true);
     for (int i = 1; i <= top_count; ++i)
-        pieces.push_back({fmt::format("top_border{}", i), piece_kind::stretched, {40 + top_width * (i - 1), h - 6, top_width, 6},
-            i % 2 == 1 ? "map_frame_top_light" : "map_frame_top_dark"});
+        pieces.push_back(
+            {fmt::format("top_border{}", i), piece_kind::stretched, {40 + top_width * (i - 1), h - 6, top_width, 6},
+                i % 2 == 1 ? "map_frame_top_light" : "map_frame_top_dark"});
     const auto [bottom_count, bottom_width] = row_tiles(w - 80, 40, false);
     for (int i = 1; i <= bottom_count; ++i)
         pieces.push_back({fmt::format("bottom_border{}", i), piece_kind::v_mirrored,
-            {40 + bottom_width * (i - 1), 0, bottom_width, 6}, i % 2 == 1 ? "map_frame_top_dark" : "map_frame_top_light"});
+            {40 + bottom_width * (i - 1), 0, bottom_width, 6},
+            i % 2 == 1 ? "map_frame_top_dark" : "map_frame_top_light"});
     for (int i = 1; i <= 6; ++i)
         pieces.push_back({fmt::format("left_border{}", i), piece_kind::image, {0, 40 + 40.0 * (i - 1), 6, 40},
             i % 2 == 1 ? "map_frame_left_light" : "map_frame_left_dark"});
@@ -73,8 +75,10 @@ std::vector<frame_piece> tablet_frame(double w, double h)
     const auto [count, width] = row_tiles(w - 174, 85, false);
     for (int i = 1; i <= count; ++i) {
         const std::string image = i % 2 == 1 ? "map_frame_top_light_ipad" : "map_frame_top_dark_ipad";
-        pieces.push_back({fmt::format("top_border{}", i), piece_kind::stretched, {87 + width * (i - 1), h - 8, width, 8}, image});
-        pieces.push_back({fmt::format("bottom_border{}", i), piece_kind::v_mirrored, {87 + width * (i - 1), 0, width, 8}, image});
+        pieces.push_back(
+            {fmt::format("top_border{}", i), piece_kind::stretched, {87 + width * (i - 1), h - 8, width, 8}, image});
+        pieces.push_back(
+            {fmt::format("bottom_border{}", i), piece_kind::v_mirrored, {87 + width * (i - 1), 0, width, 8}, image});
     }
     for (int i = 1; i <= 7; ++i) {
         pieces.push_back({fmt::format("left_border{}", i), piece_kind::image, {0, 87 + 85.0 * (i - 1), 8, 85},

@@ -2,8 +2,8 @@
 
 #include "core/ui_utils.h"
 #include "engine/engine.h"
-#include "engine/map/room_zones.h"
 #include "engine/map/map_field.h"
+#include "engine/map/room_zones.h"
 #include "engine/map/scroll_zoom_area.h"
 #include "engine/model/game.h"
 #include "engine/platform/device.h"
@@ -82,8 +82,7 @@ void city_map_dlg::fill_marker_event_data()
         const vorn_quest* quest = quests_processor().get_quest_by(id);
         if (!quest)
             continue;
-        if (auto marker = make_marker(*quest);
-            marker && is_marked(quest_api::get_quest_remaining_time(*quest), *quest))
+        if (auto marker = make_marker(*quest); marker && is_marked(quest_api::get_quest_remaining_time(*quest), *quest))
             m_marker_vector.push_back(*marker);
     }
 }
@@ -98,8 +97,8 @@ std::optional<map_event_marker> city_map_dlg::make_marker(const vorn_quest& ques
         return std::nullopt;
 
     scene_view_service& scene = framework().scene_view();
-    const vector2 scene_point = calculate_field_position(
-        scene.field_to_screen({entry->bubble_field_x, entry->bubble_field_y}, vorn_coord_convert_mode_select_no_scroll));
+    const vector2 scene_point = calculate_field_position(scene.field_to_screen(
+        {entry->bubble_field_x, entry->bubble_field_y}, vorn_coord_convert_mode_select_no_scroll));
     const vector2 percent = get_percent_position(scene_point, get_map_field().get_earth_rect_by_room_id(entry->room));
 
     const widget area = area_emulation(entry->room);
@@ -167,7 +166,8 @@ void city_map_dlg::on_prepare_goto_event_marker(const map_event_marker& marker)
     m_goto_event_marker_data.quest_controller.reset();
     const vorn_quest* quest = quests_processor().get_quest_by(marker.quest_id);
     if (const vorn_quest_event* event = quest ? quests_processor().get_event_by_name(quest->event) : nullptr)
-        m_goto_event_marker_data.quest_controller = quest_api::create_quest_golas_controller(event->next_available_quest_id());
+        m_goto_event_marker_data.quest_controller =
+            quest_api::create_quest_golas_controller(event->next_available_quest_id());
     m_goto_event_marker_data.id = marker.quest_id;
     m_goto_event_marker_data.executable_room = marker.executable_room;
     m_goto_event_marker_data.field_point = marker.field_point;
@@ -210,7 +210,8 @@ vector2 city_map_dlg::show_user_marker()
     if (!area)
         return {};
     const rectangle place = area.rect();
-    vector2 point{place.width / 100 * percent.x - map_animation_marcker::get_offset_marker(), place.height / 100 * percent.y};
+    vector2 point{
+        place.width / 100 * percent.x - map_animation_marcker::get_offset_marker(), place.height / 100 * percent.y};
 
     const city_map::marker_area_entry* areas = city_map::find_marker_area(room_id);
     widget chosen;
@@ -248,7 +249,8 @@ vector2 city_map_dlg::show_user_marker()
             point.x += hit_left(hit, point + vector2(place) - vector2(hit.rect()));
 
     const marker_size size = get_marker_size();
-    framework().json_ui_manager()
+    framework()
+        .json_ui_manager()
         .create_widget(area, "lumo_image", {point.x, point.y, size.cx, size.cy})
         .set_tag("marker_user")
         .set_image_name(get_device_texture_name("marker_user"))
@@ -262,11 +264,13 @@ void city_map_dlg::push_off_neighbours(const widget& area, vector2& point)
     const vector2 origin(area.rect());
     std::optional<int> hit_location;
     for (int index = 2; index <= static_cast<int>(m_locations.size()); ++index) {
-        const std::string tag = fmt::format("lock_{}{}_area", city_map::location_key(index - 1), city_map::international_suffix());
+        const std::string tag =
+            fmt::format("lock_{}{}_area", city_map::location_key(index - 1), city_map::international_suffix());
         const widget lock_area = find_child(tag);
         const vector2 content = point + origin;
         const rectangle box = lock_area.rect();
-        if (lock_area && content.x > box.x && content.x < box.x + box.width && content.y > box.y && content.y < box.y + box.height)
+        if (lock_area && content.x > box.x && content.x < box.x + box.width && content.y > box.y &&
+            content.y < box.y + box.height)
             if (const auto* tiles = find_in(m_lock_tiles, tag))
                 for (const widget& tile : *tiles)
                     if (tile.is_in_hit_zone2(content - vector2(box) - vector2(tile.rect())))
@@ -295,9 +299,12 @@ void city_map_dlg::push_off_coming_soon_buttons(const widget& area, vector2& poi
             return;
         direction(button, point + origin - vector2(button.rect()));
     };
-    scan(vorn_city_tarvelund_room_id, vorn_tarvelund_atoll_zone, "atoll", [&](const widget& b, vector2 p) { point.y += hit_up(b, p); });
-    scan(vorn_city_tarvelund_room_id, vorn_tarvelund_great_lakes, "lake", [&](const widget& b, vector2 p) { point.y -= hit_down(b, p); });
-    scan(vorn_city_las_tarvs_room_id, vorn_las_tarvs_drive_zone, "tarvs_drive", [&](const widget& b, vector2 p) { point.x -= hit_right(b, p); });
+    scan(vorn_city_tarvelund_room_id, vorn_tarvelund_atoll_zone, "atoll",
+        [&](const widget& b, vector2 p) { point.y += hit_up(b, p); });
+    scan(vorn_city_tarvelund_room_id, vorn_tarvelund_great_lakes, "lake",
+        [&](const widget& b, vector2 p) { point.y -= hit_down(b, p); });
+    scan(vorn_city_las_tarvs_room_id, vorn_las_tarvs_drive_zone, "tarvs_drive",
+        [&](const widget& b, vector2 p) { point.x -= hit_right(b, p); });
 }
 
 double city_map_dlg::hit_scan(const widget& target, vector2 point, vector2 direction) const
@@ -333,7 +340,8 @@ double city_map_dlg::hit_right(const widget& target, vector2 point) const
 
 bool city_map_dlg::hit_in_location(int index, double x, double y) const
 {
-    const std::string tag = fmt::format("lock_{}{}_area", city_map::location_key(index - 1), city_map::international_suffix());
+    const std::string tag =
+        fmt::format("lock_{}{}_area", city_map::location_key(index - 1), city_map::international_suffix());
     const widget lock_area = find_child(tag);
     const auto* tiles = find_in(m_lock_tiles, tag);
     if (!lock_area || !tiles)

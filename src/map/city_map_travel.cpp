@@ -21,7 +21,7 @@ constexpr std::array tap_widget_tags = {"current_marcker_parent", "touch_marker_
 bool is_side_location(int room_id)
 {
     return room_id == vorn_city_mining_industry_room_id || room_id == vorn_city_tourist_island_room_id ||
-           room_id == vorn_city_las_tarvs_room_id || room_id == vorn_city_winter_room_id;
+        room_id == vorn_city_las_tarvs_room_id || room_id == vorn_city_winter_room_id;
 }
 
 double or_one(double value)
@@ -45,8 +45,8 @@ void city_map_dlg::on_goto_room_pressed(int room_id, int zone_id, callback on_co
             return framework().rooms_api().show_need_connect_message(false);
         on_goto_error();
     };
-    framework().rooms_api().goto_room(room_id, zone_id, guard([this] { on_goto_start(); }), std::move(on_complete),
-        std::move(on_error), center_zone);
+    framework().rooms_api().goto_room(
+        room_id, zone_id, guard([this] { on_goto_start(); }), std::move(on_complete), std::move(on_error), center_zone);
 }
 
 void city_map_dlg::on_open_room_pressed(int room_id)
@@ -153,8 +153,8 @@ void city_map_dlg::focus_on_percent(double x, double y)
 {
     scene_view_service& scene = framework().scene_view();
     const double z = or_one(scene.zoom);
-    const rectangle area{scene.scroll_area.x * z, scene.scroll_area.y * z, scene.scroll_area.width * z,
-        scene.scroll_area.height * z};
+    const rectangle area{
+        scene.scroll_area.x * z, scene.scroll_area.y * z, scene.scroll_area.width * z, scene.scroll_area.height * z};
     const rectangle visible = scene.get_visible_rect();
     double cx = area.width / 100 * x - visible.width / 2;
     double cy = area.height / 100 * y - visible.height / 2;
@@ -236,7 +236,8 @@ void city_map_dlg::user_marker_animation_callback()
         m_goto_room_data.state = false;
         if (is_side_location(target)) {
             const location_navigation point = calculate_position(target);
-            return on_goto_room_pressed(target, zone_id, [point] { focus_to_position(point); }, false);
+            return on_goto_room_pressed(
+                target, zone_id, [point] { focus_to_position(point); }, false);
         }
         return on_goto_room_pressed(target, zone_id, on_goto_complete(), true);
     }
@@ -244,7 +245,8 @@ void city_map_dlg::user_marker_animation_callback()
         return go_to_event_marker();
     if (game().room_id != vorn_city_tarvelund_room_id) {
         const location_navigation point = calculate_position(vorn_city_tarvelund_room_id);
-        return on_goto_room_pressed(vorn_city_tarvelund_room_id, 0, [point] { focus_to_position(point); }, false);
+        return on_goto_room_pressed(
+            vorn_city_tarvelund_room_id, 0, [point] { focus_to_position(point); }, false);
     }
     main_room_animation_complete(m_move_coord.x, m_move_coord.y);
 }

@@ -1,8 +1,8 @@
 #include "map/city_room_zone_unlock_descr_helper.h"
 
 #include "engine/engine.h"
-#include "engine/map/room_zones.h"
 #include "engine/map/map_field.h"
+#include "engine/map/room_zones.h"
 #include "engine/model/game.h"
 #include "engine/model/rooms_api.h"
 #include "engine/platform/strings.h"
@@ -88,7 +88,8 @@ bool is_zone_open(int room_id, int zone_id)
 std::optional<descr_row> mining_row(int zone_id)
 {
     const descr_row kutang{{"*CityMiningBridgeKutangZoneTitle", "Bridge Kutang"},
-        {"*CityMiningBridgeKutangZoneDescription", "Build a bridge Kutang to open an extension"}, "blue_brige_extention_icon"};
+        {"*CityMiningBridgeKutangZoneDescription", "Build a bridge Kutang to open an extension"},
+        "blue_brige_extention_icon"};
     switch (zone_id) {
     case 0:
         return descr_row{{"*CityMapRoom1", "Mine industry"},
@@ -107,7 +108,8 @@ std::optional<descr_row> mining_row(int zone_id)
         return descr_row{{kutang.name.key, "bridge Kutang"}, kutang.text, kutang.img};
     case 3:
         return descr_row{{"*CityMiningTunnelZoneTitle", "MiningTunnel"},
-            {"*CityMiningTunnelZoneDescription", "Build a mining tunnel to open an extension"}, "tunnel_extention_icon"};
+            {"*CityMiningTunnelZoneDescription", "Build a mining tunnel to open an extension"},
+            "tunnel_extention_icon"};
     default: return default_zone;
     }
 }
@@ -117,14 +119,16 @@ std::optional<descr_row> tourist_row(int zone_id)
     switch (zone_id) {
     case 0:
         return descr_row{{"*CityMapRoom2", "Tourism Island"},
-            {"*CityAvailableRoom2ByLevel", "You're trying to open tourism. You need %d level."}, "tourist_island_icon", true};
+            {"*CityAvailableRoom2ByLevel", "You're trying to open tourism. You need %d level."}, "tourist_island_icon",
+            true};
     case 1:
         return descr_row{{"*CityTouristIslandZone2Title", "Soaring valley"},
             {"*CityTouristIslandZone2Text", "Build Floating ferry terminal to open an extension"},
             "floating_terminal_expand_icon"};
     case 2:
         return descr_row{{"*CityTouristIslandZone3Title", "Innovative island"},
-            {"*CityTouristIslandZone3Text", "Build water aerodrome to open an extension"}, "water_aerodrome_expand_icon"};
+            {"*CityTouristIslandZone3Text", "Build water aerodrome to open an extension"},
+            "water_aerodrome_expand_icon"};
     default: return std::nullopt;
     }
 }
@@ -167,9 +171,11 @@ std::optional<descr_row> night_city_row(int zone_id)
 {
     if (zone_id == 0)
         return descr_row{{"*CityMapRoom4_save", "Las-Tarvs"},
-            {"*CityAvailableRoom4ByLevel", "You're trying to open Las-Tarvs. You need %d level."}, "las_tarvs_icon", true};
+            {"*CityAvailableRoom4ByLevel", "You're trying to open Las-Tarvs. You need %d level."}, "las_tarvs_icon",
+            true};
     if (const bridge* island = element_at(night_city_bridges, zone_id - 1))
-        return descr_row{{island->title_key, island->default_title}, {island->text_key, island->default_text}, island->img};
+        return descr_row{
+            {island->title_key, island->default_title}, {island->text_key, island->default_text}, island->img};
     if (zone_id == 7)
         return descr_row{{"*TarvsZone8AnonsTitle", "Drive zone"},
             {"*TarvsZone8AnonsText", "Build a Drive center to open an extension"}, "drive_expand_icon"};
@@ -212,7 +218,8 @@ bool is_room_opened(int room_id)
 
 } // namespace
 
-room_zone_unlock_descr get_room_zone_unlock_descr(int room_id, int zone_id, int required_level, bool dont_check_room_state)
+room_zone_unlock_descr get_room_zone_unlock_descr(
+    int room_id, int zone_id, int required_level, bool dont_check_room_state)
 {
     room_zone_unlock_descr descr;
     if (const auto row = table_row(room_id, zone_id, required_level))

@@ -25,9 +25,9 @@ widget create_tap_widget(const widget& dialog, std::string_view tag, const recta
     auto& builder = framework().json_ui_manager();
     const widget outer = builder.create_widget(dialog, "lumo_image", rect);
     outer.set_tag(tag).set_alpha(1);
-    const std::string description = fmt::format(
-        R"({{"type": "lumo_image", "rect": [0, 0, {}, {}], "halign": "center", "valign": "center"}})", rect.width,
-        rect.height);
+    const std::string description =
+        fmt::format(R"({{"type": "lumo_image", "rect": [0, 0, {}, {}], "halign": "center", "valign": "center"}})",
+            rect.width, rect.height);
     const widget inner = builder.create_from_string(description, inner_tag, outer);
     inner.set_image_name(texture).set_alpha(inner_alpha).set_stretch(stretched);
     return inner;
@@ -118,9 +118,9 @@ void map_animation_marcker::move_animation_marcker_event(
 void map_animation_marcker::cancel_all() const
 {
     for (const widget* kept : {&m_animation_transformer_current_marker, &m_animation_transformer_touch_marker,
-             &m_animation_transformer_touch_circle, &m_grow_animation_transformer_touch_circle, &m_animation_marcker_user,
-             &m_animation_marcker_event, &m_animation_marcker_event_first_inc, &m_animation_marcker_event_second_dec,
-             &m_animation_marcker_event_second_inc})
+             &m_animation_transformer_touch_circle, &m_grow_animation_transformer_touch_circle,
+             &m_animation_marcker_user, &m_animation_marcker_event, &m_animation_marcker_event_first_inc,
+             &m_animation_marcker_event_second_dec, &m_animation_marcker_event_second_inc})
         kept->cancel_animation();
 }
 

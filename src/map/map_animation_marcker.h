@@ -26,7 +26,8 @@ public:
         const widget& dialog, callback user_marcker_animation_callback);
     /// The event marker is the window's widget "marcker_event_" and the quest id. Without it or without the user
     /// marker nothing runs, and the callback comes at once, so that the map takes taps again.
-    void move_animation_marcker_event(std::int64_t event_id, const widget& dialog, callback user_marcker_animation_callback);
+    void move_animation_marcker_event(
+        std::int64_t event_id, const widget& dialog, callback user_marcker_animation_callback);
 
     /// Stops whatever the last calls started.
     void cancel_all() const;

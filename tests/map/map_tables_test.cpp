@@ -32,7 +32,8 @@ TEST_F(map_tables, each_edition_has_its_own_zones_and_buttons)
     EXPECT_EQ(city_map::get_zone(vorn_city_tourist_island_room_id)->size(), 3U);
     EXPECT_EQ(city_map::get_zone(vorn_city_spaceport_room_id), nullptr);
     EXPECT_EQ(city_map::get_petroleum_data().show_base_level, 30);
-    EXPECT_EQ(names_of(buttons.get_buttons_to_highlight(0)), (std::vector<std::string>{"uber_telecom", "rapid_collection"}));
+    EXPECT_EQ(
+        names_of(buttons.get_buttons_to_highlight(0)), (std::vector<std::string>{"uber_telecom", "rapid_collection"}));
     EXPECT_TRUE(buttons.get_buttons_to_highlight(1).empty());
     EXPECT_TRUE(buttons.get_buttons_to_highlight(200).empty());
 
@@ -88,7 +89,8 @@ TEST_F(map_tables, unlock_descriptions_follow_the_tables)
         {1, 2, 0, false, "bridge Everest", "Build a bridge Everest to open an extension", "gold_brige_extention_icon"},
         {1, 0, 7, true, "Mine industry", "You're trying to open mine industry. You need 7 level", "mining_quarry_icon"},
         {5, 1, 0, true, "Yellowstone", "Build a bridge Alman to open an extension", "yelollowstone_expand_icon"},
-        {4, 3, 0, true, "bridge \"Genesis\"", "Build a bridge Genesis to open an extension", "genesis_bridge_expand_icon"},
+        {4, 3, 0, true, "bridge \"Genesis\"", "Build a bridge Genesis to open an extension",
+            "genesis_bridge_expand_icon"},
         {2, 3, 0, true, {}, {}, {}},
         {200, 0, 0, true, {}, {}, {}},
     };

@@ -66,7 +66,8 @@ amount unique_building_controller::gsm_additional_limit() const
 {
     amount coins = 0;
     for (const game_object* building : standing_buildings(gsm_collection))
-        coins = bounded_sum(coins, building->info().facet<gsm_stage_info>().population_picker_increase_limit.value_or(0));
+        coins =
+            bounded_sum(coins, building->info().facet<gsm_stage_info>().population_picker_increase_limit.value_or(0));
     return coins;
 }
 
@@ -74,7 +75,8 @@ amount unique_building_controller::gsm_additional_ratio() const
 {
     amount coins = 0;
     for (const game_object* building : standing_buildings(gsm_collection))
-        coins = bounded_sum(coins, building->info().facet<gsm_stage_info>().population_picker_increase_ratio.value_or(0));
+        coins =
+            bounded_sum(coins, building->info().facet<gsm_stage_info>().population_picker_increase_ratio.value_or(0));
     return coins;
 }
 

@@ -2,19 +2,19 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/model/object_factory.h"
-#include "engine/ui/dialog.h"
 #include "engine/map/map_field.h"
 #include "engine/map/map_windows.h"
 #include "engine/map/scroll_zoom_area.h"
-#include "engine/ui/layouts.h"
 #include "engine/map/uber_buildings.h"
 #include "engine/model/game_object.h"
 #include "engine/model/game_state.h"
+#include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
 #include "engine/scene/scene_view.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
+#include "engine/ui/layouts.h"
 #include "support/text.h"
 
 namespace city {

@@ -25,7 +25,8 @@ bool stands_in_zone(const game_object& object, int zone)
 void room_zone_provider::enter_room(
     int room_id, int zone_id, bool, callback on_start, callback on_complete, callback on_error) const
 {
-    framework().rooms_api().goto_room(room_id, zone_id, std::move(on_start), std::move(on_complete), std::move(on_error));
+    framework().rooms_api().goto_room(
+        room_id, zone_id, std::move(on_start), std::move(on_complete), std::move(on_error));
 }
 
 const field_bound* map_field::get_bound_by_key_name(std::string_view key, int room_id) const
@@ -78,7 +79,8 @@ game_object* map_field::get_uber_house(std::string_view field_key, std::string_v
         if (!object->facet<uber_house_state>())
             continue;
         const uber_house_info& info = house_info(*object);
-        const std::string_view kind = !info.pick_params.empty() && info.pick_params.front() == "house" ? "house" : "leisure";
+        const std::string_view kind =
+            !info.pick_params.empty() && info.pick_params.front() == "house" ? "house" : "leisure";
         if (info.field_key == field_key && kind == key)
             return object;
     }

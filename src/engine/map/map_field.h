@@ -31,8 +31,8 @@ struct field_zone_data {
 class room_zone_provider {
 public:
     /// `show_loading` is the engine's; the travel goes as the rooms service's `goto_room`.
-    void enter_room(int room_id, int zone_id, bool show_loading, callback on_start, callback on_complete,
-        callback on_error) const;
+    void enter_room(
+        int room_id, int zone_id, bool show_loading, callback on_start, callback on_complete, callback on_error) const;
 };
 
 /// The rooms' zones and grounds as the field knows them: the state's "map_field" node, with its children "bound",

@@ -133,13 +133,15 @@ private:
 template <class Member>
 auto read(const widget& area, Member member)
 {
-    return ask_control<scroll_zoom_control>(area, [member](const scroll_zoom_control& control) { return control.*member; });
+    return ask_control<scroll_zoom_control>(
+        area, [member](const scroll_zoom_control& control) { return control.*member; });
 }
 
 template <class Member, class Value>
 const scroll_zoom_widget& write(const scroll_zoom_widget& area, Member member, Value value)
 {
-    return change_control<scroll_zoom_control>(area, [member, value](scroll_zoom_control& control) { control.*member = value; });
+    return change_control<scroll_zoom_control>(
+        area, [member, value](scroll_zoom_control& control) { control.*member = value; });
 }
 
 } // namespace
@@ -149,38 +151,75 @@ scroll_zoom_widget::scroll_zoom_widget(const widget& candidate)
 {
 }
 
-double scroll_zoom_widget::scroll_start_delta() const { return read(*this, &scroll_zoom_control::scroll_start_delta); }
+double scroll_zoom_widget::scroll_start_delta() const
+{
+    return read(*this, &scroll_zoom_control::scroll_start_delta);
+}
 scroll_zoom_widget::self scroll_zoom_widget::set_scroll_start_delta(double delta) const
 {
     return write(*this, &scroll_zoom_control::scroll_start_delta, delta);
 }
-bool scroll_zoom_widget::hanldle_touch_return_result() const { return read(*this, &scroll_zoom_control::handle_touch_result); }
+bool scroll_zoom_widget::hanldle_touch_return_result() const
+{
+    return read(*this, &scroll_zoom_control::handle_touch_result);
+}
 scroll_zoom_widget::self scroll_zoom_widget::set_hanldle_touch_return_result(bool result) const
 {
     return write(*this, &scroll_zoom_control::handle_touch_result, result);
 }
-rectangle scroll_zoom_widget::scroll_area() const { return read(*this, &scroll_zoom_control::scroll_area); }
+rectangle scroll_zoom_widget::scroll_area() const
+{
+    return read(*this, &scroll_zoom_control::scroll_area);
+}
 scroll_zoom_widget::self scroll_zoom_widget::set_scroll_area(const rectangle& area) const
 {
     return write(*this, &scroll_zoom_control::scroll_area, area);
 }
-double scroll_zoom_widget::get_zoom() const { return read(*this, &scroll_zoom_control::zoom); }
-scroll_zoom_widget::self scroll_zoom_widget::set_zoom(double zoom) const { return write(*this, &scroll_zoom_control::zoom, zoom); }
-double scroll_zoom_widget::min_zoom() const { return read(*this, &scroll_zoom_control::min_zoom); }
-scroll_zoom_widget::self scroll_zoom_widget::set_min_zoom(double zoom) const { return write(*this, &scroll_zoom_control::min_zoom, zoom); }
-double scroll_zoom_widget::max_zoom() const { return read(*this, &scroll_zoom_control::max_zoom); }
-scroll_zoom_widget::self scroll_zoom_widget::set_max_zoom(double zoom) const { return write(*this, &scroll_zoom_control::max_zoom, zoom); }
-double scroll_zoom_widget::zoom_bounds() const { return read(*this, &scroll_zoom_control::zoom_bounds); }
+double scroll_zoom_widget::get_zoom() const
+{
+    return read(*this, &scroll_zoom_control::zoom);
+}
+scroll_zoom_widget::self scroll_zoom_widget::set_zoom(double zoom) const
+{
+    return write(*this, &scroll_zoom_control::zoom, zoom);
+}
+double scroll_zoom_widget::min_zoom() const
+{
+    return read(*this, &scroll_zoom_control::min_zoom);
+}
+scroll_zoom_widget::self scroll_zoom_widget::set_min_zoom(double zoom) const
+{
+    return write(*this, &scroll_zoom_control::min_zoom, zoom);
+}
+double scroll_zoom_widget::max_zoom() const
+{
+    return read(*this, &scroll_zoom_control::max_zoom);
+}
+scroll_zoom_widget::self scroll_zoom_widget::set_max_zoom(double zoom) const
+{
+    return write(*this, &scroll_zoom_control::max_zoom, zoom);
+}
+double scroll_zoom_widget::zoom_bounds() const
+{
+    return read(*this, &scroll_zoom_control::zoom_bounds);
+}
 scroll_zoom_widget::self scroll_zoom_widget::set_zoom_bounds(double bounds) const
 {
     return write(*this, &scroll_zoom_control::zoom_bounds, bounds);
 }
 bool scroll_zoom_widget::animate_zoom() const
 {
-    return ask_control<scroll_zoom_control>(*this, [](const scroll_zoom_control& control) { return control.spring_back_until.has_value(); });
+    return ask_control<scroll_zoom_control>(
+        *this, [](const scroll_zoom_control& control) { return control.spring_back_until.has_value(); });
 }
-bool scroll_zoom_widget::is_manual_scroll() const { return read(*this, &scroll_zoom_control::is_manual_scroll); }
-vector2 scroll_zoom_widget::scroll_pos() const { return read(*this, &scroll_zoom_control::scroll_pos); }
+bool scroll_zoom_widget::is_manual_scroll() const
+{
+    return read(*this, &scroll_zoom_control::is_manual_scroll);
+}
+vector2 scroll_zoom_widget::scroll_pos() const
+{
+    return read(*this, &scroll_zoom_control::scroll_pos);
+}
 
 scroll_zoom_widget::self scroll_zoom_widget::set_scroll_pos(vector2 pos, bool animated) const
 {

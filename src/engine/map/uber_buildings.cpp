@@ -59,7 +59,8 @@ vorn_cmd_local_status gather(
     if (is_pick)
         state.add_resource(population, quantity);
     else
-        services.get_objects_checks().apply_drop_item("coins", quantity, services.get_objects_checks().get_drop_check(state));
+        services.get_objects_checks().apply_drop_item(
+            "coins", quantity, services.get_objects_checks().get_drop_check(state));
     gathered->resources.main_resource = 0;
     game().journal().on_commit([is_pick] {
         if (auto* zones = framework().find_component<map_field>())
@@ -78,8 +79,7 @@ void send_gather(game_object& house, vorn_action action, std::string_view comman
 
 gsm_stage_info::gsm_stage_info(json_view source)
     : coins_limit(positive_or_absent(source["coins_limit"])),
-      population_to_coins_ratio(source["population_to_coins_ratio"].integer()),
-      stage_int(source["stage_int"].small()),
+      population_to_coins_ratio(source["population_to_coins_ratio"].integer()), stage_int(source["stage_int"].small()),
       population_picker_increase_limit(positive_or_absent(source["population_picker_increase_limit"])),
       population_picker_increase_ratio(positive_or_absent(source["population_picker_increase_ratio"]))
 {
@@ -106,7 +106,8 @@ void uber_telecom_state::store(const game_object&, state_node& node) const
     node.set_attribute("coins_left", coins_left);
 }
 
-bool vorn_uber_telecom_base::local_proc_pick(const command_params& params, local_state& state, delegate_obj_info& services)
+bool vorn_uber_telecom_base::local_proc_pick(
+    const command_params& params, local_state& state, delegate_obj_info& services)
 {
     auto* tower = native().facet<uber_telecom_state>();
     const amount asked = params.find_integer("coins_to_pick").value_or(tower ? tower->coins_left : 0);
@@ -128,7 +129,8 @@ amount coins_left(const game_object& tower)
 
 bool is_improve(const game_object& tower)
 {
-    return tower.object_state != object_state_building && tower.info().facet<gsm_stage_info>().coins_limit.value_or(0) > 0;
+    return tower.object_state != object_state_building &&
+        tower.info().facet<gsm_stage_info>().coins_limit.value_or(0) > 0;
 }
 
 bool buildsite_produce(const game_object& building)
@@ -137,10 +139,8 @@ bool buildsite_produce(const game_object& building)
 }
 
 uber_house_info::uber_house_info(json_view source)
-    : bonus_level(source["bonus_level"].small()),
-      pick_params(source["pick_params"].texts()),
-      pick_effects(numbers_of(source["pick_effects"])),
-      clean_effects(numbers_of(source["clean_effects"])),
+    : bonus_level(source["bonus_level"].small()), pick_params(source["pick_params"].texts()),
+      pick_effects(numbers_of(source["pick_effects"])), clean_effects(numbers_of(source["clean_effects"])),
       field_key(source["field_key"].text())
 {
 }
@@ -191,12 +191,14 @@ void register_uber_buildings(engine& host)
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, house_kind); });
 
     auto& commands = host.cmd_processor();
-    commands.add_native_command("multi_pick", [](const command_params& params, local_state& state, delegate_obj_info& services) {
-        return gather(params, state, services, true);
-    });
-    commands.add_native_command("multi_clean", [](const command_params& params, local_state& state, delegate_obj_info& services) {
-        return gather(params, state, services, false);
-    });
+    commands.add_native_command(
+        "multi_pick", [](const command_params& params, local_state& state, delegate_obj_info& services) {
+            return gather(params, state, services, true);
+        });
+    commands.add_native_command(
+        "multi_clean", [](const command_params& params, local_state& state, delegate_obj_info& services) {
+            return gather(params, state, services, false);
+        });
 
     auto& scene = host.scene_view();
     scene.add_action(action_multi_pick, [](game_object& house, const vorn_action_params& params) {

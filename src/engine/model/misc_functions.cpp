@@ -1,11 +1,11 @@
 #include "engine/model/misc_functions.h"
 
 #include "engine/engine.h"
-#include "engine/ui/dialogs.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/object_requirements.h"
+#include "engine/ui/dialogs.h"
 
 namespace city::misc_functions {
 namespace {

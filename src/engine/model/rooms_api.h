@@ -37,7 +37,7 @@ struct room_description {
 struct room_zone_info {
     bool open = false;
     bool content_description_exists = true; ///< This client has the zone's content.
-    int client_version = 0;                  ///< The lowest application build that can show it.
+    int client_version = 0;                 ///< The lowest application build that can show it.
 };
 
 /// The engine's travel between rooms and fields. Each travel is a line "travel owner=... room=..." of the transcript;
@@ -65,8 +65,8 @@ public:
 
     /// Into a room and zone of the player's own city: `on_start` runs at once when the travel can begin, then the
     /// travel goes as `enter_room`. A line "goto_room room=N zone=N center=B" of the transcript.
-    void goto_room(int room_id, int zone_id, callback on_start, callback on_complete, callback on_error,
-        bool center_zone = false);
+    void goto_room(
+        int room_id, int zone_id, callback on_start, callback on_complete, callback on_error, bool center_zone = false);
     /// The engine's offers for what the player cannot reach yet; lines of the transcript.
     void open_new_room(int room_id) const;
     void open_unsupported_room(std::string_view name) const;

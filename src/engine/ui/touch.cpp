@@ -31,7 +31,8 @@ hit probe(widget_node& node, vector2 point)
         return {};
 
     hit plain_host;
-    const vector2 inside = node.control ? node.control->to_content(point - vector2(node.rect)) : point - vector2(node.rect);
+    const vector2 inside =
+        node.control ? node.control->to_content(point - vector2(node.rect)) : point - vector2(node.rect);
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
         const hit found = probe(**child, inside);
         if (found.is_settled)

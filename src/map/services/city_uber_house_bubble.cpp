@@ -3,9 +3,9 @@
 #include "core/string_extensions.h"
 #include "engine/engine.h"
 #include "engine/map/uber_buildings.h"
-#include "map/services/popup_shortening.h"
 #include "engine/model/game.h"
 #include "engine/platform/formats.h"
+#include "map/services/popup_shortening.h"
 #include "support/text.h"
 
 namespace city {
@@ -90,7 +90,8 @@ void city_uber_house_bubble::fill_lower_panel()
     const widget panel = child("background_bottom");
     const uber_house_resources waiting = resources(*get_object());
     if (waiting.main_resource > 0) {
-        const amount free_room = game().get_resource("max_population_with_tax_rate") - game().get_resource("population");
+        const amount free_room =
+            game().get_resource("max_population_with_tax_rate") - game().get_resource("population");
         if (m_kind == "population" && waiting.main_resource > free_room) {
             panel.find_child("description_limit_population").show();
         } else {
@@ -141,6 +142,5 @@ void city_uber_house_bubble::collect() const
         use_action(action_multi_clean, params);
     }
 }
-
 
 } // namespace city

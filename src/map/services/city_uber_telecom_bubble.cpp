@@ -3,19 +3,18 @@
 #include "core/string_extensions.h"
 #include "engine/engine.h"
 #include "engine/map/uber_buildings.h"
-#include "map/services/popup_shortening.h"
 #include "engine/model/game_object.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
 #include "map/services/city_uber_telecom_info_bubble_dlg.h"
 #include "map/services/city_uber_telecom_util.h"
+#include "map/services/popup_shortening.h"
 
 namespace city {
 namespace {
 
 using namespace city_uber_telecom_util;
-
 
 std::string compact(amount value)
 {
@@ -52,9 +51,11 @@ void city_uber_telecom_bubble::set_content()
 void city_uber_telecom_bubble::fill_upper_panel(const object_info& stage)
 {
     const widget panel = child("background_top");
-    panel.find_child("coins_for_resident").set_caption(label_text("*CityUberTelecomTootltipCoinsForResident", "For one resident"));
+    panel.find_child("coins_for_resident")
+        .set_caption(label_text("*CityUberTelecomTootltipCoinsForResident", "For one resident"));
     panel.find_child("coins_for_resident_value").set_caption(to_text(tower_ratio(stage)));
-    panel.find_child("coins_from_bonus").set_caption(label_text("*CityUberTelecomTootltipCoinsFromBonus", "From bonus"));
+    panel.find_child("coins_from_bonus")
+        .set_caption(label_text("*CityUberTelecomTootltipCoinsFromBonus", "From bonus"));
     panel.find_child("coins_from_bonus_value")
         .set_caption(replace_fields(tr("*CityUberTelecomTootltipCoinsFromBonusResidentValue", "+{value}"),
             {{"value", get_gsm_additional_ratio()}}));
@@ -74,7 +75,8 @@ void city_uber_telecom_bubble::fill_lower_panel(const object_info& stage)
     } else {
         fill_progress(panel.find_child("progress_without_btn").show(), limit);
     }
-    panel.find_child("coins_from_bonus").set_caption(label_text("*CityUberTelecomTootltipCoinsFromBonus", "From bonus"));
+    panel.find_child("coins_from_bonus")
+        .set_caption(label_text("*CityUberTelecomTootltipCoinsFromBonus", "From bonus"));
     panel.find_child("coins_from_bonus_value")
         .set_caption(replace_fields(tr("*CityUberTelecomTootltipCoinsFromBonusLimitValue", "+{value}"),
             {{"value", compact(get_gsm_additional_limit())}}));
@@ -85,7 +87,9 @@ void city_uber_telecom_bubble::fill_lower_panel(const object_info& stage)
 void city_uber_telecom_bubble::fill_progress(const widget& panel, amount limit) const
 {
     const widget background = panel.find_child("progress_bg");
-    background.find_child("progress_bar").set_range(0, static_cast<double>(limit)).set_pos(static_cast<double>(m_coins_left));
+    background.find_child("progress_bar")
+        .set_range(0, static_cast<double>(limit))
+        .set_pos(static_cast<double>(m_coins_left));
     background.find_child("progress_label")
         .set_caption(replace_fields(tr("*CityUberTelecomTootltipProgressLabel", "{value1} / {value2}"),
             {{"value1", compact(m_coins_left)}, {"value2", compact(limit)}}));
@@ -121,6 +125,5 @@ void city_uber_telecom_bubble::open_info(int type_info) const
         return;
     show_dialog(city_uber_telecom_info_bubble_dlg::name, uber_telecom_info_params{type_info, tower->id()});
 }
-
 
 } // namespace city

@@ -113,12 +113,15 @@ void city_uber_telecom_info_bubble_dlg::fill_capacity(const object_info& stage)
     panel.find_child("total_value").set_caption(grouped(m_total));
 }
 
-void city_uber_telecom_info_bubble_dlg::fill_row(const widget& panel, int i, const object_info& building, amount value) const
+void city_uber_telecom_info_bubble_dlg::fill_row(
+    const widget& panel, int i, const object_info& building, amount value) const
 {
     panel.find_child(fmt::format("baff_{}_title", i))
-        .set_caption(replace_fields(tr("*CityUberTelecomInfoTootltipBaffDescription", "{value}:"), {{"value", building.description}}));
+        .set_caption(replace_fields(
+            tr("*CityUberTelecomInfoTootltipBaffDescription", "{value}:"), {{"value", building.description}}));
     panel.find_child(fmt::format("baff_{}_value", i))
-        .set_caption(replace_fields(tr("*CityUberTelecomInfoTootltipBaffValue", "+ {value}"), {{"value", grouped(value)}}));
+        .set_caption(
+            replace_fields(tr("*CityUberTelecomInfoTootltipBaffValue", "+ {value}"), {{"value", grouped(value)}}));
 }
 
 void city_uber_telecom_info_bubble_dlg::on_ok()

@@ -8,7 +8,7 @@ struct object_info;
 struct unique_collection_info;
 
 struct uber_telecom_info_params {
-    int type_info = 2;   ///< 1 breaks the rate per resident down, anything else the capacity.
+    int type_info = 2;    ///< 1 breaks the rate per resident down, anything else the capacity.
     object_id object = 0; ///< The GSM tower.
 };
 

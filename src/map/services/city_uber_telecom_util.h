@@ -34,7 +34,8 @@ using ui_utils::set_control_property;
 
 } // namespace city_uber_telecom_util
 
-/// The buildsite table `scriptable_uber_telecom_buildsite`: what the GSM tower stages answer the engine: never a single click, a pick by default, and the GSM status icons.
+/// The buildsite table `scriptable_uber_telecom_buildsite`: what the GSM tower stages answer the engine: never a single
+/// click, a pick by default, and the GSM status icons.
 class uber_telecom_buildsite final : public buildsite_table {
 public:
     answer<bool> is_single_click_action(vorn_action) override { return false; }

@@ -15,7 +15,8 @@ public:
 
 protected:
     /// Builds the cell layout into each zone's place; `fill` gets the open ones, whose zone record is available.
-    void draw_zones(std::string_view cell_layout, const std::function<void(int zone, const widget& cell, const field_bound& record)>& fill);
+    void draw_zones(std::string_view cell_layout,
+        const std::function<void(int zone, const widget& cell, const field_bound& record)>& fill);
     /// Closes every window and looks at the building.
     static void focus_on_object(object_id object);
     /// Plays the press on the window's widget of that tag, then the callback; without the widget nothing happens.

@@ -54,7 +54,8 @@ void uber_house_map_dlg::on_post_init_dialog()
 
 void uber_house_map_dlg::draw_map()
 {
-    draw_zones("uber_house_map_cell", [this](int zone, const widget& cell, const field_bound& record) { fill_zone(zone, cell, record); });
+    draw_zones("uber_house_map_cell",
+        [this](int zone, const widget& cell, const field_bound& record) { fill_zone(zone, cell, record); });
     write_total(population_kind, m_population, false);
     write_total(coins_kind, m_coins, false);
 }
@@ -78,7 +79,8 @@ void uber_house_map_dlg::fill_zone(int zone, const widget& cell, const field_bou
     }
 }
 
-widget uber_house_map_dlg::fill_house_active_cell(const widget& cell, const game_object& house, std::string_view kind, int zone)
+widget uber_house_map_dlg::fill_house_active_cell(
+    const widget& cell, const game_object& house, std::string_view kind, int zone)
 {
     const widget active = cell.find_child(fmt::format("{}_house_active", kind));
     if (!active)
@@ -86,7 +88,8 @@ widget uber_house_map_dlg::fill_house_active_cell(const widget& cell, const game
     active.show();
     const std::string tag = popup_tag(kind, zone);
     active.set_action([this, tag, id = house.id()] { move_animation_marcker(tag, [id] { focus_on_object(id); }); });
-    active.find_child("house_icon").set_image_name(get_device_texture_name(fmt::format("icon_build_zone_{}_{}", zone, kind)));
+    active.find_child("house_icon")
+        .set_image_name(get_device_texture_name(fmt::format("icon_build_zone_{}_{}", zone, kind)));
     active.find_child(fmt::format("storage_progress_{}", house_info(house).bonus_level)).show();
     const widget label = active.find_child("resource_label");
     if (const amount waiting = resources(house).main_resource; waiting >= 0)
@@ -95,7 +98,8 @@ widget uber_house_map_dlg::fill_house_active_cell(const widget& cell, const game
     return label;
 }
 
-void uber_house_map_dlg::fill_house_inactive_cell(const widget& cell, const game_object* house, std::string_view kind, int zone)
+void uber_house_map_dlg::fill_house_inactive_cell(
+    const widget& cell, const game_object* house, std::string_view kind, int zone)
 {
     const widget inactive = cell.find_child(fmt::format("{}_house_inactive", kind));
     if (!inactive)
@@ -111,7 +115,8 @@ void uber_house_map_dlg::fill_house_inactive_cell(const widget& cell, const game
             show_in_shop("rapid_collection", item);
         });
     });
-    inactive.find_child("house_icon").set_image_name(get_device_texture_name(fmt::format("icon_build_zone_{}_{}", zone, kind)));
+    inactive.find_child("house_icon")
+        .set_image_name(get_device_texture_name(fmt::format("icon_build_zone_{}_{}", zone, kind)));
     inactive.find_child("build_icon").set_tag(tag);
 }
 
@@ -123,7 +128,8 @@ void uber_house_map_dlg::write_total(std::string_view kind, const totals& sums, 
         .set_pos(static_cast<double>(sums.collected));
     const widget label = background.find_child(fmt::format("{}_progress_label", kind));
     const std::string pattern = with_fixed_template ? std::string("{value1} / {value2}") : label.caption();
-    label.set_caption(replace_fields(pattern, {{"value1", compact(sums.collected)}, {"value2", compact(sums.potential)}}));
+    label.set_caption(
+        replace_fields(pattern, {{"value1", compact(sums.collected)}, {"value2", compact(sums.potential)}}));
 }
 
 void uber_house_map_dlg::uber_house_pick_cb()
@@ -174,7 +180,8 @@ void uber_house_map_dlg::on_info_button_pressed()
         {"*CityUberHouseInfoCellDescription1", "Develop the location – build infrastructure and residential buildings",
             "fast_collect_info_item_1"},
         {"*CityUberHouseInfoCellDescription2", "Build and develop management facilities", "fast_collect_info_item_2"},
-        {"*CityUberHouseInfoCellDescription3", "Collect taxes and population in a single tap", "fast_collect_info_item_3"},
+        {"*CityUberHouseInfoCellDescription3", "Collect taxes and population in a single tap",
+            "fast_collect_info_item_3"},
     };
     show_dialog(info_dlg_3_cells, std::move(params));
 }

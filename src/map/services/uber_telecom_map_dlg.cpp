@@ -102,10 +102,13 @@ void uber_telecom_map_dlg::fill_tooltip(const game_object& tower, int zone)
         const gsm_stage place_in_chain = get_current_max_stage(stage);
         const auto descr = get_room_zone_unlock_descr(game().room_id, zone - 1, 0);
         place.find_child("zone_name")
-            .set_caption(fmt::format("{}({}/{})", descr.name.value_or(""), place_in_chain.current, place_in_chain.max_stage));
+            .set_caption(
+                fmt::format("{}({}/{})", descr.name.value_or(""), place_in_chain.current, place_in_chain.max_stage));
         place.find_child("population_coins_label").set_caption(to_text(tower_ratio(stage)));
         const amount limit = tower_limit(stage);
-        place.find_child("progress_bar").set_range(0, static_cast<double>(limit)).set_pos(static_cast<double>(coins_left(tower)));
+        place.find_child("progress_bar")
+            .set_range(0, static_cast<double>(limit))
+            .set_pos(static_cast<double>(coins_left(tower)));
         place.find_child("progress_label").set_caption(progress_text(coins_left(tower), limit));
     }
     find_child(fmt::format("tooltip_tail_{}", zone)).show();
@@ -169,7 +172,9 @@ void uber_telecom_map_dlg::update_total_info()
         return;
     panel.show();
     const widget progress = panel.find_child("total_coins_progress");
-    progress.find_child("total_coins_progress_bar").set_range(0, static_cast<double>(total_limit)).set_pos(static_cast<double>(total_coins));
+    progress.find_child("total_coins_progress_bar")
+        .set_range(0, static_cast<double>(total_limit))
+        .set_pos(static_cast<double>(total_coins));
     progress.find_child("progress_label").set_caption(progress_text(total_coins, total_limit));
     if (m_total_profit_maximum > 0) {
         const double share = static_cast<double>(completion) / static_cast<double>(m_total_profit_maximum) * 100;
@@ -201,8 +206,8 @@ void uber_telecom_map_dlg::update_button_info()
             show_metro_style_dialog(*upgraded, "apply");
     });
     find_child("upgrade_button_label")
-        .set_caption(replace_fields(tr("*CityUberTelecomMapDlgUpgradeButtonText", "Upgrade  \"{name}\""),
-            {{"name", stage.description}}));
+        .set_caption(replace_fields(
+            tr("*CityUberTelecomMapDlgUpgradeButtonText", "Upgrade  \"{name}\""), {{"name", stage.description}}));
 }
 
 void uber_telecom_map_dlg::on_info_button_pressed()
