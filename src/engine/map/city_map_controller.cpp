@@ -117,6 +117,8 @@ void register_map_engine(engine& host)
         .tag = "map_button",
         .place = hud_place::toolbar,
         .fill = [&view](const widget& button) { view.fill(button); },
+        // As the native HUD asks each time it draws the button: a level reached shows a pending mark.
+        .update = [&view](const widget&) { view.update_map_button(); },
     });
 }
 
