@@ -240,7 +240,7 @@ void city_game::store(state_node& country) const
 {
     country.set_attribute("user_id", user_id).set_attribute("owner_id", owner_id).set_attribute("city_name", city_name);
     country.set_attribute("country_name", country_name).set_attribute("need_material", need_material);
-    country.set_attribute("room_id", room_id).set_attribute("level", level).set_attribute("owner_level", owner_level);
+    country.set_attribute("room_id", room_id).set_attribute("level", level).set_attribute("owner_level", is_own_field() ? level : owner_level);
     for (const auto& [name, counter] : counter_attributes)
         country.set_attribute(name, this->*counter);
 
