@@ -4,8 +4,12 @@
 #include "competitions/register.h"
 #include "core/register.h"
 #include "craft/register.h"
+#include "marketplace/register.h"
 #include "map/register.h"
 #include "military/register.h"
+#include "neighborhood/register.h"
+#include "startup/register.h"
+#include "transport/register.h"
 #include "ui_common/register.h"
 
 namespace city {
@@ -18,6 +22,10 @@ void register_features(engine& host)
     register_boosters(host);
     register_competitions(host);
     register_military(host);
+    register_neighborhood(host);
+    register_startup(host);
+    register_marketplace(host);
+    register_transport(host);
     register_map(host);
 }
 

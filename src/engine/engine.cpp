@@ -32,6 +32,7 @@
 #include "engine/scene/object_classes.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scene_view.h"
+#include "engine/scripting_server.h"
 #include "engine/ui/animator_service.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
@@ -121,6 +122,8 @@ engine::engine(std::string data_folder) : m_services(std::make_unique<services>(
     tutorial().attach();
     register_quest_windows(*this);
     checkers().attach();
+    friends().attach();
+    add_component<scripting_server>(*this);
     post([&startup = add_component<startup_service>()] { startup.run(); });
 }
 

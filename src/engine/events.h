@@ -15,9 +15,14 @@ constexpr event_name metro_style_update{"country_provider_id", "metro_style_upda
 /// A building has opened more of the country; the value is its type id.
 constexpr event_name country_expansion_event{"country_provider_id", "country_expansion_event"};
 
+/// The command processor has lost its connection to the server, or has it again.
+constexpr event_name command_processor_status_changed{"command_processor_provider_id", "command_processor_status_changed_event"};
 constexpr event_name initial_state_loaded{"command_processor_provider_id", "command_processor_initial_xml_complete_event"};
 /// After everybody has heard that the state is loaded.
 constexpr event_name initial_state_processed{"command_processor_provider_id", "command_processor_initial_xml_complete_event_2"};
+
+/// The player's level has risen.
+constexpr event_name ruby_level_up{"ruby_manager_events_provider_id", "ruby_level_up_event"};
 
 constexpr event_name quests_goal_ready{"quests_provider_id", "quests_goal_ready"};
 constexpr event_name quests_goal_complete{"quests_provider_id", "quests_goal_complete"};

@@ -124,10 +124,27 @@ property_list properties_of(const widget& target)
     add("source_type", node->source_type == image_source_type::fully ? "fully" : "part");
     add("h_mirror", node->h_mirror);
     add("v_mirror", node->v_mirror);
-    add("rotated", node->rotated);
     add("hit_zone_only_image", node->hit_zone_only_image);
     add("stretch", node->stretch);
     add("ninepatch_tile_flag", node->ninepatch.tile_flag);
+    const auto& patch = node->ninepatch;
+    add("ninepatch_offsets", numbers({patch.offsets[0], patch.offsets[1], patch.offsets[2], patch.offsets[3]}));
+    add("ninepatch_draw_center", patch.draw_center);
+    add("rotated", node->rotated);
+    const vector2 natural = target.image_size();
+    add("image_size", numbers({natural.x, natural.y}));
+    const rectangle clip = node->custom_clip_rect;
+    add("custom_clip_rect", numbers({clip.x, clip.y, clip.width, clip.height}));
+    add("custom_clip", node->custom_clip);
+    const text_layout& style = node->text_style;
+    add("outline_color", as_bytes(node->border_color));
+    add("outline_soft", style.outline_soft);
+    add("text_shadow", style.shadow);
+    add("text_halign", style.halign);
+    add("text_valign", style.valign);
+    add("text_multiline", style.multiline);
+    add("text_truncation", style.truncation);
+    add("text_line_spacing", style.line_spacing);
 
     add("range", numbers({node->range_minimum, node->range_maximum}));
     add("pos", node->pos);

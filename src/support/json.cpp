@@ -185,25 +185,15 @@ json_value::json_value() = default;
 json_value::json_value(json_value&& other) noexcept = default;
 json_value::~json_value() = default;
 
-json_value::json_value(json_view source) : m_value(source ? std::make_unique<json>(*source.m_value) : nullptr)
-{
-}
+json_value::json_value(json_view source) : m_value(source ? std::make_unique<json>(*source.m_value) : nullptr) {}
 
-json_value::json_value(const json_value& other) : json_value(other.view())
-{
-}
+json_value::json_value(const json_value& other) : json_value(other.view()) {}
 
-json_value::json_value(bool value) : m_value(std::make_unique<json>(value))
-{
-}
+json_value::json_value(bool value) : m_value(std::make_unique<json>(value)) {}
 
-json_value::json_value(int value) : m_value(std::make_unique<json>(value))
-{
-}
+json_value::json_value(int value) : m_value(std::make_unique<json>(value)) {}
 
-json_value::json_value(std::int64_t value) : m_value(std::make_unique<json>(value))
-{
-}
+json_value::json_value(std::int64_t value) : m_value(std::make_unique<json>(value)) {}
 
 json_value::json_value(double value)
 {
@@ -211,9 +201,7 @@ json_value::json_value(double value)
     writable() = static_cast<double>(whole) == value ? json(whole) : json(value);
 }
 
-json_value::json_value(std::string_view value) : m_value(std::make_unique<json>(value))
-{
-}
+json_value::json_value(std::string_view value) : m_value(std::make_unique<json>(value)) {}
 
 json_value& json_value::operator=(json_value other) noexcept
 {

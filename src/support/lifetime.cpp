@@ -2,8 +2,6 @@
 
 namespace city {
 
-lifetime::lifetime() : m_token(std::make_shared<char>())
-{
-}
+lifetime::lifetime() : m_token(std::make_shared<char>()) {}
 
 } // namespace city

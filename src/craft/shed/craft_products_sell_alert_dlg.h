@@ -30,7 +30,7 @@ private:
     void update_dialog() const;
     void sell_one() const;
     void sell_all() const;
-    void on_close_button_action() const { host().request_close(); }
+    void on_close_button_action() override { host().request_close(); }
 };
 
 /// A count of goods, as the shed writes it.

@@ -173,6 +173,8 @@ void command_processor::process_locally(vorn_command& command)
         framework().game_state().mark_changed(state.is_field_modified());
 
     const bool is_sent = status != cmd_local_processed_not_need_send;
+    if (is_sent)
+        add_additional_params(command);
     command.has_cmd_id &= is_sent;
     const std::int64_t serial = open(command, state.is_field_modified());
     if (!is_sent)
@@ -181,6 +183,18 @@ void command_processor::process_locally(vorn_command& command)
         m_uncommitted.emplace(current_tick() + command.commit_delay, to_wire(command, serial));
     else
         send(to_wire(command, serial));
+}
+
+void command_processor::add_additional_params(vorn_command& command) const
+{
+    if (!hooks.add_command_additional_param)
+        return;
+    run_hook("command additional params", [&] {
+        const command_params offered = hooks.add_command_additional_param(command);
+        for (const auto& [name, value] : offered.all())
+            if (!command.get_params().find(name))
+                command.add_param(name, value);
+    });
 }
 
 /// Whichever way it fails, it raises an error and leaves the game as it was.

@@ -44,6 +44,9 @@ struct command_hooks {
     std::function<bool(std::string_view name)> can_exec_on_friend_field;
     std::function<void(vorn_command& command)> command_additional_processing;
     std::function<void(std::span<vorn_command> commands)> multi_command_additional_processing;
+    /// Asked of every command that goes out, after its local processing; what it gives joins the command's
+    /// parameters, none of which it replaces.
+    std::function<command_params(const vorn_command& command)> add_command_additional_param;
 };
 
 /// Times that a feature keeps outside the field objects, relative to the last state update.
@@ -118,6 +121,7 @@ private:
     vorn_cmd_local_status run_local_proc(const vorn_command& command, local_state& state);
     std::int64_t open(vorn_command& command, bool is_field_modified);
     void refuse(vorn_command& command, std::string_view reason);
+    void add_additional_params(vorn_command& command) const;
     void send(const wire_command& command);
 
     void finish(const server_answer& answer);

@@ -3,6 +3,7 @@
 #include "engine/commands/command_processor.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/journal.h"
@@ -51,6 +52,15 @@ game_object& local_state::create_object_on_field(std::string_view type_name, vec
     add_modified_object_id(object.id());
     update_modify_flag(vorn_country_update_flag_field);
     return object;
+}
+
+game_object& local_state::create_object_on_field(
+    std::string_view type_name, double x, double y, bool is_bought, int room_id)
+{
+    if (is_bought)
+        fail("a bought object is created by the shop");
+    vrblog("commands", "[local_state] {} created at {},{} in room {}", type_name, x, y, room_id);
+    return create_object_on_field(type_name, {x, y});
 }
 
 void local_state::add_to_barn(std::string_view type_name, amount quantity)

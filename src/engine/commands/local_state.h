@@ -10,6 +10,7 @@ namespace city {
 class city_game;
 class game_object;
 class object_info_provider;
+struct object_info;
 class quest_service;
 struct vorn_quest;
 using vorn_quest_id = std::int64_t;
@@ -37,6 +38,8 @@ public:
     game_object* get_game_object_by_id(object_id id);
     /// A new object of the type, with the next free id. A type that is not known raises an error.
     game_object& create_object_on_field(std::string_view type_name, vector2 position);
+    /// The same in a room that the command was made for; `is_bought` would charge its price, which no caller does.
+    game_object& create_object_on_field(std::string_view type_name, double x, double y, bool is_bought, int room_id);
 
     /// Both move the room resources that go with the item (its `additional_drop`). Taking more than is stored raises
     /// an error.
@@ -119,6 +122,11 @@ public:
     dropped_items roll_drop_rolls(const drop_rolls& rolls, const drop_check& check);
     /// Brings the player's level up to date with the experience.
     void update_level(local_state& state) const;
+    /// One unit of the material into the object's current stage.
+    void apply_material(int room_id, local_state& state, game_object& object, const object_info& material) const;
+    /// The materials that a stage needs can differ by room; in this game they do not, so only the object is marked.
+    void recalculate_need_materials_by_rooms(int room_id, local_state& state, game_object& object,
+        const object_info& old_info, const object_info& new_info) const;
 
     void add_drop_hook(drop_hook hook);
     /// From `from` to `to`, both included.

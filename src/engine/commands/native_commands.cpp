@@ -65,6 +65,12 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
 
     apply_rolls(certain_rolls({{"coins", -info.cost_buy_game}, {"gold", -info.cost_buy_real}, {"exp", info.exp}}),
         state, services);
+    // An unlocker is a right that is bought, with nothing to place.
+    if (info.superclass_name == unlocker_superclass) {
+        state.get_game().set_unlocker(info.type_name, true);
+        state.update_modify_flag(vorn_city_update_flag_country);
+        return cmd_local_processed;
+    }
     state_node place;
     place.set_attribute("x", params.text("x")).set_attribute("y", params.text("y"));
     game_object& object = field().create_object(info, place, params.find_integer("item_id"));
@@ -110,11 +116,27 @@ vorn_cmd_local_status sell_barn(const command_params& params, local_state& state
 
 } // namespace
 
+vorn_command vorn_create_command(std::string_view type_name, vector2 position, int room_id)
+{
+    return vorn_command::native("create", {{"klass", type_name}, {"x", position.x}, {"y", position.y}}, room_id);
+}
+
 vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int room_id)
 {
     const object_info* item = find_info(type_id);
     return vorn_command::native(
         "sell_barn", {{"klass", item ? item->type_name : to_text(type_id)}, {"quantity", quantity}}, room_id);
+}
+
+vorn_command vorn_ask_material_gift_command(
+    std::string_view message, object_type_id item_id, int room_id, std::string_view addressee)
+{
+    command_params params{{"item_id", item_id}};
+    if (!message.empty())
+        params.add("message", message);
+    if (!addressee.empty())
+        params.add("addressee", addressee);
+    return vorn_command::native("ask_material_gift", std::move(params), room_id);
 }
 
 void add_native_commands(command_processor& processor)
@@ -128,6 +150,9 @@ void add_native_commands(command_processor& processor)
     processor.add_native_command("sell", sell);
     processor.add_native_command("sell_barn", sell_barn);
     processor.add_native_command("tick", tick, true);
+    // The server alone decides who is asked.
+    processor.add_native_command("ask_material_gift",
+        [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_not_processed; });
 }
 
 } // namespace city

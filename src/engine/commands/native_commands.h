@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/commands/command.h"
+#include "support/geometry.h"
 
 namespace city {
 
@@ -8,6 +9,18 @@ class command_processor;
 
 /// Sells stored items at their `cost_sell_game`. On the wire: "sell_barn" with "klass" and "quantity".
 vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int room_id);
+
+/// The superclass of the object types that are rights to buy, such as an early slot: "create" sets the unlocker of
+/// the type's name and places nothing.
+constexpr std::string_view unlocker_superclass = "unlocker";
+
+/// Buys an object of the type for its price, at that place of the field; an unlocker is only bought.
+vorn_command vorn_create_command(std::string_view type_name, vector2 position, int room_id);
+
+/// Asks the player's friends to give a material (a wish-list entry). On the wire: "ask_material_gift" with
+/// "item_id"; the texts name the request's message and addressee, empty for the game's defaults.
+vorn_command vorn_ask_material_gift_command(
+    std::string_view message, object_type_id item_id, int room_id, std::string_view addressee);
 
 /// The engine's own commands. Each of "put", "pick", "clean", "force_contract", "cancel", "apply_item_from_barn",
 /// "buy_all_materials", "replace", "sell" and "tick" names its object in "item_id" and is processed by that object's

@@ -1,6 +1,8 @@
 #include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/field.h"
 #include "engine/model/bounds.h"
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
@@ -92,6 +94,22 @@ bool drop_check::check_item_quantity(std::string_view type_name, amount quantity
     if (hook && !hook->held)
         return true;
     return bounded_sum(hook ? hook->held(type_name) : held_by_player(m_state, type_name), quantity) >= 0;
+}
+
+void objects_checks::apply_material(
+    int /*room_id*/, local_state& state, game_object& object, const object_info& material) const
+{
+    game_object& changed = state.get_game().get_field().touch(object);
+    ++changed.applied_materials[material.type_name];
+    state.add_modified_object_id(changed.id());
+}
+
+void objects_checks::recalculate_need_materials_by_rooms(int room_id, local_state& state, game_object& object,
+    const object_info& old_info, const object_info& new_info) const
+{
+    vrblog("commands", "[objects_checks] needs of {} ({} to {}) in room {} stay", object.id(), old_info.type_name,
+        new_info.type_name, room_id);
+    state.add_modified_object_id(object.id());
 }
 
 bool objects_checks::apply_drop_rolls(const drop_rolls& rolls, const drop_check& check)

@@ -106,7 +106,7 @@ void register_map_engine(engine& host)
         parse_rooms, [&rooms](state_node& country) { rooms.store_rooms(country.child("rooms")); }});
     register_uber_buildings(host);
     for (const std::string_view name : {uber_house_info_dlg_name, regional_statistic_dlg_name, beltways_map_dlg_name})
-        add_placeholder_dialog(host, name);
+        register_placeholder_dialog(host, name);
     host.scene_view().add_action(action_show_uber_telecom_map_dlg,
         [](game_object&, const vorn_action_params&) { show_dialog(uber_telecom_map_dlg_name); });
     host.scene_view().add_action(action_show_uber_house_info,

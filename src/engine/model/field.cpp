@@ -7,6 +7,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/scene/object_classes.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city {
 namespace {
@@ -330,12 +331,15 @@ void game_field::clear()
     m_due.clear();
     m_by_type_name.clear();
     m_last_id = 0;
+    m_room_updated_at.clear();
     for (const auto& [id, object] : leaving)
         dismiss(object);
 }
 
 void game_field::parse(const state_node& field)
 {
+    if (const std::string* updated_at = field.find_attribute("updated_at"))
+        m_room_updated_at = *updated_at;
     for (const state_node& node : field.get_childs_vector())
         if (node.get_name() == "object")
             parse_object(node);
@@ -354,6 +358,17 @@ void game_field::parse_object(const state_node& node)
     const object_info* info = type_name ? find_info(*type_name) : object ? &object->info() : nullptr;
     if (!info)
         return warnlog("[field] object {} has the unknown type \"{}\"", id, node.get_attribute("type"));
+    if (const std::string* messages = node.find_attribute("messages")) {
+        state_node without_messages = node;
+        without_messages.remove_attribute("messages");
+        parse_object(without_messages);
+        if (game_object* parsed = get_object_by_id(id); parsed && process_object_messages)
+            run_hook("process_object_messages", [&] {
+                vrblog(
+                    "general", "[field] object {} messages taken: {}", id, process_object_messages(*messages, *parsed));
+            });
+        return;
+    }
     if (!object) {
         create_object(*info, node, id);
         return;
@@ -377,8 +392,22 @@ void game_field::update_object(game_object& object, const state_node& node)
 
 void game_field::store(state_node& field)
 {
+    if (!m_room_updated_at.empty())
+        field.set_attribute("updated_at", m_room_updated_at);
     for (const auto& [id, object] : m_objects)
         field.append(object->store());
+}
+
+bool game_field::check_field_updated_at_time(std::string_view time) const
+{
+    const auto asked = to_number(time);
+    const auto known = to_number(m_room_updated_at);
+    return !known || (asked && *asked > *known);
+}
+
+void game_field::clear_extra_roads() const
+{
+    trace("extra_roads_cleared");
 }
 
 game_field& field()

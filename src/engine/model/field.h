@@ -16,6 +16,9 @@ public:
 
     explicit game_field(city_game& game) : m_game(game) {}
 
+    /// Set while play waits behind one of the engine's windows, such as that of a download.
+    bool timer_locked = false;
+
     game_object* get_object_by_id(object_id id);
     object_list get_objects_by_quest_tag(std::string_view tag);
     object_list get_objects_by_type_name(std::string_view type_name);
@@ -62,8 +65,20 @@ public:
     /// Frees what has left the field.
     void end_turn() { m_retired.clear(); }
 
+    /// When the server last changed a shared field, such as a clan's room, as its text; empty when never. A state's
+    /// field node gives it in "updated_at".
+    const std::string& get_room_updated_at() const { return m_room_updated_at; }
+    void set_room_updated_at(std::string time) { m_room_updated_at = std::move(time); }
+    /// The field has not yet been updated at that time: it is later than the last update, or no update is known.
+    bool check_field_updated_at_time(std::string_view time) const;
+    /// Takes away the roads that the player laid out beside the server's. Traced as "extra_roads_cleared".
+    void clear_extra_roads() const;
+
     /// Hides the animated material statuses over the buildings.
     bool hide_all_animated_status = false;
+    /// Hears the messages that the server attached to an object of a state or an answer (its attribute "messages");
+    /// they are not kept with the object.
+    std::function<bool(std::string_view messages, game_object& object)> process_object_messages;
 
 private:
     struct facet_rule {
@@ -106,6 +121,7 @@ private:
     std::set<object_id> m_due;
 
     std::set<object_id> m_changed;
+    std::string m_room_updated_at;
     std::vector<std::function<void(object_id)>> m_change_listeners;
 };
 

@@ -160,7 +160,7 @@ bool city_game::can_send_game_request(
 {
     return std::ranges::none_of(m_sent_game_requests, [&](const sent_game_request& sent) {
         return sent.name == name && sent.neighborhood_id == neighborhood_id && sent.friend_id == friend_id &&
-            sent.expiry > get_server_time_sec();
+            sent.expiry > to_seconds(get_server_time_msec());
     });
 }
 
@@ -231,7 +231,7 @@ void city_game::parse(const state_node& country)
         m_sent_game_requests.clear();
         for (const state_node& request : requests->get_childs_vector()) {
             add_sent_game_request({request.get_attribute("name"), request.get_attribute("neighborhood_id"),
-                request.get_attribute("friend_id"), request.get_integer("expiry")});
+                request.get_attribute("friend_id"), request.get_number("expiry")});
         }
     }
 }

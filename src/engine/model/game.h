@@ -42,7 +42,7 @@ struct sent_game_request {
     std::string name;
     std::string neighborhood_id;
     std::string friend_id;
-    std::int64_t expiry = 0; ///< In server seconds.
+    double expiry = 0; ///< In server seconds; a fraction of a second counts.
 
     bool operator==(const sent_game_request&) const = default;
 };

@@ -107,6 +107,11 @@ state_node state_service::save()
     return state;
 }
 
+void state_service::save_game()
+{
+    trace("save_game");
+}
+
 void state_service::mark_changed(bool is_field_changed)
 {
     m_is_state_changed = true;
@@ -128,6 +133,8 @@ void state_service::announce_changes()
         announce(events::country_room_changed);
     if (now.level != before.level)
         announce(events::country_level_changed);
+    if (now.level > before.level)
+        announce(events::ruby_level_up);
     announce(events::country_state_changed);
     if (is_field_changed)
         announce(events::country_field_changed);

@@ -5,7 +5,8 @@
 namespace city {
 
 /// The groups of parsers, in the order in which they read a state. Within a group, registration order holds.
-enum class parse_order { country, field, quests, features, late };
+/// The clans read right after the field, so that every feature after them knows the player's clan.
+enum class parse_order { country, field, clans, quests, features, late };
 
 /// A reader and writer of part of the state document. Any member may be left out.
 struct state_handler {
@@ -34,6 +35,8 @@ public:
     void apply_response(const state_node& response);
     /// A full state that `load` reads back, with its times relative to now.
     state_node save();
+    /// Asks the engine to store the game now; traced as "save_game".
+    void save_game();
 
     /// Changes are gathered, so that several commands of one turn make one round of notifications.
     void mark_changed(bool is_field_changed);

@@ -89,6 +89,15 @@ amount get_contract_force_cost_helper(const object_info& contract, millis time_l
     return fixed_price > 0 && time_left > 0 ? fixed_price : get_action_cost("contract_force", time_left);
 }
 
+amount get_max_factory_profit(const object_info& stage)
+{
+    amount most = 0;
+    for (const std::string& contract : stage.contracts)
+        if (const object_info* info = find_info(contract))
+            most = std::max(most, get_object_states_value(*info, "pick", "coins"));
+    return most;
+}
+
 amount get_object_states_value(const object_info& info, std::string_view action, std::string_view item)
 {
     return check_drop_rolls_all_rewards(info.get_drop_action_rolls(action))[std::string(item)];

@@ -30,6 +30,9 @@ bool object_has_avaliable_contracts(const game_object& object);
 amount get_action_cost(std::string_view action, millis time_left);
 amount get_contract_force_cost_helper(const object_info& contract, millis time_left);
 
+/// The most coins that one contract of the factory's stage brings when it is picked; 0 for a stage without any.
+amount get_max_factory_profit(const object_info& stage);
+
 /// The quantity of an item in the rolls of one of the type's actions.
 amount get_object_states_value(const object_info& info, std::string_view action, std::string_view item);
 

@@ -13,9 +13,9 @@
 
 namespace city {
 
-void rooms_api_service::enter_room(int room_id, callback on_complete, callback on_error)
+void rooms_api_service::enter_room(int room_id, callback on_complete, callback on_error, const clan_rooms& clans)
 {
-    start({{game().user_id, room_id, ""}, 0, std::move(on_complete), std::move(on_error)});
+    start({{game().user_id, room_id, clans.to}, 0, std::move(on_complete), std::move(on_error)});
 }
 
 void rooms_api_service::leave_friend_field(
@@ -24,11 +24,17 @@ void rooms_api_service::leave_friend_field(
     start({{game().user_id, room_id, std::string(neighborhood_id)}, 0, std::move(on_complete), std::move(on_error)});
 }
 
-void rooms_api_service::visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id,
-    std::string_view neighborhood_id, callback on_complete, callback on_error)
+bool rooms_api_service::visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id,
+    int back_room, callback on_complete, callback on_error, const clan_rooms& clans)
 {
-    start({{std::string(uid), room_id, std::string(neighborhood_id)}, object, std::move(on_complete),
-        std::move(on_error)});
+    if (uid.empty() || uid == game().user_id) {
+        if (on_error)
+            framework().post(std::move(on_error));
+        return false;
+    }
+    vrblog("general", "[rooms_api] visit {} in room {}, back to room {}", uid, room_id, back_room);
+    start({{std::string(uid), room_id, clans.to}, object, std::move(on_complete), std::move(on_error)});
+    return true;
 }
 
 void rooms_api_service::start(travel request)
@@ -63,6 +69,9 @@ void rooms_api_service::on_arrival(std::int64_t serial, std::optional<state_node
         if (game_object* object = find_object(done.activate_object))
             framework().scene_view().select_object(*object);
     run_hook("travel completion", [&] { call_if_set(done.on_complete); });
+    const bool is_plain_visit = !done.on_complete && !done.on_error && !game().is_own_field();
+    if (is_plain_visit)
+        framework().notify_center().fire_event(friend_visit_completed, call_sync);
 }
 
 void rooms_api_service::show_need_connect_message(bool can_retry)

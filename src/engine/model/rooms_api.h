@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/model/state_node.h"
+#include "engine/notifications.h"
 
 namespace city {
+
+/// After a visit to another player's field that was started without callbacks of its own has arrived.
+constexpr event_name friend_visit_completed{"rooms_api", "friend_visit_completed"};
 
 /// Where a travel goes: whose field, which room, and for the clans' shared room the clan whose field it is.
 struct travel_destination {
@@ -23,6 +27,12 @@ enum vorn_room_state {
     vorn_room_state_opened,
     vorn_room_state_not_opened,
     vorn_room_state_not_supported, ///< This client cannot show it.
+};
+
+/// The clans of the shared room that the player leaves and of the one that they enter; empty outside it.
+struct clan_rooms {
+    std::string from;
+    std::string to;
 };
 
 /// A room as the travel service lists it.
@@ -47,13 +57,14 @@ struct room_zone_info {
 class rooms_api_service {
 public:
     /// Into a room of the player's own city.
-    void enter_room(int room_id, callback on_complete = {}, callback on_error = {});
-    /// From another player's field back to the own field, into the room given.
+    void enter_room(int room_id, callback on_complete = {}, callback on_error = {}, const clan_rooms& clans = {});
+    /// From another player's field back to the own field, into the room given, which is the clan's when it has one.
     void leave_friend_field(
         int room_id, std::string_view neighborhood_id = "", callback on_complete = {}, callback on_error = {});
-    /// Onto another player's field in a room. The object, when it is not 0, is selected on arrival.
-    void visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id,
-        std::string_view neighborhood_id = "", callback on_complete = {}, callback on_error = {});
+    /// Onto another player's field in a room. The object, when it is not 0, is selected on arrival. False, with the
+    /// error callback on a later turn, for the player's own id. `back_room` is where the way home leads.
+    bool visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id, int back_room = 0,
+        callback on_complete = {}, callback on_error = {}, const clan_rooms& clans = {});
 
     /// The engine's box that asks for a connection. `can_retry` adds nothing here but the trace.
     void show_need_connect_message(bool can_retry);

@@ -159,4 +159,9 @@ void state_node::remove_children(std::string_view name)
     std::erase_if(m_children, [&](const state_node& child) { return child.m_name == name; });
 }
 
+void state_node::remove_attribute(std::string_view name)
+{
+    std::erase_if(m_attributes, [&](const attribute& each) { return each.first == name; });
+}
+
 } // namespace city

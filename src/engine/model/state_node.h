@@ -31,6 +31,7 @@ public:
     double get_number(std::string_view name, double fallback = 0) const;
     bool get_flag(std::string_view name, bool fallback = false) const;
     state_node& set_attribute(std::string_view name, text_value value);
+    void remove_attribute(std::string_view name);
 
     /// For a node whose attributes are all quantities, such as the storage.
     item_amounts get_amounts() const;

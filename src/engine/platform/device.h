@@ -19,13 +19,14 @@ struct device_info {
     std::string manufacturer = "Orvikast";
     std::string model = "headless";
     std::string gpu = "none";
-    /// "wphone" reports changes of its screen to the windows.
-    std::string platform_name = "headless";
-    std::string platform_version = "1";
     /// In bytes, when the system tells.
     std::optional<std::int64_t> total_memory;
     /// The system has warned that memory runs low.
     bool memory_warning = false;
+    std::string platform_name = "headless";
+    std::string platform_version = "1.0";
+    /// Whether the device tells its screen's size (`get_device_info`).
+    bool has_device_info = true;
 };
 
 struct application_info {

@@ -42,4 +42,30 @@ std::string format_service::format_time_as_flash(double seconds) const
     return fmt::format("{:02}:{:02}", time / minute, time % minute);
 }
 
+std::string format_service::format_plural(std::string_view forms, amount number) const
+{
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0; start < forms.size();) {
+        const std::size_t end = std::min(forms.find('\n', start), forms.size());
+        pieces.push_back(forms.substr(start, end - start));
+        start = end + 1;
+    }
+    if (pieces.size() < 3)
+        return std::string(forms);
+    const std::uint64_t whole =
+        number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    const std::uint64_t last = whole % 10;
+    const std::uint64_t last_two = whole % 100;
+    if (last == 1 && last_two != 11)
+        return std::string(pieces[0]);
+    if (last >= 2 && last <= 4 && (last_two < 12 || last_two > 14))
+        return std::string(pieces[1]);
+    return std::string(pieces[2]);
+}
+
+std::string format_service::process_description_string(std::string_view text) const
+{
+    return replace_all(text, "{nbsp_char}", "\xC2\xA0");
+}
+
 } // namespace city

@@ -15,6 +15,11 @@ public:
     std::string format_digit_compact(amount number, bool with_sign = false, bool with_fraction = true) const;
     /// "04:05", "03:04:05" from an hour, "2d 03h" from a day. Fractions are cut; never below "00:00".
     std::string format_time_as_flash(double seconds) const;
+    /// One of three forms, each ended by a line break: for 1, 21, 31, ... the first; for 2 to 4, 22 to 24, ... the
+    /// second; else the third. Without three forms, the text as it is.
+    std::string format_plural(std::string_view forms, amount number) const;
+    /// Resolves the placeholders of a description: "{nbsp_char}" becomes a no-break space.
+    std::string process_description_string(std::string_view text) const;
 };
 
 } // namespace city

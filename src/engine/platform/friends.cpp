@@ -2,6 +2,7 @@
 
 #include "engine/city_data.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "support/containers.h"
 
@@ -130,6 +131,14 @@ bool friends_service::set_game_friend_neighborhoods(std::string_view user_id, st
 std::string friends_service::get_bot_avatar(std::string_view user_id) const
 {
     return fmt::format("bot_avatar_{}", user_id.size() % 4);
+}
+
+void friends_service::attach()
+{
+    framework().notify_center().subscribe(m_life, [this](const notification& event) {
+        if (event.is(events::initial_state_processed) || event.is(events::stable_friends_changed))
+            analyze_friends();
+    });
 }
 
 void friends_service::analyze_friends()

@@ -2,6 +2,7 @@
 
 #include "engine/notifications.h"
 #include "engine/platform/networks.h"
+#include "support/lifetime.h"
 
 namespace city {
 
@@ -71,10 +72,13 @@ public:
     /// The picture of a bot, made from its id.
     std::string get_bot_avatar(std::string_view user_id) const;
 
-    /// Looks the list over again; `events::friends_ready` follows on a later turn.
+    /// Looks the list over again; `events::friends_ready` follows on a later turn. The engine does so once the first
+    /// state is in, and whenever the game says that the friends list changed.
     void analyze_friends();
+    void attach();
 
 private:
+    lifetime m_life;
     std::vector<std::string> m_order;
     name_map<friend_profile> m_people;
     name_map<game_friend> m_game_friends;

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/device.h"
+#include "support/text.h"
 
 namespace city {
 namespace {
@@ -11,10 +12,18 @@ constexpr std::string_view unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklm
 
 } // namespace
 
+std::string without_secrets(std::string_view text)
+{
+    const std::string& token = framework().backend_connection().access_token;
+    if (token.empty())
+        return std::string(text);
+    return replace_all(replace_all(text, percent_encode(token), "***"), token, "***");
+}
+
 void http_client::download(std::string_view url, vorn_net_param_scripting param)
 {
     const http_request request{++m_last_serial, param.method, std::string(url), param.request_params};
-    trace("http {} {}", request.method, request.url);
+    trace("http {} {}", request.method, without_secrets(request.url));
     m_unanswered.emplace(request.serial, std::move(param));
 
     if (m_link && framework().platform().is_internet_available)

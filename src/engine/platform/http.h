@@ -8,6 +8,8 @@ class backend_connection_service {
 public:
     /// The base address of the game server's side services; empty when there is none.
     std::string game_server = "https://game.invalid";
+    /// The player's token for those services. No line of the transcript or the logs shows it.
+    std::string access_token;
 };
 
 /// A request outside the command channel. One of its callbacks gets it back on a later turn, when its maker may be
@@ -38,7 +40,8 @@ public:
     virtual void send(const http_request& request) = 0;
 };
 
-/// Each request is a line "http METHOD url" of the transcript. Without a link or without internet, it fails.
+/// Each request is a line "http METHOD url" of the transcript, with the access token masked. Without a link or without
+/// internet, it fails.
 class http_client {
 public:
     void download(std::string_view url, vorn_net_param_scripting param);
@@ -53,6 +56,9 @@ private:
     std::int64_t m_last_serial = 0;
     std::map<std::int64_t, vorn_net_param_scripting> m_unanswered;
 };
+
+/// The text with the player's access token masked, for what is written down.
+std::string without_secrets(std::string_view text);
 
 /// For a value that goes into an address: every byte but letters, digits and "-._~" becomes %XX.
 std::string percent_encode(std::string_view text);

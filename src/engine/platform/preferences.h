@@ -27,6 +27,8 @@ struct player_settings {
     /// Every premium payment is to be confirmed.
     bool gold_warning_enabled = false;
     bool post_to_wall_enabled = false;
+    /// Other players go by their first and last names before their cities' names.
+    bool priority_friends_name = false;
 };
 
 } // namespace city

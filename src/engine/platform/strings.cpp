@@ -34,4 +34,12 @@ std::string get_client_string(std::string_view key)
     return framework().strings().get_client_string(key);
 }
 
+bool find_substring(std::string_view text, std::string_view piece)
+{
+    const auto same = [](char left, char right) {
+        return std::tolower(static_cast<unsigned char>(left)) == std::tolower(static_cast<unsigned char>(right));
+    };
+    return !std::ranges::search(text, piece, same).empty() || piece.empty();
+}
+
 } // namespace city

@@ -25,5 +25,7 @@ private:
 /// Short for `framework().strings().load(...)` and `.get_client_string(...)`.
 std::string tr(std::string_view key, std::string_view default_text);
 std::string get_client_string(std::string_view key);
+/// Whether `piece` occurs in `text`, letter case aside.
+bool find_substring(std::string_view text, std::string_view piece);
 
 } // namespace city

@@ -8,11 +8,19 @@ namespace city {
 /// What can be done with a field object.
 #define CITY_ACTIONS(X)                                                                                                \
     X(action_non)                                                                                                      \
-    X(action_nop) X(action_create) X(action_delete) X(action_replace) X(action_put) X(action_pick) X(action_clean)     \
-        X(action_force_contract) X(action_choose_material) X(action_load_single_contract) X(action_send_bus)           \
-            X(action_run_buff) X(action_custom_logic) X(action_craft_pick) X(action_show_craft_object_dlg)             \
-                X(action_show_metro_style) X(action_show_custom_dialog) X(action_show_not_enough_level_tooltip)        \
-                    X(action_show_military_production) X(action_military_orders) X(action_military_start_tutorial)   \
+    X(action_nop)                                                                                                      \
+    X(action_create)                                                                                                   \
+    X(action_delete)                                                                                                   \
+    X(action_replace)                                                                                                  \
+    X(action_put)                                                                                                      \
+    X(action_pick)                                                                                                     \
+    X(action_clean)                                                                                                    \
+    X(action_force_contract)                                                                                           \
+    X(action_choose_material) X(action_load_single_contract) X(action_send_bus) X(action_run_buff)                     \
+        X(action_custom_logic) X(action_craft_pick) X(action_show_craft_object_dlg) X(action_show_metro_style)         \
+            X(action_show_custom_dialog) X(action_show_not_enough_level_tooltip) X(action_show_military_production)    \
+                X(action_military_orders) X(action_military_start_tutorial) X(action_show_marketplace_own_dialog)      \
+                    X(action_show_marketplace_global_dialog) X(action_show_marketplace_friend_dialog)   \
                         X(action_show_uber_telecom_map_dlg) X(action_multi_pick) X(action_multi_clean)                 \
                             X(action_show_uber_house_info)
 

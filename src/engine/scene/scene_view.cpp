@@ -153,6 +153,12 @@ void scene_view_service::focus_on_object(const game_object& object, bool)
     trace("focus {} {}", object.info().type_name, object.id());
 }
 
+void scene_view_service::focus_on_object_without_bubble(const game_object& object, bool)
+{
+    reset_selected_object();
+    trace("focus {} {} without bubble", object.info().type_name, object.id());
+}
+
 void scene_view_service::select_object(game_object& object)
 {
     select(object);

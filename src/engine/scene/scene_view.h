@@ -38,6 +38,8 @@ public:
     void place_object(const object_info& info, vector2 position);
 
     void focus_on_object(const game_object& object, bool animated = true);
+    /// The camera goes to the object, and no bubble is left open.
+    void focus_on_object_without_bubble(const game_object& object, bool animated = true);
 
     void select_object(game_object& object);
     /// Closes the bubble too.

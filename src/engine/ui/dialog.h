@@ -27,6 +27,8 @@ public:
     window host() const { return window(view()); }
     /// Ends the window without asking `on_end_dialog`.
     void close() const { host().end_dialog(); }
+    /// What another module asks of a window that it wants closed, as if by its own close button: by default it ends.
+    virtual void on_close_button_action() { close(); }
 
     bool dont_close_by_back_button = false;
 

@@ -21,6 +21,8 @@ constexpr std::string_view not_enough_bucks_tag = "not_enough_bucks_dlg";
 constexpr std::string_view not_enough_gold_tag = "not_enough_gold_dlg";
 constexpr std::string_view shop_tag = "shop_dlg";
 constexpr std::string_view barn_tag = "barn_dlg";
+constexpr std::string_view storage_tag = "city_storage_dlg";
+constexpr std::string_view progress_window_tag = "progress_window";
 constexpr std::string_view map_tag = "map_dlg";
 constexpr std::string_view friends_tag = "friends_dlg";
 constexpr std::string_view request_message_tag = "request_message_dlg";
@@ -49,6 +51,8 @@ class message_box_dlg final : public question_dlg, public message_box_params {
         dont_close_by_back_button = !show_close_button;
         bind_action("on_ok", [this] { answer(on_ok_callback); });
         load_content("message_box");
+        if (over_non_modals)
+            framework().windows().bring_to_front(host());
         child("dlg_title").set_caption(dlg_title);
         child("dlg_text").set_caption(dlg_text);
         child("ok_button").set_caption(button_text.empty() ? tr("*CityOKButton", "OK") : button_text);
@@ -113,6 +117,15 @@ class placeholder_dlg final : public dialog {
     void on_init_dialog() override { load_content(module_name()); }
 };
 
+/// The storage of the native game, with the one theme button that features press.
+class storage_dlg final : public dialog {
+    void on_init_dialog() override
+    {
+        bind_action("show_misc_theme", [this] { child("tab").set_caption("misc"); });
+        load_content(storage_tag);
+    }
+};
+
 widget show_hint(std::string_view layout, vector2 foot)
 {
     const widget hint = desktop().create_child(layout);
@@ -135,6 +148,15 @@ window dialog_service::get_message_box(message_box_params params)
     if (!tag.empty())
         box.set_tag(tag);
     return box;
+}
+
+window dialog_service::show_msgbox_ex_dlg(
+    std::string caption, std::string text, std::string_view /*extra*/, callback on_button, std::string button_text)
+{
+    return show_message_box({.dlg_title = std::move(caption),
+        .dlg_text = std::move(text),
+        .button_text = std::move(button_text),
+        .on_ok_callback = std::move(on_button)});
 }
 
 window dialog_service::show_buy_for_tarvbucks_dialog(buy_confirmation_params params)
@@ -205,6 +227,16 @@ window dialog_service::show_barn_dialog(std::string_view selected_type_name)
     const window shown = show_dialog(barn_tag);
     shown.child("selected").set_caption(selected_type_name);
     return shown;
+}
+
+window dialog_service::show_storage_dialog()
+{
+    return show_dialog(storage_tag);
+}
+
+bool dialog_service::is_progress_window_visible() const
+{
+    return static_cast<bool>(framework().windows().find_window(progress_window_tag));
 }
 
 window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t quest_id)
@@ -279,19 +311,20 @@ bool dialog_service::use_opener(std::string_view name, const command_params& arg
     return open != nullptr;
 }
 
-void add_placeholder_dialog(engine& host, std::string_view name)
-{
-    host.modules().add<placeholder_dlg>(name);
-}
-
 void register_engine_dialogs(engine& host)
 {
     host.modules().add<message_box_dlg>(message_box_tag);
     host.modules().add<confirm_action_dlg>(confirm_action_tag);
     host.modules().add<confirm_sell_dlg>(confirm_sell_tag);
+    host.modules().add<storage_dlg>(storage_tag);
     for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, shop_tag, barn_tag, registration_tag,
              enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag})
-        add_placeholder_dialog(host, name);
+        register_placeholder_dialog(host, name);
+}
+
+void register_placeholder_dialog(engine& host, std::string_view name)
+{
+    host.modules().add<placeholder_dlg>(name);
 }
 
 } // namespace city

@@ -21,6 +21,7 @@ struct message_box_params {
     callback on_close_callback; ///< When the player closes the frame or presses back.
     bool show_close_button = true;
     bool on_top_desktop = false;
+    bool over_non_modals = false; ///< Above the windows that are not modal, such as a chat.
     lumo_dialog_theme_type theme_type = lumo_dialog_theme_type::standard;
     std::string tag; ///< In place of `message_box_tag`.
 };
@@ -52,6 +53,9 @@ public:
     window show_message_box(message_box_params params);
     /// The same, not shown yet.
     window get_message_box(message_box_params params);
+    /// The extended box: a caption, a text, and a button with its own text and action. `extra` adds nothing here.
+    window show_msgbox_ex_dlg(
+        std::string caption, std::string text, std::string_view extra, callback on_button, std::string button_text);
     /// Tagged `confirm_action_tag`, with "ok_button", "cancel_button", "product" and "price". It spends nothing itself.
     window show_buy_for_tarvbucks_dialog(buy_confirmation_params params);
     /// Short of the price, the player is told so. Otherwise it asks if the settings want that, or goes ahead.
@@ -60,6 +64,8 @@ public:
     window show_confirm_sell_barn_item_dlg(std::string_view type_name, callback on_confirm);
     /// Tagged "not_enough_bucks_dlg", with the label "currency" ("coins" or "gold").
     window show_show_not_enough_bucks_dialog(shop_result kind);
+    /// The same for coins.
+    window show_not_enough_coins_dialog() { return show_show_not_enough_bucks_dialog(shop_result_need_more_coins); }
     /// Whether the player has the price in the currency that the kind names. When not, that dialog is shown.
     bool check_enough_bucks(shop_result kind, amount price);
     /// Tagged "not_enough_gold_dlg", with the label "price".
@@ -73,6 +79,11 @@ public:
     window show_object_info_msgbox(std::string_view type_name);
     /// The storage. Tagged "barn_dlg", with the label "selected".
     window show_barn_dialog(std::string_view selected_type_name);
+    /// The storage with its themes. Tagged "city_storage_dlg"; its button "tab_theme_button_misc" turns the label
+    /// "tab" to "misc".
+    window show_storage_dialog();
+    /// A progress window of the engine ("progress_window") is on the screen.
+    bool is_progress_window_visible() const;
     /// The world map, pointing the room out; without the map feature, a window tagged "map_dlg" with the labels "room"
     /// and "quest".
     window show_map_dialog_with_highlight(int room_id, std::int64_t quest_id);
@@ -102,7 +113,8 @@ private:
 };
 
 void register_engine_dialogs(engine& host);
-/// A window of the native game that the stand-in only names: its layout has the window's name.
-void add_placeholder_dialog(engine& host, std::string_view name);
+/// A window of the native game that the stand-in only opens: its layout has its name, and its labels say what it was
+/// opened for.
+void register_placeholder_dialog(engine& host, std::string_view name);
 
 } // namespace city

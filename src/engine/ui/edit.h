@@ -10,6 +10,7 @@ class layout_manager;
 class edit_widget : public widget {
 public:
     using self = const edit_widget&;
+    using text_changed = std::function<void(const std::string& text)>;
 
     edit_widget() = default;
     /// A widget of another type gives a dead handle, and is a fault.
@@ -17,6 +18,11 @@ public:
 
     self show_keyboard(bool shown) const;
     self set_hide_keyboard_on_destroy(bool hide) const;
+    /// Called whenever its text becomes another, by typing or by `set_caption`.
+    self set_text_changed_callback(text_changed on_change) const;
+    /// The field takes the typing, and the keyboard comes up.
+    self set_focus() const;
+    bool has_focus() const;
 };
 
 void register_edit_widget(layout_manager& layouts);

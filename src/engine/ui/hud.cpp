@@ -107,4 +107,9 @@ void hud_service::arrange() const
     }
 }
 
+void hud_service::update_chat_counter_label() const
+{
+    trace("chat_counter {}", chat_unread_count ? chat_unread_count() : 0);
+}
+
 } // namespace city

@@ -49,6 +49,10 @@ public:
     void add_button(hud_button button);
     void remove_button(std::string_view tag);
 
+    /// The country view's counter of unread chat messages, which asks `chat_unread_count`.
+    void update_chat_counter_label() const;
+    std::function<int()> chat_unread_count;
+
     void build();
     void update();
     void shut_down() { m_buttons.clear(); }

@@ -48,6 +48,7 @@ struct info_plate_control final : widget_control {
     std::string object_name;
     std::string shop_item;
     info_plate_type plate_type = info_plate_type::standard;
+    std::map<vorn_item_property_flags, amount> shown;
     widget content;
 
     void lay_out()
@@ -62,7 +63,18 @@ struct info_plate_control final : widget_control {
         const object_info* info = framework().object_factory().get_surrogate_object_info_by_type_name(object_name);
         text.set_caption(info ? info->description_text : shop_item);
         image.set_texture_name(info ? info->shop_image_path : "");
-        misc_functions::add_property_widget(content, {half.x, half.y, half.x, half.y}, object_name);
+        const widget panel =
+            misc_functions::add_property_widget(content, {half.x, half.y, half.x, half.y}, object_name);
+        if (const auto exp = shown.find(vorn_show_experience_property); exp != shown.end())
+            show_experience(panel ? panel : content, exp->second, {half.x, 0, half.x, property_height});
+    }
+
+    static void show_experience(const widget& panel, amount value, const rectangle& rect)
+    {
+        widget label = panel.find_child("property_exp");
+        if (!label)
+            label = add_widget(panel, "lumo_label", "property_exp", rect);
+        label.set_caption(framework().formats().format_digit_grouping(value));
     }
 
     void describe(property_list& properties) const override
@@ -92,6 +104,11 @@ info_plate_widget::self info_plate_widget::set_shop_item(std::string_view name) 
 info_plate_widget::self info_plate_widget::set_plate_type(info_plate_type type) const
 {
     return change_control<info_plate_control>(*this, [=](info_plate_control& plate) { plate.plate_type = type; });
+}
+
+info_plate_widget::self info_plate_widget::add_show_property(vorn_item_property_flags flag, amount value) const
+{
+    return change_control<info_plate_control>(*this, [=](info_plate_control& plate) { plate.shown[flag] = value; });
 }
 
 info_plate_widget::self info_plate_widget::layout_controls() const

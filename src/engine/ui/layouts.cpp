@@ -35,16 +35,22 @@ surf_font_outline_type outline_named(std::string_view name)
     return name == "double" ? double_ : name == "single" ? single : none;
 }
 
-/// {"offsets": [4 numbers], "tile": "none", "draw_center": true}
-ninepatch_info ninepatch_of(json_view value)
+/// "tile" is "none" or "both" (the two axes).
+constexpr int tile_both = 3;
+
+ninepatch_info ninepatch_from(json_view info)
 {
-    ninepatch_info info;
-    const auto offsets = value["offsets"].elements();
-    for (std::size_t i = 0; i < std::min(offsets.size(), info.offsets.size()); ++i)
-        info.offsets[i] = offsets[i].number();
-    info.tile_flag = value["tile"].text("none") == "none" ? 0 : 1;
-    info.draw_center = value["draw_center"].flag(true);
-    return info;
+    ninepatch_info read{
+        .tile_flag = info["tile"].text() == "both" ? tile_both : 0, .draw_center = info["draw_center"].flag(true)};
+    for (std::size_t side = 0; side < read.offsets.size(); ++side)
+        read.offsets[side] = info["offsets"].at(static_cast<std::int64_t>(side)).number();
+    return read;
+}
+
+/// True, or the text "true".
+bool flag_or_text(json_view value)
+{
+    return value.flag() || value.text() == "true";
 }
 
 void set_property(widget_properties& target, std::string_view name, json_view value)
@@ -67,12 +73,20 @@ void set_property(widget_properties& target, std::string_view name, json_view va
     else if (name == "shadow_size") target.shadow.size = value.point();
     else if (name == "text_adjust_font_size") target.text_adjust_font_size = value.flag();
     else if (name == "stretch") target.stretch = value.flag();
+    else if (name == "rotated") target.rotated = value.flag();
+    else if (name == "9way_info") target.ninepatch = ninepatch_from(value);
+    else if (name == "outline_color") target.border_color = value.color();
+    else if (name == "outline_soft") target.text_style.outline_soft = value.flag();
+    else if (name == "text_shadow") target.text_style.shadow = flag_or_text(value);
+    else if (name == "text_halign") target.text_style.halign = value.text();
+    else if (name == "text_valign") target.text_style.valign = value.text();
+    else if (name == "text_multiline") target.text_style.multiline = value.flag(true);
+    else if (name == "text_truncation") target.text_style.truncation = value.text();
+    else if (name == "text_line_spacing") target.text_style.line_spacing = value.text();
     else if (name == "h_mirror") target.h_mirror = value.flag();
     else if (name == "v_mirror") target.v_mirror = value.flag();
-    else if (name == "rotated") target.rotated = value.flag();
     else if (name == "hit_image") target.hit_image = value.text();
     else if (name == "hit_zone_only_image") target.hit_zone_only_image = value.flag();
-    else if (name == "9way_info") target.ninepatch = ninepatch_of(value);
     // clang-format on
 }
 
@@ -92,6 +106,15 @@ layout_manager::layout_manager(const city_data& data)
             for (const json_view part : parts.elements())
                 rects.push_back(part.rect());
         }
+    for (const auto& section : data.sections("texture_sizes"))
+        for (const auto& [name, size] : section.content.members())
+            m_texture_sizes[std::string(name)] = size.point();
+}
+
+vector2 layout_manager::texture_size(std::string_view name) const
+{
+    const vector2* size = find_in(m_texture_sizes, name);
+    return size ? *size : default_texture_size;
 }
 
 json_view layout_manager::find_layout(std::string_view layout)
@@ -172,6 +195,11 @@ widget layout_manager::build(json_view description, const widget& parent, double
         return {};
     node->rect = resolve_rect(description, node->parent->rect, scale);
     fill(created, description, scale);
+    if (!description["rect"] && !node->image_name.empty()) {
+        const vector2 natural = texture_size(node->image_name) * scale;
+        node->rect.width = natural.x;
+        node->rect.height = natural.y;
+    }
     if (node->control)
         node->control->configure(description);
     if (const auto script = description["script"].as_text())

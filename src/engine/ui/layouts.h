@@ -11,6 +11,9 @@ class city_data;
 ///
 /// A description has "type" (default "lumo_widget"), "tag", "rect", "halign", "valign", "children", "action", "script"
 /// (see `scriptable_widget`) and the starting values of the widget's properties; a special type reads more of its own.
+/// Colours are bytes. "9way_info" ("offsets", "tile" "none" or "both", "draw_center") is the ninepatch; a label also
+/// reads "outline_color", "outline_soft", "text_shadow" and "text_halign", "text_valign", "text_multiline",
+/// "text_truncation", "text_line_spacing".
 /// A layout that is a variant of another is `{"same_as": "<layout>"}`, with an optional "scale" for its rectangles.
 class layout_manager {
 public:
@@ -36,6 +39,10 @@ public:
     /// Where a texture is not transparent, as rectangles in the picture's units; null for one opaque all over. The
     /// "opaque_parts" sections of the city data give them by texture name.
     const std::vector<rectangle>* find_opaque_parts(std::string_view texture) const;
+    /// An image's natural size: as a "texture_sizes" section of the city data gives it, else a default. An image
+    /// described without "rect" takes it.
+    vector2 texture_size(std::string_view name) const;
+    static constexpr vector2 default_texture_size{128, 128};
 
     /// Reports the action names that were built since the last call and that no module has bound.
     void check_bindings();
@@ -51,6 +58,7 @@ private:
     name_map<widget_control* (*)()> m_types;
     std::set<std::string, std::less<>> m_missing_textures;
     name_map<std::vector<rectangle>> m_opaque_parts;
+    name_map<vector2> m_texture_sizes;
     std::vector<widget> m_with_named_action;
 };
 

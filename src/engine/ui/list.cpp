@@ -111,6 +111,22 @@ list_widget::self list_widget::set_enable_horizontal_scroll(bool enabled) const
         *this, [enabled](list_control& list) { list.can_scroll_horizontally = enabled; });
 }
 
+int list_widget::column_quantity() const
+{
+    return ask_control<list_control>(*this, &list_control::rows);
+}
+
+list_widget::self list_widget::set_column_quantity(int count) const
+{
+    return change_control<list_control>(*this, [count](list_control& list) { list.set_rows(count); });
+}
+
+list_widget::self list_widget::set_pre_scroll_begin_callback(callback on_begin) const
+{
+    return change_control<list_control>(
+        *this, [&on_begin](list_control& list) { list.on_pre_scroll_begin = std::move(on_begin); });
+}
+
 vector2 list_widget::scroll_pos() const
 {
     return ask_control<list_control>(*this, &list_control::scroll_pos);

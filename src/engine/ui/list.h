@@ -35,6 +35,11 @@ public:
     /// The strip at its end in which cells fade out; the list scrolls that much further.
     double bottom_fade() const;
     self set_enable_horizontal_scroll(bool enabled) const;
+    /// Cells side by side in each line: the columns of a table, the rows of a spinboard.
+    int column_quantity() const;
+    self set_column_quantity(int count) const;
+    /// Runs when the player starts to drag the list.
+    self set_pre_scroll_begin_callback(callback on_begin) const;
 
     vector2 scroll_pos() const;
     self set_scroll_pos(vector2 pos) const;

@@ -12,6 +12,11 @@ public:
     explicit list_control(bool is_horizontal) : m_is_horizontal(is_horizontal) {}
 
     bool can_scroll_horizontally = true;
+    /// Runs when the player starts to drag the list.
+    callback on_pre_scroll_begin;
+
+    int rows() const { return m_rows; }
+    void set_rows(int rows) { m_is_stale |= std::exchange(m_rows, std::max(rows, 1)) != std::max(rows, 1); }
 
     void set_delegate(list_delegate delegate);
     void rebuild();

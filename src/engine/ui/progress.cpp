@@ -18,7 +18,18 @@ public:
     int sectors_count = 0;
     callback on_finish;
 
+    std::string background_image;
+
     bool is_forced() const { return m_forced_end.has_value(); }
+    bool is_finished() const { return !m_is_running; }
+
+    void stop_forcing()
+    {
+        if (!is_forced())
+            return;
+        m_forced_end.reset();
+        m_is_running = false;
+    }
 
     void set_current_time(millis time)
     {
@@ -60,6 +71,8 @@ public:
         properties.emplace_back("current_progress_time", to_text(m_current_time));
         properties.emplace_back("sectors_count", to_text(sectors_count));
         properties.emplace_back("running", to_text(m_is_running));
+        properties.emplace_back("forced", to_text(is_forced()));
+        properties.emplace_back("background_image", background_image);
     }
 
 private:
@@ -126,6 +139,28 @@ progress_widget::self progress_widget::force_progress() const
 bool progress_widget::is_force_progress_animation() const
 {
     return ask_control<progress_control>(*this, &progress_control::is_forced);
+}
+
+progress_widget::self progress_widget::set_force_progress_animation(bool forced) const
+{
+    return change_control<progress_control>(*this, [forced](progress_control& ring) {
+        if (forced)
+            ring.force();
+        else
+            ring.stop_forcing();
+    });
+}
+
+bool progress_widget::is_animation_finished() const
+{
+    const auto* ring = control<progress_control>();
+    return !ring || ring->is_finished();
+}
+
+progress_widget::self progress_widget::set_background_image(std::string_view name) const
+{
+    return change_control<progress_control>(
+        *this, [name](progress_control& ring) { ring.background_image = std::string(name); });
 }
 
 void register_progress_widget(layout_manager& layouts)

@@ -26,6 +26,12 @@ public:
     /// Runs to the end in a fraction of a second.
     self force_progress() const;
     bool is_force_progress_animation() const;
+    /// False stops a forced fill where it stands; the bar then waits for a new start.
+    self set_force_progress_animation(bool forced) const;
+    /// True once a started animation has run to its end, and before the first start.
+    bool is_animation_finished() const;
+    /// The texture behind the fill.
+    self set_background_image(std::string_view name) const;
 };
 
 void register_progress_widget(layout_manager& layouts);

@@ -6,6 +6,7 @@
 #include "engine/ui/edit.h"
 #include "engine/ui/hud.h"
 #include "engine/ui/info_plate.h"
+#include "engine/ui/input_widgets.h"
 #include "engine/ui/list.h"
 #include "engine/ui/progress.h"
 
@@ -18,6 +19,7 @@ void register_ui(engine& host)
     register_progress_widget(host.json_ui_manager());
     register_balance_widget(host.json_ui_manager());
     register_info_plate(host.json_ui_manager());
+    register_input_widgets(host.json_ui_manager());
     register_engine_dialogs(host);
     host.hud().build();
 }

@@ -1,6 +1,8 @@
 // The window system's input: what a finger reaches, and who hears of it.
 
 #include "engine/log.h"
+#include "engine/ui/input_widgets.h"
+#include "engine/ui/list_control.h"
 #include "engine/ui/widget_node.h"
 #include "engine/ui/window_control.h"
 #include "engine/ui/windows.h"
@@ -61,6 +63,16 @@ void run_button(const widget_node& button)
     run_hook(tag, [copy = *action] { call_if_set(copy); });
 }
 
+/// A drag that starts on a list, or on something in one, is about to scroll it.
+void announce_scroll(widget touched)
+{
+    for (; touched; touched = touched.get_parent())
+        if (auto* list = touched.control<list_control>(); list && list->on_pre_scroll_begin) {
+            run_hook(touched.tag(), [copy = list->on_pre_scroll_begin] { copy(); });
+            return;
+        }
+}
+
 } // namespace
 
 widget window_system::hit_test(vector2 point) const
@@ -82,6 +94,7 @@ void window_system::touch(const touch_event& event)
         m_touched = hit_test(event.point);
         m_touched_hosts.clear();
         m_touched_controls.clear();
+        m_is_dragging = false;
         for (widget outer = m_touched; outer; outer = outer.get_parent()) {
             if (outer.scripting_object<view_module>())
                 m_touched_hosts.push_back(outer);
@@ -92,6 +105,8 @@ void window_system::touch(const touch_event& event)
     const widget touched = m_touched;
     const auto hosts = m_touched_hosts;
     const auto controls = m_touched_controls;
+    if (event.action == touch_action_move && touched && !std::exchange(m_is_dragging, true))
+        announce_scroll(touched);
     if (event.action == touch_action_release && m_fingers_down <= 0) {
         m_touched = {};
         m_touched_hosts.clear();
@@ -104,6 +119,11 @@ void window_system::touch(const touch_event& event)
             control->handle_touch(event);
             is_taken = is_taken || control->has_taken_touch();
         }
+
+    if (event.action == touch_action_press)
+        press_touch_area(touched);
+    else if (event.action == touch_action_release)
+        release_touch_area(touched);
 
     if (touched && touched.node()->is_button()) {
         if (event.action == touch_action_release && !is_taken && hit_test(event.point) == touched)

@@ -44,6 +44,17 @@ struct ninepatch_info {
     bool draw_center = true;
 };
 
+/// How a label lays out its text, as a description gives it; the renderer reads it.
+struct text_layout {
+    std::string halign;
+    std::string valign;
+    std::string truncation;
+    std::string line_spacing;
+    bool multiline = true;
+    bool outline_soft = false;
+    bool shadow = false;
+};
+
 /// How a widget is drawn. Animators move it; it never changes the widget's rectangles.
 struct widget_transform {
     vector2 anchor;
@@ -141,6 +152,8 @@ public:
     // Buttons. Any widget with an action is one.
 
     self set_action(callback action) const;
+    /// What a tap on an active button would do, without a finger: for an engine's feature that presses a button.
+    void run_action() const;
     /// A tap on an inactive button runs its `unactive_action`.
     bool active() const;
     self set_active(bool active) const;
@@ -150,6 +163,7 @@ public:
     bool is_pressed() const;
     self set_is_pressed(bool pressed) const;
     self set_is_pulse(bool pulse) const;
+    std::string pressed_image() const;
     self set_pressed_image(std::string_view name) const;
     self set_hit_image(std::string_view name) const;
     self set_hit_zone_only_image(bool only_image) const;
@@ -195,12 +209,22 @@ public:
     self set_h_mirror(bool mirrored) const;
     bool v_mirror() const;
     self set_v_mirror(bool mirrored) const;
-    /// Turned a quarter.
-    bool rotated() const;
-    self set_rotated(bool rotated) const;
     self set_source_type(image_source_type type) const;
     self set_stretch(bool stretch) const;
     self set_ninepatch_info(ninepatch_info info) const;
+    ninepatch_info ninepatch() const;
+    bool rotated() const;
+    self set_rotated(bool rotated) const;
+    /// The image's natural size, which a layout without a rectangle gives the widget.
+    vector2 image_size() const;
+
+    /// While clipping is on, the widget draws only inside the clip rectangle, which is in the same coordinates as
+    /// its `rect`.
+    rectangle custom_clip_rect() const;
+    self set_custom_clip_rect(const rectangle& clip) const;
+    bool custom_clip() const;
+    self set_custom_clip(bool on) const;
+    text_layout text_style() const;
 
     // Progress bars.
 

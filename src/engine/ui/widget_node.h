@@ -47,9 +47,12 @@ struct widget_properties {
     image_source_type source_type = image_source_type::part;
     bool h_mirror = false;
     bool v_mirror = false;
-    bool rotated = false;
     bool stretch = false;
     ninepatch_info ninepatch;
+    bool rotated = false;
+    rectangle custom_clip_rect;
+    bool custom_clip = false;
+    text_layout text_style;
 
     double range_minimum = 0;
     double range_maximum = 0;

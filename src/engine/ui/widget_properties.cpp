@@ -79,12 +79,12 @@ lumo_substrate_color_type widget::color_type() const { return read(*this, &widge
 widget_transform widget::transform() const { return read(*this, &widget_properties::transform); }
 bool widget::is_pressed() const { return read(*this, &widget_properties::is_pressed); }
 std::string widget::image_name() const { return read(*this, &widget_properties::image_name); }
+std::string widget::pressed_image() const { return read(*this, &widget_properties::pressed_image); }
 std::string widget::texture_name() const { return read(*this, &widget_properties::texture_name); }
 city_theme_button_type widget::button_type() const { return read(*this, &widget_properties::button_type); }
 font_info widget::font() const { return read(*this, &widget_properties::font); }
 bool widget::h_mirror() const { return read(*this, &widget_properties::h_mirror); }
 bool widget::v_mirror() const { return read(*this, &widget_properties::v_mirror); }
-bool widget::rotated() const { return read(*this, &widget_properties::rotated); }
 bool widget::hit_zone_only_image() const { return read(*this, &widget_properties::hit_zone_only_image); }
 std::string widget::hit_image() const { return read(*this, &widget_properties::hit_image); }
 double widget::pos() const { return read(*this, &widget_properties::pos); }
@@ -116,9 +116,17 @@ widget::self widget::set_image_name(std::string_view name) const { return write(
 widget::self widget::set_remote_texture(std::string_view url) const { return write(*this, &widget_properties::remote_texture, url); }
 widget::self widget::set_h_mirror(bool mirrored) const { return write(*this, &widget_properties::h_mirror, mirrored); }
 widget::self widget::set_v_mirror(bool mirrored) const { return write(*this, &widget_properties::v_mirror, mirrored); }
-widget::self widget::set_rotated(bool rotated) const { return write(*this, &widget_properties::rotated, rotated); }
 widget::self widget::set_source_type(image_source_type type) const { return write(*this, &widget_properties::source_type, type); }
 widget::self widget::set_stretch(bool stretch) const { return write(*this, &widget_properties::stretch, stretch); }
+ninepatch_info widget::ninepatch() const { return read(*this, &widget_properties::ninepatch); }
+bool widget::rotated() const { return read(*this, &widget_properties::rotated); }
+widget::self widget::set_rotated(bool rotated) const { return write(*this, &widget_properties::rotated, rotated); }
+vector2 widget::image_size() const { return *this ? framework().json_ui_manager().texture_size(image_name()) : vector2(); }
+rectangle widget::custom_clip_rect() const { return read(*this, &widget_properties::custom_clip_rect); }
+widget::self widget::set_custom_clip_rect(const rectangle& clip) const { return write(*this, &widget_properties::custom_clip_rect, clip); }
+bool widget::custom_clip() const { return read(*this, &widget_properties::custom_clip); }
+widget::self widget::set_custom_clip(bool on) const { return write(*this, &widget_properties::custom_clip, on); }
+text_layout widget::text_style() const { return read(*this, &widget_properties::text_style); }
 widget::self widget::set_pos(double pos) const { return write(*this, &widget_properties::pos, pos); }
 widget::self widget::set_seady_progress_as_image(std::string_view placeholder) const { return write(*this, &widget_properties::loading_image, placeholder); }
 widget::self widget::set_ready_progress_as_indicator() const { return write(*this, &widget_properties::shows_loading_indicator, true); }
@@ -178,6 +186,14 @@ widget::self widget::set_action(callback action) const
 {
     write(*this, &widget_properties::action_name, "");
     return write(*this, &widget_properties::action, std::move(action));
+}
+
+void widget::run_action() const
+{
+    const widget_node* own = node();
+    const callback* action = own ? own->find_action() : nullptr;
+    if (action)
+        callback{*action}();
 }
 
 std::string widget::caption() const

@@ -43,6 +43,12 @@ widget window_system::desktop() const
     return widget(m_desktop);
 }
 
+void window_system::set_clear(bool on)
+{
+    if (std::exchange(m_is_clear, on) != on)
+        trace("desktop clear {}", on ? "on" : "off");
+}
+
 void window_system::fit_desktop_to_device()
 {
     const double density = m_device.pixels_per_unit();

@@ -17,6 +17,9 @@ public:
     widget desktop() const;
     /// Call after changing the device's screen size.
     void fit_desktop_to_device();
+    /// While on, the desktop is cleared before each frame (a video plays behind it).
+    void set_clear(bool on);
+    bool is_clear() const { return m_is_clear; }
 
     /// A window that is on the screen, by its current tag.
     window find_window(std::string_view tag) const;
@@ -65,10 +68,12 @@ private:
     std::vector<widget> m_with_control;
     std::vector<window> m_shown;
 
+    bool m_is_clear = false;
     widget m_touched;
     std::vector<widget> m_touched_hosts; ///< Innermost first.
     std::vector<widget> m_touched_controls;
     int m_fingers_down = 0;
+    bool m_is_dragging = false;
 };
 
 /// Short for `framework().windows().desktop()`.

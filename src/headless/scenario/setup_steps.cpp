@@ -10,6 +10,7 @@
 #include "engine/ui/windows.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/steps.h"
+#include "support/text.h"
 
 namespace city::headless {
 namespace {
@@ -37,8 +38,54 @@ void set_form(bool is_phone, bool is_tablet, vector2 screen)
     set_screen(screen, device.hdpi);
 }
 
+/// "1334x750".
+vector2 size_named(std::string_view text)
+{
+    const auto cut = text.find('x');
+    const auto width = to_number(text.substr(0, cut));
+    const auto height = cut == std::string_view::npos ? std::nullopt : to_number(text.substr(cut + 1));
+    if (!width || !height || *width <= 0 || *height <= 0)
+        fail("\"{}\" is no size", text);
+    return {*width, *height};
+}
+
+/// `name=value` traits: the screen in pixels and the platform.
+bool set_device_value(std::string_view trait)
+{
+    const auto equals = trait.find('=');
+    if (equals == std::string_view::npos)
+        return false;
+    const std::string_view name = trait.substr(0, equals);
+    const std::string value(trait.substr(equals + 1));
+    device_info& device = framework().device();
+    if (name == "pixels") {
+        const vector2 pixels = size_named(value);
+        set_screen(pixels / device.pixels_per_unit(), device.hdpi);
+    } else if (name == "model") {
+        device.model = value;
+    } else if (name == "platform") {
+        device.platform_name = value;
+    } else if (name == "platform_version") {
+        device.platform_version = value;
+    } else {
+        fail("\"{}\" describes no device", trait);
+    }
+    return true;
+}
+
+/// Turns the screen so that its long side is across, or upright.
+void turn_screen(bool landscape)
+{
+    const vector2 size = size_of(desktop().rect());
+    const bool is_landscape = size.x > size.y;
+    if (is_landscape != landscape)
+        set_screen({size.y, size.x}, framework().device().hdpi);
+}
+
 void set_device_trait(std::string_view trait)
 {
+    if (set_device_value(trait))
+        return;
     device_info& device = framework().device();
     platform_info& platform = framework().platform();
     // clang-format off
@@ -49,10 +96,12 @@ void set_device_trait(std::string_view trait)
     else if (trait == "phone_6") device.device_model = device_model_phone_6;
     else if (trait == "phone_6_plus") device.device_model = device_model_phone_6_plus;
     else if (trait == "hd_build") platform.hd_build = true;
-    else if (trait == "wphone") device.platform_name = "wphone";
     else if (trait == "domestic") framework().application().is_international = false;
     else if (trait == "offline") platform.is_internet_available = false;
     else if (trait == "online") platform.is_internet_available = true;
+    else if (trait == "landscape") turn_screen(true);
+    else if (trait == "portrait") turn_screen(false);
+    else if (trait == "no_device_info") device.has_device_info = false;
     else fail("\"{}\" describes no device", trait);
     // clang-format on
 }
@@ -103,8 +152,10 @@ void set_setting(scenario_player&, step_arguments& arguments)
         settings.gold_warning_enabled = arguments.flag();
     else if (arguments.accept("post_to_wall_enabled"))
         settings.post_to_wall_enabled = arguments.flag();
+    else if (arguments.accept("priority_friends_name"))
+        settings.priority_friends_name = arguments.flag();
     else
-        fail("the settings are gold_warning_enabled and post_to_wall_enabled");
+        fail("the settings are gold_warning_enabled, post_to_wall_enabled and priority_friends_name");
 }
 
 void set_seed(scenario_player&, step_arguments& arguments)

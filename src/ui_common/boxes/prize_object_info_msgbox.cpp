@@ -69,7 +69,7 @@ void prize_object_info_msgbox::on_tell_btn_action()
     show_barn_update_animation();
 }
 
-void prize_object_info_msgbox::on_close_button_action() const
+void prize_object_info_msgbox::on_close_button_action()
 {
     if (!m_flight.is_running())
         close();

@@ -16,7 +16,7 @@ class prize_object_info_msgbox final : public dialog, public prize_object_info_m
     void fill_share_label() const;
 
     void on_tell_btn_action();
-    void on_close_button_action() const;
+    void on_close_button_action() override;
     void share() const;
     bool show_barn_update_animation();
 

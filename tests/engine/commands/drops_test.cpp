@@ -100,7 +100,7 @@ TEST_F(drops, the_state_creates_objects_sets_counts_and_keeps_sent_requests_and_
         EXPECT_EQ(peg.position, vector2(3, 4));
         state.append_barn_quantity("peg", -2);
         state.set_barn_quantity("nail", 5);
-        state.add_sent_game_request({"join", "n7", "", state.server_time() + 60});
+        state.add_sent_game_request({"join", "n7", "", static_cast<double>(state.server_time() + 60)});
         state.remove_items_from_received_gifts("peg", 4);
         EXPECT_THROW(state.remove_items_from_received_gifts("nail", 2), error);
         EXPECT_EQ(game().get_resource("shed"), 3) << "the count alone changes";

@@ -21,10 +21,10 @@ TEST_F(travel, a_trip_loads_the_field_announces_the_room_and_then_calls_back)
     const auto home_objects = field().get_objects().size();
 
     framework().rooms_api().enter_room(
-        200, [&] { heard.push_back("arrived"); }, [&] { heard.push_back("failed"); });
+        3, [&] { heard.push_back("arrived"); }, [&] { heard.push_back("failed"); });
     EXPECT_EQ(game().room_id, 0) << "a travel takes at least a turn";
     settle();
-    EXPECT_EQ(heard, (std::vector<std::string>{"room changed to 200", "arrived"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"room changed to 3", "arrived"}));
     EXPECT_TRUE(field().get_objects().empty());
 
     framework().rooms_api().enter_room(0);
@@ -41,7 +41,7 @@ TEST_F(travel, a_refused_or_offline_trip_changes_nothing_and_calls_the_error)
     settle();
     play("device offline");
     framework().rooms_api().visit_to_friend_and_activate_object(
-        "2002", 0, 0, "", [] { FAIL(); }, [&] { ++failures; });
+        "2002", 0, 0, 0, [] { FAIL(); }, [&] { ++failures; });
     settle();
     EXPECT_EQ(failures, 2);
     EXPECT_EQ(game().room_id, 0);

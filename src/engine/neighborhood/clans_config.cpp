@@ -1,0 +1,111 @@
+#include "engine/neighborhood/clans_config.h"
+
+#include "engine/engine.h"
+#include "engine/model/object_factory.h"
+#include "support/containers.h"
+#include "support/text.h"
+
+namespace city {
+namespace {
+
+name_map<bool> read_role_map(json_view source)
+{
+    name_map<bool> roles;
+    for (const auto& [role, allowed] : source.members())
+        roles.emplace(role, allowed.flag());
+    return roles;
+}
+
+/// The map of areas to resource buildings: the member "neighborhood_map_area_resources" of "config".
+struct area_resources_config {
+    static constexpr std::string_view section = "neighborhood_map_area_resources";
+    explicit area_resources_config(json_view source)
+    {
+        for (const auto& [area, buildings] : source.members())
+            if (const auto number = to_integer(area))
+                areas.emplace(static_cast<int>(*number), buildings.texts());
+    }
+
+    std::map<int, std::vector<std::string>> areas;
+};
+
+} // namespace
+
+role_ability::role_ability(json_view source)
+    : can_change_params(source["can_change_params"].flag()), can_invite(source["can_invite"].flag()),
+      can_accept(source["can_accept"].flag()), can_reject(source["can_reject"].flag()),
+      unlock_buildsites(source["unlock_buildsites"].flag()), can_kick(source["can_kick"].flag()),
+      is_owner(source["is_owner"].flag()), m_can_change_role(read_role_map(source["can_change_role"])),
+      m_kick_role(read_role_map(source["kick_role"]))
+{
+}
+
+clans_config::clans_config(json_view source)
+    : create_neighborhood_cost(source["create_neighborhood_cost"].integer()),
+      name_min_length(source["name_min_length"].small()), name_max_length(source["name_max_length"].small()),
+      description_max_length(source["description_max_length"].small()),
+      message_max_length(source["message_max_length"].small()), min_level(source["min_level"].small()),
+      search_max_of_min_level(source["search_max_of_min_level"].small()), max_users(source["max_users"].small()),
+      default_min_users(source["default_min_users"].small()), default_max_users(source["default_max_users"].small()),
+      default_min_level(source["default_min_level"].small()),
+      room_field_update_delay(source["room_field_update_delay"].integer()),
+      cache_neighborhoods_time(source["cache_neighborhoods_time"].integer()),
+      cache_search_time(source["cache_search_time"].integer()),
+      cache_search_count(source["cache_search_count"].small()),
+      material_per_request(source["material_per_request"].small()),
+      material_request_force_cost(source["material_request_force_cost"].integer()),
+      material_request_lifetime(source["material_request_lifetime"].integer()),
+      return_friend_cooldown(source["return_friend_cooldown"].integer()), balancer_url(source["balancer_url"].text()),
+      unique_emblems(source["unique_emblems"]), m_countries(source["countries"].texts())
+{
+    for (const auto& [role, ability] : source["roles"].members())
+        m_roles.emplace(role, ability);
+}
+
+const role_ability* clans_config::get_role_ability_by_type(std::string_view role) const
+{
+    return find_in(m_roles, role);
+}
+
+neighborhood_room_options::neighborhood_room_options(json_view source)
+    : m_levels(source["levels"].records<neighborhood_level>()),
+      m_max_materials(source["max_materials_quantity"].integer()), m_materials(source["materials"].texts()),
+      m_materials_tag(source["materials_tag"].text()), m_center_object(source["center_navigate_object"].text())
+{
+    for (const auto& [room, packs] : source["materials_packs"].members())
+        m_packs.emplace(room, packs.texts());
+    for (const auto& [area, entry] : source["areas"].members())
+        if (const auto number = to_integer(area))
+            m_areas.emplace(static_cast<int>(*number), entry);
+}
+
+neighborhood_versions::neighborhood_versions(json_view source)
+    : is_neighborhood_avaialable_by_version(source["is_neighborhood_avaialable_by_version"].flag(true)),
+      is_neighborhood_avaialable_by_version_2(source["is_neighborhood_avaialable_by_version_2"].flag(true))
+{
+}
+
+const clans_config* get_clans_config()
+{
+    return framework().object_factory().config<clans_config>();
+}
+
+const neighborhood_room_options* get_neighborhood_room_options()
+{
+    return framework().object_factory().config<neighborhood_room_options>();
+}
+
+const neighborhood_versions& get_neighborhood_versions()
+{
+    static const neighborhood_versions all_on{json_view()};
+    const auto* versions = framework().object_factory().config<neighborhood_versions>();
+    return versions ? *versions : all_on;
+}
+
+const std::map<int, std::vector<std::string>>* get_neighborhood_map_area_resources_building()
+{
+    const auto* config = framework().object_factory().config<area_resources_config>();
+    return config ? &config->areas : nullptr;
+}
+
+} // namespace city

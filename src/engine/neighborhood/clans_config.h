@@ -1,0 +1,147 @@
+#pragma once
+
+#include "support/json.h"
+
+namespace city {
+
+/// What a member's role may do in the clan.
+struct role_ability {
+    explicit role_ability(json_view source);
+
+    bool can_change_params = false;
+    bool can_invite = false;
+    bool can_accept = false;
+    bool can_reject = false;
+    bool unlock_buildsites = false;
+    bool can_kick = false;
+    bool is_owner = false;
+
+    /// Target role, as text, to whether the holder may change that member's role.
+    const name_map<bool>& can_change_role_map() const { return m_can_change_role; }
+    /// Target role, as text, to whether the holder may kick that member.
+    const name_map<bool>& kick_role_map() const { return m_kick_role; }
+
+private:
+    name_map<bool> m_can_change_role;
+    name_map<bool> m_kick_role;
+};
+
+/// The engine's clans configuration: the member "clans" of "config".
+struct clans_config {
+    static constexpr std::string_view section = "clans";
+    explicit clans_config(json_view source);
+
+    const std::vector<std::string>& countries_list() const { return m_countries; }
+    /// The abilities of a role written as decimal text; null for a role that it does not list.
+    const role_ability* get_role_ability_by_type(std::string_view role) const;
+
+    amount create_neighborhood_cost = 0;
+    int name_min_length = 0;
+    int name_max_length = 0;
+    int description_max_length = 0;
+    int message_max_length = 0;
+    int min_level = 0;
+    int search_max_of_min_level = 0;
+    int max_users = 0;
+    int default_min_users = 0;
+    int default_max_users = 0;
+    int default_min_level = 0;
+    millis room_field_update_delay = 0;
+    millis cache_neighborhoods_time = 0;
+    millis cache_search_time = 0;
+    int cache_search_count = 0;
+    int material_per_request = 0;
+    amount material_request_force_cost = 0;
+    millis material_request_lifetime = 0;
+    millis return_friend_cooldown = 0;
+    /// Of the chat's server; empty when the ini settings name it.
+    std::string balancer_url;
+    /// The unique emblem elements that can be won, by kind ("bg", "border", "symbol"); absent without any.
+    json_view unique_emblems;
+
+private:
+    std::vector<std::string> m_countries;
+    name_map<role_ability> m_roles;
+};
+
+/// An area of the clan's room, by number.
+struct neighborhood_area {
+    explicit neighborhood_area(json_view source) : name_key(source["name_key"].text()) {}
+
+    std::string name_key;
+};
+
+/// The threshold of a clan level: the experience at which it begins.
+struct neighborhood_level {
+    explicit neighborhood_level(json_view source) : exp(source["exp"].integer()) {}
+
+    amount exp = 0;
+};
+
+/// The engine's options of the clan's room: the member "neighborhood_room" of "config".
+struct neighborhood_room_options {
+    static constexpr std::string_view section = "neighborhood_room";
+    explicit neighborhood_room_options(json_view source);
+
+    /// Entry L - 1 begins level L.
+    const std::vector<neighborhood_level>& get_neighborhood_levels_config_maps() const { return m_levels; }
+    amount get_max_materials_quantity() const { return m_max_materials; }
+    const std::vector<std::string>& get_neighborhood_materials() const { return m_materials; }
+    /// A room id, as text, to the type names of the material packs sold there.
+    const name_map<std::vector<std::string>>& get_neighborhood_materials_packs() const { return m_packs; }
+    const std::string& get_materials_tag() const { return m_materials_tag; }
+    const std::map<int, neighborhood_area>& get_neighborhood_areas_config_map() const { return m_areas; }
+    /// The object that the camera goes to when the player arrives in the room.
+    const std::string& get_center_nagivate_object() const { return m_center_object; }
+
+private:
+    std::vector<neighborhood_level> m_levels;
+    amount m_max_materials = 0;
+    std::vector<std::string> m_materials;
+    name_map<std::vector<std::string>> m_packs;
+    std::string m_materials_tag;
+    std::map<int, neighborhood_area> m_areas;
+    std::string m_center_object;
+};
+
+/// The engine's switches of the clan layer: the member "neighborhood_versions" of "config". Both are on when the
+/// city says nothing.
+struct neighborhood_versions {
+    static constexpr std::string_view section = "neighborhood_versions";
+    explicit neighborhood_versions(json_view source);
+
+    bool is_neighborhood_avaialable_by_version = true;   ///< The whole clan feature.
+    bool is_neighborhood_avaialable_by_version_2 = true; ///< The room and the levels.
+};
+
+/// A facet of the object info of a clan room's building stage (`vorn_city_neighborhood_buildsite_info`).
+struct neighborhood_buildsite_info {
+    explicit neighborhood_buildsite_info(json_view source)
+    {
+        if (const json_view area = source["require_area_limit"])
+            require_area_limit = area.small();
+    }
+
+    /// The area whose limit the finished building counts against; absent for none.
+    std::optional<int> require_area_limit;
+};
+
+/// A facet of the object info of a clan room's resource building (`vorn_city_neighborhood_resource_building_info`).
+struct neighborhood_resource_building_info {
+    explicit neighborhood_resource_building_info(json_view source)
+        : area(source["area"].small()), area_limit_increase(source["area_limit_increase"].small())
+    {
+    }
+
+    int area = 0;
+    int area_limit_increase = 0; ///< What the building adds to its area's limit.
+};
+
+/// Null when the city has none.
+const clans_config* get_clans_config();
+const neighborhood_room_options* get_neighborhood_room_options();
+const neighborhood_versions& get_neighborhood_versions();
+/// An area of the room, by number, to the resource buildings that help its buildings: the object factory's table.
+const std::map<int, std::vector<std::string>>* get_neighborhood_map_area_resources_building();
+
+} // namespace city

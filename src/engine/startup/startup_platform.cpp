@@ -1,0 +1,419 @@
+#include "engine/startup/startup_platform.h"
+
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/events.h"
+#include "engine/log.h"
+#include "engine/model/object_factory.h"
+#include "engine/platform/device.h"
+#include "engine/platform/strings.h"
+#include "engine/startup/language.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/windows.h"
+#include "support/text.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+namespace city {
+namespace {
+
+constexpr std::string_view documents_template = "city-documents-XXXXXX";
+constexpr double percent = 100;
+
+/// The reports of the engine's own loading, before and after the state.
+constexpr double progress_before_state = 0.5;
+
+std::vector<vorn_language> languages_of(const std::vector<std::string>& prefixes)
+{
+    std::vector<vorn_language> found;
+    for (const std::string& prefix : prefixes)
+        if (const auto language = lang_api::language_of_prefix(prefix))
+            found.push_back(*language);
+    return found;
+}
+
+std::vector<double> numbers_of(json_view list)
+{
+    std::vector<double> numbers;
+    for (const json_view each : list.elements())
+        numbers.push_back(each.number());
+    return numbers;
+}
+
+/// The engine's progress window: a bar and its text.
+class external_bundles_progress_dlg final : public dialog {
+    void on_init_dialog() override
+    {
+        dont_close_by_back_button = true;
+        load_content(bundle_progress_window_name);
+        find_child("progress_title")
+            .set_caption(tr("*CityWillForceDownloadExternalBundlesCaption", "New files available!"));
+    }
+    bool on_end_dialog() override { return false; }
+};
+
+} // namespace
+
+startup_engine_config::startup_engine_config(json_view source)
+    : build(source["build"].as_integer() ? std::optional<int>(static_cast<int>(source["build"].integer()))
+                                         : std::nullopt),
+      revision(source["revision"].as_text()), language(source["language"].text()),
+      os_language(source["os_language"].text()), build_languages(source["build_languages"].texts()),
+      available_text(
+          source["available_text"].as_bool() == false ? std::nullopt : std::optional(source["available_text"].texts())),
+      show_preloader(source["show_preloader"].flag()), eula_base_url(source["eula_base_url"].text()),
+      policy_base_url(source["policy_base_url"].text()), use_query_cdn(source["use_query_cdn"].flag()),
+      client_images_revision(source["client_images_revision"].text()),
+      custom_font_available(source["custom_font_available"].flag(true)),
+      external_bundle_version(static_cast<int>(source["external_bundle_version"].integer())),
+      video_length(source["video_length_ms"].integer(3000)), progress_speed(source["progress_speed"].number(0.01))
+{
+    downloads = source["downloads"].elements();
+    for (const std::int64_t version : source["stored_bundles"].integers())
+        stored_bundles.push_back(static_cast<int>(version));
+}
+
+const startup_engine_config& startup_engine_settings()
+{
+    static const startup_engine_config empty{json_view()};
+    const auto* found = framework().object_factory().config<startup_engine_config>();
+    return found ? *found : empty;
+}
+
+std::optional<device_screen_info> get_device_info()
+{
+    const device_info& device = framework().device();
+    if (!device.has_device_info)
+        return std::nullopt;
+    return device_screen_info{std::max(device.screen_size_cx, device.screen_size_cy),
+        std::min(device.screen_size_cx, device.screen_size_cy), device.hdpi};
+}
+
+void splash_video_player::play_video(std::string_view file_name, delegate listener)
+{
+    m_file_name = file_name;
+    m_listener = std::move(listener);
+    m_open = true;
+    m_playing = framework().clock().tick() + startup_engine_settings().video_length;
+    trace("video play {}", file_name);
+}
+
+void splash_video_player::close_video()
+{
+    if (!std::exchange(m_open, false))
+        return;
+    m_playing.reset();
+    trace("video closed {}", m_file_name);
+}
+
+void splash_video_player::update(millis tick)
+{
+    if (!m_playing || tick < *m_playing)
+        return;
+    m_playing.reset();
+    trace("video played {}", m_file_name);
+    if (close_at_end)
+        close_video();
+    const callback ended = m_listener.on_video_played;
+    run_hook("on_video_played", [&] { call_if_set(ended); });
+}
+
+splash_video_player& splash_video_preloader()
+{
+    return framework().component<splash_video_player>();
+}
+
+file_api::file_api()
+{
+    m_folder = make_folder();
+    m_owner = getpid();
+}
+
+file_api::~file_api()
+{
+    // A forked copy of the game that never touched its documents leaves the folder to the process that made it.
+    if (getpid() != m_owner)
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(m_folder, ignored);
+}
+
+std::string file_api::make_folder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / documents_template).string();
+    if (!mkdtemp(pattern.data()))
+        fail("the documents folder cannot be made");
+    return pattern;
+}
+
+const std::string& file_api::folder() const
+{
+    // A forked copy of the game gets a copy of the documents, so that it changes nothing of the original's.
+    if (getpid() != m_owner) {
+        const std::string copy = make_folder();
+        std::error_code ignored;
+        std::filesystem::copy(m_folder, copy, std::filesystem::copy_options::recursive, ignored);
+        m_folder = copy;
+        m_owner = getpid();
+    }
+    return m_folder;
+}
+
+std::string file_api::get_documents_path(std::string_view name, std::string_view extension) const
+{
+    return fmt::format("{}/{}.{}", folder(), name, extension);
+}
+
+bool file_api::file_exist(const std::string& path) const
+{
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool file_api::remove_file(const std::string& path) const
+{
+    std::error_code ignored;
+    const bool removed = std::filesystem::remove(path, ignored);
+    if (removed)
+        trace("file removed {}", std::filesystem::path(path).filename().string());
+    return removed;
+}
+
+bool file_api::write_file(const std::string& path, std::string_view content) const
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << content;
+    return static_cast<bool>(file);
+}
+
+file_api& documents()
+{
+    return framework().component<file_api>();
+}
+
+void bundle_progress_window::set_progress(double value) const
+{
+    m_progress = value;
+    m_window.find_child("progress_bar").set_range(0, 1).set_pos(value);
+}
+
+void bundle_progress_window::set_progress_text_key(std::string_view key, std::string_view default_text) const
+{
+    const std::string format = key.empty() ? std::string(default_text) : tr(key, default_text);
+    const std::string shown =
+        replace_all(replace_all(format, "%@", to_text(std::floor(m_progress * percent))), "%%", "%");
+    m_window.find_child("progress_text").set_caption(shown);
+}
+
+int bundle_service::external_bundle_version(vorn_external_bundle_type) const
+{
+    return startup_engine_settings().external_bundle_version;
+}
+
+std::string bundle_service::external_bundle_file_name(int version) const
+{
+    return fmt::format("client_images_{}", version);
+}
+
+std::string bundle_service::external_diff_file_name(int version) const
+{
+    return fmt::format("client_images_diff_{}", version);
+}
+
+bool bundle_service::bundle_exists(const std::string& path, vorn_external_bundle_type) const
+{
+    return documents().file_exist(path);
+}
+
+void bundle_service::download_file(
+    const std::string& local_path, const std::string& net_path, download_delegate delegate)
+{
+    trace("bundle download {}", net_path);
+    scripted_download plan;
+    if (!m_script.empty()) {
+        plan = std::move(m_script.front());
+        m_script.pop_front();
+    }
+    m_running.push_back(std::make_shared<running>(running{local_path, std::move(delegate), std::move(plan), {}, 0}));
+}
+
+void bundle_service::update(millis tick)
+{
+    for (const auto& download : std::vector(m_running)) {
+        if (!download->started)
+            download->started = tick;
+        const auto& plan = download->plan;
+        const millis gone = tick - *download->started;
+        const std::size_t steps = plan.progress.size() + 1;
+        while (download->reported < plan.progress.size() &&
+            gone >= plan.duration * static_cast<millis>(download->reported + 1) / static_cast<millis>(steps)) {
+            const double value = plan.progress[download->reported++];
+            run_hook("on_progress", [&] { download->delegate.on_progress(value); });
+        }
+        if (gone < plan.duration)
+            continue;
+        std::erase(m_running, download);
+        if (plan.succeeds) {
+            documents().write_file(download->local_path, "bundle");
+            trace("bundle downloaded {}", std::filesystem::path(download->local_path).filename().string());
+            run_hook("on_complete", [&] { call_if_set(download->delegate.on_complete); });
+        } else {
+            trace("bundle download failed {}", plan.reason);
+            run_hook("on_error", [&] { download->delegate.on_error(plan.reason); });
+        }
+    }
+}
+
+void bundle_service::mark_external_bundle_downloaded(vorn_external_bundle_type)
+{
+    trace("bundle marked downloaded client_images");
+}
+
+void bundle_service::on_all_external_bundles_download_comlete()
+{
+    trace("bundles all downloaded");
+}
+
+std::unique_ptr<bundle_progress_window> bundle_service::create_progress_window()
+{
+    const window shown = create_dialog(bundle_progress_window_name).do_modal();
+    return shown ? std::make_unique<bundle_progress_window>(shown) : nullptr;
+}
+
+void bundle_service::show_external_bundle_download_error(callback retry)
+{
+    framework().dialogs().show_message_box({
+        .type = message_box_local_error,
+        .dlg_title = tr("*CityExternalBundleDownloadErrorCaption", "Download failed"),
+        .dlg_text = tr("*CityExternalBundleDownloadErrorText", "The new files could not be downloaded."),
+        .button_text = tr("*CityRetryButton", "Retry"),
+        .on_ok_callback = std::move(retry),
+        .show_close_button = false,
+        .tag = std::string(bundle_download_error_tag),
+    });
+}
+
+bundle_service& native_bundles()
+{
+    return framework().component<bundle_service>();
+}
+
+void add_downloaded_bundle(std::string_view file_name, std::string_view local_path)
+{
+    trace("add_downloaded_bundle {} {}", file_name, std::filesystem::path(local_path).filename().string());
+}
+
+bool is_use_query_cdn()
+{
+    return startup_engine_settings().use_query_cdn;
+}
+
+std::string get_client_images_revision()
+{
+    return startup_engine_settings().client_images_revision;
+}
+
+bool is_custom_font_available()
+{
+    return startup_engine_settings().custom_font_available;
+}
+
+window startup_host::open_splash_screen(bool need_to_show_preloader)
+{
+    end_splash_screen();
+    m_desktop_rect = desktop().rect();
+    m_preload_finished = false;
+    m_splash =
+        create_dialog(splash_screen_name, splash_screen_fields{.need_to_show_preloader = need_to_show_preloader});
+    m_splash.do_non_modal();
+    return m_splash;
+}
+
+splash_screen_entry_points* startup_host::entry_points() const
+{
+    return m_splash.scripting_object<splash_screen_entry_points>();
+}
+
+void startup_host::end_splash_screen()
+{
+    std::exchange(m_splash, {}).end_dialog();
+}
+
+void startup_host::on_timer(millis tick)
+{
+    splash_video_preloader().update(tick);
+    native_bundles().update(tick);
+    const bool online = framework().platform().is_internet_available;
+    if (std::exchange(m_was_online, online) != online)
+        framework().notify_center().fire_event(events::command_processor_status_changed, call_async);
+    if (const auto* fields = m_splash.scripting_object<splash_screen_fields>();
+        fields && fields->preload_finished && !std::exchange(m_preload_finished, true))
+        trace("splash screen preload finished");
+    const rectangle now = desktop().rect();
+    if (now == m_desktop_rect)
+        return;
+    m_desktop_rect = now;
+    if (auto* splash = entry_points())
+        run_hook(splash_screen_name, [&] { splash->resize_to_screen(); });
+}
+
+void startup_host::notify_callback(const notification& event)
+{
+    auto* splash = entry_points();
+    if (event.is(events::initial_state_loaded) && splash)
+        run_hook(splash_screen_name, [&] {
+            splash->set_progress_text(tr("*LoadingProgressCityReady", "Opening the city"));
+            splash->set_progress(1);
+        });
+    else if (event.is(events::initial_state_processed))
+        end_splash_screen();
+}
+
+void register_startup_engine(engine& host)
+{
+    const startup_engine_config& config = startup_engine_settings();
+    application_info& application = host.application();
+    if (config.build)
+        application.build = *config.build;
+    if (config.revision)
+        application.app_revision = config.revision;
+
+    auto& languages = host.add_component<language_service>();
+    if (const auto game = lang_api::language_of_prefix(config.language))
+        languages.set_language(*game);
+    if (const auto device = lang_api::language_of_prefix(config.os_language))
+        languages.set_language_os(*device);
+    if (!config.build_languages.empty())
+        languages.build_languages = languages_of(config.build_languages);
+    languages.set_available_text(config.available_text);
+    host.add_component<language_controller>(languages);
+
+    host.add_component<splash_video_player>();
+    const auto& folder = host.add_component<file_api>();
+    auto& bundles = host.add_component<bundle_service>();
+    for (const json_view download : config.downloads)
+        bundles.script(
+            {.progress = download["progress"].is_array() ? numbers_of(download["progress"]) : std::vector<double>{0.5},
+                .succeeds = download["succeeds"].flag(true),
+                .reason = download["reason"].text("connection lost"),
+                .duration = std::max<millis>(download["after_ms"].integer(1000), 0)});
+    for (const int version : config.stored_bundles)
+        folder.write_file(folder.get_documents_path(bundles.external_bundle_file_name(version), "zip"), "bundle");
+
+    host.modules().add<external_bundles_progress_dlg>(bundle_progress_window_name);
+    auto& started = host.add_component<startup_host>();
+    host.modules().start(started, "startup_host");
+    started.open_splash_screen(config.show_preloader);
+    if (auto* splash = started.entry_points())
+        run_hook(splash_screen_name, [&] {
+            splash->set_progress_speed(config.progress_speed);
+            splash->set_progress_text(tr("*LoadingProgressState", "Loading the city"));
+            splash->set_progress(progress_before_state);
+        });
+}
+
+} // namespace city

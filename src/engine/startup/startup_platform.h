@@ -1,0 +1,241 @@
+#pragma once
+
+#include "engine/module.h"
+#include "engine/ui/window.h"
+#include "support/json.h"
+
+namespace city {
+
+class engine;
+
+/// How the engine starts this build: member "startup_engine" of "config", read when the game starts.
+struct startup_engine_config {
+    static constexpr std::string_view section = "startup_engine";
+    explicit startup_engine_config(json_view source);
+
+    std::optional<int> build;
+    std::optional<std::string> revision;
+    std::string language;    ///< A prefix; empty keeps the engine's.
+    std::string os_language; ///< The same for the device.
+    std::vector<std::string> build_languages;
+    /// `false`: the engine has no such list; absent: an empty one.
+    std::optional<std::vector<std::string>> available_text;
+    bool show_preloader = false;
+    std::string eula_base_url;
+    std::string policy_base_url;
+    bool use_query_cdn = false;
+    std::string client_images_revision;
+    bool custom_font_available = true;
+    int external_bundle_version = 0;
+    std::vector<int> stored_bundles;
+    millis video_length = 3000;
+    /// The pace that the engine reports to the loading screen at start.
+    double progress_speed = 0.01;
+    /// How the downloads go, one after another, before a scenario scripts more.
+    std::vector<json_view> downloads;
+};
+
+/// The engine's configuration of the start-up, as this build has it.
+const startup_engine_config& startup_engine_settings();
+
+/// What the device tells of its screen: its size in pixels, the long side first.
+struct device_screen_info {
+    double screen_size_cx = 0;
+    double screen_size_cy = 0;
+    bool hdpi = false;
+};
+
+/// None on a device that does not tell.
+std::optional<device_screen_info> get_device_info();
+
+/// The platform's player of the splash video.
+class splash_video_player {
+public:
+    struct delegate {
+        callback on_video_played;
+    };
+
+    void play_video(std::string_view file_name, delegate listener);
+    void close_video();
+    bool is_playing() const { return m_playing.has_value(); }
+    bool is_open() const { return m_open; }
+    const std::string& file_name() const { return m_file_name; }
+
+    /// False: the player keeps the video open at its end.
+    bool close_at_end = true;
+
+    void update(millis tick);
+
+private:
+    std::string m_file_name;
+    std::optional<millis> m_playing; ///< The tick at which the video ends.
+    bool m_open = false;
+    delegate m_listener;
+};
+
+splash_video_player& splash_video_preloader();
+
+/// The documents folder of the game: a temporary one that goes with the engine.
+class file_api {
+public:
+    file_api();
+    file_api(const file_api&) = delete;
+    file_api& operator=(const file_api&) = delete;
+    ~file_api();
+
+    std::string get_documents_path(std::string_view name, std::string_view extension) const;
+    bool file_exist(const std::string& path) const;
+    bool remove_file(const std::string& path) const;
+    /// Writes the file whole.
+    bool write_file(const std::string& path, std::string_view content) const;
+
+private:
+    static std::string make_folder();
+    const std::string& folder() const;
+
+    mutable std::string m_folder;
+    mutable int m_owner = 0; ///< The process whose folder it is, which removes it.
+};
+
+file_api& documents();
+
+enum class vorn_external_bundle_type { client_images };
+
+/// The engine's progress window over downloads.
+class bundle_progress_window {
+public:
+    explicit bundle_progress_window(window shown) : m_window(std::move(shown)) {}
+
+    void set_progress(double value) const;
+    /// The key's text, or the default when the key is empty or has none; "%@" takes the percentage.
+    void set_progress_text_key(std::string_view key, std::string_view default_text) const;
+    void end_dialog() const { m_window.end_dialog(); }
+    const window& view() const { return m_window; }
+
+private:
+    window m_window;
+    mutable double m_progress = 0;
+};
+
+/// The bundle service: the versions of downloadable bundles, the files on the device, and the downloads.
+class bundle_service {
+public:
+    struct download_delegate {
+        std::function<void(double progress)> on_progress;
+        callback on_complete;
+        std::function<void(const std::string& reason)> on_error;
+    };
+
+    /// How the next download goes: the progress values it reports, then the end.
+    struct scripted_download {
+        std::vector<double> progress{0.5};
+        bool succeeds = true;
+        std::string reason = "connection lost";
+        millis duration = 1000;
+    };
+
+    int external_bundle_version(vorn_external_bundle_type type) const;
+    std::string external_bundle_file_name(int version) const;
+    std::string external_diff_file_name(int version) const;
+    bool bundle_exists(const std::string& path, vorn_external_bundle_type type) const;
+    void download_file(const std::string& local_path, const std::string& net_path, download_delegate delegate);
+    void mark_external_bundle_downloaded(vorn_external_bundle_type type);
+    void on_all_external_bundles_download_comlete();
+    std::unique_ptr<bundle_progress_window> create_progress_window();
+    void show_external_bundle_download_error(callback retry);
+
+    void script(scripted_download next) { m_script.push_back(std::move(next)); }
+    void update(millis tick);
+
+private:
+    struct running {
+        std::string local_path;
+        download_delegate delegate;
+        scripted_download plan;
+        std::optional<millis> started;
+        std::size_t reported = 0;
+    };
+
+    std::deque<scripted_download> m_script;
+    std::vector<std::shared_ptr<running>> m_running;
+};
+
+bundle_service& native_bundles();
+
+/// From here on the engine uses the downloaded bundle.
+void add_downloaded_bundle(std::string_view file_name, std::string_view local_path);
+/// Whether downloads go through the CDN with a query that changes every few hours.
+bool is_use_query_cdn();
+std::string get_client_images_revision();
+/// Whether the server's texts may use the custom font.
+bool is_custom_font_available();
+
+/// The fields of the loading screen's window that the engine writes and reads.
+struct splash_screen_fields {
+    bool need_to_show_preloader = false;
+    rectangle rect;
+    bool use_custom_background = false;
+    bool use_custom_city_image = false;
+    bool use_custom_caption_image = false;
+    bool use_custom_progress_bar = false;
+    bool use_custom_progress_bar_text = false;
+    bool preload_finished = false;
+};
+
+/// How the engine drives the loading screen, besides the dialog's own hooks.
+class splash_screen_entry_points {
+public:
+    virtual ~splash_screen_entry_points() = default;
+    virtual void resize_to_screen() = 0;
+    virtual void set_progress(double progress) = 0;
+    virtual void set_progress_text(std::string_view text) = 0;
+    virtual void set_progress_speed(double progress_speed) = 0;
+};
+
+/// The callbacks that the engine gives the consent window; each may be left out.
+struct gdpr_dlg_params {
+    callback accept_cb;
+    callback conditions_cb;
+    callback politics_cb;
+};
+
+class language_controller;
+
+/// What the engine gives the language choice window before it opens.
+struct select_language_params {
+    language_controller* controller = nullptr;
+    /// Run after the choice has been applied; may be left out.
+    callback update_callback;
+};
+
+constexpr std::string_view gdpr_dlg_name = "gdpr_dlg";
+constexpr std::string_view select_language_dlg_name = "city_select_language_dlg";
+constexpr std::string_view splash_screen_name = "splash_screen";
+constexpr std::string_view bundle_progress_window_name = "external_bundles_progress_dlg";
+constexpr std::string_view bundle_download_error_tag = "external_bundle_download_error";
+
+/// The engine's side of start-up: it opens the loading screen before the state arrives, reports the progress, ticks
+/// it, lays it out again when the screen changes, and ends it when the game is ready. It also runs the platform's
+/// video player and downloads.
+class startup_host : public listener {
+public:
+    /// Opens the loading screen anew.
+    window open_splash_screen(bool need_to_show_preloader);
+    window splash_screen() const { return m_splash; }
+    splash_screen_entry_points* entry_points() const;
+    void end_splash_screen();
+
+    void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
+
+private:
+    window m_splash;
+    rectangle m_desktop_rect;
+    bool m_preload_finished = false;
+    bool m_was_online = true;
+};
+
+/// Sets the engine up from its start-up configuration and hands out the services above; the host starts running.
+void register_startup_engine(engine& host);
+
+} // namespace city

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace city {
+
+class layout_manager;
+
+/// A weak handle to a "lumo_touch_button": an area that hears the finger go down and come up, and has no tap.
+class touch_area_widget : public widget {
+public:
+    using self = const touch_area_widget&;
+
+    touch_area_widget() = default;
+    /// A widget of another type gives a dead handle, and is a fault.
+    explicit touch_area_widget(const widget& candidate);
+
+    self set_press_action(callback action) const;
+    /// Also when the finger comes up outside the area.
+    self set_release_action(callback action) const;
+};
+
+enum class switch_state { off, on };
+
+/// A weak handle to a "lumo_switch_button": a tap turns it over and tells its delegate the new state.
+class switch_widget : public widget {
+public:
+    using self = const switch_widget&;
+    using delegate = std::function<void(switch_state state)>;
+
+    switch_widget() = default;
+    /// A widget of another type gives a dead handle, and is a fault.
+    explicit switch_widget(const widget& candidate);
+
+    switch_state state() const;
+    /// Tells the delegate nothing.
+    self set_state(switch_state state) const;
+    /// Its `on_button_pressed`.
+    self set_delegate(delegate on_button_pressed) const;
+};
+
+/// A weak handle to a "lumo_grayscale_widget": it draws what is inside it in colour when enabled, grey otherwise.
+/// Touches pass through either way.
+class grayscale_widget : public widget {
+public:
+    using self = const grayscale_widget&;
+
+    grayscale_widget() = default;
+    /// A widget of another type gives a dead handle, and is a fault.
+    explicit grayscale_widget(const widget& candidate);
+
+    bool enabled() const;
+    self set_enabled(bool enabled) const;
+};
+
+/// For the window system: a finger went down on the widget, or came up after that.
+void press_touch_area(const widget& target);
+void release_touch_area(const widget& target);
+
+void register_input_widgets(layout_manager& layouts);
+
+} // namespace city

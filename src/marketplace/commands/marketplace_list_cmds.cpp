@@ -1,0 +1,127 @@
+#include "marketplace/commands/marketplace_list_cmds.h"
+
+#include "core/scriptable_commands.h"
+#include "engine/log.h"
+#include "engine/marketplace/marketplace_config.h"
+#include "engine/model/object_factory.h"
+#include "marketplace/marketplace_scripting_common.h"
+#include "support/text.h"
+
+namespace city::marketplace {
+namespace {
+
+constexpr auto buy_offer_name = "marketplace_buy_offer";
+constexpr auto generate_list_name = "marketplace_generate_list";
+constexpr auto request_list_name = "marketplace_request_list";
+constexpr int flag_on = 1;
+
+/// The first offer of the list with that seller and id; an absent view when there is none.
+json_view find_offer(json_view offers, std::string_view offer_user_id, std::optional<double> offer_id)
+{
+    for (const json_view offer : offers.elements())
+        if (offer["user_id"].text() == offer_user_id && offer_id && offer["offer_id"].as_number() == offer_id)
+            return offer;
+    return {};
+}
+
+vorn_cmd_local_status test_purchase(json_view offer, const city_game& game)
+{
+    const std::int64_t now = game.get_server_time_sec();
+    if (offer["state"].integer() != 0)
+        fail("wrong state, state:{}", offer["state"].text());
+    if (const std::int64_t expire_time = offer["expire_time"].integer(); now > expire_time)
+        fail("expire_time is expire: current time = {}; expire_time = {}", now, expire_time);
+    if (const amount price = offer["cost_buy_real"].integer(); game.gold < price)
+        fail("gold not enough: current = {}; need = {}", game.gold, price);
+    return cmd_local_not_processed;
+}
+
+vorn_cmd_local_status marketplace_buy_offer(const command_params& params, local_state&, delegate_obj_info& services)
+{
+    const auto* scripting = get_marketplace_scripting_object();
+    const std::optional<json_value> global = scripting ? scripting->get_global_marketplace_table_copy() : std::nullopt;
+    if (!global) {
+        errlog("[marketplace_buy_offer] error processed!");
+        return cmd_local_error_processing;
+    }
+    if (!(*global)["offers"])
+        fail("offers field is nill");
+
+    const std::string offer_user_id = params.text("offer_user_id");
+    const std::optional<double> offer_id = to_number(params.text("offer_id"));
+    if (const json_view offer = find_offer((*global)["offers"], offer_user_id, offer_id))
+        return test_purchase(offer, services.get_game());
+    const std::optional<json_value> visited = scripting->get_friend_marketplace_global_table_copy();
+    if (const json_view offer = visited ? find_offer((*visited)["offers"], offer_user_id, offer_id) : json_view())
+        return test_purchase(offer, services.get_game());
+    fail("not found offer with: offer_user_id = {} and offer_id = {}", offer_user_id, params.text("offer_id"));
+}
+
+vorn_cmd_local_status marketplace_generate_list(const command_params&, local_state&, delegate_obj_info& services)
+{
+    const auto* scripting = get_marketplace_scripting_object();
+    if (!scripting)
+        fail("[marketplace_generate_list] marketplace_scripting is null");
+    const std::optional<json_value> global = scripting->get_global_marketplace_table_copy();
+    const marketplace_config* config = services.get_object_info_provider().config<marketplace_config>();
+    const auto generated_at = global ? (*global)["generated_at"].as_integer() : std::nullopt;
+    if (generated_at && config) {
+        const std::int64_t now = services.get_game().get_server_time_sec();
+        const std::int64_t time_to_refresh = config->generation_cooldown - (now - *generated_at);
+        if (time_to_refresh > 0)
+            fail("[marketplace_generate_list] can't generate list still cooldowan. Seconds to refresh = {}",
+                time_to_refresh);
+    }
+    return cmd_local_not_processed;
+}
+
+vorn_cmd_local_status marketplace_request_list(const command_params&, local_state&, delegate_obj_info&)
+{
+    return cmd_local_not_processed;
+}
+
+} // namespace
+
+vorn_scriptable_command create_marketplace_buy_offer_cmd(
+    std::string_view offer_user_id, std::string_view user_id, std::string_view offer_id)
+{
+    vorn_scriptable_command command(buy_offer_name);
+    command.add_param("marketplace", flag_on)
+        .add_param("offer_user_id", offer_user_id)
+        .add_param("user_id", user_id)
+        .add_param("offer_id", offer_id)
+        .add_param("head_with_barn", flag_on);
+    return command;
+}
+
+vorn_scriptable_command create_marketplace_generate_list_cmd(std::string_view user_id)
+{
+    vorn_scriptable_command command(generate_list_name);
+    command.add_param("marketplace", flag_on).add_param("only_head", flag_on).add_param("user_id", user_id);
+    return command;
+}
+
+vorn_scriptable_command create_marketplace_request_list_cmd(std::string_view user_id)
+{
+    vrblog("general", "[marketplace_request_list] marketplace_request_list_cmd for user_id: {}", user_id);
+    vorn_scriptable_command command(request_list_name);
+    command.add_param("user_id", game().user_id).add_param("marketplace", flag_on).add_param("only_head", flag_on);
+    return command;
+}
+
+void marketplace_buy_offer_init()
+{
+    city_scriptable_commands().add_command(buy_offer_name, marketplace_buy_offer, true);
+}
+
+void marketplace_generate_list_cmd_init()
+{
+    city_scriptable_commands().add_command(generate_list_name, marketplace_generate_list, true);
+}
+
+void marketplace_request_list_cmd_init()
+{
+    city_scriptable_commands().add_command(request_list_name, marketplace_request_list, true);
+}
+
+} // namespace city::marketplace

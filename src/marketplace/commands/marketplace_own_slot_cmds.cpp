@@ -1,0 +1,321 @@
+#include "marketplace/commands/marketplace_own_slot_cmds.h"
+
+#include "core/scriptable_commands.h"
+#include "engine/log.h"
+#include "engine/marketplace/marketplace_config.h"
+#include "engine/model/bounds.h"
+#include "engine/model/object_factory.h"
+#include "marketplace/city_marketplace_slots.h"
+#include "marketplace/marketplace_scripting_common.h"
+#include "support/text.h"
+
+namespace city::marketplace {
+namespace {
+
+constexpr auto publish_name = "marketplace_publish";
+constexpr auto get_reward_name = "marketplace_get_reward";
+constexpr auto cancel_name = "marketplace_cancel";
+constexpr auto up_name = "marketplace_up_slot_priority";
+constexpr int flag_on = 1;
+
+marketplace_scripting_common& require_scripting()
+{
+    auto* scripting = get_marketplace_scripting_object();
+    if (!scripting)
+        fail("Invalid game.marketplace_scripting");
+    return *scripting;
+}
+
+/// The changed table goes back whole; should the command fail after all, the one before comes back.
+void hand_back(local_state& state, marketplace_scripting_common& scripting, json_value own_table)
+{
+    std::optional<json_value> before = scripting.get_own_marketplace_table_copy();
+    scripting.set_own_marketplace_table(std::move(own_table));
+    if (before)
+        state.on_rollback([&scripting, before = std::move(*before)] { scripting.set_own_marketplace_table(before); });
+}
+
+/// An entry with its offer taken out; the entry keeps its place.
+json_value without_offer(json_view entry)
+{
+    json_value kept(entry);
+    kept.erase("offer");
+    return kept;
+}
+
+json_view require_offer(json_view own_table, std::string_view slot_index)
+{
+    const json_view offer = own_table[slot_index]["offer"];
+    if (!offer.is_object())
+        fail("wrong slot_index, value: {}", slot_index);
+    return offer;
+}
+
+/// Gives every slot without an entry, up to the wanted one in display order, an entry at its position.
+void add_entries_up_to(json_value& own_table, std::string_view slot_index)
+{
+    const std::vector<std::int64_t> order = sorted_own_slots(own_table.view());
+    for (std::size_t position = 0; position < order.size(); ++position) {
+        const std::string index = to_text(order[position]);
+        if (!own_table[index].is_object())
+            own_table.set(index, json_value().set("view_order", static_cast<std::int64_t>(position)));
+        if (index == slot_index)
+            return;
+    }
+}
+
+vorn_cmd_local_status marketplace_publish(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const amount quantity = params.find_integer("quantity").value_or(0);
+    const amount real_cost = params.find_integer("real_cost").value_or(0);
+    const std::string slot_index = params.text("slot_index");
+    const std::optional<json_value> items = json_value::parse(params.text("items"));
+
+    marketplace_scripting_common& scripting = require_scripting();
+    std::optional<json_value> own_table = scripting.get_own_marketplace_table_copy();
+    if (!own_table)
+        fail("Invalid own_marketplace_table");
+    const marketplace_config* config = services.get_object_info_provider().config<marketplace_config>();
+    if (!config)
+        fail("marketplace_config is null");
+    const object_info* info =
+        services.get_object_info_provider().get_object_info_by_type_id(params.find_integer("item_id").value_or(0));
+    if (!info)
+        fail("Invalid item_id");
+    if (quantity < config->min_quantity || quantity > config->max_quantity)
+        fail("Invalid quantity");
+    if (real_cost < 1 || real_cost > bounded_product(info->cost_buy_real, quantity))
+        fail("Invalid real_cost");
+    city_game& game = services.get_game();
+    if (config->publish_cost > game.coins)
+        fail("Not enough coins");
+    const amount held = bounded_sum(game.get_barn_items_count_by_type_id(info->type_id),
+        game.get_received_items_count_by_type_name(info->type_name));
+    if (held < quantity)
+        fail("Not enougth items");
+    add_entries_up_to(*own_table, slot_index);
+    const json_view entry = (*own_table)[slot_index];
+    if (!entry.is_object() || entry["offer"])
+        fail("offer is not null");
+    scripting.require_record("set_own_marketplace_table");
+
+    const json_view barn_share = items ? (*items)["barn"].at(0)["q"] : json_view();
+    const amount from_barn = barn_share ? barn_share.integer() : 0;
+    if (barn_share)
+        state.remove_items_from_barn(info->type_name, from_barn);
+    state.remove_items_from_received_gifts(info->type_name, quantity - from_barn);
+    state.coins -= config->publish_cost;
+
+    const std::int64_t now = game.get_server_time_sec();
+    const std::int64_t offer_id = -(to_integer(slot_index).value_or(0) + 1);
+    json_value offer;
+    offer.set("user_id", params.text("user_id"))
+        .set("offer_id", offer_id)
+        .set("state", static_cast<std::int64_t>(STATE_LAID_OUT))
+        .set("up_time", now + config->up_cooldown)
+        .set("expire_time", now + config->time_to_live)
+        .set("item_id", info->type_id)
+        .set("quantity", quantity)
+        .set("cost_buy_real", real_cost);
+    json_value changed(entry);
+    changed.set("offer", std::move(offer));
+    own_table->set(slot_index, std::move(changed));
+    hand_back(state, scripting, std::move(*own_table));
+    state.update_modify_flag(vorn_city_update_flag_country);
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status marketplace_get_reward(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    const std::string slot_index = params.text("slot_index");
+    if (params.text("user_id").empty())
+        fail("user_id_params empty");
+    if (auto* scripting = get_marketplace_scripting_object()) {
+        std::optional<json_value> own_table = scripting->get_own_marketplace_table_copy();
+        if (!own_table)
+            fail("wrong own table");
+        const json_view offer = require_offer(own_table->view(), slot_index);
+        if (offer["state"].as_integer() != STATE_BOUGHT)
+            fail("invalid offer state");
+
+        state.gold = bounded_sum(state.gold, offer["cost_buy_real"].integer());
+        own_table->set(slot_index, without_offer((*own_table)[slot_index]));
+        hand_back(state, *scripting, std::move(*own_table));
+    }
+    state.update_modify_flag(vorn_city_update_flag_country);
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status marketplace_cancel(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::string slot_index = params.text("slot_index");
+    marketplace_scripting_common& scripting = require_scripting();
+    std::optional<json_value> own_table = scripting.get_own_marketplace_table_copy();
+    if (!own_table)
+        fail("Invalid own_marketplace object");
+    const json_view offer = require_offer(own_table->view(), slot_index);
+    const marketplace_config* config = services.get_object_info_provider().config<marketplace_config>();
+    const amount cancel_cost = config ? config->cancel_cost : 0;
+    if (cancel_cost > services.get_game().coins)
+        fail("not enough coins");
+    if (services.get_game().get_server_time_sec() <= offer["expire_time"].integer())
+        fail("Invalid expire time");
+    const std::int64_t item_id = offer["item_id"].integer();
+    const object_info* info = services.get_object_info_provider().get_object_info_by_type_id(item_id);
+    if (!info)
+        fail("Invalid item_id:{}", item_id);
+
+    state.add_to_barn(info->type_name, offer["quantity"].integer());
+    state.coins -= cancel_cost;
+    own_table->set(slot_index, without_offer((*own_table)[slot_index]));
+    hand_back(state, scripting, std::move(*own_table));
+    state.update_modify_flag(vorn_city_update_flag_country);
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status marketplace_up_slot_priority(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    auto* scripting = get_marketplace_scripting_object();
+    std::optional<json_value> own_table = scripting ? scripting->get_own_marketplace_table_copy() : std::nullopt;
+    if (!own_table) {
+        errlog("[marketplace_up_slot_priority] error processed!");
+        return cmd_local_error_processing;
+    }
+    const std::string slot_index = params.text("slot_index");
+    const json_view entry = (*own_table)[slot_index];
+    if (!entry.is_object())
+        fail("wrong slot_index, value: {}", slot_index);
+    const json_view offer = entry["offer"];
+    if (!offer.is_object())
+        fail("offer field is nill");
+    if (offer["state"].as_integer() != STATE_LAID_OUT)
+        fail("wrong state, state:{}", offer["state"].text());
+    const std::int64_t now = services.get_game().get_server_time_sec();
+    if (const auto up_time = offer["up_time"].as_integer(); up_time && now <= *up_time)
+        fail("up_time is not expired: current time = {}; up_time = {}", now, *up_time);
+    if (const std::int64_t expire_time = offer["expire_time"].integer(); now > expire_time)
+        fail("expire_time is expire: current time = {}; expire_time = {}", now, expire_time);
+    const marketplace_config* config = services.get_object_info_provider().config<marketplace_config>();
+    const amount up_cost = config ? config->up_cost : 0;
+    if (services.get_game().coins < up_cost)
+        fail("coins not enough: current = {}; need = {}", services.get_game().coins, up_cost);
+
+    json_value promoted(offer);
+    promoted.set("up_time", now + (config ? config->up_cooldown : 0));
+    json_value changed(entry);
+    changed.set("offer", std::move(promoted));
+    own_table->set(slot_index, std::move(changed));
+    state.coins -= up_cost;
+    hand_back(state, *scripting, std::move(*own_table));
+    return cmd_local_processed;
+}
+
+} // namespace
+
+vorn_scriptable_command create_marketplace_publish_cmd(std::string_view user_id, object_type_id item_id,
+    amount real_cost, amount quantity, std::string_view slot_index, const std::optional<std::string>& items)
+{
+    if (!items || items->empty())
+        fail("create_marketplace_publish_cmd: invalid type name or quantity");
+    vorn_scriptable_command command(publish_name);
+    command.add_param("items", *items)
+        .add_param("head_with_barn", flag_on)
+        .add_param("marketplace", flag_on)
+        .add_param("item_id", item_id)
+        .add_param("quantity", quantity)
+        .add_param("real_cost", real_cost)
+        .add_param("slot_index", slot_index)
+        .add_param("user_id", user_id);
+    return command;
+}
+
+vorn_scriptable_command create_marketplace_get_reward_cmd(std::string_view user_id, std::string_view slot_index)
+{
+    vorn_scriptable_command command(get_reward_name);
+    command.add_param("user_id", user_id).add_param("slot_index", slot_index);
+    command.append_complete_callback(
+        [] { conlog("[marketplace_get_reward] completed, server_cmd_id: {}", note_local_proc_cmd_id()); });
+    command.append_error_callback([] { errlog("[marketplace_get_reward] completed with error"); });
+    return command;
+}
+
+vorn_scriptable_command create_marketplace_cancel_cmd(std::string_view user_id, std::string_view slot_index)
+{
+    vorn_scriptable_command command(cancel_name);
+    command.add_param("slot_index", slot_index)
+        .add_param("head_with_barn", flag_on)
+        .add_param("marketplace", flag_on)
+        .add_param("user_id", user_id);
+    return command;
+}
+
+vorn_scriptable_command create_marketplace_up_slot_priority_cmd(std::string_view slot_index, std::string_view user_id)
+{
+    vorn_scriptable_command command(up_name);
+    command.add_param("marketplace", flag_on)
+        .add_param("slot_index", slot_index)
+        .add_param("only_head", flag_on)
+        .add_param("user_id", user_id);
+    return command;
+}
+
+std::optional<std::string> get_items_for_marketplace_publish_cmd(std::string_view typename_, amount quantity)
+{
+    amount needed = quantity;
+    // Senders in the order in which their gifts come first.
+    std::vector<std::pair<std::string, amount>> from_gifts;
+    for (const received_gift& gift : game().get_received_gifts()) {
+        if (gift.type_name != typename_ || needed <= 0)
+            continue;
+        const amount taken = std::min(gift.quantity, needed);
+        needed -= taken;
+        auto sender = std::ranges::find(from_gifts, gift.from_user_id, &std::pair<std::string, amount>::first);
+        if (sender != from_gifts.end())
+            sender->second += taken;
+        else if (taken > 0)
+            from_gifts.emplace_back(gift.from_user_id, taken);
+    }
+
+    json_value items = json_value::object();
+    if (needed > 0) {
+        const amount stored = game().get_barn_items_count_by_type_name(typename_);
+        if (stored > 0 && stored < needed) {
+            vrblog("general", "[marketplace_publish_cmd] quantity items in barn is not enought");
+            return std::nullopt;
+        }
+        if (stored > 0)
+            items.set("barn", json_value::array().push(json_value().set("q", needed)));
+    }
+    if (!from_gifts.empty()) {
+        json_value gifts = json_value::array();
+        for (const auto& [sender, units] : from_gifts)
+            gifts.push(json_value().set("f_id", sender).set("q", units));
+        items.set("gift", std::move(gifts));
+    }
+    if (items.view().members().empty())
+        return std::nullopt;
+    return items.dump();
+}
+
+void marketplace_publish_cmd_init()
+{
+    city_scriptable_commands().add_command(publish_name, marketplace_publish);
+}
+
+void marketplace_get_reward_init()
+{
+    city_scriptable_commands().add_command(get_reward_name, marketplace_get_reward);
+}
+
+void marketplace_cancel_cmd_init()
+{
+    city_scriptable_commands().add_command(cancel_name, marketplace_cancel);
+}
+
+void marketplace_up_slot_priority_init()
+{
+    city_scriptable_commands().add_command(up_name, marketplace_up_slot_priority);
+}
+
+} // namespace city::marketplace

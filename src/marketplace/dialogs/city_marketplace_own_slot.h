@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/ui/scriptable_widget.h"
+#include "support/json.h"
+
+namespace city {
+struct marketplace_config;
+}
+
+namespace city::marketplace {
+
+struct own_slot_params {
+    /// The slot's 0-based index as text: its key in the own table, and what the commands send.
+    std::string m_slot_idx;
+    /// Ask the window to lock its interface, clear its lock mark, rebuild every cell.
+    callback m_lock_cb;
+    callback m_unlock_cb;
+    callback m_update_cb;
+};
+
+/// One own slot of the own offers window, in one of its forms: locked (with its level and a price to open it early),
+/// empty (a tap lays an offer out), live (promote for coins), promoted (its countdown), sold (take the money) or
+/// expired (clear it for coins). It refreshes itself after each answer and when a countdown runs out.
+class city_marketplace_own_slot final : public scriptable_widget, public own_slot_params {
+public:
+    void set_content() override;
+    void update_content() override;
+    void on_timer(millis tick) override;
+    /// Stops the take-the-money badge.
+    void cancel_animation() const;
+
+private:
+    json_view offer() const;
+    void apply_form();
+    void show_locked();
+    void show_empty();
+    void show_offer();
+    void show_sold(const std::string& image);
+    void show_expired(const std::string& image);
+    void show_live(const std::string& image);
+
+    /// With `may_refresh` false, a countdown that runs out is left for the next timer update.
+    void update_countdowns(bool may_refresh);
+
+    void buy_slot();
+    void send_buy_slot(const std::string& unlock);
+    void take_reward();
+    void clear_slot();
+    void promote();
+    void show_take_gold_animation(amount price) const;
+
+    const marketplace_config* m_config = nullptr;
+    std::optional<json_value> m_offer; ///< The slot's entry: "view_order" and perhaps an "offer".
+    std::int64_t m_time_to_expire = -1;
+    std::int64_t m_up_time = -1;
+    bool m_is_expiry_shown = false;
+    bool m_is_up_time_shown = false;
+    millis m_next_tick = 0;
+};
+
+} // namespace city::marketplace

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/dialog.h"
+#include "marketplace/marketplace_windows.h"
+
+namespace city::marketplace {
+
+/// The player's own slots, one cell each, in the order of the sorted own slots.
+class city_marketplace_owner_offer_dlg final : public dialog, public marketplace_window {
+public:
+    /// Clears the lock mark and builds every cell anew.
+    void update_dialog_content() override;
+
+private:
+    void on_init_dialog() override;
+    void on_post_init_dialog() override;
+    bool is_lock_interface() const override { return m_is_dialog_locked; }
+    void end_dialog() override;
+
+    void sort_and_build();
+    /// Asks the engine once; the mark is cleared by every refresh.
+    void lock();
+
+    int m_slot_count = 0;
+    std::vector<std::int64_t> m_own_table;
+    std::vector<widget> m_slot_widgets;
+    bool m_is_dialog_locked = false;
+};
+
+} // namespace city::marketplace

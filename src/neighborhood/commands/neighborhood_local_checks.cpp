@@ -1,0 +1,42 @@
+#include "neighborhood/commands/neighborhood_local_checks.h"
+
+#include "engine/engine.h"
+#include "engine/model/object_factory.h"
+#include "engine/neighborhood/clans_config.h"
+#include "neighborhood/core/neighborhood_utils.h"
+
+namespace city::neighborhood::local_checks {
+
+const std::string& require_text(const command_params& params, std::string_view name, std::string_view message)
+{
+    const std::string* value = params.find(name);
+    if (!value)
+        fail("{}", message);
+    return *value;
+}
+
+std::int64_t require_number(const command_params& params, std::string_view name, std::string_view message)
+{
+    const std::optional<std::int64_t> value = params.find_integer(name);
+    if (!value)
+        fail("{}", message);
+    return *value;
+}
+
+neighborhood_manager& require_manager()
+{
+    neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager();
+    if (!manager)
+        fail("can't get neighborhood_manager");
+    return *manager;
+}
+
+const clans_config& require_clans_config(delegate_obj_info& services)
+{
+    const clans_config* config = services.get_object_info_provider().config<clans_config>();
+    if (!config)
+        fail("can't get clans_config");
+    return *config;
+}
+
+} // namespace city::neighborhood::local_checks

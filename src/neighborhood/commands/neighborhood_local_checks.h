@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/commands/local_state.h"
+
+namespace city {
+struct clans_config;
+class game_object;
+} // namespace city
+
+namespace city::neighborhood {
+class neighborhood_manager;
+}
+
+/// What the clan commands' rules check again and again. Each refuses the command with the message given.
+namespace city::neighborhood::local_checks {
+
+/// The parameter's text; refused with the message when it is absent.
+const std::string& require_text(const command_params& params, std::string_view name, std::string_view message);
+/// The parameter as a whole number; refused with the message when it is absent or no number.
+std::int64_t require_number(const command_params& params, std::string_view name, std::string_view message);
+/// Refused with "can't get neighborhood_manager".
+neighborhood_manager& require_manager();
+/// Refused with "can't get clans_config".
+const clans_config& require_clans_config(delegate_obj_info& services);
+
+/// Registers every clan command that is processed here first.
+void register_material_commands();
+void register_membership_commands();
+void register_room_item_commands();
+
+} // namespace city::neighborhood::local_checks

@@ -1,0 +1,114 @@
+// The rules of the clan's material help: asking for a material, skipping the wait, giving a unit, taking one in.
+
+#include "core/scriptable_commands.h"
+#include "engine/log.h"
+#include "engine/model/object_factory.h"
+#include "engine/neighborhood/clans_config.h"
+#include "neighborhood/commands/neighborhood_local_checks.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
+
+namespace city::neighborhood::local_checks {
+namespace {
+
+amount force_cost(delegate_obj_info& services)
+{
+    const clans_config* config = services.get_object_info_provider().config<clans_config>();
+    return config ? config->material_request_force_cost : 0;
+}
+
+/// The next free request time moves with the command, and back if it fails.
+void move_next_request_time(neighborhood_manager& manager, local_state& state, double time)
+{
+    const double before = manager.get_next_material_request_time();
+    manager.set_next_material_request_time(time);
+    state.on_rollback([&manager, before] { manager.set_next_material_request_time(before); });
+}
+
+vorn_cmd_local_status send_material_request(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    neighborhood_manager& manager = require_manager();
+    const bool force = params.find("force") != nullptr;
+    const amount cost = force ? force_cost(services) : 0;
+    if (force && services.get_game().gold < cost)
+        return cmd_local_error_processing;
+
+    state.gold -= cost;
+    const clans_config* config = services.get_object_info_provider().config<clans_config>();
+    const millis lifetime = config ? config->material_request_lifetime : 0;
+    move_next_request_time(manager, state, static_cast<double>(state.server_time()) + to_seconds(lifetime));
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status skip_material_cooldown(const command_params&, local_state& state, delegate_obj_info& services)
+{
+    const amount cost = force_cost(services);
+    if (services.get_game().gold < cost)
+        return cmd_local_error_processing;
+    neighborhood_manager& manager = require_manager();
+
+    move_next_request_time(manager, state, 0);
+    const std::string& owner = services.get_game().owner_id;
+    if (chat_message_list* common = manager.get_common_messages())
+        for (chat_message& message : common->messages)
+            if (message.type == message_types::help_request && message.user_id == owner && message.decision != owner) {
+                const std::optional<double> expire_at = std::exchange(message.expire_at, 0);
+                state.on_rollback([&message, expire_at] { message.expire_at = expire_at; });
+            }
+    state.gold -= cost;
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status commit_material_request(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::int64_t item_id = require_number(params, "item_id", "Invalid item_id");
+    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
+    const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
+    const object_info* material = services.get_object_info_provider().get_object_info_by_type_id(item_id);
+    if (!material)
+        fail("Invalid object, item_id: {}", item_id);
+    if (!state.have_barn_item(material->type_name))
+        fail("not objects in barn with typename: {}", material->type_name);
+    neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager();
+    if (!manager) {
+        // Nothing is given and nothing goes out.
+        errlog("[neighborhood_commit_material_request] can't get neighborhood_manager");
+        return cmd_local_error_processing;
+    }
+    if (!manager->check_and_update_material_request_message(member_id)) {
+        vrblog("commands", "[neighborhood_commit_material_request] too many help responses for {}", member_id);
+        return cmd_local_error_processing;
+    }
+
+    state.remove_items_from_barn(material->type_name, 1);
+    state.update_modify_flag(vorn_city_update_flag_country);
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status commit_material_response(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::int64_t item_id = require_number(params, "item_id", "Invalid item_id");
+    const object_info* material = services.get_object_info_provider().get_object_info_by_type_id(item_id);
+    if (!material)
+        fail("Invalid object, item_id:{}", item_id);
+
+    state.add_to_barn(material->type_name, 1);
+    state.update_modify_flag(vorn_city_update_flag_country);
+    return cmd_local_processed_need_send;
+}
+
+} // namespace
+
+void register_material_commands()
+{
+    scriptable_commands& commands = city_scriptable_commands();
+    commands.add_command("neighborhood_send_material_request", send_material_request);
+    commands.add_command("neighborhood_skip_material_cooldown", skip_material_cooldown);
+    commands.add_command("neighborhood_commit_material_request", commit_material_request);
+    commands.add_command("neighborhood_commit_material_response", commit_material_response);
+}
+
+} // namespace city::neighborhood::local_checks

@@ -1,0 +1,286 @@
+// The rules of the membership commands: founding, editing, joining, inviting, removing, roles, leaving, level-ups seen
+// and the call back into the game.
+
+#include "core/scriptable_commands.h"
+#include "engine/commands/local_state.h"
+#include "engine/model/game.h"
+#include "engine/neighborhood/clans_config.h"
+#include "engine/platform/emoji.h"
+#include "neighborhood/commands/neighborhood_local_checks.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_parser.h"
+#include "support/containers.h"
+#include "support/json.h"
+#include "support/text.h"
+
+namespace city::neighborhood::local_checks {
+namespace {
+
+/// Commands that a player may send while looking at another player's field.
+constexpr auto on_any_field = [](std::string_view) { return true; };
+
+constexpr std::string_view not_in_clan = "You must be in state";
+constexpr std::string_view no_permission = "You don't have permission to use this command";
+
+void require_own_neighborhood(const neighborhood_manager& manager)
+{
+    if (!manager.has_own_neighborhood())
+        fail("{}", not_in_clan);
+}
+
+/// A clan that the cache knows, stale or not.
+const neighborhood_info& require_known_clan(const neighborhood_manager& manager, const std::string& id)
+{
+    const shared_neighborhood record = manager.get_neighborhood_info(id, true);
+    if (!record)
+        fail("not found info about state: {}", id);
+    return *record;
+}
+
+void require_free_space(const neighborhood_manager& manager, const neighborhood_info& record)
+{
+    if (!manager.has_neighborhood_free_space(&record))
+        fail("not enough free space in neighborhood: {}", record.id);
+}
+
+void require_description_length(const command_params& params, const clans_config& config)
+{
+    if (const std::string* description = params.find("description");
+        description && emoji::len(*description) > config.description_max_length)
+        fail("description to long");
+}
+
+vorn_cmd_local_status create(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const clans_config& config = require_clans_config(services);
+    if (state.level < config.min_level)
+        fail("not enought level");
+    if (state.coins < config.create_neighborhood_cost)
+        fail("not enought coins");
+    require_description_length(params, config);
+    const std::string* name = params.find("name");
+    const int length = name ? emoji::len(*name) : -1;
+    if (length < config.name_min_length || length > config.name_max_length)
+        fail("name have invalid lenghts");
+    return cmd_local_not_processed;
+}
+
+vorn_cmd_local_status change(const command_params& params, local_state&, delegate_obj_info& services)
+{
+    const clans_config& config = require_clans_config(services);
+    std::optional<std::int64_t> min_level;
+    if (params.find("min_level")) {
+        min_level = require_number(params, "min_level", "min_level incorrect");
+        if (*min_level < config.min_level)
+            fail("min_level incorrect");
+    }
+    require_description_length(params, config);
+    neighborhood_manager& manager = require_manager();
+    if (!manager.self_can_edit_neighborhood())
+        fail("{}", no_permission);
+    std::optional<std::int64_t> access_type;
+    if (params.find("access_type"))
+        access_type = require_number(params, "access_type", "Invalid access_type");
+    std::optional<emblem_info> emblem;
+    if (const std::string* text = params.find("emblem")) {
+        const auto parsed = json_value::parse(*text);
+        if (!parsed)
+            fail("Invalid emblem");
+        emblem = neighborhood_parser::read_emblem(parsed->view());
+    }
+
+    neighborhood_info own = manager.get_own_neighborhood();
+    if (const std::string* description = params.find("description"))
+        own.description = *description;
+    if (access_type)
+        own.access_type = static_cast<int>(*access_type);
+    if (const std::string* country = params.find("country"))
+        own.country = *country;
+    if (emblem)
+        own.emblem = *emblem;
+    if (min_level)
+        own.level = static_cast<int>(*min_level);
+    manager.cache().try_update_cached_neighborhood_info(own, true);
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status search(const command_params& params, local_state&, delegate_obj_info&)
+{
+    const std::string* name = params.find("name");
+    if (!name || name->empty())
+        fail("name invalid");
+    return cmd_local_not_processed;
+}
+
+vorn_cmd_local_status join(const command_params& params, local_state&, delegate_obj_info&)
+{
+    const std::string& id = require_text(params, "neighborhood_id", "Invalid neighborhood_id");
+    const neighborhood_manager& manager = require_manager();
+    if (manager.has_own_neighborhood())
+        fail("can't join in second state");
+    const neighborhood_info& clan = require_known_clan(manager, id);
+    require_free_space(manager, clan);
+    if (clan.users.contains(params.text("user_id")))
+        fail("can't join. User has joined in current state early");
+    if (clan.access_type != public_)
+        fail("can't join. Clan is not public");
+    return cmd_local_not_processed;
+}
+
+vorn_cmd_local_status send_join_request(const command_params& params, local_state&, delegate_obj_info&)
+{
+    const std::string& id = require_text(params, "neighborhood_id", "Invalid neighborhood_id");
+    require_text(params, "user_id", "Invalid user_id");
+    const neighborhood_manager& manager = require_manager();
+    if (manager.has_own_neighborhood())
+        fail("can't join in second state");
+    const neighborhood_info& clan = require_known_clan(manager, id);
+    require_free_space(manager, clan);
+    if (clan.access_type == public_)
+        fail("can't send join request. Clan is public");
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status accept_join_request(const command_params&, local_state&, delegate_obj_info&)
+{
+    if (!require_manager().self_can_accept_requests_neighborhood())
+        fail("{}", no_permission);
+    return cmd_local_not_processed;
+}
+
+vorn_cmd_local_status reject_join_request(const command_params& params, local_state&, delegate_obj_info&)
+{
+    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
+    require_text(params, "member_id", "Invalid member_id");
+    const neighborhood_manager& manager = require_manager();
+    require_own_neighborhood(manager);
+    if (!manager.self_can_reject_requests_neighborhood())
+        fail("role has not the ability to reject_requests_neighborhood");
+    return cmd_local_not_processed;
+}
+
+vorn_cmd_local_status send_invite_request(const command_params& params, local_state&, delegate_obj_info&)
+{
+    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
+    require_text(params, "member_id", "Invalid member_id");
+    const neighborhood_manager& manager = require_manager();
+    require_own_neighborhood(manager);
+    if (!manager.self_can_invite_friends_neighborhood())
+        fail("role has not the ability to send invite request");
+    const neighborhood_info own = manager.get_own_neighborhood();
+    if (!manager.has_neighborhood_free_space(&own))
+        fail("The state is full");
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status kick(const command_params& params, local_state&, delegate_obj_info&)
+{
+    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
+    require_text(params, "user_id", "Invalid user_id");
+    const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
+    const neighborhood_manager& manager = require_manager();
+    require_own_neighborhood(manager);
+    if (!manager.self_can_kick_neighborhood_users())
+        fail("role has not the ability to kick member");
+    const name_map<neighborhood_user> members = manager.get_own_neighborhood_users();
+    const neighborhood_user* member = find_in(members, member_id);
+    if (!member)
+        fail("can't kick. Member is not in current state");
+    if (member->role == leader && members.size() != 1)
+        fail("can't kick. Member is leader in current state");
+    return cmd_local_not_processed;
+}
+
+vorn_cmd_local_status leave(const command_params& params, local_state&, delegate_obj_info&)
+{
+    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
+    const neighborhood_manager& manager = require_manager();
+    require_own_neighborhood(manager);
+    if (!manager.can_leave_neighborhood())
+        fail("User cannot leave neighborhood");
+    return cmd_local_not_processed;
+}
+
+vorn_cmd_local_status nothing_to_check(const command_params&, local_state&, delegate_obj_info&)
+{
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status change_role(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    require_clans_config(services);
+    neighborhood_manager& manager = require_manager();
+    const std::string member_id = params.text("member_id");
+    const std::int64_t role = require_number(params, "role", "Invalid role");
+    const std::string sender_id = params.text("user_id");
+    if (!manager.can_edit_user_by_id(member_id).value_or(false))
+        fail("can't edit member user");
+
+    const neighborhood_info before = manager.get_own_neighborhood();
+    state.on_rollback([&manager, before] { manager.cache().try_update_cached_neighborhood_info(before, true); });
+    manager.role_changed(static_cast<int>(role), member_id, sender_id);
+    if (role == leader)
+        manager.role_changed(member, sender_id, sender_id);
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status levelup(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    const std::string& id = require_text(params, "nd_id", "Invalid nd_id");
+    require_text(params, "nd_exp", "Invalid nd_exp");
+    const std::optional<double> exp = to_number(params.text("nd_exp"));
+    if (!exp)
+        fail("Invalid nd_exp");
+    neighborhood_manager& manager = require_manager();
+    require_own_neighborhood(manager);
+
+    neighborhood_parser::pair_list& viewed = manager.get_viewed_exps();
+    const std::optional<double> before = viewed.contains(id) ? std::optional(viewed.at(id)) : std::nullopt;
+    viewed[id] = *exp;
+    state.on_rollback([&manager, id, before] {
+        if (before)
+            manager.get_viewed_exps()[id] = *before;
+        else
+            manager.get_viewed_exps().erase(id);
+    });
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status send_return_friend_request(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    const std::string& neighborhood_id = require_text(params, "neighborhood_id", "Invalid neighborhood_id");
+    const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
+    require_text(params, "expire_timeout", "Invalid expire_timeout");
+    const std::optional<double> timeout = to_number(params.text("expire_timeout"));
+    if (!timeout)
+        fail("Invalid expire_timeout");
+
+    const double expiry = to_seconds(state.get_processing_time_ms()) + *timeout;
+    state.add_sent_game_request({"neighborhood_return_friend", neighborhood_id, member_id, expiry});
+    state.update_modify_flag(vorn_city_update_flag_country);
+    return cmd_local_processed_need_send;
+}
+
+} // namespace
+
+void register_membership_commands()
+{
+    scriptable_commands& commands = city_scriptable_commands();
+    commands.add_command("neighborhood_create", create);
+    commands.add_command("neighborhood_change", change, on_any_field);
+    commands.add_command("neighborhood_join", join, on_any_field);
+    commands.add_command("neighborhood_leave", leave, on_any_field);
+    commands.add_command("neighborhood_kick", kick, on_any_field);
+    commands.add_command("neighborhood_accept_kick", nothing_to_check, on_any_field);
+    commands.add_command("neighborhood_change_role", change_role, on_any_field);
+    commands.add_command("neighborhood_send_join_request", send_join_request, on_any_field);
+    commands.add_command("neighborhood_accept_join_request", accept_join_request);
+    commands.add_command("neighborhood_reject_join_request", reject_join_request);
+    commands.add_command("neighborhood_send_invite_request", send_invite_request, on_any_field);
+    commands.add_command("neighborhood_search", search);
+    commands.add_command("neighborhood_fetch_friends", nothing_to_check, on_any_field);
+    commands.add_command("neighborhood_levelup", levelup, on_any_field);
+    commands.add_command("neighborhood_send_return_friend_request", send_return_friend_request, on_any_field);
+}
+
+} // namespace city::neighborhood::local_checks

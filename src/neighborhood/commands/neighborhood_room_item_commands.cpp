@@ -1,0 +1,374 @@
+// The rules of the commands on the clan room's buildings: taking orders, stage unlocks, materials, new buildings and
+// the room's field update.
+
+#include "core/city_utils.h"
+#include "core/scriptable_commands.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "engine/neighborhood/clans_buildsite.h"
+#include "engine/neighborhood/clans_config.h"
+#include "engine/platform/sound.h"
+#include "neighborhood/commands/neighborhood_local_checks.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/services/quests_services.h"
+#include "support/containers.h"
+#include "support/text.h"
+
+namespace city::neighborhood::local_checks {
+namespace {
+
+constexpr auto on_any_field = [](std::string_view) { return true; };
+
+bool is_held(const order_slot& slot)
+{
+    return slot.user_id && !slot.user_id->empty() && *slot.user_id != "0";
+}
+
+/// The live slot that the command names; refused with the command's messages.
+order_slot& require_order(const command_params& params, std::string_view command)
+{
+    require_text(params, "item_id", "item_id invalid");
+    const std::string& index = require_text(params, "order_index", "order_index invalid");
+    const std::string& version = require_text(params, "order_version", "order_version invalid");
+    if (params.text("item_id").empty())
+        fail("item_id invalid");
+    if (index.empty())
+        fail("order_index invalid");
+    if (version.empty())
+        fail("order_version invalid");
+    order_slots_service* slots = order_slots();
+    if (!slots)
+        fail("[{}] can't get order_slots_scripting", command);
+    const auto index_number = to_integer(index);
+    const auto version_number = to_integer(version);
+    order_slot* slot = index_number && version_number
+        ? slots->get_order_by_item_and_index(params.text("item_id"), *index_number, *version_number, true)
+        : nullptr;
+    if (!slot)
+        fail("[{}] order is nil", command);
+    if (slot->ready != slot_ready_state::wait)
+        fail("[{}] order state is not 'wait'", command);
+    return *slot;
+}
+
+void fail_taken(std::string_view command, const order_slot& slot)
+{
+    fail("[{}] order is already taken by another user with id = {}", command, slot.user_id.value_or(""));
+}
+
+void set_pending(order_slot& slot, local_state& state)
+{
+    order_slots_service* slots = order_slots();
+    slots->set_order_panding_state(slot.type, true);
+    state.on_rollback([type = slot.type] {
+        if (order_slots_service* still_there = order_slots())
+            still_there->set_order_panding_state(type, false);
+    });
+}
+
+vorn_cmd_local_status item_get_order(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    constexpr std::string_view command = "neighborhood_item_get_order";
+    order_slot& slot = require_order(params, command);
+    if (is_held(slot) && slot.expire_time - services.get_game().get_server_time_sec() > 0)
+        fail_taken(command, slot);
+
+    set_pending(slot, state);
+    const std::vector<amount> counters = slot.counters;
+    state.on_rollback([&slot, counters] { slot.counters = counters; });
+    std::ranges::fill(slot.counters, 0);
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status item_port_get_order(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    constexpr std::string_view command = "neighborhood_item_port_get_order";
+    order_slot& slot = require_order(params, command);
+    if (is_held(slot))
+        fail_taken(command, slot);
+    set_pending(slot, state);
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status item_send_skin_unlock_request(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
+    neighborhood_manager& manager = require_manager();
+    if (manager.self_can_unlock_buildsites())
+        fail("can't send request on unlock skin - role has not the ability to send unlock skin");
+    const std::string item_id = params.text("item_id");
+    game_object* object = find_named_object(params);
+    if (!object)
+        fail("object not found on field {}", item_id);
+    game_object* record = state.get_game_object_by_id(object->id());
+    if (!record)
+        fail("real object is null for: {}", item_id);
+    if (!services.get_object_info_provider().get_object_info_by_type_name(record->info().type_name))
+        fail("object info is null for: {}", record->info().type_name);
+    if (!manager.is_available_unlock_skin_request(object))
+        fail("can't send request on unlock skin - timeout not expired");
+    const vorn_clans_buildsite_base* buildsite = as_clans_buildsite(*object);
+    if (!buildsite || buildsite->is_build_unlocked())
+        fail("can't send request on unlock skin - object skin is not locked");
+
+    manager.save_request_on_unlock_skin(object);
+    state.on_rollback([&manager, id = object->id()] { manager.reset_request_on_unlock_skin(find_object(id)); });
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status item_unlock_buildsite(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    game_object* object = find_named_object(params);
+    if (!object)
+        fail("object not found on field with item_id:{}", params.text("item_id"));
+    if (!require_manager().self_can_unlock_buildsites())
+        fail("You do not have acces to unlock buildsites");
+    if (object->is_object_type(clans_buildsite_cycled_kind)) {
+        vorn_clans_buildsite_base& cycled = *as_clans_buildsite(*object);
+        if (cycled.is_build_unlocked())
+            fail("You can not unlock an unlocked buildsite");
+        cycled.set_build_unlocked(true);
+        services.get_objects_checks().recalculate_need_materials_by_rooms(
+            services.get_game().room_id, state, *object, object->info(), object->info());
+    }
+    state.add_modified_object_id(object->id());
+    state.update_modify_flag(vorn_country_update_flag_field);
+    return cmd_local_processed_need_send;
+}
+
+/// What the building is, checked alike by both material commands.
+struct building_under_work {
+    game_object& object;
+    game_object& record;
+    const object_info& info;
+    const item_amounts& needed;
+};
+
+building_under_work require_building(
+    const command_params& params, local_state& state, std::string_view klass_message_prefix, std::string_view separator)
+{
+    const std::string item_id = params.text("item_id");
+    game_object* object = find_named_object(params);
+    if (!object)
+        fail("{}object not found on field {}", klass_message_prefix, item_id);
+    const std::string klass = params.text("klass");
+    if (object->info().type_name != klass)
+        fail("{}klass in command param not equal to klass in object:{}{}{}{}", klass_message_prefix,
+            separator == ":" ? "" : " ", klass, separator, object->info().type_name);
+    const vorn_clans_buildsite_base* buildsite = as_clans_buildsite(*object);
+    if (buildsite && !buildsite->is_build_unlocked())
+        fail("{}cycled build is not unlocked {}", klass_message_prefix, item_id);
+    game_object* record = state.get_game_object_by_id(object->id());
+    if (!record)
+        fail("{}real object is null for: {}", klass_message_prefix, item_id);
+    const object_info* info = find_info(record->info().type_name);
+    if (!info)
+        fail("{}object info is null for: {}", klass_message_prefix, record->info().type_name);
+    return {*object, *record, *info, info->materials};
+}
+
+amount total_of(const item_amounts& amounts)
+{
+    amount total = 0;
+    for (const auto& [name, quantity] : amounts)
+        total += quantity;
+    return total;
+}
+
+amount applied_of(const game_object& object, std::string_view material)
+{
+    const amount* applied = find_in(object.applied_materials, material);
+    return applied ? *applied : 0;
+}
+
+void require_not_full(
+    const building_under_work& building, const object_info& material, std::string_view prefix, std::string_view item_id)
+{
+    const amount* needed = find_in(building.needed, material.type_name);
+    if (!needed)
+        fail("{}wrong material: {}; can't apply material {} for object {}", prefix, material.type_name,
+            material.type_name, building.info.type_name);
+    if (*needed <= applied_of(building.record, material.type_name))
+        fail("{}material {} is full for object {}", prefix, material.type_name, item_id);
+}
+
+/// The area that the finished stage counts against takes the building; a finished resource building widens its area.
+void count_against_area(neighborhood_manager& manager, const game_object& object, const object_info& product,
+    int room_id, local_state& state)
+{
+    std::vector<area_limit> limits = manager.get_area_limits();
+    const std::vector<area_limit> before = limits;
+    const auto& resource = product.facet<neighborhood_resource_building_info>();
+    const std::optional<int> required_area = product.facet<neighborhood_buildsite_info>().require_area_limit;
+    const std::string key = manager.culc_building_key(object.position);
+    for (area_limit& limit : limits) {
+        if (limit.room_id != room_id)
+            continue;
+        if (resource.area_limit_increase > 0 && limit.area == resource.area)
+            limit.limit += resource.area_limit_increase;
+        if (required_area && limit.area == *required_area && !contains(limit.used, key))
+            limit.used.push_back(key);
+    }
+    manager.update_area_limits(limits);
+    state.on_rollback([&manager, before] { manager.update_area_limits(before); });
+}
+
+void record_local_units(game_object& object, const object_info& material, amount quantity, local_state& state)
+{
+    vorn_clans_buildsite_base* buildsite = as_clans_buildsite(object);
+    if (!buildsite)
+        return;
+    const std::string stage = buildsite->replaces();
+    buildsite->add_local_material(stage, material.type_id, quantity);
+    state.on_rollback([id = object.id(), stage, type_id = material.type_id, quantity] {
+        if (game_object* still_there = find_object(id))
+            if (vorn_clans_buildsite_base* site = as_clans_buildsite(*still_there))
+                site->del_local_material(stage, type_id, quantity);
+    });
+}
+
+vorn_cmd_local_status item_apply_material(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const building_under_work building = require_building(params, state, "", ":");
+    const std::string item_id = params.text("item_id");
+    const object_info* material =
+        services.get_object_info_provider().get_object_info_by_type_id(params.find_integer("material_id").value_or(0));
+    if (!material)
+        fail("material_info is null");
+    const std::int64_t quantity = params.find_integer("quantity").value_or(0);
+    const amount stored = services.get_game().get_barn_items_count_by_type_name(material->type_name);
+    if (stored < quantity)
+        fail("Not enought materials in barn for {}; current ={}; need = {}", material->type_name, stored, quantity);
+    require_not_full(building, *material, "", item_id);
+
+    const int room_id = services.get_game().room_id;
+    const amount still_needed = total_of(building.needed) - total_of(building.record.applied_materials);
+    if (still_needed == 1) {
+        const object_info* product = find_info(building.object.info().produce);
+        if (!product)
+            fail("produce_object_info info is null for: {}", building.info.type_name);
+        neighborhood_manager& manager = require_manager();
+        if (!manager.check_area_limit_for_build_object(&building.object))
+            fail("area limit is not meet certain requirements for object id:{}", item_id);
+        count_against_area(manager, building.object, *product, room_id, state);
+    }
+
+    const bool fills_material =
+        applied_of(building.record, material->type_name) + 1 == *find_in(building.needed, material->type_name);
+    record_local_units(building.object, *material, 1, state);
+    services.get_objects_checks().apply_material(room_id, state, building.record, *material);
+    state.append_barn_quantity(material->type_name, -1);
+    state.add_modified_object_id(building.object.id());
+    state.update_modify_flag(vorn_country_update_flag_field);
+    framework().sound().play_sample(fills_material ? "buy_big" : "material_nested");
+    return cmd_local_processed;
+}
+
+std::vector<std::string> split_list(std::string_view text)
+{
+    return city_utils::split(text, ',');
+}
+
+vorn_cmd_local_status item_apply_all_materials_with_barn(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    constexpr std::string_view prefix = "[neighborhood_item_apply_all_materials_with_barn] ";
+    const std::string& neighborhood_id =
+        require_text(params, "neighborhood_id", std::string(prefix) + "invalid neighborhood_id");
+    const std::string& item_id = require_text(params, "item_id", std::string(prefix) + "invalid item_id");
+    require_text(params, "klass", std::string(prefix) + "invalid klass");
+    const building_under_work building = require_building(params, state, prefix, " / ");
+    const std::string& ids_text = require_text(params, "m_ids", std::string(prefix) + "Invalid m_ids");
+    if (ids_text.empty())
+        fail("{}m_ids is empty", prefix);
+    const std::string& quantities_text =
+        require_text(params, "m_quantities", std::string(prefix) + "invalid m_quantities");
+    if (quantities_text.empty())
+        fail("{}m_quantities is empty", prefix);
+    neighborhood_manager& manager = require_manager();
+    if (!manager.check_area_limit_for_build_object(&building.object))
+        fail("{}area limit is not meet certain requirements for object id:{}", prefix, item_id);
+    const object_info* product = find_info(building.object.info().produce);
+    if (!product)
+        fail("{}produce_object_info is null for:{}", prefix, building.info.type_name);
+    if (!manager.is_own_neighborhood_id(neighborhood_id).value_or(false))
+        fail("{}wrong neighborhood: {} / {}", prefix, neighborhood_id, manager.get_own_neighborhood_id().value_or(""));
+
+    const std::vector<std::string> ids = split_list(ids_text);
+    const std::vector<std::string> quantities = split_list(quantities_text);
+    std::vector<const object_info*> materials;
+    for (const std::string& id : ids) {
+        const auto type_id = to_integer(id);
+        const object_info* material =
+            type_id ? services.get_object_info_provider().get_object_info_by_type_id(*type_id) : nullptr;
+        if (!material)
+            fail("{}object_info is null for: {}", prefix, id);
+        require_not_full(building, *material, prefix, item_id);
+        materials.push_back(material);
+    }
+    if (ids.size() != quantities.size())
+        fail("{}m_ids({}) count must equal m_quantities({}) count", prefix, ids.size(), quantities.size());
+    std::vector<amount> counts;
+    amount sent = 0;
+    for (std::size_t index = 0; index < materials.size(); ++index) {
+        const auto quantity = to_integer(quantities[index]);
+        const amount stored = services.get_game().get_barn_items_count_by_type_id(materials[index]->type_id);
+        if (!quantity || *quantity > stored)
+            fail("{}quantity in barn for {} is {} need {}", prefix, ids[index], stored, quantities[index]);
+        counts.push_back(*quantity);
+        sent += *quantity;
+    }
+
+    const int room_id = services.get_game().room_id;
+    const amount still_needed = total_of(building.needed) - total_of(building.record.applied_materials);
+    if (still_needed <= sent)
+        count_against_area(manager, building.object, *product, room_id, state);
+    for (std::size_t index = 0; index < materials.size(); ++index) {
+        record_local_units(building.object, *materials[index], counts[index], state);
+        for (amount unit = 0; unit < counts[index]; ++unit)
+            services.get_objects_checks().apply_material(room_id, state, building.record, *materials[index]);
+        state.append_barn_quantity(materials[index]->type_name, -counts[index]);
+        state.add_modified_object_id(building.object.id());
+        state.update_modify_flag(vorn_country_update_flag_field);
+    }
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status item_create(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
+    const std::int64_t x = require_number(params, "x_coord", "Invalid x_coord");
+    const std::int64_t y = require_number(params, "y_coord", "Invalid y_coord");
+    const std::string& klass = require_text(params, "klass", "Invalid klass_name");
+    const int room_id = static_cast<int>(params.find_integer("room_id").value_or(game().room_id));
+    state.create_object_on_field(klass, static_cast<double>(x), static_cast<double>(y), false, room_id);
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status update_room(const command_params&, local_state&, delegate_obj_info&)
+{
+    return cmd_local_processed_need_send_delay;
+}
+
+} // namespace
+
+void register_room_item_commands()
+{
+    scriptable_commands& commands = city_scriptable_commands();
+    commands.add_command("neighborhood_item_get_order", item_get_order);
+    commands.add_command("neighborhood_item_port_get_order", item_port_get_order);
+    commands.add_command("neighborhood_item_send_skin_unlock_request", item_send_skin_unlock_request, on_any_field);
+    commands.add_command("neighborhood_item_unlock_buildsite", item_unlock_buildsite);
+    commands.add_command("neighborhood_item_apply_material", item_apply_material);
+    commands.add_command(
+        "neighborhood_item_apply_all_materials_with_barn", item_apply_all_materials_with_barn, on_any_field);
+    commands.add_command("neighborhood_item_create", item_create);
+    commands.add_command("update_room", update_room);
+}
+
+} // namespace city::neighborhood::local_checks

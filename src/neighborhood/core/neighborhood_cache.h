@@ -1,0 +1,85 @@
+#pragma once
+
+#include "neighborhood/records/neighborhood_records.h"
+
+namespace city::neighborhood {
+
+class neighborhood_manager;
+
+/// What the search window asks for; the same record goes to the server.
+struct search_params {
+    std::optional<std::string> name;
+    std::optional<std::string> country;
+    int access_type = -1; ///< -1 for any.
+    int min_users_count = 0;
+    std::optional<int> max_users_count;
+    std::optional<int> min_level;
+    std::optional<bool> friendly;
+    bool skip_cache = false; ///< Read by the search only.
+};
+
+/// One change of a cached clan that a server's message or answer reports; the first present is acted on.
+struct cache_type_update {
+    std::optional<int> access_type;
+    bool neighborhood_removed = false;
+    bool neighborhood_is_full = false;
+};
+
+using shared_neighborhood = std::shared_ptr<neighborhood_info>;
+using shared_ids = std::shared_ptr<std::vector<std::string>>;
+
+/// Every clan that the game has heard of, each with an expiry, and the id lists of recent searches by their
+/// parameters. A read hands out the cached record itself: a later merge into it shows through, a later replacement
+/// does not.
+class neighborhood_cache {
+public:
+    /// Null for an empty id, an unknown one and, unless `show_expired`, one that is stale or marked for an update.
+    shared_neighborhood try_get_cached_neighborhood_info(std::string_view id, bool show_expired = false) const;
+    void set_cached_neighborhood_info(const neighborhood_info& record, std::optional<bool> need_update = {});
+    /// Whether a cached record changed; nothing for a record without an id. An exhaustive merge replaces the entry,
+    /// members included; otherwise only the fields given change and the record is marked for an update.
+    std::optional<bool> try_update_cached_neighborhood_info(const neighborhood_info& record, bool exhaustive);
+    std::optional<bool> try_update_cached_neighborhood_info(const neighborhood_patch& patch);
+    /// Whether the entry was changed or removed; nothing without an update.
+    std::optional<bool> update_type_cached_neighborhood_info(
+        std::string_view id, const cache_type_update* update, neighborhood_manager* manager = nullptr);
+    /// The entry goes, and the id leaves every cached search.
+    void cache_remove_neighborhood(std::string_view id);
+    /// Stale entries included; nothing while the cache is empty.
+    std::optional<std::set<std::string>> get_cached_neighborhood_ids() const;
+
+    void set_cached_neighborhood_search(const std::vector<neighborhood_info>* found, const search_params& params);
+    shared_ids try_get_cached_neighborhood_search(const search_params* params) const;
+    void remove_search_cache_info(const search_params* params);
+    /// Drops the search that expires first while there are more than the configuration keeps.
+    void update_cached_neighborhoods_search();
+
+    void reset();
+
+    /// The key of a search within the client: "nm=abc&maxuc=50&mlvl=10" and the like.
+    static std::string generate_search_neighborhood_hash(const search_params* params);
+
+private:
+    struct info_entry {
+        millis expired_time = 0;
+        shared_neighborhood info;
+    };
+    struct search_entry {
+        std::optional<millis> expired_time;
+        shared_ids info;
+    };
+
+    /// The fields of the patch that differ from the record's, which takes them.
+    struct merge_result {
+        bool is_changed = false;
+        bool is_emblem_changed = false;
+    };
+    static merge_result merge_fields(neighborhood_info& cached, const neighborhood_patch& patch);
+    /// `whole` is the record that the patch came from, if any; it is stored when the clan is new.
+    std::optional<bool> merge(const neighborhood_patch& patch, const neighborhood_info* whole, bool exhaustive);
+
+    name_map<info_entry> m_cached_neighborhoods_info;
+    name_map<search_entry> m_cached_neighborhoods_search;
+};
+
+} // namespace city::neighborhood

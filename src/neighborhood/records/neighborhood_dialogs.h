@@ -1,0 +1,145 @@
+#pragma once
+
+#include "neighborhood/records/neighborhood_records.h"
+
+namespace city {
+struct object_info;
+}
+
+/// The clan's windows, which open by name, with what their openers hand them.
+namespace city::neighborhood {
+
+class neighborhood_manager;
+
+/// The tabs of the main clan window.
+namespace ui_neighborhood_tab_ids {
+constexpr int create_and_edit_neighborhood = 1;
+constexpr int levels = 2;
+constexpr int search = 3;
+constexpr int view_and_edit_users = 4;
+constexpr int starter = 5;
+} // namespace ui_neighborhood_tab_ids
+
+constexpr std::string_view ui_neighborhood_dlg = "ui_neighborhood";
+/// The tag of a clan window opened while another was open.
+constexpr std::string_view ui_neighborhood_second_tag = "ui_neighborhood_second";
+constexpr std::string_view ui_neighborhood_create_dlg = "ui_neighborhood_create_dlg";
+constexpr std::string_view ui_neighborhood_user_tooltip = "ui_neighborhood_user_tooltip";
+constexpr std::string_view ui_neighborhood_offline_gifts_dlg = "ui_neighborhood_offline_gifts_dlg";
+constexpr std::string_view ui_neighborhood_level_up_dlg = "ui_neighborhood_level_up_dlg";
+constexpr std::string_view ui_neighborhood_invite_friend_dlg = "ui_neighborhood_invite_friend_dlg";
+constexpr std::string_view ui_neighborhood_leave_dlg = "ui_neighborhood_leave_dlg";
+constexpr std::string_view ui_neighborhood_message_dlg = "ui_neighborhood_message_dlg";
+constexpr std::string_view neighborhood_alert_apply_materials_dlg = "neighborhood_alert_apply_materials_dlg";
+constexpr std::string_view neighborhood_sales_materials_dlg = "neighborhood_sales_materials_dlg";
+constexpr std::string_view city_clans_absent_materila_dlg = "city_clans_absent_materila_dlg";
+constexpr std::string_view ui_generated_quests_dlg = "ui_generated_quests_dlg";
+constexpr std::string_view city_chat_waiting_ask_material = "city_chat_waiting_ask_material";
+
+/// What a caller of the clan window wants to hear; every member may be left out.
+struct dialog_callbacks {
+    callback update_callback;
+    callback join_neighborhood_callback;
+    callback success_show_callback;
+    callback error_callback;
+    callback get_info_success_callback;
+    callback get_info_error_callback;
+    callback request_callback;
+};
+
+/// How a caller narrows the clan window.
+struct additional_view_param {
+    std::vector<int> tab_id; ///< The one or two tabs to offer.
+    bool show_common_top_button = false;
+    bool show_raiting_exp = false;
+};
+
+struct ui_neighborhood_params {
+    /// The window finds the manager itself when it is not set.
+    neighborhood::neighborhood_manager* neighborhood_manager = nullptr;
+    std::optional<int> set_activ_tab;
+    /// Absent for the own clan.
+    std::optional<std::string> viewed_neighborhood_id;
+    callback m_update_callback;
+    callback m_join_neighborhood_callback;
+    std::optional<neighborhood::additional_view_param> additional_view_param;
+};
+
+/// What the clan window offers to the modules that refresh it.
+class neighborhood_window {
+public:
+    virtual ~neighborhood_window() = default;
+    /// Reads the viewed clan again and refreshes the tabs, the members, the search button and the results.
+    virtual void update_dlg() = 0;
+    /// Runs the current search again without the search cache.
+    virtual void ui_search_neighborhood() = 0;
+};
+
+/// The clan's create and edit window.
+class neighborhood_create_window {
+public:
+    virtual ~neighborhood_create_window() = default;
+    virtual void close_dialog() = 0;
+};
+
+/// The member actions tooltip, a widget of its own.
+class neighborhood_user_tooltip {
+public:
+    virtual ~neighborhood_user_tooltip() = default;
+    /// Lets go of the input and destroys itself.
+    virtual void release_widget() = 0;
+};
+
+/// A material gift received while the player was away.
+struct offline_gift {
+    std::string sender_user_id;
+    object_type_id item_id = 0;
+    amount count = 0;
+
+    bool operator==(const offline_gift&) const = default;
+};
+
+struct ui_neighborhood_offline_gifts_params {
+    std::vector<offline_gift> data;
+};
+
+struct ui_neighborhood_leave_params {
+    callback m_leave_complete_callback; ///< When the player confirms, before the window ends.
+};
+
+struct neighborhood_message_params {
+    std::string caption;
+    std::string dlg_text;
+    std::optional<std::string> ok_button_text;
+    callback ok_callback;
+};
+
+struct ui_neighborhood_message_params {
+    std::optional<neighborhood_message_params> m_params; ///< Without it the window ends at once.
+};
+
+/// A material that a room building still needs.
+struct needed_material {
+    const city::object_info* object_info = nullptr;
+    amount quantity = 0;
+    amount collected = 0;
+};
+
+struct neighborhood_alert_apply_materials_params {
+    object_id item_id = 0;
+    std::string klass;
+    std::vector<needed_material> materials;
+    std::string request_object; ///< The type name of a missing required object, or "".
+    callback apply_callback;
+};
+
+struct city_clans_absent_materila_params {
+    const object_info* material_object_info = nullptr; ///< Without it the window ends at once.
+};
+
+struct city_chat_waiting_ask_material_params {
+    callback on_ok_callback;
+    callback on_request_callback;
+};
+
+} // namespace city::neighborhood

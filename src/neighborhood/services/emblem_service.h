@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+#include "neighborhood/records/neighborhood_records.h"
+
+namespace city::neighborhood {
+
+/// The emblem model that draws a clan's emblem. Plugged in by the clan screens.
+class emblem_model_service {
+public:
+    virtual ~emblem_model_service() = default;
+
+    virtual emblem_info get_default_emblem_info() const = 0;
+    /// Builds the emblem's layout into the widget, keeping its rectangle; the tag, when given, becomes the widget's.
+    virtual void build_widget(const widget& target, const emblem_info& emblem, std::string_view tag = "") = 0;
+    virtual void update_widget(const widget& target, const emblem_info& emblem) = 0;
+    virtual void set_unique_emblems(const unique_emblems& owned) = 0;
+};
+
+emblem_model_service* emblem_model();
+
+} // namespace city::neighborhood

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/dialog.h"
+
+namespace city {
+struct object_info;
+}
+
+namespace city::transport {
+
+constexpr std::string_view force_object_msgbox_name = "force_object_msgbox";
+
+struct force_object_msgbox_params {
+    const object_info* m_object_info = nullptr;
+    /// Without one the object's description is shown.
+    std::optional<std::string> object_name;
+    amount force_cost = 0;
+    callback force_callback;
+};
+
+/// Offers to finish something at once for a price. It spends and sends nothing: the opener's callback does the work.
+class force_object_msgbox final : public dialog, public force_object_msgbox_params {
+    void on_init_dialog() override;
+    void on_force_btn_action();
+};
+
+/// Opens the box for a research: its name followed by the contract's next level and the research's last.
+void show_research_force_box(
+    const object_info& contract, std::string_view research_name, int need_level, amount price, callback on_force);
+
+} // namespace city::transport

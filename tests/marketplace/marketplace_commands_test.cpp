@@ -1,0 +1,157 @@
+#include "harness/game_test.h"
+
+namespace city {
+namespace {
+
+constexpr std::int64_t now = 1'000'000;
+
+/// Copper wire costs 5 a unit; the player has 2 of it stored, 1 as a gift, 10,000 coins and 100 tarvbucks.
+class marketplace_commands_test : public game_test {
+protected:
+    marketplace_commands_test() { play(fmt::format("server-time {}", now)); }
+
+    void own_slots(std::string_view own)
+    {
+        play(fmt::format(R"(state {{"country": {{"marketplace": {{"$text": {{"own": {}, "global": {{"offers": [
+            {{"user_id": "5202", "offer_id": 12, "state": 0, "expire_time": {}, "cost_buy_real": 100}},
+            {{"user_id": "5202", "offer_id": 13, "state": 1, "expire_time": {}, "cost_buy_real": 1}}],
+            "generated_at": {}}}}}}}}}}})",
+            own, now, now + 50, now - 100));
+    }
+
+    /// The refusal, or "" when the command went out.
+    std::string publish(std::string_view quantity, std::string_view real_cost, std::string_view slot = "0",
+        std::string_view item = "3211")
+    {
+        play(fmt::format("mark\nschedule marketplace_publish items={{\"barn\":[{{\"q\":2}}]}} item_id={} quantity={} "
+                         "real_cost={} slot_index={} user_id=1001",
+            item, quantity, real_cost, slot));
+        return last_refusal();
+    }
+
+    std::string run(std::string_view command)
+    {
+        play(fmt::format("mark\nschedule {}", command));
+        return last_refusal();
+    }
+};
+
+TEST_F(marketplace_commands_test, a_publication_is_checked_before_anything_changes)
+{
+    own_slots("{}");
+    play(
+        "config marketplace {\"min_quantity\": 2, \"max_quantity\": 3, \"publish_cost\": 50, \"slots\": [{}, {}, {}]}");
+    const std::array<std::string, 4> cases[] = {
+        {"1", "5", "0", "Invalid quantity"},
+        {"4", "5", "0", "Invalid quantity"},
+        {"2", "0", "0", "Invalid real_cost"},
+        {"2", "11", "0", "Invalid real_cost"},
+        {"3", "15", "7", "offer is not null"},
+        {"3", "15", "x", "offer is not null"},
+    };
+    for (const auto& [quantity, cost, slot, refusal] : cases) {
+        EXPECT_EQ(publish(quantity, cost, slot), refusal) << quantity << " " << cost << " " << slot;
+        play(
+            "expect barn mp_copper_wire 2\nexpect coins 10000\nexpect state country/marketplace \"text~\\\"own\\\":{}\"");
+    }
+    EXPECT_EQ(publish("2", "5", "0", "3299"), "Invalid item_id");
+    play("set coins 49");
+    EXPECT_EQ(publish("2", "5"), "Not enough coins");
+    play("set coins 50\nset barn mp_copper_wire 1");
+    EXPECT_EQ(publish("3", "5"), "Not enougth items");
+}
+
+TEST_F(marketplace_commands_test, a_publication_at_the_bounds_fills_the_slots_before_it)
+{
+    own_slots("{}");
+    play("set coins 50");
+    // The third slot shown, with nothing laid out before it: every slot up to it gets its place.
+    EXPECT_EQ(publish("3", "15", "2"), "");
+    play(R"(expect coins 0
+expect barn mp_copper_wire 0
+expect state country/marketplace "text~\"0\":{\"view_order\":0},\"1\":{\"view_order\":1},\"2\":{\"offer\"")");
+    play(R"(expect state country/marketplace "text~\"offer_id\":-3")");
+    play("set coins 50");
+    EXPECT_EQ(publish("1", "1", "2", "3212"), "offer is not null");
+}
+
+TEST_F(marketplace_commands_test, money_is_taken_clearing_and_promoting_keep_their_second)
+{
+    own_slots(fmt::format(R"({{"0": {{"view_order": 0, "offer": {{"state": 1, "cost_buy_real": 40, "item_id": 3211,
+        "quantity": 2, "expire_time": {0}}}}}, "1": {{"view_order": 1, "offer": {{"state": 0, "item_id": 3211,
+        "quantity": 4, "expire_time": {0}, "up_time": {0}}}}}, "2": {{"view_order": 2}}}})",
+        now));
+
+    const std::pair<std::string, std::string> refusals[] = {
+        {"marketplace_get_reward user_id=1001 slot_index=1", "invalid offer state"},
+        {"marketplace_get_reward user_id=1001 slot_index=2", "wrong slot_index, value: 2"},
+        {"marketplace_get_reward user_id= slot_index=0", "user_id_params empty"},
+        {"marketplace_cancel slot_index=1", "Invalid expire time"},
+        {"marketplace_cancel slot_index=5", "wrong slot_index, value: 5"},
+        {"marketplace_up_slot_priority slot_index=1",
+            fmt::format("up_time is not expired: current time = {0}; up_time = {0}", now)},
+        {"marketplace_up_slot_priority slot_index=0", "wrong state, state:1"},
+        {"marketplace_up_slot_priority slot_index=2", "offer field is nill"},
+        {"marketplace_up_slot_priority slot_index=9", "wrong slot_index, value: 9"},
+    };
+    for (const auto& [command, refusal] : refusals)
+        EXPECT_EQ(run(command), refusal) << command;
+
+    EXPECT_EQ(run("marketplace_get_reward user_id=1001 slot_index=0"), "");
+    play("expect gold 140\nexpect state country/marketplace \"text~\\\"0\\\":{\\\"view_order\\\":0}\"");
+
+    play(fmt::format("server-time {}", now + 1));
+    play("set coins 29");
+    EXPECT_EQ(run("marketplace_cancel slot_index=1"), "not enough coins");
+    EXPECT_EQ(run("marketplace_up_slot_priority slot_index=1"),
+        fmt::format("expire_time is expire: current time = {}; expire_time = {}", now + 1, now));
+    play("set coins 30");
+    EXPECT_EQ(run("marketplace_cancel slot_index=1"), "");
+    play("expect coins 0\nexpect barn mp_copper_wire 6");
+}
+
+TEST_F(marketplace_commands_test, a_promotion_at_the_second_of_expiry_passes_and_costs_its_coins)
+{
+    own_slots(fmt::format(
+        R"({{"0": {{"view_order": 0, "offer": {{"state": 0, "expire_time": {}, "up_time": {}}}}}}})", now, now - 1));
+    play("set coins 19");
+    EXPECT_EQ(run("marketplace_up_slot_priority slot_index=0"), "coins not enough: current = 19; need = 20");
+    play("set coins 20");
+    EXPECT_EQ(run("marketplace_up_slot_priority slot_index=0"), "");
+    play(fmt::format("expect coins 0\nexpect state country/marketplace \"text~\\\"up_time\\\":{}\"", now + 3600));
+}
+
+TEST_F(marketplace_commands_test, a_purchase_and_a_new_list_are_left_to_the_server_after_their_checks)
+{
+    own_slots("{}");
+    const std::pair<std::string, std::string> cases[] = {
+        {"offer_user_id=5202 offer_id=12.0", "gold not enough: current = 99; need = 100"},
+        {"offer_user_id=5202 offer_id=13", "wrong state, state:1"},
+        {"offer_user_id=5203 offer_id=12", "not found offer with: offer_user_id = 5203 and offer_id = 12"},
+    };
+    play("set gold 99");
+    for (const auto& [params, refusal] : cases)
+        EXPECT_EQ(run("marketplace_buy_offer marketplace=1 user_id=1001 head_with_barn=1 " + params), refusal);
+    play("set gold 100");
+    play(fmt::format("server-time {}", now + 1));
+    EXPECT_EQ(run("marketplace_buy_offer offer_user_id=5202 offer_id=12"),
+        fmt::format("expire_time is expire: current time = {}; expire_time = {}", now + 1, now));
+    // At the very second of its expiry it goes to the server, and nothing is paid here.
+    play(fmt::format("server-time {}", now));
+    play("server delay marketplace_buy_offer 1s");
+    EXPECT_EQ(run("marketplace_buy_offer offer_user_id=5202 offer_id=12"), "");
+    play("expect gold 100");
+    play(fmt::format("server-time {}", now + 1));
+
+    // Generated 101 seconds ago, with a cooldown of 100.
+    play("config marketplace {\"generation_cooldown\": 102}");
+    EXPECT_EQ(run("marketplace_generate_list user_id=1001"),
+        "[marketplace_generate_list] can't generate list still cooldowan. Seconds to refresh = 1");
+    play("config marketplace {\"generation_cooldown\": 101}");
+    EXPECT_EQ(run("marketplace_generate_list user_id=1001"), "");
+    play("set owner 5202");
+    EXPECT_EQ(run("marketplace_request_list user_id=5202"), "");
+}
+
+} // namespace
+} // namespace city

@@ -1,0 +1,134 @@
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "harness/game_test.h"
+#include "neighborhood/core/neighborhood_cache.h"
+#include "neighborhood/core/neighborhood_parser.h"
+
+namespace city::neighborhood {
+namespace {
+
+class clan_cache : public game_test {
+protected:
+    neighborhood_cache cache;
+
+    static neighborhood_info clan(std::string id, amount exp = 0)
+    {
+        neighborhood_info record;
+        record.id = std::move(id);
+        record.exp = exp;
+        return record;
+    }
+};
+
+TEST_F(clan_cache, a_partial_record_needs_an_update_before_a_plain_read_shows_it)
+{
+    neighborhood_info with_members = clan("5", 10);
+    with_members.users["1"] = {.id = "1"};
+    EXPECT_EQ(cache.try_update_cached_neighborhood_info(with_members, false), false) << "a first caching";
+    EXPECT_EQ(cache.try_get_cached_neighborhood_info("5", true)->users.size(), 1U) << "a new clan keeps its members";
+    EXPECT_FALSE(cache.try_get_cached_neighborhood_info("5"));
+    EXPECT_TRUE(cache.try_get_cached_neighborhood_info("5", true));
+
+    EXPECT_EQ(cache.try_update_cached_neighborhood_info(clan("5", 10), true), false) << "nothing differs";
+    ASSERT_TRUE(cache.try_get_cached_neighborhood_info("5"));
+    play("server-time 1700000601");
+    EXPECT_FALSE(cache.try_get_cached_neighborhood_info("5")) << "stale after cache_neighborhoods_time";
+}
+
+TEST_F(clan_cache, a_partial_merge_takes_what_differs_and_keeps_the_members)
+{
+    neighborhood_info whole = clan("5", 10);
+    whole.users["1"] = {.id = "1"};
+    whole.has_friends = true;
+    cache.try_update_cached_neighborhood_info(whole, true);
+    const shared_neighborhood held = cache.try_get_cached_neighborhood_info("5");
+
+    neighborhood_info partial = clan("5", 10);
+    EXPECT_EQ(cache.try_update_cached_neighborhood_info(partial, false), false) << "has_friends false is no change";
+    partial.exp = 11;
+    EXPECT_EQ(cache.try_update_cached_neighborhood_info(partial, false), true);
+    EXPECT_EQ(held->exp, 11) << "a merge shows through a record that was read before";
+    EXPECT_TRUE(held->has_friends);
+    EXPECT_EQ(held->users.size(), 1U);
+    EXPECT_TRUE(held->need_update.value_or(false));
+
+    EXPECT_EQ(cache.try_update_cached_neighborhood_info(neighborhood_patch{.id = "5", .name = "Fen"}), true);
+    EXPECT_EQ(held->name, "Fen");
+    EXPECT_EQ(held->exp, 11) << "a field that the patch lacks stays";
+
+    cache.try_update_cached_neighborhood_info(clan("5", 12), true);
+    EXPECT_EQ(cache.try_get_cached_neighborhood_info("5")->users.size(), 0U) << "an exhaustive merge replaces all";
+    EXPECT_EQ(held->users.size(), 1U) << "the replacement itself does not show through";
+    EXPECT_EQ(cache.try_update_cached_neighborhood_info(clan(""), true), std::nullopt);
+    EXPECT_TRUE(logged("[try_update_cached_neighborhood_info] wrong neighborhood"));
+}
+
+TEST_F(clan_cache, an_emblem_that_changes_on_a_friends_field_is_announced_at_once)
+{
+    cache.try_update_cached_neighborhood_info(clan("5"), true);
+    neighborhood_info redrawn = clan("5");
+    redrawn.emblem.bg_index = 3;
+    cache.try_update_cached_neighborhood_info(redrawn, false);
+    EXPECT_TRUE(traced("notified neighborhood_manager cached_emblem_changed").empty()) << "on the own field";
+
+    game().owner_id = "2002";
+    redrawn.emblem.bg_index = 4;
+    redrawn.exp = 5;
+    cache.try_update_cached_neighborhood_info(redrawn, false);
+    EXPECT_EQ(traced("notified neighborhood_manager cached_emblem_changed").size(), 1U);
+    game().owner_id = game().user_id;
+}
+
+TEST_F(clan_cache, typed_updates_change_remove_or_leave_the_entry)
+{
+    cache.try_update_cached_neighborhood_info(clan("5"), false);
+    EXPECT_EQ(cache.update_type_cached_neighborhood_info("5", nullptr), std::nullopt);
+    const cache_type_update to_private{.access_type = private_};
+    EXPECT_EQ(cache.update_type_cached_neighborhood_info("6", &to_private), false);
+    EXPECT_FALSE(cache.try_get_cached_neighborhood_info("6", true));
+    EXPECT_EQ(cache.update_type_cached_neighborhood_info("5", &to_private), true);
+    ASSERT_TRUE(cache.try_get_cached_neighborhood_info("5")) << "stored again, fresh";
+    EXPECT_EQ(cache.try_get_cached_neighborhood_info("5")->access_type, private_);
+
+    const cache_type_update removed{.neighborhood_removed = true};
+    EXPECT_EQ(cache.update_type_cached_neighborhood_info("5", &removed), true);
+    EXPECT_EQ(cache.get_cached_neighborhood_ids(), std::nullopt);
+}
+
+TEST_F(clan_cache, searches_are_keyed_by_their_parameters_and_the_oldest_goes_first)
+{
+    const search_params params{.name = "abc", .min_users_count = 1, .max_users_count = 50, .min_level = 10};
+    EXPECT_EQ(neighborhood_cache::generate_search_neighborhood_hash(&params), "nm=abc&maxuc=50&mlvl=10");
+    const search_params everything{
+        .name = "", .country = "Velmark", .access_type = 1, .min_users_count = 2, .friendly = true};
+    EXPECT_EQ(
+        neighborhood_cache::generate_search_neighborhood_hash(&everything), "nm=cntr=Velmark&type=1&minuc=2&frndl");
+
+    play("config clans {\"cache_search_time\": 1000, \"cache_search_count\": 2, \"cache_neighborhoods_time\": 1000}");
+    const std::vector<neighborhood_info> found{clan("5"), clan("6")};
+    for (const std::string name : {"a", "b", "c"}) {
+        cache.set_cached_neighborhood_search(&found, {.name = name});
+        play("wait 10ms");
+    }
+    EXPECT_FALSE(
+        cache.try_get_cached_neighborhood_search(std::make_unique<search_params>(search_params{.name = "a"}).get()));
+    const search_params second{.name = "b"};
+    ASSERT_TRUE(cache.try_get_cached_neighborhood_search(&second));
+
+    cache.cache_remove_neighborhood("5");
+    EXPECT_EQ(*cache.try_get_cached_neighborhood_search(&second), std::vector<std::string>{"6"});
+    play("wait 2s");
+    EXPECT_FALSE(cache.try_get_cached_neighborhood_search(&second)) << "expired";
+}
+
+TEST_F(clan_cache, without_configuration_no_search_stays)
+{
+    framework().object_factory().set_config("clans", json_value());
+    const std::vector<neighborhood_info> found{clan("5")};
+    const search_params params{.name = "x"};
+    cache.set_cached_neighborhood_search(&found, params);
+    EXPECT_FALSE(cache.try_get_cached_neighborhood_search(&params));
+}
+
+} // namespace
+} // namespace city::neighborhood

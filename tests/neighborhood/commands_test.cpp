@@ -1,0 +1,184 @@
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/neighborhood/clans_buildsite.h"
+#include "harness/game_test.h"
+#include "neighborhood/commands/neighborhood_commands.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/listed_chat.h"
+#include "neighborhood/services/room_services.h"
+#include "support/containers.h"
+
+namespace city::neighborhood {
+namespace {
+
+namespace commands = neighborhood_commands;
+
+/// The room's area limits, as the room's building manager would hold them.
+class limited_room final : public room_building_service {
+public:
+    void on_update_building() override {}
+    void remove_lock_pos(int, int) override {}
+    void clear_lock_call_item_create_cmd() override {}
+    void parse_area_limits_data(const state_node&) override {}
+    std::vector<area_limit> get_area_limits() const override { return limits; }
+    void update_area_limits(std::vector<area_limit> given) override { limits = std::move(given); }
+    bool check_area_limit_for_build_object(const game_object* object) const override
+    {
+        const std::string key =
+            neighborhood_utils::culc_building_key(to_whole(object->position.x), to_whole(object->position.y));
+        return std::ranges::none_of(limits, [&](const area_limit& limit) {
+            return std::ssize(limit.used) >= limit.limit && !contains(limit.used, key);
+        });
+    }
+    void culc_appearance_info() override {}
+
+    std::vector<area_limit> limits;
+};
+
+class clan_commands : public game_test {
+protected:
+    clan_commands()
+    {
+        framework().plug_in<chat_service>(&chat);
+        framework().plug_in<room_building_service>(&room);
+        play("include ../../scenarios/neighborhood/clan7.steps");
+    }
+    ~clan_commands() override
+    {
+        framework().plug_in<chat_service>(nullptr);
+        framework().plug_in<room_building_service>(nullptr);
+    }
+
+    neighborhood_manager& manager() { return *neighborhood_utils::get_neighborhood_manager(); }
+
+    listed_chat chat;
+    limited_room room;
+};
+
+TEST_F(clan_commands, asking_during_the_cooldown_costs_tarvbucks_and_starts_the_next_one)
+{
+    play("set gold 50");
+    chat.next_request_time = static_cast<double>(game().get_server_time_sec() + 60);
+    manager().ask_choose_material(9001);
+    play("expect sent neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001 force=true "
+         "only_head=1");
+    play("expect gold 40");
+    EXPECT_EQ(chat.next_request_time, static_cast<double>(game().get_server_time_sec() + 3600));
+
+    play("set gold 9");
+    manager().ask_choose_material(9001);
+    play("expect not sent neighborhood_send_material_request");
+    play("expect opened not_enough_bucks_dlg");
+
+    play("set gold 10");
+    manager().skip_material_cooldown();
+    play("expect sent neighborhood_skip_material_cooldown neighborhood_id=7 only_head=1");
+    EXPECT_EQ(chat.next_request_time, 0);
+    play("expect gold 0");
+}
+
+TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
+{
+    play("set barn clan_brick 2");
+    chat.common.messages.push_back({.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1});
+    chat.common.messages.push_back({.user_id = "2002", .type = message_types::help_request, .count = 2, .current = 2});
+    manager().send_commit_material_request(9001, "2002");
+    play("expect refused neighborhood_commit_material_request");
+    play("expect barn clan_brick 2");
+    chat.common.messages.back().current = 1;
+    manager().send_commit_material_request(9001, "2002");
+    play("expect sent neighborhood_commit_material_request neighborhood_id=7 user_id=1001 item_id=9001 "
+         "member_id=2002 only_head=1");
+    play("expect barn clan_brick 1");
+    EXPECT_EQ(chat.common.messages.back().current, 2);
+
+    commands::send_neighborhood_commit_material_response_command(9001, "2002");
+    play("expect barn clan_brick 2");
+    commands::send_neighborhood_commit_material_response_command(12345, "2002");
+    play("expect refused neighborhood_commit_material_response \"Invalid object, item_id:12345\"");
+}
+
+TEST_F(clan_commands, the_unit_that_completes_a_stage_must_find_room_in_its_area)
+{
+    manager().enter_neighborhood_room("7");
+    settle();
+    game_object& tower = *field().get_object_by_id(9102);
+    play("set barn clan_brick 1");
+    field().set_room_updated_at("1700000000000");
+    manager().neighborhood_item_apply_material(9102, "clan_tower_1", 9001, 1);
+    play("expect sent neighborhood_item_apply_material neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
+         "material_id=9001 quantity=1 field_updated_at=1700000000000");
+    play("expect barn clan_brick 0");
+    play("expect sound buy_big");
+    EXPECT_EQ(as_clans_buildsite(tower)->get_local_material("clan_tower_1", 9001), 1);
+    const std::string key = neighborhood_utils::culc_building_key(14, 6);
+    EXPECT_EQ(room.limits, std::vector<area_limit>{}) << "no limit was set for the room";
+
+    // Back to two units and a full area that does not count this building.
+    field().get_object_by_id(9102)->applied_materials["clan_brick"] = 2;
+    room.limits = {{.room_id = 200, .area = 1, .limit = 1, .used = {"99"}}};
+    play("set barn clan_brick 1");
+    manager().neighborhood_item_apply_material(9102, "clan_tower_1", 9001, 1);
+    play("expect refused neighborhood_item_apply_material \"area limit is not meet certain requirements for object "
+         "id:9102\"");
+    play("expect barn clan_brick 1");
+
+    room.limits = {{.room_id = 200, .area = 1, .limit = 2, .used = {"99"}}};
+    manager().neighborhood_item_apply_material(9102, "clan_tower_1", 9001, 1);
+    EXPECT_EQ(room.limits.front().used, (std::vector<std::string>{"99", key})) << "the finished stage is counted";
+}
+
+TEST_F(clan_commands, a_leader_who_hands_over_the_lead_is_a_member_at_once)
+{
+    commands::send_change_role_command("7", "2002", leader);
+    play("expect sent neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=2 only_head=1");
+    EXPECT_EQ(manager().get_user_role("2002"), leader);
+    EXPECT_EQ(manager().get_my_role(), member);
+
+    const neighborhood_patch emblem_only{.id = "7", .emblem = emblem_info{.bg_index = 9}};
+    commands::send_change_command(&emblem_only);
+    play("expect refused neighborhood_change \"You don't have permission to use this command\"");
+}
+
+TEST_F(clan_commands, a_clan_changes_only_what_the_command_carries)
+{
+    const neighborhood_patch emblem_only{.id = "7", .emblem = emblem_info{.bg_index = 9}};
+    commands::send_change_command(&emblem_only);
+    play("expect sent neighborhood_change");
+    const neighborhood_info own = manager().get_own_neighborhood();
+    EXPECT_EQ(own.emblem.bg_index, 9);
+    EXPECT_EQ(own.description, "Builders of the marsh");
+    EXPECT_EQ(own.level, 10);
+
+    const neighborhood_patch too_low{.id = "7", .level = 9};
+    commands::send_change_command(&too_low);
+    play("expect refused neighborhood_change \"min_level incorrect\"");
+}
+
+TEST_F(clan_commands, joining_needs_a_known_public_clan_with_a_free_place)
+{
+    play(
+        R"(state {"country": {"neighborhoods": {"$text": [{"id": 9, "name": "Far Shore", "users": {"3003": {"role": 2}}}]}}})");
+    commands::send_join_command("44");
+    play("expect refused neighborhood_join \"not found info about state: 44\"");
+    play("config clans {\"max_users\": 1}");
+    commands::send_join_command("9");
+    play("expect refused neighborhood_join \"not enough free space in neighborhood: 9\"");
+    play("config clans {\"max_users\": 30}");
+    commands::send_join_command("9");
+    play("expect sent neighborhood_join user_id=1001 neighborhood_id=9 only_head=1");
+}
+
+TEST_F(clan_commands, a_return_request_expires_to_the_fraction_of_a_second)
+{
+    commands::create_neighborhood_send_return_friend_request_cmd("2002", "7", 60);
+    play("expect sent neighborhood_send_return_friend_request user_id=1001 member_id=2002 neighborhood_id=7 "
+         "expire_timeout=60");
+    ASSERT_EQ(game().sent_game_requests().size(), 1U);
+    EXPECT_DOUBLE_EQ(game().sent_game_requests().front().expiry, to_seconds(game().get_server_time_msec()) + 60);
+    EXPECT_FALSE(game().can_send_game_request("neighborhood_return_friend", "7", "2002"));
+}
+
+} // namespace
+} // namespace city::neighborhood

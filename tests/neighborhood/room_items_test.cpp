@@ -1,0 +1,104 @@
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/neighborhood/clans_buildsite.h"
+#include "engine/ui/windows.h"
+#include "harness/game_test.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
+
+namespace city::neighborhood {
+namespace {
+
+constexpr object_id tower = 9102;
+constexpr object_id mill = 9103;
+constexpr object_type_id clan_brick = 9001;
+
+class clan_room_items : public game_test {
+protected:
+    clan_room_items()
+    {
+        play("include ../../scenarios/neighborhood/clan7.steps");
+        manager().enter_neighborhood_room("7");
+        settle();
+    }
+
+    neighborhood_manager& manager() { return *neighborhood_utils::get_neighborhood_manager(); }
+};
+
+TEST_F(clan_room_items, a_material_goes_in_only_from_storage_and_while_the_stage_needs_it)
+{
+    manager().neighborhood_item_apply_material(tower, "clan_tower_1", clan_brick, 1);
+    EXPECT_TRUE(logged("city_clans_absent_materila_dlg")) << "the room's window is asked for";
+    play("expect not sent");
+
+    play("set barn clan_brick 3");
+    manager().neighborhood_item_apply_material(tower, "clan_tower_1", clan_brick, 3);
+    play("expect sent neighborhood_item_apply_material neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
+         "material_id=9001 quantity=3");
+
+    field().get_object_by_id(tower)->applied_materials["clan_brick"] = 3;
+    mark();
+    EXPECT_TRUE(manager().apply_barn_item(tower, clan_brick)) << "handed on, though the stage is full";
+    play("expect not sent");
+    EXPECT_FALSE(manager().apply_barn_item(4242, clan_brick));
+
+    play("device offline");
+    int errors = 0;
+    field().get_object_by_id(tower)->applied_materials["clan_brick"] = 1;
+    manager().neighborhood_item_apply_material(tower, "clan_tower_1", clan_brick, 1, {}, [&] { ++errors; });
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(logged("[neighborhood_manager:neighborhood_item_apply_material] error: internet connection was lost"));
+}
+
+TEST_F(clan_room_items, unlock_requests_are_marked_per_building_stage)
+{
+    game_object* tower_object = field().get_object_by_id(tower);
+    EXPECT_EQ(manager().create_request_unlock_skin_key(tower_object), "9102:clan_tower_1");
+    EXPECT_EQ(manager().create_request_unlock_skin_key(field().get_object_by_id(9100)), "object");
+    EXPECT_EQ(manager().create_request_unlock_skin_key(nullptr), "object");
+    manager().save_request_on_unlock_skin(tower_object);
+    EXPECT_FALSE(manager().is_available_unlock_skin_request(tower_object));
+    EXPECT_TRUE(manager().is_available_unlock_skin_request(field().get_object_by_id(mill)));
+    manager().reset_request_on_unlock_skin(tower_object);
+    EXPECT_TRUE(manager().is_available_unlock_skin_request(tower_object));
+
+    manager().neighborhood_request_item_skin_unlock_buildsite(mill, "clan_mill_1");
+    play("expect not sent");
+    manager().neighborhood_item_unlock_buildsite(*field().get_object_by_id(tower), "clan_tower_1");
+    play("expect sent neighborhood_item_unlock_buildsite neighborhood_id=7 item_id=9102 klass=clan_tower_1");
+
+    manager().role_changed(member, game().user_id, "2002");
+    mark();
+    manager().neighborhood_item_unlock_buildsite(*field().get_object_by_id(mill), "clan_mill_1");
+    manager().neighborhood_request_item_skin_unlock_buildsite(mill, "clan_mill_1");
+    play("expect sent neighborhood_item_send_skin_unlock_request user_id=1001 neighborhood_id=7 item_id=9103");
+    play("expect not sent neighborhood_item_unlock_buildsite");
+    EXPECT_FALSE(manager().is_available_unlock_skin_request(field().get_object_by_id(mill)));
+    manager().neighborhood_request_item_skin_unlock_buildsite(mill, "clan_mill_1");
+    play("expect refused neighborhood_item_send_skin_unlock_request \"can't send request on unlock skin - timeout not "
+         "expired\"");
+}
+
+TEST_F(clan_room_items, only_a_locked_cycled_stage_is_unlocked_and_only_once)
+{
+    manager().neighborhood_item_unlock_buildsite(*field().get_object_by_id(mill), "clan_mill_1");
+    play("expect sent neighborhood_item_unlock_buildsite neighborhood_id=7 item_id=9103 klass=clan_mill_1");
+    EXPECT_TRUE(as_clans_buildsite(*field().get_object_by_id(mill))->is_build_unlocked());
+    manager().neighborhood_item_unlock_buildsite(*field().get_object_by_id(mill), "clan_mill_1");
+    play("expect refused neighborhood_item_unlock_buildsite \"You can not unlock an unlocked buildsite\"");
+}
+
+TEST_F(clan_room_items, clan_materials_in_storage_follow_the_rooms_list)
+{
+    play("set barn clan_beam 4");
+    play("set barn clan_brick 1");
+    const auto counts = manager().get_neighborhood_materials_in_barn();
+    ASSERT_EQ(counts.size(), 2U);
+    EXPECT_EQ(counts.front().name, "clan_brick");
+    EXPECT_EQ(manager().get_quantity_neighborhood_materials_in_barn(), 5);
+    EXPECT_EQ(manager().get_area_name_key(2), "*CityNeighborhoodArea2");
+    EXPECT_EQ(manager().get_area_name_key(7), "");
+}
+
+} // namespace
+} // namespace city::neighborhood
