@@ -1,16 +1,20 @@
 #include "app/features.h"
 
+#include "ads/register.h"
+#include "announcements/register.h"
 #include "boosters/register.h"
 #include "competitions/register.h"
 #include "core/register.h"
 #include "craft/register.h"
 #include "marketplace/register.h"
+#include "furniture/register.h"
 #include "map/register.h"
 #include "military/register.h"
 #include "neighborhood/register.h"
 #include "startup/register.h"
 #include "transport/register.h"
 #include "ui_common/register.h"
+#include "unique_buildings/register.h"
 
 namespace city {
 
@@ -26,6 +30,10 @@ void register_features(engine& host)
     register_startup(host);
     register_marketplace(host);
     register_transport(host);
+    register_unique_buildings(host);
+    register_furniture(host);
+    register_ads(host);
+    register_announcements(host);
     register_map(host);
 }
 

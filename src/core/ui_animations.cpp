@@ -85,10 +85,12 @@ void lifted_widgets::put_all_back()
     step(2 * lift_seconds);
 }
 
-widget play_custom_pick_animation(vector2 from, vector2 to, std::string_view image_name, callback on_complete)
+widget play_custom_pick_animation(
+    vector2 from, vector2 to, std::string_view image_name, callback on_complete, std::optional<double> side)
 {
-    const widget picture = framework().json_ui_manager().create_widget(
-        desktop(), "vorn_proxy_texture_widget", {0, 0, picture_side, picture_side});
+    const double size = side.value_or(picture_side);
+    const widget picture =
+        framework().json_ui_manager().create_widget(desktop(), "vorn_proxy_texture_widget", {0, 0, size, size});
     picture.set_tag(image_name).set_stretch(true).set_image_name(image_name).set_texture_name(image_name);
 
     const auto arrive = event([picture, on_complete] {
@@ -102,14 +104,14 @@ widget play_custom_pick_animation(vector2 from, vector2 to, std::string_view ima
     }));
 }
 
-void play_custom_pick_animation_to_desktop_icon(
-    vector2 from, std::string_view image_name, std::string_view hud_tag, lifted_widgets* lifts, callback on_complete)
+void play_custom_pick_animation_to_desktop_icon(vector2 from, std::string_view image_name, std::string_view hud_tag,
+    lifted_widgets* lifts, callback on_complete, std::optional<double> side)
 {
     const widget target = desktop().find_child(hud_tag);
     if (!target)
         return;
     const widget picture =
-        play_custom_pick_animation(from, center_of(target.screen_rect()), image_name, std::move(on_complete));
+        play_custom_pick_animation(from, center_of(target.screen_rect()), image_name, std::move(on_complete), side);
     if (lifts)
         lifts->lift(target);
     picture.raise();

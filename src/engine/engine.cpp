@@ -13,6 +13,7 @@
 #include "engine/model/sales.h"
 #include "engine/module.h"
 #include "engine/notifications.h"
+#include "engine/platform/chat_client.h"
 #include "engine/platform/device.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/friends.h"
@@ -88,6 +89,7 @@ struct engine::services {
     http_client http_service;
     social_networks networks{data};
     friends_service friends{data};
+    chat_client_adapter chat_client;
     requests_controller requests{data};
 
     // The model and its commands.
@@ -200,6 +202,7 @@ backend_connection_service& engine::backend_connection() { return m_services->ba
 http_client& engine::http_service() { return m_services->http_service; }
 social_networks& engine::networks() { return m_services->networks; }
 friends_service& engine::friends() { return m_services->friends; }
+chat_client_adapter& engine::chat_client() { return m_services->chat_client; }
 requests_controller& engine::requests() { return m_services->requests; }
 
 quest_service& engine::quests_processor() { return m_services->quests_processor; }

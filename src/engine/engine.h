@@ -8,6 +8,7 @@ namespace city {
 
 class animator_service;
 class backend_connection_service;
+class chat_client_adapter;
 class city_data;
 class city_game;
 class command_processor;
@@ -98,6 +99,7 @@ public:
     backend_connection_service& backend_connection(); // engine/platform/http.h
     http_client& http_service();                      // engine/platform/http.h
     social_networks& networks();                      // engine/platform/networks.h
+    chat_client_adapter& chat_client();               // engine/platform/chat_client.h
     friends_service& friends();                       // engine/platform/friends.h
     requests_controller& requests();                  // engine/platform/requests.h
 

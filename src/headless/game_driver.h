@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "headless/checks/refusal_watch.h"
+#include "headless/fake_chat_server.h"
 #include "headless/fake_server.h"
 #include "headless/transcript.h"
 
@@ -28,6 +29,7 @@ public:
 
     transcript& lines() { return m_lines; }
     fake_server& server() { return m_server; }
+    fake_chat_server& chat_server() { return m_chat_server; }
 
     /// Registers the features and loads the sample city's state. Only the first call does anything.
     void start();
@@ -49,6 +51,7 @@ private:
     transcript m_lines;
     engine m_engine;
     fake_server m_server;
+    fake_chat_server m_chat_server;
     std::optional<refusal_watch> m_refusals;
     bool m_is_started = false;
     bool m_has_settled = true;

@@ -105,6 +105,7 @@ property_list properties_of(const widget& target)
     add("is_pressed", node->is_pressed);
     add("is_pulse", node->is_pulse);
     add("pressed_image", node->pressed_image);
+    add("unactive_image", node->unactive_image);
     add("hit_image", node->hit_image);
 
     add("caption", target.caption());

@@ -402,7 +402,7 @@ vector2 city_map_dlg::get_percent_position(vector2 point, rectangle rect)
     const scene_view_service& scene = framework().scene_view();
     if (rect.width == 0 && rect.height == 0)
         rect = scene.scroll_area;
-    const double zoom = scene.zoom;
+    const double zoom = scene.get_zoom();
     rect = {rect.x * zoom, rect.y * zoom, rect.width * zoom, rect.height * zoom};
     const rectangle visible = scene.get_visible_rect();
     const double width = rect.width == 0 ? 1 : rect.width;

@@ -98,7 +98,7 @@ std::optional<map_event_marker> city_map_dlg::make_marker(const vorn_quest& ques
 
     scene_view_service& scene = framework().scene_view();
     const vector2 scene_point = calculate_field_position(scene.field_to_screen(
-        {entry->bubble_field_x, entry->bubble_field_y}, vorn_coord_convert_mode_select_no_scroll));
+        {entry->bubble_field_x, entry->bubble_field_y}, vorn_coord_convert_mode::select_no_scroll));
     const vector2 percent = get_percent_position(scene_point, get_map_field().get_earth_rect_by_room_id(entry->room));
 
     const widget area = area_emulation(entry->room);

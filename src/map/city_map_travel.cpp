@@ -104,7 +104,7 @@ callback city_map_dlg::on_goto_field_position_complete()
         }
         scene_view_service& scene = framework().scene_view();
         const vector2 point = calculate_field_position(
-            scene.field_to_screen(request.field_point, vorn_coord_convert_mode_select_no_scroll));
+            scene.field_to_screen(request.field_point, vorn_coord_convert_mode::select_no_scroll));
         scene.focus_to_position(point);
         complete();
     };
@@ -152,7 +152,7 @@ void city_map_dlg::focus_to_position(const location_navigation& point)
 void city_map_dlg::focus_on_percent(double x, double y)
 {
     scene_view_service& scene = framework().scene_view();
-    const double z = or_one(scene.zoom);
+    const double z = or_one(scene.get_zoom());
     const rectangle area{
         scene.scroll_area.x * z, scene.scroll_area.y * z, scene.scroll_area.width * z, scene.scroll_area.height * z};
     const rectangle visible = scene.get_visible_rect();
@@ -161,7 +161,7 @@ void city_map_dlg::focus_on_percent(double x, double y)
     cx = (cx - std::abs(area.x)) / z;
     cy = (cy - std::abs(area.y)) / z;
     const vector2 field{(cx / 50 - cy / 25) / 2, (cx / 50 + cy / 25) / 2};
-    scene.focus_to_position(scene.field_to_screen(field, vorn_coord_convert_mode_select_no_scroll));
+    scene.focus_to_position(scene.field_to_screen(field, vorn_coord_convert_mode::select_no_scroll));
 }
 
 void city_map_dlg::handle_touch(const touch_event& touch)

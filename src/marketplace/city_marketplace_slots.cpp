@@ -70,6 +70,13 @@ bool check_slot_is_opened(std::int64_t slot_idx)
     return owns_unlocker || slot->level <= game().level;
 }
 
+bool find_value_in_table(json_view table, const json_value& finding_value)
+{
+    const auto equals = [&](json_view value) { return json_value(value) == finding_value; };
+    return std::ranges::any_of(table.elements(), equals) ||
+        std::ranges::any_of(table.members(), equals, &std::pair<std::string_view, json_view>::second);
+}
+
 std::vector<std::int64_t> sorted_own_slots(json_view own_table)
 {
     const marketplace_config* config = get_marketplace_config();

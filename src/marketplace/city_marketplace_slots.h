@@ -24,6 +24,9 @@ bool is_promoted_slot(json_view offer);
 /// The player owns the slot's first unlocker, or has its level. A slot that is not configured is closed.
 bool check_slot_is_opened(std::int64_t slot_idx);
 
+/// Whether any value of the object or the list equals `finding_value`.
+bool find_value_in_table(json_view table, const json_value& finding_value);
+
 /// The configured slots' 0-based indices as the own offers window shows them: those with entries by "view_order"
 /// (then by index), then the open ones, then the locked ones, each by index.
 std::vector<std::int64_t> get_sorted_own_slots_table();

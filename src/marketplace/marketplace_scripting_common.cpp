@@ -62,12 +62,6 @@ void marketplace_scripting_common::parse_marketplace(const name_map<std::string>
         marketplace_dialogs_update_content();
 }
 
-void marketplace_scripting_common::reset_data()
-{
-    m_record.reset();
-    m_friend_record.reset();
-}
-
 std::string marketplace_scripting_common::get_json_marketplace_table() const
 {
     return m_record ? m_record->dump() : "";

@@ -12,7 +12,6 @@ namespace city::marketplace {
 class marketplace_scripting_common final : public marketplace_scripting {
 public:
     void parse_marketplace(const name_map<std::string>& marketplace_strings) override;
-    void reset_data() override;
     std::string get_json_marketplace_table() const override;
     std::string get_json_friend_marketplace_table() const override;
     void process_marketplace_message(const state_node& params) override;

@@ -231,8 +231,8 @@ void splash_screen_module::animate_preloader_str(const dialog_getter& getter)
     global_widgets.tr_preloader = global_widgets.preloader;
     global_widgets.tr_preloader.add_animator(animation::sequence({
         animation::pause(background_fade_start),
-        animation::group({animation::alpha(1, 0, background_fade_time),
-            animation::scale(background_scale_from, background_scale_to, background_fade_time)}),
+        animation::alpha(1, 0, background_fade_time),
+        animation::scale(background_scale_from, background_scale_to, background_fade_time),
         animation::pause(background_end_pause),
         animation::event([getter] {
             if (!getter) {

@@ -61,6 +61,11 @@ TEST_F(marketplace_test, an_offer_is_alive_expired_bought_or_promoted_by_its_sta
     }
     EXPECT_FALSE(check_offer_is_alive(json_view()));
     EXPECT_EQ(get_time_up_time(json_view()), -1);
+
+    const json_value table = *json_value::parse(R"({"a": 3, "b": "3", "c": [4]})");
+    EXPECT_TRUE(find_value_in_table(table.view(), json_value("3")));
+    EXPECT_FALSE(find_value_in_table(table.view(), json_value(4)));
+    EXPECT_TRUE(find_value_in_table((*json_value::parse("[1, 4]")).view(), json_value(4)));
 }
 
 TEST_F(marketplace_test, own_slots_show_by_view_order_then_open_then_locked)
@@ -108,16 +113,34 @@ TEST_F(marketplace_test, records_keep_what_the_game_does_not_read_and_copies_are
 
 TEST_F(marketplace_test, before_any_record_the_tables_read_empty_and_a_publication_changes_nothing)
 {
-    play(R"(state {"country": {"marketplace": null}})");
-    EXPECT_EQ(m_scripting.get_json_marketplace_table(), "");
-    ASSERT_TRUE(m_scripting.get_own_marketplace_table_copy());
-    EXPECT_TRUE(m_scripting.get_own_marketplace_table_copy()->view().members().empty());
+    // A game whose state has not yet brought the node.
+    marketplace_scripting_common fresh;
+    m_engine.plug_in<marketplace_scripting>(&fresh);
+    struct plugged_back {
+        marketplace_scripting_common* held;
+        ~plugged_back() { framework().plug_in<marketplace_scripting>(held); }
+    } const restore{&m_scripting};
+    EXPECT_EQ(fresh.get_json_marketplace_table(), "");
+    ASSERT_TRUE(fresh.get_own_marketplace_table_copy());
+    EXPECT_TRUE(fresh.get_own_marketplace_table_copy()->view().members().empty());
 
     play(
         R"(schedule marketplace_publish items={"barn":[{"q":2}]} item_id=3211 quantity=2 real_cost=5 slot_index=0 user_id=1001)");
     EXPECT_EQ(
         last_refusal(), "[marketplace_scripting_common] set_own_marketplace_table: no marketplace record is held");
     play("expect barn mp_copper_wire 2\nexpect coins 10000");
+    EXPECT_EQ(fresh.get_json_marketplace_table(), "");
+}
+
+TEST_F(marketplace_test, a_whole_state_without_the_nodes_keeps_both_records)
+{
+    play(R"(state {"country": {"friend_marketplace": {"$text": {"global": {"offers": [{"user_id": "77"}]}}}}})");
+    const std::string own = m_scripting.get_json_marketplace_table();
+    const std::string visited = m_scripting.get_json_friend_marketplace_table();
+    play(R"(state {"country": {"marketplace": null, "friend_marketplace": null}})");
+    EXPECT_EQ(m_scripting.get_json_marketplace_table(), own);
+    EXPECT_EQ(m_scripting.get_json_friend_marketplace_table(), visited);
+    play("expect state country/friend_marketplace text~77");
 }
 
 TEST_F(marketplace_test, friend_offers_show_only_when_the_own_global_list_has_the_owner_as_seller)

@@ -117,6 +117,10 @@ TEST_F(publish_window_test, a_search_narrows_the_list_and_keeps_the_choice)
     play(
         "expect widget offers_spinboard cell_count=1\nexpect widget orders_slot_1/label_material_name caption=\"Silk roll\"");
     play("expect hidden orders_slot_1/label_choosen_bg");
+    // The chosen copper wire is not on the list: the silk roll's count stays its own.
+    step(inc_quantity);
+    EXPECT_EQ(quantity(), "x1");
+    EXPECT_EQ(caption("label_material_quantity_1"), "x1");
     type("nothing like it");
     play(
         "expect visible label_empty_by_search_materials\nexpect visible reset_search_set_btn\nexpect hidden empty_materials");
@@ -128,7 +132,8 @@ TEST_F(publish_window_test, a_search_narrows_the_list_and_keeps_the_choice)
     play("tap find_tool_close_button_btn\nexpect hidden find_tool\nexpect widget offers_spinboard cell_count=2");
     play("expect widget search_editor keyboard=false");
     step(inc_quantity);
-    play("tap publish_offer_btn\nexpect sent marketplace_publish item_id=3211 quantity=1 real_cost=5");
+    play("expect widget label_material_quantity_1 caption=x1");
+    play("tap publish_offer_btn\nexpect sent marketplace_publish item_id=3211 quantity=2 real_cost=10");
 }
 
 TEST_F(publish_window_test, publishing_without_the_coins_or_the_units_sends_nothing)

@@ -1,5 +1,6 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/game_state.h"
 #include "engine/neighborhood/clans_buildsite.h"
 #include "harness/game_test.h"
 #include "neighborhood/commands/neighborhood_commands.h"
@@ -106,19 +107,20 @@ TEST_F(clan_commands, the_unit_that_completes_a_stage_must_find_room_in_its_area
     game_object& tower = *field().get_object_by_id(9102);
     play("set barn clan_brick 1");
     field().set_room_updated_at("1700000000000");
+    const state_node before = framework().game_state().save();
     manager().neighborhood_item_apply_material(9102, "clan_tower_1", 9001, 1);
     play("expect sent neighborhood_item_apply_material neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
          "material_id=9001 quantity=1 field_updated_at=1700000000000");
     play("expect barn clan_brick 0");
     play("expect sound buy_big");
     EXPECT_EQ(as_clans_buildsite(tower)->get_local_material("clan_tower_1", 9001), 1);
+    play("expect object 9102 type=clan_tower_2") ;
     const std::string key = neighborhood_utils::culc_building_key(14, 6);
     EXPECT_EQ(room.limits, std::vector<area_limit>{}) << "no limit was set for the room";
 
-    // Back to two units and a full area that does not count this building.
-    field().get_object_by_id(9102)->applied_materials["clan_brick"] = 2;
+    // Back to two units, with a full area that does not count this building.
+    framework().game_state().load(before);
     room.limits = {{.room_id = 200, .area = 1, .limit = 1, .used = {"99"}}};
-    play("set barn clan_brick 1");
     manager().neighborhood_item_apply_material(9102, "clan_tower_1", 9001, 1);
     play("expect refused neighborhood_item_apply_material \"area limit is not meet certain requirements for object "
          "id:9102\"");

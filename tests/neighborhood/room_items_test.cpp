@@ -1,5 +1,6 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/game_state.h"
 #include "engine/neighborhood/clans_buildsite.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
@@ -32,10 +33,12 @@ TEST_F(clan_room_items, a_material_goes_in_only_from_storage_and_while_the_stage
     play("expect not sent");
 
     play("set barn clan_brick 3");
+    const state_node before = framework().game_state().save();
     manager().neighborhood_item_apply_material(tower, "clan_tower_1", clan_brick, 3);
     play("expect sent neighborhood_item_apply_material neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
          "material_id=9001 quantity=3");
 
+    framework().game_state().load(before);
     field().get_object_by_id(tower)->applied_materials["clan_brick"] = 3;
     mark();
     EXPECT_TRUE(manager().apply_barn_item(tower, clan_brick)) << "handed on, though the stage is full";

@@ -60,5 +60,25 @@ TEST_F(loader_hints, a_known_gender_gets_its_wording_and_a_new_language_starts_a
     EXPECT_EQ(splash_module().hints.text_hints.size(), 3U);
 }
 
+TEST_F(loader_hints, each_hint_stays_for_its_time_then_fades_into_the_next)
+{
+    play("open splash_screen");
+    const splash_global_widgets& widgets = splash_module().global_widgets;
+    const std::string first = widgets.hint_label.caption();
+    const auto shown = static_cast<int>(splash_module().hints.last_random_hint_time * 1000);
+    ASSERT_FALSE(first.empty());
+    play(fmt::format("wait {}ms", shown - 100));
+    EXPECT_EQ(widgets.hint_label.alpha(), 1);
+    play("wait 350ms");
+    EXPECT_EQ(widgets.hint_label.caption(), first);
+    EXPECT_LT(widgets.hint_label.alpha(), 1);
+    play("wait 500ms");
+    EXPECT_NE(widgets.hint_label.caption(), first);
+    EXPECT_LT(widgets.hint_label.alpha(), 1);
+    EXPECT_EQ(widgets.hint_shadow.childs_count(), 1);
+    play("wait 500ms");
+    EXPECT_EQ(widgets.hint_label.alpha(), 1);
+}
+
 } // namespace
 } // namespace city

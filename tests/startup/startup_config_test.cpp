@@ -32,6 +32,40 @@ TEST_F(loading_screen, sizes_follow_the_phone_class)
     }
 }
 
+TEST_F(loading_screen, phones_take_the_class_of_their_screen)
+{
+    const int high_res_threshold = local_config()["builds"]["support_android_high_res"].integer();
+    const struct {
+        std::string_view device;
+        int build;
+        bool splash_screen_config::*flag;
+    } cases[] = {
+        // A low-density screen is small whatever its size; the others come after it, as hdpi stays on.
+        {"phone pixels=1334x750", 0, &splash_screen_config::is_phone_small_screen_size},
+        {"phone hdpi pixels=1136x640", 0, &splash_screen_config::is_phone_5_screen_size},
+        {"phone hdpi pixels=750x1334", 0, &splash_screen_config::is_phone_6_screen_size},
+        {"phone hdpi pixels=2208x1242", 0, &splash_screen_config::is_phone_6_plus_screen_size},
+        {"phone hdpi pixels=1792x828", 0, &splash_screen_config::is_phone_6_plus_screen_size},
+        {"phone hdpi pixels=1280x800", high_res_threshold + 1, &splash_screen_config::is_phone_6_screen_size},
+        {"phone hdpi pixels=1280x800", high_res_threshold, &splash_screen_config::is_phone_hd_screen_size},
+    };
+    for (const auto& [device, build, flag] : cases) {
+        play(fmt::format("device {}", device));
+        framework().application().build = build;
+        splash_config() = splash_screen_config();
+        set_phone_setting();
+        const splash_screen_config& config = splash_config();
+        const int classes = config.is_phone_small_screen_size + config.is_phone_hd_screen_size +
+            config.is_phone_5_screen_size + config.is_phone_6_screen_size + config.is_phone_6_plus_screen_size;
+        EXPECT_TRUE(config.*flag) << device << " build " << build;
+        EXPECT_EQ(classes, 1) << device << " build " << build;
+    }
+    play("device tablet");
+    splash_config() = splash_screen_config();
+    set_phone_setting();
+    EXPECT_FALSE(splash_config().is_phone_hd_screen_size || splash_config().is_phone_small_screen_size);
+}
+
 TEST_F(loading_screen, build_checks_need_a_build_above_the_threshold)
 {
     framework().application().build = 12800;
@@ -86,6 +120,28 @@ TEST_F(loading_screen, the_billboard_stands_at_the_bottom_right_and_follows_a_re
         wait 20ms
         expect widget billboard_image x~1134.4 y=0
     )");
+}
+
+TEST_F(loading_screen, a_second_opening_starts_the_bar_again_and_tells_the_engine_the_configured_flags)
+{
+    play(R"(
+        open splash_screen
+        open splash_screen_progress progress=1
+        wait 1s
+        expect widget progress_bar_widget_1 x>-200
+    )");
+    EXPECT_GT(splash_module().global_params.progress_bar_progress, 0.4);
+    play(R"(
+        open splash_screen
+        expect widget progress_bar_widget_1 x=-288
+    )");
+    EXPECT_EQ(splash_module().global_params.progress_bar_progress, 0);
+    EXPECT_EQ(splash_module().global_params.progress_image_index, 0);
+    // The newer layout draws no city image of its own, but the engine hears the configuration's flag.
+    EXPECT_FALSE(splash_config().use_custom_city_image);
+    const auto* fields = framework().component<startup_host>().splash_screen().scripting_object<splash_screen_fields>();
+    ASSERT_TRUE(fields);
+    EXPECT_TRUE(fields->use_custom_city_image);
 }
 
 TEST(consent_pages, postfixes_per_language)

@@ -10,8 +10,6 @@
 namespace city {
 namespace {
 
-constexpr std::string_view gsm_collection = "gsm_collection";
-
 std::vector<const game_object*> standing_buildings(std::string_view collection_name)
 {
     std::vector<const game_object*> standing;
@@ -60,6 +58,14 @@ amount unique_building_controller::get_military_base_capacity() const
     for (const game_object* building : standing_buildings(military_base_collection))
         places = bounded_sum(places, to_whole(buffs_of(building).military_base_increase));
     return places;
+}
+
+double unique_building_controller::increase_airport_contract_productivity(double profit, std::string_view kind) const
+{
+    double percent = 0;
+    for (const game_object* building : standing_buildings(airport_collection))
+        percent += buffs_of(building).get_contract_productivity_increase_for_contract_type(kind);
+    return profit + profit * percent / 100;
 }
 
 amount unique_building_controller::gsm_additional_limit() const

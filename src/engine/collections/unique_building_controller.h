@@ -16,6 +16,8 @@ public:
     amount increase_military_points(amount points) const;
     /// The places that every base gains.
     amount get_military_base_capacity() const;
+    /// The profit of an airport contract of that kind, with the percent of every airport building on the field.
+    double increase_airport_contract_productivity(double profit, std::string_view kind) const;
 
     /// What the buildings of the GSM collection add to every GSM tower: coins to its limit, and coins to its rate per
     /// registered resident.

@@ -289,7 +289,8 @@ void command_processor::release_delayed()
 
 void command_processor::tick_due_objects()
 {
-    if (!field().has_due_objects())
+    // Ended timers wait while play is held behind a window of the engine; they are ticked once it is released.
+    if (field().timer_locked || !field().has_due_objects())
         return;
     rebase_timers();
     for (const object_id id : field().take_due_objects()) {

@@ -9,6 +9,7 @@ namespace city {
 
 class city_game;
 class game_object;
+struct object_info;
 class object_info_provider;
 struct object_info;
 class quest_service;
@@ -122,7 +123,7 @@ public:
     dropped_items roll_drop_rolls(const drop_rolls& rolls, const drop_check& check);
     /// Brings the player's level up to date with the experience.
     void update_level(local_state& state) const;
-    /// One unit of the material into the object's current stage.
+    /// Puts one unit of the material into the object's upgrade; with the last unit a buildsite becomes its building.
     void apply_material(int room_id, local_state& state, game_object& object, const object_info& material) const;
     /// The materials that a stage needs can differ by room; in this game they do not, so only the object is marked.
     void recalculate_need_materials_by_rooms(int room_id, local_state& state, game_object& object,

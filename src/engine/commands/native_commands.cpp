@@ -7,6 +7,7 @@
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/shop.h"
 #include "engine/scene/scriptable_game_object.h"
 
 namespace city {
@@ -55,9 +56,23 @@ vorn_cmd_local_status ask_class(game_object& object, class_handler handler, cons
     return field_changed(state, object);
 }
 
+vorn_cmd_local_status buy_shop_offer(
+    const object_info& info, const shop_offer_info& offer, local_state& state, delegate_obj_info& services)
+{
+    if (game().get_barn_items_count_by_type_name(offer.currency_name) < offer.cost_by_currency)
+        fail("not enough {} for {}", offer.currency_name, info.type_name);
+    apply_rolls(certain_rolls({{offer.currency_name, -offer.cost_by_currency}}), state, services);
+    const drop_rolls& contents = info.get_drop_action_rolls("create");
+    apply_rolls(
+        contents.empty() ? certain_rolls({{offer.target_item, offer.item_quantity}}) : contents, state, services);
+    return cmd_local_processed;
+}
+
 vorn_cmd_local_status create(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const object_info& info = require_klass(params);
+    if (const auto& offer = info.facet<shop_offer_info>(); offer.is_offer())
+        return buy_shop_offer(info, offer, state, services);
     if (!misc_functions::check_requires(info))
         fail("the requirements of {} are not met", info.type_name);
     if (state.coins < info.cost_buy_game || state.gold < info.cost_buy_real)
@@ -116,7 +131,7 @@ vorn_cmd_local_status sell_barn(const command_params& params, local_state& state
 
 } // namespace
 
-vorn_command vorn_create_command(std::string_view type_name, vector2 position, int room_id)
+vorn_command vorn_create_command(std::string_view type_name, vector2 position, bool /*is_free*/, int room_id)
 {
     return vorn_command::native("create", {{"klass", type_name}, {"x", position.x}, {"y", position.y}}, room_id);
 }

@@ -14,8 +14,13 @@ vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int
 /// the type's name and places nothing.
 constexpr std::string_view unlocker_superclass = "unlocker";
 
-/// Buys an object of the type for its price, at that place of the field; an unlocker is only bought.
-vorn_command vorn_create_command(std::string_view type_name, vector2 position, int room_id);
+/// Buys the type at that place of the room's field; an unlocker and a shop offer (engine/model/shop.h) place nothing.
+/// On the wire: "create" with "klass", "x" and "y". The flag is the engine's, and is not sent.
+vorn_command vorn_create_command(std::string_view type_name, vector2 position, bool is_free, int room_id);
+inline vorn_command vorn_create_command(std::string_view type_name, vector2 position, int room_id)
+{
+    return vorn_create_command(type_name, position, false, room_id);
+}
 
 /// Asks the player's friends to give a material (a wish-list entry). On the wire: "ask_material_gift" with
 /// "item_id"; the texts name the request's message and addressee, empty for the game's defaults.

@@ -6,6 +6,8 @@
 #include "engine/model/bounds.h"
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
+#include "engine/scene/scriptable_game_object.h"
+#include "engine/scene/upgrade_rules.h"
 #include "support/containers.h"
 
 namespace city {
@@ -96,14 +98,6 @@ bool drop_check::check_item_quantity(std::string_view type_name, amount quantity
     return bounded_sum(hook ? hook->held(type_name) : held_by_player(m_state, type_name), quantity) >= 0;
 }
 
-void objects_checks::apply_material(
-    int /*room_id*/, local_state& state, game_object& object, const object_info& material) const
-{
-    game_object& changed = state.get_game().get_field().touch(object);
-    ++changed.applied_materials[material.type_name];
-    state.add_modified_object_id(changed.id());
-}
-
 void objects_checks::recalculate_need_materials_by_rooms(int room_id, local_state& state, game_object& object,
     const object_info& old_info, const object_info& new_info) const
 {
@@ -190,6 +184,19 @@ void objects_checks::set_seed(std::uint64_t seed)
 {
     m_drop_seed = seed;
     m_number_seed = ~seed;
+}
+
+void objects_checks::apply_material(int, local_state& state, game_object& object, const object_info& material) const
+{
+    amount& applied = object.applied_materials[material.type_name];
+    applied = std::max<amount>(applied, 0) + 1;
+    field_changed(state, object);
+    scriptable_game_object& script = object.scripting_object();
+    if (!script.get_need_materials().empty() || !get_produced_obj_info(object.info()))
+        return;
+    delegate_obj_info services;
+    if (!script.local_proc_replace({}, state, services))
+        fail("object {} cannot become its next stage", object.id());
 }
 
 } // namespace city

@@ -59,7 +59,6 @@ void register_marketplace_host(engine& host)
 {
     host.game_state().add_handler({
         .name = std::string(marketplace_node),
-        .reset_data = call_entry_point<&marketplace_scripting::reset_data>,
         .parse_game_state = parse_nodes,
         .parse_server_response = parse_nodes,
         .save = save_nodes,

@@ -17,10 +17,9 @@ class marketplace_scripting {
 public:
     virtual ~marketplace_scripting() = default;
 
-    /// Node name to the node's text, for the nodes that the state or the answer brought.
+    /// Node name to the node's text, for the nodes that the state or the answer brought. A node that did not come
+    /// leaves its record as it was, also on a full state: the visited player's stays until the next one arrives.
     virtual void parse_marketplace(const name_map<std::string>& marketplace_strings) = 0;
-    /// Before a whole state is read.
-    virtual void reset_data() = 0;
     /// Empty while no record is held.
     virtual std::string get_json_marketplace_table() const = 0;
     virtual std::string get_json_friend_marketplace_table() const = 0;

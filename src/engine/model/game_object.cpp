@@ -72,6 +72,11 @@ void game_object::set_tooltips(const std::vector<city_tooltip_data>& tooltips) c
         trace("tooltip {}{}{} over {}", tooltip.text, tooltip.icon.empty() ? "" : " ", tooltip.icon, m_info->type_name);
 }
 
+void game_object::update_stanby_status_image() const
+{
+    trace("status_image {} {}", id(), scripting_object().shown_status_image());
+}
+
 void game_object::set_drawing_enabled(std::string_view part, bool enabled)
 {
     std::erase(m_undrawn_parts, part);

@@ -119,6 +119,8 @@ public:
     scriptable_game_object& scripting_object() const { return *m_script; }
 
     void set_tooltips(const std::vector<city_tooltip_data>& tooltips) const;
+    /// Draws the status image again, as its class now names it.
+    void update_stanby_status_image() const;
     /// Parts of the object's picture, by name; each is drawn until it is switched off.
     void set_drawing_enabled(std::string_view part, bool enabled);
     bool is_drawing_enabled(std::string_view part) const;

@@ -1,10 +1,12 @@
 #include "engine/model/misc_functions.h"
 
+#include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/object_requirements.h"
+#include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/dialogs.h"
 
 namespace city::misc_functions {
@@ -101,6 +103,34 @@ amount get_max_factory_profit(const object_info& stage)
 amount get_object_states_value(const object_info& info, std::string_view action, std::string_view item)
 {
     return check_drop_rolls_all_rewards(info.get_drop_action_rolls(action))[std::string(item)];
+}
+
+namespace {
+
+game_object* find_object_that_needs(std::string_view type_name)
+{
+    for (game_object* object : field().get_objects())
+        if (object->scripting_object().get_need_materials().contains(std::string(type_name)))
+            return object;
+    return nullptr;
+}
+
+} // namespace
+
+bool is_necessary_material(std::string_view type_name)
+{
+    return find_object_that_needs(type_name) != nullptr;
+}
+
+bool find_and_apply_barn_item_by_type_name(std::string_view type_name, callback on_applied)
+{
+    const game_object* object = find_object_that_needs(type_name);
+    if (!object)
+        return false;
+    auto command = vorn_command::native("apply_item_from_barn", {{"item_id", object->id()}, {"klass", type_name}});
+    command.item_id = object->id();
+    schedule(std::move(command), std::move(on_applied));
+    return true;
 }
 
 } // namespace city::misc_functions

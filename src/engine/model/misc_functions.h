@@ -32,6 +32,11 @@ amount get_contract_force_cost_helper(const object_info& contract, millis time_l
 
 /// The most coins that one contract of the factory's stage brings when it is picked; 0 for a stage without any.
 amount get_max_factory_profit(const object_info& stage);
+/// A building on the field still needs that stored material.
+bool is_necessary_material(std::string_view type_name);
+/// Applies one unit from the storage to the first building that needs it; the callback runs when the server agrees.
+/// False when none needs it.
+bool find_and_apply_barn_item_by_type_name(std::string_view type_name, callback on_applied = {});
 
 /// The quantity of an item in the rolls of one of the type's actions.
 amount get_object_states_value(const object_info& info, std::string_view action, std::string_view item);

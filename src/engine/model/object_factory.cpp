@@ -160,17 +160,6 @@ const object_info_provider::info_list& object_info_provider::get_object_info_by_
     return tagged ? *tagged : none;
 }
 
-object_info_provider::info_list object_info_provider::get_object_info_by_superclass(
-    std::string_view superclass_name) const
-{
-    info_list found;
-    for (const object_info& info : m_infos)
-        if (info.superclass_name == superclass_name && find_in(m_by_name, std::string_view(info.type_name)) &&
-            *find_in(m_by_name, std::string_view(info.type_name)) == &info)
-            found.push_back(&info);
-    return found;
-}
-
 object_info_provider::info_list object_info_provider::get_build_line_object_info(std::string_view type_name) const
 {
     const object_info* given = get_object_info_by_type_name(type_name);
@@ -192,6 +181,30 @@ const cost_algorithm* object_info_provider::get_cost_algorithm(std::string_view 
 {
     const auto* algorithms = config<cost_algorithms>();
     return algorithms ? find_in(algorithms->by_action, action) : nullptr;
+}
+
+object_info_provider::info_list object_info_provider::infos_where(
+    const std::function<bool(const object_info&)>& test) const
+{
+    info_list found;
+    for (const object_info& info : m_infos) {
+        const auto listed = m_by_name.find(info.type_name);
+        if (test(info) && listed != m_by_name.end() && listed->second == &info)
+            found.push_back(&info);
+    }
+    return found;
+}
+
+object_info_provider::info_list object_info_provider::get_object_info_by_superclass(
+    std::string_view superclass_name) const
+{
+    return infos_where([&](const object_info& info) { return info.superclass_name == superclass_name; });
+}
+
+object_info_provider::info_list object_info_provider::get_object_info_by_shop_department(
+    std::string_view shop_department) const
+{
+    return infos_where([&](const object_info& info) { return info.shop_department == shop_department; });
 }
 
 std::vector<std::string> object_info_provider::get_mechanics_info_images(std::string_view mechanics) const

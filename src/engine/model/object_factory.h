@@ -34,6 +34,7 @@ public:
     const info_list& get_object_info_by_quest_tag(std::string_view tag) const;
     /// In the order of the city data.
     info_list get_object_info_by_superclass(std::string_view superclass_name) const;
+    info_list get_object_info_by_shop_department(std::string_view shop_department) const;
     /// Every stage of the building that the type is a stage of, first to last.
     info_list get_build_line_object_info(std::string_view type_name) const;
 
@@ -57,6 +58,7 @@ private:
     class type_loader;
 
     const with_facets* find_config(std::string_view section) const;
+    info_list infos_where(const std::function<bool(const object_info&)>& test) const;
     void load_configs(const city_data& data);
     json_view keep(json_value source);
     const object_info& add_info(std::string type_name, json_view source);

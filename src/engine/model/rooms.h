@@ -5,10 +5,22 @@
 namespace city {
 
 struct room_info {
-    explicit room_info(json_view source) : baner(source["baner"].text()), name(source["name"].text()) {}
+    struct gui_options {
+        std::string special_button_object; ///< The quest tag of the object that the room's own button leads to.
+    };
 
-    std::string baner; ///< The tag that the room's pictures and explanations are named after.
-    std::string name;  ///< What the player calls the room.
+    explicit room_info(json_view source)
+        : baner(source["baner"].text()), name(source["name"].text()), focus_object(source["focus_object"].text()),
+          options{source["gui_options"]["special_button_object"].text()}
+    {
+    }
+
+    const gui_options& get_gui_options() const { return options; }
+
+    std::string baner;        ///< The tag that the room's pictures and explanations are named after.
+    std::string name;         ///< What the player calls the room.
+    std::string focus_object; ///< The quest tag of the object that the camera turns to on arrival; may be empty.
+    gui_options options;
 };
 
 /// From the configuration "rooms"; null for a room that it does not list.

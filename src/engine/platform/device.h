@@ -30,7 +30,7 @@ struct device_info {
 };
 
 struct application_info {
-    int build = 12758;
+    int build = 31839;
     std::optional<std::string> app_revision = "headless";
     bool is_international = true;
 };
@@ -38,6 +38,10 @@ struct application_info {
 struct platform_info {
     bool hd_build = false;
     bool is_internet_available = true;
+    /// The interface draws blurred backgrounds behind its windows.
+    bool blur_enable = true;
+    /// What the push notification service knows the device by; empty when it has none.
+    std::string push_notifications_token;
 };
 
 /// The name with "@2x" on a high-density screen.

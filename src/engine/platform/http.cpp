@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/device.h"
+#include "engine/startup/startup_platform.h"
 #include "support/text.h"
 
 namespace city {
@@ -30,6 +31,22 @@ void http_client::download(std::string_view url, vorn_net_param_scripting param)
         m_link->send(request);
     else
         on_answer(request.serial, std::nullopt);
+}
+
+void http_client::download_file(vorn_file_download_param_scripting param)
+{
+    const std::string url = param.net_path;
+    auto shared = std::make_shared<vorn_file_download_param_scripting>(std::move(param));
+    download(url,
+        {
+            .method = "GET",
+            .complete_callback =
+                [shared](const vorn_net_param_scripting& reply) {
+                    const bool written = documents().write_file(shared->file_path, reply.data);
+                    call_if_set(written ? shared->complete_callback : shared->error_calback);
+                },
+            .error_calback = [shared](const vorn_net_param_scripting&) { call_if_set(shared->error_calback); },
+        });
 }
 
 void http_client::on_answer(std::int64_t serial, std::optional<std::string> reply)

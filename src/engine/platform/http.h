@@ -8,8 +8,14 @@ class backend_connection_service {
 public:
     /// The base address of the game server's side services; empty when there is none.
     std::string game_server = "https://game.invalid";
+    /// The application's id at the statistics and help services.
+    std::string kontragent_app_id = "city-headless";
     /// The player's token for those services. No line of the transcript or the logs shows it.
     std::string access_token;
+    /// The store and system that the build is made for: "ios", "android_google", "wstore", "desktop_qt", ...
+    std::string platform_code = "android_google";
+
+    const std::string& get_platform_code() const { return platform_code; }
 };
 
 /// A request outside the command channel. One of its callbacks gets it back on a later turn, when its maker may be
@@ -40,11 +46,21 @@ public:
     virtual void send(const http_request& request) = 0;
 };
 
+/// A download into a file. One of its callbacks runs on a later turn, when its maker may be gone.
+struct vorn_file_download_param_scripting {
+    std::string net_path;  ///< The address.
+    std::string file_path; ///< In the documents folder, which must have its folder.
+    callback complete_callback;
+    callback error_calback;
+};
+
 /// Each request is a line "http METHOD url" of the transcript, with the access token masked. Without a link or without
 /// internet, it fails.
 class http_client {
 public:
     void download(std::string_view url, vorn_net_param_scripting param);
+    /// A GET whose reply is written to the file of the documents folder; a reply that cannot be written is a failure.
+    void download_file(vorn_file_download_param_scripting param);
 
     void set_link(http_link* link) { m_link = link; }
     /// No reply is a failure. A request is answered once; a further answer is dropped.

@@ -12,4 +12,10 @@ void statistics_service::send_custom_event(std::string_view user_id, std::string
     trace("statistic {} user_id={}{}", event_name, user_id, details);
 }
 
+void statistics_service::send_banner_info(
+    std::string_view user_id, int level, std::string_view banner_id, std::string_view action)
+{
+    trace("banner_info user_id={} level={} banner_id={} action={}", user_id, level, banner_id, action);
+}
+
 } // namespace city

@@ -42,4 +42,9 @@ bool find_substring(std::string_view text, std::string_view piece)
     return !std::ranges::search(text, piece, same).empty() || piece.empty();
 }
 
+std::string process_description_string(std::string_view text)
+{
+    return std::string(text);
+}
+
 } // namespace city

@@ -15,8 +15,21 @@ public:
 
     void set_class_supported(std::string_view name, bool supported) { m_supported[std::string(name)] = supported; }
 
+    /// The build's optional features: none, until one is switched on.
+    bool custom_feature_enabled(std::string_view name) const
+    {
+        const auto found = m_custom_features.find(name);
+        return found != m_custom_features.end() && found->second;
+    }
+
+    void set_custom_feature_enabled(std::string_view name, bool enabled)
+    {
+        m_custom_features[std::string(name)] = enabled;
+    }
+
 private:
     name_map<bool> m_supported;
+    name_map<bool> m_custom_features;
 };
 
 } // namespace city

@@ -78,12 +78,14 @@ struct quest_progress {
     bool rewarded = false;
     bool expired = false;
     std::int64_t end_date_time = end_date_max_value; ///< In server seconds.
+    std::int64_t completed_at_time = 0;              ///< In server seconds; 0 when it is not known.
 };
 
 struct vorn_quest : with_facets, quest_progress {
     vorn_quest(vorn_quest_id id, json_view source);
 
     bool is_active() const { return started && !completed && !expired; }
+    std::int64_t get_end_date() const { return end_date_time; }
     const vorn_quest_goal* get_goal(std::int64_t index) const;
     amount total_progress() const;
     amount total_count() const;

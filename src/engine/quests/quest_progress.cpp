@@ -54,6 +54,7 @@ void parse_progress(vorn_quest& quest, const state_node& node)
     quest.rewarded = quest.completed && node.get_flag("rewarded", quest.rewarded || !was_completed);
     quest.quest_ready = !quest.completed && node.get_flag("quest_ready", quest.quest_ready);
     quest.expired = node.get_flag("expired", quest.expired);
+    quest.completed_at_time = quest.completed ? node.get_integer("completed_at_time", quest.completed_at_time) : 0;
     parse_end_date(quest, node);
     parse_goals(quest, node);
 }
@@ -68,6 +69,8 @@ state_node save_progress(const vorn_quest& quest)
         .set_attribute("expired", quest.expired);
     if (quest.end_date_time != end_date_max_value)
         node.set_attribute("time_left", quest.end_date_time - game().get_server_time_sec());
+    if (quest.completed_at_time != 0)
+        node.set_attribute("completed_at_time", quest.completed_at_time);
     for (int index = 0; const vorn_quest_goal& goal : quest.goals) {
         node.set_attribute(goal_attribute(index), goal.progress);
         node.set_attribute(goal_attribute(index++, "_complete"), goal.is_complete);

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
+#include "engine/platform/strings.h"
 #include "engine/quests/quest_dialogs.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/ui/dialogs.h"
@@ -100,6 +101,15 @@ void register_quest_windows(engine& host)
         .place = hud_place::quest_panel,
         .is_shown = [&service] { return !service.list_entries().empty(); },
         .fill = [&service](const widget& button) { button.set_action([&service] { service.show_quest_list(); }); },
+    });
+}
+
+window create_quest_success_dialog(const vorn_quest& quest)
+{
+    return framework().dialogs().get_message_box({
+        .dlg_title = tr("*CityQuestCompleted", "Quest completed"),
+        .dlg_text = quest.name,
+        .tag = "quest_success_dlg",
     });
 }
 

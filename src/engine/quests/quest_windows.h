@@ -76,6 +76,10 @@ private:
 
 quest_window_service& quest_windows();
 
+/// The engine's own window for a completed quest, tagged "quest_success_dlg" with the quest's name as its text; not
+/// shown yet.
+window create_quest_success_dialog(const vorn_quest& quest);
+
 /// For the engine.
 void register_quest_windows(engine& host);
 

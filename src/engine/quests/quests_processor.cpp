@@ -151,6 +151,20 @@ const vorn_quest_event* quest_service::get_event_by_name(std::string_view name) 
     return find_in(m_events, name);
 }
 
+const vorn_quest_event* quest_service::get_event_by_id(vorn_quest_id id) const
+{
+    for (const auto& [name, event] : m_events)
+        if (event.quest_event_base && event.quest_event_base->id == id)
+            return &event;
+    return nullptr;
+}
+
+bool quest_service::is_main_event_quest(const vorn_quest& quest) const
+{
+    const vorn_quest_event* event = get_event_by_id(quest.id);
+    return event && event->quest_event_base == &quest;
+}
+
 const vorn_achievement* quest_service::get_achivement(std::string_view name) const
 {
     return find_in(m_achievements, name);
@@ -321,12 +335,16 @@ void quest_service::update(vorn_quest& quest)
 
 bool quest_service::can_start(const vorn_quest& quest) const
 {
+    return quest.auto_start && !quest.started && check_requires(quest);
+}
+
+bool quest_service::check_requires(const vorn_quest& quest) const
+{
     const auto is_completed = [this](vorn_quest_id id) {
         const vorn_quest* earlier = get_quest_by(id);
         return earlier && earlier->completed;
     };
-    return quest.auto_start && !quest.started && game().level >= quest.level &&
-        std::ranges::all_of(quest.after, is_completed);
+    return game().level >= quest.level && std::ranges::all_of(quest.after, is_completed);
 }
 
 void quest_service::start_quest(vorn_quest_id id)
@@ -372,6 +390,7 @@ void quest_service::end_non_auto_complete_quest(vorn_quest_id id)
     restore_on_rollback(*quest);
     quest->quest_ready = false;
     quest->completed = true;
+    quest->completed_at_time = game().get_server_time_sec();
 }
 
 void quest_service::request_completion(const vorn_quest& quest)
@@ -415,6 +434,7 @@ vorn_cmd_local_status quest_service::complete_quest(
     restore_on_rollback(quest);
     quest.quest_ready = false;
     quest.completed = true;
+    quest.completed_at_time = game().get_server_time_sec();
     quest.rewarded = true;
     apply_rolls(quest.rewards.get_drop_action_rolls("complete"), state, services);
     services.get_objects_checks().update_level(state);
@@ -452,6 +472,24 @@ vorn_cmd_local_status quest_service::complete_goals(
 quest_service& quests_processor()
 {
     return framework().quests_processor();
+}
+
+std::vector<const vorn_quest*> event_api::get_sort_quests_by_event_id(vorn_quest_id main_quest_id)
+{
+    const vorn_quest_event* event = quests_processor().get_event_by_id(main_quest_id);
+    if (!event)
+        return {};
+    std::vector<const vorn_quest*> sorted = event->quests_list;
+    std::ranges::stable_sort(sorted, [](const vorn_quest* left, const vorn_quest* right) {
+        return std::tie(left->sort_order, left->id) < std::tie(right->sort_order, right->id);
+    });
+    return sorted;
+}
+
+item_amounts event_api::append_rewards(vorn_quest_id quest_id)
+{
+    const vorn_quest* quest = quests_processor().get_quest_by(quest_id);
+    return quest ? check_drop_rolls_all_rewards(quest->rewards.get_drop_action_rolls("complete")) : item_amounts{};
 }
 
 } // namespace city

@@ -19,6 +19,12 @@ public:
     const vorn_quest* get_quest_by(vorn_quest_id id) const;
     const quest_field_updates* get_quest_field_updates(vorn_quest_id id) const;
     const vorn_quest_event* get_event_by_name(std::string_view name) const;
+    /// The event whose base quest has that id.
+    const vorn_quest_event* get_event_by_id(vorn_quest_id id) const;
+    /// The player has its level, and the quests that it comes after are completed.
+    bool check_requires(const vorn_quest& quest) const;
+    /// It is the base of an event.
+    bool is_main_event_quest(const vorn_quest& quest) const;
     const vorn_achievement* get_achivement(std::string_view name) const;
     const vorn_quest* get_achivement_quest(std::string_view achievement, vorn_quest_id id) const;
     /// The quest of any achievement that has the name among its `unlocks`.
@@ -93,5 +99,15 @@ private:
 
 /// Short for `framework().quests_processor()`.
 quest_service& quests_processor();
+
+namespace event_api {
+
+/// The quests of the event whose base quest that is, the base among them, by `sort_order` and then by id. Empty for
+/// an id that is no event's base.
+std::vector<const vorn_quest*> get_sort_quests_by_event_id(vorn_quest_id main_quest_id);
+/// What the quest pays on completion, by type name at the least quantity; empty for an unknown quest.
+item_amounts append_rewards(vorn_quest_id quest_id);
+
+} // namespace event_api
 
 } // namespace city

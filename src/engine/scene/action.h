@@ -6,23 +6,42 @@
 namespace city {
 
 /// What can be done with a field object.
-#define CITY_ACTIONS(X)                                                                                                \
-    X(action_non)                                                                                                      \
-    X(action_nop)                                                                                                      \
-    X(action_create)                                                                                                   \
-    X(action_delete)                                                                                                   \
-    X(action_replace)                                                                                                  \
-    X(action_put)                                                                                                      \
-    X(action_pick)                                                                                                     \
-    X(action_clean)                                                                                                    \
-    X(action_force_contract)                                                                                           \
-    X(action_choose_material) X(action_load_single_contract) X(action_send_bus) X(action_run_buff)                     \
-        X(action_custom_logic) X(action_craft_pick) X(action_show_craft_object_dlg) X(action_show_metro_style)         \
-            X(action_show_custom_dialog) X(action_show_not_enough_level_tooltip) X(action_show_military_production)    \
-                X(action_military_orders) X(action_military_start_tutorial) X(action_show_marketplace_own_dialog)      \
-                    X(action_show_marketplace_global_dialog) X(action_show_marketplace_friend_dialog)   \
-                        X(action_show_uber_telecom_map_dlg) X(action_multi_pick) X(action_multi_clean)                 \
-                            X(action_show_uber_house_info)
+// One action a line, so that features adding actions do not collide.
+// clang-format off
+#define CITY_ACTIONS(X) \
+    X(action_non) \
+    X(action_nop) \
+    X(action_create) \
+    X(action_delete) \
+    X(action_replace) \
+    X(action_put) \
+    X(action_pick) \
+    X(action_clean) \
+    X(action_force_contract) \
+    X(action_choose_material) \
+    X(action_load_single_contract) \
+    X(action_send_bus) \
+    X(action_run_buff) \
+    X(action_custom_logic) \
+    X(action_craft_pick) \
+    X(action_show_craft_object_dlg) \
+    X(action_show_metro_style) \
+    X(action_show_custom_dialog) \
+    X(action_show_not_enough_level_tooltip) \
+    X(action_show_military_production) \
+    X(action_military_orders) \
+    X(action_military_start_tutorial) \
+    X(action_show_marketplace_own_dialog) \
+    X(action_show_marketplace_global_dialog) \
+    X(action_show_marketplace_friend_dialog) \
+    X(action_custom_script) \
+    X(action_show_center_of_unique_structures_dlg) \
+    X(action_show_furniture_painting_workshop_dlg) \
+    X(action_show_uber_telecom_map_dlg) \
+    X(action_multi_pick) \
+    X(action_multi_clean) \
+    X(action_show_uber_house_info)
+// clang-format on
 
 enum vorn_action {
 #define CITY_ACTION_ENUMERATOR(name) name,
@@ -35,6 +54,8 @@ std::optional<vorn_action> action_by_name(std::string_view name);
 
 struct vorn_action_params {
     std::string str_value; ///< For `action_show_metro_style`: the page to open.
+    /// For `action_load_single_contract`: the contract to put, in place of `str_value`.
+    std::string contract_type_name;
     std::int64_t int_value = 0;
     vector2 point;
     /// Ahead of the actions that the player has queued. The stand-in runs every action at once.

@@ -5,6 +5,7 @@
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
+#include "engine/scene/custom_action.h"
 #include "engine/scene/metro_style_dialog.h"
 #include "engine/scene/object_dialog_params.h"
 #include "engine/scene/scene_view.h"
@@ -12,6 +13,7 @@
 #include "engine/scene/sound_map.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/windows.h"
+#include "support/text.h"
 
 namespace city {
 namespace {
@@ -26,7 +28,8 @@ scene_view_service::action_handler sends(vorn_action action, std::string command
 void put(game_object& object, const vorn_action_params& params)
 {
     const auto& contracts = object.info().contracts;
-    const std::string& contract = params.str_value.empty() && !contracts.empty() ? contracts.front() : params.str_value;
+    const std::string& named = params.contract_type_name.empty() ? params.str_value : params.contract_type_name;
+    const std::string& contract = named.empty() && !contracts.empty() ? contracts.front() : named;
     vorn_command command = vorn_command::native("put", {{"klass", contract}});
     if (const std::string boost = get_running_booster_type(object.info()); !boost.empty())
         command.add_param("boost", boost);
@@ -104,6 +107,9 @@ void add_default_actions(scene_view_service& scene)
     });
     scene.add_action(action_choose_material, [](game_object& object, const vorn_action_params&) {
         show_metro_style_dialog(object, metro_style_upgrade_page);
+    });
+    scene.add_action(action_custom_script, [](game_object&, const vorn_action_params& params) {
+        run_custom_action(params.str_value, to_text(params.int_value));
     });
     scene.add_action(action_custom_logic, [](game_object& object, const vorn_action_params& params) {
         object.scripting_object().process_custom_logic(params);

@@ -35,6 +35,12 @@ game_object* metro_style_dlg::get_object() const
     return find_object(native_object);
 }
 
+dialog_init_arg metro_style_dlg::get_dialog_init_arg()
+{
+    auto* shown = m_page.scripting_object<page>();
+    return shown ? shown->get_dialog_init_arg() : dialog_init_arg();
+}
+
 void metro_style_dlg::on_init_dialog()
 {
     game_object* object = get_object();

@@ -42,6 +42,7 @@ private:
         std::string script;
     };
 
+    dialog_init_arg get_dialog_init_arg() override;
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void create_page(std::string_view page_name, const widget& page_container) override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/building_window_module.h"
+#include "engine/ui/dialog.h"
 
 namespace city {
 
@@ -11,6 +12,8 @@ public:
     static constexpr std::string_view kind = "page";
 
     virtual void on_init_page() = 0;
+    /// What the page asks of the window's frame while it is shown.
+    virtual dialog_init_arg get_dialog_init_arg() { return {}; }
 };
 
 } // namespace city

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/object_factory.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/bubble.h"
 #include "engine/scene/scriptable_game_object.h"
@@ -97,6 +98,16 @@ void scene_view_service::use_action(game_object& object, vorn_action action, con
     copy(object, params);
 }
 
+void scene_view_service::use_action(game_object& object, vorn_action action, const vorn_action_params& params,
+    callback on_success, callback on_error)
+{
+    auto outer = std::exchange(m_action_callbacks, action_callbacks{std::move(on_success), std::move(on_error)});
+    use_action(object, action, params);
+    auto unsent = std::exchange(m_action_callbacks, std::move(outer));
+    if (unsent)
+        call_if_set(unsent->on_error);
+}
+
 void scene_view_service::add_action(vorn_action action, action_handler handler)
 {
     m_handlers[action] = std::move(handler);
@@ -114,6 +125,12 @@ void scene_view_service::send_action_command(game_object& object, vorn_action ac
     }
     for (callback& on_success : success_callbacks(script, action, command))
         command.append_complete_callback(std::move(on_success));
+    if (auto callbacks = std::exchange(m_action_callbacks, std::nullopt)) {
+        if (callbacks->on_success)
+            command.append_complete_callback(std::move(callbacks->on_success));
+        if (callbacks->on_error)
+            command.append_error_callback(std::move(callbacks->on_error));
+    }
     schedule(std::move(command));
 }
 
@@ -136,27 +153,40 @@ rectangle scene_view_service::get_visible_rect() const
     return {scroll_pos.x, scroll_pos.y, screen.width, screen.height};
 }
 
-vector2 scene_view_service::field_to_screen(vector2 field_point, vorn_coord_convert_mode mode) const
-{
-    const vector2 scene{(field_point.x + field_point.y) * 50 * zoom, (field_point.y - field_point.x) * 25 * zoom};
-    return mode == vorn_coord_convert_mode_select ? scene - scroll_pos : scene;
-}
-
 void scene_view_service::focus_to_position(vector2 point)
 {
     scroll_pos = point;
     trace("focus position {} {}", to_text(point.x), to_text(point.y));
 }
 
+bool scene_view_service::on_object_purchased(std::string_view type_name, vector2 position)
+{
+    const object_info* info = framework().object_factory().get_object_info_by_type_name(type_name);
+    if (!info)
+        return false;
+    place_object(*info, position);
+    return true;
+}
+
 void scene_view_service::focus_on_object(const game_object& object, bool)
 {
     trace("focus {} {}", object.info().type_name, object.id());
+    m_view_center = object.position;
 }
 
 void scene_view_service::focus_on_object_without_bubble(const game_object& object, bool)
 {
     reset_selected_object();
     trace("focus {} {} without bubble", object.info().type_name, object.id());
+}
+
+vector2 scene_view_service::field_to_screen(vector2 point, vorn_coord_convert_mode mode) const
+{
+    if (mode == vorn_coord_convert_mode::select_no_scroll)
+        return {(point.x + point.y) * 50 * m_zoom, (point.y - point.x) * 25 * m_zoom};
+    // The camera looks at the field's origin in the middle of the screen; a cell is 32 units at zoom 1.
+    constexpr double cell_size = 32;
+    return center_of(desktop().rect()) + point * (cell_size * m_zoom);
 }
 
 void scene_view_service::select_object(game_object& object)

@@ -11,12 +11,15 @@ class game_object;
 class vorn_command;
 struct object_info;
 
-enum vorn_coord_convert_mode {
-    vorn_coord_convert_mode_select_no_scroll, ///< Where the field point lies on the scene, whatever the scroll.
-    vorn_coord_convert_mode_select,           ///< The same, as the scrolled view shows it.
+/// The field as the player sees and handles it: the camera, the selection with its bubble, and actions.
+enum class vorn_coord_convert_mode {
+    plain,
+    select,
+    /// The world map's: where the field point lies on the scene, whatever the scroll, a cell 100 by 50 units at zoom 1
+    /// with its diagonals the axes.
+    select_no_scroll,
 };
 
-/// The field as the player sees and handles it: the camera, the selection with its bubble, and actions.
 class scene_view_service {
 public:
     using action_handler = std::function<void(game_object& object, const vorn_action_params& params)>;
@@ -29,6 +32,10 @@ public:
 
     /// Runs the action as if the player had chosen it, unless the object's `preprocess_action` refuses.
     void use_action(game_object& object, vorn_action action, const vorn_action_params& params = {});
+    /// The same, with what to do when the action's command is answered. An action that sends no command counts as
+    /// failed.
+    void use_action(game_object& object, vorn_action action, const vorn_action_params& params, callback on_success,
+        callback on_error);
     /// What an action does; it replaces an earlier handler.
     void add_action(vorn_action action, action_handler handler);
     /// For a handler: schedules the action's command with the object's id as "item_id", and with what the object's
@@ -36,10 +43,19 @@ public:
     void send_action_command(game_object& object, vorn_action action, vorn_command command);
     /// Buys a new object, as the shop does.
     void place_object(const object_info& info, vector2 position);
+    /// The same by type name, as the city view takes a purchase; false for an unknown type.
+    bool on_object_purchased(std::string_view type_name, vector2 position);
+    /// The point of the field in the middle of the screen.
+    vector2 get_field_view_center() const { return m_view_center; }
 
     void focus_on_object(const game_object& object, bool animated = true);
     /// The camera goes to the object, and no bubble is left open.
     void focus_on_object_without_bubble(const game_object& object, bool animated = true);
+    /// The camera's zoom: 1 is the field at its natural size.
+    double get_zoom() const { return m_zoom; }
+    void set_zoom(double zoom) { m_zoom = zoom; }
+    /// Where a point of the field is on the screen.
+    vector2 field_to_screen(vector2 point, vorn_coord_convert_mode mode = vorn_coord_convert_mode::plain) const;
 
     void select_object(game_object& object);
     /// Closes the bubble too.
@@ -48,16 +64,14 @@ public:
     void cancel_tools() { reset_selected_object(); }
     game_object* get_selected_object() const;
 
-    // The camera. Scene points are in units at zoom 1; a field cell is 100 by 50 of them, its diagonals the axes.
+    // The camera as the world map sees it: scene points in units at zoom 1.
 
     /// The scene's scrollable area.
     rectangle scroll_area{-2400, -1200, 4800, 2400};
-    double zoom = 1;
     /// The scene point at the lower left of the view.
     vector2 scroll_pos;
     /// What the view shows: its lower left at `scroll_pos`, the size of the screen.
     rectangle get_visible_rect() const;
-    vector2 field_to_screen(vector2 field_point, vorn_coord_convert_mode mode) const;
     /// Moves the view's lower left to the scene point: a line "focus position X Y" of the transcript.
     void focus_to_position(vector2 point);
     widget get_bubble() const { return m_bubble; }
@@ -68,10 +82,19 @@ private:
     void refresh_selection();
     void on_notification(const notification& event);
 
+    struct action_callbacks {
+        callback on_success;
+        callback on_error;
+    };
+
     std::map<vorn_action, action_handler> m_handlers;
+    /// Those of the action that is running, for the command that it sends.
+    std::optional<action_callbacks> m_action_callbacks;
     std::optional<object_id> m_selected;
     lifetime::watcher m_selected_instance; ///< A new state brings a new object under the same id.
     widget m_bubble;
+    vector2 m_view_center;
+    double m_zoom = 1;
     lifetime m_life;
 };
 

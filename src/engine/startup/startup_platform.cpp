@@ -157,6 +157,7 @@ const std::string& file_api::folder() const
         const std::string copy = make_folder();
         std::error_code ignored;
         std::filesystem::copy(m_folder, copy, std::filesystem::copy_options::recursive, ignored);
+        m_former_folders.push_back(m_folder);
         m_folder = copy;
         m_owner = getpid();
     }
@@ -165,19 +166,30 @@ const std::string& file_api::folder() const
 
 std::string file_api::get_documents_path(std::string_view name, std::string_view extension) const
 {
+    if (extension.empty())
+        return fmt::format("{}/{}", folder(), name);
     return fmt::format("{}/{}.{}", folder(), name, extension);
+}
+
+std::string file_api::relocate(const std::string& path) const
+{
+    const std::string& current = folder();
+    for (const std::string& former : m_former_folders)
+        if (path.starts_with(former) && (path.size() == former.size() || path[former.size()] == '/'))
+            return current + path.substr(former.size());
+    return path;
 }
 
 bool file_api::file_exist(const std::string& path) const
 {
     std::error_code ignored;
-    return std::filesystem::is_regular_file(path, ignored);
+    return std::filesystem::is_regular_file(relocate(path), ignored);
 }
 
 bool file_api::remove_file(const std::string& path) const
 {
     std::error_code ignored;
-    const bool removed = std::filesystem::remove(path, ignored);
+    const bool removed = std::filesystem::remove(relocate(path), ignored);
     if (removed)
         trace("file removed {}", std::filesystem::path(path).filename().string());
     return removed;
@@ -185,9 +197,44 @@ bool file_api::remove_file(const std::string& path) const
 
 bool file_api::write_file(const std::string& path, std::string_view content) const
 {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    std::ofstream file(relocate(path), std::ios::binary | std::ios::trunc);
     file << content;
     return static_cast<bool>(file);
+}
+
+std::optional<std::string> file_api::read_text_file(const std::string& path) const
+{
+    std::ifstream file(relocate(path), std::ios::binary);
+    if (!file)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+bool file_api::check_create_directory(const std::string& path) const
+{
+    const std::string target = relocate(path);
+    std::error_code failure;
+    std::filesystem::create_directories(target, failure);
+    return !failure && std::filesystem::is_directory(target, failure);
+}
+
+bool file_api::rename_file(const std::string& from, const std::string& to) const
+{
+    std::error_code failure;
+    std::filesystem::rename(relocate(from), relocate(to), failure);
+    return !failure;
+}
+
+std::string file_api::get_filename(std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+std::string file_api::get_directory(std::string_view path)
+{
+    const auto slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? "" : path.substr(0, slash));
 }
 
 file_api& documents()

@@ -83,18 +83,33 @@ public:
     file_api& operator=(const file_api&) = delete;
     ~file_api();
 
+    /// Without an extension the name has no dot either.
     std::string get_documents_path(std::string_view name, std::string_view extension) const;
     bool file_exist(const std::string& path) const;
     bool remove_file(const std::string& path) const;
     /// Writes the file whole.
     bool write_file(const std::string& path, std::string_view content) const;
+    bool write_text_file(const std::string& path, std::string_view content) const { return write_file(path, content); }
+    /// None when it cannot be read.
+    std::optional<std::string> read_text_file(const std::string& path) const;
+    /// Makes the folder, and those above it, when missing.
+    bool check_create_directory(const std::string& path) const;
+    /// Replaces a file that is at `to`.
+    bool rename_file(const std::string& from, const std::string& to) const;
+    /// The last component of a path, and the folder part before it ("" for none).
+    static std::string get_filename(std::string_view path);
+    static std::string get_directory(std::string_view path);
+    /// A path into the folder as it was before the game was forked is a path into its copy now. Every call above
+    /// takes its paths through here, so that work begun before a fork stays in the copy.
+    std::string relocate(const std::string& path) const;
 
 private:
     static std::string make_folder();
     const std::string& folder() const;
 
     mutable std::string m_folder;
-    mutable int m_owner = 0; ///< The process whose folder it is, which removes it.
+    mutable std::vector<std::string> m_former_folders; ///< Of the processes that this one was forked from.
+    mutable int m_owner = 0;                           ///< The process whose folder it is, which removes it.
 };
 
 file_api& documents();

@@ -6,7 +6,9 @@ namespace city {
 
 class layout_manager;
 
-enum class balance_composition { coins_and_gold, coins, gold };
+/// `ancient_coins` is an event's own currency: the picture "ancient_coins_image", the label "ancient_coins_label" and
+/// the button "add_button".
+enum class balance_composition { coins_and_gold, coins, gold, ancient_coins };
 
 /// A weak handle to a "city_balance_widget": the player's money, in the labels "balance_coins" and "balance_gold".
 /// It starts with what the player has, and does not follow the game by itself.
@@ -25,6 +27,9 @@ public:
 
     self update_coins(amount coins) const;
     self update_bucks(amount gold) const;
+    self set_ancient_coins_image(std::string_view texture_name) const;
+    self set_ancient_coins_label(amount count) const;
+    self set_add_button_callback(callback action) const;
 };
 
 void register_balance_widget(layout_manager& layouts);

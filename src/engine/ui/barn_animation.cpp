@@ -66,12 +66,16 @@ void city_barn_animation_impl::show_barn_update_animation(const barn_animator_pa
 {
     trace("flight {} to {}", join(m_type_names, ","), params.target_tag.empty() ? "storage" : params.target_tag);
 
+    const window source = window_around(owner);
+    if (params.require_dialog && !source)
+        return;
     const double seconds = flight_seconds * params.time_coef;
     const widget layer = desktop().create_child().set_tag("reward_flight");
+    if (params.need_raise)
+        layer.raise();
     for (std::size_t i = 0; i < std::min(m_type_names.size(), m_rects.size()); ++i)
         fly_picture(layer, m_type_names[i], m_rects[i], params, seconds);
 
-    const window source = window_around(owner);
     hold(source, params, 1);
     ++*m_running_count;
     const auto land = [layer, source, params, running_count = m_running_count] {

@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::string_view not_enough_bucks_tag = "not_enough_bucks_dlg";
 constexpr std::string_view not_enough_gold_tag = "not_enough_gold_dlg";
+constexpr std::string_view object_required_tag = "object_required_dlg";
 constexpr std::string_view shop_tag = "shop_dlg";
 constexpr std::string_view barn_tag = "barn_dlg";
 constexpr std::string_view storage_tag = "city_storage_dlg";
@@ -194,6 +195,14 @@ bool dialog_service::check_enough_bucks(shop_result kind, amount price)
     return is_enough;
 }
 
+window dialog_service::show_object_required_dialog(vorn_city_shop_error_value code, std::string_view name)
+{
+    const window shown = show_dialog(object_required_tag);
+    shown.child("code").set_caption(to_text(static_cast<int>(code)));
+    shown.child("name").set_caption(name);
+    return shown;
+}
+
 window dialog_service::show_not_enought_gold_dialog(amount price)
 {
     const window shown = show_dialog(not_enough_gold_tag);
@@ -317,7 +326,8 @@ void register_engine_dialogs(engine& host)
     host.modules().add<confirm_action_dlg>(confirm_action_tag);
     host.modules().add<confirm_sell_dlg>(confirm_sell_tag);
     host.modules().add<storage_dlg>(storage_tag);
-    for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, shop_tag, barn_tag, registration_tag,
+    for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, object_required_tag, shop_tag,
+             barn_tag, registration_tag,
              enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag})
         register_placeholder_dialog(host, name);
 }

@@ -43,6 +43,9 @@ struct popup_params {
 
 enum shop_result { shop_result_need_more_coins = 2, shop_result_need_more_gold = 3 };
 
+/// Why the shop cannot sell something.
+enum vorn_city_shop_error_value { city_shop_result_need_required_building_upgrade = 7 };
+
 /// The engine's own windows. An opener of a feature's window lives in that feature's folder of the engine, and is
 /// listed here by name so that scenarios can use it.
 class dialog_service {
@@ -68,6 +71,8 @@ public:
     window show_not_enough_coins_dialog() { return show_show_not_enough_bucks_dialog(shop_result_need_more_coins); }
     /// Whether the player has the price in the currency that the kind names. When not, that dialog is shown.
     bool check_enough_bucks(shop_result kind, amount price);
+    /// Tagged "object_required_dlg", with the labels "code" and "name": what has to be built first.
+    window show_object_required_dialog(vorn_city_shop_error_value code, std::string_view name);
     /// Tagged "not_enough_gold_dlg", with the label "price".
     window show_not_enought_gold_dialog(amount price);
 

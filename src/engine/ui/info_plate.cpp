@@ -49,6 +49,7 @@ struct info_plate_control final : widget_control {
     std::string shop_item;
     info_plate_type plate_type = info_plate_type::standard;
     std::map<vorn_item_property_flags, amount> shown;
+    std::optional<int> properties;
     widget content;
 
     void lay_out()
@@ -81,6 +82,8 @@ struct info_plate_control final : widget_control {
     {
         properties.emplace_back("object_name", object_name);
         properties.emplace_back("shop_item", shop_item);
+        if (this->properties)
+            properties.emplace_back("properties", fmt::format("{}", *this->properties));
     }
 };
 
@@ -111,6 +114,11 @@ info_plate_widget::self info_plate_widget::add_show_property(vorn_item_property_
     return change_control<info_plate_control>(*this, [=](info_plate_control& plate) { plate.shown[flag] = value; });
 }
 
+info_plate_widget::self info_plate_widget::set_properties(int mask) const
+{
+    return change_control<info_plate_control>(*this, [=](info_plate_control& plate) { plate.properties = mask; });
+}
+
 info_plate_widget::self info_plate_widget::layout_controls() const
 {
     return change_control<info_plate_control>(*this, &info_plate_control::lay_out);
@@ -119,6 +127,16 @@ info_plate_widget::self info_plate_widget::layout_controls() const
 widget misc_functions::add_property_widget(const widget& parent, const rectangle& rect, std::string_view type_name)
 {
     return add_panel(parent, rect, type_name, all_properties);
+}
+
+widget misc_functions::add_shop_item_with_count_property_widget(
+    const widget& parent, const rectangle& rect, std::string_view type_name, std::optional<amount> show_count)
+{
+    const widget panel = add_panel(parent, rect, type_name, all_properties);
+    if (panel && show_count)
+        add_widget(panel, "lumo_label", "property_count", {0, 0, rect.width, property_height})
+            .set_caption(fmt::format("x{}", *show_count));
+    return panel;
 }
 
 widget misc_functions::add_award_property_widget(

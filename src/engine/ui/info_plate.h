@@ -28,6 +28,8 @@ public:
     self set_plate_type(info_plate_type type) const;
     /// Shown from the next `layout_controls`, whatever the type says.
     self add_show_property(vorn_item_property_flags flag, amount value) const;
+    /// Which of the type's figures the property panel shows; the plate's own choice until it is set.
+    self set_properties(int mask) const;
     self layout_controls() const;
 };
 
@@ -36,6 +38,9 @@ namespace misc_functions {
 /// Adds a panel tagged "object_properties" with a label for each figure that the type has: "property_population",
 /// "property_exp", "property_power" and "property_water". An unknown type adds nothing.
 widget add_property_widget(const widget& parent, const rectangle& rect, std::string_view type_name);
+/// The same for a shop offer of `type_name`, with the label "property_count" of how many it holds when `show_count`.
+widget add_shop_item_with_count_property_widget(
+    const widget& parent, const rectangle& rect, std::string_view type_name, std::optional<amount> show_count);
 /// The same for a reward, which shows only what the type gives.
 widget add_award_property_widget(const widget& parent, const rectangle& rect, std::string_view type_name);
 

@@ -147,7 +147,12 @@ int list_widget::active_page() const
     return ask_control<list_control>(*this, &list_control::current_page);
 }
 
-list_widget::self list_widget::set_active_page(int page) const
+int list_widget::rows_count() const
+{
+    return ask_control<list_control>(*this, &list_control::rows_count);
+}
+
+list_widget::self list_widget::set_active_page(double page) const
 {
     return change_control<list_control>(*this, [page](list_control& list) { list.go_to_page(page); });
 }

@@ -45,9 +45,11 @@ public:
     self set_scroll_pos(vector2 pos) const;
     self scroll_to_top() const { return set_scroll_pos({}); }
     self center_on_cell(int index) const;
-    /// From 0. A page beyond either end is that end.
+    /// From 0. A page beyond either end is that end; a fraction scrolls that part of a page further.
     int active_page() const;
-    self set_active_page(int page) const;
+    self set_active_page(double page) const;
+    /// The cells that stand across the list in one line.
+    int rows_count() const;
 };
 
 /// A weak handle to a "lumo_pager", the row of dots under a list. A tap on it turns to the next page, then the first.

@@ -38,7 +38,8 @@ public:
 
     int page_count() const;
     int current_page() const;
-    void go_to_page(int page) { scroll_to(page * line_step() * visible_count()); }
+    void go_to_page(double page) { scroll_to(page * line_step() * visible_count()); }
+    int rows_count() const { return m_rows; }
     void turn_page();
 
     void configure(json_view description) override;

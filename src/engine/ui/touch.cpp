@@ -73,10 +73,18 @@ void announce_scroll(widget touched)
         }
 }
 
+void run_touch_hook(const widget_node& button, const callback widget_properties::*hook)
+{
+    const std::string tag = button.tag;
+    run_hook(tag, [copy = button.*hook] { call_if_set(copy); });
+}
+
 } // namespace
 
 widget window_system::hit_test(vector2 point) const
 {
+    if (m_input_gate && !m_input_gate())
+        return {};
     widget_node* target = covers(m_desktop->rect, point) ? probe(*m_desktop, point).target : nullptr;
     return target ? target->handle() : widget();
 }
@@ -126,6 +134,10 @@ void window_system::touch(const touch_event& event)
         release_touch_area(touched);
 
     if (touched && touched.node()->is_button()) {
+        if (event.action == touch_action_press)
+            run_touch_hook(*touched.node(), &widget_properties::touch_action);
+        if (event.action == touch_action_release)
+            run_touch_hook(*touched.node(), &widget_properties::release_action);
         if (event.action == touch_action_release && !is_taken && hit_test(event.point) == touched)
             run_button(*touched.node());
     } else if (auto* module = touched.scripting_object<view_module>()) {

@@ -22,7 +22,7 @@ enum class lumo_substrate_color_type {
     orange_dagger,
     tiny_wo_shadow_orange
 };
-enum class city_theme_button_type { none, orange, buy, blue, green, tab };
+enum class city_theme_button_type { none, orange, buy, blue, green, tab, gray_buy, red = 8, gray = 9 }; ///< `gray_buy`: nothing to buy yet.
 enum class surf_font_outline_type { none, single, double_ };
 /// How much of its texture an image shows: a piece that repeats, or all of it with its ends.
 enum class image_source_type { part, fully };
@@ -158,6 +158,9 @@ public:
     bool active() const;
     self set_active(bool active) const;
     self set_unactive_action(callback action) const;
+    /// When a finger comes down on the button, and when it is lifted, on the button or not.
+    self set_touch_action(callback action) const;
+    self set_release_action(callback action) const;
     city_theme_button_type button_type() const;
     self set_button_type(city_theme_button_type type) const;
     bool is_pressed() const;
@@ -165,6 +168,7 @@ public:
     self set_is_pulse(bool pulse) const;
     std::string pressed_image() const;
     self set_pressed_image(std::string_view name) const;
+    self set_unactive_image(std::string_view name) const;
     self set_hit_image(std::string_view name) const;
     self set_hit_zone_only_image(bool only_image) const;
     bool hit_zone_only_image() const;

@@ -20,12 +20,15 @@ struct widget_properties {
 
     callback action;
     callback unactive_action;
+    callback touch_action;   ///< When a finger comes down on the button.
+    callback release_action; ///< When it leaves the button again, wherever.
     std::string action_name; ///< From the layout; the hosting module binds it.
     bool active = true;
     city_theme_button_type button_type = city_theme_button_type::none;
     bool is_pressed = false;
     bool is_pulse = false;
     std::string pressed_image;
+    std::string unactive_image; ///< While the button is inactive.
     std::string hit_image;
     bool hit_zone_only_image = false;
 

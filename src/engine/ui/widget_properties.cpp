@@ -99,10 +99,13 @@ widget::self widget::set_color(rgba color) const { return write(*this, &widget_p
 widget::self widget::set_color_type(lumo_substrate_color_type type) const { return write(*this, &widget_properties::color_type, type); }
 widget::self widget::set_active(bool active) const { return write(*this, &widget_properties::active, active); }
 widget::self widget::set_unactive_action(callback action) const { return write(*this, &widget_properties::unactive_action, std::move(action)); }
+widget::self widget::set_touch_action(callback action) const { return write(*this, &widget_properties::touch_action, std::move(action)); }
+widget::self widget::set_release_action(callback action) const { return write(*this, &widget_properties::release_action, std::move(action)); }
 widget::self widget::set_button_type(city_theme_button_type type) const { return write(*this, &widget_properties::button_type, type); }
 widget::self widget::set_is_pressed(bool pressed) const { return write(*this, &widget_properties::is_pressed, pressed); }
 widget::self widget::set_is_pulse(bool pulse) const { return write(*this, &widget_properties::is_pulse, pulse); }
 widget::self widget::set_pressed_image(std::string_view name) const { return write(*this, &widget_properties::pressed_image, name); }
+widget::self widget::set_unactive_image(std::string_view name) const { return write(*this, &widget_properties::unactive_image, name); }
 widget::self widget::set_hit_image(std::string_view name) const { return write(*this, &widget_properties::hit_image, name); }
 widget::self widget::set_hit_zone_only_image(bool only_image) const { return write(*this, &widget_properties::hit_zone_only_image, only_image); }
 widget::self widget::set_font(font_info font) const { return write(*this, &widget_properties::font, std::move(font)); }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/window_control.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city {
 namespace {
@@ -101,10 +102,22 @@ window::self window::set_show_side_frame(bool shown) const
     return restyle(*this, &window_control::frame_style::show_side_frame, shown);
 }
 
+window::self window::set_close_animation_disabled(bool disabled) const
+{
+    return restyle(*this, &window_control::frame_style::close_animation_disabled, disabled);
+}
+
 int window::add_tab(std::string_view caption, std::string_view page_name) const
 {
     const int index = tab_count();
     change_control<window_control>(*this, [&](window_control& control) { control.add_tab(caption, page_name); });
+    return index;
+}
+
+int window::add_tab(std::string_view caption, std::string_view page_name, int style) const
+{
+    const int index = tab_count();
+    change_control<window_control>(*this, [&](window_control& control) { control.add_tab(caption, page_name, style); });
     return index;
 }
 
@@ -122,6 +135,13 @@ std::optional<int> window::active_tab() const
 window::self window::activate_tab(int index) const
 {
     return change_control<window_control>(*this, [index](window_control& control) { control.activate_tab(index); });
+}
+
+int window::tab_style(int index) const
+{
+    const auto* frame = control<window_control>();
+    const auto* tab = frame ? element_at(frame->tabs, index) : nullptr;
+    return tab ? tab->style : 0;
 }
 
 widget window::tab_button(int index) const
@@ -147,6 +167,23 @@ window::self window::set_tab_visible(int index, bool visible) const
 {
     tab_button(index).set_visible(visible);
     return change_control<window_control>(*this, [](window_control& control) { control.on_changed(); });
+}
+
+window::self window::set_tab_alert(int index, std::string_view text) const
+{
+    tab_button(index).find_child("tab_alert").set_caption(text).set_visible(!text.empty());
+    return *this;
+}
+
+window::self window::set_tab_notification(int index, int value) const
+{
+    get_tab_notification_widget(index).set_caption(to_text(value)).set_visible(value > 0);
+    return *this;
+}
+
+widget window::get_tab_notification_widget(int index) const
+{
+    return tab_button(index).find_child("tab_notification");
 }
 
 } // namespace city

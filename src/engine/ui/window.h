@@ -50,10 +50,15 @@ public:
     self set_draw_arg_type(int type) const;
     self set_middle_panel_type(lumo_dialog_middle_panel type) const;
     self set_show_side_frame(bool shown) const;
+    /// The window goes without its closing animation.
+    self set_close_animation_disabled(bool disabled) const;
 
     /// Tabs are numbered from 0 in the order added, hidden ones included. A tab's button is tagged "tab_" and its
     /// page name until `set_tab_tag`.
     int add_tab(std::string_view caption, std::string_view page_name) const;
+    /// With the look that the style names (0 the standard one).
+    int add_tab(std::string_view caption, std::string_view page_name, int style) const;
+    int tab_style(int index) const;
     int tab_count() const;
     std::optional<int> active_tab() const;
     /// Calls the dialog's `create_page` before it returns.
@@ -62,6 +67,11 @@ public:
     self set_tab_tag(int index, std::string_view tag) const;
     self set_tab_width(int index, double width) const;
     self set_tab_visible(int index, bool visible) const;
+    /// A mark on the tab, the label "tab_alert"; an empty text takes it away.
+    self set_tab_alert(int index, std::string_view text) const;
+    /// The counter badge "tab_notification"; a value of 0 or less hides it.
+    self set_tab_notification(int index, int value) const;
+    widget get_tab_notification_widget(int index) const;
 };
 
 } // namespace city

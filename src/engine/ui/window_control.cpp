@@ -82,13 +82,15 @@ bool window_control::takes_input()
     return !is_locked && !is_closing && input_holds == 0 && !owner().disabled();
 }
 
-void window_control::add_tab(std::string_view caption, std::string_view page_name)
+void window_control::add_tab(std::string_view caption, std::string_view page_name, int tab_style)
 {
     update_frame();
     const widget button = add_widget(m_frame, "lumo_tab_button", "tab_" + std::string(page_name));
     button.set_caption(caption).set_width(tab_width).set_action(
         [this, index = count_of(tabs)] { activate_tab(index); });
-    tabs.push_back({std::string(page_name), button});
+    add_widget(button, "lumo_label", "tab_alert").set_rect({tab_width - 24, 0, 24, 24}).hide();
+    add_widget(button, "lumo_label", "tab_notification").set_rect({tab_width - 28, 24, 28, 24}).hide();
+    tabs.push_back({std::string(page_name), button, tab_style});
     update_frame();
 }
 
@@ -182,6 +184,7 @@ void window_control::describe(property_list& properties) const
         "middle_panel_type", style.middle_panel_type == lumo_dialog_middle_panel::small ? "small" : "normal");
     properties.emplace_back("draw_arg_type", to_text(style.draw_arg_type));
     properties.emplace_back("show_side_frame", to_text(style.show_side_frame));
+    properties.emplace_back("close_animation_disabled", to_text(style.close_animation_disabled));
     properties.emplace_back("locked", to_text(is_locked));
     if (active_tab)
         properties.emplace_back("active_tab", to_text(*active_tab));

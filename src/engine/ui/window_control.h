@@ -13,6 +13,7 @@ public:
     struct tab {
         std::string page_name;
         widget button;
+        int style = 0;
     };
 
     struct frame_style {
@@ -23,6 +24,7 @@ public:
         lumo_dialog_middle_panel middle_panel_type = lumo_dialog_middle_panel::normal;
         int draw_arg_type = 0;
         bool show_side_frame = true;
+        bool close_animation_disabled = false;
         double tab_shift = 0;
     };
 
@@ -39,7 +41,7 @@ public:
     void show(bool modal);
     void request_close();
     bool takes_input();
-    void add_tab(std::string_view caption, std::string_view page_name);
+    void add_tab(std::string_view caption, std::string_view page_name, int tab_style = 0);
     void activate_tab(int index);
 
     void update(millis tick) override;

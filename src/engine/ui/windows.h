@@ -38,6 +38,8 @@ public:
     /// The widget that a finger at this point would reach: the button in front, else the window or hosted module under
     /// it. None where a modal window covers the point, or where what lies there takes no input.
     widget hit_test(vector2 point) const;
+    /// While it answers false, no touch reaches anything: the whole interface is locked.
+    void set_input_gate(std::function<bool()> takes_input) { m_input_gate = std::move(takes_input); }
     void touch(const touch_event& event);
     /// The device's back button: a close request to the modal window in front.
     void press_back();
@@ -74,6 +76,7 @@ private:
     std::vector<widget> m_touched_controls;
     int m_fingers_down = 0;
     bool m_is_dragging = false;
+    std::function<bool()> m_input_gate;
 };
 
 /// Short for `framework().windows().desktop()`.

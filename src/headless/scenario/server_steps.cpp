@@ -52,9 +52,34 @@ void script_request(scenario_player& player, step_arguments& arguments)
     }));
 }
 
+/// `refuse connect|login|join`, `lose`, or `receive JSON`: a message from another member of the room, its members
+/// typed by their JSON (a text, a truth value or a whole number).
+void script_chat(scenario_player& player, step_arguments& arguments)
+{
+    fake_chat_server& chat = player.driver().chat_server();
+    if (arguments.accept("refuse"))
+        return chat.refuse_next(arguments.word("connect, login or join"));
+    if (arguments.accept("lose"))
+        return chat.lose_connection();
+    if (!arguments.accept("receive"))
+        fail("refuse, lose or receive is missing");
+    const json_value message = arguments.json();
+    chat_extension_response response{message["command"].text("com.orvikast.smartfox.Message"), {}};
+    for (const auto& [key, value] : message["params"].members()) {
+        if (value.is_text())
+            response.params.add_string(key, value.text());
+        else if (value.is_number())
+            response.params.add_long(key, value.integer());
+        else
+            response.params.add_boolean(key, value.flag());
+    }
+    chat.deliver(std::move(response));
+}
+
 constexpr step steps[] = {
     {"server", step_kind::prepares, script_command},
     {"http", step_kind::prepares, script_request},
+    {"chat", step_kind::acts, script_chat},
 };
 
 } // namespace

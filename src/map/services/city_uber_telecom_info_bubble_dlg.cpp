@@ -16,7 +16,6 @@
 namespace city {
 namespace {
 
-constexpr std::string_view gsm_collection = "gsm_collection";
 constexpr std::string_view hub_building = "center_of_unique_structures_buildsite";
 
 std::string grouped(amount value)

@@ -355,8 +355,11 @@ void city_marketplace_publish_owner_offer_dlg::update_cost_label() const
 
 void city_marketplace_publish_owner_offer_dlg::update_quantity_labels() const
 {
-    const int position = m_chosen.idx;
-    if (const widget slot = find_child(fmt::format("orders_slot_{}", position)))
+    // A search may have moved the chosen material, or left it out, since it was chosen.
+    const auto listed = std::ranges::find(m_materials, m_chosen.item->type_name, &material_entry::type_name);
+    const int position = static_cast<int>(listed - m_materials.begin()) + 1;
+    if (const widget slot =
+            listed != m_materials.end() ? find_child(fmt::format("orders_slot_{}", position)) : widget())
         slot.child(fmt::format("label_material_quantity_{}", position))
             .set_caption(quantity_text(m_chosen.item->quantity - m_chosen.quantity));
     child("label_material_quantity").set_caption(quantity_text(m_chosen.quantity));

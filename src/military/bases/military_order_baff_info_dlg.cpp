@@ -43,20 +43,4 @@ void military_order_baff_info_dlg::add_bonus_line(const object_info& stage)
     line.child("baff_1_percent").set_caption(fmt::format("(+{}%)", to_whole(percent)));
 }
 
-void military_order_baff_info_dlg::configure_baff_line(const widget& line, std::string_view value)
-{
-    line.child("baff_1_value").set_caption(value);
-    m_lines.push_back(line);
-}
-
-/// The values stand flush right, so this puts every icon just before the widest of them.
-void military_order_baff_info_dlg::align_icons() const
-{
-    double widest = 0;
-    for (const widget& line : m_lines)
-        widest = std::max(widest, line.child("baff_1_value").width_of_caption());
-    for (const widget& line : m_lines)
-        line.child("baff_1_icon").move_by({line.child("baff_1_value").rect().width - widest, 0});
-}
-
 } // namespace city::military

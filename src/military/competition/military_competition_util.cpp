@@ -9,17 +9,6 @@
 #include "support/containers.h"
 
 namespace city::military::military_competition_util {
-namespace {
-
-namespace competition_utils = competitions::competition_utils;
-
-std::string get_reward_icon(const object_info& info)
-{
-    const std::string_view icon = competition_utils::get_reward_image_by_type_name(info.type_name);
-    return icon.empty() ? info.shop_image_path + "_small" : ui_utils::get_texture_name(icon);
-}
-
-} // namespace
 
 void rank_chevrons::fill_rank_vector()
 {
@@ -45,17 +34,12 @@ std::string rank_chevrons::get_chevron_image(std::optional<amount> military_poin
 
 const competition_league_item* find_league(int league)
 {
-    const competition_config* config = get_military_competition_config();
-    return config ? config->find_league(league) : nullptr;
+    return competitions::league_rewards::find_league(get_military_competition_config(), league);
 }
 
 std::vector<vorn_reward_item> get_progress_reward(int league)
 {
-    std::vector<vorn_reward_item> rewards;
-    if (const competition_league_item* item = find_league(league))
-        for (const vorn_quest* quest : item->find_progress_quests())
-            std::ranges::move(competition_utils::get_quest_rewards(*quest), std::back_inserter(rewards));
-    return rewards;
+    return competitions::league_rewards::get_progress_reward(get_military_competition_config(), league);
 }
 
 amount get_points_progress_reward(int league)
@@ -72,19 +56,7 @@ amount get_min_points_for_reward(int league)
 
 place_reward get_win_reward_vector(int league, int place)
 {
-    const competition_league_item* item = find_league(league);
-    const vorn_quest_id* id = item && place >= 1 ? element_at(item->top, place - 1) : nullptr;
-    const vorn_quest* quest = id ? quests_processor().get_quest_by(*id) : nullptr;
-    return quest ? place_reward{competition_utils::get_quest_rewards(*quest), quest} : place_reward();
-}
-
-void show_reward_icons(const widget& parent, const std::vector<vorn_reward_item>& rewards)
-{
-    for (int number = 0; const vorn_reward_item& reward : rewards) {
-        const widget icon = parent.find_child(fmt::format("{}_reward", ++number));
-        if (const object_info* info = find_reward_info(reward.type_name))
-            ui_utils::set_picture(icon, get_reward_icon(*info)).show();
-    }
+    return competitions::league_rewards::get_win_reward_vector(get_military_competition_config(), league, place);
 }
 
 } // namespace city::military::military_competition_util

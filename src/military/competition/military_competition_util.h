@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/model/drop.h"
+#include "competitions/top/league_rewards.h"
 #include "military/ranks/rank_list.h"
 
 namespace city {
@@ -32,15 +32,10 @@ amount get_points_progress_reward(int league);
 /// The least points with which a player competes for the places.
 amount get_min_points_for_reward(int league);
 
-struct place_reward {
-    std::vector<vorn_reward_item> place_top_reward_vector;
-    const vorn_quest* quest = nullptr;
-};
+using competitions::league_rewards::place_reward;
+using competitions::league_rewards::show_reward_icons;
 
 /// `place` counts from 1.
 place_reward get_win_reward_vector(int league, int place);
-
-/// Pictures the rewards in the parent's "1_reward", "2_reward", ..., as far as it has them.
-void show_reward_icons(const widget& parent, const std::vector<vorn_reward_item>& rewards);
 
 } // namespace city::military::military_competition_util

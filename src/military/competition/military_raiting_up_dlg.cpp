@@ -1,11 +1,11 @@
 #include "military/competition/military_raiting_up_dlg.h"
 
 #include "competitions/competition_scripting_manager.h"
+#include "competitions/top/top_avatars.h"
 #include "core/string_extensions.h"
 #include "engine/events.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/animation.h"
-#include "military/competition/top_avatars.h"
 
 namespace city::military {
 namespace {
@@ -80,9 +80,9 @@ void military_raiting_up_dlg::on_post_init_dialog()
 
     set_levels_to_dlg(to_text(m_place + 1), to_text(m_place));
     m_other_uid = other->uid;
-    top_avatars::show_own(m_own_plate.child(avatar_tag), *own);
+    competitions::top_avatars::show_own(m_own_plate.child(avatar_tag), *own);
     // The overtaken player's plate waits with the phone's picture, on tablets too.
-    top_avatars::show_rival(m_other_plate.child(avatar_tag), *other, "default_avatar");
+    competitions::top_avatars::show_rival(m_other_plate.child(avatar_tag), *other, "default_avatar");
     fill_plate(m_own_plate, *own);
     fill_plate(m_other_plate, *other);
     // In this key the first letter of "Competition" is Cyrillic.
@@ -101,7 +101,7 @@ void military_raiting_up_dlg::fill_plate(const widget& plate, const top_list_row
 void military_raiting_up_dlg::notify_callback(const notification& event)
 {
     if (event.is(events::query_users_complete) && !m_other_uid.empty())
-        top_avatars::refresh(m_other_plate.child(avatar_tag), m_other_uid);
+        competitions::top_avatars::refresh(m_other_plate.child(avatar_tag), m_other_uid);
 }
 
 void military_raiting_up_dlg::set_levels_to_dlg(std::string_view own_place, std::string_view other_place) const

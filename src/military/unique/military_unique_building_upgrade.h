@@ -1,37 +1,27 @@
 #pragma once
 
-#include "core/common_upgrade_panel.h"
-#include "engine/ui/dialog.h"
+#include "core/bonus_upgrade_panel.h"
 
 namespace city::military {
 
 /// The upgrade panel of a military unique building.
-class military_unique_building_upgrade final : public common_upgrade_panel {
+class military_unique_building_upgrade final : public bonus_upgrade_panel {
 public:
-    military_unique_building_upgrade()
-        : common_upgrade_panel(
-              {.layout = "military_unique_building_upgrade", .info_button = upgrade_info_button::every_device})
-    {
-    }
+    military_unique_building_upgrade() : bonus_upgrade_panel("military_unique_upgrade_info_dlg") {}
 
 private:
-    void fill_next_stage(const object_info& next) override;
-    void info_button_action(const object_info& next) override;
-};
-
-struct military_unique_upgrade_info_params {
-    const city::object_info* object_info = nullptr;
+    void fill_bonus(const object_info& next) override;
 };
 
 /// Describes the next stage on its own.
-class military_unique_upgrade_info_dlg final : public dialog, public military_unique_upgrade_info_params {
+class military_unique_upgrade_info_dlg final : public bonus_upgrade_info_dlg {
 public:
     static constexpr std::string_view name = "military_unique_upgrade_info_dlg";
 
-private:
-    void on_init_dialog() override;
+    military_unique_upgrade_info_dlg() : bonus_upgrade_info_dlg("[military_unique_upgrade_info_dlg]") {}
 
-    void set_property_widget(std::string_view tag, const upgrade_plates::property_plate& property) const;
+private:
+    void fill_buffs(const city::object_info& stage) override;
 };
 
 } // namespace city::military

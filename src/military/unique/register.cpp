@@ -1,5 +1,6 @@
 #include "military/unique/register.h"
 
+#include "core/unique_up_bubble.h"
 #include "engine/engine.h"
 #include "engine/scene/object_classes.h"
 #include "military/unique/military_prototype_bubble.h"
@@ -10,7 +11,7 @@ namespace city::military {
 
 void register_unique_buildings(engine& host)
 {
-    host.object_classes().add_class<military_up_building>("military_up_building");
+    host.object_classes().add_class<unique_up_building>("military_up_building", military_up_building_bubble::name);
 
     auto& modules = host.modules();
     modules.add<military_up_building_bubble>(military_up_building_bubble::name);

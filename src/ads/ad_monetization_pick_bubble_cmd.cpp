@@ -1,0 +1,55 @@
+#include "ads/ad_monetization_pick_bubble_cmd.h"
+
+#include "ads/ad_monetization_manager.h"
+#include "core/scriptable_commands.h"
+#include "engine/model/game.h"
+
+namespace city::ads {
+namespace {
+
+constexpr auto wire_name = "pick_bubble";
+
+vorn_cmd_local_status pick_bubble(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    // Both go to the server; here they only have to be numbers.
+    params.integer("cooldown_event_id");
+    params.integer("item_id");
+
+    objects_checks& checks = services.get_objects_checks();
+    const drop_check drop = checks.get_drop_check(state);
+    ad_monetization* host = find_ad_monetization();
+    if (!host)
+        fail("ad_monetization_pick_bubble_cmd ad_monetization is nil");
+    ad_monetization_scripting* manager = host->scripting_object();
+    if (!manager)
+        return cmd_local_processed;
+
+    const ad_mechanic_info* config = manager->get_mechanic_config(bubbles);
+    if (!config)
+        fail("ad_monetization_pick_bubble_cmd mechanic_config is nil");
+    std::vector<std::string> reward_types;
+    amount reward_count = 0;
+    for (const vorn_reward_item& reward : config->get_rewards()) {
+        if (!checks.apply_drop_item(reward.type_name, reward.min_quantity, drop))
+            fail("ad_monetization_pick_bubble_cmd can't give {}", reward.type_name);
+        reward_types.push_back(reward.type_name);
+        reward_count += reward.min_quantity;
+    }
+    manager->local_processing_complete(bubbles, join(reward_types, ","), reward_count);
+    return cmd_local_processed;
+}
+
+} // namespace
+
+vorn_scriptable_command create_ad_monetization_pick_bubble_cmd(const std::string& cooldown_event_id, object_id item_id)
+{
+    return vorn_scriptable_command(
+        wire_name, {{"cooldown_event_id", cooldown_event_id}, {"item_id", item_id}}, game().room_id);
+}
+
+void ad_monetization_pick_bubble_init()
+{
+    city_scriptable_commands().add_command(wire_name, pick_bubble);
+}
+
+} // namespace city::ads

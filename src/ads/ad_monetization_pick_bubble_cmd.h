@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/commands/command.h"
+
+namespace city::ads {
+
+/// "pick_bubble": pays the rewards of the video cloud. Registered once, when the manager's module loads.
+void ad_monetization_pick_bubble_init();
+vorn_scriptable_command create_ad_monetization_pick_bubble_cmd(const std::string& cooldown_event_id, object_id item_id);
+
+/// True when `what` is a key of the table.
+template <class Table, class Key>
+bool find_key(const Table* table, const Key& what)
+{
+    return table && table->find(what) != table->end();
+}
+
+} // namespace city::ads

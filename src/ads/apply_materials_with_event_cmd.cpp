@@ -1,0 +1,94 @@
+#include "ads/apply_materials_with_event_cmd.h"
+
+#include "ads/ad_monetization_manager.h"
+#include "ads/ad_monetization_pick_bubble_cmd.h"
+#include "core/scriptable_commands.h"
+#include "engine/model/bounds.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+
+namespace city::ads {
+namespace {
+
+constexpr auto wire_name = "apply_materials_with_event";
+
+amount units_of(const item_amounts& amounts, const std::string& material)
+{
+    const auto found = amounts.find(material);
+    return found == amounts.end() ? 0 : std::max<amount>(found->second, 0);
+}
+
+vorn_cmd_local_status apply_materials_with_event(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    params.integer("cooldown_event_id");
+    const object_id item_id = params.integer("item_id");
+    const std::string material = params.text("material");
+
+    objects_checks& checks = services.get_objects_checks();
+    const drop_check drop = checks.get_drop_check(state);
+    city_game& game = services.get_game();
+    game_object* real_object = state.get_game_object_by_id(item_id);
+    if (!real_object)
+        fail("real object is nil for: {}", item_id);
+    if (!game.get_field().get_object_by_id(item_id))
+        fail("object not found on field {}", item_id);
+    const object_info* material_info = services.get_object_info_provider().get_object_info_by_type_name(material);
+    if (!material_info)
+        fail("object info is nil for: {}", material);
+    ad_monetization* host = find_ad_monetization();
+    if (!host)
+        fail("ad_monetization is nil");
+    ad_monetization_scripting* manager = host->scripting_object();
+    if (!manager)
+        fail("ad_monetization_manager is nil");
+    const ad_mechanic_info* config = manager->get_mechanic_config(buildsites);
+    if (!config)
+        fail("mechanic_config is nil");
+    if (!config->material_count)
+        fail("material_count is nil");
+    const amount material_count = *config->material_count;
+    if (material_count <= 0)
+        fail("wrong material count");
+
+    if (!checks.apply_drop_item(material, material_count, drop))
+        fail("can't give {} of {}", material_count, material);
+    const item_amounts& required_materials = real_object->info().materials;
+    if (!find_key(&required_materials, material))
+        fail("wrong material: {}; can't apply material for object {}", material, real_object->info().type_name);
+    const amount stored = game.get_barn_items_count_by_type_name(material);
+    if (stored < material_count)
+        fail("not enought materials in barn for {}; current ={}; need = {}", material, stored, material_count);
+    const amount required = units_of(required_materials, material);
+    const amount applied = units_of(real_object->applied_materials, material);
+    if (required <= applied)
+        fail("material {} is full for object {}", material, item_id);
+
+    const amount units = std::min(required - applied, material_count);
+    for (amount unit = 0; unit < units; ++unit) {
+        checks.apply_material(game.room_id, state, *real_object, *material_info);
+        state.append_barn_quantity(material, -1);
+    }
+    state.add_modified_object_id(item_id);
+    state.update_modify_flag(vorn_country_update_flag_field);
+    manager->local_processing_complete(
+        buildsites, "material", bounded_product(material_info->cost_buy_real, material_count));
+    return cmd_local_processed;
+}
+
+} // namespace
+
+vorn_scriptable_command create_apply_materials_with_event_cmd(
+    const std::string& cooldown_event_id, object_id item_id, const std::string& material_name)
+{
+    return vorn_scriptable_command(wire_name,
+        {{"cooldown_event_id", cooldown_event_id}, {"item_id", item_id}, {"material", material_name}}, game().room_id);
+}
+
+void apply_materials_with_event_init()
+{
+    city_scriptable_commands().add_command(wire_name, apply_materials_with_event);
+}
+
+} // namespace city::ads

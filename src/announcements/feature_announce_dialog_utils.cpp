@@ -1,0 +1,354 @@
+#include "announcements/feature_announce_dialog_utils.h"
+
+#include "core/ui_utils.h"
+#include "engine/commands/command.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/model/game_object.h"
+#include "engine/model/misc_functions.h"
+#include "engine/model/object_factory.h"
+#include "engine/quests/quests_processor.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/windows.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/records/neighborhood_dialogs.h"
+#include "support/containers.h"
+
+namespace city::announcements {
+namespace {
+
+constexpr std::string_view log_prefix = "[ feature_announce_dialog ]";
+constexpr std::string_view unlock_marker = "unlock";
+
+bool is_unlocker(std::string_view requirement)
+{
+    return contains_text(requirement, unlock_marker);
+}
+
+/// The building that the tag belongs to, also while it stands at a stage below the tagged one.
+game_object* find_building_by_quest_tag(std::string_view tag)
+{
+    if (game_object* object = quests_processor().find_object_on_field_by_quest_tag(tag))
+        return object;
+    for (const object_info* info : framework().object_factory().get_object_info_by_quest_tag(tag))
+        if (game_object* object = misc_functions::find_object_on_field(info->type_name))
+            return object;
+    return nullptr;
+}
+
+void close_modals_unless(bool after_complete)
+{
+    if (!after_complete)
+        framework().windows().close_all_modals();
+}
+
+void focus_on(const game_object& object)
+{
+    framework().scene_view().focus_on_object(object, true);
+}
+
+/// A window of a feature that this game may lack: an unknown one is logged, and opens nothing.
+void open_by_name(std::string_view opener, const command_params& arguments)
+{
+    if (!framework().dialogs().use_opener(opener, arguments))
+        errlog("{} there is no window {}", log_prefix, opener);
+}
+
+std::string quoted_list(const std::vector<std::string>& texts, std::string_view separator)
+{
+    std::vector<std::string> quoted;
+    for (const std::string& text : texts)
+        quoted.push_back(fmt::format("'{}'", text));
+    return fmt::format("[{}]", join(quoted, separator));
+}
+
+} // namespace
+
+void feature_announce_dialog_utils::fill_features_list()
+{
+    const auto* config = get_features_announce_config();
+    int skipped = 0;
+    std::vector<std::pair<int, const announced_feature*>> skipped_features;
+    if (config) {
+        for (int number = 1; const announced_feature& feature : config->get_features_list()) {
+            if (feature.show_require.empty() || game().get_unlocker(feature.show_require)) {
+                m_features.push_back(&feature);
+                if (feature.level <= game().level)
+                    m_last_active_page = number - skipped;
+            } else {
+                skipped_features.emplace_back(number, &feature);
+                ++skipped;
+            }
+            ++number;
+        }
+    }
+    vorn_debug("{} skiped features:", log_prefix);
+    for (const auto& [number, feature] : skipped_features)
+        print_feature(number, feature);
+    vorn_debug("{} showed features:", log_prefix);
+    for (int position = 1; const announced_feature* feature : m_features)
+        print_feature(position++, feature);
+    if (m_last_active_page < 1) {
+        errlog("{} active page is equal to '{}'", log_prefix, m_last_active_page);
+        m_last_active_page = 1;
+    }
+}
+
+std::optional<fast_move_item> feature_announce_dialog_utils::fast_move_logic(
+    std::string_view buildsite_tag, std::string_view stage_tag) const
+{
+    game_object* object = nullptr;
+    if (!buildsite_tag.empty())
+        object = find_building_by_quest_tag(buildsite_tag);
+    if (!object && !stage_tag.empty())
+        object = find_building_by_quest_tag(stage_tag);
+    if (!object) {
+        vorn_debug("{} no object on the field by the tags '{}' and '{}'", log_prefix, buildsite_tag, stage_tag);
+        return std::nullopt;
+    }
+    const auto& tags = object->info().quest_tags;
+    return fast_move_item{std::ranges::find(tags, stage_tag) != tags.end(), object};
+}
+
+requires_result feature_announce_dialog_utils::check_requires(const std::vector<std::vector<std::string>>* groups) const
+{
+    requires_result result;
+    if (!groups || groups->empty())
+        return result;
+    bool is_failed = false;
+    for (const std::vector<std::string>& group : *groups) {
+        bool holds = false;
+        for (const std::string& requirement : group)
+            if (!holds && is_unlocker(requirement))
+                holds = game().get_unlocker(requirement);
+        for (const std::string& requirement : group) {
+            if (holds || is_unlocker(requirement))
+                continue;
+            const auto item = fast_move_logic("", requirement);
+            if (!item)
+                continue;
+            holds = item->complete_stage;
+            if (!holds && !result.required_object)
+                result.required_object = item->object;
+        }
+        if (holds)
+            continue;
+        if (result.required_object)
+            return result;
+        is_failed = true;
+    }
+    result.is_requires_exist = !is_failed;
+    return result;
+}
+
+void feature_announce_dialog_utils::goto_object(const std::vector<std::string>* quest_tags, bool after_complete) const
+{
+    if (!quest_tags || quest_tags->empty()) {
+        errlog("{} go to object error: quest tags are empty", log_prefix);
+        return;
+    }
+    for (const std::string& tag : *quest_tags) {
+        if (game_object* object = find_building_by_quest_tag(tag)) {
+            close_modals_unless(after_complete);
+            focus_on(*object);
+            return;
+        }
+        vorn_debug("{} no object on the field by the quest tag '{}'", log_prefix, tag);
+    }
+    for (const std::string& tag : *quest_tags) {
+        for (const object_info* info : framework().object_factory().get_object_info_by_quest_tag(tag)) {
+            if (is_shoppable(*info)) {
+                framework().dialogs().show_object_in_shop_dialog(tag);
+                return;
+            }
+            vorn_debug("{} object info '{}' of the quest tag '{}' is not shoppable", log_prefix, info->type_name, tag);
+        }
+    }
+    vorn_debug("{} nothing to go to", log_prefix);
+}
+
+bool feature_announce_dialog_utils::open_scheme(std::string_view scheme, bool after_complete)
+{
+    if (scheme == "train") {
+        const auto station = fast_move_logic("train_station_buildsite", "train_station_buildsite_complete");
+        if (!station)
+            return false;
+        if (station->complete_stage) {
+            open_by_name("show_tranport_regional_statistic_dlg", {{"object", station->object->id()}});
+        } else {
+            close_modals_unless(after_complete);
+            focus_on(*station->object);
+        }
+        return true;
+    }
+    if (scheme == "beltway") {
+        const auto beltway = fast_move_logic("beltway_ring", "beltway_ring");
+        if (!beltway || !beltway->complete_stage)
+            return false;
+        if (beltway->object->info().kind == "city_beltway_info") {
+            open_by_name("show_beltways_map_dlg", {});
+        } else {
+            close_modals_unless(after_complete);
+            focus_on(*beltway->object);
+        }
+        return true;
+    }
+    if (scheme == "gsm")
+        return static_cast<bool>(create_dialog("uber_telecom_map_dlg").do_modal());
+    if (scheme == "states") {
+        close_modals_unless(after_complete);
+        return open_neighborhood();
+    }
+    if (scheme.empty())
+        errlog("{} open scheme error: scheme is empty", log_prefix);
+    else
+        errlog("{} open scheme error: scheme \"{}\" is unknown", log_prefix, scheme);
+    return false;
+}
+
+std::optional<room_description> feature_announce_dialog_utils::check_and_get_room_by_id(int room_id) const
+{
+    const std::vector<room_description> rooms = framework().rooms_api().get_rooms_info();
+    const auto position = static_cast<std::int64_t>(room_id) + 1;
+    if (position < 1 || position > count_of(rooms)) {
+        errlog("{} go to room error: room id \"{}\" is invalid; rooms count = {}", log_prefix, room_id, rooms.size());
+        return std::nullopt;
+    }
+    const room_description& room = rooms[static_cast<std::size_t>(position - 1)];
+    if (room.id == game().room_id) {
+        errlog("{} go to room error: room with id \"{}\" is empty or it's current", log_prefix, room_id);
+        return std::nullopt;
+    }
+    return room;
+}
+
+bool feature_announce_dialog_utils::goto_room(int room_id)
+{
+    if (!check_and_get_room_by_id(room_id))
+        return false;
+    // The window goes as the travel starts; the arrival finishes the feature's way in the new room.
+    on_goto_start();
+    framework().rooms_api().enter_room(
+        room_id, [self = shared_from_this()] { self->on_goto_complete(); },
+        [self = shared_from_this()] { self->on_goto_error(); });
+    return true;
+}
+
+const announced_feature* feature_announce_dialog_utils::selected_feature(std::string_view failure) const
+{
+    if (m_selected_feature < 1) {
+        errlog("{} {} error: selected feature is empty", log_prefix, failure);
+        return nullptr;
+    }
+    const announced_feature* const* feature = element_at(m_features, m_selected_feature - 1);
+    if (!feature) {
+        errlog("{} {} error: features list is inactive", log_prefix, failure);
+        return nullptr;
+    }
+    return *feature;
+}
+
+bool feature_announce_dialog_utils::goto_room_with_check_requires(int room_id)
+{
+    const announced_feature* feature = selected_feature("go to room");
+    if (!feature)
+        return false;
+    if (!feature->get_requires().empty() && !check_and_get_room_by_id(room_id))
+        return false;
+    return goto_room(room_id);
+}
+
+void feature_announce_dialog_utils::on_goto_start() const
+{
+    if (m_window)
+        m_window.delay_destroy_dialog();
+    else
+        conlog("{} go to room start warning: invalid dialog", log_prefix);
+}
+
+void feature_announce_dialog_utils::on_goto_complete()
+{
+    const announced_feature* feature = selected_feature("go to room complete");
+    if (!feature)
+        return;
+    const requires_result requirements = check_requires(&feature->get_requires());
+    if (!requirements.is_requires_exist && requirements.required_object)
+        focus_on(*requirements.required_object);
+    else if (!feature->get_main_building_tags().empty())
+        goto_object(&feature->get_main_building_tags(), true);
+    if (!feature->scheme.empty())
+        open_scheme(feature->scheme, true);
+}
+
+void feature_announce_dialog_utils::on_goto_error() const
+{
+    framework().rooms_api().show_need_connect_message(false);
+}
+
+std::string feature_announce_dialog_utils::get_texture_name(std::string_view name)
+{
+    return ui_utils::get_device_texture_name(name);
+}
+
+bool feature_announce_dialog_utils::is_exist_neighborhood_manager()
+{
+    if (!m_neighborhood_manager)
+        m_neighborhood_manager = neighborhood_utils::get_neighborhood_manager();
+    return m_neighborhood_manager != nullptr;
+}
+
+/// The player's own clan, or the window that founds one.
+bool feature_announce_dialog_utils::open_neighborhood()
+{
+    if (!is_exist_neighborhood_manager())
+        return false;
+    if (m_neighborhood_manager->has_own_neighborhood()) {
+        neighborhood_utils::show_ui_neighborhood_dlg(neighborhood::ui_neighborhood_tab_ids::view_and_edit_users);
+        return true;
+    }
+    if (!create_dialog(neighborhood::ui_neighborhood_create_dlg).do_modal()) {
+        errlog("{} failed to create ui_neighborhood_create_dlg", log_prefix);
+        return false;
+    }
+    return true;
+}
+
+void feature_announce_dialog_utils::debug_line(const std::string& line) const
+{
+    vrblog("general", "{}", line);
+}
+
+void feature_announce_dialog_utils::print_feature(int position, const announced_feature* feature) const
+{
+    if (!debug)
+        return;
+    if (position < 1 || !feature) {
+        vorn_debug("{} print feature error: 'i' or 'feature' is empty", log_prefix);
+        return;
+    }
+    vorn_debug("{:>2}. {}:", position, feature->description_key);
+    const auto line = [this](std::string_view text) { vorn_debug("    {}", text); };
+    if (!feature->image_key.empty())
+        line(fmt::format("image_key: '{}'", feature->image_key));
+    line(fmt::format("level: {}", feature->level));
+    line(fmt::format("room: {}", feature->room));
+    if (!feature->show_require.empty())
+        line(fmt::format("show_require: '{}'", feature->show_require));
+    if (!feature->main_building_tags.empty())
+        line(fmt::format("main_building_tags: {}", quoted_list(feature->main_building_tags, ", ")));
+    if (!feature->scheme.empty())
+        line(fmt::format("scheme: '{}'", feature->scheme));
+    if (!feature->requires_groups.empty()) {
+        std::vector<std::string> groups;
+        for (const auto& group : feature->requires_groups)
+            groups.push_back(quoted_list(group, ","));
+        line(fmt::format("requires: [{}]", join(groups, ",")));
+    }
+    line(fmt::format("mobile_build: {}", feature->mobile_build));
+}
+
+} // namespace city::announcements

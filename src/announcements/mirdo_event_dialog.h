@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/ui/dialog.h"
+
+namespace city {
+struct object_info;
+struct vorn_quest;
+struct vorn_quest_event;
+} // namespace city
+
+namespace city::announcements {
+
+constexpr std::string_view mirdo_event_dialog_name = "mirdo_event_dialog";
+
+struct mirdo_event_dialog_params {
+    const vorn_quest_event* event = nullptr; ///< It must have a base quest.
+    const object_info* reward_object = nullptr;
+};
+
+/// The partner edition's event: its quests, its reward and its countdown. In the last day the player may buy more
+/// time.
+class mirdo_event_dialog final : public dialog, public mirdo_event_dialog_params {
+public:
+    /// Time is sold only while less than this is left.
+    static constexpr std::int64_t increase_interval = 86'400;
+    static constexpr millis tick_interval = 1000;
+
+private:
+    void on_init_dialog() override;
+    void on_timer(millis tick) override;
+
+    void fill_reward() const;
+    void fill_extension() const;
+    void fill_cell(int index, const widget& cell) const;
+    void open_quest(std::int64_t quest_id) const;
+
+    void on_ext_button_action();
+    void on_ext_button_unactive_action() const;
+    void send_increase_event_time();
+    void read_remaining_time();
+    void update_ext_button() const;
+
+    const vorn_quest& base() const;
+
+    std::vector<const vorn_quest*> m_quests_list;
+    std::int64_t m_remaining_time = 0; ///< Seconds; below 0 once the event is over.
+    millis m_next_step = 0;
+};
+
+/// The engine's way in: `event` names the event.
+void show_mirdo_event_dialog(std::string_view event_name);
+
+} // namespace city::announcements

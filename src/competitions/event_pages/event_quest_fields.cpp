@@ -1,0 +1,55 @@
+#include "competitions/event_pages/event_quest_fields.h"
+
+#include "engine/model/game.h"
+#include "engine/quests/quests_processor.h"
+
+namespace city::competitions {
+
+event_link_updates::event_link_updates(json_view source)
+    : competition_link_quest_id(source["competition_link_quest_id"].as_integer()),
+      background(source["background"].text()), reward(source["reward"].text()),
+      reward_on_time(source["reward_on_time"].text()), reward_on_expire(source["reward_on_expire"].text())
+{
+    if (const auto room = source["room_id"].as_integer())
+        room_id = static_cast<int>(*room);
+}
+
+event_quest_facts::event_quest_facts(json_view source)
+    : competition_id(source["competition_id"].integer()), start_begin_date(source["start_begin_date"].as_integer())
+{
+}
+
+event_record_facts::event_record_facts(json_view source)
+    : quest_ids(source["quest_ids"].integers()), shop_department(source["shop_department"].text()),
+      shop_sub_department(source["shop_sub_department"].text())
+{
+}
+
+const event_link_updates* get_event_link_updates(vorn_quest_id quest_id)
+{
+    const quest_field_updates* updates = quests_processor().get_quest_field_updates(quest_id);
+    return updates ? &updates->facet<event_link_updates>() : nullptr;
+}
+
+const event_quest_facts& facts_of(const vorn_quest& quest)
+{
+    return quest.facet<event_quest_facts>();
+}
+
+const event_record_facts& facts_of_event(const vorn_quest_event& event)
+{
+    return event.facet<event_record_facts>();
+}
+
+std::int64_t get_quest_remaining_time(const vorn_quest* quest)
+{
+    return quest ? quest->end_date_time - game().get_server_time_sec() : 0;
+}
+
+std::int64_t get_start_timeout(const vorn_quest& quest)
+{
+    const auto start = facts_of(quest).start_begin_date;
+    return start ? *start - game().get_server_time_sec() : 0;
+}
+
+} // namespace city::competitions

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/quests/quest.h"
+
+/// What the windows of location events read of their quests beyond the engine's own members.
+namespace city::competitions {
+
+/// Of a quest's field updates: how an event is linked to its competition and its room.
+struct event_link_updates {
+    explicit event_link_updates(json_view source);
+
+    std::optional<vorn_quest_id> competition_link_quest_id;
+    std::optional<int> room_id; ///< The event's own room.
+    std::string background;     ///< The picture behind the event's quest list.
+    std::string reward;         ///< The final reward's type name.
+    std::string reward_on_time;
+    std::string reward_on_expire;
+};
+
+/// Of a quest itself.
+struct event_quest_facts {
+    explicit event_quest_facts(json_view source);
+
+    vorn_quest_id competition_id = 0;             ///< The event of the competition that the quest opens.
+    std::optional<std::int64_t> start_begin_date; ///< The configured start, in server seconds.
+};
+
+/// Of an event record.
+struct event_record_facts {
+    explicit event_record_facts(json_view source);
+
+    std::vector<vorn_quest_id> quest_ids; ///< Its sub-events' main quests, for an event made of sub-events.
+    std::string shop_department;          ///< The shop category of the event's store.
+    std::string shop_sub_department;
+};
+
+/// Null when the quest has no field updates.
+const event_link_updates* get_event_link_updates(vorn_quest_id quest_id);
+const event_quest_facts& facts_of(const vorn_quest& quest);
+const event_record_facts& facts_of_event(const vorn_quest_event& event);
+
+/// Its end minus the server time, in seconds: below 0 once it has ended. 0 without a quest.
+std::int64_t get_quest_remaining_time(const vorn_quest* quest);
+/// The configured start minus the server time, in seconds; 0 when none is configured.
+std::int64_t get_start_timeout(const vorn_quest& quest);
+
+} // namespace city::competitions

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/ui/dialog.h"
+
+namespace city {
+struct object_info;
+}
+
+namespace city::competitions {
+
+constexpr std::string_view lost_island_events_final_reward_dlg_name = "lost_island_events_final_reward_dlg";
+
+struct lost_island_events_final_reward_dlg_params {
+    const city::object_info* object_info = nullptr; ///< The event's final reward.
+    std::optional<amount> reward_quantity;
+};
+
+/// What the event pays at the end of its quest chain.
+class lost_island_events_final_reward_dlg final : public dialog, public lost_island_events_final_reward_dlg_params {
+private:
+    void on_init_dialog() override;
+    void notify_callback(const notification& event) override;
+};
+
+} // namespace city::competitions

@@ -1,0 +1,438 @@
+#include "competitions/event_pages/lost_island_events_page.h"
+
+#include "competitions/event_pages/event_quest_fields.h"
+#include "competitions/event_pages/lost_island_events_final_reward_dlg.h"
+#include "core/city_utils.h"
+#include "core/ui_utils.h"
+#include "engine/awards/awards.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "engine/model/rooms.h"
+#include "engine/model/rooms_api.h"
+#include "engine/platform/device.h"
+#include "engine/platform/strings.h"
+#include "engine/quests/event_controllers.h"
+#include "engine/quests/quests_processor.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/windows.h"
+#include "support/containers.h"
+#include "support/text.h"
+
+namespace city::competitions {
+namespace {
+
+using item_type = lost_island_events_page::item_type;
+using ui_utils::get_device_texture_name;
+
+constexpr millis extra_refresh_delay = 1000;
+constexpr double unmet_requirements_alpha = 0.7;
+constexpr double inactive_alpha = 0.5;
+constexpr std::array excluded_departments = {std::string_view("materials"),
+    std::string_view("mining_industry_materials"), std::string_view("craft_materials"),
+    std::string_view("new_year_item")};
+constexpr std::array refreshing_events = {std::string_view("quests_new_quest_accepted_custom_values"),
+    std::string_view("quests_new_quest_complete"), std::string_view("quests_new_event_started"),
+    std::string_view("quests_new_sub_event_started"), std::string_view("quests_event_finished"),
+    std::string_view("quests_goal_complete")};
+
+template <class... Args>
+void log_error(fmt::format_string<Args...> format, Args&&... args)
+{
+    errlog("[lost_island_events_page::{}", fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// The object that a quest pays, if it pays one that stands on the field.
+const object_info* find_reward_item(const vorn_quest& quest)
+{
+    for (const auto& [type_name, quantity] : event_api::append_rewards(quest.id)) {
+        const object_info* info = find_info(type_name);
+        if (info && !contains(excluded_departments, info->shop_department) && !info->is_pseudo && !info->kind.empty())
+            return info;
+    }
+    return nullptr;
+}
+
+amount competition_point_target(const vorn_quest& quest)
+{
+    amount target = 0;
+    for (const vorn_quest_goal& goal : quest.goals)
+        if (goal.object_klass == "competition_point" && goal.limit.value_or(0) > 0)
+            target = *goal.limit;
+    return target;
+}
+
+bool is_expired(const vorn_quest& quest)
+{
+    return quest.started && !quest.completed &&
+        (quest.end_date_time == end_date_max_value || get_quest_remaining_time(&quest) <= 0);
+}
+
+bool is_completed_on_time(const vorn_quest& quest)
+{
+    const std::int64_t completed_at =
+        quest.completed_at_time > 0 ? quest.completed_at_time : game().get_server_time_sec();
+    return quest.completed && completed_at < quest.get_end_date();
+}
+
+void show_number(const widget& cell, std::string_view icon, int number)
+{
+    cell.child(icon).show().child("quest_number_label").set_caption(to_text(number));
+}
+
+double half_cell_width()
+{
+    return framework().device().is_tablet ? 152 : 94;
+}
+
+/// The cell's background as half a plate, which shows only what lies within it.
+void make_half_plate(const widget& background, std::optional<double> x = {})
+{
+    const std::string plate = get_device_texture_name("event_item_wide_bg");
+    background.set_stretch(false).set_image_name(plate).set_pressed_image(plate).set_width(half_cell_width());
+    if (x)
+        background.set_position({*x, background.rect().y});
+    background.set_custom_clip_rect(background.rect()).set_custom_clip(true);
+}
+
+} // namespace
+
+widget lost_island_events_page::init_page(const event_page_args& args)
+{
+    if (!dialog().attached()) {
+        log_error("init_page] Warning! Invalid lost island competition dialog");
+        return {};
+    }
+    const widget page = create_page_widget(lost_island_events_page_name, args.tag);
+    if (!create_quest_list()) {
+        log_error("init_page] can't fill event struct");
+        page.destroy();
+        return {};
+    }
+
+    fill_header(page);
+    m_spinboard = list_widget(page.child("quest_spinboard"));
+    m_spinboard.set_delegate({.get_cell_count = [this] { return cell_count(); },
+        .create_cell = [this](const widget& list, int index,
+                           const rectangle& rect) { return create_quest_cell(list, index, rect); }});
+    fill_list();
+
+    page.child("person_image").set_ready_progress_as_indicator().set_texture_name(m_event_struct.person_image);
+    if (!m_event_struct.event->description.empty())
+        page.child("description_label").set_caption(m_event_struct.event->description);
+    fill_final_reward_plate(page, "init_page");
+    if (!m_event_struct.background.empty())
+        page.child("quest_spinboard_bg").set_texture_name(get_device_texture_name(m_event_struct.background));
+    scroll_list();
+    check_event_timer();
+    return page;
+}
+
+// The list.
+
+bool lost_island_events_page::create_quest_list()
+{
+    m_event_struct = {};
+    const vorn_quest_id event_id = context().event_id;
+    const vorn_quest* main_quest = quests_processor().get_quest_by(event_id);
+    if (!main_quest) {
+        log_error("create_quest_list] can't get event with id = {}", event_id);
+        return false;
+    }
+    if (!quests_processor().get_event_by_name(main_quest->event)) {
+        const std::string cause = main_quest->event.empty() ? std::string(", cause its name is empty")
+                                                            : fmt::format(" by name = \"{}\"", main_quest->event);
+        log_error("create_quest_list] can't get event with id = {}{}", event_id, cause);
+        return false;
+    }
+
+    const std::vector<const vorn_quest*> sorted = event_api::get_sort_quests_by_event_id(event_id);
+    const int last = count_of(sorted);
+    std::vector<list_item> items;
+    std::string person = main_quest->person;
+    item_amounts final_rewards;
+    int number = 1;
+    for (int position = 1; position <= last; ++position) {
+        const vorn_quest& quest = *sorted[position - 1];
+        if (quests_processor().is_main_event_quest(quest))
+            continue;
+        const bool is_final = position == last - 1;
+        const object_info* reward = find_reward_item(quest);
+        if (reward && !is_final) {
+            const amount target = competition_point_target(quest);
+            items.push_back({&quest, item_type::half_left, number, target});
+            items.push_back({&quest, item_type::half_right, 0, target, reward->description, reward->shop_image_path});
+        } else {
+            items.push_back({&quest, item_type::normal, number});
+        }
+        if (person.empty())
+            person = quest.person;
+        if (is_final)
+            final_rewards = event_api::append_rewards(quest.id);
+        ++number;
+    }
+
+    if (const event_link_updates* updates = get_event_link_updates(event_id)) {
+        m_event_struct.background = updates->background;
+        m_event_struct.target_room_id = updates->room_id;
+    }
+    m_event_struct.event = main_quest;
+    choose_final_reward(final_rewards);
+    if (!person.empty())
+        person = get_device_texture_name("progress_" + person);
+    m_event_struct.name = main_quest->event;
+    m_event_struct.item_list = std::move(items);
+    m_event_struct.person_image = std::move(person);
+    return true;
+}
+
+void lost_island_events_page::choose_final_reward(const item_amounts& final_rewards)
+{
+    const vorn_quest& main_quest = *m_event_struct.event;
+    const event_link_updates* updates = get_event_link_updates(main_quest.id);
+    if (!updates)
+        return;
+    if (!main_quest.active_after_lifetime)
+        m_event_struct.reward_name = updates->reward;
+    else if ((!main_quest.completed && !is_expired(main_quest)) || is_completed_on_time(main_quest))
+        m_event_struct.reward_name = updates->reward_on_time;
+    else
+        m_event_struct.reward_name = updates->reward_on_expire.empty() ? updates->reward : updates->reward_on_expire;
+    if (const amount* quantity = find_in(final_rewards, m_event_struct.reward_name))
+        m_event_struct.reward_quantity = *quantity;
+}
+
+int lost_island_events_page::cell_count() const
+{
+    return count_of(m_event_struct.item_list) + (m_event_struct.reward_name.empty() ? 0 : 2);
+}
+
+void lost_island_events_page::fill_list()
+{
+    m_spinboard.update_content();
+}
+
+void lost_island_events_page::scroll_list()
+{
+    const auto completed =
+        std::ranges::count_if(m_event_struct.item_list, [](const list_item& item) { return item.quest->completed; });
+    if (const int visible = m_spinboard.visible_count(); visible > 0)
+        m_spinboard.set_active_page(static_cast<double>(completed) / visible);
+}
+
+// The header.
+
+void lost_island_events_page::fill_header(const widget& page)
+{
+    const auto& room = m_event_struct.target_room_id;
+    const bool has_location_button = room && *room != vorn_city_tarvelund_room_none && *room != game().room_id;
+    if (has_location_button) {
+        page.child("goto_location_button").show().set_action([this] { go_to_room(); });
+        if (const std::string label = tr("*CityGoToLocationButton_" + m_event_struct.name, ""); !label.empty())
+            page.child("goto_location_label").set_caption(label);
+    }
+    const widget description =
+        page.child(has_location_button ? "location_common_description" : "location_common_description_full").show();
+    if (const std::string text = tr("*CityEventInfoDescription_" + m_event_struct.name, ""); !text.empty())
+        description.set_caption(text);
+}
+
+void lost_island_events_page::fill_final_reward_plate(const widget& holder, std::string_view log_context)
+{
+    const object_info* info = find_info(m_event_struct.reward_name);
+    if (!info) {
+        log_error("{}] can't get reward info by type name \"{}\"", log_context, m_event_struct.reward_name);
+        return;
+    }
+    holder.child("final_reward_image").set_ready_progress_as_indicator().set_texture_name(info->shop_image_path);
+    if (const amount quantity = m_event_struct.reward_quantity.value_or(0); quantity > 1) {
+        holder.child("final_reward_count_bg").show();
+        holder.child("final_reward_count_lbl").set_caption(fmt::format("x{}", quantity));
+    } else {
+        holder.child("final_reward_descr_bg").show();
+        holder.child("final_reward_descr_lbl").set_caption(info->description);
+    }
+    holder.child("final_reward_plate").set_action([this] { show_final_reward_window(); });
+}
+
+// Cells.
+
+widget lost_island_events_page::create_quest_cell(const widget& list, int index, const rectangle& rect)
+{
+    const int position = index + 1;
+    const int items = count_of(m_event_struct.item_list);
+    if (position < 1 || position > items + 2) {
+        log_error("create_quest_cell] idx {} is wrong, must be from 1 to {}", position, items + 2);
+        return list.create_child(rect);
+    }
+
+    if (position == items + 1) {
+        const widget cell = list.create_child("lost_island_quest_with_reward_cell", rect);
+        if (!find_info(m_event_struct.reward_name)) {
+            log_error("create_quest_cell] with idx {}, can't get reward info by type name \"{}\"", position,
+                m_event_struct.reward_name);
+            return cell;
+        }
+        fill_final_reward_plate(cell, "create_quest_cell");
+        rectangle overflow = cell.child("final_reward_plate").rect();
+        overflow.width -= cell.rect().width;
+        m_event_struct.reward_rect = overflow;
+        return cell;
+    }
+
+    if (position == items + 2) {
+        const widget cell = list.create_child(rect);
+        if (!m_event_struct.reward_rect) {
+            log_error("create_quest_cell] reward rect is empty for idx {}: [ 1 .. {} ]", position, cell_count());
+            return cell;
+        }
+        framework()
+            .json_ui_manager()
+            .create_widget(cell, "lumo_image_button", *m_event_struct.reward_rect)
+            .set_tag("inv_btn")
+            .set_action([this] { show_final_reward_window(); });
+        return cell;
+    }
+
+    const widget cell = list.create_child("lost_island_quest_cell", rect);
+    cell.set_tag(fmt::format("{}_{}", cell.tag(), index));
+    fill_quest_cell(cell, m_event_struct.item_list[index], position);
+    return cell;
+}
+
+void lost_island_events_page::fill_quest_cell(const widget& cell, const list_item& item, int position)
+{
+    const vorn_quest& quest = *item.quest;
+    const bool meets_requirements = quests_processor().check_requires(quest);
+    const widget image = cell.child("quest_image");
+    const widget background = cell.child("cell_button_bg");
+
+    if (item.type_item == item_type::half_right) {
+        cell.child("info_button").show().set_action([id = quest.id] {
+            if (const vorn_quest* shown = quests_processor().get_quest_by(id))
+                show_awards_dialog_without_filtration(*shown);
+        });
+        cell.child("quest_number").hide();
+        image.hide();
+        cell.child("description_quest_label").hide();
+        cell.child("half_right_cell_get_reward").show();
+        const widget reward = cell.child("half_right_cell_reward_image").set_texture_name(item.reward_image);
+        reward.set_ready_progress_as_indicator();
+        if (!meets_requirements)
+            reward.set_alpha(unmet_requirements_alpha);
+        cell.child("half_right_cell_reward_description").set_caption(item.reward_caption);
+        const double offset = framework().device().is_tablet ? 1 : -14;
+        make_half_plate(background, offset - half_cell_width());
+    } else {
+        image.set_ready_progress_as_indicator().set_texture_name(quest.image + "_gui");
+        cell.child("description_quest_label").set_caption(quest.name);
+        if (quest.completed) {
+            cell.child("quest_complite_image").show();
+            cell.child("complete_quest_frame").show();
+            show_number(cell, "quest_number_finished", item.number_quest);
+        } else {
+            if (quest.is_active()) {
+                cell.child("active_quest_frame").show();
+            } else {
+                cell.child("inactive_quest_frame").show();
+                image.set_alpha(inactive_alpha);
+            }
+            show_number(cell, meets_requirements ? "quest_number_finished" : "quest_number", item.number_quest);
+        }
+        if (item.type_item == item_type::half_left) {
+            make_half_plate(background);
+            cell.child("separator_gray").hide();
+        }
+    }
+
+    if (meets_requirements && !quest.completed) {
+        const auto show_goals = [id = quest.id] { show_event_goals(id); };
+        background.set_action(show_goals);
+        if (item.points_to_end.value_or(0) <= 0) {
+            constexpr std::array show_buttons = {
+                "show_quest_button", "show_quest_button_left", "show_quest_button_right"};
+            cell.child(show_buttons[static_cast<int>(item.type_item)]).show().set_action(show_goals);
+        }
+    }
+    if (!meets_requirements)
+        image.set_alpha(unmet_requirements_alpha);
+
+    if (item.type_item != item_type::half_left && position != cell_count())
+        cell.child(quest.completed ? "separator_yellow" : "separator_gray").show();
+}
+
+// Refresh.
+
+void lost_island_events_page::page_notify(const notification& event)
+{
+    if (event.provider_id != "quests_provider_id" || !contains(refreshing_events, std::string_view(event.event_id)))
+        return;
+    update_events_page();
+    m_extra_refresh_tick = m_last_tick + extra_refresh_delay;
+}
+
+void lost_island_events_page::update_events_page()
+{
+    if (!dialog().attached()) {
+        log_error("update_events_page] Warning! Invalid lost island competition dialog");
+        return;
+    }
+    create_quest_list();
+    fill_list();
+    scroll_list();
+}
+
+void lost_island_events_page::on_page_timer(millis tick)
+{
+    if (!dialog().attached()) {
+        log_error("on_events_page_timer] Warning! Invalid lost island competition dialog");
+        return;
+    }
+    m_last_tick = tick;
+    check_event_timer();
+    if (m_extra_refresh_tick != 0 && m_extra_refresh_tick <= tick) {
+        m_extra_refresh_tick = 0;
+        update_events_page();
+    }
+}
+
+void lost_island_events_page::check_event_timer()
+{
+    if (get_quest_remaining_time(m_event_struct.event) <= 0 && m_final_reward_window) {
+        m_final_reward_window.end_dialog();
+        m_final_reward_window = {};
+    }
+}
+
+// Actions.
+
+void lost_island_events_page::show_final_reward_window()
+{
+    const object_info* info = find_info(m_event_struct.reward_name);
+    if (!info)
+        return;
+    m_final_reward_window = show_dialog(lost_island_events_final_reward_dlg_name,
+        lost_island_events_final_reward_dlg_params{info, m_event_struct.reward_quantity});
+}
+
+void lost_island_events_page::go_to_room()
+{
+    const int room_id = m_event_struct.target_room_id.value_or(vorn_city_tarvelund_room_none);
+    conlog("[lost_island_events_page::on_goto_room_action] go to room with id = {}", room_id);
+    // This closes the page's own window too: what follows holds values only.
+    framework().windows().close_all_modals();
+    framework().rooms_api().enter_room(
+        room_id,
+        [room_id] {
+            const room_info* room = get_room_info(room_id);
+            if (!room || room->focus_object.empty())
+                return;
+            if (const auto found = city_utils::fast_move_logic(room->focus_object, room->focus_object))
+                framework().scene_view().focus_on_object(found->game_object, false);
+        },
+        [] { framework().rooms_api().show_need_connect_message(false); });
+}
+
+} // namespace city::competitions

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "competitions/event_pages/event_page.h"
+#include "engine/ui/list.h"
+
+namespace city::competitions {
+
+constexpr std::string_view lost_island_events_page_name = "lost_island_events_page";
+
+/// The quests tab of an event window: the event's quest chain as numbered cells, a quest that pays an object as two
+/// halves (the quest, then what it pays), and after the chain the event's final reward.
+class lost_island_events_page final : public event_page {
+public:
+    enum class item_type { normal = 0, half_left = 1, half_right = 2 };
+
+    struct list_item {
+        const vorn_quest* quest = nullptr;
+        item_type type_item = item_type::normal;
+        int number_quest = 0;                ///< From 1; not for a right half.
+        std::optional<amount> points_to_end; ///< The quest's competition point goal, or 0; for halves only.
+        std::string reward_caption;          ///< For a right half.
+        std::string reward_image;
+    };
+
+    /// The page's picture of the event, built anew on every refresh.
+    struct event_struct {
+        std::vector<list_item> item_list;
+        const vorn_quest* event = nullptr;
+        std::string name;
+        std::string person_image;
+        std::string background;
+        std::optional<int> target_room_id;
+        std::string reward_name;
+        std::optional<amount> reward_quantity;
+        std::optional<rectangle> reward_rect;
+    };
+
+    void on_page_timer(millis tick) override;
+    void page_notify(const notification& event) override;
+
+    /// For tests: the chain as the page shows it.
+    const event_struct& shown_event() const { return m_event_struct; }
+
+private:
+    widget init_page(const event_page_args& args) override;
+
+    bool create_quest_list();
+    void choose_final_reward(const item_amounts& final_rewards);
+    void fill_header(const widget& page);
+    void fill_final_reward_plate(const widget& holder, std::string_view log_context);
+    void fill_list();
+    int cell_count() const;
+    widget create_quest_cell(const widget& list, int index, const rectangle& rect);
+    void fill_quest_cell(const widget& cell, const list_item& item, int position);
+    void scroll_list();
+    void update_events_page();
+    void check_event_timer();
+    void show_final_reward_window();
+    void go_to_room();
+
+    event_struct m_event_struct;
+    list_widget m_spinboard;
+    window m_final_reward_window;
+    millis m_last_tick = 0;
+    millis m_extra_refresh_tick = 0;
+};
+
+} // namespace city::competitions

@@ -1,0 +1,459 @@
+#include "competitions/event_pages/lost_island_top_page.h"
+
+#include "competitions/competition_dlg_params.h"
+#include "competitions/competition_scripting_manager.h"
+#include "competitions/event_pages/event_quest_fields.h"
+#include "core/city_utils.h"
+#include "core/string_extensions.h"
+#include "core/ui_utils.h"
+#include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
+#include "engine/competitions/competition_config.h"
+#include "engine/engine.h"
+#include "engine/events.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/model/rooms_api.h"
+#include "engine/platform/device.h"
+#include "engine/platform/networks.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/strings.h"
+#include "engine/quests/quest_windows.h"
+#include "engine/quests/quests_processor.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/windows.h"
+#include "support/containers.h"
+#include "support/text.h"
+
+namespace city::competitions {
+namespace {
+
+constexpr int new_snowville_room_id = 104;
+constexpr int first_event_room_id = 100;
+constexpr int competition_tab = 1;
+constexpr int win_place_count = 3;
+constexpr double phone_table_height = 250;
+constexpr double tablet_table_height = 412;
+constexpr std::string_view christmas_tree_tag = "ny2018_christmas_tree";
+constexpr event_name quests_ready_completed{"quests_provider_id", "quests_ready_completed"};
+
+template <class... Args>
+void log_error(fmt::format_string<Args...> format, Args&&... args)
+{
+    errlog("[lost_island_top_page:{}", fmt::format(format, std::forward<Args>(args)...));
+}
+
+/// Of the contest configuration: where its go-to button leads.
+struct competition_goto_target {
+    explicit competition_goto_target(json_view source)
+        : button_go_room(source["button_go_room"].as_integer()), button_go_tag(source["button_go_tag"].text())
+    {
+    }
+
+    std::optional<std::int64_t> button_go_room;
+    std::string button_go_tag;
+};
+
+void focus_to_main_object(std::string_view tag)
+{
+    if (const auto found = city_utils::fast_move_logic(tag, tag))
+        framework().scene_view().focus_on_object(found->game_object, true);
+}
+
+void set_height(const widget& parent, std::string_view tag, double height)
+{
+    if (const widget found = parent.find_child(tag))
+        found.set_height(height);
+}
+
+} // namespace
+
+std::string get_competition_icon(std::string_view key)
+{
+    const competition_config* config = get_factories_competition_config();
+    const std::string* icon = config ? find_in(config->icons, key) : nullptr;
+    return icon ? ui_utils::get_texture_name(*icon) : "";
+}
+
+lost_island_top_page::lost_island_top_page()
+    : m_table({
+                  .cell_layout = "lost_island_top_cell",
+                  .log_prefix = "[lost_island_top_page:create_cell] ",
+                  .config = get_factories_competition_config,
+                  .points_cup = [] { return get_competition_icon("competition_top_points_icon"); },
+                  .place_cup =
+                      [](int place) { return get_competition_icon(fmt::format("competition_place_icon_{}", place)); },
+                  .try_get_progress_reward = "Get the chance to fight for the grand prizes",
+                  .cups_show_loading = true,
+                  .visit = [this](const top_list_row& row) { visit_player(row); },
+              },
+          [this] {
+              return m_competition_data && m_competition_data->owner.calculated && get_main_event_remaining_time() <= 0;
+          })
+{
+}
+
+// Initialisation.
+
+widget lost_island_top_page::init_page(const event_page_args& args)
+{
+    m_main_event = args.event_quest;
+    m_competition_event_quest = quests_processor().get_quest_by(args.competition_quest_id);
+    m_snowville_event = args.winter_look;
+    const widget page = create_page_widget(lost_island_top_page_name, args.tag);
+
+    show_table_area(is_top_requested() || (m_competition_event_quest && m_competition_event_quest->completed));
+    page.child("goto_button").set_action([this] { on_goto_button_action(); });
+    if (m_snowville_event) {
+        page.child("lost_island_icon").hide();
+        page.child("new_year_icon").show();
+    }
+    update_win_places(false);
+
+    if (!get_data())
+        return page;
+    set_min_progress_reward_position();
+    m_competition_table = list_widget(page.find_child("competition_table"));
+    if (!m_competition_table)
+        return page;
+    fill_table();
+    return page;
+}
+
+std::int64_t lost_island_top_page::get_main_event_remaining_time() const
+{
+    return get_quest_remaining_time(m_main_event);
+}
+
+bool lost_island_top_page::is_top_requested() const
+{
+    const competition_slot slot = competition_scripting().get_factories_competition_data();
+    return m_competition_event_quest && m_competition_event_quest->started && slot && slot->post_request_sent;
+}
+
+bool lost_island_top_page::get_data()
+{
+    m_competition_data = competition_scripting().get_factories_competition_data();
+    // The table reads its rows from the record that was read last, as a top without rows when it has none.
+    m_table.keep_rows_of(m_competition_data);
+    if (!m_competition_data || !m_competition_data->top) {
+        log_error("get_data] competition_data not valid");
+        return false;
+    }
+    const competition_config* config = get_factories_competition_config();
+    if (!config)
+        return false;
+    const std::int64_t league = m_competition_data->owner.league;
+    const auto& leagues = config->competition_league_item_list;
+    if (leagues.empty() || static_cast<std::int64_t>(leagues.size()) < league + 1) {
+        log_error("get_data] not valid data from city_items.bin");
+        return false;
+    }
+    if (!config->find_league(m_competition_data->owner.league)) {
+        log_error("get_data] not valid data from get_competition_league_item_list by index = {}", league + 1);
+        return false;
+    }
+    return true;
+}
+
+void lost_island_top_page::set_min_progress_reward_position()
+{
+    m_table.set_slot(m_competition_data);
+}
+
+void lost_island_top_page::fill_table()
+{
+    m_competition_table.set_delegate(m_table.cells());
+    m_competition_table.update_content();
+    m_table.center_on_row(m_competition_table, m_competition_data->owner.rating_id);
+}
+
+void lost_island_top_page::show_table_area(bool shown) const
+{
+    page_widget().child("bevels").set_visible(shown);
+    page_widget().child("bevel_waiting").set_visible(!shown);
+}
+
+// Showing.
+
+void lost_island_top_page::show()
+{
+    page_widget().show();
+    if (!is_top_requested())
+        return write_start_text();
+
+    report_network_state();
+    const bool is_loaded = competition_scripting().get_competition_network_error() == e_success;
+    const auto& link = competition_scripting().get_competition_link_quest_data();
+    if (is_loaded && link.active_main_event_id) {
+        framework().preferences().set_bool(
+            fmt::format("competition_link_quest_{}", *link.active_main_event_id), "alert_icon_shown", true);
+        dialog().set_tab_alert(competition_tab, "");
+    }
+    set_complete_competition_by_time();
+    set_complete_competition_by_time_calculated();
+}
+
+void lost_island_top_page::report_network_state() const
+{
+    const competition_network_type_error state = competition_scripting().get_competition_network_error();
+    if (state == e_success)
+        return;
+    const std::string text = state == e_waiting_for_data
+        ? tr("*CityCompetitionTopErrorWaitingForData",
+              "The list of players is loaded right now, try to look at this dialog later.")
+        : tr("*CityCompetitionTopErrorInternetConnectionProblem",
+              "To download the correct list of players must be connected to the Internet.");
+    framework().dialogs().show_message_box({.type = message_box_local_error,
+        .dlg_title = tr("*CityServerRespondErrorTitle", "Error"),
+        .dlg_text = text,
+        .button_text = tr("*CityOKButton", "OK")});
+}
+
+void lost_island_top_page::set_complete_competition_by_time()
+{
+    if (get_main_event_remaining_time() > 0 || !m_competition_data || m_competition_data->owner.calculated)
+        return;
+    dialog().child("calculation_tape").show();
+    std::string text;
+    if (m_competition_event_quest && !m_competition_event_quest->event.empty())
+        text = get_client_string(m_competition_event_quest->event + ":wait");
+    if (text.empty())
+        text = tr("*CityLostIslandCompetitionCompleteCalc",
+            "Competition is completed. Wait a bit, there is a calculation of the results.");
+    // A server text is shown as it stands.
+    dialog().child("calculation_tape_label").set_caption(text);
+    if (game().room_id < first_event_room_id)
+        update_win_places(true);
+    page_widget().child("bevels").set_disabled(true);
+}
+
+void lost_island_top_page::set_complete_competition_by_time_calculated()
+{
+    if (!m_competition_data || !m_competition_data->owner.calculated || get_main_event_remaining_time() > 0)
+        return;
+    set_place_reward(m_competition_data->owner.global);
+    set_table_area(m_competition_data->owner.global);
+}
+
+void lost_island_top_page::write_start_text() const
+{
+    const widget label = page_widget().child("start_timeout_tape_label");
+    const std::int64_t timeout = m_competition_event_quest ? get_start_timeout(*m_competition_event_quest) : 0;
+    if (timeout <= 0) {
+        label.set_caption(tr("*CityLostIslandCompetitionWillBeginSoon", "Competitions will begin soon"));
+        return;
+    }
+    const widget timer = page_widget().find_child("timer_widget");
+    std::string text;
+    if (timer) {
+        timer.set_time(static_cast<double>(timeout));
+        text = replace_fields(
+            tr("*CityLostIslandCompetitionWillStartAfter", "The search for treasure will begin through: {timer}"),
+            {{"timer", timer.caption()}});
+    }
+    label.set_caption(text);
+}
+
+void lost_island_top_page::on_page_timer(millis /*tick*/)
+{
+    if (!m_competition_event_quest || m_competition_event_quest->started)
+        return;
+    if (get_start_timeout(*m_competition_event_quest) > 0)
+        return write_start_text();
+    if (!std::exchange(m_show_once_in_timer_start_competition_quest, true))
+        write_start_text();
+}
+
+// The prize places.
+
+void lost_island_top_page::update_win_places(bool large)
+{
+    m_large_win_places = large;
+    page_widget().child("reward_info").set_visible(!large);
+    page_widget().child("reward_info_large").set_visible(large);
+    const list_widget spinboard(page_widget().child(large ? "win_place_spinboard_large" : "win_place_spinboard"));
+    spinboard.set_delegate({.get_cell_count = [] { return win_place_count; },
+        .create_cell = [this](const widget& list, int index,
+                           const rectangle& rect) { return create_win_place_cell(list, index, rect); }});
+    spinboard.update_content();
+}
+
+widget lost_island_top_page::create_win_place_cell(const widget& spinboard, int index, const rectangle& rect)
+{
+    const int place = index + 1;
+    const std::string layout = m_large_win_places ? "lost_island_win_place_cell_large" : "lost_island_win_place_cell";
+    const widget cell = spinboard.create_child(layout, rect);
+    cell.child("show_reward_info").set_action([this, place] { show_win_reward_dlg(place); });
+    cell.child("reward_place_image")
+        .set_ready_progress_as_indicator()
+        .set_image_name(get_competition_icon(fmt::format("competition_top_reward_icon_{}", place)));
+    if (m_competition_data)
+        league_rewards::show_reward_icons(cell, get_win_reward_vector(place).place_top_reward_vector);
+    return cell;
+}
+
+void lost_island_top_page::show_win_reward_dlg(int place) const
+{
+    if (!m_competition_data)
+        return;
+    std::vector<vorn_reward_item> rewards = get_win_reward_vector(place).place_top_reward_vector;
+    if (rewards.empty())
+        return;
+    show_dialog(competition_reward_info_dlg_name, competition_reward_info_dlg_params{place, std::move(rewards)});
+}
+
+league_rewards::place_reward lost_island_top_page::get_win_reward_vector(int place) const
+{
+    const int league = m_competition_data ? m_competition_data->owner.league : -1;
+    return league_rewards::get_win_reward_vector(get_factories_competition_config(), league, place);
+}
+
+// The player's own place.
+
+void lost_island_top_page::set_place_reward(int place)
+{
+    const league_rewards::place_reward reward = get_win_reward_vector(place);
+    if (reward.quest && reward.quest->completed)
+        return;
+    if (!is_prize_place(place))
+        return;
+    const widget page = page_widget();
+    page.child("reward_info").hide();
+    const widget panel = page.find_child("place_reward");
+    panel.show();
+    panel.child("reward_place_image")
+        .set_ready_progress_as_indicator()
+        .set_image_name(get_competition_icon(fmt::format("competition_top_reward_icon_{}", place)));
+    panel.child("yours_reward").set_caption(tr("*MilitaryCompetitionYoursReward", "Yours reward"));
+    league_rewards::show_reward_icons(panel, reward.place_top_reward_vector);
+
+    const widget take = panel.child("take_reward_button");
+    if (reward.quest && reward.quest->quest_ready && !reward.quest->completed) {
+        take.show().set_action([this, id = reward.quest->id] { on_take_reward_button(id); });
+        panel.child("take_reward_button_label").set_caption(tr("*MilitaryCompetitionTakeReward", "Take"));
+        set_top_tab_counter(1);
+    } else {
+        take.hide();
+    }
+}
+
+void lost_island_top_page::set_table_area(int place)
+{
+    const league_rewards::place_reward reward = get_win_reward_vector(place);
+    if ((reward.quest && reward.quest->completed) || !is_prize_place(place))
+        hide_place_reward_info_widget();
+    else
+        page_widget().child("reward_info").hide();
+}
+
+void lost_island_top_page::hide_place_reward_info_widget() const
+{
+    const double height = framework().device().is_phone ? phone_table_height : tablet_table_height;
+    for (const std::string_view tag : {"table_area", "competition_table", "table_area_bg"})
+        set_height(page_widget(), tag, height);
+    page_widget().child("place_reward").hide();
+    page_widget().child("reward_info").hide();
+}
+
+void lost_island_top_page::on_take_reward_button(vorn_quest_id quest_id)
+{
+    const vorn_quest* quest = quests_processor().get_quest_by(quest_id);
+    if (!quest) {
+        errlog("[lost_island_top_page:on_take_reward_button] quest is empty");
+        return;
+    }
+    // The completion is the player's whatever becomes of the window: only the page's own part is guarded.
+    auto refresh_page = guard([this] {
+        set_top_tab_counter(0);
+        hide_place_reward_info_widget();
+        update_table_content();
+    });
+    vorn_command command = quests_processor().create_quest_complete_command(*quest);
+    command.append_complete_callback([quest_id, refresh_page] {
+        framework().notify_center().fire_event(quests_ready_completed, call_async);
+        if (const vorn_quest* completed = quests_processor().get_quest_by(quest_id))
+            create_quest_success_dialog(*completed).do_modal();
+        refresh_page();
+    });
+    command.append_error_callback(
+        [quest_id] { errlog("[lost_island_top_page:on_take_reward_button] quest {} was not completed", quest_id); });
+    framework().cmd_processor().schedule(std::move(command), 0);
+}
+
+void lost_island_top_page::update_table_content() const
+{
+    if (m_competition_table)
+        m_competition_table.update_content();
+}
+
+void lost_island_top_page::set_top_tab_counter(int counter)
+{
+    m_top_tab_counter = counter;
+    if (context().update_counter)
+        context().update_counter();
+}
+
+// Going elsewhere.
+
+void lost_island_top_page::visit_player(const top_list_row& row) const
+{
+    const auto& link = competition_scripting().get_competition_link_quest_data();
+    const event_link_updates* updates =
+        link.active_main_event_id ? get_event_link_updates(*link.active_main_event_id) : nullptr;
+    if (!updates)
+        return;
+    const int room_id = updates->room_id.value_or(vorn_city_tarvelund_room_id);
+    const auto on_arrival = [room_id] {
+        if (game().get_country_owner() != vorn_country_owner_me && room_id == new_snowville_room_id)
+            if (const auto found = city_utils::fast_move_logic(christmas_tree_tag, ""))
+                framework().scene_view().focus_on_object(found->game_object, true);
+    };
+    if (framework().rooms_api().visit_to_friend_and_activate_object(
+            row.uid, 0, room_id, vorn_city_tarvelund_room_id, on_arrival, [] {}))
+        framework().windows().close_all_modals();
+}
+
+void lost_island_top_page::on_goto_button_action() const
+{
+    const competition_config* config = get_factories_competition_config();
+    if (!config)
+        return;
+    const auto& target = config->facet<competition_goto_target>();
+    const int room_id = static_cast<int>(target.button_go_room.value_or(vorn_city_tarvelund_room_id));
+    framework().windows().close_all_modals();
+    if (game().room_id == room_id)
+        return focus_to_main_object(target.button_go_tag);
+    framework().rooms_api().enter_room(
+        room_id, [tag = target.button_go_tag] { focus_to_main_object(tag); },
+        [] { framework().rooms_api().show_need_connect_message(false); });
+}
+
+// Notifications.
+
+void lost_island_top_page::page_notify(const notification& event)
+{
+    if (event.is(events::query_users_complete)) {
+        if (m_competition_table)
+            m_table.refresh_avatars(page_widget());
+        return;
+    }
+    if (!event.is(competition_top_received_event) || !get_data())
+        return;
+    set_min_progress_reward_position();
+    m_competition_table = list_widget(page_widget().find_child("competition_table"));
+    if (m_competition_table)
+        fill_table();
+    show_table_area(true);
+}
+
+void lost_island_top_page::clear()
+{
+    m_competition_table = {};
+    m_competition_event_quest = nullptr;
+    m_main_event = nullptr;
+}
+
+} // namespace city::competitions

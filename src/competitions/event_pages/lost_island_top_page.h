@@ -1,0 +1,73 @@
+#pragma once
+
+#include "competitions/event_pages/event_page.h"
+#include "competitions/top/competition_top_table.h"
+#include "competitions/top/league_rewards.h"
+
+namespace city::competitions {
+
+constexpr std::string_view lost_island_top_page_name = "lost_island_top_page";
+
+/// The competition tab of an event window: the top of the competition that is linked to the event, with its two
+/// marker rows and three prize places; a countdown until the competition starts, a notice while the results are
+/// calculated, and then the player's own place reward with its Take button. The manager fetches the top; the page
+/// hears of it from `competition_top_received_event`.
+class lost_island_top_page final : public event_page {
+public:
+    lost_island_top_page();
+
+    void show() override;
+    void hide() override { page_widget().hide(); }
+    void on_page_timer(millis tick) override;
+    void page_notify(const notification& event) override;
+    std::optional<int> tab_counter() const override { return m_top_tab_counter; }
+    const vorn_quest* competition_event_quest() const override { return m_competition_event_quest; }
+    void clear() override;
+
+    /// For tests.
+    const competition_top_table& table() const { return m_table; }
+
+private:
+    widget init_page(const event_page_args& args) override;
+
+    std::int64_t get_main_event_remaining_time() const;
+    bool is_top_requested() const;
+    bool get_data();
+    void set_min_progress_reward_position();
+    void fill_table();
+    void show_table_area(bool shown) const;
+    void report_network_state() const;
+    void set_complete_competition_by_time();
+    void set_complete_competition_by_time_calculated();
+    void write_start_text() const;
+
+    void update_win_places(bool large);
+    widget create_win_place_cell(const widget& spinboard, int index, const rectangle& rect);
+    void show_win_reward_dlg(int place) const;
+
+    league_rewards::place_reward get_win_reward_vector(int place) const;
+    void set_place_reward(int place);
+    void set_table_area(int place);
+    void hide_place_reward_info_widget() const;
+    void on_take_reward_button(vorn_quest_id quest_id);
+    void update_table_content() const;
+    void set_top_tab_counter(int counter);
+
+    void visit_player(const top_list_row& row) const;
+    void on_goto_button_action() const;
+
+    competition_slot m_competition_data;
+    competition_top_table m_table;
+    list_widget m_competition_table;
+    const vorn_quest* m_competition_event_quest = nullptr;
+    const vorn_quest* m_main_event = nullptr;
+    int m_top_tab_counter = -1;
+    bool m_show_once_in_timer_start_competition_quest = false;
+    bool m_snowville_event = false;
+    bool m_large_win_places = false;
+};
+
+/// The configuration's icon of that key, with the device suffix; "" without a configuration or such a key.
+std::string get_competition_icon(std::string_view key);
+
+} // namespace city::competitions

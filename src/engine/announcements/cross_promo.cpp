@@ -1,0 +1,170 @@
+#include "engine/announcements/cross_promo.h"
+
+#include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
+#include "engine/commands/local_state.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/drop.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "engine/ui/dialogs.h"
+
+namespace city {
+namespace {
+
+constexpr std::string_view finish_offer_command = "cross_promo_finish_offer";
+constexpr std::string_view config_section = "cross_promo";
+
+vorn_offer_state read_state(std::string_view name)
+{
+    if (name == "accepted")
+        return vorn_offer_state_accepted;
+    if (name == "done")
+        return vorn_offer_state_done;
+    return vorn_offer_state_created;
+}
+
+struct cross_promo_config {
+    static constexpr std::string_view section = config_section;
+
+    explicit cross_promo_config(json_view source) : source(source) {}
+
+    json_view source;
+};
+
+/// The rewards of an own offer that is done.
+vorn_cmd_local_status finish_offer(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const cross_promo_manager* manager = get_cross_promo_manager();
+    const cross_promo_offer* offer = manager ? manager->get_offer(params.text("offer_id")) : nullptr;
+    if (!offer || !offer->is_own || offer->offer_state != vorn_offer_state_done)
+        fail("offer {} is not an own offer that is done", params.text("offer_id"));
+    item_amounts rewards;
+    for (const cross_promo_reward& reward : offer->rewards)
+        if (reward.amount > 0)
+            rewards[reward.type] += reward.amount;
+    apply_rolls(certain_rolls(rewards), state, services);
+    state.update_modify_flag(vorn_city_update_flag_country);
+    return cmd_local_processed;
+}
+
+} // namespace
+
+cross_promo_offer::cross_promo_offer(json_view source)
+    : offer_id(source["offer_id"].text()), offer_state(read_state(source["offer_state"].text())),
+      is_own(source["is_own"].flag()), end_time(source["end_time"].integer()), icon_name(source["icon_name"].text()),
+      title(source["title"].text()), description(source["description"].text()), start_link(source["start_link"].text()),
+      back_link(source["back_link"].text()), title_reward(source["title_reward"].text()),
+      description_reward(source["description_reward"].text()), title_complete(source["title_complete"].text()),
+      description_complete(source["description_complete"].text()),
+      rewards_general_description(source["rewards_general_description"].text())
+{
+    for (const json_view reward : source["rewards"].elements())
+        rewards.push_back({reward["type"].text(), reward["amount"].integer()});
+}
+
+void cross_promo_manager::load(json_view source)
+{
+    initialized = source["initialized"].flag(true);
+    title_caption = source["title_caption"].text();
+    button_accept_caption = source["button_accept_caption"].text();
+    button_go_link_caption = source["button_go_link_caption"].text();
+    button_ok_caption = source["button_ok_caption"].text();
+    m_offers = source["offers"].records<cross_promo_offer>();
+}
+
+std::vector<const cross_promo_offer*> cross_promo_manager::get_own_not_completed_offers() const
+{
+    std::vector<const cross_promo_offer*> result;
+    for (const cross_promo_offer& offer : m_offers)
+        if (offer.is_own && offer.offer_state != vorn_offer_state_done)
+            result.push_back(&offer);
+    return result;
+}
+
+const cross_promo_offer* cross_promo_manager::get_offer(std::string_view offer_id) const
+{
+    const auto found = std::ranges::find(m_offers, offer_id, &cross_promo_offer::offer_id);
+    return found == m_offers.end() ? nullptr : &*found;
+}
+
+cross_promo_offer* cross_promo_manager::find_offer(std::string_view offer_id)
+{
+    return const_cast<cross_promo_offer*>(std::as_const(*this).get_offer(offer_id));
+}
+
+double cross_promo_manager::get_calculated_time_left_for_offer(std::string_view offer_id) const
+{
+    const cross_promo_offer* offer = get_offer(offer_id);
+    if (!offer || offer->end_time == 0)
+        return -1;
+    return static_cast<double>(offer->end_time - game().get_server_time_sec());
+}
+
+void cross_promo_manager::accept_offer(std::string_view offer_id)
+{
+    cross_promo_offer* offer = find_offer(offer_id);
+    if (!offer || offer->offer_state != vorn_offer_state_created)
+        return;
+    offer->offer_state = vorn_offer_state_accepted;
+    trace("cross_promo_accept {}", offer_id);
+    framework().post([this] { call_if_set(m_update_dialog); });
+}
+
+void cross_promo_manager::complete_offer(std::string_view offer_id)
+{
+    cross_promo_offer* offer = find_offer(offer_id);
+    if (!offer)
+        return;
+    offer->offer_state = vorn_offer_state_done;
+    trace("cross_promo_done {}", offer_id);
+}
+
+void cross_promo_manager::finish_offer(std::string_view offer_id)
+{
+    cross_promo_offer* offer = find_offer(offer_id);
+    if (!offer || !offer->is_own || offer->offer_state != vorn_offer_state_done || offer->finished)
+        return;
+    offer->finished = true;
+    schedule(vorn_command::native(std::string(finish_offer_command), {{"offer_id", offer_id}}));
+}
+
+bool cross_promo_controller::is_building(std::string_view type) const
+{
+    const object_info* info = find_info(type);
+    return info && contains_text(info->kind, "building");
+}
+
+std::string cross_promo_controller::get_texture_name(std::string_view type) const
+{
+    const object_info* info = find_info(type);
+    return info ? info->shop_image_path : std::string(type);
+}
+
+void cross_promo_controller::on_post_init_dialog() const
+{
+    trace("cross_promo_controller post_init {}", offer ? offer->offer_id : "");
+}
+
+void cross_promo_controller::on_accept_button_pressed() const
+{
+    trace("cross_promo_controller accept {}", offer ? offer->offer_id : "");
+}
+
+cross_promo_manager* get_cross_promo_manager()
+{
+    return framework().find_component<cross_promo_manager>();
+}
+
+void register_cross_promo(engine& host)
+{
+    auto& manager = host.add_component<cross_promo_manager>();
+    if (const auto* config = host.object_factory().config<cross_promo_config>())
+        manager.load(config->source);
+    host.cmd_processor().add_native_command(finish_offer_command, finish_offer);
+    host.dialogs().add_opener("cross_promo_complete_offer",
+        [&manager](const command_params& arguments) { manager.complete_offer(arguments.text("id")); });
+}
+
+} // namespace city

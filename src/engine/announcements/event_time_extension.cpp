@@ -1,0 +1,79 @@
+#include "engine/announcements/event_time_extension.h"
+
+#include "engine/commands/command_processor.h"
+#include "engine/commands/local_state.h"
+#include "engine/engine.h"
+#include "engine/model/drop.h"
+#include "engine/model/game.h"
+#include "engine/quests/goals_controller.h"
+#include "engine/quests/quests_processor.h"
+
+namespace city {
+namespace {
+
+const event_time_extension& require_extension(const vorn_quest& quest)
+{
+    const auto& extension = quest.facet<event_time_extension>();
+    if (!extension.increase_time || extension.increase_time_cost < 0 || quest.end_date_time == end_date_max_value)
+        fail("the event of quest {} cannot be extended", quest.id);
+    return extension;
+}
+
+vorn_cmd_local_status buy_event_time(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const vorn_quest& quest = require_active_quest(params.integer("quest_id"));
+    const auto& extension = require_extension(quest);
+
+    apply_rolls(certain_rolls({{"gold", -extension.increase_time_cost}}), state, services);
+    state.update_modify_flag(vorn_city_update_flag_country);
+    return cmd_local_processed;
+}
+
+} // namespace
+
+event_time_extension::event_time_extension(json_view source)
+    : increase_time(source["increase_time"].flag()), increase_time_cost(source["increase_time_cost"].integer()),
+      seconds(source["increase_time_seconds"].integer(default_seconds))
+{
+}
+
+object_utilities::object_utilities(json_view source)
+    : power_produce(source["power_produce"].integer()), water_produce(source["water_produce"].integer())
+{
+}
+
+vorn_command vorn_quest_increase_event_time(vorn_quest_id base_quest_id, int room_id)
+{
+    return vorn_command::native(std::string(increase_event_time_command), {{"quest_id", base_quest_id}}, room_id);
+}
+
+void increase_event_time(vorn_quest_id base_quest_id)
+{
+    const vorn_quest* quest = quests_processor().get_quest_by(base_quest_id);
+    if (!quest)
+        return;
+    const auto seconds = quest->facet<event_time_extension>().seconds;
+    quests_processor().extend_lifetime(
+        base_quest_id, static_cast<int>(std::clamp<std::int64_t>(seconds, 0, end_date_max_value)));
+}
+
+bool check_reuieres(const vorn_quest& quest)
+{
+    const auto is_completed = [](vorn_quest_id id) {
+        const vorn_quest* earlier = quests_processor().get_quest_by(id);
+        return earlier && earlier->completed;
+    };
+    return game().level >= quest.level && std::ranges::all_of(quest.after, is_completed);
+}
+
+bool is_active(const vorn_quest_event& event)
+{
+    return event.quest_event_base && event.quest_event_base->is_active();
+}
+
+void register_event_time_extension(engine& host)
+{
+    host.cmd_processor().add_native_command(increase_event_time_command, buy_event_time);
+}
+
+} // namespace city

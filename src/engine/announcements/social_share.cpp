@@ -1,0 +1,49 @@
+#include "engine/announcements/social_share.h"
+
+#include "engine/commands/command.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/ui/dialogs.h"
+
+namespace city {
+namespace {
+
+const social_share_hooks* hooks()
+{
+    const auto* found = framework().find_component<social_share_hooks>();
+    if (!found)
+        errlog("[social_share] the game has no sharing hooks");
+    return found;
+}
+
+} // namespace
+
+void post_to_wall(std::string_view raw_string, std::string_view request_name, std::string_view request_type)
+{
+    const auto* share = hooks();
+    if (!share)
+        return;
+    const wall_post post = share->build_wall_post(raw_string, request_name, request_type);
+    trace("wall_post caption=\"{}\" message=\"{}\" name=\"{}\" description=\"{}\"{}", post.post_caption,
+        post.post_message, post.post_name, post.post_description,
+        post.receive_post_id ? fmt::format(" receive_post_id={}", *post.receive_post_id) : "");
+}
+
+void offer_zone_share(int room_id, std::int64_t zone_id, bool new_zone)
+{
+    if (const auto* share = hooks())
+        trace("share_request {}", share->get_request_name(room_id, zone_id, new_zone));
+}
+
+void register_social_share(engine& host)
+{
+    host.dialogs().add_opener("post_to_wall", [](const command_params& arguments) {
+        post_to_wall(arguments.text("text"), arguments.text("name"), arguments.text("type"));
+    });
+    host.dialogs().add_opener("share_zone", [](const command_params& arguments) {
+        offer_zone_share(
+            static_cast<int>(arguments.integer("room")), arguments.integer("zone"), arguments.text("new") == "true");
+    });
+}
+
+} // namespace city

@@ -1,0 +1,39 @@
+#pragma once
+
+namespace city {
+
+class engine;
+
+/// The fields of a post on the player's wall.
+struct wall_post {
+    std::string post_caption;
+    std::string post_message;
+    std::string post_name;
+    std::string post_description;
+    /// How the receiving side shows the post; only for the requests that have a kind of their own.
+    std::optional<std::string> receive_post_id;
+
+    bool operator==(const wall_post&) const = default;
+};
+
+/// What the social layer asks of the game when it shares something.
+class social_share_hooks {
+public:
+    virtual ~social_share_hooks() = default;
+
+    virtual wall_post build_wall_post(
+        std::string_view raw_string, std::string_view request_name, std::string_view request_type) const = 0;
+    /// The share request to offer when a zone has been bought.
+    virtual std::string get_request_name(int room_id, std::int64_t zone_id, bool new_zone) const = 0;
+};
+
+/// Posts the request's text on the wall: a line "wall_post name=... description=... receive_post_id=..." of the
+/// transcript. Without the hooks nothing is posted, and that is logged.
+void post_to_wall(std::string_view raw_string, std::string_view request_name, std::string_view request_type);
+/// Offers the share of a bought zone: a line "share_request NAME" of the transcript.
+void offer_zone_share(int room_id, std::int64_t zone_id, bool new_zone);
+
+/// The openers "post_to_wall" (`text`, `name`, `type`) and "share_zone" (`room`, `zone`, `new`).
+void register_social_share(engine& host);
+
+} // namespace city

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace city::zip_api {
+
+/// Unpacks the archive into the folder, which must exist. An archive that cannot be read, or that holds an entry
+/// which is absolute, climbs out with "..", or is a link, unpacks nothing and gives false.
+bool extract_files(const std::string& zip_path, const std::string& folder);
+
+} // namespace city::zip_api

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/scene/bubble.h"
+#include "engine/ui/dialog.h"
+#include "support/throttle.h"
+
+namespace city {
+class game_object;
+struct object_info;
+} // namespace city
+
+namespace city::furniture {
+
+/// Over the painting workshop: the items in the storage and the button that opens its window; while it sells, the
+/// set with its countdown and a force price that is asked again each second; once sold, the coins to pick.
+class furniture_painting_workshop_bubble final : public bubble {
+public:
+    void set_content() override;
+    void on_timer(millis tick) override;
+
+private:
+    void build_content(const game_object& object);
+    void add_standby(const game_object& object);
+    void add_working(const game_object& object);
+    void add_abandoned(const game_object& object);
+    void fill_furniture_widget(const object_info* contract);
+    void refresh_force_label() const;
+    void stack_collected() const;
+    void open_dialog() const;
+    void on_pick_button_pressed() const;
+    void collect(const widget& shown) { m_collected.push_back(shown); }
+
+    std::vector<widget> m_collected;
+    double m_seconds_left = 0;
+    int m_seconds_since_setup = 0;
+    tick_counter m_ticks;
+    widget m_timer;
+    widget m_force_label;
+};
+
+/// Over either furniture workshop: the item in the making, its countdown, the force button, and the upgrade.
+class furniture_workshop_bubble final : public bubble {
+public:
+    void set_content() override;
+    void on_timer(millis tick) override;
+
+private:
+    double m_seconds_left = 0;
+    int m_seconds_since_setup = 0;
+    tick_counter m_ticks;
+    widget m_timer;
+};
+
+/// Tells the player that the painting workshop keeps a furniture workshop waiting, and shows where it is.
+class furniture_workshop_pick_locked_dlg final : public dialog {
+    void on_init_dialog() override;
+};
+
+/// The bubble's own rule for the painting workshop's set: the first contract whose items are all in the storage, and
+/// every stored item of any contract, each type once.
+struct bubble_items {
+    std::vector<const object_info*> items;
+    const object_info* target = nullptr;
+};
+bubble_items find_bubble_items(const game_object& painting_workshop);
+
+} // namespace city::furniture

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/platform/chat_client.h"
+
+namespace city::headless {
+
+/// The far end of the clans' chat. It connects, logs in and joins on a later turn, keeps each room's history and
+/// replays it, marked offline, to whoever joins, and passes every message sent to the room back to its sender. What it
+/// is told to refuse ("connect", "login" or "join") fails once.
+class fake_chat_server final : chat_link {
+public:
+    fake_chat_server();
+    fake_chat_server(const fake_chat_server&) = delete;
+    ~fake_chat_server() override;
+
+    void refuse_next(std::string step) { m_refusals.push_back(std::move(step)); }
+    /// A message from the server into the player's room, as if another member had sent it.
+    void deliver(chat_extension_response response);
+    void lose_connection();
+
+private:
+    void connect(std::string_view host, std::string_view port) override;
+    void login(std::string_view user_name, std::string_view zone, const chat_extension_params& params) override;
+    void send_extension_request(std::string_view request_id, const chat_extension_params& params) override;
+    void disconnect() override;
+
+    bool take_refusal(std::string_view step);
+    void later(callback answer);
+
+    std::vector<std::string> m_refusals;
+    std::string m_user;
+    std::int64_t m_room = 0;
+    std::map<std::int64_t, std::vector<chat_extension_response>> m_history;
+};
+
+} // namespace city::headless

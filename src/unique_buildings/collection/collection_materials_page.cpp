@@ -1,0 +1,140 @@
+#include "unique_buildings/collection/collection_materials_page.h"
+
+#include "core/sell_barn.h"
+#include "core/string_extensions.h"
+#include "core/ui_utils.h"
+#include "engine/collections/unique_collections.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/model/misc_functions.h"
+#include "engine/model/object_factory.h"
+#include "engine/module.h"
+#include "engine/platform/strings.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/list.h"
+#include "support/error.h"
+
+namespace city {
+namespace {
+
+constexpr std::size_t grid_size = 6;
+constexpr int grid_columns = 3;
+constexpr int grid_rows = 2;
+constexpr double missing_alpha = 0.5;
+
+/// Six materials fill a grid of three columns and two rows column by column: 1, 4, 2, 5, 3, 6.
+std::vector<std::string> cell_order(const std::vector<std::string>& materials)
+{
+    if (materials.size() != grid_size)
+        return materials;
+    std::vector<std::string> ordered(grid_size);
+    for (int index = 0; index < static_cast<int>(grid_size); ++index) {
+        const int row = index / grid_columns;
+        const int column = index % grid_columns;
+        ordered[static_cast<std::size_t>(column * grid_rows + row)] = materials[static_cast<std::size_t>(index)];
+    }
+    return ordered;
+}
+
+} // namespace
+
+collection_materials_page::collection_materials_page(
+    const unique_collection_info& collection, const hosted_module& owner)
+    : m_owner(owner), m_materials(cell_order(collection.materials))
+{
+}
+
+widget collection_materials_page::init_materials_page(const widget& dialog, std::string_view tag)
+{
+    const rectangle whole{0, 0, dialog.rect().width, dialog.rect().height};
+    const widget page = dialog.create_child("collection_materials_page", whole).set_tag(tag);
+    m_spinboard = dialog.child("spinboard");
+    list_widget(m_spinboard)
+        .set_delegate({.get_cell_count = [this] { return static_cast<int>(m_materials.size()); },
+            .create_cell = [this](const widget& list, int index,
+                               const rectangle& rect) { return create_cell(list, index, rect); }})
+        .update_content();
+    return page;
+}
+
+widget collection_materials_page::create_cell(const widget& list, int index, const rectangle& rect) const
+{
+    const std::string& type_name = m_materials.at(static_cast<std::size_t>(index));
+    const object_info* material = framework().object_factory().get_object_info_by_type_name(type_name);
+    if (!material)
+        fail("[collection_materials_page:spinboard_delegate:create_cell] not found object info {}", type_name);
+    const widget cell = list.create_child("collection_materials_page_cell", rect).set_tag(fmt::format("cell{}", index));
+    fill_cell(cell, *material);
+    return cell;
+}
+
+void collection_materials_page::fill_cell(const widget& cell, const object_info& material) const
+{
+    const amount stored = framework().game().get_barn_items_count_by_type_id(material.type_id);
+    const widget count =
+        cell.child("material_count")
+            .set_caption(replace_field(tr("*CityCollectionsMaterialCount", "x{value}"), "value", stored));
+    cell.child("material_caption").set_caption(material.description);
+    cell.child("colored_frame")
+        .set_image_name(ui_utils::get_device_texture_name(material.facet<unique_material_info>().border_image));
+
+    const bool in_stock = stored > 0;
+    cell.child("not_available_material").set_visible(!in_stock);
+    cell.child("available_material").set_visible(in_stock);
+    count.set_alpha(in_stock ? 1 : missing_alpha);
+    if (!in_stock) {
+        cell.child("not_available_material_image").set_texture_name(material.shop_image_path);
+        return;
+    }
+    cell.child("cost_sell_label").set_caption(to_text(material.cost_sell_game));
+    cell.child("sale_description_label")
+        .set_caption(replace_field(tr("*CityCollectionsSaleMaterialDescription", "Sale {value} item"), "value", 1));
+    cell.child("material_image").set_texture_name(material.shop_image_path);
+    const widget sell_button = cell.child("sell_button");
+    sell_button.set_action([this, sell_button, &material] {
+        framework().dialogs().show_confirm_sell_barn_item_dlg(material.type_name,
+            m_owner.guard([this, sell_button, &material] { sell_barn_item(sell_button, material); }));
+    });
+    set_apply_button(cell.child("apply_button"), material);
+}
+
+void collection_materials_page::sell_barn_item(const widget& button, const object_info& material) const
+{
+    button.set_active(false);
+    const auto refill = m_owner.guard([this] { update_board(); });
+    send_sell_barn_command(
+        material.type_id, framework().game().room_id, 1,
+        [refill, button] {
+            conlog("[collection_materials_page:sell_barn_item] command sell_barn complete sucess");
+            refill();
+            button.set_active(true);
+        },
+        [button] {
+            conlog("[collection_materials_page:sell_barn_item] command sell_barn complete error");
+            button.set_active(true);
+        });
+}
+
+void collection_materials_page::set_apply_button(const widget& button, const object_info& material) const
+{
+    if (misc_functions::is_necessary_material(material.type_name)) {
+        button.set_action([this, &material] {
+            misc_functions::find_and_apply_barn_item_by_type_name(
+                material.type_name, m_owner.guard([this] { update_board(); }));
+        });
+        return;
+    }
+    button.set_button_type(city_theme_button_type::gray);
+    button.set_action([] {
+        framework().dialogs().show_message_box({.dlg_title = tr("*CityWarning", "Warning!"),
+            .dlg_text = tr("*CityNoBuildsiteToApplyToErr", "The selected asset is currently not required")});
+    });
+}
+
+void collection_materials_page::update_board() const
+{
+    list_widget(m_spinboard).update_content();
+}
+
+} // namespace city

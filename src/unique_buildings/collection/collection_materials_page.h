@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace city {
+
+class hosted_module;
+struct object_info;
+struct unique_collection_info;
+
+/// The unique materials of a collection with what the storage holds of each; one in stock can be sold a unit at a
+/// time, or handed to a building that needs it.
+class collection_materials_page {
+public:
+    /// `owner` is the window, whose end silences the answers of its commands.
+    collection_materials_page(const unique_collection_info& collection, const hosted_module& owner);
+
+    widget init_materials_page(const widget& dialog, std::string_view tag);
+
+private:
+    widget create_cell(const widget& list, int index, const rectangle& rect) const;
+    void fill_cell(const widget& cell, const object_info& material) const;
+    void sell_barn_item(const widget& button, const object_info& material) const;
+    void set_apply_button(const widget& button, const object_info& material) const;
+    void update_board() const;
+
+    const hosted_module& m_owner;
+    widget m_spinboard;
+    std::vector<std::string> m_materials; ///< In the order of the cells.
+};
+
+} // namespace city

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/bubble.h"
+#include "engine/ui/dialog.h"
+
+namespace city {
+
+struct unique_collection_info;
+
+/// Over the collections hub: a button that opens its list.
+class center_of_unique_structures_bubble final : public bubble {
+public:
+    static constexpr std::string_view name = "center_of_unique_structures_bubble";
+
+    void set_content() override;
+};
+
+/// Every unique collection in one cell: how many of its buildings stand and how many of its materials are stored.
+/// A collection above the player's level is locked; one of another location offers the way there.
+class center_of_unique_structures_dlg final : public dialog {
+public:
+    static constexpr std::string_view name = "center_of_unique_structures_dlg";
+
+private:
+    struct entry {
+        std::string name;
+        const unique_collection_info* data;
+        widget slot;
+    };
+
+    void on_init_dialog() override;
+
+    void fill_cell(entry& collection) const;
+    void fill_ordinary_cell(const widget& slot, const unique_collection_info& collection, bool locked) const;
+    void fill_goto_cell(const widget& slot, const unique_collection_info& collection) const;
+    void open_collection(const std::string& collection_name) const;
+    void collection_back_btn_callback(std::string_view collection_name) const;
+
+    std::vector<entry> m_collections_order;
+};
+
+} // namespace city

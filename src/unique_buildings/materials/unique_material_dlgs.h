@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/barn_animation.h"
+#include "engine/ui/dialog.h"
+#include "unique_buildings/unique_material_params.h"
+
+namespace city {
+
+/// Announces a unique material that the player has received; its button flies it into the storage on the way to the
+/// collections hub, and opens its collection on the materials.
+class found_unique_material_dlg final : public dialog, public found_unique_material_params {
+private:
+    void on_init_dialog() override;
+    void on_post_init_dialog() override;
+
+    void action_button_action();
+
+    std::optional<city_barn_animation_impl> m_animator;
+    std::optional<barn_animator_params> m_animator_params;
+    std::vector<std::string> m_texture_names;
+    std::vector<rectangle> m_rects;
+};
+
+/// Where a collection's unique materials come from, with a button that leads there.
+class unique_material_info_dlg final : public dialog, public unique_material_info_params {
+private:
+    void on_init_dialog() override;
+};
+
+} // namespace city

@@ -1,0 +1,141 @@
+#include "announcements/feature_announce_dialog_utils.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/game_object.h"
+#include "engine/model/object_factory.h"
+#include "harness/game_test.h"
+
+namespace city::announcements {
+namespace {
+
+class feature_announce_test : public game_test {
+protected:
+    void set_features(std::string_view list)
+    {
+        m_engine.object_factory().set_config("features_announce", *json_value::parse(list));
+    }
+
+    int last_active_page()
+    {
+        feature_announce_dialog_utils utils;
+        utils.fill_features_list();
+        return utils.get_last_active_page();
+    }
+
+    requires_result check(std::vector<std::vector<std::string>> groups) const
+    {
+        return feature_announce_dialog_utils().check_requires(&groups);
+    }
+};
+
+TEST_F(feature_announce_test, the_last_active_page_is_the_last_listed_feature_reached_in_configuration_order)
+{
+    play("set level 8");
+    set_features(R"([{"level": 5}, {"level": 10}, {"level": 7}])");
+    EXPECT_EQ(last_active_page(), 3);
+
+    set_features(R"([{"level": 5}, {"level": 6, "show_require": "ferry_unlock"}, {"level": 7}, {"level": 9}])");
+    EXPECT_EQ(last_active_page(), 2);
+    play("set unlocker ferry_unlock true");
+    EXPECT_EQ(last_active_page(), 3);
+
+    set_features(R"([{"level": 9}, {"level": 12}])");
+    EXPECT_EQ(last_active_page(), 1);
+    EXPECT_TRUE(logged("[ feature_announce_dialog ] active page is equal to '0'"));
+}
+
+TEST_F(feature_announce_test, a_group_holds_by_an_unlocker_or_a_building_at_its_stage)
+{
+    play("place harbour_beacon_1 id=39200\nplace harbour_beacon_2 id=39201\nset object 39201 x=20");
+    // One beacon stands at the stage, so the group holds whatever the other does.
+    const game_object* unfinished = find_object(39200);
+
+    auto result = check({{"ferry_unlock", "island_pier", "harbour_beacon_complete"}});
+    EXPECT_TRUE(result.is_requires_exist);
+
+    play("remove 39201");
+    result = check({{"ferry_unlock", "harbour_beacon_complete"}});
+    EXPECT_FALSE(result.is_requires_exist);
+    EXPECT_EQ(result.required_object, unfinished);
+
+    // The building met on the way is kept, though a later alternative satisfied its group.
+    play("set unlocker pier_unlock true");
+    result = check({{"harbour_beacon_complete", "pier_unlock"}, {"island_pier"}});
+    EXPECT_FALSE(result.is_requires_exist);
+    EXPECT_EQ(result.required_object, nullptr);
+    result = check({{"harbour_beacon_complete", "other"}, {"pier_unlock"}});
+    EXPECT_FALSE(result.is_requires_exist);
+    EXPECT_EQ(result.required_object, unfinished);
+    result = check({{"pier_unlock"}, {"signal_tower"}});
+    EXPECT_TRUE(result.is_requires_exist);
+
+    EXPECT_FALSE(check({}).is_requires_exist);
+    EXPECT_FALSE(feature_announce_dialog_utils().check_requires(nullptr).is_requires_exist);
+}
+
+TEST_F(feature_announce_test, going_to_a_building_that_is_not_there_opens_the_shop_over_the_windows)
+{
+    feature_announce_dialog_utils utils;
+    const std::vector<std::string> tags{"nowhere", "island_pier"};
+    utils.goto_object(&tags, false);
+    play("expect window shop_dlg\nexpect widget selected caption=island_pier");
+
+    utils.goto_object(nullptr, false);
+    EXPECT_TRUE(logged("[ feature_announce_dialog ] go to object error: quest tags are empty"));
+}
+
+TEST_F(feature_announce_test, schemes_act_only_on_what_stands_on_the_field)
+{
+    m_engine.object_factory().add_object_type("station_site",
+        *json_value::parse(
+            R"({"type_id": 39900, "kind": "vorn_buildsite_base", "quest_tags": ["train_station_buildsite"]})"));
+    feature_announce_dialog_utils utils;
+    EXPECT_FALSE(utils.open_scheme("train", false));
+    play("place station_site id=39300");
+    EXPECT_TRUE(utils.open_scheme("train", false));
+    play("expect focus station_site");
+
+    EXPECT_FALSE(utils.open_scheme("beltway", false));
+    // Without a clan of his own the player is offered to found one.
+    EXPECT_FALSE(utils.open_scheme("states", false));
+    EXPECT_TRUE(logged("[ feature_announce_dialog ] failed to create ui_neighborhood_create_dlg"));
+    EXPECT_FALSE(utils.open_scheme("", false));
+    EXPECT_TRUE(logged("[ feature_announce_dialog ] open scheme error: scheme is empty"));
+    EXPECT_FALSE(utils.open_scheme("tram", false));
+    EXPECT_TRUE(logged("[ feature_announce_dialog ] open scheme error: scheme \"tram\" is unknown"));
+    take_fault("unknown dialog");
+}
+
+TEST_F(feature_announce_test, a_room_outside_the_list_or_the_current_one_is_no_destination)
+{
+    feature_announce_dialog_utils utils;
+    EXPECT_FALSE(utils.check_and_get_room_by_id(-2));
+    EXPECT_TRUE(logged("[ feature_announce_dialog ] go to room error: room id \"-2\" is invalid; rooms count = 6"));
+    EXPECT_FALSE(utils.check_and_get_room_by_id(0));
+    EXPECT_TRUE(logged("[ feature_announce_dialog ] go to room error: room with id \"0\" is empty or it's current"));
+    EXPECT_TRUE(utils.check_and_get_room_by_id(4));
+
+    EXPECT_FALSE(utils.goto_room_with_check_requires(4));
+    EXPECT_TRUE(logged("[ feature_announce_dialog ] go to room error: selected feature is empty"));
+    utils.save_selected_feature(3);
+    EXPECT_FALSE(utils.goto_room_with_check_requires(4));
+    EXPECT_TRUE(logged("[ feature_announce_dialog ] go to room error: features list is inactive"));
+}
+
+TEST_F(feature_announce_test, the_debug_listing_shows_what_each_feature_has)
+{
+    set_features(
+        R"([{"description_key": "*A", "image_key": "a", "level": 3, "room": 1, "main_building_tags": ["x", "y"],
+        "scheme": "gsm", "requires": [["p", "q"], ["r"]], "mobile_build": 7}])");
+    feature_announce_dialog_utils utils;
+    utils.debug = true;
+    utils.fill_features_list();
+    for (const auto* line : {" 1. *A:", "    image_key: 'a'", "    main_building_tags: ['x', 'y']",
+             "    requires: [['p','q'],['r']]", "    mobile_build: 7", "[ feature_announce_dialog ] showed features:"})
+        EXPECT_TRUE(logged(line)) << line;
+    utils.print_feature(0, nullptr);
+    EXPECT_TRUE(logged("print feature error: 'i' or 'feature' is empty"));
+}
+
+} // namespace
+} // namespace city::announcements

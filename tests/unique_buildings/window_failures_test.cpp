@@ -1,0 +1,41 @@
+#include "harness/game_test.h"
+
+namespace city {
+namespace {
+
+struct failure_case {
+    std::string_view name;
+    std::string_view opening;
+    std::string_view fault;
+};
+
+class window_failures_test : public game_test, public testing::WithParamInterface<failure_case> {};
+
+/// A window opened without what it needs stops its set-up with a message.
+TEST_P(window_failures_test, stops_with_its_message)
+{
+    play(fmt::format(R"(
+        {}
+        expect fault "{}")",
+        GetParam().opening, GetParam().fault));
+}
+
+INSTANTIATE_TEST_SUITE_P(windows, window_failures_test,
+    testing::Values(failure_case{"unknown_material", "open show_unique_material_dlg material_id=tin_can amount=1",
+                        "[found_unique_material_dlg] wron material name: tin_can"},
+        failure_case{"material_without_amount", "open show_unique_material_dlg material_id=copper_coil",
+            "[found_unique_material_dlg] missing parameter unique_material_amount"},
+        failure_case{"collection_outside_the_table",
+            "open show_unique_material_info_dlg collection_name=stamp_collection",
+            "[unique_material_info_dlg] Missing parameter: go_to_action"},
+        failure_case{"hub_window_without_a_hub", "open city_beltway_bubble_collections_buff_info buff_type=percent",
+            "[city_beltway_bubble_collections_buff_info] object is nil"},
+        failure_case{"ring_road_of_two_buildings",
+            R"(config unique_collections {"beltway_collection": {"buildings": ["toll_plaza_site", "ring_depot_site"]}}
+        place ring_hub id=21156
+        open city_beltway_bubble_collections_buff_info object=21156 buff_type=limit)",
+            "buff_buildings for contract type increase_capacity ~= 3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace city
