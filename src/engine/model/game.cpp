@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/model/bounds.h"
 #include "engine/model/field.h"
+#include "engine/model/game_state.h"
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "support/containers.h"
@@ -104,6 +105,12 @@ bool city_game::get_unlocker(std::string_view name) const
 void city_game::set_barn_quantity(std::string_view type_name, amount quantity)
 {
     set_entry(m_barn, type_name, quantity > 0 ? std::optional(bounded(quantity)) : std::nullopt);
+}
+
+void city_game::add_to_barn(std::string_view type_name, amount quantity)
+{
+    set_barn_quantity(type_name, get_barn_items_count_by_type_name(type_name) + bounded(quantity));
+    framework().game_state().mark_changed(false);
 }
 
 void city_game::set_resource(std::string_view name, amount value)

@@ -121,6 +121,8 @@ public:
     void set_resource_maximum(std::string_view name, std::optional<amount> maximum);
     void set_unlocker(std::string_view name, bool unlocked);
 
+    /// As a server's answer gives them back: the storage gains that many, and the state counts as changed.
+    void add_to_barn(std::string_view type_name, amount quantity);
     /// From the gifts of the type in the order in which they came; a gift that is used up goes. More than they hold
     /// is an error.
     void remove_items_from_received_gifts(std::string_view type_name, amount quantity);

@@ -137,6 +137,17 @@ struct neighborhood_resource_building_info {
     int area_limit_increase = 0; ///< What the building adds to its area's limit.
 };
 
+/// A facet of the object info of an order house of the clan's room.
+struct neighborhood_order_house_info {
+    explicit neighborhood_order_house_info(json_view source)
+        : generated_quest_type(source["generated_quest_type"].text())
+    {
+    }
+
+    /// "generated_quest_order" for the administration's house; the port's has another.
+    std::string generated_quest_type;
+};
+
 /// Null when the city has none.
 const clans_config* get_clans_config();
 const neighborhood_room_options* get_neighborhood_room_options();

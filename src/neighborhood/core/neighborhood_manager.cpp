@@ -75,12 +75,24 @@ void neighborhood_manager::on_init_script(engine& host)
         return add_command_additional_param(command);
     };
     host.hud().chat_unread_count = [this] { return get_all_unread_message_count(); };
+    // The refused room items leave the field before anything else of the answer is read.
+    host.game_state().add_handler({
+        .name = "neighborhood_messages",
+        .order = parse_order::clans,
+        .parse_server_response = [this](const state_node& response) { preprocess_parse_messages(response); },
+    });
     host.game_state().add_handler({
         .name = std::string(name),
         .order = parse_order::clans,
         .parse_game_state = [this](const state_node& state) { parse_game_state(state); },
+        .parse_server_response = [this](const state_node& response) { parse_server_response(response); },
         .save = [this](state_node& country) { save(country); },
     });
+    host.game().get_field().process_object_messages = [this](std::string_view messages, game_object& object) {
+        return process_object_messages(messages, object);
+    };
+    host.controller().add_listener(life(), [this] { process(); });
+    register_checkers(host);
 }
 
 void neighborhood_manager::init()
