@@ -125,6 +125,8 @@ property_list properties_of(const widget& target)
     add("shows_loading_indicator", node->shows_loading_indicator);
     add("source_type", node->source_type == image_source_type::fully ? "fully" : "part");
     add("h_mirror", node->h_mirror);
+    add("v_mirror", node->v_mirror);
+    add("hit_zone_only_image", node->hit_zone_only_image);
     add("stretch", node->stretch);
     add("ninepatch_tile_flag", node->ninepatch.tile_flag);
     const auto& patch = node->ninepatch;

@@ -50,6 +50,7 @@ struct widget_properties {
     bool shows_loading_indicator = false;
     image_source_type source_type = image_source_type::part;
     bool h_mirror = false;
+    bool v_mirror = false;
     bool stretch = false;
     ninepatch_info ninepatch;
     bool rotated = false;
