@@ -107,7 +107,7 @@ void neighborhood_manager::user_joined(std::string_view user_id, int level)
 void neighborhood_manager::remove_temprorary_friends()
 {
     neighborhood_info own = get_own_neighborhood();
-    if (own.id.empty())
+    if (own.id.empty() || own.users.empty())
         return;
     own.users.erase(game().user_id);
     friends_service& friends = framework().friends();
