@@ -43,6 +43,27 @@ TEST_F(player_descriptions, the_player_himself_is_described_from_his_own_profile
     EXPECT_FALSE(own->is_friend);
 }
 
+TEST_F(player_descriptions, the_social_network_completes_a_fetched_player_without_avatar)
+{
+    framework().networks().add_profile({.uid = "4005",
+        .first_name = "Vesa",
+        .avatar_url = "v.png",
+        .gender = vorn_female,
+        .city_name = "Lintu",
+        .aliase = "vesa",
+        .is_neighbor = false});
+    play(R"(http answer /users {"data": [{"user_id": 4005, "first_name": "Vesa", "level": 4}]})");
+    const player_info* answered = nullptr;
+    players().get_player_info("4005", [&](const player_info* info) { answered = info; });
+    settle();
+    ASSERT_TRUE(answered) << "the waiting caller hears once the network has answered";
+    EXPECT_EQ(answered->avatar_url, "v.png");
+    EXPECT_EQ(answered->city_name, "Lintu");
+    EXPECT_EQ(answered->aliase, "vesa");
+    EXPECT_FALSE(answered->is_neighbor);
+    EXPECT_TRUE(answered->social_request_processed);
+}
+
 TEST_F(player_descriptions, an_empty_list_never_calls_back)
 {
     bool called = false;
