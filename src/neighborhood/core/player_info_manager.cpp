@@ -43,7 +43,7 @@ void merge_into(player_info& cached, const player_info& read)
     cached.gender = read.gender;
     take_text(cached.avatar_url, read.avatar_url);
     cached.is_neighbor = read.is_neighbor;
-    cached.is_friend = read.is_friend || cached.is_friend;
+    cached.is_friend = read.is_friend;
     cached.server_time = read.server_time;
 }
 
