@@ -211,7 +211,8 @@ void neighborhood_manager::update_neighborhood_params(const chat_message& messag
         if (parsed && parsed->view().is_object()) {
             const emblem_info emblem = neighborhood_parser::read_emblem(parsed->view());
             if (emblem != own.emblem) {
-                vrblog("neighborhood", "[update_neighborhood_params] emblem: {}", *message.emblem);
+                vrblog("neighborhood", "[update_neighborhood_params] emblem: {} -> {}",
+                    neighborhood_parser::to_json(own.emblem).dump(), *message.emblem);
                 own.emblem = emblem;
                 is_changed = true;
             }
