@@ -256,11 +256,10 @@ void neighborhood_manager::update_neighborhoods_data(bool is_changed)
             if (is_own_field())
                 m_current_field_neighborhood_id = id;
             m_own_neighborhood_id = id;
-            if (raw["unique_emblems"]) {
-                std::optional<unique_emblems> arrived = get_neighborhood_info(id, true)->unique_emblems;
-                if (arrived != before)
-                    update_unique_emblems(arrived);
-            }
+            // A record without an id was refused by the cache: there is nothing to compare.
+            const shared_neighborhood cached = raw["unique_emblems"] ? get_neighborhood_info(id, true) : nullptr;
+            if (cached && cached->unique_emblems != before)
+                update_unique_emblems(cached->unique_emblems);
             is_found = true;
             continue;
         }
