@@ -475,11 +475,9 @@ void neighborhood_manager::save(state_node& country)
     node.set_text(get_neighborhoods_json());
     node.set_attribute("wise", get_wise());
     node.set_attribute("next_material_request_time", get_next_material_request_time());
-    // Read only here, but a state read back must still say when the player joined and whose clan the field is.
+    // Read only here, but a state read back must still say when the player joined each clan.
     if (!m_neighborhoods.joined.empty())
         node.set_attribute("joined", neighborhood_parser::write_pair_list(m_neighborhoods.joined));
-    if (m_xml_owner_neighborhood_id)
-        country.set_attribute("neighborhood_id", *m_xml_owner_neighborhood_id);
     country.set_attribute("neighborhood_exps", get_viewed_exps_json());
 }
 
