@@ -153,7 +153,7 @@ void neighborhood_manager::parse_game_state(const state_node& state)
         slots->reset_orders_pending_state();
     parse_neighborhoods(state);
 
-    if (m_current_field_neighborhood_id == m_own_neighborhood_id && is_own_field()) {
+    if (is_own_neighborhood_id(m_current_field_neighborhood_id).value_or(false) && is_own_field()) {
         if (room_building_service* buildings = room_buildings()) {
             buildings->on_update_building();
             buildings->parse_area_limits_data(state);
