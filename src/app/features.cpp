@@ -7,6 +7,7 @@
 #include "core/register.h"
 #include "craft/register.h"
 #include "marketplace/register.h"
+#include "friends/register.h"
 #include "furniture/register.h"
 #include "military/register.h"
 #include "neighborhood/register.h"
@@ -33,6 +34,7 @@ void register_features(engine& host)
     register_furniture(host);
     register_ads(host);
     register_announcements(host);
+    register_friends(host);
 }
 
 } // namespace city
