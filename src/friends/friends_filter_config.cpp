@@ -84,8 +84,7 @@ const slice_offsets& get_filter_back_9way_info(int count, bool is_phone)
 
 const slice_offsets& get_filter_cells_back_9way_info(int count, bool is_phone)
 {
-    return (is_short(count) ? config.filter_short_cells_9way_info : config.filter_long_cells_9way_info)
-        .pick(is_phone);
+    return (is_short(count) ? config.filter_short_cells_9way_info : config.filter_long_cells_9way_info).pick(is_phone);
 }
 
 /// Sizes go by the phone test, images by the tablet test: a device that is neither takes the phone's images.

@@ -70,10 +70,12 @@ void friends_filter_params::place(const friends_panel& list, int count, bool is_
 {
     const rectangle area = layout::get_dialog_rects(count, is_phone);
     const rectangle anchor = list.host().rect();
-    host().set_rect({anchor.x + area.x + area.width / 2 - 1, anchor.y + area.y + area.height / 2 - 1, window_side,
-        window_side});
-    host().set_theme_flags(theme_flag_none).set_bevel_type(lumo_bevel_type_none).set_draw_arg_type(
-        window_draw_arg_type);
+    host().set_rect(
+        {anchor.x + area.x + area.width / 2 - 1, anchor.y + area.y + area.height / 2 - 1, window_side, window_side});
+    host()
+        .set_theme_flags(theme_flag_none)
+        .set_bevel_type(lumo_bevel_type_none)
+        .set_draw_arg_type(window_draw_arg_type);
     view().set_tag(dialog_tag);
 }
 

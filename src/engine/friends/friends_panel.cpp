@@ -26,6 +26,7 @@ constexpr mode_text mode_texts[] = {
     {filter_mode::invite_neighbors, "invite_neighbors", "*CityNeighborsFilterInvite", "To invite"},
     {filter_mode::clan_neighbors, "clan_neighbors", "*CityNeighborsFilterClans", "In clans"},
     {filter_mode::bot_neighbors, "bot_neighbors", "*CityNeighborsFilterHelpers", "Helpers"},
+    {filter_mode::inactive_neighbors, "inactive_neighbors", "*CityNeighborsFilterAway", "Away"},
 };
 
 const mode_text& text_of(filter_mode mode)
@@ -53,18 +54,15 @@ struct friends_list_config {
 bool matches(filter_mode mode, const friend_profile& person)
 {
     switch (mode) {
-    case filter_mode::all_neighbors:
-        return true;
-    case filter_mode::game_neighbors:
-        return person.is_in_game && !person.is_bot;
-    case filter_mode::invite_neighbors:
-        return !person.is_in_game;
+    case filter_mode::all_neighbors: return true;
+    case filter_mode::game_neighbors: return person.is_in_game && !person.is_bot;
+    case filter_mode::invite_neighbors: return !person.is_in_game;
     case filter_mode::clan_neighbors: {
         const game_friend* record = framework().friends().get_game_friend(person.user_id);
         return record && !record->get_neighborhoods().empty();
     }
-    case filter_mode::bot_neighbors:
-        return person.is_bot;
+    case filter_mode::bot_neighbors: return person.is_bot;
+    case filter_mode::inactive_neighbors: return !person.is_active;
     }
     return false;
 }

@@ -9,7 +9,14 @@ enum class switch_state;
 
 /// The filters of the engine's friends list. The list offers them in its own order; the game names only
 /// `all_neighbors`.
-enum class filter_mode { all_neighbors, game_neighbors, invite_neighbors, clan_neighbors, bot_neighbors };
+enum class filter_mode {
+    all_neighbors,
+    game_neighbors,
+    invite_neighbors,
+    clan_neighbors,
+    bot_neighbors,
+    inactive_neighbors,
+};
 
 /// What the friends list hands the filter popup that it opens over itself.
 struct friends_filter_args {
