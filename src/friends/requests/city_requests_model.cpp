@@ -174,9 +174,8 @@ void requests_model::query_infos()
         case vorn_request_available:
         case vorn_request_disabled: {
             const request_category& category = m_controller.processor().get_category(request);
-            auto record = std::ranges::find(category_infos, category.tag, [](const category_record& each) {
-                return std::string_view(each.category.tag);
-            });
+            auto record = std::ranges::find(category_infos, category.tag,
+                [](const category_record& each) { return std::string_view(each.category.tag); });
             if (record == category_infos.end()) {
                 category_record fresh{.category = category};
                 if (const kept_state* state = find_in(kept, category.tag)) {
@@ -190,11 +189,8 @@ void requests_model::query_infos()
             record->requests.push_back(request);
             break;
         }
-        case vorn_request_room_specific:
-            room_specific_requests.push_back(request);
-            break;
-        case vorn_request_hidden:
-            break;
+        case vorn_request_room_specific: room_specific_requests.push_back(request); break;
+        case vorn_request_hidden: break;
         }
         update_auto_accept_params(request);
     }
