@@ -202,6 +202,54 @@ type gift_asked {"type_id": 91005, "superclass_name": "decoration", "shop_depart
     }
 }
 
+TEST_F(requests_inbox, carries_out_an_answer_on_a_later_turn)
+{
+    add("a", "send_gift", "2002", 1);
+    add("b", "send_gift", "2003", 2, vorn_request_disabled);
+    add("c", "say_thanks", "2003", 3);
+    settle();
+    int refreshes = 0;
+    inbox().set_refresh_callback([&] { ++refreshes; });
+    inbox().set_answers_available(1);
+
+    EXPECT_FALSE(inbox().accept_request(*inbox().find_request("b")));
+    ASSERT_TRUE(inbox().accept_request(*inbox().find_request("a")));
+    EXPECT_FALSE(inbox().accept_request(*inbox().find_request("a")));
+    EXPECT_TRUE(inbox().is_request_cmd_locker());
+    EXPECT_EQ(inbox().get_request_count(), 3);
+    settle();
+    EXPECT_FALSE(inbox().is_request_cmd_locker());
+    EXPECT_EQ(inbox().get_request_count(), 2);
+    EXPECT_EQ(inbox().get_answers_available(), 0);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(traced("request_accepted"), std::vector<std::string>{"request_accepted a"});
+
+    // With the day's answers used up, only a request without the limit goes.
+    inbox().auto_accept_requests({*inbox().find_request("b"), *inbox().find_request("c")});
+    settle();
+    EXPECT_EQ(traced("requests_auto_accepted"), std::vector<std::string>{"requests_auto_accepted c"});
+    EXPECT_EQ(inbox().get_request_count(), 1);
+}
+
+TEST_F(requests_inbox, writes_the_posts_of_a_request)
+{
+    requests_processor& processor = inbox().processor();
+    received_request gift{"g", "send_gift_new", "2002", {}};
+    gift.item_id = 5;
+    EXPECT_EQ(processor.get_formatted_receive_post(gift, vorn_female, "Mira"), "Mira sent you a gift herself");
+    EXPECT_EQ(processor.get_formatted_receive_post(gift, vorn_male, "Tobin"), "Tobin sent you a gift himself");
+    EXPECT_EQ(processor.get_formatted_send_post(gift, vorn_male, "Tobin"), "Send Tobin a gift back");
+    const std::optional<received_request> answer = processor.create_callback_request(gift);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->name, "say_thanks");
+    EXPECT_EQ(answer->item_id, 5);
+    EXPECT_FALSE(processor.create_callback_request({"s", "staff_request", "2002", {}}));
+    const received_request invite{"i", "neighborhood_invite_request", "2002", {}};
+    EXPECT_EQ(processor.get_formatted_receive_post_with_params(
+                  invite, vorn_male, {{"0", "Mira"}, {"neighborhood", "Harbour Lights"}}),
+        "Mira invites you into the clan Harbour Lights");
+}
+
 TEST_F(requests_inbox, reads_its_configuration_from_the_bundle)
 {
     EXPECT_EQ(load_requests_configuration(), std::optional(false));

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city {
 
@@ -62,6 +63,10 @@ request_info read_info(json_view entry)
         .use_button = entry["use_button"].text(),
         .build_button = entry["build_button"].text(),
         .receive_cancel_button = entry["receive_cancel_button"].text(),
+        .receive_post = entry["receive_post"].text(),
+        .receive_post_female = entry["receive_post_female"].text(),
+        .send_post = entry["send_post"].text(),
+        .send_post_female = entry["send_post_female"].text(),
     };
     for (const json_view entry_reward : entry["reward"].elements()) {
         request_reward reward;
@@ -70,6 +75,18 @@ request_info read_info(json_view entry)
         info.reward.push_back(std::move(reward));
     }
     return info;
+}
+
+std::string fill_post(
+    const std::string& male, const std::string& female, vorn_gender gender, const name_map<std::string>& params)
+{
+    std::string text = gender == vorn_female && !female.empty() ? female : male;
+    for (const auto& [key, value] : params) {
+        const std::string field = "{" + (key == "0" ? std::string("name") : key) + "}";
+        for (std::size_t at = text.find(field); at != std::string::npos; at = text.find(field, at + value.size()))
+            text.replace(at, field.size(), value);
+    }
+    return text;
 }
 
 } // namespace
@@ -104,6 +121,44 @@ const request_category& requests_processor::get_category(const received_request&
 {
     const request_category* const* found = find_in(m_by_request, request.name);
     return found ? **found : m_other;
+}
+
+std::string requests_processor::get_staff_position(const received_request& request) const
+{
+    return request.field("staff_position");
+}
+
+std::optional<received_request> requests_processor::create_callback_request(const received_request& request) const
+{
+    const request_info* info = get_request_info(request.name);
+    if (!info || info->callback_request.empty())
+        return {};
+    received_request answer{
+        request.id + ":" + info->callback_request, info->callback_request, request.from_user_id, {}};
+    answer.item_id = request.item_id;
+    answer.time = request.time;
+    answer.push_time = request.push_time;
+    return answer;
+}
+
+std::string requests_processor::get_formatted_receive_post(
+    const received_request& request, vorn_gender gender, std::string_view name) const
+{
+    return get_formatted_receive_post_with_params(request, gender, {{"0", std::string(name)}});
+}
+
+std::string requests_processor::get_formatted_receive_post_with_params(
+    const received_request& request, vorn_gender gender, const name_map<std::string>& params) const
+{
+    const request_info* info = get_request_info(request.name);
+    return info ? fill_post(info->receive_post, info->receive_post_female, gender, params) : "";
+}
+
+std::string requests_processor::get_formatted_send_post(
+    const received_request& request, vorn_gender gender, std::string_view name) const
+{
+    const request_info* info = get_request_info(request.name);
+    return info ? fill_post(info->send_post, info->send_post_female, gender, {{"0", std::string(name)}}) : "";
 }
 
 std::string received_request::field(std::string_view key) const
@@ -163,6 +218,48 @@ void requests_controller::cancel_request(std::string_view id)
         return;
     trace("request_cancelled {}", id);
     remove(id);
+}
+
+bool requests_controller::accept_request(const received_request& request)
+{
+    const received_request* held = find_request(request.id);
+    if (!held || held->availability != vorn_request_available || m_in_flight.contains(request.id))
+        return false;
+    const request_info* info = m_processor.get_request_info(held->name);
+    const bool is_limited = !(info && info->without_per_day_limit);
+    if (is_limited && m_answers_available == 0)
+        return false;
+    m_in_flight.insert(request.id);
+    framework().post([this, id = request.id] { complete_answer(id); });
+    return true;
+}
+
+void requests_controller::complete_answer(const std::string& id)
+{
+    if (m_in_flight.erase(id) == 0 || !find_request(id))
+        return;
+    const request_info* info = m_processor.get_request_info(find_request(id)->name);
+    if (!(info && info->without_per_day_limit) && m_answers_available > 0)
+        --m_answers_available;
+    trace("request_accepted {}", id);
+    remove(id);
+}
+
+void requests_controller::use_request_object(const received_request& request)
+{
+    if (!find_request(request.id))
+        return;
+    trace("request_object_used {}", request.id);
+    remove(request.id);
+}
+
+void requests_controller::auto_accept_requests(const std::vector<received_request>& requests)
+{
+    std::vector<std::string> ids;
+    for (const received_request& request : requests)
+        if (accept_request(request))
+            ids.push_back(request.id);
+    trace("requests_auto_accepted {}", join(ids, " "));
 }
 
 void requests_controller::add_request(received_request request)

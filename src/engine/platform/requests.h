@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/notifications.h"
+#include "engine/platform/networks.h"
 
 namespace city {
 
@@ -81,6 +82,12 @@ struct request_info {
     std::string build_button;
     std::string receive_cancel_button;
     std::vector<request_reward> reward;
+    // The posts of the inbox's cells: "{name}" is the other player, "{neighborhood}" a clan. A "_female" form, where
+    // there is one, is for a woman.
+    std::string receive_post;
+    std::string receive_post_female;
+    std::string send_post;
+    std::string send_post_female;
 
     const std::vector<request_reward>& get_reward() const { return reward; }
 };
@@ -101,6 +108,20 @@ public:
     const request_info* get_request_info(std::string_view name) const;
     /// The category of the request's name; an unlisted one falls in "other".
     const request_category& get_category(const received_request& request) const;
+    /// The type name of the staff position that the request asks for: its field "staff_position".
+    std::string get_staff_position(const received_request& request) const;
+    /// What goes back to the sender in answer: the info's `callback_request`, with the same sender and item. None
+    /// when the info names none.
+    std::optional<received_request> create_callback_request(const received_request& request) const;
+
+    /// What the request says to the one who got it, and to the one who sends it. `params` replace "{key}"; "0"
+    /// stands for the sender's name.
+    std::string get_formatted_receive_post(
+        const received_request& request, vorn_gender gender, std::string_view name) const;
+    std::string get_formatted_receive_post_with_params(
+        const received_request& request, vorn_gender gender, const name_map<std::string>& params) const;
+    std::string get_formatted_send_post(
+        const received_request& request, vorn_gender gender, std::string_view name) const;
 
 private:
     name_map<request_info> m_infos;
@@ -131,6 +152,17 @@ public:
     /// Answers left today; 0 is none.
     int get_answers_available() const { return m_answers_available; }
     void set_answers_available(int answers) { m_answers_available = answers; }
+    /// Starts the answer, which is carried out on a later turn: the request stays in the inbox and
+    /// `is_request_cmd_locker` answers true until then. False when the request is not there, is not available here,
+    /// or the day's answers are used up. Traced as "request_accepted ID" when it is done.
+    bool accept_request(const received_request& request);
+    /// Places or applies the gift's object at once. Traced as "request_object_used ID".
+    void use_request_object(const received_request& request);
+    void cancel_request(const received_request& request) { cancel_request(request.id); }
+    /// Answers every one of them. Traced as "requests_auto_accepted" with their ids.
+    void auto_accept_requests(const std::vector<received_request>& requests);
+    /// An answer is being carried out.
+    bool is_request_cmd_locker() const { return !m_in_flight.empty(); }
     /// Called on a later turn whenever the inbox has changed; an empty one removes it.
     void set_refresh_callback(callback refresh) { m_refresh = std::move(refresh); }
     requests_processor& processor() { return m_processor; }
@@ -153,12 +185,14 @@ public:
 private:
     void remove(std::string_view id);
     void changed();
+    void complete_answer(const std::string& id);
 
     std::vector<received_request> m_requests;
     requests_processor m_processor;
     name_map<send_gift_info> m_send_gifts;
     int m_answers_available = 0;
     callback m_refresh;
+    std::set<std::string, std::less<>> m_in_flight;
 };
 
 } // namespace city
