@@ -175,8 +175,8 @@ public:
     bool auto_accept_only_gifts = false;
 
     const received_request* find_request(std::string_view id) const;
-    /// Traced as "request_accepted ID"; the request leaves the inbox.
-    void accept(std::string_view id);
+    /// Traced as "request_accepted ID"; the request leaves the inbox. False when there is no such request.
+    bool accept(std::string_view id);
     /// Traced as "request_cancelled ID"; the request leaves the inbox.
     void cancel_request(std::string_view id);
     /// One of the same id is replaced.
