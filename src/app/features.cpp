@@ -7,6 +7,7 @@
 #include "core/register.h"
 #include "craft/register.h"
 #include "marketplace/register.h"
+#include "friends/register.h"
 #include "furniture/register.h"
 #include "map/register.h"
 #include "military/register.h"
@@ -35,6 +36,7 @@ void register_features(engine& host)
     register_ads(host);
     register_announcements(host);
     register_map(host);
+    register_friends(host);
 }
 
 } // namespace city

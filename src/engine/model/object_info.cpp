@@ -40,6 +40,7 @@ void read_flags(object_info& info, json_view source)
     info.is_pseudo = source["is_pseudo"].flag();
     info.is_surrogate = source["is_surrogate"].flag();
     info.show_in_barn = source["show_in_barn"].flag(true);
+    info.requestable = source["requestable"].flag();
     info.tutorial = source["tutorial"].flag();
 }
 

@@ -81,6 +81,7 @@ struct object_info : with_facets {
     bool is_surrogate = false; ///< By name, only the surrogate look-up finds it.
     bool show_in_barn = true;
     bool tutorial = false;
+    bool requestable = false; ///< Friends may ask for it.
 
     int level = 0;
     item_amounts require_material;
