@@ -122,6 +122,43 @@ TEST_F(feature_announce_test, a_room_outside_the_list_or_the_current_one_is_no_d
     EXPECT_TRUE(logged("[ feature_announce_dialog ] go to room error: features list is inactive"));
 }
 
+TEST_F(feature_announce_test, a_room_is_travelled_to_opened_or_explained_by_its_state)
+{
+    // The sample city has room 3 not opened yet and room 1 not supported by this build.
+    set_features(R"([{"level": 1, "room": 3}, {"level": 1, "room": 1}])");
+    const auto utils = std::make_shared<feature_announce_dialog_utils>();
+    utils->fill_features_list();
+
+    utils->save_selected_feature(2);
+    EXPECT_TRUE(utils->goto_room_with_check_requires(1));
+    settle();
+    EXPECT_EQ(
+        traced("unsupported_room_message"), std::vector<std::string>{"unsupported_room_message name=Glacier bay"});
+    EXPECT_TRUE(traced("travel").empty());
+    EXPECT_FALSE(logged("go to room start warning"));
+
+    // Opening fails offline with the connection message, and the room stays closed.
+    play("device offline");
+    utils->save_selected_feature(1);
+    EXPECT_TRUE(utils->goto_room_with_check_requires(3));
+    settle();
+    EXPECT_EQ(traced("need_connect_message").size(), 1U);
+    EXPECT_EQ(utils->check_and_get_room_by_id(3)->state, vorn_room_state::vorn_room_state_not_opened);
+
+    // Online the room opens without a travel and without the go-to of the feature; afterwards it is travelled to.
+    play("device online");
+    mark();
+    EXPECT_TRUE(utils->goto_room_with_check_requires(3));
+    settle();
+    EXPECT_EQ(traced("open_room").size(), 1U);
+    EXPECT_TRUE(traced("travel").empty());
+    EXPECT_TRUE(logged("go to room start warning: invalid dialog"));
+    EXPECT_EQ(utils->check_and_get_room_by_id(3)->state, vorn_room_state::vorn_room_state_opened);
+    EXPECT_TRUE(utils->goto_room(3));
+    settle();
+    EXPECT_EQ(traced("travel"), std::vector<std::string>{"travel owner=1001 room=3"});
+}
+
 TEST_F(feature_announce_test, the_debug_listing_shows_what_each_feature_has)
 {
     set_features(

@@ -11,7 +11,7 @@ struct room_info {
 
     explicit room_info(json_view source)
         : baner(source["baner"].text()), name(source["name"].text()), focus_object(source["focus_object"].text()),
-          options{source["gui_options"]["special_button_object"].text()}
+          state(source["state"].text()), options{source["gui_options"]["special_button_object"].text()}
     {
     }
 
@@ -20,6 +20,7 @@ struct room_info {
     std::string baner;        ///< The tag that the room's pictures and explanations are named after.
     std::string name;         ///< What the player calls the room.
     std::string focus_object; ///< The quest tag of the object that the camera turns to on arrival; may be empty.
+    std::string state;        ///< "not_opened" or "not_supported" for a room that cannot be travelled to yet.
     gui_options options;
 };
 

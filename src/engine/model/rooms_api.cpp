@@ -73,6 +73,25 @@ void rooms_api_service::on_arrival(std::int64_t serial, std::optional<state_node
         framework().notify_center().fire_event(friend_visit_completed, call_sync);
 }
 
+void rooms_api_service::open_room(int room_id, callback on_complete, callback on_error)
+{
+    trace("open_room room={}", room_id);
+    if (!m_link || !framework().platform().is_internet_available) {
+        trace("open_room failed room={}", room_id);
+        if (on_error)
+            framework().post(std::move(on_error));
+        return;
+    }
+    m_opened_rooms.insert(room_id);
+    if (on_complete)
+        framework().post(std::move(on_complete));
+}
+
+void rooms_api_service::open_unsupported_room(std::string_view name)
+{
+    trace("unsupported_room_message name={}", name);
+}
+
 void rooms_api_service::show_need_connect_message(bool can_retry)
 {
     trace("need_connect_message retry={}", can_retry);
@@ -83,7 +102,14 @@ std::vector<room_description> rooms_api_service::get_rooms_info() const
     std::vector<room_description> rooms;
     for (int id = vorn_city_tarvelund_room_id; id < vorn_city_room_id_count; ++id) {
         const room_info* info = get_room_info(id);
-        rooms.push_back({id, info ? info->name : ""});
+        vorn_room_state state = vorn_room_state::vorn_room_state_opened;
+        if (id == game().room_id)
+            state = vorn_room_state::vorn_room_state_current;
+        else if (info && !m_opened_rooms.contains(id) && info->state == "not_opened")
+            state = vorn_room_state::vorn_room_state_not_opened;
+        else if (info && info->state == "not_supported")
+            state = vorn_room_state::vorn_room_state_not_supported;
+        rooms.push_back({id, info ? info->name : "", state});
     }
     return rooms;
 }

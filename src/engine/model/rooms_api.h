@@ -3,6 +3,8 @@
 #include "engine/model/state_node.h"
 #include "engine/notifications.h"
 
+#include <set>
+
 namespace city {
 
 /// After a visit to another player's field that was started without callbacks of its own has arrived.
@@ -28,10 +30,20 @@ struct clan_rooms {
     std::string to;
 };
 
+/// Where the player stands with a room: it can be travelled to, the player is in it, it must be opened first, or
+/// this version of the application cannot show it.
+enum class vorn_room_state {
+    vorn_room_state_opened,
+    vorn_room_state_current,
+    vorn_room_state_not_opened,
+    vorn_room_state_not_supported
+};
+
 /// A room as the travel service lists it.
 struct room_description {
     int id = 0;
     std::string name;
+    vorn_room_state state = vorn_room_state::vorn_room_state_opened;
 };
 
 /// The engine's travel between rooms and fields. Each travel is a line "travel owner=... room=..." of the transcript;
@@ -50,10 +62,19 @@ public:
     bool visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id, int back_room = 0,
         callback on_complete = {}, callback on_error = {}, const clan_rooms& clans = {});
 
+    /// Opens a room that the player has not opened yet ("open_room room=..." in the transcript). Without a link or
+    /// without internet the error callback runs on a later turn and the room stays closed; otherwise the room is
+    /// opened and the completion runs on a later turn.
+    void open_room(int room_id, callback on_complete = {}, callback on_error = {});
+    /// The engine's message that this version of the application does not support the room.
+    void open_unsupported_room(std::string_view name);
+
     /// The engine's box that asks for a connection. `can_retry` adds nothing here but the trace.
     void show_need_connect_message(bool can_retry);
 
-    /// The rooms of the configuration "rooms", by id from 0; a room that it lacks has an empty name.
+    /// The rooms of the configuration "rooms", by id from 0; a room that it lacks has an empty name. A room is opened
+    /// unless its record's "state" says "not_opened" (until `open_room` opens it) or "not_supported"; the room that
+    /// the player is in is the current one.
     std::vector<room_description> get_rooms_info() const;
 
     bool is_travelling() const { return !m_travels.empty(); }
@@ -75,6 +96,7 @@ private:
     travel_link* m_link = nullptr;
     std::int64_t m_last_serial = 0;
     std::map<std::int64_t, travel> m_travels;
+    std::set<int> m_opened_rooms;
 };
 
 } // namespace city

@@ -98,8 +98,8 @@ void scene_view_service::use_action(game_object& object, vorn_action action, con
     copy(object, params);
 }
 
-void scene_view_service::use_action(game_object& object, vorn_action action, const vorn_action_params& params,
-    callback on_success, callback on_error)
+void scene_view_service::use_action(
+    game_object& object, vorn_action action, const vorn_action_params& params, callback on_success, callback on_error)
 {
     auto outer = std::exchange(m_action_callbacks, action_callbacks{std::move(on_success), std::move(on_error)});
     use_action(object, action, params);
