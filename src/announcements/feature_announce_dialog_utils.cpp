@@ -8,6 +8,8 @@
 #include "engine/model/game_object.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/rooms.h"
+#include "engine/quests/event_controllers.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
@@ -270,9 +272,57 @@ bool feature_announce_dialog_utils::goto_room_with_check_requires(int room_id)
     const announced_feature* feature = selected_feature("go to room");
     if (!feature)
         return false;
-    if (!feature->get_requires().empty() && !check_and_get_room_by_id(room_id))
-        return false;
+    if (!feature->get_requires().empty()) {
+        const auto room = check_and_get_room_by_id(room_id);
+        if (!room)
+            return false;
+        if (room->state == vorn_room_state::vorn_room_state_not_opened && goto_allowed_event_room(room_id))
+            return true;
+    }
     return goto_room(room_id);
+}
+
+bool feature_announce_dialog_utils::goto_allowed_event_room(int room_id)
+{
+    // A room that an event opens: the player gets there through the event's quest that is open now.
+    const room_info* info = get_room_info(room_id);
+    if (!info || info->get_open_by() != city_open_location_metod::city_open_location_during_event) {
+        vorn_debug("{} room {} does not open during an event", log_prefix, room_id);
+        return false;
+    }
+    const vorn_quest_id event_id = info->get_associated_event();
+    if (event_id == 0) {
+        vorn_debug("{} room {} has no associated event", log_prefix, room_id);
+        return false;
+    }
+    const vorn_quest* quest = quests_processor().get_quest_by(event_id);
+    const vorn_quest_event* event = quests_processor().get_event_by_id(event_id);
+    if (!quest || !quest->is_active() || !event) {
+        vorn_debug("{} event {} is not active", log_prefix, event_id);
+        return false;
+    }
+    const std::vector<event_progress_item> progress = event_goals_controller(*event).get_event_progress();
+    if (progress.empty()) {
+        vorn_debug("{} event {} has no progress", log_prefix, event_id);
+        return false;
+    }
+    for (const event_progress_item& item : progress)
+        vorn_debug("{} event quest {} state {}", log_prefix, item.quest_id, static_cast<int>(item.state));
+    const auto allowed = std::ranges::find(progress, event_quest_allowed, &event_progress_item::state);
+    if (allowed == progress.end() || allowed->get_rooms_to_jump().empty()) {
+        vorn_debug("{} event {} has no allowed quest with rooms to jump", log_prefix, event_id);
+        return false;
+    }
+    for (const int jump_room : allowed->get_rooms_to_jump()) {
+        if (jump_room == room_id || jump_room == game().room_id) {
+            vorn_debug("{} jump room {} skipped", log_prefix, jump_room);
+            continue;
+        }
+        vorn_debug("{} trying the jump room {} of quest {}", log_prefix, jump_room, allowed->quest_id);
+        if (goto_room(jump_room))
+            return true;
+    }
+    return false;
 }
 
 void feature_announce_dialog_utils::on_goto_start() const

@@ -159,6 +159,39 @@ TEST_F(feature_announce_test, a_room_is_travelled_to_opened_or_explained_by_its_
     EXPECT_EQ(traced("travel"), std::vector<std::string>{"travel owner=1001 room=3"});
 }
 
+TEST_F(feature_announce_test, a_room_that_an_event_opens_is_reached_through_the_allowed_quest_of_the_event)
+{
+    m_engine.object_factory().set_config("rooms", *json_value::parse(R"({"2": {"name": "Fair", "state": "not_opened",
+        "open_by": "event", "associated_event": 39901}, "3": {"name": "Dunes"}})"));
+    play(R"(quests {"quests": {"39901": {"name": "Coast fair", "event": "coast_fair"},
+        "39902": {"name": "Stalls", "event": "coast_fair", "accessible_rooms": [2, 0, 3]}},
+        "events": {"coast_fair": {"quest_event_base": 39901}}})");
+    set_features(R"([{"level": 1, "room": 2, "requires": [["ferry_unlock"]]}, {"level": 1, "room": 2}])");
+    const auto utils = std::make_shared<feature_announce_dialog_utils>();
+    utils->fill_features_list();
+
+    // Before the event runs, the room is opened as any other (offline, so that it stays closed).
+    play("device offline");
+    utils->save_selected_feature(1);
+    EXPECT_TRUE(utils->goto_room_with_check_requires(2));
+    EXPECT_EQ(traced("open_room room=2").size(), 1U);
+    settle();
+
+    // While it runs, the travel skips the target and the current room and goes to the quest's third room.
+    play("device online\nstart-quest 39901\nstart-quest 39902");
+    mark();
+    EXPECT_TRUE(utils->goto_room_with_check_requires(2));
+    EXPECT_EQ(traced("travel"), std::vector<std::string>{"travel owner=1001 room=3"});
+    EXPECT_TRUE(traced("open_room").empty());
+
+    // A feature without requirements goes to its own room.
+    settle();
+    mark();
+    utils->save_selected_feature(2);
+    EXPECT_TRUE(utils->goto_room_with_check_requires(2));
+    EXPECT_EQ(traced("open_room"), std::vector<std::string>{"open_room room=2"});
+}
+
 TEST_F(feature_announce_test, the_debug_listing_shows_what_each_feature_has)
 {
     set_features(
