@@ -60,6 +60,22 @@ void open_by_name(std::string_view opener, const command_params& arguments)
         errlog("{} there is no window {}", log_prefix, opener);
 }
 
+/// On the own field the clan window; on a friend's field the clan of the field's owner, or the message that it is gone.
+void show_ui_neighborhood(const neighborhood::neighborhood_manager& manager)
+{
+    constexpr int members_tab = neighborhood::ui_neighborhood_tab_ids::view_and_edit_users;
+    if (game().is_own_field()) {
+        neighborhood_utils::show_ui_neighborhood_dlg(members_tab);
+        return;
+    }
+    const auto record = manager.get_neighborhood_info(manager.get_current_field_neighborhood_id());
+    if (!record) {
+        neighborhood_utils::show_neighborhood_not_found_msgbox();
+        return;
+    }
+    neighborhood_utils::show_ui_neighborhood_dlg(members_tab, record.get());
+}
+
 std::string quoted_list(const std::vector<std::string>& texts, std::string_view separator)
 {
     std::vector<std::string> quoted;
@@ -370,10 +386,13 @@ bool feature_announce_dialog_utils::open_neighborhood()
     if (!is_exist_neighborhood_manager())
         return false;
     if (m_neighborhood_manager->has_own_neighborhood()) {
-        neighborhood_utils::show_ui_neighborhood_dlg(neighborhood::ui_neighborhood_tab_ids::view_and_edit_users);
+        show_ui_neighborhood(*m_neighborhood_manager);
         return true;
     }
-    if (!create_dialog(neighborhood::ui_neighborhood_create_dlg).do_modal()) {
+    const window created = create_dialog(neighborhood::ui_neighborhood_create_dlg,
+        neighborhood::ui_neighborhood_create_params{
+            .m_param_dlg_edit_mode = false, .m_neighborhood_manager = m_neighborhood_manager});
+    if (!created.do_modal()) {
         errlog("{} failed to create ui_neighborhood_create_dlg", log_prefix);
         return false;
     }

@@ -4,6 +4,8 @@
 #include "engine/model/game_object.h"
 #include "engine/model/object_factory.h"
 #include "harness/game_test.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
 
 namespace city::announcements {
 namespace {
@@ -99,6 +101,17 @@ TEST_F(feature_announce_test, schemes_act_only_on_what_stands_on_the_field)
     // Without a clan of his own the player is offered to found one.
     EXPECT_FALSE(utils.open_scheme("states", false));
     EXPECT_TRUE(logged("[ feature_announce_dialog ] failed to create ui_neighborhood_create_dlg"));
+    // With a clan of his own: its window on the own field; on a friend's field whose clan is not known, the message
+    // that it is gone.
+    play(R"(state {"country": {"neighborhoods": {"$text": [{"id": 7, "name": "Reed Valley",
+        "users": {"1001": {"role": 2}}}]}}})");
+    EXPECT_TRUE(utils.open_scheme("states", false));
+    auto* manager = neighborhood_utils::get_neighborhood_manager();
+    ASSERT_TRUE(manager->has_own_neighborhood());
+    play("set owner 3003");
+    manager->reset_current_field_data();
+    EXPECT_TRUE(utils.open_scheme("states", false));
+    play("expect text \"Neighborhood disbanded.\" dlg_text");
     EXPECT_FALSE(utils.open_scheme("", false));
     EXPECT_TRUE(logged("[ feature_announce_dialog ] open scheme error: scheme is empty"));
     EXPECT_FALSE(utils.open_scheme("tram", false));
