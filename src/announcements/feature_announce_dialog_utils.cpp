@@ -237,7 +237,7 @@ std::optional<room_description> feature_announce_dialog_utils::check_and_get_roo
         return std::nullopt;
     }
     const room_description& room = rooms[static_cast<std::size_t>(position - 1)];
-    if (room.state == vorn_room_state::vorn_room_state_current) {
+    if (room.state == vorn_room_state_current) {
         errlog("{} go to room error: room with id \"{}\" is empty or it's current", log_prefix, room_id);
         return std::nullopt;
     }
@@ -251,20 +251,24 @@ bool feature_announce_dialog_utils::goto_room(int room_id)
         return false;
     rooms_api_service& rooms = framework().rooms_api();
     switch (room->state) {
-    case vorn_room_state::vorn_room_state_opened:
+    case vorn_room_state_opened:
         // The window goes as the travel starts; the arrival finishes the feature's way in the new room.
-        on_goto_start();
-        rooms.enter_room(
-            room_id, [self = shared_from_this()] { self->on_goto_complete(); },
-            [self = shared_from_this()] { self->on_goto_error(); });
+        rooms.goto_room(
+            room_id, 0, [self = shared_from_this()] { self->on_goto_start(); },
+            [self = shared_from_this()] { self->on_goto_complete(); },
+            [self = shared_from_this()] { self->on_goto_error(); }, false);
         break;
-    case vorn_room_state::vorn_room_state_not_opened:
+    case vorn_room_state_not_opened:
         // Opening a room is a way of its own: nothing of the feature follows it.
         on_goto_start();
-        rooms.open_room(room_id, {}, [self = shared_from_this()] { self->on_goto_error(); });
+        rooms.open_new_room(room_id);
         break;
-    case vorn_room_state::vorn_room_state_not_supported: rooms.open_unsupported_room(room->name); break;
-    default: vorn_debug("{} room {} is in no state to go to", log_prefix, room_id); return false;
+    case vorn_room_state_not_supported:
+        rooms.open_unsupported_room(room->name);
+        break;
+    default:
+        vorn_debug("{} room {} is in no state to go to", log_prefix, room_id);
+        return false;
     }
     return true;
 }
@@ -292,7 +296,7 @@ bool feature_announce_dialog_utils::goto_room_with_check_requires(int room_id)
         const auto room = check_and_get_room_by_id(room_id);
         if (!room)
             return false;
-        if (room->state == vorn_room_state::vorn_room_state_not_opened && goto_allowed_event_room(room_id))
+        if (room->state == vorn_room_state_not_opened && goto_allowed_event_room(room_id))
             return true;
     }
     return goto_room(room_id);

@@ -6,8 +6,9 @@
 #include "competitions/register.h"
 #include "core/register.h"
 #include "craft/register.h"
-#include "furniture/register.h"
 #include "marketplace/register.h"
+#include "furniture/register.h"
+#include "map/register.h"
 #include "military/register.h"
 #include "neighborhood/register.h"
 #include "startup/register.h"
@@ -33,6 +34,7 @@ void register_features(engine& host)
     register_furniture(host);
     register_ads(host);
     register_announcements(host);
+    register_map(host);
 }
 
 } // namespace city

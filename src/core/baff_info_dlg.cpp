@@ -41,8 +41,8 @@ void baff_info_dlg::load_frame(std::string_view title)
 {
     host().set_theme_flags(theme_flag_close).set_bevel_type(lumo_bevel_type_none);
     load_content(m_style.layout);
-    child("title").set_caption(title);
-    child("ok_button").set_action([this] { ok_button_action(); });
+    find_child("title").set_caption(title);
+    find_child("ok_button").set_action([this] { ok_button_action(); });
     m_offset = metrics().first_offset;
 }
 
@@ -65,7 +65,7 @@ widget baff_info_dlg::add_baff_line(std::string_view layout, const object_info& 
 {
     const widget container = child("background_resident");
     const widget line = container.create_child(layout);
-    line.child("baff_1_title").set_caption(stage.description);
+    line.find_child("baff_1_title").set_caption(stage.description);
     line.set_position({(container.rect().width - line.rect().width) / 2, metrics().first_line_y + m_offset});
     m_offset += line.rect().height;
     return line;
@@ -73,7 +73,7 @@ widget baff_info_dlg::add_baff_line(std::string_view layout, const object_info& 
 
 void baff_info_dlg::fit_to_lines(const widget& own_line) const
 {
-    for (const widget& above : {child("title"), own_line, child("up_separator")})
+    for (const widget& above : {find_child("title"), own_line, find_child("up_separator")})
         above.move_by({0, m_offset});
     for (const widget& around : {child("background_resident"), view()})
         around.set_height(around.rect().height + m_offset);
@@ -81,7 +81,10 @@ void baff_info_dlg::fit_to_lines(const widget& own_line) const
 
 void baff_info_dlg::configure_baff_line(const widget& line, std::string_view value)
 {
-    line.child("baff_1_value").set_caption(value);
+    const widget value_label = line.find_child("baff_1_value");
+    if (!value_label)
+        return;
+    value_label.set_caption(value);
     m_value_lines.push_back(line);
 }
 
@@ -91,7 +94,7 @@ void baff_info_dlg::align_icons() const
     for (const widget& line : m_value_lines)
         widest = std::max(widest, line.child("baff_1_value").width_of_caption());
     for (const widget& line : m_value_lines)
-        line.child("baff_1_icon").move_by({line.child("baff_1_value").rect().width - widest, 0});
+        line.find_child("baff_1_icon").move_by({line.child("baff_1_value").rect().width - widest, 0});
 }
 
 const unique_collection_info* baff_info_dlg::collection() const

@@ -85,7 +85,7 @@ struct engine::services {
     version_service version_provider;
     statistics_service statistics;
     resource_manager resources_mgr{data};
-    backend_connection_service backend_connection;
+    backend_connection_service backend_connection{data};
     http_client http_service;
     social_networks networks{data};
     friends_service friends{data};

@@ -1,22 +1,84 @@
 #include "neighborhood/register.h"
 
+#include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/module.h"
+#include "engine/ui/dialogs.h"
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/player_info_manager.h"
 
 namespace city {
+namespace {
+
+using neighborhood::neighborhood_manager;
+
+std::optional<std::string> optional_text(const command_params& arguments, std::string_view name)
+{
+    const std::string* value = arguments.find(name);
+    return value ? std::optional(*value) : std::nullopt;
+}
+
+std::optional<int> optional_number(const command_params& arguments, std::string_view name)
+{
+    const std::optional<std::int64_t> value = arguments.find_integer(name);
+    return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
+}
+
+/// The search as the clan search window asks for it: its filter, word for word.
+neighborhood::search_params search_filter(const command_params& arguments)
+{
+    return {.name = optional_text(arguments, "name"),
+        .country = optional_text(arguments, "country"),
+        .access_type = optional_number(arguments, "access_type").value_or(-1),
+        .min_users_count = optional_number(arguments, "min_users_count"),
+        .max_users_count = optional_number(arguments, "max_users_count"),
+        .min_level = optional_number(arguments, "min_level"),
+        .friendly = arguments.find("friendly") ? std::optional(arguments.text("friendly") == "true") : std::nullopt,
+        .skip_cache = arguments.text("skip_cache") == "true"};
+}
+
+/// What the clan screens ask of the manager, as steps that scenarios can take.
+void add_openers(engine& host, neighborhood_manager& manager)
+{
+    dialog_service& dialogs = host.dialogs();
+    dialogs.add_opener("show_ui_neighborhood", [&manager](const command_params&) { manager.show_ui_neighborhood(); });
+    dialogs.add_opener("show_neighborhood",
+        [&manager](const command_params& arguments) { manager.show_neighborhood(arguments.text("id")); });
+    dialogs.add_opener("search_neighborhood",
+        [&manager](const command_params& arguments) { manager.search_neighborhood(search_filter(arguments)); });
+    dialogs.add_opener("join_neighborhood", [&manager](const command_params& arguments) {
+        const neighborhood::shared_neighborhood record = manager.get_neighborhood_info(arguments.text("id"), true);
+        manager.join_neighborhood(record.get());
+    });
+    dialogs.add_opener("send_neighborhood_join_request", [&manager](const command_params& arguments) {
+        const neighborhood::shared_neighborhood record = manager.get_neighborhood_info(arguments.text("id"), true);
+        manager.send_neighborhood_join_request(record.get());
+    });
+    dialogs.add_opener("leave_neighborhood", [&manager](const command_params&) { manager.leave_neighborhood(); });
+    dialogs.add_opener("enter_neighborhood_room", [&manager](const command_params& arguments) {
+        manager.enter_neighborhood_room(arguments.text("id"), arguments.text("target"));
+    });
+    dialogs.add_opener(
+        "kick_user", [&manager](const command_params& arguments) { manager.kick_user(arguments.text("member_id")); });
+}
+
+} // namespace
 
 void register_neighborhood(engine& host)
 {
     using namespace neighborhood;
 
+    auto& players = host.add_component<player_info_manager>();
+    players.on_init_script(host);
+    host.modules().start(players, player_info_manager::name);
     auto& manager = host.add_component<neighborhood_manager>();
     manager.on_init_script(host);
     host.modules().start(manager, neighborhood_manager::name);
     local_checks::register_material_commands();
     local_checks::register_membership_commands();
     local_checks::register_room_item_commands();
+    add_openers(host, manager);
 }
 
 } // namespace city

@@ -137,72 +137,62 @@ TEST_F(feature_announce_test, a_room_outside_the_list_or_the_current_one_is_no_d
 
 TEST_F(feature_announce_test, a_room_is_travelled_to_opened_or_explained_by_its_state)
 {
-    // The sample city has room 3 not opened yet and room 1 not supported by this build.
-    set_features(R"([{"level": 1, "room": 3}, {"level": 1, "room": 1}])");
+    // The sample player has opened rooms 1 and 2, not 4, and this build cannot show room 3.
+    set_features(R"([{"level": 1, "room": 3}, {"level": 1, "room": 4}, {"level": 1, "room": 2}])");
     const auto utils = std::make_shared<feature_announce_dialog_utils>();
     utils->fill_features_list();
 
-    utils->save_selected_feature(2);
-    EXPECT_TRUE(utils->goto_room_with_check_requires(1));
-    settle();
-    EXPECT_EQ(
-        traced("unsupported_room_message"), std::vector<std::string>{"unsupported_room_message name=Glacier bay"});
-    EXPECT_TRUE(traced("travel").empty());
-    EXPECT_FALSE(logged("go to room start warning"));
-
-    // Opening fails offline with the connection message, and the room stays closed.
-    play("device offline");
     utils->save_selected_feature(1);
     EXPECT_TRUE(utils->goto_room_with_check_requires(3));
     settle();
-    EXPECT_EQ(traced("need_connect_message").size(), 1U);
-    EXPECT_EQ(utils->check_and_get_room_by_id(3)->state, vorn_room_state::vorn_room_state_not_opened);
+    EXPECT_EQ(traced("open_unsupported_room"), std::vector<std::string>{"open_unsupported_room \"Star Harbour\""});
+    EXPECT_TRUE(traced("goto_room").empty());
+    EXPECT_FALSE(logged("go to room start warning"));
 
-    // Online the room opens without a travel and without the go-to of the feature; afterwards it is travelled to.
-    play("device online");
-    mark();
-    EXPECT_TRUE(utils->goto_room_with_check_requires(3));
+    // A room not opened yet is offered for opening, without a travel and without the go-to of the feature.
+    utils->save_selected_feature(2);
+    EXPECT_TRUE(utils->goto_room_with_check_requires(4));
     settle();
-    EXPECT_EQ(traced("open_room").size(), 1U);
-    EXPECT_TRUE(traced("travel").empty());
+    EXPECT_EQ(traced("open_new_room"), std::vector<std::string>{"open_new_room 4"});
+    EXPECT_TRUE(traced("goto_room").empty());
     EXPECT_TRUE(logged("go to room start warning: invalid dialog"));
-    EXPECT_EQ(utils->check_and_get_room_by_id(3)->state, vorn_room_state::vorn_room_state_opened);
-    EXPECT_TRUE(utils->goto_room(3));
+
+    utils->save_selected_feature(3);
+    EXPECT_TRUE(utils->goto_room_with_check_requires(2));
     settle();
-    EXPECT_EQ(traced("travel"), std::vector<std::string>{"travel owner=1001 room=3"});
+    EXPECT_EQ(traced("goto_room"), std::vector<std::string>{"goto_room room=2 zone=0 center=false"});
+    EXPECT_EQ(game().room_id, 2);
 }
 
 TEST_F(feature_announce_test, a_room_that_an_event_opens_is_reached_through_the_allowed_quest_of_the_event)
 {
-    m_engine.object_factory().set_config("rooms", *json_value::parse(R"({"2": {"name": "Fair", "state": "not_opened",
-        "open_by": "event", "associated_event": 39901}, "3": {"name": "Dunes"}})"));
+    m_engine.object_factory().set_config("rooms", *json_value::parse(R"({"4": {"name": "Neon Bay",
+        "open_by": "event", "associated_event": 39901}, "2": {"name": "Palm Isle"}})"));
     play(R"(quests {"quests": {"39901": {"name": "Coast fair", "event": "coast_fair"},
-        "39902": {"name": "Stalls", "event": "coast_fair", "accessible_rooms": [2, 0, 3]}},
+        "39902": {"name": "Stalls", "event": "coast_fair", "accessible_rooms": [4, 0, 2]}},
         "events": {"coast_fair": {"quest_event_base": 39901}}})");
-    set_features(R"([{"level": 1, "room": 2, "requires": [["ferry_unlock"]]}, {"level": 1, "room": 2}])");
+    set_features(R"([{"level": 1, "room": 4, "requires": [["ferry_unlock"]]}, {"level": 1, "room": 4}])");
     const auto utils = std::make_shared<feature_announce_dialog_utils>();
     utils->fill_features_list();
 
-    // Before the event runs, the room is opened as any other (offline, so that it stays closed).
-    play("device offline");
+    // Before the event runs, the room is offered for opening as any other.
     utils->save_selected_feature(1);
-    EXPECT_TRUE(utils->goto_room_with_check_requires(2));
-    EXPECT_EQ(traced("open_room room=2").size(), 1U);
-    settle();
+    EXPECT_TRUE(utils->goto_room_with_check_requires(4));
+    EXPECT_EQ(traced("open_new_room"), std::vector<std::string>{"open_new_room 4"});
 
     // While it runs, the travel skips the target and the current room and goes to the quest's third room.
-    play("device online\nstart-quest 39901\nstart-quest 39902");
+    play("start-quest 39901\nstart-quest 39902");
     mark();
-    EXPECT_TRUE(utils->goto_room_with_check_requires(2));
-    EXPECT_EQ(traced("travel"), std::vector<std::string>{"travel owner=1001 room=3"});
-    EXPECT_TRUE(traced("open_room").empty());
+    EXPECT_TRUE(utils->goto_room_with_check_requires(4));
+    EXPECT_EQ(traced("goto_room"), std::vector<std::string>{"goto_room room=2 zone=0 center=false"});
+    EXPECT_TRUE(traced("open_new_room").empty());
 
     // A feature without requirements goes to its own room.
     settle();
     mark();
     utils->save_selected_feature(2);
-    EXPECT_TRUE(utils->goto_room_with_check_requires(2));
-    EXPECT_EQ(traced("open_room"), std::vector<std::string>{"open_room room=2"});
+    EXPECT_TRUE(utils->goto_room_with_check_requires(4));
+    EXPECT_EQ(traced("open_new_room"), std::vector<std::string>{"open_new_room 4"});
 }
 
 TEST_F(feature_announce_test, the_debug_listing_shows_what_each_feature_has)

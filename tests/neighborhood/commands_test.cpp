@@ -114,7 +114,7 @@ TEST_F(clan_commands, the_unit_that_completes_a_stage_must_find_room_in_its_area
     play("expect barn clan_brick 0");
     play("expect sound buy_big");
     EXPECT_EQ(as_clans_buildsite(tower)->get_local_material("clan_tower_1", 9001), 1);
-    play("expect object 9102 type=clan_tower_2");
+    play("expect object 9102 type=clan_tower_2") ;
     const std::string key = neighborhood_utils::culc_building_key(14, 6);
     EXPECT_EQ(room.limits, std::vector<area_limit>{}) << "no limit was set for the room";
 

@@ -11,8 +11,8 @@ class listed_chat final : public chat_service {
 public:
     void init() override {}
     void update_chat_connection_data() override {}
-    void connect_to_chat_server(neighborhood_manager&) override {}
-    void send_idle_message() override {}
+    void connect_to_chat_server(neighborhood_manager&) override { ++connect_calls; }
+    void send_idle_message() override { ++idle_calls; }
     void on_timer(millis) override {}
     void reset_chat() override {}
     void rebuild_input_messages() override {}
@@ -70,6 +70,9 @@ public:
     void remove_request_skin_unlock_by_ulocked_skin(int, int) override {}
 
     double next_request_time = 0;
+    /// How often the manager asked to connect and to send the idle message.
+    int connect_calls = 0;
+    int idle_calls = 0;
     chat_message_list common;
     chat_message_list notifications;
     chat_message_list management;

@@ -73,6 +73,14 @@ TEST_F(research_book_test, a_research_finishes_when_its_time_runs_out_and_keeps_
     EXPECT_EQ(last_refusal(), "");
 }
 
+TEST_F(research_book_test, a_research_ends_while_the_player_is_on_a_friends_field)
+{
+    play("schedule " + start_mover + "\nset owner 5");
+    wait(90'000);
+    settle();
+    EXPECT_TRUE(game().get_unlocker("car_mover_unlock1"));
+}
+
 TEST_F(research_book_test, damaged_research_state_is_logged_and_read_as_far_as_it_goes)
 {
     play(R"(state {"country": {"transport_research": {"$text": "{broken"}}})");

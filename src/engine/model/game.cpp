@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/model/bounds.h"
 #include "engine/model/field.h"
+#include "engine/model/game_state.h"
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "support/containers.h"
@@ -106,6 +107,12 @@ void city_game::set_barn_quantity(std::string_view type_name, amount quantity)
     set_entry(m_barn, type_name, quantity > 0 ? std::optional(bounded(quantity)) : std::nullopt);
 }
 
+void city_game::add_to_barn(std::string_view type_name, amount quantity)
+{
+    set_barn_quantity(type_name, get_barn_items_count_by_type_name(type_name) + bounded(quantity));
+    framework().game_state().mark_changed(false);
+}
+
 void city_game::set_resource(std::string_view name, amount value)
 {
     set_entry(m_resources, name, bounded(value));
@@ -206,6 +213,7 @@ void city_game::parse(const state_node& country)
     need_material = country.get_attribute("need_material", need_material);
     room_id = read_small(country, "room_id", room_id);
     level = read_small(country, "level", level);
+    owner_level = is_own_field() ? level : read_small(country, "owner_level", owner_level);
     for (const auto& [name, counter] : counter_attributes)
         this->*counter = country.get_integer(name, this->*counter);
 
@@ -239,7 +247,7 @@ void city_game::store(state_node& country) const
 {
     country.set_attribute("user_id", user_id).set_attribute("owner_id", owner_id).set_attribute("city_name", city_name);
     country.set_attribute("country_name", country_name).set_attribute("need_material", need_material);
-    country.set_attribute("room_id", room_id).set_attribute("level", level);
+    country.set_attribute("room_id", room_id).set_attribute("level", level).set_attribute("owner_level", is_own_field() ? level : owner_level);
     for (const auto& [name, counter] : counter_attributes)
         country.set_attribute(name, this->*counter);
 

@@ -67,6 +67,8 @@ public:
     std::string owner_id;
     std::string city_name;
     int room_id = vorn_city_tarvelund_room_id;
+    /// The level of the field's owner: the player's own on his field.
+    int owner_level = 1;
     /// The id that the server gave to the last command it answered.
     std::optional<std::int64_t> server_cmd_id;
     /// The player's home country; empty when it is not known.
@@ -119,6 +121,8 @@ public:
     void set_resource_maximum(std::string_view name, std::optional<amount> maximum);
     void set_unlocker(std::string_view name, bool unlocked);
 
+    /// As a server's answer gives them back: the storage gains that many, and the state counts as changed.
+    void add_to_barn(std::string_view type_name, amount quantity);
     /// From the gifts of the type in the order in which they came; a gift that is used up goes. More than they hold
     /// is an error.
     void remove_items_from_received_gifts(std::string_view type_name, amount quantity);

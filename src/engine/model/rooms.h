@@ -14,7 +14,7 @@ struct room_info {
 
     explicit room_info(json_view source)
         : baner(source["baner"].text()), name(source["name"].text()), focus_object(source["focus_object"].text()),
-          state(source["state"].text()), associated_event(source["associated_event"].integer()),
+          associated_event(source["associated_event"].integer()),
           options{source["gui_options"]["special_button_object"].text()},
           m_open_by(source["open_by"].text() == "event" ? city_open_location_metod::city_open_location_during_event
                                                         : city_open_location_metod::city_open_location_by_default)
@@ -30,7 +30,6 @@ struct room_info {
     std::string baner;        ///< The tag that the room's pictures and explanations are named after.
     std::string name;         ///< What the player calls the room.
     std::string focus_object; ///< The quest tag of the object that the camera turns to on arrival; may be empty.
-    std::string state;        ///< "not_opened" or "not_supported" for a room that cannot be travelled to yet.
     std::int64_t associated_event = 0;
     gui_options options;
 

@@ -2,6 +2,7 @@
 
 #include "engine/city_data.h"
 #include "engine/clock.h"
+#include "engine/log.h"
 #include "engine/model/game.h"
 
 namespace city {
@@ -32,6 +33,11 @@ std::vector<const shop_sale*> sales_manager::get_active_sales() const
         if (sale.get_remaning_time() > 0)
             active.push_back(&sale);
     return active;
+}
+
+void sales_manager::update_all_sales() const
+{
+    trace("update_all_sales");
 }
 
 } // namespace city

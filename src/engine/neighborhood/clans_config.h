@@ -71,11 +71,18 @@ struct neighborhood_area {
     std::string name_key;
 };
 
-/// The threshold of a clan level: the experience at which it begins.
+/// A clan level: the experience at which it begins, and how the clan screens show it.
 struct neighborhood_level {
-    explicit neighborhood_level(json_view source) : exp(source["exp"].integer()) {}
+    explicit neighborhood_level(json_view source)
+        : exp(source["exp"].integer()), description_key(source["description_key"].text()),
+          level_icon(source["level_icon"].text()), level_info_icon(source["level_info_icon"].text())
+    {
+    }
 
     amount exp = 0;
+    std::string description_key;
+    std::string level_icon;
+    std::string level_info_icon;
 };
 
 /// The engine's options of the clan's room: the member "neighborhood_room" of "config".
@@ -135,6 +142,17 @@ struct neighborhood_resource_building_info {
 
     int area = 0;
     int area_limit_increase = 0; ///< What the building adds to its area's limit.
+};
+
+/// A facet of the object info of an order house of the clan's room.
+struct neighborhood_order_house_info {
+    explicit neighborhood_order_house_info(json_view source)
+        : generated_quest_type(source["generated_quest_type"].text())
+    {
+    }
+
+    /// "generated_quest_order" for the administration's house; the port's has another.
+    std::string generated_quest_type;
 };
 
 /// Null when the city has none.

@@ -43,7 +43,7 @@ friends_service::friends_service(const city_data& data)
             if (profile.user_id.empty())
                 continue;
             if (const json_view neighborhoods = entry["neighborhoods"])
-                m_game_friends[profile.user_id] = {profile.user_id, neighborhoods.texts(), profile.level};
+                m_game_friends[profile.user_id] = {profile.user_id, neighborhoods.texts(), profile.level, ""};
             add_friend(std::move(profile));
         }
 }
@@ -53,6 +53,11 @@ const friend_profile* friends_service::find_friend(std::string_view user_id, boo
     if (!include_unknown && !contains(m_order, user_id))
         return nullptr;
     return find_in(m_people, user_id);
+}
+
+friend_profile* friends_service::find_friend_to_update(std::string_view user_id)
+{
+    return contains(m_order, user_id) ? find_in(m_people, user_id) : nullptr;
 }
 
 const friend_profile* friends_service::get_user_by_id(std::string_view user_id) const

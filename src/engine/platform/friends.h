@@ -36,6 +36,7 @@ struct game_friend {
     std::string user_id;
     std::vector<std::string> neighborhoods;
     int level = 0;
+    std::string avatar_url;
 
     const std::vector<std::string>& get_neighborhoods() const { return neighborhoods; }
 };
@@ -61,6 +62,8 @@ public:
     void mark_need_update_friend(std::string_view user_id);
     /// Adds a person, or replaces the one of the same id.
     void add_friend(friend_profile profile);
+    /// The friend's profile to fill in what it lacks; null for anybody who is not a friend.
+    friend_profile* find_friend_to_update(std::string_view user_id);
 
     /// The game's record of a friend; null when it has none.
     const game_friend* get_game_friend(std::string_view user_id) const;

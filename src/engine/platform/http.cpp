@@ -1,5 +1,6 @@
 #include "engine/platform/http.h"
 
+#include "engine/city_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/device.h"
@@ -13,6 +14,16 @@ constexpr std::string_view unreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklm
 
 } // namespace
 
+backend_connection_service::backend_connection_service(const city_data& data)
+{
+    for (const auto& section : data.sections("backend_connection")) {
+        if (const json_view server = section.content["game_server"])
+            game_server = server.text();
+        if (const json_view token = section.content["access_token"])
+            access_token = token.text();
+    }
+}
+
 std::string without_secrets(std::string_view text)
 {
     const std::string& token = framework().backend_connection().access_token;
@@ -25,6 +36,7 @@ void http_client::download(std::string_view url, vorn_net_param_scripting param)
 {
     const http_request request{++m_last_serial, param.method, std::string(url), param.request_params};
     trace("http {} {}", request.method, without_secrets(request.url));
+    param.url = request.url;
     m_unanswered.emplace(request.serial, std::move(param));
 
     if (m_link && framework().platform().is_internet_available)

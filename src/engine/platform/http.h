@@ -4,8 +4,13 @@
 
 namespace city {
 
+class city_data;
+
+/// The game server's side services. The sample city's "backend_connection" sections may set both members.
 class backend_connection_service {
 public:
+    explicit backend_connection_service(const city_data& data);
+
     /// The base address of the game server's side services; empty when there is none.
     std::string game_server = "https://game.invalid";
     /// The application's id at the statistics and help services.
@@ -29,6 +34,7 @@ struct vorn_net_param_scripting {
     handler complete_callback;
     handler error_calback;
 
+    std::string url;  ///< Where it went, set on sending.
     std::string data; ///< The reply's text.
 };
 

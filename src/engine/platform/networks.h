@@ -44,6 +44,10 @@ private:
     name_map<social_request_info> m_infos;
 };
 
+/// Which network the player came in through: a social network, or the game's own account in a plain or an
+/// authorised form.
+enum class network_type { social, game_account, game_account_authorized };
+
 /// The player's social network. Its people are the "profiles" sections of the city data, by uid; only the player's own
 /// profile is known before it has been queried.
 class social_networks {
@@ -64,6 +68,9 @@ public:
 
     /// One of the same uid is replaced.
     void add_profile(user_profile profile);
+
+    network_type get_current_network() const { return current_network; }
+    network_type current_network = network_type::social;
 
     bool is_available_share_requests = false;
     social_requests requests_processor;

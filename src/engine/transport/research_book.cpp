@@ -279,8 +279,10 @@ void research_book::register_commands(engine& host)
         [this](const command_params& params, local_state& state, delegate_obj_info&) { return start(params, state); });
     commands.add_native_command(transport_commands::force_research,
         [this](const command_params& params, local_state& state, delegate_obj_info&) { return force(params, state); });
-    commands.add_native_command(transport_commands::finish_research,
-        [this](const command_params&, local_state& state, delegate_obj_info&) { return finish_due(state); });
+    // Like an object's tick, the end of a research comes wherever the player is.
+    commands.add_native_command(
+        transport_commands::finish_research,
+        [this](const command_params&, local_state& state, delegate_obj_info&) { return finish_due(state); }, true);
     commands.add_native_command(transport_commands::produce_craft,
         [this](
             const command_params& params, local_state& state, delegate_obj_info&) { return produce(params, state); });

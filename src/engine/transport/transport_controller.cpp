@@ -89,7 +89,9 @@ void transport_controller::start_research(const research_item& item)
 void transport_controller::force_research(const research_item& item)
 {
     if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, research_force_price(item)))
-        send(transport_commands::force_research, "contract_name", item.contract_name);
+        return send(transport_commands::force_research, "contract_name", item.contract_name);
+    // Nothing changed, but the window has begun to show the speed-up and waits to hear back before it offers it again.
+    framework().post(m_life.guard([this] { call_if_set(callback(m_on_update)); }));
 }
 
 amount transport_controller::research_force_price(const research_item& item) const

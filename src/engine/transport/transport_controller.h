@@ -26,7 +26,7 @@ public:
     std::vector<research_item> fill_research(std::string_view type) const;
 
     void start_research(const research_item& item);
-    /// Takes the price; short of it, the player is told so.
+    /// Takes the price; short of it, the player is told so and the window hears back all the same.
     void force_research(const research_item& item);
     amount research_force_price(const research_item& item) const;
     millis research_in_progress_time(const research_item& item) const;

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/map/city_map_controller.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/preferences.h"
@@ -249,6 +250,8 @@ bool dialog_service::is_progress_window_visible() const
 
 window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t quest_id)
 {
+    if (framework().modules().has(dialog::kind, city_map_dlg_name))
+        return show_dialog(city_map_dlg_name, city_map_dlg_params{std::make_shared<city_map_controller>(room_id, quest_id)});
     const window shown = show_dialog(map_tag);
     shown.child("room").set_caption(to_text(room_id));
     shown.child("quest").set_caption(to_text(quest_id));
@@ -323,9 +326,9 @@ void register_engine_dialogs(engine& host)
     host.modules().add<confirm_action_dlg>(confirm_action_tag);
     host.modules().add<confirm_sell_dlg>(confirm_sell_tag);
     host.modules().add<storage_dlg>(storage_tag);
-    for (const std::string_view name :
-        {not_enough_bucks_tag, not_enough_gold_tag, object_required_tag, shop_tag, barn_tag, registration_tag,
-            enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag})
+    for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, object_required_tag, shop_tag,
+             barn_tag, registration_tag,
+             enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag})
         register_placeholder_dialog(host, name);
 }
 

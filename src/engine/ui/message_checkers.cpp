@@ -24,6 +24,12 @@ vorn_scriptable_checker& message_checkers::create_checker(
     return m_checkers.emplace_back(std::string(name), std::move(invoke));
 }
 
+const vorn_scriptable_checker* message_checkers::find_checker(std::string_view name) const
+{
+    const auto found = std::ranges::find(m_checkers, name, &vorn_scriptable_checker::name);
+    return found == m_checkers.end() ? nullptr : &*found;
+}
+
 void message_checkers::attach()
 {
     framework().notify_center().subscribe(m_life, [this](const notification& event) {

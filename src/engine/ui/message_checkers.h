@@ -39,6 +39,8 @@ class message_checkers {
 public:
     /// One of the same name is replaced.
     vorn_scriptable_checker& create_checker(std::string_view name, vorn_scriptable_checker::invoke_fn invoke);
+    /// Null when none of that name is registered.
+    const vorn_scriptable_checker* find_checker(std::string_view name) const;
     void attach();
 
     unsigned reached() const { return m_reached; }

@@ -8,6 +8,7 @@ void add_responders(fake_server& server)
     add_competition_responders(server);
     add_order_board_responders(server);
     add_military_order_responders(server);
+    add_neighborhood_responders(server);
     add_marketplace_responders(server);
     add_help_responders(server);
 }

@@ -127,7 +127,7 @@ vorn_scriptable_command create_neighborhood_fetch_friends_cmd(
 }
 
 vorn_scriptable_command create_neighborhood_send_return_friend_request_cmd(
-    std::string_view member_id, std::string_view neighborhood_id, std::int64_t expire_timeout)
+    std::string_view member_id, std::string_view neighborhood_id, double expire_timeout)
 {
     vorn_scriptable_command command("neighborhood_send_return_friend_request");
     command.add_param("user_id", user_id()).add_param("member_id", member_id);

@@ -30,7 +30,7 @@ vorn_scriptable_command create_neighborhood_fetch_friends_cmd(
     std::string_view neighborhood_id, std::string_view friend_ids);
 /// Made without a room id: it goes out with the room in which it is processed.
 vorn_scriptable_command create_neighborhood_send_return_friend_request_cmd(
-    std::string_view member_id, std::string_view neighborhood_id, std::int64_t expire_timeout);
+    std::string_view member_id, std::string_view neighborhood_id, double expire_timeout);
 vorn_scriptable_command create_neighborhood_levelup_cmd(std::string_view neighborhood_id, amount neighborhood_exp);
 vorn_scriptable_command create_neighborhood_search_cmd(std::string_view name);
 

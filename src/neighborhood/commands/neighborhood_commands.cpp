@@ -177,7 +177,7 @@ void send_fetch_friends_command(std::string_view neighborhood_id, std::optional<
 }
 
 bool create_neighborhood_send_return_friend_request_cmd(std::string_view member_id, std::string_view neighborhood_id,
-    std::int64_t timeout, callback on_complete, callback on_error)
+    double timeout, callback on_complete, callback on_error)
 {
     schedule_with(neighborhood::create_neighborhood_send_return_friend_request_cmd(member_id, neighborhood_id, timeout),
         std::move(on_complete), std::move(on_error));

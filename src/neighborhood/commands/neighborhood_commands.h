@@ -3,6 +3,14 @@
 #include "neighborhood/records/neighborhood_records.h"
 #include "support/geometry.h"
 
+namespace city {
+class text_value;
+struct vorn_net_param_scripting;
+} // namespace city
+namespace city::neighborhood {
+struct search_params;
+}
+
 /// Every clan action that changes the game goes out through here as one command. A sender checks what it needs, builds
 /// the command, hands it the caller's callbacks and schedules it; a missing value calls the error callback and sends
 /// nothing.
@@ -44,9 +52,9 @@ void send_reject_invite_command(std::string_view neighborhood_id, callback on_co
 /// An empty list sends nothing and calls nothing; a missing one calls the error callback.
 void send_fetch_friends_command(std::string_view neighborhood_id, std::optional<std::string_view> friend_ids,
     callback on_complete = {}, callback on_error = {});
-/// True when the command was scheduled.
+/// True when the command was scheduled. The timeout is in seconds and may have a fraction.
 bool create_neighborhood_send_return_friend_request_cmd(std::string_view member_id, std::string_view neighborhood_id,
-    std::int64_t timeout, callback on_complete = {}, callback on_error = {});
+    double timeout, callback on_complete = {}, callback on_error = {});
 void neighborhood_level_up_command(std::string_view own_neighborhood_id, std::optional<amount> own_neighborhood_exp,
     callback on_complete = {}, callback on_error = {});
 
@@ -88,5 +96,42 @@ void send_unban_command(
 void send_read_response(
     const std::vector<std::string>& response_ids, callback on_complete = {}, callback on_error = {});
 void send_recreate_chat_room(std::string_view neighborhood_id, callback on_complete = {}, callback on_error = {});
+
+// Requests to the game server's side services, which are not commands: the clan search, clan records, other players'
+// profiles and the chat's server. The query's values are percent-encoded, and so is each field of a form body.
+
+/// Gets the request back with the reply's text in `data`; null when a request completes without being sent.
+using http_handler = std::function<void(const vorn_net_param_scripting* answer)>;
+
+/// What the chat asks of its balancer.
+struct chat_connection_params {
+    std::optional<std::string> balancer_url;
+    std::optional<std::string> neighborhood_id; ///< The own clan's.
+    std::optional<std::string> user_id;         ///< The player's own.
+};
+
+/// Sends nothing and calls nothing without an HTTP service or a game server address.
+void create_post_request(std::string_view url, std::optional<std::string> request_params, http_handler on_complete = {},
+    http_handler on_error = {});
+void create_get_request(std::string_view url, std::optional<std::string> request_params, http_handler on_complete = {},
+    http_handler on_error = {});
+/// The body with "&name=value" appended, the value percent-encoded.
+std::string add_post_request_param(std::string request_params, std::string_view name, const text_value& value);
+/// The first clan of each friend who has one, in the friends list's order, each once, joined by ",".
+std::string get_friends_neighborhood_ids();
+
+/// A search without a name is not sent, nor is one while the clans are not ready; a friends-only search when no friend
+/// has a clan completes at once without an answer.
+void send_search_command(const search_params* params, http_handler on_complete = {}, http_handler on_error = {});
+void send_get_info_command(
+    std::optional<std::string_view> neighborhood_id, http_handler on_complete = {}, http_handler on_error = {});
+/// The ids joined by ",".
+void send_get_neighborhoods_infos_command(
+    std::optional<std::string_view> neighborhood_ids, http_handler on_complete = {}, http_handler on_error = {});
+/// The ids joined by ","; none, "" or "nil" sends nothing.
+void send_get_users_info_command(
+    std::optional<std::string_view> user_ids, http_handler on_complete = {}, http_handler on_error = {});
+void get_chat_connection_data(
+    const chat_connection_params& params, http_handler on_complete = {}, http_handler on_error = {});
 
 } // namespace city::neighborhood::neighborhood_commands

@@ -201,8 +201,8 @@ std::string neighborhood_cache::generate_search_neighborhood_hash(const search_p
         key += "cntr=" + *params->country;
     if (params->access_type != -1)
         key += "&type=" + std::to_string(params->access_type);
-    if (params->min_users_count > 1)
-        key += "&minuc=" + std::to_string(params->min_users_count);
+    if (params->min_users_count.value_or(0) > 1)
+        key += "&minuc=" + std::to_string(*params->min_users_count);
     if (params->max_users_count)
         key += "&maxuc=" + std::to_string(*params->max_users_count);
     if (params->min_level)

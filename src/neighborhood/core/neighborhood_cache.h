@@ -11,7 +11,7 @@ struct search_params {
     std::optional<std::string> name;
     std::optional<std::string> country;
     int access_type = -1; ///< -1 for any.
-    int min_users_count = 0;
+    std::optional<int> min_users_count;
     std::optional<int> max_users_count;
     std::optional<int> min_level;
     std::optional<bool> friendly;

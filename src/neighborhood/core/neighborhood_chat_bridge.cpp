@@ -213,6 +213,8 @@ void neighborhood_manager::notify_callback(const notification& event)
         validate_requests();
     } else if (event.is(events::cached_emblem_changed)) {
         on_update_neighborhood_info();
+    } else if (event.is(events::foreign_neighborhood_info_updated)) {
+        on_foreign_neighborhood_info_updated();
     }
     if (order_slots_service* slots = order_slots())
         slots->on_notify(event);

@@ -51,6 +51,18 @@ constexpr std::string_view update_field_command_names[] = {
     "neighborhood_item_apply_all_materials_with_barn",
 };
 
+void parse_order_slots(const state_node& state, bool is_response)
+{
+    if (order_slots_service* slots = order_slots())
+        slots->parse_game_state(state, is_response);
+}
+
+void parse_generated_quests(const state_node& state, bool is_response)
+{
+    if (generated_quests_service* quests = generated_quests())
+        quests->parse_game_state(state, is_response);
+}
+
 bool is_own_field()
 {
     return game().is_own_field();
@@ -75,12 +87,38 @@ void neighborhood_manager::on_init_script(engine& host)
         return add_command_additional_param(command);
     };
     host.hud().chat_unread_count = [this] { return get_all_unread_message_count(); };
+    // After the field: the room items that the server refused leave it, then the order slots read their share, then
+    // the clans, and the clan quests last, since they need the own clan.
+    host.game_state().add_handler({
+        .name = "neighborhood_messages",
+        .order = parse_order::clans,
+        .parse_game_state = [](const state_node& state) { parse_order_slots(state, false); },
+        .parse_server_response =
+            [this](const state_node& response) {
+                preprocess_parse_messages(response);
+                parse_order_slots(response, true);
+            },
+    });
     host.game_state().add_handler({
         .name = std::string(name),
         .order = parse_order::clans,
-        .parse_game_state = [this](const state_node& state) { parse_game_state(state); },
+        .parse_game_state =
+            [this](const state_node& state) {
+                parse_game_state(state);
+                parse_generated_quests(state, false);
+            },
+        .parse_server_response =
+            [this](const state_node& response) {
+                parse_server_response(response);
+                parse_generated_quests(response, true);
+            },
         .save = [this](state_node& country) { save(country); },
     });
+    host.game().get_field().process_object_messages = [this](std::string_view messages, game_object& object) {
+        return process_object_messages(messages, object);
+    };
+    host.controller().add_listener(life(), [this] { process(); });
+    register_checkers(host);
 }
 
 void neighborhood_manager::init()

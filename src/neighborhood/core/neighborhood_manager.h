@@ -8,16 +8,23 @@
 #include "neighborhood/core/neighborhood_parser.h"
 #include "neighborhood/records/chat_records.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
+#include "neighborhood/records/player_info.h"
 #include "neighborhood/services/room_services.h"
 
 namespace city {
 class engine;
 class game_object;
+struct received_request;
+class vorn_scriptable_checker;
 struct neighborhood_area;
 struct role_ability;
 struct neighborhood_level;
 struct shop_sale;
 } // namespace city
+
+namespace city::neighborhood {
+struct chat_message;
+}
 
 namespace city::neighborhood {
 
@@ -194,10 +201,132 @@ public:
     void remove_outdated_neighborhood(std::string_view neighborhood_id);
     void validate_requests() const;
 
+    // Server answers, search results and result messages.
+
+    /// Rebuilt from the cached records of the ids, each once, most experienced first; nothing empties it.
+    void update_found_neighborhoods(const std::vector<std::string>* ids);
+    /// The found clans, normalised; a list that is not empty is remembered for these parameters. Nothing for an
+    /// answer that is missing or not a search's.
+    std::optional<std::vector<neighborhood_info>> parse_neighborhood_search_response(
+        const vorn_net_param_scripting* answer, const search_params& params);
+    /// Every turn of the game controller: keeps the clan chat connected.
+    void process();
+    void connect_to_chat_server();
+    void parse_server_response(const state_node& state);
+    /// Takes off the field the room items that the server did not create.
+    void preprocess_parse_messages(const state_node& state);
+    /// The server's messages about one building of the room. False when a refused or returned material concerned
+    /// its current stage.
+    bool process_object_messages(std::string_view messages, game_object& object) const;
+    void reset_orders_pending_state() const;
+
+    // Neighborhood info requests, visits and neighborhood friends.
+
+    void send_request_neighborhood_info(std::string_view neighborhood_id,
+        neighborhood_commands::http_handler on_complete = {}, neighborhood_commands::http_handler on_error = {}) const;
+    /// The ids joined by ",".
+    void send_request_neighborhoods_infos(std::string_view neighborhood_ids,
+        neighborhood_commands::http_handler on_complete = {}, neighborhood_commands::http_handler on_error = {}) const;
+    /// "success", "error_info" for a clan that is gone, or "error".
+    std::string processing_result_request_neighborhood_info(
+        const vorn_net_param_scripting* answer, std::string_view neighborhood_id);
+    std::string processing_result_request_neighborhoods_infos(const vorn_net_param_scripting* answer);
+    void visit_user_field(
+        std::string_view user_id, callback on_complete = {}, callback on_error = {}, callback on_success = {}) const;
+    void on_visit_user_complete() const;
+    bool has_offline_gifts() const { return !m_offline_received_gifts.empty(); }
+    const std::vector<offline_gift>& get_offline_gifts() const { return m_offline_received_gifts; }
+    void reset_ofline_gifts() { m_offline_received_gifts = {}; }
+    /// A member left the own clan. `update_time` is in server milliseconds; absent, it is now.
+    void on_friend_removed(
+        std::string_view user_id, std::string_view neighborhood_id, std::optional<millis> update_time = {}) const;
+
+    // Member events and the clan windows.
+
+    void user_joined(std::string_view user_id, int level);
+    void remove_user(std::string_view user_id, std::string_view decision, std::optional<millis> server_time,
+        bool need_update_dialogs);
+    void update_neighborhood_params(const chat_message& message);
+    /// The player is out of the own clan; a decider other than the player is named in the notice.
+    void on_remove_self(std::optional<std::string_view> decision = {});
+    /// Without an id: the own clan's members other than the player.
+    int get_neighborhood_friends_count(std::optional<std::string_view> neighborhood_id = {}) const;
+    std::vector<std::string> get_neighborhood_friends() const;
+    void update_show_neighborhood_dlg_from_neighborhoods() const;
+    void ui_neighborhood_search_neighborhood() const;
+    void close_neighborhood_create_dlg() const;
+    void close_ui_generated_quests_dlg() const;
+    /// Shows the clan on the members tab, fetching it first unless a fresh record is cached. Callbacks without a
+    /// success callback get one that shows the fetched record.
+    void show_neighborhood(std::string_view neighborhood_id, dialog_callbacks* callbacks = nullptr,
+        const std::optional<additional_view_param>& view = std::nullopt);
+    void show_neighborhood_info(const neighborhood_info* record, const dialog_callbacks* callbacks = nullptr,
+        const std::optional<additional_view_param>& view = std::nullopt) const;
+    void show_neighborhood_dlg(const neighborhood_info* record, const dialog_callbacks* callbacks = nullptr,
+        const std::optional<additional_view_param>& view = std::nullopt) const;
+    /// The clan button.
+    void show_ui_neighborhood();
+    void request_neighborhood_info_complete_callback(
+        const vorn_net_param_scripting* answer, std::string_view neighborhood_id, const dialog_callbacks& callbacks);
+    void request_neighborhoods_infos_complete_callback(
+        const vorn_net_param_scripting* answer, const dialog_callbacks& callbacks);
+    bool is_request_neighborhood_info_pending() const { return m_request_neighborhood_info_pending; }
+
+    // Invitations, return-friend requests, player descriptions, the headquarters and emblems.
+
+    const received_request* get_invite_request(std::string_view neighborhood_id) const;
+    void accept_invite_request(std::string_view neighborhood_id) const;
+    /// Asks an inactive member to come back.
+    void send_afk_request(std::string_view user_id, callback on_complete = {}, callback on_error = {}) const;
+    void send_request(
+        std::string_view request_name, std::string_view neighborhood_id, std::string_view friend_id) const;
+    bool can_send_join_request(std::string_view neighborhood_id) const;
+    bool can_send_return_friend_request(std::string_view neighborhood_id, std::string_view friend_id) const;
+    bool can_send_invite_friend_request(std::string_view friend_id) const;
+    /// The description at hand, else the default one; `on_update` runs whenever it is ready or updated.
+    player_info get_player_info(
+        std::string_view user_id, callback on_update = {}, bool need_profile_update = false) const;
+    void get_players_array_info(const std::vector<std::string>& ids,
+        std::function<void(const name_map<const player_info*>& infos)> on_update = {},
+        bool need_profile_update = false) const;
+    void update_neighborhood_buildsite_textures(game_object& headquarters) const;
+    void update_neighborhood_buildsite_view() const;
+    /// The emblem of the first clan of the list, fetched when it is not cached; of the field's clan for none.
+    void create_emblem(const widget& parent, const std::vector<std::string>& neighborhood_ids, callback on_error = {});
+    /// A cell of the friends list: its emblem, or the not-in-clan look for a clan that is gone.
+    void create_emblem_and_change_cell(const widget& cell, const std::vector<std::string>& neighborhood_ids,
+        std::optional<std::string> person_id = std::nullopt);
+    void build_emblem_widget(const neighborhood_info* record, const widget& parent) const;
+    void request_neighborhood_info(std::string_view neighborhood_id, callback on_success = {}, callback on_error = {});
+    /// The ids joined by ",".
+    void request_neighborhoods_infos(
+        std::string_view neighborhood_ids, callback on_success = {}, callback on_error = {});
+
     // Membership actions. A refused precondition calls the error callback and sends nothing.
 
+    void create_neighborhood(const neighborhood_info* record, callback on_complete = {}, callback on_error = {}) const;
+    void change_neighborhood(const neighborhood_patch* record, callback on_complete = {}, callback on_error = {});
+    /// From the search cache unless `skip_cache`, else from the server.
+    void search_neighborhood(const search_params& params, callback on_complete = {}, callback on_error = {});
+    void join_neighborhood(const neighborhood_info* record, callback on_complete = {}, callback on_error = {}) const;
+    void send_neighborhood_join_request(
+        const neighborhood_info* record, callback on_complete = {}, callback on_error = {}) const;
+    void leave_neighborhood(callback on_complete = {}, callback on_error = {}) const;
     /// Acknowledges that the player was removed from the clan.
     void accept_kick(callback on_complete = {}, callback on_error = {}) const;
+    void change_role(
+        std::string_view member_id, std::optional<int> role, callback on_complete = {}, callback on_error = {}) const;
+    void kick_user(std::string_view member_id, callback on_complete = {}, callback on_error = {}) const;
+    /// The user ids joined by ",".
+    void fetch_friends(
+        std::optional<std::string_view> friend_ids, callback on_complete = {}, callback on_error = {}) const;
+    void send_invite_request(std::string_view member_id, callback on_complete = {}, callback on_error = {}) const;
+    void accept_join_request(std::string_view member_id, callback on_complete = {}, callback on_error = {}) const;
+    void reject_join_request(std::string_view member_id, callback on_complete = {}, callback on_error = {}) const;
+    void send_accept_join_request(std::string_view user_id, callback on_success = {}, callback on_error = {}) const;
+    void send_reject_join_request(std::string_view user_id, callback on_success = {}, callback on_error = {}) const;
+    void accept_invite(std::string_view neighborhood_id, callback on_complete = {}, callback on_error = {}) const;
+    void reject_invite(std::string_view neighborhood_id, callback on_complete = {}, callback on_error = {}) const;
 
     // What the intake needs of the rest of the clan layer.
 
@@ -305,6 +434,8 @@ public:
     std::string get_center_nagivate_object() const;
     void show_build_resource_object(const game_object& object) const;
     void on_update_building() const;
+    /// The engine's way to show a clan of a list: the first, when a fresh record of it is cached; nothing is fetched.
+    void show_neighborhood(std::span<const std::string> neighborhood_ids) const;
 
     bool is_in_neighborhood_room() const;
     static bool is_neighborhood_room(int room_id) { return room_id == NEIGHBORHOOD_ROOM_ID; }
@@ -370,6 +501,27 @@ private:
     callback slot_error_callback(const order_request& request, callback on_error) const;
     neighborhood_commands::get_order_params order_params(
         const order_request& request, std::optional<std::string> item_ids) const;
+
+    // The result messages.
+    void parse_messages(const state_node& state);
+    void on_accept_kick_message(const std::optional<json_value>& params);
+    void on_leave_message(json_view params);
+    void on_join_refused(json_view params);
+    void show_commit_material_error(object_type_id item_id, amount count) const;
+    void add_sent_join_request(std::string_view neighborhood_id, std::int64_t server_time) const;
+    void parse_orders_response(const state_node& message) const;
+
+    // The information answers and the clan windows.
+    static json_value format_http_request_neighborhoods_users(json_view raw);
+    void on_foreign_neighborhood_info_updated();
+    void forget_own_membership_in_state();
+    void register_checkers(engine& host);
+    void invoke_offline_gifts_checker(const vorn_scriptable_checker* checker, unsigned mask);
+    void invoke_offline_exp_checker(const vorn_scriptable_checker* checker, unsigned mask);
+
+    // The membership actions.
+    callback append_leave_neighborhood_callback(callback on_complete) const;
+    void append_leave_competitions_callbacks() const;
 
     neighborhood_cache m_cache;
 

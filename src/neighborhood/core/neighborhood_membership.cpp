@@ -1,13 +1,237 @@
-// The player's membership actions.
+// The player's membership actions: each checks what it needs and hands the request to its sender.
 
+#include "engine/engine.h"
+#include "engine/log.h"
 #include "neighborhood/commands/neighborhood_commands.h"
+#include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/services/clan_competitions_service.h"
 
 namespace city::neighborhood {
+namespace {
+
+/// A precondition failed: the caller hears of it, and nothing goes out.
+void refuse(const callback& on_error)
+{
+    call_if_set(on_error);
+}
+
+} // namespace
+
+void neighborhood_manager::create_neighborhood(
+    const neighborhood_info* record, callback on_complete, callback on_error) const
+{
+    if (has_own_neighborhood())
+        return refuse(on_error);
+    neighborhood_commands::send_create_command(record, std::move(on_complete), std::move(on_error));
+}
+
+void neighborhood_manager::change_neighborhood(
+    const neighborhood_patch* record, callback on_complete, callback on_error)
+{
+    if (!has_own_neighborhood() || !record)
+        return refuse(on_error);
+    const neighborhood_patch changed = *record;
+    neighborhood_commands::send_change_command(record, guard([this, changed, on_complete = std::move(on_complete)] {
+        m_cache.try_update_cached_neighborhood_info(changed);
+        on_update_neighborhood_info();
+        call_if_set(on_complete);
+    }),
+        std::move(on_error));
+}
+
+void neighborhood_manager::search_neighborhood(const search_params& params, callback on_complete, callback on_error)
+{
+    const auto finish = guard([this, on_complete](const std::vector<std::string>& ids) {
+        update_found_neighborhoods(&ids);
+        call_if_set(on_complete);
+    });
+    if (!params.skip_cache) {
+        if (const shared_ids cached = m_cache.try_get_cached_neighborhood_search(&params)) {
+            finish(*cached);
+            return;
+        }
+    } else {
+        m_cache.remove_search_cache_info(&params);
+    }
+    neighborhood_commands::send_search_command(&params,
+        guard([this, params, finish](const vorn_net_param_scripting* answer) {
+            std::vector<std::string> ids;
+            if (answer)
+                for (const neighborhood_info& record :
+                    parse_neighborhood_search_response(answer, params).value_or(std::vector<neighborhood_info>{})) {
+                    m_cache.try_update_cached_neighborhood_info(record, false);
+                    ids.push_back(record.id);
+                }
+            finish(ids);
+        }),
+        [on_error](const vorn_net_param_scripting*) { call_if_set(on_error); });
+}
+
+void neighborhood_manager::join_neighborhood(
+    const neighborhood_info* record, callback on_complete, callback on_error) const
+{
+    if (!is_neighborhood_valid(record) || is_own_neighborhood(record))
+        return refuse(on_error);
+    if (record->access_type != public_) {
+        errlog("[neighborhood_manager:join_neighborhood] neighborhood {} is not public", record->id);
+        return refuse(on_error);
+    }
+    if (has_own_neighborhood()) {
+        errlog("[neighborhood_manager:join_neighborhood] the player is in a neighborhood already");
+        return;
+    }
+    neighborhood_commands::send_join_command(record->id, std::move(on_complete), std::move(on_error));
+}
+
+void neighborhood_manager::send_neighborhood_join_request(
+    const neighborhood_info* record, callback on_complete, callback on_error) const
+{
+    if (!is_neighborhood_valid(record) || is_own_neighborhood(record))
+        return refuse(on_error);
+    if (record->access_type != by_request) {
+        errlog("[neighborhood_manager:send_neighborhood_join_request] neighborhood {} takes no requests", record->id);
+        return refuse(on_error);
+    }
+    if (has_own_neighborhood()) {
+        errlog("[neighborhood_manager:send_neighborhood_join_request] the player is in a neighborhood already");
+        return;
+    }
+    neighborhood_commands::send_join_request_command(record, std::move(on_complete), std::move(on_error));
+}
+
+void neighborhood_manager::leave_neighborhood(callback on_complete, callback on_error) const
+{
+    if (!has_own_neighborhood())
+        return refuse(on_error);
+    callback on_left = append_leave_neighborhood_callback(std::move(on_complete));
+    append_leave_competitions_callbacks();
+    neighborhood_commands::send_leave_command(*m_own_neighborhood_id, std::move(on_left), std::move(on_error));
+}
+
+callback neighborhood_manager::append_leave_neighborhood_callback(callback on_complete) const
+{
+    return guard([this, on_complete = std::move(on_complete)] {
+        call_if_set(on_complete);
+        const std::optional<std::string> member =
+            m_old_neighborhood_id ? get_neighborhood_user_id(*m_old_neighborhood_id) : std::nullopt;
+        // Otherwise the room switch runs them once it has taken the player to another member's view of the room.
+        if (!is_in_neighborhood_room() || !member)
+            if (clans_competitions_service* competitions = get_clans_competitions_manager())
+                competitions->call_leave_neighborhood_callbacks();
+        handle_event(events::on_leave_neighborhood);
+    });
+}
+
+void neighborhood_manager::append_leave_competitions_callbacks() const
+{
+    if (clans_competitions_service* competitions = get_clans_competitions_manager())
+        competitions->append_leave_neighborhood_callbacks();
+}
 
 void neighborhood_manager::accept_kick(callback on_complete, callback on_error) const
 {
     neighborhood_commands::send_accept_kick_command(std::move(on_complete), std::move(on_error));
+}
+
+void neighborhood_manager::change_role(
+    std::string_view member_id, std::optional<int> role, callback on_complete, callback on_error) const
+{
+    if (!is_user_exists(member_id))
+        return call_if_set(on_complete);
+    if (!has_own_neighborhood())
+        return refuse(on_error);
+    neighborhood_commands::send_change_role_command(
+        *m_own_neighborhood_id, member_id, role, std::move(on_complete), std::move(on_error));
+}
+
+void neighborhood_manager::kick_user(std::string_view member_id, callback on_complete, callback on_error) const
+{
+    if (!is_user_exists(member_id))
+        return call_if_set(on_complete);
+    if (!has_own_neighborhood())
+        return refuse(on_error);
+    const std::string own_id = *m_own_neighborhood_id;
+    neighborhood_commands::send_kick_command(own_id, member_id,
+        guard([this, member = std::string(member_id), own_id, on_complete = std::move(on_complete)] {
+            on_friend_removed(member, own_id);
+            call_if_set(on_complete);
+        }),
+        std::move(on_error));
+}
+
+void neighborhood_manager::fetch_friends(
+    std::optional<std::string_view> friend_ids, callback on_complete, callback on_error) const
+{
+    if (!has_own_neighborhood())
+        return refuse(on_error);
+    neighborhood_commands::send_fetch_friends_command(
+        *m_own_neighborhood_id, friend_ids, std::move(on_complete), std::move(on_error));
+}
+
+void neighborhood_manager::send_invite_request(
+    std::string_view member_id, callback on_complete, callback on_error) const
+{
+    if (!has_own_neighborhood())
+        return refuse(on_error);
+    neighborhood_commands::send_invite_request_command(
+        *m_own_neighborhood_id, member_id, std::move(on_complete), std::move(on_error));
+}
+
+void neighborhood_manager::accept_join_request(
+    std::string_view member_id, callback on_complete, callback on_error) const
+{
+    if (!has_own_neighborhood() || !can_manage_join_request(get_my_role()))
+        return refuse(on_error);
+    neighborhood_commands::send_accept_request_command(
+        *m_own_neighborhood_id, member_id, std::move(on_complete), std::move(on_error));
+}
+
+void neighborhood_manager::reject_join_request(
+    std::string_view member_id, callback on_complete, callback on_error) const
+{
+    if (!has_own_neighborhood() || !can_manage_join_request(get_my_role()))
+        return refuse(on_error);
+    neighborhood_commands::send_reject_request_command(
+        *m_own_neighborhood_id, member_id, std::move(on_complete), std::move(on_error));
+}
+
+void neighborhood_manager::send_accept_join_request(
+    std::string_view user_id, callback on_success, callback on_error) const
+{
+    if (!has_own_neighborhood()) {
+        errlog("[neighborhood_manager:send_accept_join_request] own_neighborhood is nil");
+        return refuse(on_error);
+    }
+    neighborhood_commands::send_accept_join_request(
+        *m_own_neighborhood_id, user_id, std::move(on_success), std::move(on_error));
+}
+
+void neighborhood_manager::send_reject_join_request(
+    std::string_view user_id, callback on_success, callback on_error) const
+{
+    if (!has_own_neighborhood()) {
+        errlog("[neighborhood_manager:send_reject_join_request] own_neighborhood is nil");
+        return refuse(on_error);
+    }
+    neighborhood_commands::send_reject_join_request(
+        *m_own_neighborhood_id, user_id, std::move(on_success), std::move(on_error));
+}
+
+void neighborhood_manager::accept_invite(
+    std::string_view neighborhood_id, callback on_complete, callback on_error) const
+{
+    if (has_own_neighborhood()) {
+        errlog("[neighborhood_manager:accept_invite] the player is in a neighborhood already");
+        return;
+    }
+    neighborhood_commands::send_accept_invite_command(neighborhood_id, std::move(on_complete), std::move(on_error));
+}
+
+void neighborhood_manager::reject_invite(
+    std::string_view neighborhood_id, callback on_complete, callback on_error) const
+{
+    neighborhood_commands::send_reject_invite_command(neighborhood_id, std::move(on_complete), std::move(on_error));
 }
 
 } // namespace city::neighborhood

@@ -224,6 +224,17 @@ void neighborhood_manager::show_build_resource_object(const game_object& object)
     neighborhood_utils::show_build_resource_object(object);
 }
 
+void neighborhood_manager::show_neighborhood(std::span<const std::string> neighborhood_ids) const
+{
+    if (neighborhood_ids.empty())
+        return;
+    const shared_neighborhood record = get_neighborhood_info(neighborhood_ids.front());
+    if (!record)
+        return;
+    const dialog_callbacks callbacks{.request_callback = [] {}};
+    show_neighborhood_info(record.get(), &callbacks);
+}
+
 void neighborhood_manager::on_update_building() const
 {
     if (room_building_service* buildings = room_buildings())

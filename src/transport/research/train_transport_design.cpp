@@ -74,6 +74,9 @@ std::vector<const design_arrow*> train_transport_design::active_arrows(const des
 
 bool train_transport_design::need_update() const
 {
+    // A bar of a tree that has given way to a research table holds nothing up.
+    if (!m_spinboard.visible())
+        return true;
     return !m_progress.is_force_progress_animation() && m_progress.is_animation_finished();
 }
 

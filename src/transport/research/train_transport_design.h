@@ -24,7 +24,7 @@ public:
     void set_train_controller(transport_controller& controller) { m_controller = &controller; }
     /// The switch buttons, separator and strip; showing rebuilds the strip.
     void show_trains(const widget& page, bool show);
-    /// False while the tree's bar is being forced or has not finished its animation: the page waits then.
+    /// False while the shown tree's bar is being forced or has not finished its animation: the page waits then.
     bool need_update() const;
 
     std::string_view current_tree() const { return m_tree; }

@@ -173,6 +173,8 @@ void transport_dlg::on_cell_select(int index)
     m_research_list = controller->fill_research(type);
     if (is_forcing())
         m_progress_widget.set_force_progress_animation(false);
+    // Every type button shows a research table: the tree gives way to it even while one of its bars runs.
+    m_tree.show_trains(view(), false);
     update_page();
 }
 
@@ -240,9 +242,9 @@ void transport_dlg::fill_research_cell(const widget& cell, int index, const rese
             .set_caption(tr("*TransportResearchTreeResearchInProgress", "Research in progress"));
         cell.find_child("level_label").set_caption(level_text(item.current_level + 1, item.need_level));
         const millis left = controller->research_in_progress_time(item);
-        m_process_end = left / ms_per_second;
+        m_process_end = to_seconds(left);
         cell.find_child("research_progress_timer_label")
-            .set_caption(framework().formats().format_time_as_flash(static_cast<double>(m_process_end)));
+            .set_caption(framework().formats().format_time_as_flash(m_process_end));
         m_progress_widget = progress_widget(cell.find_child("progress_widget"));
         const millis total = controller->research_length_time(item) * ms_per_second;
         m_progress_widget.set_background_image("development_progress_background")
@@ -314,12 +316,12 @@ void transport_dlg::update_research_progress_timer(millis tick)
     if (m_research_idx == -1 || tick <= m_num_tick)
         return;
     m_num_tick = tick + countdown_step;
-    --m_process_end;
+    m_process_end -= 1;
     if (m_process_end <= 0)
         return update_page_with_reload();
     cell_button(m_research_idx)
         .find_child("research_progress_timer_label")
-        .set_caption(framework().formats().format_time_as_flash(static_cast<double>(m_process_end)));
+        .set_caption(framework().formats().format_time_as_flash(m_process_end));
 }
 
 void transport_dlg::try_start_research(int index)

@@ -99,7 +99,7 @@ private:
     std::string m_current_transport_type;
     std::string m_chosen_transport_type;
     int m_research_idx = -1;
-    std::int64_t m_process_end = 0;
+    double m_process_end = 0; ///< Seconds, with their fraction.
     millis m_num_tick = 0;
     progress_widget m_progress_widget;
     bool m_can_force_research = true;

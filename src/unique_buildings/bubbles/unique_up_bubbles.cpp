@@ -27,8 +27,7 @@ std::string income_value(const text_value& value)
 
 void two_value_up_bubble::show_two_values(std::string_view collection_name, const object_info& stage) const
 {
-    const unique_collection_info* collection = get_unique_collection_info(collection_name);
-    const auto income = collection ? get_building_income(*collection, stage) : std::nullopt;
+    const auto income = get_two_value_income(collection_name, stage);
     if (!income || income->value_second.empty())
         return;
     const widget shown = find_child(income->icon_widget_tag).show();

@@ -137,10 +137,12 @@ std::string train_resource(const unique_collection_info& collection)
 void show_line(const widget& line, const figures& values, const std::array<std::string, 2>& icons, bool added)
 {
     const std::string_view prefix = added ? "+" : "";
-    line.child("baff_1_value").set_caption(fmt::format("{}{}", prefix, collections_utils::format_grouped(values[0])));
-    line.child("baff_2_value").set_caption(fmt::format("{}{}", prefix, collections_utils::format_grouped(values[1])));
-    line.child("baff_1_icon").set_image_name(icons[0]);
-    line.child("baff_2_icon").set_image_name(icons[1]);
+    line.find_child("baff_1_value")
+        .set_caption(fmt::format("{}{}", prefix, collections_utils::format_grouped(values[0])));
+    line.find_child("baff_2_value")
+        .set_caption(fmt::format("{}{}", prefix, collections_utils::format_grouped(values[1])));
+    line.find_child("baff_1_icon").set_image_name(icons[0]);
+    line.find_child("baff_2_icon").set_image_name(icons[1]);
 }
 
 } // namespace
@@ -218,15 +220,15 @@ void two_value_baff_info_dlg::on_init_dialog()
         get_device_texture_name(m_receiver.icons[1])};
 
     figures total = m_receiver.own(*receiver, station, resource);
-    show_line(child("productivity_baff_line"), total, icons, false);
+    show_line(find_child("productivity_baff_line"), total, icons, false);
     const auto gives = [this](const unique_building_info& stage) { return m_receiver.gives(stage); };
     for (const object_info* stage : get_baff_stages(*buildings, gives)) {
         const figures added = m_receiver.added(stage->facet<unique_building_info>(), resource);
         total = {total[0] + added[0], total[1] + added[1]};
         show_line(add_baff_line(m_receiver.line_layout, *stage), added, icons, true);
     }
-    show_line(child("summ_baff_line"), total, icons, false);
-    fit_to_lines(child("productivity_baff_line"));
+    show_line(find_child("summ_baff_line"), total, icons, false);
+    fit_to_lines(find_child("productivity_baff_line"));
 }
 
 airport_contract_baff_info_dlg::airport_contract_baff_info_dlg()
@@ -259,7 +261,7 @@ void airport_contract_baff_info_dlg::on_init_dialog()
     if (const airport_buff_info* known = find_airport_buff_info(kind))
         find_child("baff_1_title").set_caption(tr(known->text, "Commercial contracts profit:"));
 
-    configure_line(child("points_baff_line"), collections_utils::format_grouped(profit), kind);
+    configure_line(find_child("points_baff_line"), collections_utils::format_grouped(profit), kind);
     const auto gives = [&kind](
                            const unique_building_info& stage) { return stage.can_increase_contracts_with_type(kind); };
     for (const object_info* stage : get_baff_stages(*buildings, gives)) {
@@ -269,19 +271,21 @@ void airport_contract_baff_info_dlg::on_init_dialog()
         const widget line = add_baff_line("airport_contract_baff_line", *stage);
         configure_line(line,
             bonus == std::floor(bonus) ? fmt::format("+{}", to_whole(bonus)) : fmt::format("+{:.1f}", bonus), kind);
-        line.child("baff_1_percent").set_caption(format_checked("(+%d%%)", {to_whole(std::trunc(percent))}));
+        line.find_child("baff_1_percent").set_caption(format_checked("(+%d%%)", {to_whole(std::trunc(percent))}));
     }
-    configure_line(child("summ_baff_line"),
+    configure_line(find_child("summ_baff_line"),
         collections_utils::format_grouped(controller->increase_airport_contract_productivity(profit, kind)), kind);
     align_icons();
-    fit_to_lines(child("points_baff_line"));
+    fit_to_lines(find_child("points_baff_line"));
 }
 
 void airport_contract_baff_info_dlg::configure_line(const widget& line, std::string_view value, std::string_view kind)
 {
     configure_baff_line(line, value);
     if (const airport_buff_info* known = find_airport_buff_info(kind))
-        line.child("baff_1_icon").set_image_name(ui_utils::get_texture_name(known->image)).move_by({known->offset, 0});
+        line.find_child("baff_1_icon")
+            .set_image_name(ui_utils::get_texture_name(known->image))
+            .move_by({known->offset, 0});
 }
 
 } // namespace city

@@ -153,17 +153,25 @@ std::optional<building_income> get_building_income(const unique_collection_info&
     const std::string& name = collection.get_collection_name();
     if (name == gsm_collection)
         return gsm_income(collection, buffs);
-    if (name == railway_collection)
-        return railway_income(buffs);
+    if (auto two_values = get_two_value_income(name, stage))
+        return two_values;
     if (name == military_base_collection)
         return military_income(buffs);
     if (name == airport_collection)
         return airport_income(buffs);
     if (name == beltway_collection)
         return beltway_income(buffs);
-    if (name == mining_collection)
-        return mining_income(buffs);
     return building_income{};
+}
+
+std::optional<building_income> get_two_value_income(std::string_view collection_name, const object_info& stage)
+{
+    const auto& buffs = stage.facet<unique_building_info>();
+    if (collection_name == railway_collection)
+        return railway_income(buffs);
+    if (collection_name == mining_collection)
+        return mining_income(buffs);
+    return std::nullopt;
 }
 
 } // namespace city

@@ -17,5 +17,8 @@ struct building_income {
 
 /// Empty when the stage names a building chain that the collection lacks.
 std::optional<building_income> get_building_income(const unique_collection_info& collection, const object_info& stage);
+/// The two values of a stage of the railway or the mining location, which its own record gives; empty for another
+/// collection.
+std::optional<building_income> get_two_value_income(std::string_view collection_name, const object_info& stage);
 
 } // namespace city

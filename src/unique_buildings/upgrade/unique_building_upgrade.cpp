@@ -47,13 +47,19 @@ std::pair<std::string_view, profit_buff> choose_buff(const unique_building_info&
     return {"", {nullptr, "", ""}};
 }
 
-profit_buff get_profit_buff(const object_info& stage)
+/// The collection that holds the stage's building group.
+const unique_collection_info& get_collection(const object_info& stage)
 {
     const unique_collection_info* collection = get_unique_collection_info_by_building_group(stage.max_count_tag);
     if (!collection)
         fail("{} Can't get unique collection config for building:{}", log_prefix, stage.max_count_tag);
+    return *collection;
+}
+
+profit_buff get_profit_buff(const unique_collection_info& collection, const object_info& stage)
+{
     auto [chain_name, buff] = choose_buff(stage.facet<unique_building_info>());
-    buff.chain = collection->get_building_chain(chain_name);
+    buff.chain = collection.get_building_chain(chain_name);
     if (!buff.chain)
         fail("{} Can't find building chain {}", log_prefix, chain_name);
     return buff;
@@ -80,13 +86,15 @@ void unique_building_upgrade::fill_profit_plate(const object_info& next) const
     const widget plate = find_child("profit");
     if (!plate)
         fail("{} Can't find plate widget:profit", log_prefix);
+    // A stage outside every collection is an error even where the plate has nowhere to show its buff.
+    const unique_collection_info& collection = get_collection(next);
     const widget value = plate.find_child("value");
     const widget caption = plate.find_child("caption");
     const widget icon = plate.find_child("icon");
     if (!value || !caption || !icon)
         return;
 
-    const profit_buff buff = get_profit_buff(next);
+    const profit_buff buff = get_profit_buff(collection, next);
     value.set_caption(profit_text(buff));
     caption.set_caption(get_client_string(buff.chain->title));
     icon.set_texture_name(ui_utils::get_device_texture_name(buff.chain->icon));
@@ -108,7 +116,7 @@ void unique_building_upgrade_info_dlg::fill_buffs(const city::object_info& stage
     if (!value || !icon)
         fail("{} Can't fill profit widget", prefix());
 
-    const profit_buff buff = get_profit_buff(stage);
+    const profit_buff buff = get_profit_buff(get_collection(stage), stage);
     value.set_caption(profit_text(buff));
     icon.set_texture_name(ui_utils::get_device_texture_name(buff.chain->icon));
 }
