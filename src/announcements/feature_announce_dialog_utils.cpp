@@ -4,6 +4,7 @@
 #include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/map/map_windows.h"
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
 #include "engine/model/misc_functions.h"
@@ -51,13 +52,6 @@ void close_modals_unless(bool after_complete)
 void focus_on(const game_object& object)
 {
     framework().scene_view().focus_on_object(object, true);
-}
-
-/// A window of a feature that this game may lack: an unknown one is logged, and opens nothing.
-void open_by_name(std::string_view opener, const command_params& arguments)
-{
-    if (!framework().dialogs().use_opener(opener, arguments))
-        errlog("{} there is no window {}", log_prefix, opener);
 }
 
 /// On the own field the clan window; on a friend's field the clan of the field's owner, or the message that it is gone.
@@ -196,7 +190,7 @@ bool feature_announce_dialog_utils::open_scheme(std::string_view scheme, bool af
         if (!station)
             return false;
         if (station->complete_stage) {
-            open_by_name("show_tranport_regional_statistic_dlg", {{"object", station->object->id()}});
+            show_tranport_regional_statistic_dlg(*station->object);
         } else {
             close_modals_unless(after_complete);
             focus_on(*station->object);
@@ -208,7 +202,7 @@ bool feature_announce_dialog_utils::open_scheme(std::string_view scheme, bool af
         if (!beltway || !beltway->complete_stage)
             return false;
         if (beltway->object->info().kind == "city_beltway_info") {
-            open_by_name("show_beltways_map_dlg", {});
+            show_beltways_map_dlg(nullptr);
         } else {
             close_modals_unless(after_complete);
             focus_on(*beltway->object);
@@ -216,7 +210,7 @@ bool feature_announce_dialog_utils::open_scheme(std::string_view scheme, bool af
         return true;
     }
     if (scheme == "gsm")
-        return static_cast<bool>(create_dialog("uber_telecom_map_dlg").do_modal());
+        return static_cast<bool>(create_dialog(uber_telecom_map_dlg_name).do_modal());
     if (scheme == "states") {
         close_modals_unless(after_complete);
         return open_neighborhood();

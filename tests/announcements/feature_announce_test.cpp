@@ -3,6 +3,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
 #include "engine/model/object_factory.h"
+#include "engine/ui/windows.h"
 #include "harness/game_test.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
@@ -96,6 +97,16 @@ TEST_F(feature_announce_test, schemes_act_only_on_what_stands_on_the_field)
     play("place station_site id=39300");
     EXPECT_TRUE(utils.open_scheme("train", false));
     play("expect focus station_site");
+    // The finished station shows its routes; the towers map opens over the windows.
+    m_engine.object_factory().add_object_type("station_done",
+        *json_value::parse(
+            R"({"type_id": 39901, "kind": "vorn_building_base", "quest_tags": ["train_station_buildsite_complete"]})"));
+    play("remove 39300\nplace station_done id=39301");
+    EXPECT_TRUE(utils.open_scheme("train", false));
+    play("expect window transport_regional_statistic_dlg\nexpect widget object caption=39301");
+    EXPECT_TRUE(utils.open_scheme("gsm", false));
+    play("expect window uber_telecom_map_dlg");
+    m_engine.windows().close_all_modals();
 
     EXPECT_FALSE(utils.open_scheme("beltway", false));
     // Without a clan of his own the player is offered to found one.
