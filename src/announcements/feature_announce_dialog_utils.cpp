@@ -4,10 +4,13 @@
 #include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/map/map_windows.h"
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/rooms.h"
+#include "engine/quests/event_controllers.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
@@ -51,11 +54,20 @@ void focus_on(const game_object& object)
     framework().scene_view().focus_on_object(object, true);
 }
 
-/// A window of a feature that this game may lack: an unknown one is logged, and opens nothing.
-void open_by_name(std::string_view opener, const command_params& arguments)
+/// On the own field the clan window; on a friend's field the clan of the field's owner, or the message that it is gone.
+void show_ui_neighborhood(const neighborhood::neighborhood_manager& manager)
 {
-    if (!framework().dialogs().use_opener(opener, arguments))
-        errlog("{} there is no window {}", log_prefix, opener);
+    constexpr int members_tab = neighborhood::ui_neighborhood_tab_ids::view_and_edit_users;
+    if (game().is_own_field()) {
+        neighborhood_utils::show_ui_neighborhood_dlg(members_tab);
+        return;
+    }
+    const auto record = manager.get_neighborhood_info(manager.get_current_field_neighborhood_id());
+    if (!record) {
+        neighborhood_utils::show_neighborhood_not_found_msgbox();
+        return;
+    }
+    neighborhood_utils::show_ui_neighborhood_dlg(members_tab, record.get());
 }
 
 std::string quoted_list(const std::vector<std::string>& texts, std::string_view separator)
@@ -178,7 +190,7 @@ bool feature_announce_dialog_utils::open_scheme(std::string_view scheme, bool af
         if (!station)
             return false;
         if (station->complete_stage) {
-            open_by_name("show_tranport_regional_statistic_dlg", {{"object", station->object->id()}});
+            show_tranport_regional_statistic_dlg(*station->object);
         } else {
             close_modals_unless(after_complete);
             focus_on(*station->object);
@@ -190,7 +202,7 @@ bool feature_announce_dialog_utils::open_scheme(std::string_view scheme, bool af
         if (!beltway || !beltway->complete_stage)
             return false;
         if (beltway->object->info().kind == "city_beltway_info") {
-            open_by_name("show_beltways_map_dlg", {});
+            show_beltways_map_dlg(nullptr);
         } else {
             close_modals_unless(after_complete);
             focus_on(*beltway->object);
@@ -198,7 +210,7 @@ bool feature_announce_dialog_utils::open_scheme(std::string_view scheme, bool af
         return true;
     }
     if (scheme == "gsm")
-        return static_cast<bool>(create_dialog("uber_telecom_map_dlg").do_modal());
+        return static_cast<bool>(create_dialog(uber_telecom_map_dlg_name).do_modal());
     if (scheme == "states") {
         close_modals_unless(after_complete);
         return open_neighborhood();
@@ -219,7 +231,7 @@ std::optional<room_description> feature_announce_dialog_utils::check_and_get_roo
         return std::nullopt;
     }
     const room_description& room = rooms[static_cast<std::size_t>(position - 1)];
-    if (room.id == game().room_id) {
+    if (room.state == vorn_room_state_current) {
         errlog("{} go to room error: room with id \"{}\" is empty or it's current", log_prefix, room_id);
         return std::nullopt;
     }
@@ -228,13 +240,30 @@ std::optional<room_description> feature_announce_dialog_utils::check_and_get_roo
 
 bool feature_announce_dialog_utils::goto_room(int room_id)
 {
-    if (!check_and_get_room_by_id(room_id))
+    const auto room = check_and_get_room_by_id(room_id);
+    if (!room)
         return false;
-    // The window goes as the travel starts; the arrival finishes the feature's way in the new room.
-    on_goto_start();
-    framework().rooms_api().enter_room(
-        room_id, [self = shared_from_this()] { self->on_goto_complete(); },
-        [self = shared_from_this()] { self->on_goto_error(); });
+    rooms_api_service& rooms = framework().rooms_api();
+    switch (room->state) {
+    case vorn_room_state_opened:
+        // The window goes as the travel starts; the arrival finishes the feature's way in the new room.
+        rooms.goto_room(
+            room_id, 0, [self = shared_from_this()] { self->on_goto_start(); },
+            [self = shared_from_this()] { self->on_goto_complete(); },
+            [self = shared_from_this()] { self->on_goto_error(); }, false);
+        break;
+    case vorn_room_state_not_opened:
+        // Opening a room is a way of its own: nothing of the feature follows it.
+        on_goto_start();
+        rooms.open_new_room(room_id);
+        break;
+    case vorn_room_state_not_supported:
+        rooms.open_unsupported_room(room->name);
+        break;
+    default:
+        vorn_debug("{} room {} is in no state to go to", log_prefix, room_id);
+        return false;
+    }
     return true;
 }
 
@@ -257,9 +286,57 @@ bool feature_announce_dialog_utils::goto_room_with_check_requires(int room_id)
     const announced_feature* feature = selected_feature("go to room");
     if (!feature)
         return false;
-    if (!feature->get_requires().empty() && !check_and_get_room_by_id(room_id))
-        return false;
+    if (!feature->get_requires().empty()) {
+        const auto room = check_and_get_room_by_id(room_id);
+        if (!room)
+            return false;
+        if (room->state == vorn_room_state_not_opened && goto_allowed_event_room(room_id))
+            return true;
+    }
     return goto_room(room_id);
+}
+
+bool feature_announce_dialog_utils::goto_allowed_event_room(int room_id)
+{
+    // A room that an event opens: the player gets there through the event's quest that is open now.
+    const room_info* info = get_room_info(room_id);
+    if (!info || info->get_open_by() != city_open_location_metod::city_open_location_during_event) {
+        vorn_debug("{} room {} does not open during an event", log_prefix, room_id);
+        return false;
+    }
+    const vorn_quest_id event_id = info->get_associated_event();
+    if (event_id == 0) {
+        vorn_debug("{} room {} has no associated event", log_prefix, room_id);
+        return false;
+    }
+    const vorn_quest* quest = quests_processor().get_quest_by(event_id);
+    const vorn_quest_event* event = quests_processor().get_event_by_id(event_id);
+    if (!quest || !quest->is_active() || !event) {
+        vorn_debug("{} event {} is not active", log_prefix, event_id);
+        return false;
+    }
+    const std::vector<event_progress_item> progress = event_goals_controller(*event).get_event_progress();
+    if (progress.empty()) {
+        vorn_debug("{} event {} has no progress", log_prefix, event_id);
+        return false;
+    }
+    for (const event_progress_item& item : progress)
+        vorn_debug("{} event quest {} state {}", log_prefix, item.quest_id, static_cast<int>(item.state));
+    const auto allowed = std::ranges::find(progress, event_quest_allowed, &event_progress_item::state);
+    if (allowed == progress.end() || allowed->get_rooms_to_jump().empty()) {
+        vorn_debug("{} event {} has no allowed quest with rooms to jump", log_prefix, event_id);
+        return false;
+    }
+    for (const int jump_room : allowed->get_rooms_to_jump()) {
+        if (jump_room == room_id || jump_room == game().room_id) {
+            vorn_debug("{} jump room {} skipped", log_prefix, jump_room);
+            continue;
+        }
+        vorn_debug("{} trying the jump room {} of quest {}", log_prefix, jump_room, allowed->quest_id);
+        if (goto_room(jump_room))
+            return true;
+    }
+    return false;
 }
 
 void feature_announce_dialog_utils::on_goto_start() const
@@ -307,10 +384,13 @@ bool feature_announce_dialog_utils::open_neighborhood()
     if (!is_exist_neighborhood_manager())
         return false;
     if (m_neighborhood_manager->has_own_neighborhood()) {
-        neighborhood_utils::show_ui_neighborhood_dlg(neighborhood::ui_neighborhood_tab_ids::view_and_edit_users);
+        show_ui_neighborhood(*m_neighborhood_manager);
         return true;
     }
-    if (!create_dialog(neighborhood::ui_neighborhood_create_dlg).do_modal()) {
+    const window created = create_dialog(neighborhood::ui_neighborhood_create_dlg,
+        neighborhood::ui_neighborhood_create_params{
+            .m_param_dlg_edit_mode = false, .m_neighborhood_manager = m_neighborhood_manager});
+    if (!created.do_modal()) {
         errlog("{} failed to create ui_neighborhood_create_dlg", log_prefix);
         return false;
     }

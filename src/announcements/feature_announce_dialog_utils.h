@@ -66,6 +66,8 @@ private:
     void debug_line(const std::string& line) const;
     const announced_feature* selected_feature(std::string_view failure) const;
     bool open_neighborhood();
+    /// A room that opens during an event is reached through a room of the event's quest that the player may play.
+    bool goto_allowed_event_room(int room_id);
 
     std::vector<const announced_feature*> m_features;
     int m_selected_feature = 0;

@@ -3,7 +3,10 @@
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
 #include "engine/model/object_factory.h"
+#include "engine/ui/windows.h"
 #include "harness/game_test.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
 
 namespace city::announcements {
 namespace {
@@ -94,11 +97,32 @@ TEST_F(feature_announce_test, schemes_act_only_on_what_stands_on_the_field)
     play("place station_site id=39300");
     EXPECT_TRUE(utils.open_scheme("train", false));
     play("expect focus station_site");
+    // The finished station shows its routes; the towers map opens over the windows.
+    m_engine.object_factory().add_object_type("station_done",
+        *json_value::parse(
+            R"({"type_id": 39901, "kind": "vorn_building_base", "quest_tags": ["train_station_buildsite_complete"]})"));
+    play("remove 39300\nplace station_done id=39301");
+    EXPECT_TRUE(utils.open_scheme("train", false));
+    play("expect window transport_regional_statistic_dlg\nexpect widget object caption=39301");
+    EXPECT_TRUE(utils.open_scheme("gsm", false));
+    play("expect window uber_telecom_map_dlg");
+    m_engine.windows().close_all_modals();
 
     EXPECT_FALSE(utils.open_scheme("beltway", false));
     // Without a clan of his own the player is offered to found one.
     EXPECT_FALSE(utils.open_scheme("states", false));
     EXPECT_TRUE(logged("[ feature_announce_dialog ] failed to create ui_neighborhood_create_dlg"));
+    // With a clan of his own: its window on the own field; on a friend's field whose clan is not known, the message
+    // that it is gone.
+    play(R"(state {"country": {"neighborhoods": {"$text": [{"id": 7, "name": "Reed Valley",
+        "users": {"1001": {"role": 2}}}]}}})");
+    EXPECT_TRUE(utils.open_scheme("states", false));
+    auto* manager = neighborhood_utils::get_neighborhood_manager();
+    ASSERT_TRUE(manager->has_own_neighborhood());
+    play("set owner 3003");
+    manager->reset_current_field_data();
+    EXPECT_TRUE(utils.open_scheme("states", false));
+    play("expect text \"Neighborhood disbanded.\" dlg_text");
     EXPECT_FALSE(utils.open_scheme("", false));
     EXPECT_TRUE(logged("[ feature_announce_dialog ] open scheme error: scheme is empty"));
     EXPECT_FALSE(utils.open_scheme("tram", false));
@@ -120,6 +144,66 @@ TEST_F(feature_announce_test, a_room_outside_the_list_or_the_current_one_is_no_d
     utils.save_selected_feature(3);
     EXPECT_FALSE(utils.goto_room_with_check_requires(4));
     EXPECT_TRUE(logged("[ feature_announce_dialog ] go to room error: features list is inactive"));
+}
+
+TEST_F(feature_announce_test, a_room_is_travelled_to_opened_or_explained_by_its_state)
+{
+    // The sample player has opened rooms 1 and 2, not 4, and this build cannot show room 3.
+    set_features(R"([{"level": 1, "room": 3}, {"level": 1, "room": 4}, {"level": 1, "room": 2}])");
+    const auto utils = std::make_shared<feature_announce_dialog_utils>();
+    utils->fill_features_list();
+
+    utils->save_selected_feature(1);
+    EXPECT_TRUE(utils->goto_room_with_check_requires(3));
+    settle();
+    EXPECT_EQ(traced("open_unsupported_room"), std::vector<std::string>{"open_unsupported_room \"Star Harbour\""});
+    EXPECT_TRUE(traced("goto_room").empty());
+    EXPECT_FALSE(logged("go to room start warning"));
+
+    // A room not opened yet is offered for opening, without a travel and without the go-to of the feature.
+    utils->save_selected_feature(2);
+    EXPECT_TRUE(utils->goto_room_with_check_requires(4));
+    settle();
+    EXPECT_EQ(traced("open_new_room"), std::vector<std::string>{"open_new_room 4"});
+    EXPECT_TRUE(traced("goto_room").empty());
+    EXPECT_TRUE(logged("go to room start warning: invalid dialog"));
+
+    utils->save_selected_feature(3);
+    EXPECT_TRUE(utils->goto_room_with_check_requires(2));
+    settle();
+    EXPECT_EQ(traced("goto_room"), std::vector<std::string>{"goto_room room=2 zone=0 center=false"});
+    EXPECT_EQ(game().room_id, 2);
+}
+
+TEST_F(feature_announce_test, a_room_that_an_event_opens_is_reached_through_the_allowed_quest_of_the_event)
+{
+    m_engine.object_factory().set_config("rooms", *json_value::parse(R"({"4": {"name": "Neon Bay",
+        "open_by": "event", "associated_event": 39901}, "2": {"name": "Palm Isle"}})"));
+    play(R"(quests {"quests": {"39901": {"name": "Coast fair", "event": "coast_fair"},
+        "39902": {"name": "Stalls", "event": "coast_fair", "accessible_rooms": [4, 0, 2]}},
+        "events": {"coast_fair": {"quest_event_base": 39901}}})");
+    set_features(R"([{"level": 1, "room": 4, "requires": [["ferry_unlock"]]}, {"level": 1, "room": 4}])");
+    const auto utils = std::make_shared<feature_announce_dialog_utils>();
+    utils->fill_features_list();
+
+    // Before the event runs, the room is offered for opening as any other.
+    utils->save_selected_feature(1);
+    EXPECT_TRUE(utils->goto_room_with_check_requires(4));
+    EXPECT_EQ(traced("open_new_room"), std::vector<std::string>{"open_new_room 4"});
+
+    // While it runs, the travel skips the target and the current room and goes to the quest's third room.
+    play("start-quest 39901\nstart-quest 39902");
+    mark();
+    EXPECT_TRUE(utils->goto_room_with_check_requires(4));
+    EXPECT_EQ(traced("goto_room"), std::vector<std::string>{"goto_room room=2 zone=0 center=false"});
+    EXPECT_TRUE(traced("open_new_room").empty());
+
+    // A feature without requirements goes to its own room.
+    settle();
+    mark();
+    utils->save_selected_feature(2);
+    EXPECT_TRUE(utils->goto_room_with_check_requires(4));
+    EXPECT_EQ(traced("open_new_room"), std::vector<std::string>{"open_new_room 4"});
 }
 
 TEST_F(feature_announce_test, the_debug_listing_shows_what_each_feature_has)

@@ -4,6 +4,9 @@
 
 namespace city {
 
+/// How a room becomes open to the player.
+enum class city_open_location_metod { city_open_location_by_default, city_open_location_during_event };
+
 struct room_info {
     struct gui_options {
         std::string special_button_object; ///< The quest tag of the object that the room's own button leads to.
@@ -11,16 +14,27 @@ struct room_info {
 
     explicit room_info(json_view source)
         : baner(source["baner"].text()), name(source["name"].text()), focus_object(source["focus_object"].text()),
-          options{source["gui_options"]["special_button_object"].text()}
+          associated_event(source["associated_event"].integer()),
+          options{source["gui_options"]["special_button_object"].text()},
+          m_open_by(source["open_by"].text() == "event" ? city_open_location_metod::city_open_location_during_event
+                                                        : city_open_location_metod::city_open_location_by_default)
     {
     }
 
     const gui_options& get_gui_options() const { return options; }
+    /// A room whose record says "open_by": "event" opens while its associated event runs.
+    city_open_location_metod get_open_by() const { return m_open_by; }
+    /// The base quest of the event that opens the room; 0 when there is none.
+    std::int64_t get_associated_event() const { return associated_event; }
 
     std::string baner;        ///< The tag that the room's pictures and explanations are named after.
     std::string name;         ///< What the player calls the room.
     std::string focus_object; ///< The quest tag of the object that the camera turns to on arrival; may be empty.
+    std::int64_t associated_event = 0;
     gui_options options;
+
+private:
+    city_open_location_metod m_open_by = city_open_location_metod::city_open_location_by_default;
 };
 
 /// From the configuration "rooms"; null for a room that it does not list.

@@ -36,6 +36,7 @@ event_progress_item progress_of(const vorn_quest& quest)
         .count = quest.total_count(),
         .action = quest.goals.empty() ? "" : quest.goals.front().object_action,
         .quest_id = quest.id,
+        .rooms_to_jump = quest.accessible_rooms,
     };
 }
 

@@ -12,7 +12,13 @@ class engine;
 constexpr std::string_view build_in_time_dlg_name = "build_in_time_dlg";
 constexpr std::string_view city_event_add_time_dlg_name = "city_event_add_time_dlg";
 
-enum event_progress_item_state { event_quest_completed = 0, event_quest_in_progress = 1, event_quest_deny = 2 };
+/// A quest in progress is the one that the player is allowed to play now.
+enum event_progress_item_state {
+    event_quest_completed = 0,
+    event_quest_in_progress = 1,
+    event_quest_allowed = event_quest_in_progress,
+    event_quest_deny = 2
+};
 
 struct event_progress_item {
     std::string caption;
@@ -21,6 +27,9 @@ struct event_progress_item {
     amount count = 0;
     std::string action;
     vorn_quest_id quest_id = 0;
+    std::vector<int> rooms_to_jump; ///< The rooms where the quest can be played.
+
+    const std::vector<int>& get_rooms_to_jump() const { return rooms_to_jump; }
 };
 
 /// A facet of a quest: why the player cannot work on it yet.

@@ -75,6 +75,12 @@ public:
     virtual void ui_search_neighborhood() = 0;
 };
 
+/// What the create and edit window is opened with; without the manager it does not start.
+struct ui_neighborhood_create_params {
+    bool m_param_dlg_edit_mode = false; ///< False founds a new clan; true edits the own one.
+    neighborhood::neighborhood_manager* m_neighborhood_manager = nullptr;
+};
+
 /// The clan's create and edit window.
 class neighborhood_create_window {
 public:
