@@ -255,7 +255,7 @@ bool feature_announce_dialog_utils::goto_room(int room_id)
     case vorn_room_state_not_opened:
         // Opening a room is a way of its own: nothing of the feature follows it.
         on_goto_start();
-        rooms.open_new_room(room_id);
+        rooms.open_room(room_id, {}, {}, [self = shared_from_this()] { self->on_goto_error(); });
         break;
     case vorn_room_state_not_supported:
         rooms.open_unsupported_room(room->name);

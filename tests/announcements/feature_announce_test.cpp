@@ -3,6 +3,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/device.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
 #include "neighborhood/core/neighborhood_manager.h"
@@ -164,9 +165,10 @@ TEST_F(feature_announce_test, a_room_is_travelled_to_opened_or_explained_by_its_
     utils->save_selected_feature(2);
     EXPECT_TRUE(utils->goto_room_with_check_requires(4));
     settle();
-    EXPECT_EQ(traced("open_new_room"), std::vector<std::string>{"open_new_room 4"});
+    EXPECT_EQ(traced("open_room"), std::vector<std::string>{"open_room 4"});
     EXPECT_TRUE(traced("goto_room").empty());
     EXPECT_TRUE(logged("go to room start warning: invalid dialog"));
+    EXPECT_TRUE(traced("need_connect_message").empty());
 
     utils->save_selected_feature(3);
     EXPECT_TRUE(utils->goto_room_with_check_requires(2));
@@ -188,22 +190,27 @@ TEST_F(feature_announce_test, a_room_that_an_event_opens_is_reached_through_the_
 
     // Before the event runs, the room is offered for opening as any other.
     utils->save_selected_feature(1);
+    framework().platform().is_internet_available = false;
     EXPECT_TRUE(utils->goto_room_with_check_requires(4));
-    EXPECT_EQ(traced("open_new_room"), std::vector<std::string>{"open_new_room 4"});
+    EXPECT_EQ(traced("open_room"), std::vector<std::string>{"open_room 4"});
+    // Offline the opening fails, and the player is asked for a connection.
+    settle();
+    EXPECT_EQ(traced("need_connect_message"), std::vector<std::string>{"need_connect_message retry=false"});
+    framework().platform().is_internet_available = true;
 
     // While it runs, the travel skips the target and the current room and goes to the quest's third room.
     play("start-quest 39901\nstart-quest 39902");
     mark();
     EXPECT_TRUE(utils->goto_room_with_check_requires(4));
     EXPECT_EQ(traced("goto_room"), std::vector<std::string>{"goto_room room=2 zone=0 center=false"});
-    EXPECT_TRUE(traced("open_new_room").empty());
+    EXPECT_TRUE(traced("open_room").empty());
 
     // A feature without requirements goes to its own room.
     settle();
     mark();
     utils->save_selected_feature(2);
     EXPECT_TRUE(utils->goto_room_with_check_requires(4));
-    EXPECT_EQ(traced("open_new_room"), std::vector<std::string>{"open_new_room 4"});
+    EXPECT_EQ(traced("open_room"), std::vector<std::string>{"open_room 4"});
 }
 
 TEST_F(feature_announce_test, the_debug_listing_shows_what_each_feature_has)

@@ -116,6 +116,22 @@ void rooms_api_service::goto_room(
     enter_room(room_id, std::move(on_complete), std::move(on_error));
 }
 
+void rooms_api_service::open_room(int room_id, callback on_start, callback on_complete, callback on_error)
+{
+    trace("open_room {}", room_id);
+    if (!m_link || !framework().platform().is_internet_available) {
+        if (on_error)
+            framework().post(std::move(on_error));
+        return;
+    }
+    // The server confirms the opening on a later turn.
+    run_hook("open room start", [&] { call_if_set(on_start); });
+    framework().post([this, room_id, on_complete = std::move(on_complete)] {
+        m_rooms[room_id].opened = true;
+        call_if_set(on_complete);
+    });
+}
+
 void rooms_api_service::open_new_room(int room_id) const
 {
     trace("open_new_room {}", room_id);

@@ -78,6 +78,9 @@ public:
     /// travel goes as `enter_room`. A line "goto_room room=N zone=N center=B" of the transcript.
     void goto_room(
         int room_id, int zone_id, callback on_start, callback on_complete, callback on_error, bool center_zone = false);
+    /// Opens a locked room, a line "open_room N" of the transcript: `on_start` at once, and on a later turn the room
+    /// is opened and the completion runs. Without a link or without internet only the error callback runs, later.
+    void open_room(int room_id, callback on_start, callback on_complete, callback on_error);
     /// The engine's offers for what the player cannot reach yet; lines of the transcript.
     void open_new_room(int room_id) const;
     void open_unsupported_room(std::string_view name) const;
