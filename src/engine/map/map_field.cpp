@@ -61,12 +61,12 @@ rectangle map_field::get_earth_rect_by_room_id(int room_id) const
     return {};
 }
 
-std::vector<game_object*> map_field::get_uber_telecom(std::string_view field_key) const
+std::optional<std::vector<game_object*>> map_field::get_uber_telecom(std::string_view field_key) const
 {
-    std::vector<game_object*> towers;
     const auto bound = std::ranges::find(m_bounds, field_key, &field_bound::field_key);
     if (bound == m_bounds.end() || field_key.empty())
-        return towers;
+        return std::nullopt;
+    std::vector<game_object*> towers;
     for (game_object* object : field().get_objects())
         if (object->info().superclass_name == "population_picker_base" && stands_in_zone(*object, bound->id))
             towers.push_back(object);

@@ -46,8 +46,8 @@ public:
     /// Where the room's ground lies on the scene; all 0 when it is not known.
     rectangle get_earth_rect_by_room_id(int room_id) const;
 
-    /// The GSM towers standing in the zone of that field key, construction sites included.
-    std::vector<game_object*> get_uber_telecom(std::string_view field_key) const;
+    /// The GSM towers standing in the zone of that field key, construction sites included; nothing for a key of no zone.
+    std::optional<std::vector<game_object*>> get_uber_telecom(std::string_view field_key) const;
     /// The rapid-collection house of that key ("house" or "leisure") in the zone, or null.
     game_object* get_uber_house(std::string_view field_key, std::string_view key) const;
 

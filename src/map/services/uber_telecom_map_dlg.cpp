@@ -44,7 +44,7 @@ std::string progress_text(amount coins, amount limit)
 game_object* first_tower(const field_bound& record)
 {
     const auto towers = get_map_field().get_uber_telecom(record.field_key);
-    return towers.empty() ? nullptr : towers.front();
+    return towers && !towers->empty() ? towers->front() : nullptr;
 }
 
 } // namespace
@@ -67,10 +67,11 @@ void uber_telecom_map_dlg::on_post_init_dialog()
 
 void uber_telecom_map_dlg::fill_zone(int zone, const widget& cell, const field_bound& record)
 {
+    // Without a list the cell stays empty; a zone with no tower yet is grey and leads to the shop.
     const auto towers = get_map_field().get_uber_telecom(record.field_key);
-    if (towers.empty())
+    if (!towers)
         return;
-    const game_object* tower = towers.front();
+    const game_object* tower = towers->empty() ? nullptr : towers->front();
     if (tower && is_improve(*tower))
         fill_telecom_active_cell(cell, *tower, zone);
     else
