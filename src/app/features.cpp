@@ -6,6 +6,7 @@
 #include "competitions/register.h"
 #include "core/register.h"
 #include "craft/register.h"
+#include "events/register.h"
 #include "marketplace/register.h"
 #include "furniture/register.h"
 #include "military/register.h"
@@ -33,6 +34,7 @@ void register_features(engine& host)
     register_furniture(host);
     register_ads(host);
     register_announcements(host);
+    register_events(host);
 }
 
 } // namespace city
