@@ -351,6 +351,17 @@ TEST_F(santa_stash_test, rewards_are_taken_once_and_only_a_chest_opens)
     play("schedule mine_reward line=0 col=4 act=take\nexpect barn mine_rocket 3");
 }
 
+TEST_F(santa_stash_test, the_mine_window_may_show_its_own_bonus_in_a_cell)
+{
+    EXPECT_EQ(field.get_bonus(0, 3), "coins");
+    EXPECT_EQ(field.get_bonus(0, 4), "");
+    play("open santa_stash_recorder bonus=gift");
+    EXPECT_EQ(field.get_bonus(0, 4), "gift");
+    EXPECT_EQ(traced("santa_stash bonus_on_field"), std::vector<std::string>{"santa_stash bonus_on_field column=4 line=0"});
+    play("open santa_stash_recorder");
+    EXPECT_EQ(field.get_bonus(0, 3), "coins") << "a window that shows nothing leaves the reward";
+}
+
 TEST_F(santa_stash_test, the_dig_builder_sends_the_generated_blocks_quoted)
 {
     EXPECT_EQ(create_santa_stash_mine_dig_cmd({3, 2}, "mine_petard", snow).get_params().find("generated_blocks"),
