@@ -41,6 +41,13 @@ amount total_of(const item_amounts& amounts)
     return total;
 }
 
+/// From now on an unavailable video shows a greyed button, where the dialog knows that state.
+void ask_for_greyed_buttons(material_controller& controller)
+{
+    if (controller.show_disabled_monetization_button)
+        controller.show_disabled_monetization_button = true;
+}
+
 template <class... Args>
 void log(fmt::format_string<Args...> format, Args&&... args)
 {
@@ -251,11 +258,11 @@ void material_monetization_button::do_show_video()
         errlog("error callback in show_ad");
         if (ad_monetization_manager* errored = get_ad_monetization_manager())
             errored->show_error_window(buildsites);
-        controller->show_disabled_monetization_button = true;
+        ask_for_greyed_buttons(*controller);
         update_parent_dialog();
     });
     args.skipped_callback = guard([this] {
-        controller->show_disabled_monetization_button = true;
+        ask_for_greyed_buttons(*controller);
         update_parent_dialog();
     });
     args.mechanic_name = buildsites;

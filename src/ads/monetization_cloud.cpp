@@ -114,7 +114,7 @@ void monetization_cloud::on_video_click_succes_callback()
     init_barn_animator();
     const game_object& cloud = native();
     const vector2 centre =
-        framework().scene_view().field_to_screen(cloud.position + vector2(1, 1) / 2, vorn_coord_convert_mode::select);
+        framework().scene_view().field_to_screen(cloud.position + cloud.info().size / 2, vorn_coord_convert_mode::select);
     const rectangle start{centre.x, centre.y, start_size.x, start_size.y};
 
     const ad_monetization_manager* manager = get_ad_monetization_manager();
@@ -145,6 +145,18 @@ ad_monetization_manager* monetization_cloud::get_ad_monetization_manager() const
     return manager;
 }
 
+monetization_cloud* monetization_cloud_bubble::cloud() const
+{
+    game_object* object = get_object();
+    return object ? dynamic_cast<monetization_cloud*>(&object->scripting_object()) : nullptr;
+}
+
+ad_monetization_manager* monetization_cloud_bubble::manager() const
+{
+    const monetization_cloud* shown = cloud();
+    return shown ? shown->get_ad_monetization_manager() : nullptr;
+}
+
 void monetization_cloud_bubble::set_content()
 {
     m_watched = false;
@@ -162,8 +174,8 @@ void monetization_cloud_bubble::set_content()
     m_end_width = rect.width;
     framework().sound().play_sample("lost_island_clicker_bubble_cloud_open");
     child("video_btn").set_action([this] { do_video_pick(); });
-    if (ad_monetization_manager* manager = get_ad_monetization_manager())
-        manager->on_show_mechainc_for_user(bubbles);
+    if (ad_monetization_manager* ads_manager = manager())
+        ads_manager->on_show_mechainc_for_user(bubbles);
 }
 
 void monetization_cloud_bubble::on_timer(millis tick)
@@ -190,9 +202,9 @@ void monetization_cloud_bubble::do_video_pick()
     const widget button = child("video_btn");
     button.set_action({});
     button.set_pressed_image(button.image_name());
-    ad_monetization_manager* manager = get_ad_monetization_manager();
+    ad_monetization_manager* ads_manager = manager();
     const game_object* object = get_object();
-    if (!manager || !object)
+    if (!ads_manager || !object)
         return;
 
     ad_show_args args;
@@ -201,7 +213,7 @@ void monetization_cloud_bubble::do_video_pick()
     args.complete_callback = guard([this](const std::string&) { on_complete(); });
     args.error_callback = guard([this] { on_error(); });
     args.skipped_callback = guard([this] { on_skip(); });
-    manager->show_ad(std::move(args));
+    ads_manager->show_ad(std::move(args));
 }
 
 void monetization_cloud_bubble::on_complete()
@@ -211,9 +223,8 @@ void monetization_cloud_bubble::on_complete()
         conlog("[monetization_cloud_bubble]:do_cloud_pick skip cloud_click, animation is running");
         return;
     }
-    if (game_object* object = get_object())
-        if (auto* cloud = dynamic_cast<monetization_cloud*>(&object->scripting_object()))
-            call_if_set(cloud->get_video_click_succes_callback());
+    if (monetization_cloud* shown = cloud())
+        call_if_set(shown->get_video_click_succes_callback());
     framework().sound().play_sample("lost_island_clicker_bubble_cloud_click");
     close_bubble();
     resume_ad_mechanics();
@@ -223,8 +234,8 @@ void monetization_cloud_bubble::on_error()
 {
     m_failed_or_skipped = true;
     close_bubble();
-    if (ad_monetization_manager* manager = get_ad_monetization_manager())
-        manager->show_error_window(bubbles);
+    if (ad_monetization_manager* ads_manager = manager())
+        ads_manager->show_error_window(bubbles);
     resume_ad_mechanics();
 }
 

@@ -53,6 +53,9 @@ private:
     void on_skip();
     void close_bubble() const;
     static void resume_ad_mechanics();
+    /// The cloud under the bubble, and the ad manager as the cloud reaches it.
+    monetization_cloud* cloud() const;
+    ad_monetization_manager* manager() const;
 
     static constexpr double opening_seconds = 0.3;
     static constexpr double fade_seconds = 0.1;

@@ -9,6 +9,7 @@
 #include "events/register.h"
 #include "marketplace/register.h"
 #include "furniture/register.h"
+#include "map/register.h"
 #include "military/register.h"
 #include "neighborhood/register.h"
 #include "startup/register.h"
@@ -34,6 +35,7 @@ void register_features(engine& host)
     register_furniture(host);
     register_ads(host);
     register_announcements(host);
+    register_map(host);
     register_events(host);
 }
 

@@ -12,6 +12,8 @@ constexpr event_name country_level_changed{"country_provider_id", "country_level
 constexpr event_name country_room_changed{"country_provider_id", "country_room_changed"};
 constexpr event_name country_state_changed{"country_provider_id", "country_state_changed_event"};
 constexpr event_name metro_style_update{"country_provider_id", "metro_style_update_event"};
+/// A building has opened more of the country; the value is its type id.
+constexpr event_name country_expansion_event{"country_provider_id", "country_expansion_event"};
 
 /// The command processor has lost its connection to the server, or has it again.
 constexpr event_name command_processor_status_changed{"command_processor_provider_id", "command_processor_status_changed_event"};
@@ -23,11 +25,14 @@ constexpr event_name initial_state_processed{"command_processor_provider_id", "c
 constexpr event_name ruby_level_up{"ruby_manager_events_provider_id", "ruby_level_up_event"};
 
 constexpr event_name quests_goal_ready{"quests_provider_id", "quests_goal_ready"};
+constexpr event_name quests_goal_complete{"quests_provider_id", "quests_goal_complete"};
 constexpr event_name quests_goal_auto_complete{"quests_provider_id", "quests_goal_auto_complete"};
 constexpr event_name quests_new_quest_complete{"quests_provider_id", "quests_new_quest_complete"};
 constexpr event_name quests_new_reward_finished{"quests_provider_id", "quests_new_reward_finished"};
 
 constexpr event_name query_users_complete{"social_networks", "network_event_query_users_complete"};
+/// The device's screen has changed.
+constexpr event_name device_info_changed{"window_system", "device_info_changed"};
 // clang-format on
 
 } // namespace city::events

@@ -110,6 +110,7 @@ property_list properties_of(const widget& target)
 
     add("caption", target.caption());
     add("label_images", join(node->label_images, ","));
+    add("use_textures", node->use_textures);
     add("font_size", node->font.size);
     add("font_face", node->font.file);
     add("border_color", as_bytes(node->border_color));
@@ -124,6 +125,8 @@ property_list properties_of(const widget& target)
     add("shows_loading_indicator", node->shows_loading_indicator);
     add("source_type", node->source_type == image_source_type::fully ? "fully" : "part");
     add("h_mirror", node->h_mirror);
+    add("v_mirror", node->v_mirror);
+    add("hit_zone_only_image", node->hit_zone_only_image);
     add("stretch", node->stretch);
     add("ninepatch_tile_flag", node->ninepatch.tile_flag);
     const auto& patch = node->ninepatch;

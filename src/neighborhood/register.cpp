@@ -56,6 +56,9 @@ void add_openers(engine& host, neighborhood_manager& manager)
         manager.send_neighborhood_join_request(record.get());
     });
     dialogs.add_opener("leave_neighborhood", [&manager](const command_params&) { manager.leave_neighborhood(); });
+    dialogs.add_opener("enter_neighborhood_room", [&manager](const command_params& arguments) {
+        manager.enter_neighborhood_room(arguments.text("id"), arguments.text("target"));
+    });
     dialogs.add_opener(
         "kick_user", [&manager](const command_params& arguments) { manager.kick_user(arguments.text("member_id")); });
 }

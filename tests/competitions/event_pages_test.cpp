@@ -3,8 +3,11 @@
 #include "competitions/event_pages/lost_island_store_page.h"
 #include "competitions/top/competition_top_table.h"
 #include "engine/engine.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
+#include "support/text.h"
 
 namespace city::competitions {
 namespace {
@@ -149,6 +152,38 @@ TEST_F(event_pages_test, pages_of_other_features_plug_in_by_module_name)
     const widget events = framework().windows().find_window("lost_island_competition_dlg").find_child("events");
     EXPECT_TRUE(events.find_child("bevels"));
     EXPECT_FALSE(events.find_child("quest_spinboard"));
+}
+
+/// An event's promo window, as its own feature has it: once open, it takes its preference away.
+class promo_window final : public dialog, public event_id_param {
+    void on_init_dialog() override
+    {
+        if (event_id)
+            framework().preferences().set_string(to_text(*event_id), "show_promo_window", "");
+    }
+};
+
+TEST_F(event_pages_test, a_promo_named_in_the_preferences_opens_once_in_place_of_a_running_event)
+{
+    framework().modules().add<promo_window>("lost_island_promo_dlg");
+    play(R"(quests {"quests": {
+        "8680": {"event": "tidal_fair", "competition_id": 8610, "lifetime": 3600,
+          "field_updates": {"competition_link_quest_id": 8610}}},
+      "events": {"tidal_fair": {"quest_event_base": 8680}}}
+      preference 8680 show_promo_window lost_island_promo_dlg
+      state {"country": {"quests": {"8680": {"time_left": 600}}, "$competitions": [{"id": 8610, "league": 0}]}})");
+
+    play("open show_lost_island_competition_dlg custom_action_param=8680");
+    const window promo = framework().windows().find_window("lost_island_promo_dlg");
+    ASSERT_TRUE(promo);
+    EXPECT_EQ(promo.scripting_object<event_id_param>()->event_id, 8680);
+    EXPECT_FALSE(framework().windows().find_window("lost_island_competition_dlg"));
+    framework().windows().close_all_modals();
+    settle();
+
+    play("open show_lost_island_competition_dlg custom_action_param=8680");
+    EXPECT_TRUE(framework().windows().find_window("lost_island_competition_dlg"));
+    EXPECT_FALSE(framework().windows().find_window("lost_island_promo_dlg"));
 }
 
 } // namespace

@@ -207,6 +207,16 @@ TEST_F(clan_answers, result_messages_are_read_once_per_code_and_the_refusal_is_r
     EXPECT_TRUE(manager().has_offline_gifts());
 }
 
+TEST_F(clan_answers, refusals_without_details_are_still_logged)
+{
+    play(R"(response {"country": {"messages": {"message": [
+        {"code": "neighborhood_accept_join_request"},
+        {"code": "neighborhood_commit_material_request", "params": "not json"}]}}})");
+    play(R"(expect log "neighborhood_accept_join_request rejected by server")");
+    play(R"(expect log "neighborhood_commit_material_request rejected by server")");
+    EXPECT_FALSE(manager().get_last_rejected_command().name);
+}
+
 // Other clans' records.
 
 TEST_F(clan_answers, a_fetched_clan_is_cached_and_a_changed_one_announced)

@@ -114,7 +114,7 @@ TEST_F(clan_commands, the_unit_that_completes_a_stage_must_find_room_in_its_area
     play("expect barn clan_brick 0");
     play("expect sound buy_big");
     EXPECT_EQ(as_clans_buildsite(tower)->get_local_material("clan_tower_1", 9001), 1);
-    play("expect object 9102 type=clan_tower_2") ;
+    play("expect object 9102 type=clan_tower_2");
     const std::string key = neighborhood_utils::culc_building_key(14, 6);
     EXPECT_EQ(room.limits, std::vector<area_limit>{}) << "no limit was set for the room";
 
@@ -170,6 +170,31 @@ TEST_F(clan_commands, joining_needs_a_known_public_clan_with_a_free_place)
     play("config clans {\"max_users\": 30}");
     commands::send_join_command("9");
     play("expect sent neighborhood_join user_id=1001 neighborhood_id=9 only_head=1");
+}
+
+TEST_F(clan_commands, a_sender_missing_a_value_sends_nothing_and_says_so)
+{
+    int refusals = 0;
+    const callback refused = [&] { ++refusals; };
+    commands::send_join_command("", {}, refused);
+    commands::send_kick_command("7", "", {}, refused);
+    commands::send_change_role_command("7", "2002", std::nullopt, {}, refused);
+    commands::send_fetch_friends_command("7", std::nullopt, {}, refused);
+    commands::send_neighborhood_item_get_order(
+        {.item_id = 5, .klass = "house", .order_index = 0, .order_version = 1}, {}, refused);
+    commands::send_fetch_friends_command("7", "", {}, refused);
+    settle();
+    EXPECT_EQ(refusals, 5) << "an empty friends list sends nothing and calls nothing";
+    EXPECT_TRUE(traced("sent").empty());
+
+    commands::send_accept_request_command("7", "2002");
+    commands::send_material_request_command("7", 5, false);
+    settle();
+    EXPECT_EQ(traced("sent neighborhood_accept_request"),
+        std::vector<std::string>{"sent neighborhood_accept_request neighborhood_id=7 member_id=2002 only_head=1"});
+    EXPECT_EQ(traced("sent neighborhood_send_material_request"),
+        std::vector<std::string>{
+            "sent neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=5 only_head=1"});
 }
 
 TEST_F(clan_commands, a_return_request_expires_to_the_fraction_of_a_second)

@@ -30,6 +30,35 @@ TEST_F(clan_manager, the_own_clan_is_handed_out_as_a_copy_and_the_cache_as_itsel
     EXPECT_TRUE(manager().get_neighborhood_info("9", true));
 }
 
+TEST_F(clan_manager, a_friends_field_takes_its_clan_from_its_node_or_else_from_the_country)
+{
+    play(R"(state {"country": {"owner_id": "2002", "neighborhood_id": "9", "friend_neighborhoods": {"$text": [
+      {"id": 12, "name": "Cove", "users": {"2002": {"role": 2}}}]}}})");
+    EXPECT_EQ(manager().get_current_field_neighborhood_id(), "12");
+    EXPECT_EQ(manager().get_own_neighborhood_id(), "7") << "a state without the clans' node changes no membership";
+    EXPECT_FALSE(manager().get_neighborhood_info("12")) << "a friend's clan is cached as partial";
+
+    play(R"(state {"country": {"owner_id": "2002", "neighborhood_id": "9", "friend_neighborhoods": {"$text": []}}})");
+    EXPECT_EQ(manager().get_current_field_neighborhood_id(), "9");
+    play(R"(state {"country": {"owner_id": "2002", "neighborhood_id": "12"}})");
+    EXPECT_EQ(manager().get_current_field_neighborhood_id(), "9") << "without the node the field's clan stays";
+    play(R"(state {"country": {"owner_id": "2003"}})");
+    EXPECT_EQ(manager().get_current_field_neighborhood_id(), std::nullopt) << "another owner forgets it first";
+}
+
+TEST_F(clan_manager, viewed_levels_never_go_down_and_the_chat_keeps_its_token)
+{
+    play(R"(state {"country": {"neighborhood_exps": "7:90,9:40"}})");
+    play(R"(state {"country": {"neighborhood_exps": "7:50,12:5"}})");
+    EXPECT_EQ(manager().get_viewed_exps(), (neighborhood_parser::pair_list{{"7", 90}, {"9", 40}, {"12", 5}}));
+
+    const std::string listed = R"("$text": [{"id": 7, "users": {"1001": {"role": 2}}}])";
+    play(R"(state {"country": {"neighborhoods": {"$wise": true, )" + listed + "}}}");
+    play(R"(state {"country": {"neighborhoods": {"$wise": false, "$access_token": "", )" + listed + "}}}");
+    EXPECT_TRUE(manager().get_wise());
+    EXPECT_EQ(manager().get_access_token(), "chat-token-1");
+}
+
 TEST_F(clan_manager, roles_decide_what_the_player_may_do_to_whom)
 {
     EXPECT_EQ(manager().get_my_role(), leader);

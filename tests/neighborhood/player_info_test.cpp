@@ -1,4 +1,5 @@
 #include "engine/model/game.h"
+#include "engine/platform/friends.h"
 #include "engine/platform/networks.h"
 #include "harness/game_test.h"
 #include "neighborhood/core/player_info_manager.h"
@@ -41,6 +42,41 @@ TEST_F(player_descriptions, the_player_himself_is_described_from_his_own_profile
     EXPECT_EQ(own->first_name, "Ilse");
     EXPECT_EQ(own->level, game().level);
     EXPECT_FALSE(own->is_friend);
+}
+
+TEST_F(player_descriptions, the_social_network_completes_a_fetched_player_without_avatar)
+{
+    framework().networks().add_profile({.uid = "4005",
+        .first_name = "Vesa",
+        .avatar_url = "v.png",
+        .gender = vorn_female,
+        .city_name = "Lintu",
+        .aliase = "vesa",
+        .is_neighbor = false});
+    play(R"(http answer /users {"data": [{"user_id": 4005, "first_name": "Vesa", "level": 4}]})");
+    const player_info* answered = nullptr;
+    players().get_player_info("4005", [&](const player_info* info) { answered = info; });
+    settle();
+    ASSERT_TRUE(answered) << "the waiting caller hears once the network has answered";
+    EXPECT_EQ(answered->avatar_url, "v.png");
+    EXPECT_EQ(answered->city_name, "Lintu");
+    EXPECT_EQ(answered->aliase, "vesa");
+    EXPECT_FALSE(answered->is_neighbor);
+    EXPECT_TRUE(answered->social_request_processed);
+}
+
+TEST_F(player_descriptions, a_friend_who_has_left_the_friends_list_is_no_longer_described_as_one)
+{
+    framework().friends().add_friend({.user_id = "4006", .first_name = "Aro", .avatar_url = "a.png", .level = 3});
+    const player_info* known = players().get_player_info("4006");
+    ASSERT_TRUE(known);
+    EXPECT_TRUE(known->is_friend);
+    framework().friends().move_to_unknow_friends("4006");
+    play(R"(http answer /users {"data": [{"user_id": 4006, "first_name": "Aro", "level": 3, "avatar_url": "a.png"},
+        {"user_id": 4007, "first_name": "Essi", "level": 5, "avatar_url": "e.png"}]})");
+    players().get_player_info("4007");
+    settle();
+    EXPECT_FALSE(players().get_player_info("4006")->is_friend);
 }
 
 TEST_F(player_descriptions, an_empty_list_never_calls_back)

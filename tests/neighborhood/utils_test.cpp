@@ -122,3 +122,26 @@ TEST_F(clan_utils, free_space_needs_a_record_and_a_free_place)
 
 } // namespace
 } // namespace city::neighborhood_utils
+
+#include "engine/platform/emoji.h"
+
+namespace city {
+namespace {
+
+TEST(emoji_length, a_sequence_of_joined_or_modified_emoji_counts_once)
+{
+    const std::pair<std::string_view, int> table[] = {
+        {"", 0}, {"Reed", 4}, {"\xC3\xA7\x61", 2}, // a two-byte letter
+        {"\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", 1},   // a thumb with a skin tone
+        {"\xE2\x9D\xA4\xEF\xB8\x8F", 1},           // a heart with its variation selector
+        {"\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7", 1}, // a joined family
+        {"a\xFF"
+         "b",
+            3}, // a broken byte is one
+    };
+    for (const auto& [text, length] : table)
+        EXPECT_EQ(emoji::len(text), length) << text;
+}
+
+} // namespace
+} // namespace city

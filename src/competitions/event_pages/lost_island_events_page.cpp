@@ -91,7 +91,8 @@ double half_cell_width()
 void make_half_plate(const widget& background, std::optional<double> x = {})
 {
     const std::string plate = get_device_texture_name("event_item_wide_bg");
-    background.set_stretch(false).set_image_name(plate).set_pressed_image(plate).set_width(half_cell_width());
+    background.set_stretch(false).set_image_name(plate).set_pressed_image(plate).set_unactive_image(plate).set_width(
+        half_cell_width());
     if (x)
         background.set_position({*x, background.rect().y});
     background.set_custom_clip_rect(background.rect()).set_custom_clip(true);

@@ -109,6 +109,21 @@ void focus_on_cave(const std::optional<std::string>& tag)
         framework().scene_view().focus_on_object(found->game_object, true);
 }
 
+/// Closing the windows ends the store page too: this holds values only.
+void go_to_cave(const std::optional<std::string>& tag, int room_id)
+{
+    framework().windows().close_all_modals();
+    if (!tag || tag->empty()) {
+        log_error("go_to_cave", "cave quest tag is empty, skip");
+        return;
+    }
+    if (room_id == vorn_city_tarvelund_room_none || room_id == game().room_id)
+        return focus_on_cave(tag);
+    conlog("[lost_island_store_page::go_to_cave] go to target room with id = {}", room_id);
+    framework().rooms_api().enter_room(
+        room_id, [tag] { focus_on_cave(tag); }, [] { framework().rooms_api().show_need_connect_message(false); });
+}
+
 } // namespace
 
 std::vector<shop_entry> order_offers(std::vector<shop_entry> sorted, int count, int rows)
@@ -302,7 +317,7 @@ widget lost_island_store_page::create_cell(const widget& list, int index, const 
         cell.child("experience").hide();
     }
 
-    const widget price = cell.child("buy_label");
+    const widget price = cell.child("buy_label").set_use_textures(true);
     std::vector<std::string> images;
     if (m_currency_info)
         images.push_back(m_currency_info->facet<currency_gui_options>().shop_small_image_path);
@@ -404,8 +419,10 @@ bool lost_island_store_page::start_fly_animation(int position)
 
 void lost_island_store_page::on_buy_item_error(int position)
 {
-    if (!entry_at(position))
+    if (!entry_at(position)) {
+        log_error("on_buy_item_error", "idx is wrong: {}", position);
         return;
+    }
     log_error("on_buy_item_error", "can't buy item {}", entry_at(position)->object_type);
     on_complete_end_buying();
 }
@@ -492,10 +509,8 @@ void lost_island_store_page::on_buy_item_unactive()
     const auto* options = m_currency_info ? &m_currency_info->facet<currency_gui_options>().not_enough : nullptr;
     auto [text, label] = box_texts(
         options, "Not enough ancient coins! They can be found in the Mysterious Cave.", "To the Mysterious Cave");
-    framework().dialogs().show_message_box({.dlg_title = tr("*CommonBuyError", "Error"),
-        .dlg_text = std::move(text),
-        .button_text = std::move(label),
-        .on_ok_callback = [this] { go_action(); }});
+    framework().dialogs().show_msgbox_ex_dlg(
+        tr("*CommonBuyError", "Error"), std::move(text), "", go_action(), std::move(label));
 }
 
 void lost_island_store_page::show_cave_dialog()
@@ -503,30 +518,18 @@ void lost_island_store_page::show_cave_dialog()
     const auto* options = m_currency_info ? &m_currency_info->facet<currency_gui_options>().on_add : nullptr;
     auto [text, label] =
         box_texts(options, "Ancient coins can be found in the Mysterious Cave.", "To the Mysterious Cave");
-    framework().dialogs().show_message_box({.dlg_title = tr("*CityInformationButtonText", "Info"),
-        .dlg_text = std::move(text),
-        .button_text = std::move(label),
-        .on_ok_callback = [this] { go_action(); }});
+    framework().dialogs().show_msgbox_ex_dlg(
+        tr("*CityInformationButtonText", "Info"), std::move(text), "", go_action(), std::move(label));
 }
 
-void lost_island_store_page::go_action() const
+callback lost_island_store_page::go_action() const
 {
-    const vorn_quest* event_quest = quests_processor().get_quest_by(context().event_id);
-    if (get_quest_remaining_time(event_quest) <= 0)
-        return;
-    // Closing the windows ends this page: what follows holds values only.
-    const std::optional<std::string> tag = m_cave_quest_tag;
-    const int room_id = m_target_room_id.value_or(vorn_city_tarvelund_room_none);
-    framework().windows().close_all_modals();
-    if (!tag || tag->empty()) {
-        log_error("go_to_cave", "cave quest tag is empty, skip");
-        return;
-    }
-    if (room_id == vorn_city_tarvelund_room_none || room_id == game().room_id)
-        return focus_on_cave(tag);
-    conlog("[lost_island_store_page::go_to_cave] go to target room with id = {}", room_id);
-    framework().rooms_api().enter_room(
-        room_id, [tag] { focus_on_cave(tag); }, [] { framework().rooms_api().show_need_connect_message(false); });
+    // The box may outlive the window, as when the room changes under it: its button still leads to the cave.
+    return [event_id = context().event_id, tag = m_cave_quest_tag,
+               room_id = m_target_room_id.value_or(vorn_city_tarvelund_room_none)] {
+        if (get_quest_remaining_time(quests_processor().get_quest_by(event_id)) > 0)
+            go_to_cave(tag, room_id);
+    };
 }
 
 // Time.

@@ -46,7 +46,8 @@ private:
 
     void on_buy_item_unactive();
     void show_cave_dialog();
-    void go_action() const;
+    /// The button of the currency's boxes.
+    callback go_action() const;
     void count_down_lifted(double seconds);
 
     std::vector<shop_entry> m_items;

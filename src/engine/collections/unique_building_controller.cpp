@@ -2,6 +2,7 @@
 
 #include "engine/collections/unique_collections.h"
 #include "engine/engine.h"
+#include "engine/map/uber_buildings.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game_object.h"
 #include "engine/model/misc_functions.h"
@@ -65,6 +66,24 @@ double unique_building_controller::increase_airport_contract_productivity(double
     for (const game_object* building : standing_buildings(airport_collection))
         percent += buffs_of(building).get_contract_productivity_increase_for_contract_type(kind);
     return profit + profit * percent / 100;
+}
+
+amount unique_building_controller::gsm_additional_limit() const
+{
+    amount coins = 0;
+    for (const game_object* building : standing_buildings(gsm_collection))
+        coins =
+            bounded_sum(coins, building->info().facet<gsm_stage_info>().population_picker_increase_limit.value_or(0));
+    return coins;
+}
+
+amount unique_building_controller::gsm_additional_ratio() const
+{
+    amount coins = 0;
+    for (const game_object* building : standing_buildings(gsm_collection))
+        coins =
+            bounded_sum(coins, building->info().facet<gsm_stage_info>().population_picker_increase_ratio.value_or(0));
+    return coins;
 }
 
 const unique_building_controller* get_unique_building_controller()

@@ -18,6 +18,11 @@ public:
     amount get_military_base_capacity() const;
     /// The profit of an airport contract of that kind, with the percent of every airport building on the field.
     double increase_airport_contract_productivity(double profit, std::string_view kind) const;
+
+    /// What the buildings of the GSM collection add to every GSM tower: coins to its limit, and coins to its rate per
+    /// registered resident.
+    amount gsm_additional_limit() const;
+    amount gsm_additional_ratio() const;
 };
 
 /// Null in a game without one.

@@ -213,6 +213,7 @@ void city_game::parse(const state_node& country)
     need_material = country.get_attribute("need_material", need_material);
     room_id = read_small(country, "room_id", room_id);
     level = read_small(country, "level", level);
+    owner_level = is_own_field() ? level : read_small(country, "owner_level", owner_level);
     for (const auto& [name, counter] : counter_attributes)
         this->*counter = country.get_integer(name, this->*counter);
 
@@ -246,7 +247,7 @@ void city_game::store(state_node& country) const
 {
     country.set_attribute("user_id", user_id).set_attribute("owner_id", owner_id).set_attribute("city_name", city_name);
     country.set_attribute("country_name", country_name).set_attribute("need_material", need_material);
-    country.set_attribute("room_id", room_id).set_attribute("level", level);
+    country.set_attribute("room_id", room_id).set_attribute("level", level).set_attribute("owner_level", is_own_field() ? level : owner_level);
     for (const auto& [name, counter] : counter_attributes)
         country.set_attribute(name, this->*counter);
 

@@ -67,6 +67,8 @@ public:
     std::string owner_id;
     std::string city_name;
     int room_id = vorn_city_tarvelund_room_id;
+    /// The level of the field's owner: the player's own on his field.
+    int owner_level = 1;
     /// The id that the server gave to the last command it answered.
     std::optional<std::int64_t> server_cmd_id;
     /// The player's home country; empty when it is not known.

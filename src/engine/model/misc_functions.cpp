@@ -7,6 +7,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/object_requirements.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "engine/ui/dialogs.h"
 
 namespace city::misc_functions {
 namespace {
@@ -30,6 +31,11 @@ bool is_stage_reached(std::string_view type_name)
 }
 
 } // namespace
+
+void show_object_in_shop(std::string_view type_name, int)
+{
+    framework().dialogs().show_shop_dialog_with_category("all", type_name);
+}
 
 game_object* find_object_on_field(std::string_view type_name)
 {

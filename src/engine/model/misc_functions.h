@@ -12,6 +12,9 @@ namespace misc_functions {
 /// The first field object of that type, or of any stage of its build line.
 game_object* find_object_on_field(std::string_view type_name);
 
+/// The shop, open on the item: a window tagged "shop_dlg" with the item as what is selected.
+void show_object_in_shop(std::string_view type_name, int count);
+
 /// What the type still needs apart from the player's level (a stored material, a building of its "requires" at that
 /// stage or a later one, an unlock); empty when nothing.
 std::string check_requires_and_return_required(const object_info& info);

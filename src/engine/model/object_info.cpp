@@ -89,6 +89,8 @@ void read_placement(object_info& info, json_view source)
         info.accessible_rooms.push_back(room.small());
     info.position = source["position"].point();
     info.global_position = source["global_position"].point();
+    if (const json_view size = source["size"]; size.is_array())
+        info.size = size.point();
 }
 
 } // namespace

@@ -113,6 +113,8 @@ struct object_info : with_facets {
     std::vector<int> accessible_rooms;
     vector2 position;
     vector2 global_position;
+    /// The cells that the object covers on the field, from its position.
+    vector2 size{1, 1};
 };
 
 } // namespace city

@@ -9,6 +9,7 @@
 #include "engine/platform/device.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialogs.h"
+#include "support/containers.h"
 
 namespace city {
 
@@ -83,9 +84,91 @@ std::vector<room_description> rooms_api_service::get_rooms_info() const
     std::vector<room_description> rooms;
     for (int id = vorn_city_tarvelund_room_id; id < vorn_city_room_id_count; ++id) {
         const room_info* info = get_room_info(id);
-        rooms.push_back({id, info ? info->name : ""});
+        const room_progress* progress = find_in(m_rooms, id);
+        // The main city is open from the start.
+        const bool opened = id == game().room_id || id == vorn_city_tarvelund_room_id || (progress && progress->opened);
+        vorn_room_state state = vorn_room_state_not_opened;
+        if (id == game().room_id)
+            state = vorn_room_state_current;
+        else if (progress && !progress->supported)
+            state = vorn_room_state_not_supported;
+        else if (opened)
+            state = vorn_room_state_opened;
+        rooms.push_back({id, info ? info->name : "", state, opened});
     }
     return rooms;
+}
+
+std::optional<room_zone_info> rooms_api_service::get_zone_info(int room_id, int zone_id) const
+{
+    const room_progress* progress = find_in(m_rooms, room_id);
+    const room_zone_info* zone = progress ? find_in(progress->zones, zone_id) : nullptr;
+    return zone ? std::optional(*zone) : std::nullopt;
+}
+
+void rooms_api_service::goto_room(
+    int room_id, int zone_id, callback on_start, callback on_complete, callback on_error, bool center_zone)
+{
+    trace("goto_room room={} zone={} center={}", room_id, zone_id, center_zone);
+    // Offline the travel never begins, and only its error follows.
+    if (m_link && framework().platform().is_internet_available)
+        run_hook("travel start", [&] { call_if_set(on_start); });
+    enter_room(room_id, std::move(on_complete), std::move(on_error));
+}
+
+void rooms_api_service::open_new_room(int room_id) const
+{
+    trace("open_new_room {}", room_id);
+}
+
+void rooms_api_service::open_unsupported_room(std::string_view name) const
+{
+    trace("open_unsupported_room \"{}\"", name);
+}
+
+void rooms_api_service::open_unsupported_zone(int room_id, int zone_id) const
+{
+    trace("open_unsupported_zone room={} zone={}", room_id, zone_id);
+}
+
+void rooms_api_service::clear_rooms()
+{
+    m_rooms.clear();
+}
+
+void rooms_api_service::parse_rooms(const state_node& rooms)
+{
+    clear_rooms();
+    for (const state_node& room : rooms.get_childs_vector()) {
+        if (room.get_name() != "room")
+            continue;
+        room_progress& progress = m_rooms[static_cast<int>(room.get_integer("id", -1))];
+        progress.opened = room.get_flag("opened");
+        progress.supported = room.get_flag("supported", true);
+        for (const state_node& zone : room.get_childs_vector())
+            if (zone.get_name() == "zone")
+                progress.zones[static_cast<int>(zone.get_integer("id", -1))] = {
+                    .open = zone.get_flag("open"),
+                    .content_description_exists = zone.get_flag("content_description_exists", true),
+                    .client_version = static_cast<int>(zone.get_integer("client_version")),
+                };
+    }
+}
+
+void rooms_api_service::store_rooms(state_node& rooms) const
+{
+    for (const auto& [id, progress] : m_rooms) {
+        state_node& room = rooms.append(state_node("room"))
+                               .set_attribute("id", id)
+                               .set_attribute("opened", progress.opened)
+                               .set_attribute("supported", progress.supported);
+        for (const auto& [zone_id, zone] : progress.zones)
+            room.append(state_node("zone"))
+                .set_attribute("id", zone_id)
+                .set_attribute("open", zone.open)
+                .set_attribute("content_description_exists", zone.content_description_exists)
+                .set_attribute("client_version", zone.client_version);
+    }
 }
 
 } // namespace city

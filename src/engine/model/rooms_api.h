@@ -22,6 +22,13 @@ public:
     virtual void request_field(std::int64_t serial, const travel_destination& destination) = 0;
 };
 
+enum vorn_room_state {
+    vorn_room_state_current,
+    vorn_room_state_opened,
+    vorn_room_state_not_opened,
+    vorn_room_state_not_supported, ///< This client cannot show it.
+};
+
 /// The clans of the shared room that the player leaves and of the one that they enter; empty outside it.
 struct clan_rooms {
     std::string from;
@@ -32,6 +39,15 @@ struct clan_rooms {
 struct room_description {
     int id = 0;
     std::string name;
+    vorn_room_state state = vorn_room_state_not_opened;
+    bool opened = false; ///< The player has opened it; the room that he is in counts too.
+};
+
+/// What the server says of a zone of a room, by its 0-based zone id.
+struct room_zone_info {
+    bool open = false;
+    bool content_description_exists = true; ///< This client has the zone's content.
+    int client_version = 0;                 ///< The lowest application build that can show it.
 };
 
 /// The engine's travel between rooms and fields. Each travel is a line "travel owner=... room=..." of the transcript;
@@ -55,6 +71,23 @@ public:
 
     /// The rooms of the configuration "rooms", by id from 0; a room that it lacks has an empty name.
     std::vector<room_description> get_rooms_info() const;
+    /// Null when the server has said nothing of the zone.
+    std::optional<room_zone_info> get_zone_info(int room_id, int zone_id) const;
+
+    /// Into a room and zone of the player's own city: `on_start` runs at once when the travel can begin, then the
+    /// travel goes as `enter_room`. A line "goto_room room=N zone=N center=B" of the transcript.
+    void goto_room(
+        int room_id, int zone_id, callback on_start, callback on_complete, callback on_error, bool center_zone = false);
+    /// The engine's offers for what the player cannot reach yet; lines of the transcript.
+    void open_new_room(int room_id) const;
+    void open_unsupported_room(std::string_view name) const;
+    void open_unsupported_zone(int room_id, int zone_id) const;
+
+    /// The country's "rooms" node: a "room" child each, with "id", "opened", "supported" and its "zone" children
+    /// ("id", "open", "content_description_exists", "client_version").
+    void clear_rooms();
+    void parse_rooms(const state_node& rooms);
+    void store_rooms(state_node& rooms) const;
 
     bool is_travelling() const { return !m_travels.empty(); }
 
@@ -72,7 +105,14 @@ private:
 
     void start(travel request);
 
+    struct room_progress {
+        bool opened = false;
+        bool supported = true;
+        std::map<int, room_zone_info> zones;
+    };
+
     travel_link* m_link = nullptr;
+    std::map<int, room_progress> m_rooms;
     std::int64_t m_last_serial = 0;
     std::map<std::int64_t, travel> m_travels;
 };

@@ -71,11 +71,18 @@ struct neighborhood_area {
     std::string name_key;
 };
 
-/// The threshold of a clan level: the experience at which it begins.
+/// A clan level: the experience at which it begins, and how the clan screens show it.
 struct neighborhood_level {
-    explicit neighborhood_level(json_view source) : exp(source["exp"].integer()) {}
+    explicit neighborhood_level(json_view source)
+        : exp(source["exp"].integer()), description_key(source["description_key"].text()),
+          level_icon(source["level_icon"].text()), level_info_icon(source["level_info_icon"].text())
+    {
+    }
 
     amount exp = 0;
+    std::string description_key;
+    std::string level_icon;
+    std::string level_info_icon;
 };
 
 /// The engine's options of the clan's room: the member "neighborhood_room" of "config".

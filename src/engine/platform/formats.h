@@ -9,6 +9,8 @@ class format_service {
 public:
     /// "1,234,567".
     std::string format_digit_grouping(amount number) const;
+    /// An amount of coins or population as the popups show it: grouped.
+    std::string format_digit_bucks_coins(amount number) const { return format_digit_grouping(number); }
     /// "9,999", then "12.3K" and "4M"; `with_fraction` false cuts the tenths.
     std::string format_digit_compact(amount number, bool with_sign = false, bool with_fraction = true) const;
     /// "04:05", "03:04:05" from an hour, "2d 03h" from a day. Fractions are cut; never below "00:00".

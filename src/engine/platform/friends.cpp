@@ -39,6 +39,9 @@ friends_service::friends_service(const city_data& data)
                 .is_bot = entry["is_bot"].flag(),
                 .is_active = entry["is_active"].flag(true),
                 .is_stable = entry["stable"].flag(true),
+                .city_name = entry["city_name"].text(),
+                .aliase = entry["aliase"].text(),
+                .is_neighbor = entry["is_neighbor"].flag(true),
             };
             if (profile.user_id.empty())
                 continue;

@@ -27,6 +27,10 @@ struct friend_profile {
     bool is_active = true; ///< Has played lately.
     /// A stable friend stays; a temporary one came in through a clan and leaves with it.
     bool is_stable = true;
+    std::string city_name;
+    std::string aliase;
+    /// Shown as a neighbor of the player on the network.
+    bool is_neighbor = true;
 
     std::string full_name() const;
 };

@@ -23,6 +23,9 @@ user_profile read_profile(std::string_view uid, json_view source)
         .last_name = source["last_name"].text(),
         .avatar_url = source["avatar_url"].text(),
         .gender = gender == "male" ? vorn_male : (gender == "female" ? vorn_female : vorn_unknown),
+        .city_name = source["city_name"].text(),
+        .aliase = source["aliase"].text(),
+        .is_neighbor = source["is_neighbor"].flag(true),
     };
 }
 

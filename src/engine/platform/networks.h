@@ -14,6 +14,10 @@ struct user_profile {
     std::string last_name;
     std::string avatar_url;
     vorn_gender gender = vorn_unknown;
+    std::string city_name;
+    std::string aliase;
+    /// Shown as a neighbor of the player on the network.
+    bool is_neighbor = true;
 };
 
 /// A post or a message to friends.

@@ -38,12 +38,13 @@ const received_request* requests_controller::find_request(std::string_view id) c
     return find_first(m_requests, [&](const received_request& request) { return request.id == id; });
 }
 
-void requests_controller::accept(std::string_view id)
+bool requests_controller::accept(std::string_view id)
 {
     if (!find_request(id))
-        return;
+        return false;
     trace("request_accepted {}", id);
     remove(id);
+    return true;
 }
 
 void requests_controller::cancel_request(std::string_view id)

@@ -27,8 +27,8 @@ public:
 
     std::vector<const received_request*> requests_by_name(std::string_view name) const;
     const received_request* find_request(std::string_view id) const;
-    /// Traced as "request_accepted ID"; the request leaves the inbox.
-    void accept(std::string_view id);
+    /// Traced as "request_accepted ID"; the request leaves the inbox. False when there is no such request.
+    bool accept(std::string_view id);
     /// Traced as "request_cancelled ID"; the request leaves the inbox.
     void cancel_request(std::string_view id);
     /// One of the same id is replaced.

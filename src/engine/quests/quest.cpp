@@ -1,6 +1,9 @@
 #include "engine/quests/quest.h"
 
+#include "engine/engine.h"
 #include "engine/model/game.h"
+#include "engine/quests/goals_controller.h"
+#include "engine/quests/quests_processor.h"
 #include "support/containers.h"
 
 namespace city {
@@ -55,6 +58,15 @@ quest_field_updates::quest_field_updates(json_view source) : with_facets(source)
     competition_parent_link_quest_id = source["competition_parent_link_quest_id"].as_integer();
     for (const auto& [option, value] : source["custom_options"].members())
         custom_options.emplace(option, value.text());
+    for (const json_view entry : source["marker_positions"].elements())
+        marker_positions.push_back({
+            .quest_id = entry["quest_id"].integer(),
+            .room = entry["room"].small(),
+            .bubble_field_x = entry["bubble_field_x"].number(),
+            .bubble_field_y = entry["bubble_field_y"].number(),
+            .field_x = entry["field_x"].number(),
+            .field_y = entry["field_y"].number(),
+        });
 }
 
 vorn_quest::vorn_quest(vorn_quest_id id, json_view source) : with_facets(source), id(id)
@@ -84,6 +96,7 @@ vorn_quest::vorn_quest(vorn_quest_id id, json_view source) : with_facets(source)
     points = source["points"].integer();
     accessible_rooms = read_rooms(source["accessible_rooms"]);
     hidden = source["hidden"].flag();
+    show_no_countdown = source["show_no_countdown"].flag();
 
     after = source["after"].integers();
     auto_start = source["auto_start"].flag(!after.empty());
@@ -121,9 +134,33 @@ vorn_quest_event::vorn_quest_event(std::string name, json_view source) : with_fa
     max_group_score_points = source["max_group_score_points"].integer();
 }
 
+vorn_quest_id vorn_quest_event::next_available_quest_id() const
+{
+    const vorn_quest* waiting = nullptr;
+    for (const vorn_quest* quest : quests_list) {
+        if (quest == quest_event_base)
+            continue;
+        if (quest->is_active())
+            return quest->id;
+        if (!waiting && !quest->completed)
+            waiting = quest;
+    }
+    return waiting ? waiting->id : 0;
+}
+
 std::int64_t quest_api::get_quest_remaining_time(const vorn_quest& quest)
 {
+    if (quest.show_no_countdown)
+        return no_countdown_time;
+    if (quest.end_date_time == 0)
+        return -1;
     return std::max<std::int64_t>(quest.end_date_time - game().get_server_time_sec(), 0);
+}
+
+std::shared_ptr<goals_controller> quest_api::create_quest_golas_controller(vorn_quest_id id)
+{
+    const vorn_quest* quest = framework().quests_processor().get_quest_by(id);
+    return quest ? std::make_shared<goals_controller>(*quest) : nullptr;
 }
 
 } // namespace city

@@ -6,6 +6,8 @@
 /// more of them through a facet. The records last as long as the engine: a new state only changes their progress.
 namespace city {
 
+class goals_controller;
+
 using vorn_quest_id = std::int64_t;
 
 /// The end date of a quest without a time limit.
@@ -42,6 +44,16 @@ struct vorn_quest_goal : with_facets, goal_progress {
     std::vector<int> rooms;
 };
 
+/// Where a quest's marker stands on the world map: a spot of a room's field.
+struct quest_marker_position {
+    vorn_quest_id quest_id = 0;
+    int room = 0;
+    double bubble_field_x = 0;
+    double bubble_field_y = 0;
+    double field_x = 0;
+    double field_y = 0;
+};
+
 /// How a quest is presented.
 struct quest_field_updates : with_facets {
     explicit quest_field_updates(json_view source);
@@ -53,6 +65,10 @@ struct quest_field_updates : with_facets {
     int goal_for_action = 0;
     std::optional<vorn_quest_id> competition_parent_link_quest_id;
     name_map<std::string> custom_options;
+    /// "marker_positions".
+    std::vector<quest_marker_position> marker_positions;
+
+    const std::vector<quest_marker_position>& get_marker_positions_vector_type() const { return marker_positions; }
 };
 
 struct quest_progress {
@@ -97,6 +113,7 @@ struct vorn_quest : with_facets, quest_progress {
     amount points = 0;
     std::vector<int> accessible_rooms;
     bool hidden = false;
+    bool show_no_countdown = false;
 
     /// It starts by itself at that level, once the quests of `after` are completed.
     bool auto_start = false;
@@ -119,6 +136,9 @@ struct vorn_quest_event : with_facets {
     vorn_quest_event(std::string name, json_view source);
 
     vorn_quest_id get_main_event_quest_id() const { return quest_event_base ? quest_event_base->id : 0; }
+    /// The first quest of the event, its base aside, that is active, else the first that is not completed; 0 when all
+    /// are.
+    vorn_quest_id next_available_quest_id() const;
 
     std::string name;
     const vorn_quest* quest_event_base = nullptr;
@@ -136,8 +156,13 @@ struct vorn_achievement {
 
 namespace quest_api {
 
-/// Seconds to its end date; never below 0.
+/// What a quest that shows no countdown ("show_no_countdown") answers.
+constexpr std::int64_t no_countdown_time = std::numeric_limits<std::int64_t>::max();
+
+/// Seconds to its end date, never below 0; -1 for a quest whose end date is 0 (it has none), and `no_countdown_time`.
 std::int64_t get_quest_remaining_time(const vorn_quest& quest);
+/// A goals controller of the quest; null when there is no such quest.
+std::shared_ptr<goals_controller> create_quest_golas_controller(vorn_quest_id id);
 
 } // namespace quest_api
 } // namespace city

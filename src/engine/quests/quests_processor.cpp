@@ -191,6 +191,11 @@ std::vector<vorn_quest_id> quest_service::get_visible_quests() const
     return quests_where([](const vorn_quest& quest) { return quest.is_active() && !quest.hidden; });
 }
 
+std::vector<vorn_quest_id> quest_service::get_active_quests() const
+{
+    return quests_where([](const vorn_quest& quest) { return quest.is_active(); });
+}
+
 std::vector<vorn_quest_id> quest_service::get_complited_quests() const
 {
     return quests_where([](const vorn_quest& quest) { return quest.completed; });
@@ -289,6 +294,8 @@ void quest_service::advance_goal(vorn_quest& quest, vorn_quest_goal& goal, amoun
     if (!set_goal_progress(quest, goal, progress))
         return;
     announce(goal.is_ready ? events::quests_goal_ready : events::quests_goal_auto_complete, quest);
+    if (goal.is_complete)
+        announce(events::quests_goal_complete, quest);
     update_readiness(quest);
 }
 
@@ -457,6 +464,7 @@ vorn_cmd_local_status quest_service::complete_goals(
     update_readiness(quest);
 
     announce(events::quests_goal_auto_complete, quest);
+    announce(events::quests_goal_complete, quest);
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }

@@ -31,6 +31,8 @@ public:
     const vorn_quest* get_achivement_by_unlock(std::string_view unlock) const;
     /// Active and not hidden. Both lists are in id order.
     std::vector<vorn_quest_id> get_visible_quests() const;
+    /// Started and neither completed nor expired, hidden ones too; in id order.
+    std::vector<vorn_quest_id> get_active_quests() const;
     std::vector<vorn_quest_id> get_complited_quests() const;
     game_object* find_object_on_field_by_quest_tag(std::string_view tag) const;
 

@@ -36,7 +36,11 @@ namespace city {
     X(action_show_marketplace_friend_dialog) \
     X(action_custom_script) \
     X(action_show_center_of_unique_structures_dlg) \
-    X(action_show_furniture_painting_workshop_dlg)
+    X(action_show_furniture_painting_workshop_dlg) \
+    X(action_show_uber_telecom_map_dlg) \
+    X(action_multi_pick) \
+    X(action_multi_clean) \
+    X(action_show_uber_house_info)
 // clang-format on
 
 enum vorn_action {
@@ -56,6 +60,12 @@ struct vorn_action_params {
     vector2 point;
     /// Ahead of the actions that the player has queued. The stand-in runs every action at once.
     bool do_not_schedule_action = false;
+    /// For `action_pick` on a GSM tower: the coins to take.
+    amount coins_to_pick = 0;
+    /// The object stays selected, and its bubble open.
+    bool do_not_reset_selected_object = false;
+    /// For `action_multi_clean`: the buildings to gather from.
+    std::vector<object_id> affect_items;
 };
 
 } // namespace city

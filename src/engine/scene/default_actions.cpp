@@ -78,11 +78,14 @@ void show_not_enough_level(game_object& object, const vorn_action_params& params
 
 } // namespace
 
-void default_pick_action(game_object& object, const vorn_action_params&)
+void default_pick_action(game_object& object, const vorn_action_params& params)
 {
     if (const object_info* contract = find_info(object.scripting_object().get_contract_id()))
         play_pick_resource_sound(object.info(), contract->produce_material);
-    framework().scene_view().send_action_command(object, action_pick, vorn_command::native("pick"));
+    vorn_command pick = vorn_command::native("pick");
+    if (params.coins_to_pick > 0)
+        pick.add_param("coins_to_pick", params.coins_to_pick);
+    framework().scene_view().send_action_command(object, action_pick, std::move(pick));
 }
 
 void add_default_actions(scene_view_service& scene)

@@ -147,6 +147,18 @@ void scene_view_service::place_object(const object_info& info, vector2 position)
     });
 }
 
+rectangle scene_view_service::get_visible_rect() const
+{
+    const rectangle screen = framework().windows().desktop().rect();
+    return {scroll_pos.x, scroll_pos.y, screen.width, screen.height};
+}
+
+void scene_view_service::focus_to_position(vector2 point)
+{
+    scroll_pos = point;
+    trace("focus position {} {}", to_text(point.x), to_text(point.y));
+}
+
 bool scene_view_service::on_object_purchased(std::string_view type_name, vector2 position)
 {
     const object_info* info = framework().object_factory().get_object_info_by_type_name(type_name);
@@ -168,8 +180,10 @@ void scene_view_service::focus_on_object_without_bubble(const game_object& objec
     trace("focus {} {} without bubble", object.info().type_name, object.id());
 }
 
-vector2 scene_view_service::field_to_screen(vector2 point, vorn_coord_convert_mode) const
+vector2 scene_view_service::field_to_screen(vector2 point, vorn_coord_convert_mode mode) const
 {
+    if (mode == vorn_coord_convert_mode::select_no_scroll)
+        return {(point.x + point.y) * 50 * m_zoom, (point.y - point.x) * 25 * m_zoom};
     // The camera looks at the field's origin in the middle of the screen; a cell is 32 units at zoom 1.
     constexpr double cell_size = 32;
     return center_of(desktop().rect()) + point * (cell_size * m_zoom);

@@ -12,7 +12,13 @@ class vorn_command;
 struct object_info;
 
 /// The field as the player sees and handles it: the camera, the selection with its bubble, and actions.
-enum class vorn_coord_convert_mode { plain, select };
+enum class vorn_coord_convert_mode {
+    plain,
+    select,
+    /// The world map's: where the field point lies on the scene, whatever the scroll, a cell 100 by 50 units at zoom 1
+    /// with its diagonals the axes.
+    select_no_scroll,
+};
 
 class scene_view_service {
 public:
@@ -57,6 +63,17 @@ public:
     /// Puts the field tool away. The selection is the only tool here.
     void cancel_tools() { reset_selected_object(); }
     game_object* get_selected_object() const;
+
+    // The camera as the world map sees it: scene points in units at zoom 1.
+
+    /// The scene's scrollable area.
+    rectangle scroll_area{-2400, -1200, 4800, 2400};
+    /// The scene point at the lower left of the view.
+    vector2 scroll_pos;
+    /// What the view shows: its lower left at `scroll_pos`, the size of the screen.
+    rectangle get_visible_rect() const;
+    /// Moves the view's lower left to the scene point: a line "focus position X Y" of the transcript.
+    void focus_to_position(vector2 point);
     widget get_bubble() const { return m_bubble; }
 
 private:

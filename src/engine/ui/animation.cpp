@@ -29,6 +29,13 @@ animator& animator::use_sine_in_out()
     return *this;
 }
 
+animator& animator::use_curve(std::function<double(double)> curve)
+{
+    m_root->ease = step::easing::custom;
+    m_root->curve = std::move(curve);
+    return *this;
+}
+
 namespace animation {
 namespace {
 

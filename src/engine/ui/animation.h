@@ -14,6 +14,8 @@ public:
     animator& use_cubic_in();
     animator& use_cubic_out();
     animator& use_sine_in_out();
+    /// Maps the share of the time gone, 0 to 1, to the share of the movement shown.
+    animator& use_curve(std::function<double(double)> curve);
 
     struct step;
     explicit animator(std::shared_ptr<step> root) : m_root(std::move(root)) {}

@@ -22,7 +22,7 @@ struct track {
 /// Nothing for what never ends.
 using end_time = std::optional<millis>;
 
-end_time lay_out(step next, step::easing outer_ease, millis start, std::vector<track>& tracks);
+end_time lay_out(step next, const step& outer, millis start, std::vector<track>& tracks);
 
 end_time lay_out_inside(const step& outer, millis start, std::vector<track>& tracks)
 {
@@ -31,25 +31,28 @@ end_time lay_out_inside(const step& outer, millis start, std::vector<track>& tra
     for (const animator& inner : outer.steps) {
         if (!is_group && !end)
             break;
-        const end_time inner_end = lay_out(*inner.root(), outer.ease, is_group ? start : *end, tracks);
+        const end_time inner_end = lay_out(*inner.root(), outer, is_group ? start : *end, tracks);
         end = end && inner_end ? end_time(std::max(*end, *inner_end)) : std::nullopt;
     }
     return end;
 }
 
-end_time lay_out(step next, step::easing outer_ease, millis start, std::vector<track>& tracks)
+end_time lay_out(step next, const step& outer, millis start, std::vector<track>& tracks)
 {
-    if (next.ease == step::easing::none)
-        next.ease = outer_ease;
+    if (next.ease == step::easing::none) {
+        next.ease = outer.ease;
+        next.curve = outer.curve;
+    }
     if (next.form == step::shape::sequence || next.form == step::shape::group)
         return lay_out_inside(next, start, tracks);
     const track& added = tracks.emplace_back(track{start, std::move(next)});
     return added.content.form == step::shape::repeat ? std::nullopt : end_time(added.end());
 }
 
-double eased(step::easing ease, double share)
+double eased(const step& moving, double share)
 {
-    switch (ease) {
+    switch (moving.ease) {
+    case step::easing::custom: return moving.curve ? moving.curve(share) : share;
     case step::easing::cubic_in: return std::pow(share, 3);
     case step::easing::cubic_out: return 1 - std::pow(1 - share, 3);
     case step::easing::sine_in_out: return (1 - std::cos(share * std::numbers::pi)) / 2;
@@ -84,7 +87,7 @@ struct animator_service::run {
             const millis gone = tick - start - each.start;
             if (each.content.show && gone >= 0 && gone < each.content.duration)
                 each.content.show(
-                    widget(moved), eased(each.content.ease, to_seconds(gone) / to_seconds(each.content.duration)));
+                    widget(moved), eased(each.content, to_seconds(gone) / to_seconds(each.content.duration)));
         }
     }
 };
@@ -101,7 +104,7 @@ void animator_service::add_run(const step& root, const target& moved, millis sta
     if (root.form == step::shape::repeat)
         added.period = lay_out_inside(root, 0, added.tracks);
     else
-        lay_out(root, step::easing::none, 0, added.tracks);
+        lay_out(root, step(), 0, added.tracks);
     std::stable_sort(
         added.tracks.begin(), added.tracks.end(), [](const track& a, const track& b) { return a.end() < b.end(); });
 }

@@ -9,10 +9,11 @@ namespace city {
 
 struct animator::step {
     enum class shape { single, sequence, group, repeat };
-    enum class easing { none, cubic_in, cubic_out, sine_in_out };
+    enum class easing { none, cubic_in, cubic_out, sine_in_out, custom };
 
     shape form = shape::single;
     easing ease = easing::none; ///< Passes on to the steps inside that have none of their own.
+    std::function<double(double)> curve; ///< Of `easing::custom`.
     std::vector<animator> steps;
 
     millis duration = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/map/city_map_controller.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/preferences.h"
@@ -249,6 +250,8 @@ bool dialog_service::is_progress_window_visible() const
 
 window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t quest_id)
 {
+    if (framework().modules().has(dialog::kind, city_map_dlg_name))
+        return show_dialog(city_map_dlg_name, city_map_dlg_params{std::make_shared<city_map_controller>(room_id, quest_id)});
     const window shown = show_dialog(map_tag);
     shown.child("room").set_caption(to_text(room_id));
     shown.child("quest").set_caption(to_text(quest_id));

@@ -83,6 +83,10 @@ void set_property(widget_properties& target, std::string_view name, json_view va
     else if (name == "text_multiline") target.text_style.multiline = value.flag(true);
     else if (name == "text_truncation") target.text_style.truncation = value.text();
     else if (name == "text_line_spacing") target.text_style.line_spacing = value.text();
+    else if (name == "h_mirror") target.h_mirror = value.flag();
+    else if (name == "v_mirror") target.v_mirror = value.flag();
+    else if (name == "hit_image") target.hit_image = value.text();
+    else if (name == "hit_zone_only_image") target.hit_zone_only_image = value.flag();
     // clang-format on
 }
 
@@ -96,6 +100,12 @@ layout_manager::layout_manager(const city_data& data)
     for (const auto& section : data.sections("missing_textures"))
         for (std::string& name : section.content.texts())
             m_missing_textures.insert(std::move(name));
+    for (const auto& section : data.sections("opaque_parts"))
+        for (const auto& [texture, parts] : section.content.members()) {
+            auto& rects = m_opaque_parts[std::string(texture)];
+            for (const json_view part : parts.elements())
+                rects.push_back(part.rect());
+        }
     for (const auto& section : data.sections("texture_sizes"))
         for (const auto& [name, size] : section.content.members())
             m_texture_sizes[std::string(name)] = size.point();
@@ -208,6 +218,11 @@ void layout_manager::fill(const widget& target, json_view description, double sc
         m_with_named_action.push_back(target);
     for (const json_view child : description["children"].elements())
         build(child, target, scale);
+}
+
+const std::vector<rectangle>* layout_manager::find_opaque_parts(std::string_view texture) const
+{
+    return find_in(m_opaque_parts, texture);
 }
 
 void layout_manager::check_bindings()

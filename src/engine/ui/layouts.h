@@ -36,6 +36,9 @@ public:
 
     /// Every texture exists unless a "missing_textures" section of the city data lists it.
     bool has_texture(std::string_view name) const { return !m_missing_textures.contains(name); }
+    /// Where a texture is not transparent, as rectangles in the picture's units; null for one opaque all over. The
+    /// "opaque_parts" sections of the city data give them by texture name.
+    const std::vector<rectangle>* find_opaque_parts(std::string_view texture) const;
     /// An image's natural size: as a "texture_sizes" section of the city data gives it, else a default. An image
     /// described without "rect" takes it.
     vector2 texture_size(std::string_view name) const;
@@ -54,6 +57,7 @@ private:
     name_map<json_value> m_loaded;
     name_map<widget_control* (*)()> m_types;
     std::set<std::string, std::less<>> m_missing_textures;
+    name_map<std::vector<rectangle>> m_opaque_parts;
     name_map<vector2> m_texture_sizes;
     std::vector<widget> m_with_named_action;
 };

@@ -33,20 +33,23 @@ hit probe(widget_node& node, vector2 point)
         return {};
 
     hit plain_host;
+    const vector2 inside =
+        node.control ? node.control->to_content(point - vector2(node.rect)) : point - vector2(node.rect);
     for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
-        const hit found = probe(**child, point - vector2(node.rect));
+        const hit found = probe(**child, inside);
         if (found.is_settled)
             return holds_buttons(as_window) && found.target && found.target->is_button() ? hit{nullptr, true} : found;
         if (!plain_host.target)
             plain_host = found;
     }
-    if (is_inside && node.is_button())
+    if (is_inside && node.is_button() && node.handle().is_in_hit_zone2(point - vector2(node.rect)))
         return {&node, true};
 
     // A modal window hears of touches all over the screen. A module that is no window does not hide the buttons behind
     // it.
     const bool is_reached = is_inside || as_window.is_modal();
-    widget_node* target = plain_host.target ? plain_host.target : is_reached && node.module ? &node : nullptr;
+    const bool hears_touches = node.module || (node.control && node.control->takes_touches());
+    widget_node* target = plain_host.target ? plain_host.target : is_reached && hears_touches ? &node : nullptr;
     return {target, as_window && is_reached};
 }
 
@@ -88,23 +91,42 @@ widget window_system::hit_test(vector2 point) const
 
 void window_system::touch(const touch_event& event)
 {
-    // The widget that was pressed keeps the touch until its release.
+    // The widget that was pressed keeps the touch until the last finger is up; each release lifts one.
+    if (event.action == touch_action_press)
+        m_fingers_down = event.point_count();
+    else if (event.action == touch_action_move)
+        m_fingers_down = std::max(m_fingers_down, event.point_count());
+    else
+        m_fingers_down = std::max(m_fingers_down, event.point_count()) - 1;
     if (event.action == touch_action_press) {
         m_touched = hit_test(event.point);
         m_touched_hosts.clear();
+        m_touched_controls.clear();
         m_is_dragging = false;
-        for (widget outer = m_touched; outer; outer = outer.get_parent())
+        for (widget outer = m_touched; outer; outer = outer.get_parent()) {
             if (outer.scripting_object<view_module>())
                 m_touched_hosts.push_back(outer);
+            if (outer.node()->control && outer.node()->control->takes_touches())
+                m_touched_controls.push_back(outer);
+        }
     }
     const widget touched = m_touched;
     const auto hosts = m_touched_hosts;
+    const auto controls = m_touched_controls;
     if (event.action == touch_action_move && touched && !std::exchange(m_is_dragging, true))
         announce_scroll(touched);
-    if (event.action == touch_action_release) {
+    if (event.action == touch_action_release && m_fingers_down <= 0) {
         m_touched = {};
         m_touched_hosts.clear();
+        m_touched_controls.clear();
     }
+
+    bool is_taken = false;
+    for (const widget& owner : controls)
+        if (widget_control* control = owner.node() ? owner.node()->control.get() : nullptr) {
+            control->handle_touch(event);
+            is_taken = is_taken || control->has_taken_touch();
+        }
 
     if (event.action == touch_action_press)
         press_touch_area(touched);
@@ -116,7 +138,7 @@ void window_system::touch(const touch_event& event)
             run_touch_hook(*touched.node(), &widget_properties::touch_action);
         if (event.action == touch_action_release)
             run_touch_hook(*touched.node(), &widget_properties::release_action);
-        if (event.action == touch_action_release && touched && hit_test(event.point) == touched)
+        if (event.action == touch_action_release && !is_taken && hit_test(event.point) == touched)
             run_button(*touched.node());
     } else if (auto* module = touched.scripting_object<view_module>()) {
         const vector2 local = event.point - vector2(touched.screen_rect());

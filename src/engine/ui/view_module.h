@@ -11,6 +11,15 @@ enum lumo_touch_action { touch_action_press, touch_action_move, touch_action_rel
 struct touch_event {
     vector2 point; ///< On the screen.
     lumo_touch_action action;
+    /// The fingers beyond the first, when several touch the screen.
+    std::vector<vector2> other_points;
+
+    int point_count() const { return 1 + static_cast<int>(other_points.size()); }
+    /// 0-based; the first finger's for an index out of range.
+    vector2 get_point(int index) const
+    {
+        return index >= 1 && index <= static_cast<int>(other_points.size()) ? other_points[index - 1] : point;
+    }
 };
 
 /// A module that lives in a widget and ends with it: the base of dialogs, pages, bubbles, cells and panels.

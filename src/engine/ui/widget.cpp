@@ -202,3 +202,19 @@ void widget::destroy() const
 }
 
 } // namespace city
+
+namespace city {
+
+bool widget::is_in_hit_zone2(vector2 point) const
+{
+    const widget_node* self = node();
+    if (!self || !covers({0, 0, self->rect.width, self->rect.height}, point))
+        return false;
+    if (!self->hit_zone_only_image)
+        return true;
+    const std::string& picture = self->hit_image.empty() ? self->image_name : self->hit_image;
+    const auto* opaque = framework().json_ui_manager().find_opaque_parts(picture);
+    return !opaque || std::ranges::any_of(*opaque, [point](const rectangle& part) { return covers(part, point); });
+}
+
+} // namespace city

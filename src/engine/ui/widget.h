@@ -171,6 +171,11 @@ public:
     self set_unactive_image(std::string_view name) const;
     self set_hit_image(std::string_view name) const;
     self set_hit_zone_only_image(bool only_image) const;
+    bool hit_zone_only_image() const;
+    std::string hit_image() const;
+    /// Whether the point, in the widget's own coordinates, lies in its hit zone: its rectangle, and for a button that
+    /// takes touches on its image only, an opaque part of its hit image.
+    bool is_in_hit_zone2(vector2 point) const;
 
     // Labels.
 
@@ -178,6 +183,8 @@ public:
     self set_caption(std::string_view caption) const;
     /// The text, with images that stand in for its icon fields.
     self set_label_data(std::vector<std::string> images, std::string_view text) const;
+    /// The label's images are whole textures rather than parts of an atlas.
+    self set_use_textures(bool use_textures) const;
     double width_of_caption() const;
     /// With its lines wrapped at the label's width.
     double height_of_caption() const;
@@ -206,6 +213,8 @@ public:
     self set_seady_progress_as_image(std::string_view placeholder) const;
     bool h_mirror() const;
     self set_h_mirror(bool mirrored) const;
+    bool v_mirror() const;
+    self set_v_mirror(bool mirrored) const;
     self set_source_type(image_source_type type) const;
     self set_stretch(bool stretch) const;
     self set_ninepatch_info(ninepatch_info info) const;

@@ -5,6 +5,8 @@
 
 namespace city {
 
+struct touch_event;
+
 /// Property name and value as text, for the screen printer and scenarios.
 using property_list = std::vector<std::pair<std::string, std::string>>;
 
@@ -23,6 +25,16 @@ public:
     virtual void describe(property_list& /*properties*/) const {}
     /// Whether the parts of its children that stick out are hidden and take no touches.
     virtual bool clips_children() const { return false; }
+    /// A touch on it that reaches no button goes to the control, as it would to a module.
+    virtual bool takes_touches() const { return false; }
+    /// Every touch that began on the widget or inside it, before any button or module hears of it.
+    virtual void handle_touch(const touch_event& /*touch*/) {}
+    /// The control has made the current touch its own, such as a scroll: its release presses no button.
+    virtual bool has_taken_touch() const { return false; }
+    /// For a control that scrolls or zooms its children: a point of its own area in its children's coordinates, and
+    /// a child's rectangle as its own area shows it.
+    virtual vector2 to_content(vector2 point) const { return point; }
+    virtual rectangle from_content(const rectangle& rect) const { return rect; }
 
 protected:
     const widget& owner() const { return m_owner; }

@@ -34,6 +34,7 @@ struct widget_properties {
 
     std::string caption;
     std::vector<std::string> label_images;
+    bool use_textures = false; ///< The label's images are textures, not parts of an atlas.
     font_info font;
     surf_font_outline_type outline_type = surf_font_outline_type::none;
     rgba border_color;
@@ -49,6 +50,7 @@ struct widget_properties {
     bool shows_loading_indicator = false;
     image_source_type source_type = image_source_type::part;
     bool h_mirror = false;
+    bool v_mirror = false;
     bool stretch = false;
     ninepatch_info ninepatch;
     bool rotated = false;

@@ -84,6 +84,9 @@ std::string widget::texture_name() const { return read(*this, &widget_properties
 city_theme_button_type widget::button_type() const { return read(*this, &widget_properties::button_type); }
 font_info widget::font() const { return read(*this, &widget_properties::font); }
 bool widget::h_mirror() const { return read(*this, &widget_properties::h_mirror); }
+bool widget::v_mirror() const { return read(*this, &widget_properties::v_mirror); }
+bool widget::hit_zone_only_image() const { return read(*this, &widget_properties::hit_zone_only_image); }
+std::string widget::hit_image() const { return read(*this, &widget_properties::hit_image); }
 double widget::pos() const { return read(*this, &widget_properties::pos); }
 bool widget::visible() const { return read(*this, &widget_properties::visible); }
 bool widget::active() const { return read(*this, &widget_properties::active); }
@@ -115,6 +118,7 @@ widget::self widget::set_ninepatch_info(ninepatch_info info) const { return writ
 widget::self widget::set_image_name(std::string_view name) const { return write(*this, &widget_properties::image_name, name); }
 widget::self widget::set_remote_texture(std::string_view url) const { return write(*this, &widget_properties::remote_texture, url); }
 widget::self widget::set_h_mirror(bool mirrored) const { return write(*this, &widget_properties::h_mirror, mirrored); }
+widget::self widget::set_v_mirror(bool mirrored) const { return write(*this, &widget_properties::v_mirror, mirrored); }
 widget::self widget::set_source_type(image_source_type type) const { return write(*this, &widget_properties::source_type, type); }
 widget::self widget::set_stretch(bool stretch) const { return write(*this, &widget_properties::stretch, stretch); }
 ninepatch_info widget::ninepatch() const { return read(*this, &widget_properties::ninepatch); }
@@ -145,6 +149,8 @@ rectangle widget::screen_rect() const
 {
     rectangle result = rect();
     for (const widget_node* outer = get_parent().node(); outer; outer = outer->parent) {
+        if (outer->control)
+            result = outer->control->from_content(result);
         result.x += outer->rect.x;
         result.y += outer->rect.y;
     }
@@ -209,6 +215,11 @@ widget::self widget::set_caption(std::string_view caption) const
 widget::self widget::set_label_data(std::vector<std::string> images, std::string_view text) const
 {
     return write(*this, &widget_properties::label_images, std::move(images)).set_caption(text);
+}
+
+widget::self widget::set_use_textures(bool use_textures) const
+{
+    return write(*this, &widget_properties::use_textures, use_textures);
 }
 
 double widget::width_of_caption() const

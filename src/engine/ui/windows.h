@@ -73,6 +73,8 @@ private:
     bool m_is_clear = false;
     widget m_touched;
     std::vector<widget> m_touched_hosts; ///< Innermost first.
+    std::vector<widget> m_touched_controls;
+    int m_fingers_down = 0;
     bool m_is_dragging = false;
     std::function<bool()> m_input_gate;
 };

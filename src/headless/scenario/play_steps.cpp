@@ -48,10 +48,14 @@ void tap_object(scenario_player&, step_arguments& arguments)
     framework().scene_view().tap_object(object);
 }
 
+/// Places after the first are further fingers.
 template <lumo_touch_action Action>
 void touch(scenario_player&, step_arguments& arguments)
 {
-    framework().windows().touch({read_place(arguments), Action});
+    touch_event event{read_place(arguments), Action, {}};
+    while (!arguments.empty())
+        event.other_points.push_back(read_place(arguments));
+    framework().windows().touch(event);
 }
 
 void drag(scenario_player&, step_arguments& arguments)

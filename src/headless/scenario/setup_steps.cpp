@@ -1,4 +1,6 @@
 #include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
@@ -25,6 +27,7 @@ void set_screen(vector2 screen, bool hdpi)
     device.screen_size_cx = screen.x * device.pixels_per_unit();
     device.screen_size_cy = screen.y * device.pixels_per_unit();
     framework().windows().fit_desktop_to_device();
+    framework().notify_center().fire_event(events::device_info_changed, call_sync);
 }
 
 void set_form(bool is_phone, bool is_tablet, vector2 screen)
@@ -93,6 +96,7 @@ void set_device_trait(std::string_view trait)
     else if (trait == "phone_6") device.device_model = device_model_phone_6;
     else if (trait == "phone_6_plus") device.device_model = device_model_phone_6_plus;
     else if (trait == "hd_build") platform.hd_build = true;
+    else if (trait == "domestic") framework().application().is_international = false;
     else if (trait == "offline") platform.is_internet_available = false;
     else if (trait == "online") platform.is_internet_available = true;
     else if (trait == "landscape") turn_screen(true);

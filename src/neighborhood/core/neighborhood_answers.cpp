@@ -239,19 +239,20 @@ void neighborhood_manager::parse_messages(const state_node& state)
                     m_offline_received_gifts.push_back({gift["sender_user_id"].text(),
                         static_cast<object_type_id>(gift["item_id"].integer()), gift["count"].integer()});
         }
-    if (const std::optional<json_value> params =
-            params_of(first_message(*messages, "neighborhood_accept_join_request"))) {
-        const json_view id = (*params)["neighborhood_id"];
-        const json_view member = (*params)["member_id"];
-        const json_view error = (*params)["error"];
-        if (id && member && error) {
-            vrblog("neighborhood", "neighborhood_accept_join_request rejected by server");
-            m_last_rejected_command = {"neighborhood_accept_join_request", id.text(), member.text(), error.text()};
+    if (const state_node* message = first_message(*messages, "neighborhood_accept_join_request")) {
+        vrblog("neighborhood", "neighborhood_accept_join_request rejected by server");
+        if (const std::optional<json_value> params = params_of(message)) {
+            const json_view id = (*params)["neighborhood_id"];
+            const json_view member = (*params)["member_id"];
+            const json_view error = (*params)["error"];
+            if (id && member && error)
+                m_last_rejected_command = {"neighborhood_accept_join_request", id.text(), member.text(), error.text()};
         }
     }
+    if (first_message(*messages, "neighborhood_commit_material_request"))
+        vrblog("neighborhood", "neighborhood_commit_material_request rejected by server");
     if (const std::optional<json_value> params =
             params_of(first_message(*messages, "neighborhood_commit_material_request"))) {
-        vrblog("neighborhood", "neighborhood_commit_material_request rejected by server");
         const json_view item = (*params)["item_id"];
         const json_view count = (*params)["message_count"];
         if ((*params)["error"].text() == "material_request_error" && item && count && item.number() > 0 &&

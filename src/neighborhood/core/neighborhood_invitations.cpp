@@ -59,7 +59,8 @@ const received_request* neighborhood_manager::get_invite_request(std::string_vie
 void neighborhood_manager::accept_invite_request(std::string_view neighborhood_id) const
 {
     if (const received_request* request = get_invite_request(neighborhood_id))
-        framework().requests().accept(std::string(request->id));
+        if (!framework().requests().accept(std::string(request->id)))
+            errlog("[neighborhood_manager:accept_invite_request] can't accept request to {}", neighborhood_id);
 }
 
 // Asking a member back.

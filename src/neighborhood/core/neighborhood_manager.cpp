@@ -153,7 +153,7 @@ void neighborhood_manager::parse_game_state(const state_node& state)
         slots->reset_orders_pending_state();
     parse_neighborhoods(state);
 
-    if (m_current_field_neighborhood_id == m_own_neighborhood_id && is_own_field()) {
+    if (is_own_neighborhood_id(m_current_field_neighborhood_id).value_or(false) && is_own_field()) {
         if (room_building_service* buildings = room_buildings()) {
             buildings->on_update_building();
             buildings->parse_area_limits_data(state);
@@ -256,11 +256,10 @@ void neighborhood_manager::update_neighborhoods_data(bool is_changed)
             if (is_own_field())
                 m_current_field_neighborhood_id = id;
             m_own_neighborhood_id = id;
-            if (raw["unique_emblems"]) {
-                std::optional<unique_emblems> arrived = get_neighborhood_info(id, true)->unique_emblems;
-                if (arrived != before)
-                    update_unique_emblems(arrived);
-            }
+            // A record without an id was refused by the cache: there is nothing to compare.
+            const shared_neighborhood cached = raw["unique_emblems"] ? get_neighborhood_info(id, true) : nullptr;
+            if (cached && cached->unique_emblems != before)
+                update_unique_emblems(cached->unique_emblems);
             is_found = true;
             continue;
         }
@@ -476,6 +475,9 @@ void neighborhood_manager::save(state_node& country)
     node.set_text(get_neighborhoods_json());
     node.set_attribute("wise", get_wise());
     node.set_attribute("next_material_request_time", get_next_material_request_time());
+    // Read only here, but a state read back must still say when the player joined each clan.
+    if (!m_neighborhoods.joined.empty())
+        node.set_attribute("joined", neighborhood_parser::write_pair_list(m_neighborhoods.joined));
     country.set_attribute("neighborhood_exps", get_viewed_exps_json());
 }
 

@@ -107,7 +107,7 @@ void neighborhood_manager::user_joined(std::string_view user_id, int level)
 void neighborhood_manager::remove_temprorary_friends()
 {
     neighborhood_info own = get_own_neighborhood();
-    if (own.id.empty())
+    if (own.id.empty() || own.users.empty())
         return;
     own.users.erase(game().user_id);
     friends_service& friends = framework().friends();
@@ -211,7 +211,8 @@ void neighborhood_manager::update_neighborhood_params(const chat_message& messag
         if (parsed && parsed->view().is_object()) {
             const emblem_info emblem = neighborhood_parser::read_emblem(parsed->view());
             if (emblem != own.emblem) {
-                vrblog("neighborhood", "[update_neighborhood_params] emblem: {}", *message.emblem);
+                vrblog("neighborhood", "[update_neighborhood_params] emblem: {} -> {}",
+                    neighborhood_parser::to_json(own.emblem).dump(), *message.emblem);
                 own.emblem = emblem;
                 is_changed = true;
             }

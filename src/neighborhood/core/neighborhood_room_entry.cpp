@@ -55,7 +55,7 @@ bool is_free_slot_holder(const std::optional<std::string>& user_id)
 void neighborhood_manager::enter_neighborhood_room(std::string_view neighborhood_id, std::optional<std::string> target)
 {
     if (get_neighborhoods_locked_by_version_2()) {
-        errlog("[neighborhood_manager:enter_neighborhood_room] the neighborhood room is locked by version");
+        errlog("[enter_neighborhood_room] Error: clans_2 locked!");
         return;
     }
     if (room_building_service* buildings = room_buildings())

@@ -110,9 +110,11 @@ void show_request(const tooltip_request& request)
 
 neighborhood_manager* get_neighborhood_manager()
 {
+    // The manager is the neighborhood component's script: without the one there is not the other.
     auto* manager = framework().find_component<neighborhood_manager>();
     if (!manager) {
         errlog("[ neighborhood_utils ] neighborhood_scripting is nil");
+        errlog("[ neighborhood_utils ] neighborhood_manager is nil");
         return nullptr;
     }
     return manager;

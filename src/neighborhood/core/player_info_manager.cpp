@@ -43,7 +43,7 @@ void merge_into(player_info& cached, const player_info& read)
     cached.gender = read.gender;
     take_text(cached.avatar_url, read.avatar_url);
     cached.is_neighbor = read.is_neighbor;
-    cached.is_friend = read.is_friend || cached.is_friend;
+    cached.is_friend = read.is_friend;
     cached.server_time = read.server_time;
 }
 
@@ -96,6 +96,9 @@ player_info player_info_manager::read_friend_profile(const friend_profile& profi
     record.level = profile.level;
     record.gender = profile.gender == vorn_unknown ? vorn_male : profile.gender;
     record.avatar_url = non_empty(profile.avatar_url);
+    record.city_name = profile.city_name;
+    record.aliase = profile.aliase;
+    record.is_neighbor = profile.is_neighbor;
     finish_record(record, profile.user_id);
     return record;
 }
@@ -158,6 +161,7 @@ void player_info_manager::refill_own_profile()
     m_own_profile.user_id = own->uid;
     m_own_profile.first_name = own->first_name;
     m_own_profile.last_name = own->last_name;
+    m_own_profile.aliase = own->aliase;
     m_own_profile.gender = own->gender == vorn_unknown ? vorn_male : own->gender;
     m_own_profile.avatar_url = non_empty(own->avatar_url);
     m_own_profile.city_name = game().city_name;
@@ -230,7 +234,7 @@ const player_info* player_info_manager::get_player_info_ex(const extra_fields& f
         return &m_blanc_user_info;
     if (const friend_profile* friend_record = framework().friends().find_friend(id)) {
         record->is_friend = true;
-        record->is_subscribed = friend_record->is_active;
+        record->is_subscribed = friend_record->is_neighbor;
     }
     if (!record->need_query_update && ready)
         ready(record);
@@ -347,6 +351,9 @@ void player_info_manager::notify_callback(const notification& event)
         record.gender = profile->gender == vorn_unknown ? vorn_male : profile->gender;
         record.first_name = profile->first_name;
         record.last_name = profile->last_name;
+        record.city_name = profile->city_name;
+        record.aliase = profile->aliase;
+        record.is_neighbor = profile->is_neighbor;
         record.need_query_update = false;
         record.social_request_processed = true;
         m_deleted_users[id] = false;
@@ -371,11 +378,12 @@ void player_info_manager::try_update_friend_profile(const player_info* record) c
         }
         const std::string default_name = m_blanc_user_info.name;
         const std::string friend_name = social_api::get_normalized_user_name_impl(
-            profile->first_name, profile->last_name, "", "", social_api::user_name_person);
+            profile->first_name, profile->last_name, profile->city_name, profile->aliase, social_api::user_name_person);
         if ((friend_name.empty() || friend_name == default_name) &&
             neighborhood_utils::get_player_info_name(record) != default_name) {
             profile->first_name = record->first_name.value_or("");
             profile->last_name = record->last_name.value_or("");
+            profile->city_name = record->city_name.value_or("");
             is_updated = true;
         }
     }
