@@ -18,9 +18,9 @@ TEST(random_in_interval, depends_on_its_arguments_alone)
         std::string_view user;
         std::int64_t value;
     };
-    for (const row& each : {row{1, 6, 0, "1001", 4}, row{1, 6, 1, "1001", 6}, row{1, 1000, 42, "1001", 186},
-             row{-5, 5, 7, "1002", -4}, row{1, 20191225, 3, "1001", 18102283}, row{10, 10, 99, "x", 10},
-             row{1, 0, 5, "1001", 1}})
+    for (const row& each :
+        {row{1, 6, 0, "1001", 4}, row{1, 6, 1, "1001", 6}, row{1, 1000, 42, "1001", 186}, row{-5, 5, 7, "1002", -4},
+            row{1, 20191225, 3, "1001", 18102283}, row{10, 10, 99, "x", 10}, row{1, 0, 5, "1001", 1}})
         EXPECT_EQ(vorn_country_utils::random_in_interval(each.min, each.max, each.counter, each.user), each.value)
             << each.min << ".." << each.max << " #" << each.counter;
 }
@@ -52,7 +52,8 @@ protected:
     static vorn_santa_stash_cell_type kind_of(char letter)
     {
         switch (letter) {
-        case 's': case 'e': return snow;
+        case 's':
+        case 'e': return snow;
         case 'i': return ice;
         case 'c': return crashed_ice;
         case 'w': return wood;
@@ -219,8 +220,10 @@ TEST_F(mine_field_test, the_state_reads_back_as_it_was_written)
 
     load({"ooooooo", "sssssss", "sssssss", "sssssss", "sssssss", "sssssss"});
     field.create_field_from_json(json_value::parse(R"({"block_idx": 5, "mine_line": 99,
-        "open_cells": [{"l": 12, "c": 3, "i": "coins"}, {"l": 12, "c": 4}, {"l": 13, "c": 1, "i": "gold", "cnt": 7}],
-        "treasure_was": true})")->view());
+        "open_cells": [{"l": 12, "c": 3, "i": "coins"}, {"l": 12, "c": 4}, {"l": 13, "c": 1, "i": "gold", "cnt": 7},
+            {"l": 13, "c": 2, "i": "coins", "cnt": -250}],
+        "treasure_was": true})")
+                                     ->view());
     EXPECT_TRUE(field.blocks.empty());
     EXPECT_EQ(field.get_current_line(), 0) << "the data's mine line is not read";
     const auto* coins = field.get_reward_from_open_cells(12, 3);
@@ -228,6 +231,7 @@ TEST_F(mine_field_test, the_state_reads_back_as_it_was_written)
     ASSERT_TRUE(coins && none);
     EXPECT_EQ(coins->count, 1);
     EXPECT_EQ(none->count, 0);
+    EXPECT_EQ(field.get_reward_from_open_cells(13, 2)->count, 1) << "a damaged count takes nothing away";
 
     for (std::int64_t idx = 4; idx <= 8; ++idx)
         field.blocks[idx] = field.create_block_from_json(json_value::object().set("t", 3).view(), idx);
@@ -277,8 +281,9 @@ TEST_F(santa_stash_test, blocks_are_tutorial_predefined_or_random_and_repeat_wha
         cells[idx] = describe(*block);
     }
     for (std::int64_t idx = 0; idx <= 11; ++idx) {
-        const int expected = idx <= 2 ? tutorial_block_type : idx == 6 || idx == 10 ? random_predefined_block_type
-                                                                                    : random_block_type;
+        const int expected = idx <= 2 ? tutorial_block_type
+            : idx == 6 || idx == 10   ? random_predefined_block_type
+                                      : random_block_type;
         EXPECT_EQ(types[idx], expected) << idx;
     }
 
@@ -330,7 +335,8 @@ TEST_F(santa_stash_test, a_dig_uses_one_tool_and_refuses_a_cell_that_changed)
     EXPECT_EQ(last_refusal(), "can't apply mine tool: mine_petard  in line: 2 column: 4");
     play("schedule mine_dig line=1 col=9 tool=mine_petard dig_data=1");
     EXPECT_EQ(last_refusal(), "cell is null in line: 1 column: 9");
-    play("open santa_stash_dig line=1 col=0 tool=mine_pyro_box\nexpect barn mine_pyro_box 0\nexpect barn mine_petard 1");
+    play(
+        "open santa_stash_dig line=1 col=0 tool=mine_pyro_box\nexpect barn mine_pyro_box 0\nexpect barn mine_petard 1");
 }
 
 TEST_F(santa_stash_test, rewards_are_taken_once_and_only_a_chest_opens)
@@ -357,15 +363,16 @@ TEST_F(santa_stash_test, the_mine_window_may_show_its_own_bonus_in_a_cell)
     EXPECT_EQ(field.get_bonus(0, 4), "");
     play("open santa_stash_recorder bonus=gift");
     EXPECT_EQ(field.get_bonus(0, 4), "gift");
-    EXPECT_EQ(traced("santa_stash bonus_on_field"), std::vector<std::string>{"santa_stash bonus_on_field column=4 line=0"});
+    EXPECT_EQ(
+        traced("santa_stash bonus_on_field"), std::vector<std::string>{"santa_stash bonus_on_field column=4 line=0"});
     play("open santa_stash_recorder");
     EXPECT_EQ(field.get_bonus(0, 3), "coins") << "a window that shows nothing leaves the reward";
 }
 
 TEST_F(santa_stash_test, the_dig_builder_sends_the_generated_blocks_quoted)
 {
-    EXPECT_EQ(create_santa_stash_mine_dig_cmd({3, 2}, "mine_petard", snow).get_params().find("generated_blocks"),
-        nullptr);
+    EXPECT_EQ(
+        create_santa_stash_mine_dig_cmd({3, 2}, "mine_petard", snow).get_params().find("generated_blocks"), nullptr);
     const auto block = mine_field::get_test_generated_block(4, *field.get_block_by_idx(0));
     const auto command = create_santa_stash_mine_dig_cmd({3, 2}, "mine_petard", snow, {block});
     const std::string* sent = command.get_params().find("generated_blocks");

@@ -4,7 +4,7 @@
 
 namespace city {
 
-/// The engine's pure helpers of the country.
+/// The engine's pure functions of the country.
 struct vorn_country_utils {
     /// An integer from `min` to `max`, both included, that depends on its four arguments alone, so that anything
     /// drawn from it can be drawn again anywhere; `min` when `max` is below it.

@@ -45,8 +45,7 @@ vorn_santa_stash_cell_type read_cell_type(json_view source)
 }
 
 santa_stash_config_cell::santa_stash_config_cell(json_view source)
-    : type(read_cell_type(source["type"])), item(source["item"].text()),
-      items_amount(source["items_amount"].integer())
+    : type(read_cell_type(source["type"])), item(source["item"].text()), items_amount(source["items_amount"].integer())
 {
 }
 

@@ -22,8 +22,7 @@ void dig_as_mine_window(santa_stash& model, const command_params& arguments)
     mine_field& field = model.field;
     const mine_cell* cell = field.get_cell(position.line, position.column);
     const auto seen = arguments.find_integer("dig_data");
-    const cell_type seen_type =
-        seen ? static_cast<cell_type>(*seen) : (cell ? cell->type : no_cell_type);
+    const cell_type seen_type = seen ? static_cast<cell_type>(*seen) : (cell ? cell->type : no_cell_type);
     vorn_scriptable_command command =
         create_santa_stash_mine_dig_cmd(position, arguments.text("tool"), seen_type, field.get_generated_blocks());
     field.clean_generated_blocks();
@@ -39,8 +38,8 @@ void register_santa_stash(engine& host)
     santa_stash_mine_dig_init();
     santa_stash_mine_reward_init();
 
-    host.dialogs().add_opener("santa_stash_dig",
-        [&model](const command_params& arguments) { dig_as_mine_window(model, arguments); });
+    host.dialogs().add_opener(
+        "santa_stash_dig", [&model](const command_params& arguments) { dig_as_mine_window(model, arguments); });
     host.dialogs().add_opener("santa_stash_reward", [](const command_params& arguments) {
         schedule(create_santa_stash_mine_reward_cmd(position_of(arguments), arguments.text("act")));
     });

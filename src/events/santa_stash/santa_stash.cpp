@@ -17,12 +17,13 @@ std::int64_t read_whole(json_view source, std::int64_t fallback = 0)
     return std::clamp(source.integer(fallback), -largest_quantity, largest_quantity);
 }
 
-/// A reward's count: 1 when the record names a reward without one.
+/// A reward's count: 1 when the record names a reward without one. A stored count below 1 is damage, and must not
+/// take coins or items away when the reward is taken.
 void read_reward(json_view record, std::string& reward, amount& count)
 {
     if (const auto item = record["i"].as_text()) {
         reward = *item;
-        count = read_whole(record["cnt"], 1);
+        count = std::max<amount>(read_whole(record["cnt"], 1), 1);
     } else {
         reward.clear();
         count = 0;

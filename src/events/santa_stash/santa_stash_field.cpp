@@ -185,17 +185,10 @@ cell_list mine_field::open_cell(mine_cell* cell, bool hard)
     switch (before) {
     case cell_type::empty:
     case cell_type::snow:
-    case cell_type::crashed_ice:
-        cell->type = cell_type::opened;
-        break;
-    case cell_type::ice:
-        cell->type = hard ? cell_type::opened : cell_type::crashed_ice;
-        break;
-    case cell_type::closed_treasury:
-        cell->type = cell_type::opened_treasury;
-        break;
-    default:
-        break;
+    case cell_type::crashed_ice: cell->type = cell_type::opened; break;
+    case cell_type::ice: cell->type = hard ? cell_type::opened : cell_type::crashed_ice; break;
+    case cell_type::closed_treasury: cell->type = cell_type::opened_treasury; break;
+    default: break;
     }
     if (cell->type == before)
         return changed;
@@ -204,7 +197,8 @@ cell_list mine_field::open_cell(mine_cell* cell, bool hard)
     const cell_list line_cells = get_line_cells(cell->line);
     changed.push_back(line_cells.at(cell->column));
 
-    const bool was_crushable = before == cell_type::snow || before == cell_type::crashed_ice || before == cell_type::ice;
+    const bool was_crushable =
+        before == cell_type::snow || before == cell_type::crashed_ice || before == cell_type::ice;
     if (was_crushable && cell->type == cell_type::opened && cell->reward.empty())
         gen_crash_item(*cell);
 
@@ -291,8 +285,8 @@ void mine_field::record_update(std::string_view type, cell_list cells, std::int6
 bool mine_field::apply_petard(std::int64_t line, int column)
 {
     const auto around = get_cross_around_cells_position(line, column);
-    const bool has_open_neighbour = std::any_of(
-        around.begin(), around.end(), [this](const auto& position) { return is_open_at(position.first, position.second); });
+    const bool has_open_neighbour = std::any_of(around.begin(), around.end(),
+        [this](const auto& position) { return is_open_at(position.first, position.second); });
     if (!has_open_neighbour) {
         vrblog(log_channel, "[santa_stash.field:apply_petard] not found nearby free cells");
         return false;
@@ -416,8 +410,8 @@ void mine_field::clean_open_cells()
             continue;
         kept.push_back(record);
         if (record->line < reward_floor && !record->reward.empty()) {
-            vrblog(log_channel, "[santa_stash.field:clean_open_cells] reward {} out of reach [{}, {}]",
-                record->reward, record->column, record->line);
+            vrblog(log_channel, "[santa_stash.field:clean_open_cells] reward {} out of reach [{}, {}]", record->reward,
+                record->column, record->line);
             m_removed_open_cells.push_back(record);
         }
     }

@@ -64,8 +64,7 @@ std::vector<const santa_stash_cell_probability*> available_types(
     return available;
 }
 
-std::int64_t get_cell_probability_sum(
-    const std::vector<santa_stash_cell_probability>& entries, const used_counts& used)
+std::int64_t get_cell_probability_sum(const std::vector<santa_stash_cell_probability>& entries, const used_counts& used)
 {
     std::int64_t sum = 0;
     for (const auto* entry : available_types(entries, used))
@@ -76,7 +75,8 @@ std::int64_t get_cell_probability_sum(
 cell_type get_cell_type_by_probability(
     const std::vector<santa_stash_cell_probability>& entries, const used_counts& used, std::int64_t value)
 {
-    const auto* chosen = walk(available_types(entries, used), value, [](const auto& entry) { return entry.probability; });
+    const auto* chosen =
+        walk(available_types(entries, used), value, [](const auto& entry) { return entry.probability; });
     if (!chosen) {
         vrblog(log_channel, "[get_type_by_probability] not found cell type");
         return no_cell_type;
@@ -161,7 +161,8 @@ public:
             return;
         std::vector<const santa_stash_item_probability*> valid;
         for (const auto* entry : m_sorted)
-            if (used_of(used, entry->name) < entry->max_amount_on_field && contains(entry->get_available_cells_types(), cell.type))
+            if (used_of(used, entry->name) < entry->max_amount_on_field &&
+                contains(entry->get_available_cells_types(), cell.type))
                 valid.push_back(entry);
         if (valid.empty())
             return;
@@ -229,8 +230,8 @@ std::optional<mine_block> mine_field::generate_random_predefined_block(std::int6
         create_rewards_for_treasure(block);
     }
 
-    const item_dealer dealer(*this, m_config->get_predefined_items_probabilities(),
-        m_config->predefined_item_probabilities_total);
+    const item_dealer dealer(
+        *this, m_config->get_predefined_items_probabilities(), m_config->predefined_item_probabilities_total);
     used_counts used;
     std::int64_t number = 0;
     for (cell_list& line : block.cells)
@@ -263,7 +264,8 @@ void mine_field::create_rewards_for_treasure(mine_block& block)
         for (std::int64_t draw = 0; draw < variant.count; ++draw) {
             const std::int64_t value = mine_random_value(1, variant.total, variant.count + counter);
             ++counter;
-            const auto* item = walk(all_of(variant.get_items()), value, [](const auto& entry) { return entry.probability; });
+            const auto* item =
+                walk(all_of(variant.get_items()), value, [](const auto& entry) { return entry.probability; });
             if (item)
                 ++tally[item->type];
         }
