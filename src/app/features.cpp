@@ -6,6 +6,7 @@
 #include "competitions/register.h"
 #include "core/register.h"
 #include "craft/register.h"
+#include "events/register.h"
 #include "marketplace/register.h"
 #include "friends/register.h"
 #include "furniture/register.h"
@@ -37,6 +38,7 @@ void register_features(engine& host)
     register_announcements(host);
     register_map(host);
     register_friends(host);
+    register_events(host);
 }
 
 } // namespace city

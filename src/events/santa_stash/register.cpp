@@ -1,0 +1,48 @@
+#include "events/santa_stash/register.h"
+
+#include "engine/commands/command.h"
+#include "engine/engine.h"
+#include "engine/ui/dialogs.h"
+#include "events/santa_stash/santa_stash.h"
+#include "events/santa_stash/santa_stash_commands.h"
+
+namespace city::santa_stash {
+namespace {
+
+mine_position position_of(const command_params& arguments)
+{
+    return {arguments.integer("line"), static_cast<int>(arguments.integer("col"))};
+}
+
+/// What the engine's mine window does on a dig: the command names the cell's kind as the window shows it, and carries
+/// the blocks made for the test mode, whose list the window then empties along with the others.
+void dig_as_mine_window(santa_stash& model, const command_params& arguments)
+{
+    const mine_position position = position_of(arguments);
+    mine_field& field = model.field;
+    const mine_cell* cell = field.get_cell(position.line, position.column);
+    const auto seen = arguments.find_integer("dig_data");
+    const cell_type seen_type = seen ? static_cast<cell_type>(*seen) : (cell ? cell->type : no_cell_type);
+    vorn_scriptable_command command =
+        create_santa_stash_mine_dig_cmd(position, arguments.text("tool"), seen_type, field.get_generated_blocks());
+    field.clean_generated_blocks();
+    schedule(std::move(command));
+}
+
+} // namespace
+
+void register_santa_stash(engine& host)
+{
+    auto& model = host.add_component<santa_stash>();
+    register_engine_santa_stash(host, model);
+    santa_stash_mine_dig_init();
+    santa_stash_mine_reward_init();
+
+    host.dialogs().add_opener(
+        "santa_stash_dig", [&model](const command_params& arguments) { dig_as_mine_window(model, arguments); });
+    host.dialogs().add_opener("santa_stash_reward", [](const command_params& arguments) {
+        schedule(create_santa_stash_mine_reward_cmd(position_of(arguments), arguments.text("act")));
+    });
+}
+
+} // namespace city::santa_stash

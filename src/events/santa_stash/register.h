@@ -1,0 +1,11 @@
+#pragma once
+
+namespace city {
+class engine;
+}
+
+namespace city::santa_stash {
+
+void register_santa_stash(engine& host);
+
+} // namespace city::santa_stash

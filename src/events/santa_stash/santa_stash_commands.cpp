@@ -1,0 +1,126 @@
+#include "events/santa_stash/santa_stash_commands.h"
+
+#include "core/scriptable_commands.h"
+#include "engine/log.h"
+#include "engine/model/object_factory.h"
+#include "events/santa_stash/santa_stash.h"
+#include "support/text.h"
+
+namespace city::santa_stash {
+namespace {
+
+constexpr auto dig_wire_name = "mine_dig";
+constexpr auto reward_wire_name = "mine_reward";
+
+/// The model and its configuration, or the command's refusal.
+struct mine_context {
+    santa_stash& model;
+    const santa_stash_config& config;
+};
+
+mine_context require_mine(delegate_obj_info* services)
+{
+    if (!services)
+        fail("param delegate_obj_info is null");
+    const santa_stash_config* config = get_santa_stash_config(services->get_object_info_provider());
+    if (!config)
+        fail("santa_stash_config is null");
+    santa_stash* model = get_santa_stash();
+    if (!model)
+        fail("santa_stash is null");
+    return {*model, *config};
+}
+
+vorn_cmd_local_status mine_dig(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::int64_t line = params.integer("line");
+    const std::int64_t column = params.integer("col");
+    const std::optional<std::int64_t> expected = params.find_integer("dig_data");
+    const std::string tool = params.text("tool");
+    auto [model, config] = require_mine(&services);
+
+    mine_field& field = model.field;
+    mine_cell* cell = column >= 0 && column < field.width ? field.get_cell(line, static_cast<int>(column)) : nullptr;
+    if (!cell)
+        fail("cell is null in line: {} column: {}", line, column);
+    if (!expected || static_cast<std::int64_t>(cell->type) != *expected)
+        fail("cell type is invalid");
+    const amount held = services.get_game().get_barn_items_count_by_type_name(tool);
+    if (held <= 0)
+        fail("tool's quantity in barn 0");
+
+    field.set_config(&config);
+    if (!field.apply_tool(line, static_cast<int>(column), tool))
+        fail("can't apply mine tool: {}  in line: {} column: {}", tool, line, column);
+    state.set_barn_quantity(tool, held - 1);
+    vrblog("commands", "[mine_dig] processed!");
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status mine_reward(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::optional<std::int64_t> line = params.find_integer("line");
+    const std::optional<std::int64_t> column = params.find_integer("col");
+    const std::string action = params.text("act");
+    auto [model, config] = require_mine(&services);
+
+    open_cell_record* record = line && column ? model.field.get_reward_from_open_cells(*line, *column) : nullptr;
+    if (!record)
+        fail("open cell is null");
+    if (record->reward.empty())
+        fail("cell reward is empty [{}, {}]", *column, *line);
+
+    if (action == santa_stash_mine_action_type::take) {
+        if (record->reward == coins_reward)
+            state.coins += record->count;
+        else
+            state.add_to_barn(record->reward, record->count);
+    } else if (record->reward != chest_reward) {
+        fail("is not chest");
+    } else if (action == santa_stash_mine_action_type::open_chest) {
+        const auto& drops = config.get_rewards_drops();
+        const auto chest = drops.find(chest_reward);
+        if (chest != drops.end())
+            apply_rolls(chest->second, state, services);
+    }
+
+    mine_field::remove_reward_in_open_cell(*record);
+    vrblog("commands", "[mine_reward] processed!");
+    return cmd_local_processed;
+}
+
+} // namespace
+
+vorn_scriptable_command create_santa_stash_mine_dig_cmd(mine_position position, std::string_view tool_type,
+    cell_type seen_type, const std::vector<generated_block_record>& generated_blocks)
+{
+    vorn_scriptable_command command(dig_wire_name,
+        {{"line", position.line}, {"col", position.column}, {"tool", tool_type},
+            {"dig_data", static_cast<int>(seen_type)}},
+        game().room_id);
+    if (!generated_blocks.empty()) {
+        json_value list = json_value::array();
+        for (const generated_block_record& block : generated_blocks)
+            list.push(block);
+        command.add_param("generated_blocks", replace_all(list.dump(), "\"", "\\\""));
+    }
+    return command;
+}
+
+vorn_scriptable_command create_santa_stash_mine_reward_cmd(mine_position position, std::string_view action)
+{
+    return vorn_scriptable_command(
+        reward_wire_name, {{"line", position.line}, {"col", position.column}, {"act", action}}, game().room_id);
+}
+
+void santa_stash_mine_dig_init()
+{
+    city_scriptable_commands().add_command(dig_wire_name, mine_dig);
+}
+
+void santa_stash_mine_reward_init()
+{
+    city_scriptable_commands().add_command(reward_wire_name, mine_reward);
+}
+
+} // namespace city::santa_stash

@@ -1,0 +1,386 @@
+#include "engine/commands/local_state.h"
+#include "engine/model/country_utils.h"
+#include "engine/model/game_state.h"
+#include "events/santa_stash/santa_stash.h"
+#include "events/santa_stash/santa_stash_commands.h"
+#include "harness/game_test.h"
+#include "support/text.h"
+
+namespace city::santa_stash {
+namespace {
+
+using enum vorn_santa_stash_cell_type;
+
+TEST(random_in_interval, depends_on_its_arguments_alone)
+{
+    struct row {
+        std::int64_t min, max, counter;
+        std::string_view user;
+        std::int64_t value;
+    };
+    for (const row& each :
+        {row{1, 6, 0, "1001", 4}, row{1, 6, 1, "1001", 6}, row{1, 1000, 42, "1001", 186}, row{-5, 5, 7, "1002", -4},
+            row{1, 20191225, 3, "1001", 18102283}, row{10, 10, 99, "x", 10}, row{1, 0, 5, "1001", 1}})
+        EXPECT_EQ(vorn_country_utils::random_in_interval(each.min, each.max, each.counter, each.user), each.value)
+            << each.min << ".." << each.max << " #" << each.counter;
+}
+
+/// A field of hand-made lines, one letter a cell: . empty, s snow, i ice, c crashed ice, w wood, t closed treasury,
+/// o opened, O opened treasury, e snow holding an explosive. Without a configuration nothing more is generated.
+class mine_field_test : public game_test {
+protected:
+    mine_field_test() { model.set_delegate_obj_info(&services); }
+
+    void load(const std::vector<std::string_view>& lines, std::int64_t mine_line = 0, int width = 0)
+    {
+        field.width = width > 0 ? width : static_cast<int>(lines.at(0).size());
+        field.height = static_cast<int>(lines.size());
+        json_value data = json_value::array();
+        for (const std::string_view line : lines)
+            for (const char letter : line) {
+                json_value cell = json_value::object().set("t", static_cast<int>(kind_of(letter)));
+                if (letter == 'e')
+                    cell.set("i", "explosive");
+                data.push(std::move(cell));
+            }
+        json_value block = json_value::object().set("t", 1).set("data", std::move(data));
+        field.create_field_from_json(
+            json_value::object().set("current_blocks", json_value::array().push(std::move(block))).view());
+        field.mine_line = mine_line;
+    }
+
+    static vorn_santa_stash_cell_type kind_of(char letter)
+    {
+        switch (letter) {
+        case 's':
+        case 'e': return snow;
+        case 'i': return ice;
+        case 'c': return crashed_ice;
+        case 'w': return wood;
+        case 't': return closed_treasury;
+        case 'o': return opened;
+        case 'O': return opened_treasury;
+        default: return empty;
+        }
+    }
+
+    /// The field's lines in the letters of `load`.
+    std::vector<std::string> picture()
+    {
+        std::vector<std::string> lines;
+        for (int k = 0; k < field.height; ++k) {
+            std::string line;
+            for (const cell_ptr& cell : field.get_line_cells(k))
+                line += letter_of(cell->type);
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    static char letter_of(vorn_santa_stash_cell_type type)
+    {
+        switch (type) {
+        case snow: return 's';
+        case ice: return 'i';
+        case crashed_ice: return 'c';
+        case wood: return 'w';
+        case closed_treasury: return 't';
+        case opened: return 'o';
+        case opened_treasury: return 'O';
+        default: return '.';
+        }
+    }
+
+    delegate_obj_info services;
+    santa_stash model;
+    mine_field& field = model.field;
+};
+
+TEST_F(mine_field_test, a_dig_outside_the_visible_window_is_refused)
+{
+    load({"sssssss", "sssssss", "sssssss", "sssssss", "sssssss", "sssssss"}, 10);
+    EXPECT_EQ(field.get_min_visible_line(), 6);
+    EXPECT_EQ(field.get_max_visible_line(), 11);
+    for (const auto& [line, column] : {std::pair{5, 3}, {12, 3}, {8, -1}, {8, 7}})
+        EXPECT_FALSE(field.apply_tool(line, column, "mine_petard")) << line << "," << column;
+}
+
+TEST_F(mine_field_test, the_petard_needs_an_open_neighbour_and_a_closed_target)
+{
+    load({"ooooooo", "siwsss.", "sssssss", "sssssss", "sssssss", "sssssss"});
+    EXPECT_FALSE(field.apply_tool(2, 0, "mine_petard")) << "no open neighbour";
+    EXPECT_FALSE(field.apply_tool(0, 0, "mine_petard")) << "open already";
+    EXPECT_FALSE(field.apply_tool(1, 2, "mine_petard")) << "wood";
+    EXPECT_TRUE(field.get_updated_cells().empty());
+
+    ASSERT_TRUE(field.apply_tool(1, 1, "mine_petard"));
+    EXPECT_EQ(picture()[1], "scwsss.") << "ice only cracks";
+    ASSERT_EQ(field.get_updated_cells().size(), 1U);
+    EXPECT_EQ(field.get_updated_cells()[0].cells.size(), 1U);
+    EXPECT_EQ(field.get_updated_cells()[0].cells[0]->type, crashed_ice) << "the field's own cell";
+}
+
+TEST_F(mine_field_test, an_opened_cell_floods_its_run_of_empty_cells_and_treasuries)
+{
+    load({"ooooooo", "s...t.s", "sss.sss", "sss.sss", "sss.sss", "sss.sss"});
+    ASSERT_TRUE(field.apply_tool(1, 0, "mine_petard"));
+    EXPECT_EQ(picture()[1], "ooooOos");
+    EXPECT_EQ(picture()[5], "sssosss") << "the flood runs down the shaft too";
+    EXPECT_EQ(field.get_updated_open_cells().size(), 10U);
+    EXPECT_EQ(field.get_updated_cells().at(0).cells.size(), 10U);
+    EXPECT_EQ(field.get_current_line(), 5) << "the mine line follows the opened cells";
+}
+
+TEST_F(mine_field_test, a_rocket_flies_through_what_it_opens_and_stops_at_ice_and_wood)
+{
+    load({"ooooooo", "wwowwss", "sis.sos", "sssssss", "sssssss", "sssssss"});
+    ASSERT_TRUE(field.apply_tool(1, 2, "mine_rocket"));
+    ASSERT_EQ(field.get_updated_cells().size(), 1U);
+    EXPECT_TRUE(field.get_updated_cells()[0].cells.empty()) << "between two woods nothing changes, yet it is recorded";
+
+    ASSERT_TRUE(field.apply_tool(2, 5, "mine_rocket"));
+    EXPECT_EQ(picture()[2], "scooooo") << "it flies through what it opens; the ice cracks and stops it";
+    EXPECT_FALSE(field.apply_tool(3, 0, "mine_rocket")) << "fired from a closed cell";
+}
+
+TEST_F(mine_field_test, a_pyro_box_opens_hard_and_reaches_diagonals_only_through_open_cells)
+{
+    load({"ooooooo", "swsssss", "iowssss", "sisssss", "sssssss", "sssssss"});
+    ASSERT_TRUE(field.apply_tool(2, 1, "mine_pyro_box"));
+    EXPECT_EQ(picture()[1].substr(0, 3), "ows") << "(+1,-1) lies behind two woods";
+    EXPECT_EQ(picture()[2].substr(0, 3), "oow") << "ice opens at once; wood never";
+    EXPECT_EQ(picture()[3].substr(0, 3), "ooo");
+}
+
+TEST_F(mine_field_test, explosives_go_off_after_the_tool_and_chain)
+{
+    load({"ooooooo", "esssssi", "sesssss", "sssssss", "sssssss", "sssssss"});
+    ASSERT_TRUE(field.apply_tool(1, 0, "mine_petard"));
+    const auto& updates = field.get_updated_cells();
+    ASSERT_EQ(updates.size(), 3U) << "the petard, the explosive it opened, and the one that explosion opened";
+    EXPECT_EQ(updates[0].type, "mine_petard");
+    EXPECT_EQ(updates[1].type, "explosive");
+    EXPECT_EQ(updates[2].line, 2);
+    EXPECT_EQ(updates[2].column, 1);
+    const open_cell_record* record = field.get_reward_from_open_cells(1, 0);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->reward, "") << "an explosive is no reward";
+}
+
+TEST_F(mine_field_test, an_explosion_under_ice_only_cracks_it_and_reaches_no_further)
+{
+    load({"ooooooo", "sssssss", "sssisss", "sssesss", "sssssss", "sssssss"});
+    field.get_cell(3, 3)->type = opened;
+    field.tools_queue.push_back({"explosive", 3, 3});
+    EXPECT_FALSE(field.apply_tool(3, 3, "explosive")) << "as the dig's own tool it ends the dig";
+    EXPECT_EQ(picture()[2][3], 'c');
+    EXPECT_EQ(picture()[1][3], 's') << "(0,-2) is checked through the cracked ice";
+    EXPECT_EQ(field.tools_queue.size(), 1U) << "the queue waits for a dig that goes through";
+}
+
+TEST_F(mine_field_test, an_unknown_tool_is_a_dig_that_changes_nothing)
+{
+    load({"ooooooo", "sssssss", "sssssss", "sssssss", "sssssss", "sssssss"});
+    EXPECT_TRUE(field.apply_tool(1, 1, "shovel"));
+    EXPECT_EQ(picture()[1], "sssssss");
+    EXPECT_TRUE(field.get_updated_cells().empty());
+}
+
+TEST_F(mine_field_test, a_far_reward_is_offered_again_and_rewardless_records_are_trimmed)
+{
+    load({"ooooooo", "sssssss", "sssssss", "sssssss", "sssssss", "sssssss"});
+    const auto add = [this](std::int64_t line, std::string reward) {
+        field.open_cells.push_back(std::make_shared<open_cell_record>(open_cell_record{line, 0, reward, 1}));
+    };
+    add(0, "coins");
+    add(1, "");
+    add(20, "");
+    add(36, "");
+    field.mine_line = 1;
+    ASSERT_TRUE(field.apply_tool(1, 1, "shovel"));
+    ASSERT_EQ(field.get_removed_open_cells().size(), 1U);
+    EXPECT_EQ(field.get_removed_open_cells()[0]->line, 0);
+    EXPECT_EQ(field.open_cells.size(), 4U) << "nothing lies above the reward line";
+
+    field.open_cells.erase(field.open_cells.begin());
+    field.mine_line = 5;
+    ASSERT_TRUE(field.apply_tool(1, 1, "shovel"));
+    ASSERT_EQ(field.open_cells.size(), 2U) << "a record without reward above the mine line goes";
+    EXPECT_EQ(field.open_cells[0]->line, 20);
+
+    mine_field::remove_reward_in_open_cell(*field.open_cells[0]);
+    EXPECT_EQ(field.open_cells[0]->count, 1);
+}
+
+TEST_F(mine_field_test, the_state_reads_back_as_it_was_written)
+{
+    model.parse_santa_stash({});
+    EXPECT_EQ(model.get_santa_mine_data_state(), "");
+    EXPECT_EQ(model.get_santa_mine_seed_state(), "");
+
+    load({"ooooooo", "sssssss", "sssssss", "sssssss", "sssssss", "sssssss"});
+    field.create_field_from_json(json_value::parse(R"({"block_idx": 5, "mine_line": 99,
+        "open_cells": [{"l": 12, "c": 3, "i": "coins"}, {"l": 12, "c": 4}, {"l": 13, "c": 1, "i": "gold", "cnt": 7},
+            {"l": 13, "c": 2, "i": "coins", "cnt": -250}],
+        "treasure_was": true})")
+                                     ->view());
+    EXPECT_TRUE(field.blocks.empty());
+    EXPECT_EQ(field.get_current_line(), 0) << "the data's mine line is not read";
+    const auto* coins = field.get_reward_from_open_cells(12, 3);
+    const auto* none = field.get_reward_from_open_cells(12, 4);
+    ASSERT_TRUE(coins && none);
+    EXPECT_EQ(coins->count, 1);
+    EXPECT_EQ(none->count, 0);
+    EXPECT_EQ(field.get_reward_from_open_cells(13, 2)->count, 1) << "a damaged count takes nothing away";
+
+    for (std::int64_t idx = 4; idx <= 8; ++idx)
+        field.blocks[idx] = field.create_block_from_json(json_value::object().set("t", 3).view(), idx);
+    field.mine_line = 33;
+    const std::string saved = model.get_santa_mine_data_state();
+    const auto written = json_value::parse(saved);
+    ASSERT_TRUE(written);
+    EXPECT_EQ((*written)["current_blocks"].elements().size(), 4U) << "blocks 5 to 8";
+
+    santa_stash copy;
+    copy.field.width = field.width;
+    copy.field.height = field.height;
+    copy.parse_santa_stash({"20191225", "33", saved});
+    EXPECT_EQ(copy.get_santa_mine_data_state(), saved);
+    EXPECT_EQ(copy.field.block_idx, 5);
+    EXPECT_TRUE(copy.field.treasure_was);
+    EXPECT_EQ(copy.get_santa_mine_seed_state(), "20191225");
+
+    copy.parse_santa_stash({"seven", std::nullopt, std::nullopt});
+    EXPECT_EQ(copy.get_santa_mine_seed_state(), "0");
+    EXPECT_EQ(copy.get_mine_line_state(), "33") << "an absent string leaves its part";
+    EXPECT_EQ(copy.get_santa_mine_data_state(), saved);
+}
+
+/// The sample city's mine.
+class santa_stash_test : public game_test {
+protected:
+    santa_stash& model = *get_santa_stash();
+    mine_field& field = model.field;
+};
+
+TEST_F(santa_stash_test, blocks_are_tutorial_predefined_or_random_and_repeat_whatever_the_order)
+{
+    std::map<std::int64_t, int> types;
+    std::map<std::int64_t, std::string> cells;
+    const auto describe = [](const mine_block& block) {
+        std::string text;
+        for (const cell_list& line : block.cells)
+            for (const cell_ptr& cell : line)
+                text += fmt::format("{}:{}:{} ", static_cast<int>(cell->type), cell->reward, cell->count);
+        return text;
+    };
+    for (std::int64_t idx = 0; idx <= 11; ++idx) {
+        const mine_block* block = field.get_block_by_idx(idx);
+        ASSERT_TRUE(block) << idx;
+        types[idx] = block->type;
+        cells[idx] = describe(*block);
+    }
+    for (std::int64_t idx = 0; idx <= 11; ++idx) {
+        const int expected = idx <= 2 ? tutorial_block_type
+            : idx == 6 || idx == 10   ? random_predefined_block_type
+                                      : random_block_type;
+        EXPECT_EQ(types[idx], expected) << idx;
+    }
+
+    // Random blocks made backwards are the same; predefined ones in the same order are.
+    field.blocks.clear();
+    field.treasure_was = false;
+    for (std::int64_t idx = 11; idx >= 3; --idx) {
+        if (types[idx] == random_block_type) {
+            EXPECT_EQ(describe(*field.get_block_by_idx(idx)), cells[idx]) << idx;
+        }
+    }
+    EXPECT_EQ(describe(*field.get_block_by_idx(6)), cells[6]);
+    EXPECT_EQ(describe(*field.get_block_by_idx(10)), cells[10]);
+}
+
+TEST_F(santa_stash_test, a_random_block_is_repaired_and_holds_no_item_past_its_cap)
+{
+    play(R"(config santa_stash {"field_width": 7, "field_height": 6, "predefined_mod": 0,
+        "cell_probabilities": [{"type": 0, "probability": 1, "max_amount_on_field": 42}],
+        "items_probabilities": [{"name": "gem", "probability": 1, "max_amount_on_field": 2, "items_amount": 3,
+            "available_cells_types": [0]}], "item_probabilities_total": 1}
+        reload)");
+    field.blocks.clear();
+    const mine_block& block = *field.get_block_by_idx(4);
+    int gems = 0;
+    for (int k = 0; k < 6; ++k)
+        for (int c = 0; c < 7; ++c) {
+            const mine_cell& cell = *block.cells[k][c];
+            EXPECT_EQ(cell.type, k == 2 || k == 5 ? snow : empty) << k << "," << c;
+            gems += cell.reward == "gem" ? 1 : 0;
+        }
+    EXPECT_EQ(gems, 2);
+}
+
+TEST_F(santa_stash_test, a_dig_uses_one_tool_and_refuses_a_cell_that_changed)
+{
+    play("give mine_pyro_box 1\nopen santa_stash_dig line=1 col=0 tool=mine_petard");
+    EXPECT_EQ(last_refusal(), "");
+    EXPECT_EQ(last_sent("mine_dig").text("dig_data"), "1");
+    play("expect barn mine_petard 1");
+
+    play("schedule mine_dig line=1 col=0 tool=mine_petard dig_data=1");
+    EXPECT_EQ(last_refusal(), "cell type is invalid");
+    play("expect barn mine_petard 1");
+
+    play("schedule mine_dig line=1 col=1 tool=mine_rocket dig_data=1");
+    EXPECT_EQ(last_refusal(), "tool's quantity in barn 0");
+    play("schedule mine_dig line=2 col=4 tool=mine_petard dig_data=4");
+    EXPECT_EQ(last_refusal(), "can't apply mine tool: mine_petard  in line: 2 column: 4");
+    play("schedule mine_dig line=1 col=9 tool=mine_petard dig_data=1");
+    EXPECT_EQ(last_refusal(), "cell is null in line: 1 column: 9");
+    play(
+        "open santa_stash_dig line=1 col=0 tool=mine_pyro_box\nexpect barn mine_pyro_box 0\nexpect barn mine_petard 1");
+}
+
+TEST_F(santa_stash_test, rewards_are_taken_once_and_only_a_chest_opens)
+{
+    play("expect coins 10000\nopen santa_stash_reward line=0 col=3 act=take\nexpect coins 10250");
+    play("schedule mine_reward line=0 col=3 act=take");
+    EXPECT_EQ(last_refusal(), "cell reward is empty [3, 0]");
+    play("schedule mine_reward line=x col=3 act=take");
+    EXPECT_EQ(last_refusal(), "open cell is null");
+
+    field.open_cells.push_back(std::make_shared<open_cell_record>(open_cell_record{0, 4, "mine_rocket", 2}));
+    field.open_cells.push_back(std::make_shared<open_cell_record>(open_cell_record{0, 5, "mine_chest", 1}));
+    field.open_cells.push_back(std::make_shared<open_cell_record>(open_cell_record{0, 6, "mine_chest", 1}));
+    play("schedule mine_reward line=0 col=4 act=del");
+    EXPECT_EQ(last_refusal(), "is not chest");
+    play("schedule mine_reward line=0 col=5 act=open_chest\nexpect coins 10350\nexpect barn mine_rocket 1");
+    play("schedule mine_reward line=0 col=6 act=del\nexpect coins 10350\nexpect barn mine_chest 0");
+    play("schedule mine_reward line=0 col=4 act=take\nexpect barn mine_rocket 3");
+}
+
+TEST_F(santa_stash_test, the_mine_window_may_show_its_own_bonus_in_a_cell)
+{
+    EXPECT_EQ(field.get_bonus(0, 3), "coins");
+    EXPECT_EQ(field.get_bonus(0, 4), "");
+    play("open santa_stash_recorder bonus=gift");
+    EXPECT_EQ(field.get_bonus(0, 4), "gift");
+    EXPECT_EQ(
+        traced("santa_stash bonus_on_field"), std::vector<std::string>{"santa_stash bonus_on_field column=4 line=0"});
+    play("open santa_stash_recorder");
+    EXPECT_EQ(field.get_bonus(0, 3), "coins") << "a window that shows nothing leaves the reward";
+}
+
+TEST_F(santa_stash_test, the_dig_builder_sends_the_generated_blocks_quoted)
+{
+    EXPECT_EQ(
+        create_santa_stash_mine_dig_cmd({3, 2}, "mine_petard", snow).get_params().find("generated_blocks"), nullptr);
+    const auto block = mine_field::get_test_generated_block(4, *field.get_block_by_idx(0));
+    const auto command = create_santa_stash_mine_dig_cmd({3, 2}, "mine_petard", snow, {block});
+    const std::string* sent = command.get_params().find("generated_blocks");
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(*sent, replace_all("[" + block.dump() + "]", "\"", "\\\""));
+    EXPECT_EQ(create_santa_stash_mine_dig_cmd({3, 2}, "mine_petard", snow).get_params().to_text(),
+        "line=3 col=2 tool=mine_petard dig_data=1");
+}
+
+} // namespace
+} // namespace city::santa_stash
