@@ -15,6 +15,7 @@
 #include "engine/platform/versions.h"
 #include "engine/startup/startup_platform.h"
 #include "support/json.h"
+#include "support/random.h"
 #include "support/text.h"
 
 namespace city::announcements {
@@ -123,11 +124,8 @@ game_help_manager::game_help_manager() : m_random_state(static_cast<std::uint64_
 
 std::uint64_t game_help_manager::next_random()
 {
-    // SplitMix64: the same numbers on every run from the same start.
-    std::uint64_t bits = m_random_state += 0x9e3779b97f4a7c15;
-    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
-    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
-    return (bits ^ (bits >> 31)) % (random_limit + 1);
+    // The same numbers on every run from the same start.
+    return city::next_random(m_random_state) % (random_limit + 1);
 }
 
 std::string game_help_manager::content_locale() const

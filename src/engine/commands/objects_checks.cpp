@@ -9,6 +9,7 @@
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/scene/upgrade_rules.h"
 #include "support/containers.h"
+#include "support/random.h"
 
 namespace city {
 namespace {
@@ -21,15 +22,6 @@ struct level_table {
 
     std::vector<amount> thresholds;
 };
-
-/// SplitMix64. The standard distributions differ between libraries, and a draw must come out the same everywhere.
-std::uint64_t next_random(std::uint64_t& seed)
-{
-    std::uint64_t bits = seed += 0x9e3779b97f4a7c15;
-    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
-    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
-    return bits ^ (bits >> 31);
-}
 
 /// What is certain uses up no random number, and so leaves a preview of other rolls true.
 std::int64_t draw_between(std::int64_t a, std::int64_t b, std::uint64_t& seed)

@@ -1,5 +1,7 @@
 #include "engine/model/country_utils.h"
 
+#include "support/random.h"
+
 namespace city {
 namespace {
 
@@ -13,14 +15,6 @@ std::uint64_t fnv1a_64(std::string_view text)
     return hash;
 }
 
-std::uint64_t splitmix64(std::uint64_t value)
-{
-    std::uint64_t bits = value + 0x9e3779b97f4a7c15;
-    bits = (bits ^ (bits >> 30)) * 0xbf58476d1ce4e5b9;
-    bits = (bits ^ (bits >> 27)) * 0x94d049bb133111eb;
-    return bits ^ (bits >> 31);
-}
-
 } // namespace
 
 std::int64_t vorn_country_utils::random_in_interval(
@@ -28,7 +22,8 @@ std::int64_t vorn_country_utils::random_in_interval(
 {
     if (max < min)
         return min;
-    const std::uint64_t hash = splitmix64(static_cast<std::uint64_t>(counter) ^ fnv1a_64(user_id));
+    std::uint64_t state = static_cast<std::uint64_t>(counter) ^ fnv1a_64(user_id);
+    const std::uint64_t hash = next_random(state);
     // Unsigned arithmetic: the span of the whole 64-bit range wraps to 0, and then every value is possible.
     const std::uint64_t span = static_cast<std::uint64_t>(max) - static_cast<std::uint64_t>(min) + 1;
     const std::uint64_t offset = span == 0 ? hash : hash % span;
