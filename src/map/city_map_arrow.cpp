@@ -84,7 +84,8 @@ void city_map_dlg::show_arrow_location()
     double dy = 0;
     if (event_id != -1) {
         dy = place.height / 2;
-        if (const widget caption = find_location_name(room_id + 1)) {
+        const widget caption = find_location_name(room_id + 1);
+        if (caption && check_intersection(caption.screen_rect(), arrow.screen_rect())) {
             const rectangle before = arrow.rect();
             while (check_intersection(caption.screen_rect(), arrow.screen_rect())) {
                 arrow.move_by({0, is_winter ? -overlap_step : overlap_step});

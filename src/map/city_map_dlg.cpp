@@ -93,7 +93,7 @@ void city_map_dlg::on_init_dialog()
     draw_map(m_locations);
     resize_full_screen();
 
-    const rectangle visible = canvas().get_visible_rect();
+    const rectangle visible = framework().scene_view().get_visible_rect();
     if (game().room_id < vorn_city_room_id_count) {
         if (is_own_city())
             show_event_marker();

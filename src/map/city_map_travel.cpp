@@ -5,6 +5,7 @@
 #include "engine/map/scroll_zoom_area.h"
 #include "engine/model/game.h"
 #include "engine/quests/goals_controller.h"
+#include "engine/quests/quest.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/scene_view.h"
 #include "map/city_map_dlg.h"
@@ -90,14 +91,18 @@ callback city_map_dlg::on_goto_complete()
 callback city_map_dlg::on_goto_field_position_complete()
 {
     return [request = m_goto_event_marker_data, complete = on_goto_complete()] {
-        if (request.quest_controller && quests_processor().get_quest_by(request.quest_controller->quest.id)) {
-            const vorn_quest& quest = request.quest_controller->quest;
+        // The travel may have replaced the quests: the goals are those of the quest known now, if it still is.
+        const std::shared_ptr<goals_controller> controller = request.quest_controller
+            ? quest_api::create_quest_golas_controller(request.quest_controller->id)
+            : nullptr;
+        if (controller) {
+            const vorn_quest& quest = controller->quest;
             for (int index = 0; index < static_cast<int>(quest.goals.size()); ++index) {
                 const vorn_quest_goal* goal = quest.get_goal(index);
                 if (!goal || goal->is_complete)
                     continue;
-                if (request.quest_controller->get_goal_button_action_type(index) == show_goal_show_on_field) {
-                    request.quest_controller->execute_goal(index);
+                if (controller->get_goal_button_action_type(index) == show_goal_show_on_field) {
+                    controller->execute_goal(index);
                     return complete();
                 }
             }

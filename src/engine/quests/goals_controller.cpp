@@ -122,7 +122,7 @@ vorn_cmd_local_status buy_goal(const command_params& params, local_state& state,
 
 } // namespace
 
-goals_controller::goals_controller(const vorn_quest& quest) : quest(quest)
+goals_controller::goals_controller(const vorn_quest& quest) : quest(quest), id(quest.id)
 {
     framework().notify_center().subscribe(m_life, [this](const notification& event) {
         const bool is_about_goal = event.is(events::quests_goal_ready) || event.is(events::quests_goal_auto_complete);

@@ -45,6 +45,8 @@ public:
     explicit goals_controller(const vorn_quest& quest);
 
     const vorn_quest& quest;
+    /// The quest's id, kept to look the quest up again once it may have gone.
+    const vorn_quest_id id;
 
     /// Seconds left; 0 for a quest without a time limit.
     std::int64_t action_time() const;
