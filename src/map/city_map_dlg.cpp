@@ -160,7 +160,7 @@ void city_map_dlg::resize_full_screen()
 {
     const window frame = host();
     if (const double height = frame.screen_rect().height; height != 0) {
-        frame.set_scale(1);
+        frame.reset_scale();
         frame.set_scale(frame.transform().scale * framework().scene_view().get_visible_rect().height / height);
     }
     const scroll_zoom_widget area = canvas();
@@ -324,7 +324,7 @@ void city_map_dlg::on_post_init_dialog()
     const window frame = host();
     const rectangle screen = frame.screen_rect();
     if (screen.height != 0) {
-        frame.set_scale(1);
+        frame.reset_scale();
         frame.set_scale(frame.transform().scale * framework().scene_view().get_visible_rect().height / screen.height);
     }
     frame.set_translate({-screen.x, -screen.y});

@@ -144,6 +144,7 @@ public:
     self set_anchor(vector2 anchor) const;
     self set_translate(vector2 translate) const;
     self set_scale(double scale) const;
+    self reset_scale() const { return set_scale(1); }
     self set_rotation(double degrees) const;
     /// Starts an animator (engine/ui/animation.h) on the widget's transform.
     self add_animator(animator animation) const;
