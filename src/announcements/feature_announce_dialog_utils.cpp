@@ -257,12 +257,8 @@ bool feature_announce_dialog_utils::goto_room(int room_id)
         on_goto_start();
         rooms.open_room(room_id, {}, {}, [self = shared_from_this()] { self->on_goto_error(); });
         break;
-    case vorn_room_state_not_supported:
-        rooms.open_unsupported_room(room->name);
-        break;
-    default:
-        vorn_debug("{} room {} is in no state to go to", log_prefix, room_id);
-        return false;
+    case vorn_room_state_not_supported: rooms.open_unsupported_room(room->name); break;
+    default: vorn_debug("{} room {} is in no state to go to", log_prefix, room_id); return false;
     }
     return true;
 }

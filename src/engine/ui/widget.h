@@ -22,7 +22,17 @@ enum class lumo_substrate_color_type {
     orange_dagger,
     tiny_wo_shadow_orange
 };
-enum class city_theme_button_type { none, orange, buy, blue, green, tab, gray_buy, red = 8, gray = 9 }; ///< `gray_buy`: nothing to buy yet.
+enum class city_theme_button_type {
+    none,
+    orange,
+    buy,
+    blue,
+    green,
+    tab,
+    gray_buy,
+    red = 8,
+    gray = 9
+}; ///< `gray_buy`: nothing to buy yet.
 enum class surf_font_outline_type { none, single, double_ };
 /// How much of its texture an image shows: a piece that repeats, or all of it with its ends.
 enum class image_source_type { part, fully };
