@@ -254,6 +254,12 @@ TEST_F(requests_inbox, reads_its_configuration_from_the_bundle)
 {
     EXPECT_EQ(load_requests_configuration(), std::optional(false));
     EXPECT_TRUE(logged("[city_requests_dialog] configuration is loaded"));
+
+    // A missing file, and one that does not give the answer, leave the label as the layout has it.
+    EXPECT_EQ(load_requests_configuration("no_such_config"), std::nullopt);
+    EXPECT_TRUE(logged("[city_requests_dialog] can't find configuration: no_such_config"));
+    EXPECT_EQ(load_requests_configuration("welcome.txt"), std::nullopt);
+    EXPECT_TRUE(logged("[city_requests_dialog] failed loading configuration: welcome.txt"));
 }
 
 } // namespace

@@ -14,8 +14,6 @@
 namespace city {
 namespace {
 
-constexpr std::string_view configuration_file = "city_requests_config";
-
 bool is_gift_name(std::string_view name)
 {
     return name == "send_gift" || name == "send_gift_new";
@@ -292,11 +290,11 @@ bool requests_model::is_buildable_gift(const request_cell_data& data)
         std::ranges::find(unbuildable_departments, info->shop_department) == std::end(unbuildable_departments);
 }
 
-std::optional<bool> load_requests_configuration()
+std::optional<bool> load_requests_configuration(std::string_view file_name)
 {
-    const auto stream = framework().resources_mgr().open_file_from_bundle(configuration_file);
+    const auto stream = framework().resources_mgr().open_file_from_bundle(file_name);
     if (!stream) {
-        errlog("[city_requests_dialog] can't find configuration: {}", configuration_file);
+        errlog("[city_requests_dialog] can't find configuration: {}", file_name);
         return {};
     }
     const std::optional<std::string> text = stream->read_text_file_from_stream();
@@ -304,7 +302,7 @@ std::optional<bool> load_requests_configuration()
     const std::optional<bool> answer =
         parsed ? (*parsed)["is_requests_day_limit_label"].as_bool() : std::optional<bool>();
     if (!answer) {
-        errlog("[city_requests_dialog] failed loading configuration: {}", configuration_file);
+        errlog("[city_requests_dialog] failed loading configuration: {}", file_name);
         return {};
     }
     conlog("[city_requests_dialog] configuration is loaded");

@@ -108,8 +108,10 @@ private:
     bool m_has_ended = false;
 };
 
+constexpr std::string_view requests_configuration_file = "city_requests_config";
+
 /// The inbox's configuration in the application bundle: whether the label of the answers left shows. Logs what
 /// became of it; none when it is missing or unreadable.
-std::optional<bool> load_requests_configuration();
+std::optional<bool> load_requests_configuration(std::string_view file_name = requests_configuration_file);
 
 } // namespace city
