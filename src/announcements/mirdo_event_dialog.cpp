@@ -1,5 +1,6 @@
 #include "announcements/mirdo_event_dialog.h"
 
+#include "core/ui_utils.h"
 #include "engine/announcements/event_time_extension.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
@@ -27,14 +28,9 @@ constexpr int water_produced = 2;
 /// The skew after which the countdown reads the server clock again.
 constexpr millis clock_skew = 2;
 
-std::string tablet_name(std::string_view name)
-{
-    return std::string(name) + (framework().device().is_tablet ? "_ipad" : "");
-}
-
 std::string event_image_name(std::string_view name)
 {
-    return hdpi_texture_name(tablet_name(std::string(name) + std::string(image_suffix)));
+    return hdpi_texture_name(ui_utils::get_device_texture_name(std::string(name) + std::string(image_suffix)));
 }
 
 int reward_properties(const object_info& reward)
@@ -122,7 +118,7 @@ void mirdo_event_dialog::fill_cell(int index, const widget& cell) const
     if (is_open && !quest.completed)
         button.show();
     if (quest.completed) {
-        const std::string green = tablet_name(completed_background);
+        const std::string green = ui_utils::get_device_texture_name(completed_background);
         background.set_action({}).set_image_name(green).set_pressed_image(green).set_unactive_image(green);
         cell.child("cell_completed_icon").show();
     }
