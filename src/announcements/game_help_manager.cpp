@@ -147,6 +147,10 @@ std::string game_help_manager::get_file_network_path(
 void game_help_manager::create_resources()
 {
     const vorn_language current = language().language();
+    if (current == undefined_language) {
+        warnlog("{} no language yet, the help is not refreshed", log_prefix);
+        return;
+    }
     if (m_content_language != current)
         m_content_language = current;
     documents().check_create_directory(content_folder());

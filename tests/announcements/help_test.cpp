@@ -70,6 +70,17 @@ TEST_F(help_test, without_a_local_copy_the_desk_page_gets_the_data_in_its_addres
             base64_encode(config)));
 }
 
+TEST_F(help_test, without_a_language_nothing_is_fetched)
+{
+    language().set_language(undefined_language);
+    mark();
+    get_game_help_manager().create_resources();
+    EXPECT_TRUE(traced("http GET").empty());
+    language().set_language(en_lang);
+    get_game_help_manager().create_resources();
+    EXPECT_EQ(traced("http GET").size(), 2u);
+}
+
 TEST_F(help_test, an_archive_that_reaches_outside_its_folder_unpacks_nothing)
 {
     const std::string folder = documents().get_documents_path("unpacked", "");
