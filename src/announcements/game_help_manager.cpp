@@ -107,12 +107,8 @@ std::string quoted_script_text(std::string_view text)
 {
     std::string quoted = "\"";
     for (const char letter : text) {
-        if (letter == '"' || letter == '\\')
+        if (letter == '"' || letter == '\\' || letter == '\n')
             quoted += '\\';
-        if (letter == '\n') {
-            quoted += "\\n";
-            continue;
-        }
         quoted += letter;
     }
     return quoted + "\"";

@@ -103,7 +103,7 @@ TEST_F(help_test, paths_of_the_manifests_stay_inside_the_content_folder)
         EXPECT_TRUE(is_inside_content_folder(path)) << path;
     for (const auto* path : {"", "/etc/passwd", "../x", "a/../../x", "a/..", "..\\x", "C:/x"})
         EXPECT_FALSE(is_inside_content_folder(path)) << path;
-    EXPECT_EQ(quoted_script_text("a\"b\\c\nd"), "\"a\\\"b\\\\c\\nd\"");
+    EXPECT_EQ(quoted_script_text("a\"b\\c\nd"), "\"a\\\"b\\\\c\\\nd\"");
 }
 
 TEST_F(help_test, the_help_view_is_held_back_on_old_systems_only)
