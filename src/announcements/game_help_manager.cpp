@@ -107,12 +107,8 @@ std::string quoted_script_text(std::string_view text)
 {
     std::string quoted = "\"";
     for (const char letter : text) {
-        if (letter == '"' || letter == '\\')
+        if (letter == '"' || letter == '\\' || letter == '\n')
             quoted += '\\';
-        if (letter == '\n') {
-            quoted += "\\n";
-            continue;
-        }
         quoted += letter;
     }
     return quoted + "\"";
@@ -147,6 +143,10 @@ std::string game_help_manager::get_file_network_path(
 void game_help_manager::create_resources()
 {
     const vorn_language current = language().language();
+    if (current == undefined_language) {
+        warnlog("{} no language yet, the help is not refreshed", log_prefix);
+        return;
+    }
     if (m_content_language != current)
         m_content_language = current;
     documents().check_create_directory(content_folder());

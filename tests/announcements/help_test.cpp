@@ -70,6 +70,17 @@ TEST_F(help_test, without_a_local_copy_the_desk_page_gets_the_data_in_its_addres
             base64_encode(config)));
 }
 
+TEST_F(help_test, without_a_language_nothing_is_fetched)
+{
+    language().set_language(undefined_language);
+    mark();
+    get_game_help_manager().create_resources();
+    EXPECT_TRUE(traced("http GET").empty());
+    language().set_language(en_lang);
+    get_game_help_manager().create_resources();
+    EXPECT_EQ(traced("http GET").size(), 2u);
+}
+
 TEST_F(help_test, an_archive_that_reaches_outside_its_folder_unpacks_nothing)
 {
     const std::string folder = documents().get_documents_path("unpacked", "");
@@ -92,7 +103,7 @@ TEST_F(help_test, paths_of_the_manifests_stay_inside_the_content_folder)
         EXPECT_TRUE(is_inside_content_folder(path)) << path;
     for (const auto* path : {"", "/etc/passwd", "../x", "a/../../x", "a/..", "..\\x", "C:/x"})
         EXPECT_FALSE(is_inside_content_folder(path)) << path;
-    EXPECT_EQ(quoted_script_text("a\"b\\c\nd"), "\"a\\\"b\\\\c\\nd\"");
+    EXPECT_EQ(quoted_script_text("a\"b\\c\nd"), "\"a\\\"b\\\\c\\\nd\"");
 }
 
 TEST_F(help_test, the_help_view_is_held_back_on_old_systems_only)

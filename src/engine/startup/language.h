@@ -17,7 +17,9 @@ enum vorn_language {
     jp_lang,
     ko_lang,
     zh_lang,
-    zhtw_lang
+    zhtw_lang,
+    /// Not known yet: the engine has not settled on a language.
+    undefined_language
 };
 
 namespace lang_api {
