@@ -192,13 +192,16 @@ void build_announce_complete_dlg::start_flight()
     const rectangle from = icon.screen_rect();
     // The flight ends after the window may have: it puts the top panel back either way.
     auto close_window = guard([this] { close(); });
-    ui_utils::play_custom_pick_animation_to_desktop_icon(
-        {from.x, from.y}, tablet_name("slot_icon_tarvbucks"), hud_tags::gold, m_lifts.get(),
+    const std::string image = tablet_name("slot_icon_tarvbucks");
+    const widget picture = ui_utils::play_custom_pick_animation_to_desktop_icon(
+        {from.x, from.y}, image, hud_tags::gold, m_lifts.get(),
         [lifts = m_lifts, close_window] {
             lifts->put_all_back();
             close_window();
         },
         from.width);
+    if (picture)
+        picture.set_tag("picked_" + image);
 }
 
 void build_announce_complete_dlg::on_timer(millis tick)

@@ -104,17 +104,18 @@ widget play_custom_pick_animation(
     }));
 }
 
-void play_custom_pick_animation_to_desktop_icon(vector2 from, std::string_view image_name, std::string_view hud_tag,
+widget play_custom_pick_animation_to_desktop_icon(vector2 from, std::string_view image_name, std::string_view hud_tag,
     lifted_widgets* lifts, callback on_complete, std::optional<double> side)
 {
     const widget target = desktop().find_child(hud_tag);
     if (!target)
-        return;
+        return target;
     const widget picture =
         play_custom_pick_animation(from, center_of(target.screen_rect()), image_name, std::move(on_complete), side);
     if (lifts)
         lifts->lift(target);
     picture.raise();
+    return picture;
 }
 
 bool play_pick_anim_for_widget(std::string_view hud_tag, vector2 from, const object_info* info)

@@ -40,8 +40,9 @@ private:
 /// usual one.
 widget play_custom_pick_animation(
     vector2 from, vector2 to, std::string_view image_name, callback on_complete = {}, std::optional<double> side = {});
-/// To the middle of a HUD widget. Without that widget nothing happens, and `on_complete` is not called.
-void play_custom_pick_animation_to_desktop_icon(vector2 from, std::string_view image_name, std::string_view hud_tag,
+/// To the middle of a HUD widget; returns the flying picture. Without that widget nothing happens, and `on_complete`
+/// is not called.
+widget play_custom_pick_animation_to_desktop_icon(vector2 from, std::string_view image_name, std::string_view hud_tag,
     lifted_widgets* lifts = nullptr, callback on_complete = {}, std::optional<double> side = {});
 /// The object's shop picture, to the top left corner of a HUD widget. False when either is missing.
 bool play_pick_anim_for_widget(std::string_view hud_tag, vector2 from, const object_info* info);
