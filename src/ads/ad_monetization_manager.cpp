@@ -277,7 +277,7 @@ millis ad_monetization_manager::bubbles_cooldown(mechanic_state& state, const ad
         return m_next_midnight - now;
     if (state.time - now > reported)
         return state.time - now;
-    // Each delay is reported once: the session's first, then the one between two videos.
+    // Each delay is reported once: the first since the game started, then the one between two videos.
     state.view_cooldown = config.view_cooldown;
     return reported;
 }

@@ -47,7 +47,7 @@ TEST_F(ad_manager, the_cloud_reports_its_session_delay_once_and_then_the_delay_b
 TEST_F(ad_manager, cooldowns_follow_the_next_allowed_time_and_the_days_limit)
 {
     play("expect coins >0");
-    manager().get_cooldown_for_mechanic(bubbles); // The session's delay is used up.
+    manager().get_cooldown_for_mechanic(bubbles); // The delay since the game started is used up.
     struct row {
         std::string_view cooldowns;
         millis bubbles;
