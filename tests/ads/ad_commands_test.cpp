@@ -4,12 +4,8 @@
 #include "engine/model/game_state.h"
 #include "harness/game_test.h"
 
-#include <gmock/gmock.h>
-
 namespace city::ads {
 namespace {
-
-using testing::ElementsAre;
 
 class ad_commands : public game_test {
 protected:
@@ -63,13 +59,8 @@ TEST_F(ad_commands, a_refused_material_video_gives_nothing_and_counts_no_view)
     for (const refusal& each : refusals) {
         play(R"(set object 3600 {"applied_materials": {"clay_brick": 8}})");
         play(each.set_up);
-        const state_node before = framework().game_state().save();
         const amount views = buildsite_views();
-        mark();
-        play(fmt::format("schedule apply_materials_with_event cooldown_event_id=7 {}", each.params));
-        EXPECT_EQ(last_refusal(), each.message) << each.params;
-        EXPECT_THAT(sent(), ElementsAre()) << each.params;
-        EXPECT_TRUE(framework().game_state().save() == before) << each.params;
+        expect_refused(fmt::format("apply_materials_with_event cooldown_event_id=7 {}", each.params), each.message);
         EXPECT_EQ(buildsite_views(), views) << each.params;
     }
 }

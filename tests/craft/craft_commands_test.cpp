@@ -82,13 +82,7 @@ class craft_refusals : public craft_commands, public testing::WithParamInterface
 TEST_P(craft_refusals, name_the_reason_and_change_nothing)
 {
     play(GetParam().set_up);
-    const state_node before = framework().game_state().save();
-    mark();
-    play("schedule " + GetParam().command);
-
-    EXPECT_EQ(last_refusal(), GetParam().message);
-    EXPECT_THAT(sent(), ElementsAre());
-    EXPECT_TRUE(framework().game_state().save() == before);
+    expect_refused(GetParam().command, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(all, craft_refusals, testing::ValuesIn(refusals));

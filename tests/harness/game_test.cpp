@@ -1,6 +1,7 @@
 #include "harness/game_test.h"
 
 #include "app/features.h"
+#include "engine/model/game_state.h"
 #include "headless/finger.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/player.h"
@@ -79,6 +80,17 @@ std::string game_test::last_refusal() const
     constexpr std::string_view before_message = ": ";
     const auto refusals = traced("refused");
     return refusals.empty() ? "" : refusals.back().substr(refusals.back().find(before_message) + before_message.size());
+}
+
+void game_test::expect_refused(std::string_view command, std::string_view message)
+{
+    SCOPED_TRACE(command);
+    const state_node before = framework().game_state().save();
+    mark();
+    play("schedule " + std::string(command));
+    EXPECT_EQ(last_refusal(), message);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(framework().game_state().save() == before);
 }
 
 std::vector<std::string> game_test::traced(std::string_view beginning) const

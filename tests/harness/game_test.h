@@ -41,6 +41,9 @@ protected:
     const command_params& last_sent(std::string_view name) const;
     /// The message of the last local refusal; empty when there was none.
     std::string last_refusal() const;
+    /// Schedules the command (a line of the "schedule" step) and expects it refused with exactly that message,
+    /// nothing sent and the state unchanged.
+    void expect_refused(std::string_view command, std::string_view message);
     /// The transcript's lines that begin with these whole words: `traced("sent tick")`. Half a word matches nothing.
     std::vector<std::string> traced(std::string_view beginning) const;
     bool logged(std::string_view piece) const;

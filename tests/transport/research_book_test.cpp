@@ -2,12 +2,8 @@
 #include "engine/model/game_state.h"
 #include "harness/game_test.h"
 
-#include <gmock/gmock.h>
-
 namespace city {
 namespace {
-
-using testing::ElementsAre;
 
 struct refusal {
     std::string set_up;
@@ -44,13 +40,7 @@ TEST_P(transport_refusals, name_the_reason_and_change_nothing)
 {
     play(GetParam().set_up);
     settle();
-    const state_node before = framework().game_state().save();
-    mark();
-    play("schedule " + GetParam().command);
-
-    EXPECT_EQ(last_refusal(), GetParam().message);
-    EXPECT_THAT(sent(), ElementsAre());
-    EXPECT_TRUE(framework().game_state().save() == before);
+    expect_refused(GetParam().command, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(all, transport_refusals, testing::ValuesIn(refusals));

@@ -17,6 +17,15 @@ const std::string& user_id()
     return game().user_id;
 }
 
+/// A head's command about one member of the clan, which the server alone processes.
+vorn_scriptable_command make_member_request(
+    std::string_view wire_name, std::string_view neighborhood_id, std::string_view member_id)
+{
+    vorn_scriptable_command command = make(wire_name);
+    command.add_param("neighborhood_id", neighborhood_id).add_param("member_id", member_id).add_param(only_head, 1);
+    return command;
+}
+
 } // namespace
 
 vorn_scriptable_command create_neighborhood_create_cmd(std::string_view name, std::string_view description,
@@ -96,25 +105,19 @@ vorn_scriptable_command create_neighborhood_change_role_cmd(
 vorn_scriptable_command create_neighborhood_send_invite_request_cmd(
     std::string_view neighborhood_id, std::string_view member_id)
 {
-    vorn_scriptable_command command = make("neighborhood_send_invite_request");
-    command.add_param("neighborhood_id", neighborhood_id).add_param("member_id", member_id).add_param(only_head, 1);
-    return command;
+    return make_member_request("neighborhood_send_invite_request", neighborhood_id, member_id);
 }
 
 vorn_scriptable_command create_neighborhood_accept_join_request_cmd(
     std::string_view neighborhood_id, std::string_view member_id)
 {
-    vorn_scriptable_command command = make("neighborhood_accept_join_request");
-    command.add_param("neighborhood_id", neighborhood_id).add_param("member_id", member_id).add_param(only_head, 1);
-    return command;
+    return make_member_request("neighborhood_accept_join_request", neighborhood_id, member_id);
 }
 
 vorn_scriptable_command create_neighborhood_reject_join_request_cmd(
     std::string_view neighborhood_id, std::string_view member_id)
 {
-    vorn_scriptable_command command = make("neighborhood_reject_join_request");
-    command.add_param("neighborhood_id", neighborhood_id).add_param("member_id", member_id).add_param(only_head, 1);
-    return command;
+    return make_member_request("neighborhood_reject_join_request", neighborhood_id, member_id);
 }
 
 vorn_scriptable_command create_neighborhood_fetch_friends_cmd(
