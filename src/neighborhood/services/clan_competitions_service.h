@@ -4,7 +4,8 @@
 
 namespace city::neighborhood {
 
-/// The clan competitions, as the clan layer reaches them. Plugged in by their manager.
+/// The clan competitions, as the clan layer reaches them. Plugged in by their manager, which lives in a library of
+/// its own above the clan layer.
 class clans_competitions_service {
 public:
     virtual ~clans_competitions_service() = default;
@@ -13,9 +14,29 @@ public:
     virtual void append_leave_neighborhood_callbacks() = 0;
     virtual void call_leave_neighborhood_callbacks() = 0;
     virtual void update_clan_rating_exp(amount delta, std::string_view user_id) = 0;
+
+    /// Competitions are allowed by this version and the current one has started.
+    virtual bool is_active() const = 0;
+    /// Shows, refreshes or hides the competitions button of the main screen, with the chest bank's icon.
+    virtual void update_clans_competitions_button() = 0;
+
+    // The own clan's client flags for unique emblem items.
+    /// False while a flag of that item (tags "unique_emblem", its layer and its id) still reads 0.
+    virtual bool is_unique_emblem_item_shown(std::string_view id) const = 0;
+    /// Some tagged integer flag of the own clan still reads 0.
+    virtual bool have_any_inique_emeblem_to_show() const = 0;
+    /// Marks every unseen flag of that item as seen; false, with an error, without an id or a clan manager.
+    virtual bool set_unique_emblem_shown(std::string_view id) = 0;
 };
 
 /// Null, with an error log, while the clan competitions are not part of the game.
 clans_competitions_service* get_clans_competitions_manager();
+
+/// The world top of clan competitions around one clan, opened by name.
+constexpr std::string_view ui_clans_competitions_common_top_dlg = "ui_clans_competitions_common_top_dlg";
+
+struct ui_clans_competitions_common_top_params {
+    std::string neighborhood_id = "0";
+};
 
 } // namespace city::neighborhood
