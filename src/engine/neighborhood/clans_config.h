@@ -26,6 +26,19 @@ private:
     name_map<bool> m_kick_role;
 };
 
+/// The emblem section of the clans configuration: how many ordinary items each layer has, and how many colours random
+/// emblems draw from. A member that the section lacks reads 0.
+struct clans_emblem_config {
+    explicit clans_emblem_config(json_view source);
+
+    int bg_index = 0;
+    int border_index = 0;
+    int symbol_index = 0;
+    int bg_color = 0;
+    int border_color = 0;
+    int symbol_color = 0;
+};
+
 /// The engine's clans configuration: the member "clans" of "config".
 struct clans_config {
     static constexpr std::string_view section = "clans";
@@ -58,10 +71,13 @@ struct clans_config {
     std::string balancer_url;
     /// The unique emblem elements that can be won, by kind ("bg", "border", "symbol"); absent without any.
     json_view unique_emblems;
+    /// Null when the configuration has no emblem section.
+    const clans_emblem_config* get_emblem_config() const { return m_emblem ? &*m_emblem : nullptr; }
 
 private:
     std::vector<std::string> m_countries;
     name_map<role_ability> m_roles;
+    std::optional<clans_emblem_config> m_emblem;
 };
 
 /// An area of the clan's room, by number.

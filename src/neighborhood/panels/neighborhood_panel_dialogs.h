@@ -6,10 +6,7 @@
 /// The clan's smaller windows and popups that other clan windows open by name, with what their openers hand them.
 namespace city::neighborhood {
 
-constexpr std::string_view ui_neighborhood_filter_dlg = "ui_neighborhood_filter_dlg";
-constexpr std::string_view ui_neighborhood_level = "ui_neighborhood_level";
 constexpr std::string_view ui_neighborhood_show_dlg = "ui_neighborhood_show_dlg";
-constexpr std::string_view ui_neighborhood_select_type_bubble = "ui_neighborhood_select_type_bubble";
 constexpr std::string_view ui_neighborhood_select_language_bubble = "ui_neighborhood_select_language_bubble";
 
 /// The search filter edits a copy of the clan window's search and hands a copy back on Search.

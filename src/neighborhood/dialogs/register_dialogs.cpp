@@ -1,0 +1,18 @@
+#include "neighborhood/dialogs/register_dialogs.h"
+
+#include "engine/engine.h"
+#include "engine/module.h"
+#include "neighborhood/dialogs/neighborhood_emblem.h"
+#include "neighborhood/dialogs/ui_neighborhood_confirm_dlg.h"
+
+namespace city::neighborhood {
+
+void register_dialogs(engine& host)
+{
+    host.plug_in<emblem_model_service>(&host.add_component<neighborhood_emblem>());
+
+    auto& modules = host.modules();
+    modules.add<dialogs::ui_neighborhood_confirm_dlg>(ui_neighborhood_confirm_dlg);
+}
+
+} // namespace city::neighborhood
