@@ -8,6 +8,7 @@
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/player_info_manager.h"
 #include "neighborhood/dialogs/register_dialogs.h"
+#include "neighborhood/panels/register.h"
 
 namespace city {
 namespace {
@@ -81,6 +82,7 @@ void register_neighborhood(engine& host)
     local_checks::register_room_item_commands();
     add_openers(host, manager);
     register_dialogs(host);
+    register_panels(host);
 }
 
 } // namespace city

@@ -91,7 +91,8 @@ struct neighborhood_area {
 struct neighborhood_level {
     explicit neighborhood_level(json_view source)
         : exp(source["exp"].integer()), description_key(source["description_key"].text()),
-          level_icon(source["level_icon"].text()), level_info_icon(source["level_info_icon"].text())
+          level_icon(source["level_icon"].text()), level_info_icon(source["level_info_icon"].text()),
+          level_up_icon(source["level_up_icon"].text())
     {
     }
 
@@ -99,6 +100,7 @@ struct neighborhood_level {
     std::string description_key;
     std::string level_icon;
     std::string level_info_icon;
+    std::string level_up_icon; ///< The level-up window's picture.
 };
 
 /// The engine's options of the clan's room: the member "neighborhood_room" of "config".

@@ -85,6 +85,8 @@ public:
 struct ui_neighborhood_create_params {
     bool m_param_dlg_edit_mode = false; ///< False founds a new clan; true edits the own one.
     neighborhood::neighborhood_manager* m_neighborhood_manager = nullptr;
+    callback m_create_complete_callback; ///< A clan was founded; before the window ends.
+    callback m_change_complete_callback; ///< The changes were saved; before the window ends.
 };
 
 /// The clan's create and edit window.
