@@ -21,6 +21,11 @@ public:
     std::string platform_code = "android_google";
 
     const std::string& get_platform_code() const { return platform_code; }
+
+    /// The server configuration's name as it may stand in a preference group: letters, digits and "_" only.
+    std::string server_config_name_safe() const;
+    /// The server configuration that the game talks to.
+    std::string server_config_name = "production";
 };
 
 /// A request outside the command channel. One of its callbacks gets it back on a later turn, when its maker may be

@@ -112,4 +112,16 @@ void hud_service::update_chat_counter_label() const
     trace("chat_counter {}", chat_unread_count ? chat_unread_count() : 0);
 }
 
+void hud_service::set_chat_button_online()
+{
+    m_is_chat_button_online = true;
+    trace("chat_button online");
+}
+
+void hud_service::set_chat_button_offline()
+{
+    m_is_chat_button_online = false;
+    trace("chat_button offline");
+}
+
 } // namespace city

@@ -52,6 +52,10 @@ public:
     /// The country view's counter of unread chat messages, which asks `chat_unread_count`.
     void update_chat_counter_label() const;
     std::function<int()> chat_unread_count;
+    /// The chat button's look; online at start.
+    void set_chat_button_online();
+    void set_chat_button_offline();
+    bool is_chat_button_online() const { return m_is_chat_button_online; }
 
     void build();
     void update();
@@ -71,6 +75,7 @@ private:
 
     widget m_view;
     widget m_top_panel;
+    bool m_is_chat_button_online = true;
     std::vector<std::shared_ptr<placed_button>> m_buttons;
 };
 
