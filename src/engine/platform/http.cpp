@@ -21,7 +21,15 @@ backend_connection_service::backend_connection_service(const city_data& data)
             game_server = server.text();
         if (const json_view token = section.content["access_token"])
             access_token = token.text();
+        for (const auto& [name, value] : section.content["server_features"].members())
+            server_features.insert_or_assign(std::string(name), value.text());
     }
+}
+
+std::string backend_connection_service::get_server_feature(std::string_view name) const
+{
+    const auto found = server_features.find(name);
+    return found == server_features.end() ? "" : found->second;
 }
 
 std::string without_secrets(std::string_view text)
