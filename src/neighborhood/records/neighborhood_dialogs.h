@@ -148,4 +148,20 @@ struct city_chat_waiting_ask_material_params {
     callback on_request_callback;
 };
 
+/// The chest bank's windows.
+constexpr std::string_view ui_chest_bank_dlg = "ui_chest_bank_dlg";
+constexpr std::string_view chest_bank_success_dlg = "chest_bank_success_dlg";
+constexpr std::string_view chest_bank_animation_open_dlg = "chest_bank_animation_open_dlg";
+
+/// Rewards are single-pair maps of type name to quantity; `chest_level` is the chest picture, the level reached plus 1.
+struct chest_bank_success_params {
+    std::vector<item_amounts> rewards; ///< Without one the window ends at once.
+    int chest_level = 1;
+};
+
+struct chest_bank_animation_open_params {
+    std::vector<item_amounts> chest_rewards; ///< Without one the window ends at once.
+    int chest_level = 1;
+};
+
 } // namespace city::neighborhood
