@@ -82,8 +82,8 @@ void add_rating(json_value& document, std::string_view list, const std::string& 
     const std::string& neighborhood_id, double delta)
 {
     const json_view entry = document[list][comp_id];
-    if (!entry || entry["neighborhood_id"].text() != neighborhood_id &&
-                      key_of(entry["neighborhood_id"].number()) != neighborhood_id)
+    const json_view owner = entry["neighborhood_id"];
+    if (!entry || (owner.is_number() ? key_of(owner.number()) : owner.text()) != neighborhood_id)
         return;
     json_value changed(entry);
     changed.set("rating_exp", entry["rating_exp"].number() + delta);

@@ -1,5 +1,6 @@
 #include "clans_competitions/clans_competitions_commands.h"
 
+#include "clans_competitions/clans_competitions_records.h"
 #include "clans_competitions/clans_competitions_utils.h"
 #include "clans_competitions/commands/clans_competitions_command_set_client_user_flag.h"
 #include "clans_competitions/commands/clans_competitions_command_take_extra_rewards_for_competition.h"
@@ -9,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/platform/http.h"
+#include "engine/startup/startup_platform.h"
 
 namespace city::clans_competitions::clans_competitions_commands {
 namespace {
