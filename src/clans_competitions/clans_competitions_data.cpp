@@ -171,7 +171,7 @@ void clans_competitions_data::update_clan_rating_exp(const std::optional<std::st
     const std::optional<std::string>& comp_id, std::optional<double> rating_exp_delta,
     const std::optional<std::string>& user_id)
 {
-    m_cache.update_clan_rating_exp(neighborhood_id, comp_id, rating_exp_delta, user_id, game().user_id);
+    m_cache.update_clan_rating_exp(neighborhood_id, comp_id, rating_exp_delta, user_id, game().owner_id);
 }
 
 json_value clans_competitions_data::get_competition_user_data(const std::string& cn_number) const
