@@ -199,6 +199,6 @@ private:
 };
 
 /// `merge_tables_function` of the reward messages: numbers are added, a text replaces only when not empty.
-void merge_reward_items(name_map<amount>& to, json_view items);
+void merge_tables_function(name_map<amount>& to, json_view items);
 
 } // namespace city::clans_competitions

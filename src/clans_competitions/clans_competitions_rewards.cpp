@@ -51,12 +51,12 @@ void show_reward_windows(std::string_view rewards)
         double threshold = 0;
         for (const auto& [key, entries] : grant["main"].members()) {
             place = to_integer(key).value_or(0);
-            merge_reward_items(items, entries);
+            merge_tables_function(items, entries);
         }
         const bool complex = static_cast<bool>(grant["extra"]);
         for (const auto& [key, entries] : grant["extra"].members()) {
             threshold = to_number(key).value_or(0);
-            merge_reward_items(items, entries);
+            merge_tables_function(items, entries);
         }
         if (complex)
             clans_competitions_utils::show_complex_competition_rewards_dlg(items, place, threshold);
@@ -67,7 +67,7 @@ void show_reward_windows(std::string_view rewards)
 
 } // namespace
 
-void merge_reward_items(name_map<amount>& to, json_view items)
+void merge_tables_function(name_map<amount>& to, json_view items)
 {
     for (const auto& [key, value] : items.members()) {
         if (value.is_number()) {

@@ -199,7 +199,7 @@ std::string get_league_name_text(std::optional<std::int64_t> league_cn)
     if (!league_cn)
         return "";
     // The key begins with a Cyrillic capital Es.
-    return tr(fmt::format("*\u0421ityClansCompetitionsLeagueName{}", *league_cn),
+    return tr(fmt::format("*СityClansCompetitionsLeagueName{}", *league_cn),
         fmt::format("League{} name", *league_cn));
 }
 

@@ -207,3 +207,25 @@ TEST_F(tops_test, a_clans_place_comes_with_its_neighbours_and_no_place_is_no_err
 
 } // namespace
 } // namespace city::clans_competitions
+
+namespace city::clans_competitions {
+namespace {
+
+class league_tablet_test : public game_test {
+protected:
+    league_tablet_test() : game_test("device tablet") {}
+};
+
+TEST_F(league_tablet_test, a_league_is_named_and_pictured_by_its_number)
+{
+    namespace utils = clans_competitions_utils;
+    EXPECT_EQ(utils::get_league_image_name(std::nullopt), "");
+    EXPECT_EQ(utils::get_league_name_text(std::nullopt), "");
+    EXPECT_EQ(utils::get_league_image_name(0), "clans_competitions_league_icon_0_ipad");
+    EXPECT_EQ(utils::get_league_name_text(0), "League0 name");
+    play("string *СityClansCompetitionsLeagueName2 \"Silver league\"");
+    EXPECT_EQ(utils::get_league_name_text(2), "Silver league");
+}
+
+} // namespace
+} // namespace city::clans_competitions

@@ -23,9 +23,9 @@ name_map<amount> total_of(std::string_view rewards)
         return total;
     for (const json_view grant : grants->view().elements()) {
         for (const auto& [place, items] : grant["main"].members())
-            merge_reward_items(total, items);
+            merge_tables_function(total, items);
         for (const auto& [mark, items] : grant["extra"].members())
-            merge_reward_items(total, items);
+            merge_tables_function(total, items);
     }
     return total;
 }
