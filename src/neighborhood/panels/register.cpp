@@ -17,6 +17,7 @@
 #include "neighborhood/panels/neighborhood_select_bubble.h"
 #include "neighborhood/panels/ui_neighborhood_filter_dlg.h"
 #include "neighborhood/panels/ui_neighborhood_info.h"
+#include "neighborhood/panels/ui_neighborhood_invite_friend_dlg.h"
 #include "neighborhood/panels/ui_neighborhood_show_dlg.h"
 #include "neighborhood/panels/ui_neighborhood_user_tooltip.h"
 
@@ -79,6 +80,7 @@ void register_panels(engine& host)
     modules.add<panels::ui_neighborhood_offline_gifts_dlg>(neighborhood::ui_neighborhood_offline_gifts_dlg);
     modules.add<panels::ui_neighborhood_show_dlg>(neighborhood::ui_neighborhood_show_dlg);
     modules.add<panels::ui_neighborhood_user_tooltip>(neighborhood::ui_neighborhood_user_tooltip);
+    modules.add<panels::ui_neighborhood_invite_friend_dlg>(neighborhood::ui_neighborhood_invite_friend_dlg);
     modules.add<panels::ui_neighborhood_filter_dlg>(neighborhood::ui_neighborhood_filter_dlg);
     modules.add<panels::ui_neighborhood_select_language_bubble>(neighborhood::ui_neighborhood_select_language_bubble);
     modules.add<panels::ui_neighborhood_select_type_bubble>(neighborhood::ui_neighborhood_select_type_bubble);
