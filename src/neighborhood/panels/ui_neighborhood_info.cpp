@@ -307,9 +307,9 @@ void ui_neighborhood_info::fill_emblem(const widget& panel, const ui_neighborhoo
 
 void ui_neighborhood_info::update_unique_emblems_alert(const widget& parent_widget) const
 {
-    const clans_competitions_service* competitions = get_clans_competitions_manager();
+    const emblem_model_service* emblems = emblem_model();
     parent_widget.find_child("uniq_emblem_item_alert")
-        .set_visible(competitions && competitions->have_any_inique_emeblem_to_show());
+        .set_visible(emblems && emblems->is_exists_unique_emblem_item_for_show());
 }
 
 void ui_neighborhood_info::add_button(const widget& button, ui_neighborhood_info_params* params) const

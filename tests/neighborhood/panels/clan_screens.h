@@ -40,7 +40,7 @@ public:
 /// The player's clan 7, with the clan competitions and the clan quests that the clan screens need.
 class clan_screens : public game_test {
 protected:
-    clan_screens()
+    explicit clan_screens(std::string_view preparation = "") : game_test(preparation)
     {
         m_engine.plug_in<clans_competitions_service>(&m_engine.add_component<test_competitions>());
         m_engine.plug_in<generated_quests_service>(&m_engine.add_component<test_generated_quests>());
