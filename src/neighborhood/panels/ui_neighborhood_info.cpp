@@ -287,7 +287,8 @@ void ui_neighborhood_info::fill_level_progress(const widget& panel, const neighb
             bar.set_range(0, 1).set_pos(1);
         else
             bar.set_range(0, static_cast<double>(high - low)).set_pos(static_cast<double>(clan.exp - low));
-        progress.find_child("progress_label").set_caption(fmt::format("{} / {}", compact(clan.exp), compact(high)));
+        progress.find_child("progress_label")
+            .set_caption(replace_fields("{pos} / {total}", {{"pos", compact(clan.exp)}, {"total", compact(high)}}));
     }
     panel.find_child("clan_level_widget").show();
     panel.find_child("clan_level_caption_label").set_caption(std::to_string(m_manager->get_level_by_exp(clan.exp)));

@@ -90,6 +90,10 @@ bool user_table_delegate::is_valid() const
 void user_table_delegate::update_data()
 {
     m_params.user_table.remove_childs();
+    m_params.user_table.set_pre_scroll_begin_callback([weak = weak_from_this()] {
+        if (const auto self = weak.lock())
+            self->on_scroll();
+    });
     std::vector<std::string> ids;
     for (const auto& [id, member] : m_params.neighborhood.users)
         ids.push_back(id);
