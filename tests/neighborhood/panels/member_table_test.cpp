@@ -1,8 +1,11 @@
 #include "clan_screens.h"
+#include "engine/platform/friends.h"
 #include "engine/ui/list.h"
 #include "engine/ui/windows.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/panels/neighborhood_panel_dialogs.h"
+#include "neighborhood/panels/ui_neighborhood_user_tooltip.h"
 #include "neighborhood/panels/user_table_delegate.h"
 
 namespace city::neighborhood {
@@ -142,6 +145,38 @@ TEST_F(member_table, the_rating_mode_puts_participants_above_one_splitter_howeve
     EXPECT_EQ(cell(4, "neighborhood_cell_widget").color_type(), lumo_substrate_color_type::gray);
     EXPECT_FALSE(cell(4, "request_button").visible()) << "no come-back requests in the rating mode";
     EXPECT_EQ(delegate->leaders + delegate->co_leaders + delegate->members, 4);
+}
+
+TEST_F(member_table, the_tooltip_offers_role_changes_to_the_leader_in_the_members_gender)
+{
+    play("tap user_table/0/actions_button");
+    widget tooltip = framework().windows().desktop().find_child("ui_neighborhood_user_tooltip");
+    ASSERT_TRUE(tooltip);
+    EXPECT_TRUE(tooltip.child("undo_coleader_button").visible()) << "the member is a co-leader";
+    EXPECT_FALSE(tooltip.child("make_coleader_button").visible());
+    EXPECT_EQ(tooltip.child("undo_coleader_button_label").caption(), "Remove him as deputy");
+    tap(at("ui_neighborhood_user_tooltip/undo_coleader_button"));
+    EXPECT_EQ(at("cancel_button").button_type(), city_theme_button_type::orange);
+    play("tap confirm_button");
+    play("expect sent neighborhood_change_role member_id=2003 neighborhood_id=7 role=0");
+
+}
+
+TEST_F(member_table, the_tooltip_speaks_in_the_members_gender_and_never_reads_a_name_as_a_choice)
+{
+    const window host = framework().windows().find_window(ui_neighborhood_show_dlg);
+    auto* tooltip = create_scriptable_widget<panels::ui_neighborhood_user_tooltip>(ui_neighborhood_user_tooltip, host);
+    ASSERT_TRUE(tooltip);
+    tooltip->m_user_data = user_data{.user = neighborhood_user{.id = "2004"}, .name = "[sex:Al|Alma]",
+        .gender = vorn_female};
+    tooltip->m_neighborhood_manager = neighborhood_utils::get_neighborhood_manager();
+    tooltip->set_content();
+    const widget view = tooltip->view();
+    EXPECT_EQ(view.child("make_coleader_button_label").caption(), "Make her a deputy");
+    EXPECT_EQ(view.child("goto_button_label").caption(), "Visit her city");
+    tap(view.child("make_coleader_button"));
+    EXPECT_EQ(at("confirm_button").button_type(), city_theme_button_type::orange);
+    play(R"(expect text "Are you sure you want to assign [sex:Al|Alma] to the position of Lieutenant Governor ?")");
 }
 
 TEST_F(member_table, an_order_that_goes_round_in_a_circle_still_lists_everyone_once)
