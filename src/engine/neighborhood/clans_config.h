@@ -67,6 +67,9 @@ struct clans_config {
     amount material_request_force_cost = 0;
     millis material_request_lifetime = 0;
     millis return_friend_cooldown = 0;
+    /// How many of the chat's lines and of its notices the lists keep.
+    int view_last_messages = 0;
+    int view_last_letters = 0;
     /// Of the chat's server; empty when the ini settings name it.
     std::string balancer_url;
     /// The unique emblem elements that can be won, by kind ("bg", "border", "symbol"); absent without any.
@@ -175,6 +178,21 @@ struct neighborhood_order_house_info {
 
 /// Null when the city has none.
 const clans_config* get_clans_config();
+
+/// Where the engine's configuration puts the clans' chat server: the member "chat" of "config". Each member may be
+/// empty.
+struct chat_config {
+    static constexpr std::string_view section = "chat";
+    explicit chat_config(json_view source);
+
+    std::string host;
+    std::string port; ///< A number in the file reads as its decimal text.
+    std::string zone;
+    std::string balancer_url;
+};
+
+/// Null without one.
+const chat_config* get_chat_config();
 const neighborhood_room_options* get_neighborhood_room_options();
 const neighborhood_versions& get_neighborhood_versions();
 /// An area of the room, by number, to the resource buildings that help its buildings: the object factory's table.

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "engine/ui/widget.h"
+#include "neighborhood/records/chat_records.h"
 #include "neighborhood/records/neighborhood_records.h"
 
 namespace city {
+class game_object;
 struct object_info;
-}
+} // namespace city
 
 /// The clan's windows, which open by name, with what their openers hand them.
 namespace city::neighborhood {
@@ -177,6 +179,49 @@ struct city_clans_absent_materila_params {
 struct city_chat_waiting_ask_material_params {
     callback on_ok_callback;
     callback on_request_callback;
+};
+
+/// The clan room's building window, as the chat finds it on the desktop.
+constexpr std::string_view city_clans_metro_style_dlg = "city_clans_metro_style_dlg";
+
+/// What the room's building window offers the chat.
+class room_building_window {
+public:
+    virtual ~room_building_window() = default;
+    /// The player's role changed: the upgrades page follows it.
+    virtual void update_role() = 0;
+    /// A skin-unlock request for the object ended: a new one may be asked for.
+    virtual void try_reset_request_on_unlock_skin(game_object& object) = 0;
+};
+
+/// The headquarters bubble, as the chat finds it on the desktop.
+constexpr std::string_view ui_neighborhood_bubble = "ui_neighborhood_bubble";
+
+/// What the headquarters bubble offers the chat.
+class headquarters_help_bubble {
+public:
+    virtual ~headquarters_help_bubble() = default;
+    /// The player's own help request, listed anew.
+    virtual void add_help_request(const chat_message& message) = 0;
+};
+
+/// The chat's windows for asking the clan for a material.
+constexpr std::string_view city_chat_ask_material = "city_chat_ask_material";
+
+/// The chest bank's windows.
+constexpr std::string_view ui_chest_bank_dlg = "ui_chest_bank_dlg";
+constexpr std::string_view chest_bank_success_dlg = "chest_bank_success_dlg";
+constexpr std::string_view chest_bank_animation_open_dlg = "chest_bank_animation_open_dlg";
+
+/// Rewards are single-pair maps of type name to quantity; `chest_level` is the chest picture, the level reached plus 1.
+struct chest_bank_success_params {
+    std::vector<item_amounts> rewards; ///< Without one the window ends at once.
+    int chest_level = 1;
+};
+
+struct chest_bank_animation_open_params {
+    std::vector<item_amounts> chest_rewards; ///< Without one the window ends at once.
+    int chest_level = 1;
 };
 
 } // namespace city::neighborhood
