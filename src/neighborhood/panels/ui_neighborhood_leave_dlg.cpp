@@ -10,6 +10,13 @@
 #include "neighborhood/services/quests_services.h"
 
 namespace city::neighborhood::panels {
+namespace {
+
+/// The frame of an alert, over the backdrop that bubbles have.
+constexpr int alert_dialog_type = 1;
+constexpr lumo_substrate_color_type bubble_background_color = lumo_substrate_color_type::blue;
+
+} // namespace
 
 void ui_neighborhood_leave_dlg::on_init_dialog()
 {
@@ -21,6 +28,7 @@ void ui_neighborhood_leave_dlg::on_init_dialog()
         return;
     }
     load_content(module_name());
+    host().set_draw_arg_type(alert_dialog_type).set_color_type(bubble_background_color);
     if (manager->can_leave_neighborhood())
         show_leave_question(*manager);
     else
