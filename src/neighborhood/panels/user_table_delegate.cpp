@@ -160,14 +160,6 @@ void user_table_delegate::update_user(const std::string& user_id, user_data row)
             existing = std::move(row);
 }
 
-void user_table_delegate::refresh_extra_info()
-{
-    leaders = co_leaders = members = 0;
-    for (const user_data& row : m_users_data)
-        if (!row.is_splitter())
-            update_extra_info(row);
-}
-
 void user_table_delegate::update_extra_info(const user_data& row)
 {
     if (row.role == leader)

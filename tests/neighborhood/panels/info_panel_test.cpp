@@ -1,4 +1,5 @@
 #include "clan_screens.h"
+#include "engine/platform/requests.h"
 #include "engine/ui/windows.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
@@ -64,6 +65,32 @@ TEST_F(info_panel, a_button_is_placed_once)
     panel.add_button(leave, &params);
     EXPECT_EQ(params.buttons_array.size(), 2U);
     EXPECT_EQ(edit.rect().x, edit_x - 130) << "moved once";
+}
+
+TEST_F(info_panel, an_invitation_opens_a_clan_whatever_the_players_level_while_it_has_room)
+{
+    // The player is in no clan, below the level of two clans that each invited him.
+    play(R"(
+set level 5
+state {"country": {"neighborhoods": {"$text": [
+  {"id": 14, "name": "Hill Guard", "level": 10, "access_type": 1, "users": {"3004": {"role": 2}}},
+  {"id": 15, "name": "Quiet Lake", "level": 10, "access_type": 2, "users": {"3005": {"role": 2}}}]}}}
+)");
+    requests_controller& requests = framework().requests();
+    for (const std::string_view id : {"14", "15"})
+        requests.add_request({fmt::format("r{}", id), "neighborhood_invite_request", "3004", {{"neighborhood_id", std::string(id)}}});
+
+    play("open show_neighborhood_show_dlg id=14");
+    EXPECT_FALSE(shown("neighborhood_join_request_button").visible()) << "an invitation takes the request's place";
+    EXPECT_TRUE(shown("neighborhood_commit_invite_button").active());
+    EXPECT_FALSE(shown("not_require_bg").visible());
+    play("back");
+
+    play("open show_neighborhood_show_dlg id=15");
+    EXPECT_TRUE(shown("neighborhood_commit_invite_button").visible()) << "a private clan that invited him";
+    EXPECT_FALSE(shown("not_require_bg").visible());
+    tap(shown("neighborhood_commit_invite_button"));
+    EXPECT_EQ(requests.requests_by_name("neighborhood_invite_request").size(), 1U) << "accepted";
 }
 
 class first_version_panel : public info_panel {
