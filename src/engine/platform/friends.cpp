@@ -184,7 +184,8 @@ void friends_service::analyze_friends()
 
 std::string social_api::get_normalized_user_name(const friend_profile& profile, user_name_kind kind)
 {
-    return get_normalized_user_name_impl(profile.first_name, profile.last_name, profile.city_name, profile.aliase, kind);
+    return get_normalized_user_name_impl(
+        profile.first_name, profile.last_name, profile.city_name, profile.aliase, kind);
 }
 
 std::string social_api::get_normalized_user_avatar(const friend_profile& profile)

@@ -134,7 +134,8 @@ void ui_neighborhood_info::fill_header(const widget& panel, const neighborhood_i
     panel.find_child("neighborhood_name_info_label").set_caption(clan.name);
     panel.find_child("neighborhood_required_level_info_label").set_caption(std::to_string(clan.level));
     panel.find_child("info_text").set_caption(clan.description);
-    panel.find_child("country_texture").set_texture_name(m_manager->get_country_texture_name(clan.country.value_or("")));
+    panel.find_child("country_texture")
+        .set_texture_name(m_manager->get_country_texture_name(clan.country.value_or("")));
 }
 
 void ui_neighborhood_info::fill_clan_info(const widget& panel, const ui_neighborhood_info_params& params) const
@@ -186,18 +187,20 @@ void ui_neighborhood_info::fill_action_row(const widget& panel, const shared_inf
     }
 
     const widget invite = row.find_child("invite_friends_button");
-    invite.set_visible(facts.own && facts.can_invite).set_action(neighborhood_utils::show_neighborhood_invite_friends_dlg);
+    invite.set_visible(facts.own && facts.can_invite)
+        .set_action(neighborhood_utils::show_neighborhood_invite_friends_dlg);
     place_if_shown(invite);
 
     const widget edit = row.find_child("edit_neighborhood_button");
-    edit.set_visible(facts.own && facts.can_edit).set_action([this, params] { on_edit_neighborhood_button_pressed(params); });
+    edit.set_visible(facts.own && facts.can_edit).set_action([this, params] {
+        on_edit_neighborhood_button_pressed(params);
+    });
     place_if_shown(edit);
 
     const bool small_leave = facts.version_2 && facts.can_invite;
     const widget leave = row.find_child(small_leave ? "leave_neighborhood_button_small" : "leave_neighborhood_button");
-    leave.set_visible(facts.own).set_active(facts.own).set_action([this, params] {
-        on_leave_neighborhood_button_pressed(params);
-    });
+    leave.set_visible(facts.own).set_active(facts.own).set_action(
+        [this, params] { on_leave_neighborhood_button_pressed(params); });
     place_if_shown(leave);
 
     const widget join = panel.find_child(join_button_tag);

@@ -58,7 +58,8 @@ void show_unactive_user_message(std::optional<int> required_level, std::optional
 {
     const bool lacks_level = required_level && friend_level && *required_level > *friend_level;
     const std::string text = lacks_level
-        ? replace_fields(tr("*CityNeighborhoodNotEnoughLevel", "Need {value} level to join"), {{"value", *required_level}})
+        ? replace_fields(
+              tr("*CityNeighborhoodNotEnoughLevel", "Need {value} level to join"), {{"value", *required_level}})
         : tr("*CityNeighborhoodChatDisconnect", "Server is temporarily unavailable");
     framework().dialogs().show_message_box({
         .dlg_title = tr("*CityServerRespondErrorTitle", "Error"),
@@ -172,9 +173,8 @@ void ui_neighborhood_invite_friend_dlg::on_text_change(const std::string& text)
     m_search_mask = text;
     m_friends_list = get_my_friends();
     if (!text.empty())
-        std::erase_if(m_friends_list, [&](const friend_profile* profile) {
-            return !find_substring(profile->full_name(), text);
-        });
+        std::erase_if(
+            m_friends_list, [&](const friend_profile* profile) { return !find_substring(profile->full_name(), text); });
     list_widget(child("neghborhood_invite_friend_spinborad")).update_content();
 }
 
@@ -226,7 +226,8 @@ void ui_neighborhood_invite_friend_dlg::invite_friends_clb(const friend_profile&
         return;
     neighborhood_manager& manager = *m_manager;
     if (!manager.self_can_invite_friends_neighborhood()) {
-        show_warning(tr("*CityNeighborhoodCantInviteRoleWasChanged", "Can't invite friends cause your role was changed."));
+        show_warning(
+            tr("*CityNeighborhoodCantInviteRoleWasChanged", "Can't invite friends cause your role was changed."));
         return;
     }
     const game_friend* record = framework().friends().get_game_friend(profile.user_id);
@@ -241,8 +242,8 @@ void ui_neighborhood_invite_friend_dlg::invite_friends_clb(const friend_profile&
     }
     const neighborhood_info own = manager.get_own_neighborhood();
     if (!record && own.users.contains(profile.user_id)) {
-        show_warning(
-            about_friend("*CityNeighborhoodChatUserIsAlreadyInYourClan", "{name} is already member of your state", profile));
+        show_warning(about_friend(
+            "*CityNeighborhoodChatUserIsAlreadyInYourClan", "{name} is already member of your state", profile));
         return;
     }
     if (!manager.has_neighborhood_free_space(&own)) {

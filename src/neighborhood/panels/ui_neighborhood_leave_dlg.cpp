@@ -42,8 +42,9 @@ void ui_neighborhood_leave_dlg::show_leave_question(const neighborhood_manager& 
               "Are you sure you want to leave the state? After your departure, all progress will be lost, and the "
               "staff has been deleted.")
         : tr("*CityNeighborhoodLeaveAreUSure", "Are you sure you want to leave?");
-    child("leave_text").set_caption(city_utils::get_gender_formatted_string(
-        text, get_user_gender(framework().networks().get_user_profile())));
+    child("leave_text")
+        .set_caption(
+            city_utils::get_gender_formatted_string(text, get_user_gender(framework().networks().get_user_profile())));
     child("leave_neighborhood_button").show().set_action([this] { on_leave_pressed(); });
     child("cancel_button").show().set_action([this] { close(); });
 }
@@ -53,8 +54,9 @@ void ui_neighborhood_leave_dlg::show_hand_over_notice()
     const std::string text = tr("*CityNeighborhoodCantLeveLeaderText",
         "You are the head of the neighborhood. Before leaving a neighborhood, you will need to appoint a head of the "
         "neighborhood of another party.");
-    child("leave_text").set_caption(city_utils::get_gender_formatted_string(
-        text, get_user_gender(framework().networks().get_user_profile())));
+    child("leave_text")
+        .set_caption(
+            city_utils::get_gender_formatted_string(text, get_user_gender(framework().networks().get_user_profile())));
     child("close_button").show().set_action([this] { close(); });
 }
 

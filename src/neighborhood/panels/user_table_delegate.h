@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/list.h"
 #include "engine/platform/networks.h"
+#include "engine/ui/list.h"
 #include "engine/ui/window.h"
 #include "neighborhood/records/neighborhood_records.h"
 #include "neighborhood/services/clan_competitions_service.h"

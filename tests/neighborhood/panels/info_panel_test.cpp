@@ -19,8 +19,8 @@ protected:
 TEST_F(info_panel, the_own_clans_buttons_line_up_to_the_left_of_the_last_one_placed)
 {
     play("open show_neighborhood_show_dlg id=7");
-    const std::array<std::string_view, 4> placed{
-        "capital_button_medium", "invite_friends_button", "edit_neighborhood_button", "leave_neighborhood_button_small"};
+    const std::array<std::string_view, 4> placed{"capital_button_medium", "invite_friends_button",
+        "edit_neighborhood_button", "leave_neighborhood_button_small"};
     for (const std::string_view tag : placed)
         EXPECT_TRUE(shown(tag).visible()) << tag;
     EXPECT_FALSE(shown("join_neighborhood_button").visible());
@@ -78,7 +78,8 @@ state {"country": {"neighborhoods": {"$text": [
 )");
     requests_controller& requests = framework().requests();
     for (const std::string_view id : {"14", "15"})
-        requests.add_request({fmt::format("r{}", id), "neighborhood_invite_request", "3004", {{"neighborhood_id", std::string(id)}}});
+        requests.add_request(
+            {fmt::format("r{}", id), "neighborhood_invite_request", "3004", {{"neighborhood_id", std::string(id)}}});
 
     play("open show_neighborhood_show_dlg id=14");
     EXPECT_FALSE(shown("neighborhood_join_request_button").visible()) << "an invitation takes the request's place";

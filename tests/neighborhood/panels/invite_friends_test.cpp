@@ -18,10 +18,18 @@ protected:
     {
         m_engine.plug_in<chat_service>(&m_engine.add_component<listed_chat>());
         friends_service& friends = framework().friends();
-        friends.add_friend({.user_id = "2005", .first_name = "Ansel", .last_name = "Brook", .avatar_url =
-            "https://avatars.invalid/2005.png", .level = 18, .respect_level = 3, .is_active = false});
-        friends.add_friend({.user_id = "2006", .first_name = "Wren", .avatar_url = "file:///sdcard/wren.png",
-            .gender = vorn_female, .level = 6});
+        friends.add_friend({.user_id = "2005",
+            .first_name = "Ansel",
+            .last_name = "Brook",
+            .avatar_url = "https://avatars.invalid/2005.png",
+            .level = 18,
+            .respect_level = 3,
+            .is_active = false});
+        friends.add_friend({.user_id = "2006",
+            .first_name = "Wren",
+            .avatar_url = "file:///sdcard/wren.png",
+            .gender = vorn_female,
+            .level = 6});
         friends.add_friend({.user_id = "2007", .first_name = "Helper", .level = 40, .is_bot = true});
         friends.add_friend({.user_id = "2008", .first_name = "Oda", .level = 22, .is_in_game = false});
         neighborhood_utils::show_neighborhood_invite_friends_dlg();
@@ -29,7 +37,10 @@ protected:
     }
 
     list_widget board() { return list_widget(at("neghborhood_invite_friend_spinborad")); }
-    std::string name_at(int cell) { return at(fmt::format("neghborhood_invite_friend_spinborad/{}/title_label", cell)).caption(); }
+    std::string name_at(int cell)
+    {
+        return at(fmt::format("neghborhood_invite_friend_spinborad/{}/title_label", cell)).caption();
+    }
 };
 
 TEST_F(invite_friends, only_friends_in_the_game_without_a_clan_are_listed_highest_level_first)

@@ -159,7 +159,6 @@ TEST_F(member_table, the_tooltip_offers_role_changes_to_the_leader_in_the_member
     EXPECT_EQ(at("cancel_button").button_type(), city_theme_button_type::orange);
     play("tap confirm_button");
     play("expect sent neighborhood_change_role member_id=2003 neighborhood_id=7 role=0");
-
 }
 
 TEST_F(member_table, the_tooltip_speaks_in_the_members_gender_and_never_reads_a_name_as_a_choice)
@@ -167,8 +166,8 @@ TEST_F(member_table, the_tooltip_speaks_in_the_members_gender_and_never_reads_a_
     const window host = framework().windows().find_window(ui_neighborhood_show_dlg);
     auto* tooltip = create_scriptable_widget<panels::ui_neighborhood_user_tooltip>(ui_neighborhood_user_tooltip, host);
     ASSERT_TRUE(tooltip);
-    tooltip->m_user_data = user_data{.user = neighborhood_user{.id = "2004"}, .name = "[sex:Al|Alma]",
-        .gender = vorn_female};
+    tooltip->m_user_data =
+        user_data{.user = neighborhood_user{.id = "2004"}, .name = "[sex:Al|Alma]", .gender = vorn_female};
     tooltip->m_neighborhood_manager = neighborhood_utils::get_neighborhood_manager();
     tooltip->set_content();
     const widget view = tooltip->view();
