@@ -71,6 +71,10 @@ void register_panels(engine& host)
             [manager](const command_params& arguments) { show_neighborhood_show_dlg(*manager, arguments.text("id")); });
         host.dialogs().add_opener(
             "show_neighborhood_filter", [manager](const command_params&) { show_neighborhood_filter(*manager); });
+        // What the clan's experience growth and the start-up check do.
+        host.dialogs().add_opener("check_neighborhood_level_up", [manager](const command_params&) {
+            manager->check_level_up();
+        });
     }
     auto& modules = host.modules();
     modules.add<panels::ui_neighborhood_leave_dlg>(neighborhood::ui_neighborhood_leave_dlg);
