@@ -6,6 +6,7 @@
 #include "engine/module.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
+#include "engine/ui/message_checkers.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/panels/neighborhood_panel_dialogs.h"
@@ -71,6 +72,12 @@ void register_panels(engine& host)
             [manager](const command_params& arguments) { show_neighborhood_show_dlg(*manager, arguments.text("id")); });
         host.dialogs().add_opener(
             "show_neighborhood_filter", [manager](const command_params&) { show_neighborhood_filter(*manager); });
+        // The start-up check of the gifts that members sent while the player was away, once every milestone is in.
+        host.dialogs().add_opener("check_neighborhood_offline_gifts", [](const command_params&) {
+            if (const vorn_scriptable_checker* checker = framework().checkers().find_checker("offline_gifts_checker"))
+                checker->invoke(vorn_initial_xml_complete | vorn_friends_merge_complete |
+                    vorn_friends_event_query_complete);
+        });
         // What the clan's experience growth and the start-up check do.
         host.dialogs().add_opener("check_neighborhood_level_up", [manager](const command_params&) {
             manager->check_level_up();
