@@ -44,6 +44,7 @@ double local_now()
 void chat_manager::on_init_script(engine& host)
 {
     host.plug_in<chat_service>(this);
+    m_server_address = given_or_none(host.backend_connection().chat_server);
     // The scheduler runs with every update of the game controller.
     host.controller().add_listener(life(), [this] { process(); });
 }
@@ -106,7 +107,12 @@ void chat_manager::update_chat_connection_data()
 
 void chat_manager::connect_to_chat_server(neighborhood_manager& manager)
 {
-    chat_client_adapter& client = framework().chat_client();
+    chat_client_adapter* adapter = framework().find_chat_client();
+    if (!adapter) {
+        errlog("[chat_manager_private:connect_to_chat_server] chat_client_adapter is nil");
+        return;
+    }
+    chat_client_adapter& client = *adapter;
     const bool is_attempt_needed = !client.connection_completed && !m_connection_started;
     const std::string& token = manager.get_access_token();
     if (is_attempt_needed && token.empty() && !m_show_chat_button_offline) {
@@ -162,10 +168,12 @@ void chat_manager::initiate_connection_to_chat_server()
     }
     if (!is_given(host) || !is_given(port)) {
         // Nowhere to go: the attempt ends here, so that a later update may try again.
-        errlog("[chat_manager_private:initiate_connection_to_chat_server] no chat server address");
+        if (!std::exchange(m_is_address_missing_logged, true))
+            errlog("[chat_manager_private:initiate_connection_to_chat_server] no chat server address");
         m_connection_started = false;
         return;
     }
+    m_is_address_missing_logged = false;
     if (m_connection_timeout > 0) {
         schedule([host = *host, port = *port] { framework().chat_client().connect(host, port); }, m_connection_timeout);
         return;
@@ -266,11 +274,11 @@ void chat_manager::set_chat_online()
 
 void chat_manager::disconnect_from_chat_server()
 {
-    chat_client_adapter& client = framework().chat_client();
-    if (!client.connection_completed)
+    chat_client_adapter* client = framework().find_chat_client();
+    if (!client || !client->connection_completed)
         return;
     m_connection_started = false;
-    client.disconnect();
+    client->disconnect();
 }
 
 void chat_manager::reset_chat()
@@ -304,7 +312,8 @@ void chat_manager::on_app_suspend()
 
 bool chat_manager::is_chat_joined() const
 {
-    return framework().chat_client().chat_join_completed;
+    const chat_client_adapter* client = framework().find_chat_client();
+    return client && client->chat_join_completed;
 }
 
 void chat_manager::schedule(callback action, millis delay)

@@ -252,6 +252,7 @@ private:
     /// The latest `created_at` of a message handled as new: a replay is new only after it.
     double m_newest_new_message_time = 0;
     bool m_is_chat_offline = false;
+    bool m_is_address_missing_logged = false;
     bool m_show_chat_button_offline = false;
     bool m_use_data_encoding = true;
     struct scheduled_action {
