@@ -151,8 +151,10 @@ void chat_manager::parse_connection_data(const vorn_net_param_scripting* result)
     const json_value answer = parsed && parsed->view().is_object() ? *parsed : json_value::object();
     const json_view data = answer.view();
     m_balancer.server_address = data["host"].is_text() ? std::optional(data["host"].text()) : std::nullopt;
-    m_balancer.server_port =
-        data["port"].is_number() ? std::optional(std::to_string(data["port"].integer())) : std::nullopt;
+    const json_view port = data["port"];
+    m_balancer.server_port = port.is_number() ? std::optional(std::to_string(port.integer()))
+        : port.is_text()                      ? std::optional(port.text())
+                                              : std::nullopt;
     m_balancer.zone = data["zone"].is_text() ? std::optional(data["zone"].text()) : std::nullopt;
     m_balancer.idle_timeout =
         data["idle_timeout"].is_number() ? std::optional(data["idle_timeout"].number()) : std::nullopt;
