@@ -129,8 +129,7 @@ TEST_F(chat_test, a_replayed_history_repeats_no_side_effect_unless_it_is_later_t
     EXPECT_FALSE(manager().get_own_neighborhood().users.contains("5005"));
     EXPECT_EQ(common().messages.size(), 1U) << "listed, all the same";
 
-    manager().on_app_suspend();
-    play("wait 10ms");
+    play("jump 10ms");
     member_joined("true");
     EXPECT_TRUE(manager().get_own_neighborhood().users.contains("5005"));
     manager().remove_user("5005", "", {}, false);
