@@ -64,7 +64,8 @@ void chat_manager::resolve_configuration()
     const std::string port = settings.get_string(smartfox_section, "port", "");
     const std::string zone = settings.get_string(smartfox_section, "zone", "");
     if (!balancer_url.empty() && !host.empty() && !port.empty() && !zone.empty()) {
-        record = {.valid = true, .server_address = host, .server_port = port, .zone = zone, .balancer_url = balancer_url};
+        record = {
+            .valid = true, .server_address = host, .server_port = port, .zone = zone, .balancer_url = balancer_url};
         vrblog("chat", "configuration_data_smartfox init from setting_ini");
     } else if (const chat_config* config = get_chat_config()) {
         record.valid = true;
@@ -126,14 +127,15 @@ void chat_manager::connect_to_chat_server(neighborhood_manager& manager)
     set_client_callbacks(client, token, manager);
     if (is_given(m_balancer_url) && !m_connection_data_requested) {
         m_connection_data_requested = true;
-        const bool is_sent = neighborhood_commands::get_chat_connection_data(
-            {.balancer_url = m_balancer_url, .neighborhood_id = manager.get_own_neighborhood_id(),
-                .user_id = game().user_id},
-            guard([this](const vorn_net_param_scripting* result) {
-                parse_connection_data(result);
-                initiate_connection_to_chat_server();
-            }),
-            guard([this](const vorn_net_param_scripting*) { initiate_connection_to_chat_server(); }));
+        const bool is_sent =
+            neighborhood_commands::get_chat_connection_data({.balancer_url = m_balancer_url,
+                                                                .neighborhood_id = manager.get_own_neighborhood_id(),
+                                                                .user_id = game().user_id},
+                guard([this](const vorn_net_param_scripting* result) {
+                    parse_connection_data(result);
+                    initiate_connection_to_chat_server();
+                }),
+                guard([this](const vorn_net_param_scripting*) { initiate_connection_to_chat_server(); }));
         // A request that is never sent calls nothing back: the attempt is over, and the next update tries again
         // without asking the balancer.
         if (!is_sent)
@@ -232,7 +234,8 @@ void chat_manager::set_client_callbacks(chat_client_adapter& client, std::string
             window->on_chat_join_completed();
         set_chat_online();
     });
-    client.set_chat_join_failed_callback(guard([this, clans](const chat_extension_params&) { set_chat_offline(*clans); }));
+    client.set_chat_join_failed_callback(
+        guard([this, clans](const chat_extension_params&) { set_chat_offline(*clans); }));
     client.connection_lost_action = guard([this, clans] {
         if (m_connection_started)
             inc_connection_timeout();

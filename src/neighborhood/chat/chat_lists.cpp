@@ -71,13 +71,10 @@ chat_message_list& chat_manager::list_of_type(int type)
     switch (type) {
     case message_types::notification:
     case message_types::unique_emblem_element:
-    case message_types::governor_changed:
-        return m_notification_messages;
+    case message_types::governor_changed: return m_notification_messages;
     case message_types::join_request:
-    case message_types::join_request_removed:
-        return m_managment_messages;
-    default:
-        return m_common_messages;
+    case message_types::join_request_removed: return m_managment_messages;
+    default: return m_common_messages;
     }
 }
 
@@ -327,8 +324,8 @@ void chat_manager::list_locally(chat_message_list& list, chat_message record)
     record.serial = next_serial();
     ++list.unread_message_count;
     list.messages.push_back(record);
-    apply_local_capacity(list,
-        &list == &m_notification_messages ? get_max_notification_message_count() : get_max_message_count());
+    apply_local_capacity(
+        list, &list == &m_notification_messages ? get_max_notification_message_count() : get_max_message_count());
     m_last_received_message = record;
     if (chat_window_entries* window = find_chat_window())
         window->on_message_received(record);

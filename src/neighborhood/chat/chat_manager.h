@@ -155,7 +155,10 @@ public:
     void reload_last_read_time_message() override;
     void rebuild_input_messages() override;
     const chat_message* get_last_received_message() const override;
-    void set_last_received_message(std::optional<chat_message> message) { m_last_received_message = std::move(message); }
+    void set_last_received_message(std::optional<chat_message> message)
+    {
+        m_last_received_message = std::move(message);
+    }
     bool send_message(std::string_view text, neighborhood_manager& manager) override;
     bool send_notification_message(std::string_view text, neighborhood_manager& manager) override;
     void send_local_common_message(std::string_view text, neighborhood_manager& manager);
@@ -189,7 +192,10 @@ public:
     /// A forced help request was listed locally and its echo has not come yet.
     bool is_force_local_help_request = false;
     const std::vector<help_request_entry>& get_help_request_vector() const { return m_help_request_vector; }
-    const std::vector<skin_unlock_entry>& get_request_skin_unlock_vector() const { return m_request_skin_unlock_vector; }
+    const std::vector<skin_unlock_entry>& get_request_skin_unlock_vector() const
+    {
+        return m_request_skin_unlock_vector;
+    }
 
 private:
     // The connection.

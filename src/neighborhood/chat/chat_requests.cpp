@@ -133,8 +133,8 @@ void chat_manager::remove_join_requests(std::string_view user_id)
         serials.push_back(listed.serial);
     }
     for (const std::uint64_t serial : serials) {
-        const int position = find_oldest(
-            m_managment_messages, [serial](const chat_message& listed) { return listed.serial == serial; });
+        const int position =
+            find_oldest(m_managment_messages, [serial](const chat_message& listed) { return listed.serial == serial; });
         if (position > 0)
             remove_listed(m_managment_messages, position);
     }
@@ -179,8 +179,8 @@ void chat_manager::remove_expired_help_request()
 
 void chat_manager::remove_listed_skin_unlock(int x, int y, bool reset_object)
 {
-    const int position = find_oldest(
-        m_common_messages, [x, y](const chat_message& listed) { return is_skin_request_at(listed, x, y); });
+    const int position =
+        find_oldest(m_common_messages, [x, y](const chat_message& listed) { return is_skin_request_at(listed, x, y); });
     if (position == 0)
         return;
     if (reset_object)
@@ -211,8 +211,8 @@ void chat_manager::remove_expired_request_skin_unlock()
 
 void chat_manager::remove_request_skin_unlock_by_ulocked_skin(int x, int y)
 {
-    const auto found = std::ranges::find_if(m_request_skin_unlock_vector,
-        [x, y](const skin_unlock_entry& entry) { return entry.x == x && entry.y == y; });
+    const auto found = std::ranges::find_if(
+        m_request_skin_unlock_vector, [x, y](const skin_unlock_entry& entry) { return entry.x == x && entry.y == y; });
     if (found == m_request_skin_unlock_vector.end())
         return;
     m_request_skin_unlock_vector.erase(found);
@@ -222,9 +222,7 @@ void chat_manager::remove_request_skin_unlock_by_ulocked_skin(int x, int y)
 void chat_manager::remove_old_request_skin_unlock(const chat_message& message)
 {
     const auto newest = std::ranges::find_if(m_request_skin_unlock_vector.rbegin(), m_request_skin_unlock_vector.rend(),
-        [&](const skin_unlock_entry& entry) {
-            return entry.x == message.position_x && entry.y == message.position_y;
-        });
+        [&](const skin_unlock_entry& entry) { return entry.x == message.position_x && entry.y == message.position_y; });
     if (newest == m_request_skin_unlock_vector.rend())
         return;
     m_request_skin_unlock_vector.erase(std::next(newest).base());

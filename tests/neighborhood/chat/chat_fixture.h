@@ -19,7 +19,7 @@ struct test_chat_window final : dialog, chat_window_entries {
     {
         chat_manager& chat = *get_chat_manager();
         return tab == chat_tab_ids::notification_messages ? chat.get_notification_messages()
-            : tab == chat_tab_ids::managment_messages    ? chat.get_managment_messages()
+            : tab == chat_tab_ids::managment_messages     ? chat.get_managment_messages()
                                                           : chat.get_common_messages();
     }
     static void remove_pending(int tab)
@@ -38,7 +38,8 @@ struct test_chat_window final : dialog, chat_window_entries {
     }
     void on_help_message_received(const chat_message& message) override
     {
-        trace("chat_window help {} {}/{}", message.rmid.value_or(0), message.current.value_or(0), message.count.value_or(0));
+        trace("chat_window help {} {}/{}", message.rmid.value_or(0), message.current.value_or(0),
+            message.count.value_or(0));
         if (message.current != message.count)
             return;
         std::vector<chat_message>& messages = list(chat_tab_ids::common_messages).messages;

@@ -11,8 +11,11 @@ TEST_F(chat_test, a_record_takes_every_key_and_puts_the_servers_times_on_the_loc
     const double offset = chat().get_chat_time_offset();
     const double login = framework().chat_client().server_time;
     chat_extension_response response{"com.orvikast.smartfox.Message", {}};
-    response.params.add_integer("msg_type", 2).add_long("time", static_cast<std::int64_t>(login) + 5000)
-        .add_long("expire_at", static_cast<std::int64_t>(login) + 60000).add_integer("rmid", 4).add_integer("count", 5)
+    response.params.add_integer("msg_type", 2)
+        .add_long("time", static_cast<std::int64_t>(login) + 5000)
+        .add_long("expire_at", static_cast<std::int64_t>(login) + 60000)
+        .add_integer("rmid", 4)
+        .add_integer("count", 5)
         .add_string("m", encoded("brick, please"));
     const std::optional<chat_message> message = chat().create_message(&response);
     ASSERT_TRUE(message);
@@ -97,7 +100,8 @@ TEST_F(chat_test, a_gift_to_the_players_help_request_is_committed_into_the_stora
     ASSERT_EQ(common().messages.size(), 1U) << "the history's copy of the player's request";
     const amount stored = game().get_barn_items_count_by_type_id(9001);
     mark();
-    receive(R"("msg_type": 2, "user_name": "1001", "item_id": 9001, "count": 5, "current": 1, "rmid": 40, "decision": "2002", "time": )" +
+    receive(
+        R"("msg_type": 2, "user_name": "1001", "item_id": 9001, "count": 5, "current": 1, "rmid": 40, "decision": "2002", "time": )" +
         std::to_string(now()));
     const command_params& commit = last_sent("neighborhood_commit_material_response");
     EXPECT_EQ(commit.text("user_id"), "1001");
@@ -113,7 +117,8 @@ TEST_F(chat_test, a_gift_to_the_players_help_request_is_committed_into_the_stora
     receive(R"("msg_type": 2, "user_name": "1001", "item_id": 9001, "count": 5, "current": 0, "rmid": 40, "time": )" +
         std::to_string(now()));
     EXPECT_EQ(common().messages[0].current, 1);
-    receive(R"("msg_type": 2, "user_name": "1001", "item_id": 9001, "count": 5, "current": 1, "rmid": 40, "decision": "2002", "offline": true, "time": )" +
+    receive(
+        R"("msg_type": 2, "user_name": "1001", "item_id": 9001, "count": 5, "current": 1, "rmid": 40, "decision": "2002", "offline": true, "time": )" +
         std::to_string(now()));
     EXPECT_TRUE(sent().empty());
 }
@@ -201,7 +206,8 @@ TEST_F(chat_test, a_cancelled_skin_request_frees_the_object_and_is_never_listed)
         expiry + R"(, "time": )" + std::to_string(now()));
     ASSERT_EQ(common().messages.size(), 1U);
     EXPECT_EQ(chat().get_request_skin_unlock_vector().size(), 1U);
-    receive(R"("msg_type": 24, "user_name": "2002", "x": 3, "y": 4, "item_id": 9001, "n": "7", "expire_at": -1, "time": )" +
+    receive(
+        R"("msg_type": 24, "user_name": "2002", "x": 3, "y": 4, "item_id": 9001, "n": "7", "expire_at": -1, "time": )" +
         std::to_string(now()));
     EXPECT_TRUE(common().messages.empty());
     EXPECT_TRUE(chat().get_request_skin_unlock_vector().empty());

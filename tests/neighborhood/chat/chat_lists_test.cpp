@@ -8,7 +8,9 @@ namespace {
 chat_message join_request(std::string user_id, double server_time)
 {
     // Long before it expires.
-    return {.user_id = std::move(user_id), .type = message_types::join_request, .server_time = server_time,
+    return {.user_id = std::move(user_id),
+        .type = message_types::join_request,
+        .server_time = server_time,
         .expire_at = 1e15};
 }
 
@@ -68,8 +70,10 @@ TEST_F(chat_test, a_full_list_drops_its_oldest_but_never_a_help_request_while_it
     chat_message_list& list = common();
     list.messages.push_back({.user_id = "2002", .type = message_types::help_request, .server_time = 1, .rmid = 1});
     for (int index = 2; index <= 50; ++index)
-        list.messages.push_back({.user_id = "2002", .text = "old", .type = message_types::text, .server_time = 2.0 * index});
-    receive(R"("msg_type": 0, "user_name": "2002", "m": ")" + encoded("new") + R"(", "time": )" + std::to_string(now()));
+        list.messages.push_back(
+            {.user_id = "2002", .text = "old", .type = message_types::text, .server_time = 2.0 * index});
+    receive(
+        R"("msg_type": 0, "user_name": "2002", "m": ")" + encoded("new") + R"(", "time": )" + std::to_string(now()));
     ASSERT_EQ(list.messages.size(), 50U);
     EXPECT_EQ(list.messages.front().type, message_types::help_request);
     EXPECT_EQ(list.messages.back().text, "new");
@@ -77,8 +81,10 @@ TEST_F(chat_test, a_full_list_drops_its_oldest_but_never_a_help_request_while_it
 
     chat_message_list& notices = chat().get_notification_messages();
     for (int index = 1; index <= 20; ++index)
-        notices.messages.push_back({.user_id = "2002", .type = message_types::governor_changed, .server_time = 1.0 * index});
-    receive(R"("msg_type": 1, "user_name": "2002", "m": ")" + encoded("notice") + R"(", "time": )" + std::to_string(now()));
+        notices.messages.push_back(
+            {.user_id = "2002", .type = message_types::governor_changed, .server_time = 1.0 * index});
+    receive(
+        R"("msg_type": 1, "user_name": "2002", "m": ")" + encoded("notice") + R"(", "time": )" + std::to_string(now()));
     ASSERT_EQ(notices.messages.size(), 20U);
     EXPECT_EQ(notices.messages.front().server_time, 2);
 }

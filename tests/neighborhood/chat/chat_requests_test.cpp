@@ -14,8 +14,8 @@ protected:
     }
     int help_requests() const
     {
-        return static_cast<int>(std::ranges::count(get_chat_manager()->get_common_messages().messages,
-            message_types::help_request, &chat_message::type));
+        return static_cast<int>(std::ranges::count(
+            get_chat_manager()->get_common_messages().messages, message_types::help_request, &chat_message::type));
     }
 };
 
@@ -74,7 +74,8 @@ TEST_F(chat_requests, a_unit_is_counted_only_while_the_request_wants_more)
 TEST_F(chat_requests, a_completed_request_leaves_the_list_at_once_while_the_window_is_closed)
 {
     receive_help_request("2002", 1, 600);
-    receive(R"("msg_type": 2, "item_id": 9001, "count": 5, "current": 5, "user_name": "2002", "rmid": 1, "decision": "3003", "expire_at": )" +
+    receive(
+        R"("msg_type": 2, "item_id": 9001, "count": 5, "current": 5, "user_name": "2002", "rmid": 1, "decision": "3003", "expire_at": )" +
         std::to_string(now() + 600000) + R"(, "time": )" + std::to_string(now()));
     EXPECT_EQ(help_requests(), 0);
     EXPECT_TRUE(chat().get_help_request_vector().empty());
@@ -104,8 +105,15 @@ TEST_F(chat_requests, a_second_skin_request_for_a_cell_replaces_the_first_and_an
 
 TEST_F(chat_requests, a_cancel_goes_out_only_from_the_joined_room)
 {
-    const chat_message request{.user_id = "2002", .type = message_types::request_skin_unlock, .server_time = 1234,
-        .item_id = 9001, .position_x = 3, .position_y = 4, .game_room_id = 200, .neighborhood_id = "7", .room_id = 7};
+    const chat_message request{.user_id = "2002",
+        .type = message_types::request_skin_unlock,
+        .server_time = 1234,
+        .item_id = 9001,
+        .position_x = 3,
+        .position_y = 4,
+        .game_room_id = 200,
+        .neighborhood_id = "7",
+        .room_id = 7};
     mark();
     manager().send_cancel_unlock_skin(request);
     EXPECT_EQ(traced("chat request com.orvikast.smartfox.Message"),
