@@ -60,6 +60,19 @@ TEST_F(chat_requests, the_players_own_request_ends_with_the_cooldown)
     EXPECT_EQ(help_requests(), 0);
 }
 
+TEST_F(chat_requests, while_the_window_is_open_a_forced_request_takes_the_old_one_away_through_it)
+{
+    manager().send_local_help_request(9001);
+    open_window();
+    mark();
+    chat().force_local_help_request(9002, manager());
+    EXPECT_EQ(traced("chat_window material_request_removed").size(), 1U);
+    EXPECT_EQ(traced("chat_window received").size(), 1U) << "the new request gets its cell";
+    ASSERT_EQ(help_requests(), 1);
+    EXPECT_EQ(common().messages[0].item_id, 9002);
+    EXPECT_EQ(common().delete_idx_message, 0);
+}
+
 TEST_F(chat_requests, a_unit_is_counted_only_while_the_request_wants_more)
 {
     receive_help_request("2002", 1, 600);
