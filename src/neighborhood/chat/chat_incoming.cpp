@@ -15,6 +15,7 @@
 #include "engine/ui/hud.h"
 #include "engine/ui/windows.h"
 #include "neighborhood/chat/censure_filter.h"
+#include "neighborhood/chat/chat_list_search.h"
 #include "neighborhood/chat/chat_manager.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_events.h"
@@ -24,6 +25,8 @@
 
 namespace city::neighborhood {
 namespace {
+
+using chat_list_search::find_newest;
 
 bool is_own(const chat_message& message)
 {
@@ -43,16 +46,6 @@ room_building_window* find_room_building_window()
 void fire(const event_name& event)
 {
     framework().notify_center().fire_event(event, call_async, 0);
-}
-
-/// From 1, the newest first; 0 for none.
-template <class Test>
-int find_newest(const chat_message_list& list, Test test)
-{
-    for (std::size_t index = list.messages.size(); index > 0; --index)
-        if (test(list.messages[index - 1]))
-            return static_cast<int>(index);
-    return 0;
 }
 
 } // namespace

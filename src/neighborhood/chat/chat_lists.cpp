@@ -12,12 +12,15 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/hud.h"
 #include "neighborhood/chat/censure_filter.h"
+#include "neighborhood/chat/chat_list_search.h"
 #include "neighborhood/chat/chat_manager.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "support/text.h"
 
 namespace city::neighborhood {
 namespace {
+
+using chat_list_search::count_out;
 
 constexpr std::string_view last_read_common_key = "last_read_common_message_time";
 constexpr std::string_view last_read_notification_key = "last_read_notification_message_time";
@@ -38,30 +41,18 @@ void update_chat_counter()
     framework().hud().update_chat_counter_label();
 }
 
-/// The counting rule: a record among the last `unread_message_count` takes one unread away with it.
-void count_out(chat_message_list& list, int position)
-{
-    const int size = static_cast<int>(list.messages.size());
-    if (size - list.unread_message_count < position)
-        list.unread_message_count = std::max(0, list.unread_message_count - 1);
-}
-
-/// From 1; 0 for none.
 int position_of(const chat_message_list& list, std::uint64_t serial)
 {
-    for (std::size_t index = 0; index < list.messages.size(); ++index)
-        if (list.messages[index].serial == serial)
-            return static_cast<int>(index) + 1;
-    return 0;
+    return chat_list_search::find_oldest(
+        list, [serial](const chat_message& listed) { return listed.serial == serial; });
 }
 
-/// The first record that is not a help request, from 1; 1 when all are.
+/// The first record that is not a help request; 1 when all are.
 int first_not_help_request(const chat_message_list& list)
 {
-    for (std::size_t index = 0; index < list.messages.size(); ++index)
-        if (list.messages[index].type != message_types::help_request)
-            return static_cast<int>(index) + 1;
-    return 1;
+    const int position = chat_list_search::find_oldest(
+        list, [](const chat_message& listed) { return listed.type != message_types::help_request; });
+    return position == 0 ? 1 : position;
 }
 
 } // namespace
