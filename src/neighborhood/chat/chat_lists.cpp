@@ -269,24 +269,28 @@ const chat_message* chat_manager::get_last_received_message() const
 
 bool chat_manager::send_message(std::string_view text, neighborhood_manager& manager)
 {
-    if (text.empty())
-        return false;
-    const std::string filtered = censure_filter::censure(text);
-    const bool is_sent = send_message_impl(filtered, message_types::text);
-    if (is_sent && !city_utils::trim(filtered).empty())
-        send_local_common_message(filtered, manager);
-    return is_sent;
+    return send_and_list(text, message_types::text, manager);
 }
 
 bool chat_manager::send_notification_message(std::string_view text, neighborhood_manager& manager)
 {
+    return send_and_list(text, message_types::notification, manager);
+}
+
+bool chat_manager::send_and_list(std::string_view text, int type, neighborhood_manager& manager)
+{
     if (text.empty())
         return false;
     const std::string filtered = censure_filter::censure(text);
-    const bool is_sent = send_message_impl(filtered, message_types::notification);
-    if (is_sent && !city_utils::trim(filtered).empty())
+    const bool is_sent = send_message_impl(filtered, type);
+    // Blanks alone went nowhere, and are not listed either.
+    if (!is_sent || city_utils::trim(filtered).empty())
+        return is_sent;
+    if (type == message_types::notification)
         send_local_notification_message(filtered, manager);
-    return is_sent;
+    else
+        send_local_common_message(filtered, manager);
+    return true;
 }
 
 bool chat_manager::send_message_impl(std::string_view text, int type)

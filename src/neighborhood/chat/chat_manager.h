@@ -230,6 +230,7 @@ private:
     void reset_unread(chat_message_list& list, bool keep_last_read_message_time);
     void store_last_read_time(const chat_message_list& list) const;
     void move_read_mark(chat_message_list& list, double server_time);
+    bool send_and_list(std::string_view text, int type, neighborhood_manager& manager);
     bool send_message_impl(std::string_view text, int type);
     std::uint64_t next_serial() { return ++m_last_serial; }
 
