@@ -5,6 +5,7 @@
 #include "engine/module.h"
 #include "engine/ui/dialogs.h"
 #include "neighborhood/chat/register_chat.h"
+#include "neighborhood/chat_ui/city_chat.h"
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/player_info_manager.h"
@@ -81,6 +82,7 @@ void register_neighborhood(engine& host)
     local_checks::register_membership_commands();
     local_checks::register_room_item_commands();
     add_openers(host, manager);
+    register_chat_ui(host);
 }
 
 } // namespace city
