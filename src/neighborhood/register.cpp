@@ -9,6 +9,8 @@
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/player_info_manager.h"
+#include "neighborhood/dialogs/register_dialogs.h"
+#include "neighborhood/panels/register.h"
 
 namespace city {
 namespace {
@@ -82,6 +84,8 @@ void register_neighborhood(engine& host)
     local_checks::register_membership_commands();
     local_checks::register_room_item_commands();
     add_openers(host, manager);
+    register_dialogs(host);
+    register_panels(host);
     register_chat_ui(host);
 }
 

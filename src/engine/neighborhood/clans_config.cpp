@@ -62,6 +62,15 @@ clans_config::clans_config(json_view source)
 {
     for (const auto& [role, ability] : source["roles"].members())
         m_roles.emplace(role, ability);
+    if (const json_view emblem = source["emblem"]; emblem.is_object())
+        m_emblem.emplace(emblem);
+}
+
+clans_emblem_config::clans_emblem_config(json_view source)
+    : bg_index(source["bg_index"].small()), border_index(source["border_index"].small()),
+      symbol_index(source["symbol_index"].small()), bg_color(source["bg_color"].small()),
+      border_color(source["border_color"].small()), symbol_color(source["symbol_color"].small())
+{
 }
 
 const role_ability* clans_config::get_role_ability_by_type(std::string_view role) const
