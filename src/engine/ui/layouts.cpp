@@ -151,6 +151,28 @@ bool layout_manager::build_from_resource(std::string_view layout, const widget& 
     return true;
 }
 
+bool layout_manager::build_from_resource_font_scale(std::string_view layout, const widget& target, double font_scale)
+{
+    const std::vector<widget> before = target.children();
+    if (!build_from_resource(layout, target))
+        return false;
+    if (font_scale == 1)
+        return true;
+    std::vector<widget> built = target.children();
+    std::erase_if(built, [&before](const widget& each) { return std::ranges::find(before, each) != before.end(); });
+    while (!built.empty()) {
+        const widget each = built.back();
+        built.pop_back();
+        if (font_info font = each.font(); font.size > 0) {
+            font.size *= font_scale;
+            each.set_font(font);
+        }
+        for (const widget& inner : each.children())
+            built.push_back(inner);
+    }
+    return true;
+}
+
 widget layout_manager::create_widget(const widget& parent, std::string_view type, const rectangle& rect)
 {
     const widget created = add_node(parent, type).set_rect(rect);
