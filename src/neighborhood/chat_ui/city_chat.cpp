@@ -5,6 +5,7 @@
 
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -377,6 +378,10 @@ void city_chat::on_update_message_time_by_user_id(std::string_view new_user_id, 
 
 void city_chat::notify_callback(const notification& event)
 {
+    if (event.is(city::events::device_info_changed)) {
+        on_device_changed();
+        return;
+    }
     if (!m_is_valid) {
         vrblog("neighborhood", "{}notify_callback invalid chat_dialog", log_prefix);
         return;

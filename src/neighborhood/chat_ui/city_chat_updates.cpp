@@ -266,6 +266,8 @@ void city_chat::on_join_request_removed()
 
 void city_chat::remove_help_request_vector_elem(std::int64_t rmid)
 {
+    if (!m_is_valid)
+        return;
     const auto found =
         std::ranges::find_if(ask_material_vector, [rmid](const chat_ask_material_entry& entry) { return entry.rmid == rmid; });
     if (found != ask_material_vector.end())
@@ -454,6 +456,8 @@ void city_chat::get_players_info()
 
 void city_chat::update_players_info(const std::vector<std::string>& unique_user_ids)
 {
+    if (!m_manager)
+        return;
     if (unique_user_ids.empty())
         return;
     const window own = host();

@@ -387,7 +387,7 @@ void ui_chat_utils::build_managment_message(const widget& cell, const chat_messa
     cell.find_child("move_button").set_action([manager, host, applicant] {
         if (!manager)
             return;
-        manager->visit_user_field(applicant, {}, {}, [host] {
+        manager->visit_user_field(applicant, [] {}, [] {}, [host] {
             framework().windows().close_all_modals();
             if (city_chat* open = host.scripting_object<city_chat>())
                 open->end_chat_dialog();
