@@ -37,6 +37,18 @@ void scale_child(const widget& parent, double scale)
     }
 }
 
+void scale_fonts(const widget& root, double scale)
+{
+    if (scale == 1)
+        return;
+    if (font_info font = root.font(); font.size > 0) {
+        font.size *= scale;
+        root.set_font(font);
+    }
+    for (const widget& each : root.children())
+        scale_fonts(each, scale);
+}
+
 window create_dialog(std::string_view name)
 {
     auto module = framework().modules().create<dialog>(name);

@@ -3,6 +3,7 @@
 #include "engine/city_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/scriptable_widget.h"
 #include "engine/ui/widget_node.h"
 #include "engine/ui/windows.h"
@@ -158,18 +159,9 @@ bool layout_manager::build_from_resource_font_scale(std::string_view layout, con
         return false;
     if (font_scale == 1)
         return true;
-    std::vector<widget> built = target.children();
-    std::erase_if(built, [&before](const widget& each) { return std::ranges::find(before, each) != before.end(); });
-    while (!built.empty()) {
-        const widget each = built.back();
-        built.pop_back();
-        if (font_info font = each.font(); font.size > 0) {
-            font.size *= font_scale;
-            each.set_font(font);
-        }
-        for (const widget& inner : each.children())
-            built.push_back(inner);
-    }
+    for (const widget& each : target.children())
+        if (std::ranges::find(before, each) == before.end())
+            scale_fonts(each, font_scale);
     return true;
 }
 

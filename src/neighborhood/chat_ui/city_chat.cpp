@@ -114,8 +114,12 @@ void city_chat::init_inputs()
         input.set_enter_pressed(std::move(on_enter));
         input.set_keyboard_show([this] { m_keyboard.chat_keyboard_show(); });
         input.set_keyboard_hide([this] { m_keyboard.chat_keyboard_hide(); });
-        // Nothing in the window follows the text being typed.
-        input.set_text_changed_callback([is_common](const std::string&) { (void)is_common; });
+        input.set_text_changed_callback([this, is_common](const std::string& text) {
+            if (is_common)
+                on_message_text_change(text);
+            else
+                on_notification_text_change(text);
+        });
     };
     setup(m_message_edit, [this] {
         if (m_keyboard.is_enter_key_armed())
@@ -142,7 +146,7 @@ void city_chat::init_own_neighborhood_widgets()
         m_clan_info_button = find_child("clan_info_button");
         m_clan_info_button.set_action([this] {
             hide_input_keyboard(m_message_edit);
-            neighborhood_utils::show_ui_neighborhood_dlg(view_and_edit_users_tab(*m_manager));
+            neighborhood_utils::show_ui_neighborhood_dlg(get_ui_neighborhood_tab_ids(*m_manager).view_and_edit_users);
             hide();
         });
         if (locked_2)
@@ -198,6 +202,8 @@ void city_chat::resize()
         tab.item_table_rect = scaled(tab.item_table_rect, m_scale);
         tab.edit_widget_rect = scaled(tab.edit_widget_rect, m_scale);
     }
+    // The window's fonts follow its scale.
+    scale_fonts(host(), m_scale);
     if (m_scroll_back_dlg) {
         rectangle area = m_scroll_back_dlg.scroll_area();
         area.x *= m_scale;
@@ -226,7 +232,12 @@ void city_chat::on_chat_join_completed()
     if (!m_is_valid)
         return;
     m_enter_button.set_active(true);
-    m_message_edit.set_disabled(false);
+    enable_chat_controls(true);
+}
+
+void city_chat::enable_chat_controls(bool enabled) const
+{
+    m_message_edit.set_disabled(!enabled);
 }
 
 void city_chat::set_offline_dialog()
@@ -500,14 +511,15 @@ void city_chat::set_cy(std::string_view name, double value) const
     m_active_tab->content.find_child(name).set_height(value);
 }
 
-int city_chat::view_and_edit_users_tab(const neighborhood_manager& manager)
+city_chat::ui_neighborhood_tab_id_record city_chat::get_ui_neighborhood_tab_ids(const neighborhood_manager& manager)
 {
-    return manager.get_neighborhoods_locked_by_version_2() ? 3 : ui_neighborhood_tab_ids::view_and_edit_users;
-}
-
-int city_chat::search_tab(const neighborhood_manager& manager)
-{
-    return manager.get_neighborhoods_locked_by_version_2() ? 2 : ui_neighborhood_tab_ids::search;
+    // The clan window has no levels tab while the second version of the clans is locked.
+    if (manager.get_neighborhoods_locked_by_version_2())
+        return {.search = 2, .view_and_edit_users = 3, .starter = 4};
+    return {.levels = ui_neighborhood_tab_ids::levels,
+        .search = ui_neighborhood_tab_ids::search,
+        .view_and_edit_users = ui_neighborhood_tab_ids::view_and_edit_users,
+        .starter = ui_neighborhood_tab_ids::starter};
 }
 
 bool city_chat::is_valid_edit_text(const std::optional<std::string>& text)

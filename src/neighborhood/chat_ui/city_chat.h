@@ -107,9 +107,17 @@ public:
     void chat_enter_button_action();
     edit_widget message_edit() const { return m_message_edit; }
 
+    int get_tab_count() const { return static_cast<int>(m_tabs.size()); }
+
     /// The tab ids of the clan window, which follow the clans' version.
-    static int view_and_edit_users_tab(const neighborhood_manager& manager);
-    static int search_tab(const neighborhood_manager& manager);
+    struct ui_neighborhood_tab_id_record {
+        int create_and_edit_neighborhood = 1;
+        std::optional<int> levels;
+        int search = 0;
+        int view_and_edit_users = 0;
+        int starter = 0;
+    };
+    static ui_neighborhood_tab_id_record get_ui_neighborhood_tab_ids(const neighborhood_manager& manager);
     /// A text that the chat may send.
     static bool is_valid_edit_text(const std::optional<std::string>& text);
 
@@ -166,6 +174,12 @@ private:
     // Animations and the swipe.
     void animate_in() const;
     void animate_out() const;
+    void end_animate_in() const {}
+    void end_animate_out() const;
+    void enable_chat_controls(bool enabled) const;
+    /// No control of the window follows the text being typed.
+    void on_message_text_change(const std::string& /*text*/) const {}
+    void on_notification_text_change(const std::string& /*text*/) const {}
     void handle_swipe_touch(const touch_event& touch);
     void on_swipe_complete();
 
@@ -215,7 +229,7 @@ private:
     bool m_flag_update_content = false;
     bool m_add_cell_visible = true;
     bool m_out_animation_started = false;
-    bool m_swipe_close = false;
+    bool m_close_child_dlg = false; ///< The swipe's scroll ends with the window.
     std::optional<vector2> m_press_touch_point;
 
     std::array<chat_tab, 3> m_tabs;

@@ -397,7 +397,7 @@ void city_chat::open_create_clan()
 
 void city_chat::open_find_clan()
 {
-    neighborhood_utils::show_ui_neighborhood_dlg(search_tab(*m_manager));
+    neighborhood_utils::show_ui_neighborhood_dlg(get_ui_neighborhood_tab_ids(*m_manager).search);
     hide();
 }
 
@@ -455,7 +455,10 @@ void city_chat::animate_in() const
     host().set_anchor({rect.width / 2, rect.height / 2});
     // The panel slides in, overshoots and settles; nothing waits for its end.
     host().add_animator(sequence({translate({rect.x, 0}, {overshoot, 0}, slide_duration),
-        translate({overshoot, 0}, {0, 0}, settle_duration), event([] {})}));
+        translate({overshoot, 0}, {0, 0}, settle_duration), event(guard([this] {
+            if (m_is_valid)
+                end_animate_in();
+        }))}));
 }
 
 void city_chat::animate_out() const
@@ -464,8 +467,13 @@ void city_chat::animate_out() const
     host().set_anchor({rect.width / 2, rect.height / 2});
     host().add_animator(sequence({translate({0, 0}, {rect.x, 0}, slide_duration), event(guard([this] {
         if (m_is_valid)
-            close();
+            end_animate_out();
     }))}));
+}
+
+void city_chat::end_animate_out() const
+{
+    close();
 }
 
 void city_chat::handle_swipe_touch(const touch_event& touch)
@@ -485,13 +493,13 @@ void city_chat::handle_swipe_touch(const touch_event& touch)
         return;
     }
     m_scroll_back_dlg.animated_scroll({-m_scroll_back_dlg.rect().width, 0});
-    m_swipe_close = true;
+    m_close_child_dlg = true;
 }
 
 void city_chat::on_swipe_complete()
 {
     m_scroll_back_dlg.set_animation_scroll(false);
-    if (!std::exchange(m_swipe_close, false))
+    if (!std::exchange(m_close_child_dlg, false))
         return;
     if (m_is_valid)
         save_message();
