@@ -266,7 +266,9 @@ widget city_chat::create_cell(chat_tab& tab, int index, const rectangle& rect)
     if (!cell)
         return {};
     chat_message_list* list = get_tab_messages_data(tab.id());
-    if (!list || index >= std::ssize(list->messages))
+    if (!list)
+        return {};
+    if (index >= std::ssize(list->messages))
         return cell;
     chat_message& message = list->messages[static_cast<std::size_t>(index)];
     const int unread = m_unread_message_map[static_cast<std::size_t>(tab.id() - 1)];
@@ -317,7 +319,7 @@ void city_chat::wire_buttons()
     m_enter_button.set_action([this] { chat_enter_button_action(); }).set_unactive_action(check).set_active(can_send);
     m_ask_help_button
         .set_action([this] {
-            hide_input_keyboard(m_message_edit);
+            m_message_edit.show_keyboard(false);
             chat_ask_help_button_action();
         })
         .set_unactive_action(check);

@@ -14,6 +14,8 @@ namespace {
 
 class chat_window : public game_test {
 protected:
+    explicit chat_window(std::string_view preparation = "") : game_test(preparation) {}
+
     void SetUp() override
     {
         play("server-time 1700000000\ninclude ../../../scenarios/neighborhood/clan7.steps");
@@ -190,6 +192,48 @@ TEST_F(chat_window, removing_the_head_of_a_run_hands_its_header_to_the_next_line
     settle();
     EXPECT_EQ(common().messages.size(), 2U);
     EXPECT_TRUE(take_fault("remove_message: tab 1 has no message 9 of 2") || logged("has no message 9 of 2"));
+}
+
+TEST_F(chat_window, a_leader_demoted_on_the_management_tab_lands_on_the_common_tab_without_the_notice_input)
+{
+    open_chat();
+    tap(at("tab3"));
+    play(R"(state {"country": {"neighborhoods": {"$text": [{"id": 7, "name": "Reed Valley", "users_count": 2,
+  "users": {"1001": {"role": 0, "level": 20, "active": true}, "2002": {"role": 2, "level": 24}}}]}}})");
+    at("city_chat").scripting_object<city_chat>()->update_dialog();
+    settle();
+    EXPECT_FALSE(at("tab3").visible());
+    EXPECT_TRUE(at("city_chat_common_messages_tab_content").visible());
+    EXPECT_FALSE(at("city_chat_managment_messages_tab_content").visible());
+    const widget table = at("city_chat_notification_messages_tab_content/item_table");
+    const widget input = at("city_chat_notification_messages_tab_content/notification_edit_widget");
+    EXPECT_FALSE(input.visible());
+    EXPECT_DOUBLE_EQ(table.rect().y, 0) << "the notices take the input's place";
+}
+
+class chat_window_on_a_tablet : public chat_window {
+protected:
+    chat_window_on_a_tablet() : chat_window("device tablet") {}
+};
+
+TEST_F(chat_window_on_a_tablet, clan_event_cells_grow_by_the_tablets_distances_and_take_its_textures)
+{
+    chat_message kicked = line("3003", 20);
+    kicked.type = message_types::user_left;
+    kicked.decision = "2002";
+    chat_message left = line("3003", 10);
+    left.type = message_types::user_left;
+    common().messages = {kicked, left};
+    open_chat();
+    // The tablet's taller desktop scales the window, and every cell with it.
+    const double scale = at("city_chat").scripting_object<city_chat>()->scale();
+    EXPECT_DOUBLE_EQ(scale, 768.0 / 640);
+    EXPECT_DOUBLE_EQ(at("common_message_cell_0").rect().height, (80 + 22 + 15 + 4) * scale);
+    EXPECT_EQ(at("common_message_cell_0/low_system_message_label").caption(), "user kicked");
+    EXPECT_EQ(at("common_message_cell_0/low_message_label").caption(), "Decision: Mira Sollen");
+    EXPECT_DOUBLE_EQ(at("common_message_cell_1").rect().height, (80 + 15 + 4) * scale);
+    EXPECT_EQ(at("common_message_cell_1/low_system_message_label").caption(), "user left");
+    EXPECT_EQ(at("common_message_cell_1/system_image").texture_name(), "chat_icon_leave_ipad");
 }
 
 } // namespace
