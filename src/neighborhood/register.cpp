@@ -6,6 +6,7 @@
 #include "engine/ui/dialogs.h"
 #include "neighborhood/chat/register_chat.h"
 #include "neighborhood/chat_ui/city_chat.h"
+#include "neighborhood/chest_bank/register.h"
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/player_info_manager.h"
@@ -87,6 +88,7 @@ void register_neighborhood(engine& host)
     register_dialogs(host);
     register_panels(host);
     register_chat_ui(host);
+    chest_bank::register_chest_bank(host);
 }
 
 } // namespace city
