@@ -28,6 +28,10 @@ public:
     std::string chat_server;
     /// The server configuration that the game talks to.
     std::string server_config_name = "production";
+    /// A named setting that the server gives the client, such as the host of downloadable files; "" for none.
+    std::string get_server_feature(std::string_view name) const;
+    /// Member "server_features" of the sample city's "backend_connection" sections.
+    name_map<std::string> server_features;
 };
 
 /// A request outside the command channel. One of its callbacks gets it back on a later turn, when its maker may be

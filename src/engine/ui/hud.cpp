@@ -37,6 +37,13 @@ void hud_service::remove_button(std::string_view tag)
     m_buttons.erase(found);
     removed->is_removed = true;
     removed->view.destroy();
+    call_if_set(removed->source.on_removed);
+}
+
+void hud_service::shut_down()
+{
+    for (const auto& button : std::exchange(m_buttons, {}))
+        call_if_set(button->source.on_removed);
 }
 
 void hud_service::update()

@@ -37,6 +37,8 @@ struct hud_button {
     std::function<void(const widget& button)> update;
     /// After `fill` and on each change: a button is active on the player's own field.
     std::function<void(bool is_active)> set_active;
+    /// The HUD has dropped the button's widget: it is removed, or the HUD shuts down.
+    callback on_removed;
 };
 
 /// The counters and buttons around the edge of the screen, behind every window.
@@ -59,7 +61,7 @@ public:
 
     void build();
     void update();
-    void shut_down() { m_buttons.clear(); }
+    void shut_down();
 
 private:
     struct placed_button {

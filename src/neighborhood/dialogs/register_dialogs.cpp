@@ -4,6 +4,8 @@
 #include "engine/module.h"
 #include "neighborhood/dialogs/neighborhood_emblem.h"
 #include "neighborhood/dialogs/ui_neighborhood_confirm_dlg.h"
+#include "neighborhood/dialogs/ui_neighborhood.h"
+#include "neighborhood/dialogs/ui_neighborhood_create_dlg.h"
 #include "neighborhood/dialogs/ui_neighborhood_edit_emblem.h"
 
 namespace city::neighborhood {
@@ -15,6 +17,8 @@ void register_dialogs(engine& host)
     auto& modules = host.modules();
     modules.add<dialogs::ui_neighborhood_confirm_dlg>(ui_neighborhood_confirm_dlg);
     modules.add<dialogs::ui_neighborhood_edit_emblem>(ui_neighborhood_edit_emblem);
+    modules.add<dialogs::ui_neighborhood_create_dlg>(ui_neighborhood_create_dlg);
+    modules.add<dialogs::ui_neighborhood>(ui_neighborhood_dlg);
 }
 
 } // namespace city::neighborhood

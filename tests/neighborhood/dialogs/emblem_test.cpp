@@ -2,6 +2,7 @@
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
 #include "neighborhood/dialogs/neighborhood_emblem.h"
+#include "neighborhood/services/clan_competitions_service.h"
 
 namespace city::neighborhood {
 namespace {
@@ -99,6 +100,7 @@ TEST_F(emblem_model, random_emblems_are_ordinary_and_the_symbol_never_takes_the_
 
 TEST_F(emblem_model, without_the_competitions_every_unique_item_waits_to_be_shown)
 {
+    framework().plug_in<clans_competitions_service>(nullptr);
     model().set_unique_emblems(owned({{"border", "601"}}));
     EXPECT_TRUE(model().is_exists_unique_border_item_for_show());
     EXPECT_FALSE(model().is_exists_unique_bg_item_for_show());
