@@ -113,5 +113,18 @@ TEST_F(clan_window, the_ladder_follows_the_clans_experience_and_centres_its_leve
     play("tap neighborhood_levels_cell_3/info_btn\nexpect window ui_neighborhood_level");
 }
 
+class clan_window_on_a_tablet : public clan_window {
+protected:
+    clan_window_on_a_tablet() : clan_window("device tablet") {}
+};
+
+TEST_F(clan_window_on_a_tablet, the_ladder_takes_the_tablet_textures)
+{
+    play(clan_at_level_3);
+    open(ui_neighborhood_tab_ids::levels);
+    EXPECT_EQ(at("neighborhood_levels_cell_2/zone_image").texture_name(), "neighborhood_level_3_ipad");
+    EXPECT_EQ(at("neighborhood_levels_cell_3/shevron_image").texture_name(), "shevron_grey_ipad");
+}
+
 } // namespace
 } // namespace city::neighborhood
