@@ -11,6 +11,7 @@
 #include "engine/ui/layouts.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/window.h"
+#include "ui_common/reward_info.h"
 
 namespace city::chest_bank {
 namespace {
@@ -120,7 +121,7 @@ void chest_bank_animation_open_dlg::show_reward(
     using namespace animation;
 
     const widget image_template = m_group.find_child("reward_image");
-    const object_info* info = framework().object_factory().get_object_info_by_type_name(type_name);
+    const object_info* info = find_reward_info(type_name);
     if (!image_template || !info)
         return;
     image_template.show();

@@ -55,10 +55,10 @@ void chest_bank_success_dlg::on_post_init_dialog()
 
 void chest_bank_success_dlg::update()
 {
-    const object_info_provider& factory = framework().object_factory();
+    // Money and experience are surrogates, which the plain look-up does not find.
     for (const item_amounts& reward : rewards)
         for (const auto& [type_name, quantity] : reward)
-            if (const object_info* info = factory.get_object_info_by_type_name(type_name))
+            if (const object_info* info = find_reward_info(type_name))
                 m_reward_list.push_back({.type_name = type_name,
                     .text = info->description,
                     .texture_name = info->shop_image_path,
