@@ -293,7 +293,8 @@ void chest_bank_data::calculate_update_time()
         if (is_finished())
             m_next_update_timestamp = time + get_time_to_autocomplete();
         else if (is_started())
-            m_next_update_timestamp = time + get_time_to_end();
+            // At its very end a chest still runs: it finishes a second later, not at once again.
+            m_next_update_timestamp = time + std::max(get_time_to_end(), 1.0);
         else
             m_next_update_timestamp = time + get_time_to_start();
         return;
