@@ -63,7 +63,17 @@ void chest_bank_data::parse_data(const state_node& state, bool response)
 
 std::optional<std::string> chest_bank_data::get_data_json() const
 {
-    return chest_bank_parser::convert_data_to_json(&m_cache.get_chests_data());
+    if (m_collected_chests.empty())
+        return chest_bank_parser::convert_data_to_json(&m_cache.get_chests_data());
+    // A taken chest that a later answer brought back is not saved: a game loaded from the save would take it again.
+    chests_data saved = m_cache.get_chests_data();
+    for (const std::string& number : m_collected_chests) {
+        if (saved.chests)
+            saved.chests->erase(number);
+        if (saved.data)
+            saved.data->erase(number);
+    }
+    return chest_bank_parser::convert_data_to_json(&saved);
 }
 
 void chest_bank_data::reset_data()

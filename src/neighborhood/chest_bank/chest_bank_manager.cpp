@@ -34,7 +34,7 @@ void chest_bank_manager::on_init_script(engine& host)
     m_available_by_version = host.version_provider().is_class_supported("chest_bank");
     if (!m_available_by_version)
         conlog("[chest_bank_manager_private] this version is't supported ");
-    m_first_time_auto_complete_checked = false;
+    m_first_time_autpo_complete_checked = false;
     m_listener = std::make_unique<notification_listener>(*this);
     host.modules().start(*m_listener, "chest_bank_manager_listener");
 }
@@ -44,7 +44,7 @@ void chest_bank_manager::parse(const state_node& state, bool response)
     if (!m_available_by_version)
         return;
     m_data.parse_data(state, response);
-    if (!m_first_time_auto_complete_checked)
+    if (!m_first_time_autpo_complete_checked)
         run_auto_take();
 }
 
@@ -61,7 +61,7 @@ void chest_bank_manager::parse_server_response(const state_node& state)
 void chest_bank_manager::reset_data()
 {
     m_data.reset_data();
-    m_first_time_auto_complete_checked = false;
+    m_first_time_autpo_complete_checked = false;
 }
 
 void chest_bank_manager::on_timer(millis tick)
@@ -76,7 +76,7 @@ std::optional<std::string> chest_bank_manager::get_chests_json() const
 
 void chest_bank_manager::run_auto_take()
 {
-    m_first_time_auto_complete_checked = true;
+    m_first_time_autpo_complete_checked = true;
     m_data.try_auto_take_rewards(this);
 }
 
@@ -93,11 +93,11 @@ void chest_bank_manager::on_leave_neighborhood()
     const neighborhood::neighborhood_manager* neighborhoods = validate_neighborhood_manager();
     if (neighborhoods && !neighborhoods->has_own_neighborhood() &&
         neighborhood::neighborhood_manager::is_neighborhood_room(game().room_id))
-        m_first_time_auto_complete_checked = false;
-    else if (!m_first_time_auto_complete_checked)
+        m_first_time_autpo_complete_checked = false;
+    else if (!m_first_time_autpo_complete_checked)
         run_auto_take();
     else
-        m_first_time_auto_complete_checked = false;
+        m_first_time_autpo_complete_checked = false;
     m_data.reset_user_list_data();
 }
 

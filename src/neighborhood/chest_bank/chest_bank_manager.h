@@ -107,7 +107,7 @@ private:
     chest_bank_data m_data;
     bool m_initialized = false;
     bool m_available_by_version = true;
-    bool m_first_time_auto_complete_checked = false;
+    bool m_first_time_autpo_complete_checked = false;
     neighborhood::neighborhood_manager* m_neighborhood_manager = nullptr;
     std::unique_ptr<notification_listener> m_listener;
 };

@@ -62,7 +62,7 @@ void ui_chest_bank_cell::init(const widget& parent)
 
 bool ui_chest_bank_cell::is_visible(const std::optional<chest_bank_cell_params>& params) const
 {
-    if (params && params->active_tab_index && params->active_tab_index == params->season_rewards_tab_index)
+    if (params && params->active_tab.index && params->active_tab.index == params->tab_ids.season_rewards)
         return false;
     const chest_bank_manager* bank = manager();
     return bank && bank->need_show_chest_bank();

@@ -26,7 +26,7 @@ public:
     void notify_callback(const notification& event) override
     {
         if (event.is(on_chest_bank_state_changed))
-            m_cell->update(view(), chest_bank_cell_params{shown_tab, season_rewards_tab});
+            m_cell->update(view(), chest_bank_cell_params{{shown_tab}, {season_rewards_tab}});
     }
 
     void on_timer(millis tick) override
