@@ -9,28 +9,6 @@
 #include "ui_common/reward_info.h"
 
 namespace city::chest_bank {
-namespace {
-
-struct reward_placement {
-    explicit reward_placement(json_view source) : create(source["create"].flag()) {}
-
-    bool create; ///< As a reward it is built at once, and not stored.
-};
-
-/// A house that the reward builds shows no count.
-bool is_built_house(const object_info& info)
-{
-    return info.shop_department == "houses" && info.facet<reward_placement>().create;
-}
-
-bool has_info_button(const chest_bank_success_dlg::reward_entry& entry)
-{
-    static constexpr std::string_view plain[] = {"exp", "coins", "gold"};
-    return std::ranges::find(plain, entry.type_name) == std::end(plain) && !entry.info->is_material;
-}
-
-} // namespace
-
 void chest_bank_success_dlg::on_init_dialog()
 {
     if (rewards.empty()) {
@@ -89,7 +67,7 @@ widget chest_bank_success_dlg::create_cell(const widget& list, int index, const 
     cell.set_rect(rect);
     cell.child("widget_image").set_texture_name(entry.texture_name);
     cell.child("widget_label").set_caption(entry.text);
-    cell.child("info_button").set_visible(has_info_button(entry)).set_action([type = entry.type_name] {
+    cell.child("info_button").set_visible(!is_plain_reward(*entry.info)).set_action([type = entry.type_name] {
         framework().dialogs().show_object_info_msgbox(type);
     });
     if (entry.min_quantity > 0 && !is_built_house(*entry.info))
