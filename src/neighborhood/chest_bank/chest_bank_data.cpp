@@ -45,7 +45,6 @@ int level_of(double total, const std::vector<double>& thresholds)
     return static_cast<int>(std::ranges::upper_bound(thresholds, total) - thresholds.begin());
 }
 
-
 } // namespace
 
 void chest_bank_data::parse_data(const state_node& state, bool response)
@@ -190,8 +189,8 @@ void chest_bank_data::clear_data(std::string_view number)
     m_collected_chests.emplace_back(number);
 }
 
-void chest_bank_data::restore_chest(std::string_view number, std::optional<chest_info> chest,
-    std::optional<chest_data> data)
+void chest_bank_data::restore_chest(
+    std::string_view number, std::optional<chest_info> chest, std::optional<chest_data> data)
 {
     set_chest_by_number(number, std::move(chest));
     set_chest_data_by_number(number, std::move(data));
@@ -706,8 +705,8 @@ void chest_bank_data::dump() const
     std::vector<std::string> thresholds;
     for (const double threshold : get_levels_list())
         thresholds.push_back(to_text(threshold));
-    vrblog(log_channel, "[chest_bank_data:dump] levels={} auto_complete_time={} timer_before={}",
-        join(thresholds, ","), to_text(get_auto_complete_time()), to_text(get_timer_before()));
+    vrblog(log_channel, "[chest_bank_data:dump] levels={} auto_complete_time={} timer_before={}", join(thresholds, ","),
+        to_text(get_auto_complete_time()), to_text(get_timer_before()));
     const std::string number = get_active_chest_number();
     const chest_info* chest = find_chest(number);
     if (!chest)

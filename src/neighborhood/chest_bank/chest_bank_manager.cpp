@@ -170,7 +170,8 @@ void chest_bank_manager::take_rewards(
     }
     const reward_list rewards = m_data.get_rewards_for_chest_to_take(number, true);
     const int chest_image = m_data.get_chest_level(number) + 1;
-    chest_bank_commands::take_rewards(number, total_points,
+    chest_bank_commands::take_rewards(
+        number, total_points,
         [this, rewards, chest_image, complete_callback = std::move(complete_callback)] {
             call_if_set(complete_callback);
             chest_bank_utils::show_chest_bank_animation(rewards, chest_image);

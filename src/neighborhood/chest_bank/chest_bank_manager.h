@@ -74,8 +74,8 @@ public:
     void clear_data(std::string_view number) { m_data.clear_data(number); }
 
     /// Takes the rewards of a chest by the player's own hand; the chest opening window follows.
-    void take_rewards(std::string_view number, double total_points, callback complete_callback = {},
-        callback error_callback = {});
+    void take_rewards(
+        std::string_view number, double total_points, callback complete_callback = {}, callback error_callback = {});
     /// The member list of the own clan's active chest, from the cache at once and from the server when stale.
     user_list_data get_user_list(user_list_callbacks callbacks);
 

@@ -94,8 +94,8 @@ void ui_chest_bank_cell::show_state(const widget& cell, const widget& parent, ch
         m_timer_widget = cell.child("chest_bank_date_time");
         m_timer_widget.set_time(bank.get_time_to_start());
     } else if (!bank.is_me_enabled_to_current_chest()) {
-        message.show().set_caption(tr("*CityChestBankWaitNextChest",
-            "You can not participate in the action.\n Wait for the next Chest Bank"));
+        message.show().set_caption(
+            tr("*CityChestBankWaitNextChest", "You can not participate in the action.\n Wait for the next Chest Bank"));
     } else if (bank.is_in_progress() && !bank.can_take_rewards()) {
         set_progress(cell, bank);
         cell.child("timer_bg").show();
@@ -103,10 +103,9 @@ void ui_chest_bank_cell::show_state(const widget& cell, const widget& parent, ch
         m_timer_widget.set_time(bank.get_time_to_end());
     } else {
         set_progress(cell, bank);
-        cell.child("take_chest_reward_button")
-            .show()
-            .set_active(bank.can_take_rewards())
-            .set_action([this, parent] { take_rewards(parent); });
+        cell.child("take_chest_reward_button").show().set_active(bank.can_take_rewards()).set_action([this, parent] {
+            take_rewards(parent);
+        });
     }
 }
 
@@ -133,8 +132,8 @@ void ui_chest_bank_cell::take_rewards(const widget& parent)
     chest_bank_manager* bank = manager();
     if (!bank)
         return;
-    bank->take_rewards(bank->get_active_chest_number(), bank->get_total_points(),
-        m_life.guard([this, parent] { update(parent); }));
+    bank->take_rewards(
+        bank->get_active_chest_number(), bank->get_total_points(), m_life.guard([this, parent] { update(parent); }));
 }
 
 void ui_chest_bank_cell::open_chest_bank_dialog()

@@ -28,7 +28,8 @@ TEST_F(chest_bank_rewards, the_opening_lays_out_its_rewards_in_one_or_two_lines)
     const double cell = 120;
     const double center = -160;
     EXPECT_EQ(reward_offsets(3), (std::vector<vector2>{{-cell + 17, center}, {17, center}, {cell + 17, center}}));
-    play("expect widget anim_reward_image_2 texture_name=icon_exp\nexpect widget chest_cap image_name=chest_bank_cap_2_fr_10");
+    play(
+        "expect widget anim_reward_image_2 texture_name=icon_exp\nexpect widget chest_cap image_name=chest_bank_cap_2_fr_10");
     play("try-tap @window\nexpect flight\nwait 2s\nexpect closed chest_bank_animation_open_dlg");
 
     chest_bank_utils::show_chest_bank_animation(
@@ -52,8 +53,9 @@ TEST_F(chest_bank_rewards, a_window_without_rewards_closes_at_once)
 
 TEST_F(chest_bank_rewards, more_than_four_rewards_scroll_between_arrows)
 {
-    chest_bank_utils::show_rewards_dlg(
-        {{{"coins", 5}}, {{"gold", 1}}, {{"exp", 9}}, {{"fieldstone", 2}}, {{"chest_bank_lantern", 1}}, {{"nothing", 1}}}, 3);
+    chest_bank_utils::show_rewards_dlg({{{"coins", 5}}, {{"gold", 1}}, {{"exp", 9}}, {{"fieldstone", 2}},
+                                           {{"chest_bank_lantern", 1}}, {{"nothing", 1}}},
+        3);
     settle();
     play(R"(
 expect widget spinboard cell_count=5

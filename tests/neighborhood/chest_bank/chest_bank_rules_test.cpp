@@ -12,8 +12,10 @@ namespace city::chest_bank {
 namespace {
 
 /// A chest "1" that runs from an hour ago for a day, with three levels, and the player's part in it.
-std::string chest_state(std::string_view data, std::string_view rewards = R"("100": [{"coins": 50}], "250": [{"gold": 2}],
-    "400": [{"coins": 100}, {"gold": 3}])", std::string_view attributes = "")
+std::string chest_state(std::string_view data,
+    std::string_view rewards = R"("100": [{"coins": 50}], "250": [{"gold": 2}],
+    "400": [{"coins": 100}, {"gold": 3}])",
+    std::string_view attributes = "")
 {
     return fmt::format(R"(state {{"country": {{"neighborhood_chests": {{{} "$text": {{
    "chests": {{"1": {{"start_date": -3600000, "end_date": 86400000, "settings": {{"rewards": {{{}}}}}}}}},
@@ -34,8 +36,8 @@ protected:
 
     void set_total(double total)
     {
-        play(chest_state(fmt::format(R"({{"neighborhood_id": 7, "user_points": 10, "total_points": {}, "enabled": true}})",
-            total)));
+        play(chest_state(
+            fmt::format(R"({{"neighborhood_id": 7, "user_points": 10, "total_points": {}, "enabled": true}})", total)));
     }
 };
 
@@ -71,7 +73,8 @@ TEST_F(chest_bank_rules, the_combined_total_takes_the_largest_of_data_node_and_m
         R"("100": [{"coins": 50}])", R"("$nd_chest_number": "1", "$total_points": "150",)"));
     EXPECT_EQ(manager().get_total_points(), 150) << "the node's total for its chest";
     EXPECT_EQ(rules().get_total_points(), 120) << "the data total alone";
-    play(R"(response {"country": {"neighborhood_chests": {"$nd_chest_number": "2", "$total_points": "900", "$text": "{}"}}})");
+    play(
+        R"(response {"country": {"neighborhood_chests": {"$nd_chest_number": "2", "$total_points": "900", "$text": "{}"}}})");
     EXPECT_EQ(manager().get_total_points(), 120) << "a response that is not full changes only the attributes";
     EXPECT_EQ(rules().get_chests().size(), 1u);
     play(R"(response {"country": {"neighborhood_chests": {"$nd_chest_number": "1", "$text": "{}"}}})");
@@ -131,7 +134,8 @@ TEST_F(chest_bank_rules, a_chest_at_its_top_level_can_be_taken_before_its_end_an
 TEST_F(chest_bank_rules, a_second_take_of_one_chest_is_refused_and_changes_nothing)
 {
     set_total(400);
-    play("schedule nd_chest_get_reward nd_chest_number=1 total_points=400 only_head=1\nexpect sent nd_chest_get_reward");
+    play(
+        "schedule nd_chest_get_reward nd_chest_number=1 total_points=400 only_head=1\nexpect sent nd_chest_get_reward");
     expect_refused("nd_chest_get_reward nd_chest_number=1 total_points=500 only_head=1",
         "[chest_bank] [chest_bank_command_take_rewards] can't take rewards for chest number 1, and points 500");
     play(R"(response {"country": {"neighborhood_chests": {"$full": "1", "$text": {
@@ -207,8 +211,8 @@ TEST_F(chest_bank_rules, the_member_list_is_asked_once_and_held_while_fresh)
     int successes = 0;
     int failures = 0;
     const auto ask = [&] {
-        return manager().get_user_list({.success_callback = [&](const user_list_data&) { ++successes; },
-            .error_callback = [&] { ++failures; }});
+        return manager().get_user_list(
+            {.success_callback = [&](const user_list_data&) { ++successes; }, .error_callback = [&] { ++failures; }});
     };
     mark();
     play(R"(http answer neighborhood_chest {"total_points": 180, "expire": 60000,
@@ -217,8 +221,9 @@ TEST_F(chest_bank_rules, the_member_list_is_asked_once_and_held_while_fresh)
     EXPECT_EQ(ask().users, std::nullopt) << "a second call while one is in flight sends nothing";
     play("wait 1500ms");
     EXPECT_EQ(traced("http POST").size(), 1u);
-    EXPECT_EQ(traced("http POST").front(), "http POST https://game.invalid/neighborhood_chest?command=user_list&"
-                                              "user_id=1001&iauth=***&neighborhood_id=7&nd_chest_number=1");
+    EXPECT_EQ(traced("http POST").front(),
+        "http POST https://game.invalid/neighborhood_chest?command=user_list&"
+        "user_id=1001&iauth=***&neighborhood_id=7&nd_chest_number=1");
     EXPECT_EQ(successes, 1);
     EXPECT_EQ(manager().get_total_points(), 180) << "the list's total counts";
     EXPECT_EQ(manager().get_user_points(), 40) << "the player's entry counts";
@@ -240,7 +245,8 @@ TEST_F(chest_bank_rules, a_no_data_answer_is_held_and_said)
     bool no_list = false;
     bool failed = false;
     play(R"(http answer neighborhood_chest {"error": "No data"})");
-    manager().get_user_list({.error_callback = [&] { failed = true; }, .no_user_list_callback = [&] { no_list = true; }});
+    manager().get_user_list(
+        {.error_callback = [&] { failed = true; }, .no_user_list_callback = [&] { no_list = true; }});
     settle();
     EXPECT_TRUE(no_list);
     EXPECT_FALSE(failed);

@@ -31,9 +31,9 @@ TEST_F(chest_bank_window, the_bar_of_the_levels_fills_half_a_gap_per_cell_side)
         std::string_view first_chevron;
     };
     const double full = 110;
-    for (const fills& row : {fills{0, 0, full, full, "state_shewron_blue"}, fills{50, 55, full, full, "state_shewron_blue"},
-             fills{100, full, 0, full, "state_shewron_green"}, fills{175, full, full, 55, "state_shewron_green"},
-             fills{300, full, full, full, "state_shewron_grey"}}) {
+    for (const fills& row : {fills{0, 0, full, full, "state_shewron_blue"},
+             fills{50, 55, full, full, "state_shewron_blue"}, fills{100, full, 0, full, "state_shewron_green"},
+             fills{175, full, full, 55, "state_shewron_green"}, fills{300, full, full, full, "state_shewron_grey"}}) {
         SCOPED_TRACE(row.total);
         open_with(row.total);
         EXPECT_EQ(width("rewards_spinboard/0/progress_bg_fill_left"), row.first_left);

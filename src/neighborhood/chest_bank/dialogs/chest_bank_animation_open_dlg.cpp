@@ -53,9 +53,10 @@ void chest_bank_animation_open_dlg::on_init_dialog()
         return close();
     }
     load_content("chest_bank_animation_open_dlg");
-    child("chest_body").set_image_name(ui_utils::get_device_texture_name(fmt::format("chest_bank_body_{}", chest_level)));
-    child("chest_cap").set_image_name(
-        ui_utils::get_device_texture_name(fmt::format("chest_bank_cap_{}_fr_1", chest_level)));
+    child("chest_body")
+        .set_image_name(ui_utils::get_device_texture_name(fmt::format("chest_bank_body_{}", chest_level)));
+    child("chest_cap")
+        .set_image_name(ui_utils::get_device_texture_name(fmt::format("chest_bank_cap_{}_fr_1", chest_level)));
     child("close_button").set_action([this] { on_close_button_pressed(); });
     host().center_dialog();
     m_params = {.close_window = false, .disable_dialog = false, .disable_button = false, .time_coef = 1.5};
@@ -83,14 +84,14 @@ void chest_bank_animation_open_dlg::start_animation_open_chest()
     m_group.set_alpha(0).set_anchor(centre_of(m_group));
 
     const double bounce = is_tablet() ? -30 : -10;
-    animator opening = sequence({pause(5 * frame_time),
-        group({alpha(0, 1, 0.1), translate({0, 300}, {0, 0}, 0.1)}),
+    animator opening = sequence({pause(5 * frame_time), group({alpha(0, 1, 0.1), translate({0, 300}, {0, 0}, 0.1)}),
         group({scale_height(1, 0.9, 0.1), translate({0, 0}, {0, bounce}, 0.1)}),
         group({scale_height(0.9, 1, 0.1), translate({0, bounce}, {0, 0}, 0.1)})});
     for (int frame = 2; frame <= cap_frames; ++frame)
         opening.add(pause(frame_time)).add(event(guard([this, frame] {
-            child("chest_cap").set_image_name(ui_utils::get_device_texture_name(
-                fmt::format("chest_bank_cap_{}_fr_{}", chest_level, frame)));
+            child("chest_cap")
+                .set_image_name(
+                    ui_utils::get_device_texture_name(fmt::format("chest_bank_cap_{}_fr_{}", chest_level, frame)));
         })));
     opening.add(event(guard([this] { start_sun(); })));
     opening.add(pause(2 * frame_time));
@@ -139,11 +140,11 @@ void chest_bank_animation_open_dlg::show_reward(
         {.image = image, .tag = tag, .pos = {on_screen.x + end_offset.x, on_screen.y + end_offset.y}, .info = info});
 
     reward.set_alpha(0).set_scale(0.4).set_anchor(centre_of(reward));
-    animate(reward, sequence({pause(delay), group({scale(0.4, 1, 0.2), alpha(0, 1, 0.1),
-                                                    sequence({event(guard([this, reward] {
-                                                                  star_particle_animation(reward);
-                                                              })),
-                                                        parabola_translate({0, 0}, end_offset, 0.3)})})}));
+    animate(reward,
+        sequence({pause(delay),
+            group({scale(0.4, 1, 0.2), alpha(0, 1, 0.1),
+                sequence({event(guard([this, reward] { star_particle_animation(reward); })),
+                    parabola_translate({0, 0}, end_offset, 0.3)})})}));
 }
 
 double chest_bank_animation_open_dlg::get_top_widget(std::string_view tag) const
@@ -253,11 +254,11 @@ bool chest_bank_animation_open_dlg::show_barn_update_animation()
     m_reward_item_barn_animation.clear();
     m_group.set_anchor(centre_of(m_group));
     animate(m_group, sequence({pause(0.3), group({alpha(1, 0, 0.5), scale(1, 0, 0.5)}), event(guard([this] {
-        m_animated = false;
-        for (const widget& moved : m_transforms_store)
-            moved.cancel_animation();
-        close();
-    }))}));
+                                   m_animated = false;
+                                   for (const widget& moved : m_transforms_store)
+                                       moved.cancel_animation();
+                                   close();
+                               }))}));
     m_animated = true;
     return true;
 }

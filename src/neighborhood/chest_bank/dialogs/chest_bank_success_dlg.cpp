@@ -45,9 +45,8 @@ void chest_bank_success_dlg::update()
 
     m_spinboard = list_widget(child("spinboard"));
     m_spinboard.set_delegate({.get_cell_count = [this] { return static_cast<int>(m_reward_list.size()); },
-        .create_cell = [this](const widget& list, int index, const rectangle& rect) {
-            return create_cell(list, index, rect);
-        }});
+        .create_cell = [this](const widget& list, int index,
+                           const rectangle& rect) { return create_cell(list, index, rect); }});
     if (m_reward_list.size() > most_visible_rewards) {
         m_spinboard.set_visible_count(most_visible_rewards);
     } else {

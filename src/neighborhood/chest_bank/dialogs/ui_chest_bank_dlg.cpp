@@ -47,10 +47,11 @@ void ui_chest_bank_dlg::init_tabs()
     for (tab& entry : m_tabs) {
         if (const widget button = find_child(fmt::format("tab_widget_{}", entry.index))) {
             button.show();
-            m_buttons.try_emplace(entry.index, tab_button{.button = button,
-                                                   .pressed_image = button.child("pressed_image"),
-                                                   .not_pressed_image = button.child("not_pressed_image"),
-                                                   .title_label = button.child("title_label")});
+            m_buttons.try_emplace(entry.index,
+                tab_button{.button = button,
+                    .pressed_image = button.child("pressed_image"),
+                    .not_pressed_image = button.child("not_pressed_image"),
+                    .title_label = button.child("title_label")});
             button.set_action([this, &entry] { on_tab_action(entry); });
         }
         entry.content = entry.page_script->init(entry.tag);

@@ -95,9 +95,8 @@ void ui_chest_bank_page_main::scroll_to_active_cell() const
 list_delegate ui_chest_bank_page_main::create_spinboard_delegate()
 {
     return {.get_cell_count = [this] { return static_cast<int>(m_levels.size()); },
-        .create_cell = [this](const widget& list, int index, const rectangle& rect) {
-            return create_cell(list, index, rect);
-        }};
+        .create_cell = [this](const widget& list, int index,
+                           const rectangle& rect) { return create_cell(list, index, rect); }};
 }
 
 widget ui_chest_bank_page_main::create_cell(const widget& list, int index, const rectangle& rect)
@@ -113,7 +112,8 @@ widget ui_chest_bank_page_main::create_cell(const widget& list, int index, const
     const int level = index + 1;
     fill_progress_ends(cell, level, entry.exp);
     fill_state(cell, level, entry.exp);
-    cell.child("chest_image").set_texture_name(ui_utils::get_texture_name(fmt::format("clans_chest_small_icon_{}", level)));
+    cell.child("chest_image")
+        .set_texture_name(ui_utils::get_texture_name(fmt::format("clans_chest_small_icon_{}", level)));
     cell.child("reward_name").set_caption(m_title);
     return cell;
 }

@@ -33,8 +33,8 @@ private:
     bool fill_rewards(const widget& cell, int index, const chest_level_entry& level);
     void fill_progress_ends(const widget& cell, int level, double points) const;
     void fill_state(const widget& cell, int level, double points) const;
-    void fill_part_progress(const widget& fill, double begin, double end, bool is_next_cell,
-        bool need_left_progress_image = false) const;
+    void fill_part_progress(
+        const widget& fill, double begin, double end, bool is_next_cell, bool need_left_progress_image = false) const;
 
     static bool need_show_info_button(const object_info* info);
     static void set_texture(const widget& image, const object_info& info, std::string_view suffix);

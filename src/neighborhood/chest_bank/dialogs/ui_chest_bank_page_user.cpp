@@ -84,9 +84,9 @@ void ui_chest_bank_page_user::update_page()
         return;
     m_page.child("load_top_data_circular_progress").show();
     // The answers may come after the window has closed.
-    manager->get_user_list({.success_callback =
-                                dialog().guard([this](const user_list_data& list) { get_user_list_callback(&list); }),
-        .error_callback = dialog().guard([this] { get_user_list_callback(nullptr); })});
+    manager->get_user_list(
+        {.success_callback = dialog().guard([this](const user_list_data& list) { get_user_list_callback(&list); }),
+            .error_callback = dialog().guard([this] { get_user_list_callback(nullptr); })});
 }
 
 void ui_chest_bank_page_user::get_user_list_callback(const user_list_data* data)
@@ -135,10 +135,8 @@ void ui_chest_bank_page_user::update_users()
         const chest_user* entry = find_in(users, id);
         if (!entry)
             continue;
-        chest_member_row row{.id = id,
-            .is_me = id == own_id,
-            .role = member.role,
-            .exp_this_week = member.exp_this_week};
+        chest_member_row row{
+            .id = id, .is_me = id == own_id, .role = member.role, .exp_this_week = member.exp_this_week};
         row.is_active = row.is_me ? manager->is_me_enabled_to_current_chest() : entry->active;
         const double earned = row.is_me ? manager->get_user_points() : entry->points;
         row.points = !row.is_active ? CHEST_BANK_NOT_ACTIVE_USER
