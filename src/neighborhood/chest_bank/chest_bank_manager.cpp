@@ -1,5 +1,6 @@
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 
+#include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -201,6 +202,17 @@ void chest_bank_manager::increment_chest_points(double delta)
 {
     if (validate_neighborhood_manager())
         m_data.increment_chest_points(delta, own_neighborhood_id());
+}
+
+void chest_bank_manager::increment_chest_points(double delta, local_state& state)
+{
+    const std::string number = m_data.get_active_chest_number();
+    const chest_data_map held = m_data.get_data();
+    const auto before = held.find(number);
+    state.on_rollback([this, number, before = before != held.end() ? std::optional(before->second) : std::nullopt] {
+        m_data.set_chest_data_by_number(number, before);
+    });
+    increment_chest_points(delta);
 }
 
 void chest_bank_manager::update_total_points_by_number(

@@ -5,7 +5,8 @@
 
 namespace city {
 class engine;
-}
+class local_state;
+} // namespace city
 
 namespace city::neighborhood {
 class neighborhood_manager;
@@ -83,6 +84,8 @@ public:
     amount get_quest_chest_bank_exp(const std::vector<neighborhood::order_reward>* quest_rewards);
     /// Adds a completed quest's points; a delta beyond the top threshold is cut.
     void increment_chest_points(double delta);
+    /// The same inside a command's local processing: undone if the command fails.
+    void increment_chest_points(double delta, local_state& state);
     /// Another member's progress: raises the chest's total to at least `points` and makes its member list stale.
     void update_total_points_by_number(std::string_view neighborhood_id, std::string_view number, double points);
 

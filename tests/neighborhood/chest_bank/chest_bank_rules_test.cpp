@@ -1,4 +1,6 @@
+#include "engine/commands/local_state.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/model/state_node.h"
 #include "engine/platform/http.h"
 #include "engine/platform/versions.h"
@@ -267,6 +269,19 @@ TEST_F(chest_bank_rules, without_a_game_server_nothing_is_asked_and_the_next_ask
     manager().get_user_list({});
     settle();
     EXPECT_EQ(traced("http POST").size(), 1u);
+}
+
+TEST_F(chest_bank_rules, quest_points_added_by_a_command_that_fails_are_taken_back)
+{
+    set_total(100);
+    {
+        const transaction failing(game());
+        local_state state(game());
+        manager().increment_chest_points(30, state);
+        EXPECT_EQ(manager().get_total_points(), 130);
+    }
+    EXPECT_EQ(manager().get_total_points(), 100);
+    EXPECT_EQ(manager().get_user_points(), 10);
 }
 
 TEST_F(chest_bank_rules, thresholds_are_sorted_and_equal_ones_kept_in_their_order)
