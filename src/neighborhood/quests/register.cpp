@@ -4,6 +4,7 @@
 #include "engine/module.h"
 #include "neighborhood/quests/generated_quest_commands.h"
 #include "neighborhood/quests/generated_quests_manager.h"
+#include "neighborhood/quests/generated_quests_processor.h"
 #include "neighborhood/quests/order_slots_manager.h"
 
 namespace city {
@@ -19,6 +20,7 @@ void register_quests(engine& host)
     quests.on_init_script(host);
     host.modules().start(quests, generated_quests_manager::name);
     generated_quest_commands::register_commands(host);
+    host.add_component<generated_quests_processor>().on_init_script(host);
 }
 
 } // namespace city
