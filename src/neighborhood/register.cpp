@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/module.h"
 #include "engine/ui/dialogs.h"
+#include "neighborhood/chest_bank/register.h"
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/player_info_manager.h"
@@ -80,6 +81,7 @@ void register_neighborhood(engine& host)
     local_checks::register_membership_commands();
     local_checks::register_room_item_commands();
     add_openers(host, manager);
+    chest_bank::register_chest_bank(host);
     register_quests(host);
 }
 

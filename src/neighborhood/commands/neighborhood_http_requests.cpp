@@ -117,6 +117,12 @@ void create_get_request(
     send_request("GET", url, std::move(request_params), std::move(on_complete), std::move(on_error));
 }
 
+std::string game_server_url(
+    std::string_view path, std::initializer_list<std::pair<std::string_view, std::string_view>> query)
+{
+    return game_server_address(path, query);
+}
+
 std::string add_post_request_param(std::string request_params, std::string_view name, const text_value& value)
 {
     return request_params + "&" + std::string(name) + "=" + percent_encode(value.text());
