@@ -2,8 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/module.h"
+#include "engine/neighborhood/quest_complete_presenter.h"
 #include "engine/ui/dialogs.h"
 #include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/quests/dialogs/ui_generated_quest_complete_dlg.h"
 #include "neighborhood/quests/generated_quest_commands.h"
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/generated_quests_processor.h"
@@ -42,6 +44,9 @@ void register_quests(engine& host)
     generated_quest_commands::register_commands(host);
     host.add_component<generated_quests_processor>().on_init_script(host);
     add_openers(host, quests);
+
+    register_quest_complete_presenter(host);
+    host.modules().add<neighborhood::ui_generated_quest_complete_dlg>(city::ui_generated_quest_complete_dlg);
 }
 
 } // namespace city
