@@ -37,6 +37,8 @@ struct hud_button {
     std::function<void(const widget& button)> update;
     /// After `fill` and on each change: a button is active on the player's own field.
     std::function<void(bool is_active)> set_active;
+    /// The HUD has dropped the button's widget: it is removed, or the HUD shuts down.
+    callback on_removed;
 };
 
 /// The counters and buttons around the edge of the screen, behind every window.
@@ -52,10 +54,14 @@ public:
     /// The country view's counter of unread chat messages, which asks `chat_unread_count`.
     void update_chat_counter_label() const;
     std::function<int()> chat_unread_count;
+    /// The chat button's look; online at start.
+    void set_chat_button_online();
+    void set_chat_button_offline();
+    bool is_chat_button_online() const { return m_is_chat_button_online; }
 
     void build();
     void update();
-    void shut_down() { m_buttons.clear(); }
+    void shut_down();
 
 private:
     struct placed_button {
@@ -71,6 +77,7 @@ private:
 
     widget m_view;
     widget m_top_panel;
+    bool m_is_chat_button_online = true;
     std::vector<std::shared_ptr<placed_button>> m_buttons;
 };
 

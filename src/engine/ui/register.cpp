@@ -10,6 +10,7 @@
 #include "engine/ui/list.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/progress.h"
+#include "engine/ui/tint.h"
 
 namespace city {
 
@@ -22,6 +23,7 @@ void register_ui(engine& host)
     register_balance_widget(host.json_ui_manager());
     register_info_plate(host.json_ui_manager());
     register_input_widgets(host.json_ui_manager());
+    register_tint_widget(host.json_ui_manager());
     register_engine_dialogs(host);
     host.hud().build();
 }
