@@ -5,7 +5,11 @@
 #include "engine/neighborhood/quest_complete_presenter.h"
 #include "engine/ui/dialogs.h"
 #include "neighborhood/core/neighborhood_manager.h"
+#include "engine/quests/quest_windows.h"
+#include "neighborhood/quests/dialogs/neighborhood_quest_cell.h"
 #include "neighborhood/quests/dialogs/ui_generated_quest_complete_dlg.h"
+#include "neighborhood/quests/dialogs/ui_generated_quests_dlg.h"
+#include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/quests/generated_quest_commands.h"
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/generated_quests_processor.h"
@@ -47,6 +51,16 @@ void register_quests(engine& host)
 
     register_quest_complete_presenter(host);
     host.modules().add<neighborhood::ui_generated_quest_complete_dlg>(city::ui_generated_quest_complete_dlg);
+    host.modules().add<class neighborhood::ui_generated_quests_dlg>(neighborhood::ui_generated_quests_dlg);
+    host.modules().add<neighborhood_quest_cell>(neighborhood_quest_cell::name);
+    // The quest list shows a cell for each waiting clan quest, by its position among them.
+    quest_windows().add_list_entries([&quests] {
+        std::vector<quest_list_entry> entries;
+        const auto waiting = static_cast<vorn_quest_id>(quests.get_waiting_generated_quests().size());
+        for (vorn_quest_id position = 0; position < waiting; ++position)
+            entries.push_back({.cell = std::string(neighborhood_quest_cell::name), .quest_id = position});
+        return entries;
+    });
 }
 
 } // namespace city
