@@ -12,6 +12,7 @@
 #include "neighborhood/core/player_info_manager.h"
 #include "neighborhood/dialogs/register_dialogs.h"
 #include "neighborhood/panels/register.h"
+#include "neighborhood/quests/register.h"
 
 namespace city {
 namespace {
@@ -89,6 +90,7 @@ void register_neighborhood(engine& host)
     register_panels(host);
     register_chat_ui(host);
     chest_bank::register_chest_bank(host);
+    register_quests(host);
 }
 
 } // namespace city

@@ -68,6 +68,8 @@ public:
     void ask_to_spend_tarvbucks(buy_confirmation_params params);
     /// Tagged "confirm_sell_dlg", with "ok_button", "cancel_button" and the label "type_name". It sells nothing itself.
     window show_confirm_sell_barn_item_dlg(std::string_view type_name, callback on_confirm);
+    /// Tagged "message_cancel_ok_box": the labels "dlg_title" and "dlg_text", "ok_button" and "cancel_button".
+    window show_message_cancel_ok_msgbox(callback on_ok, std::string caption, std::string text);
     /// Tagged "not_enough_bucks_dlg", with the label "currency" ("coins" or "gold").
     window show_show_not_enough_bucks_dialog(shop_result kind);
     /// The same for coins.
