@@ -323,16 +323,9 @@ widget city_chat::message_cell(const chat_tab& tab, int position) const
 
 void city_chat::set_help_progress(const widget& panel, const chat_message& message, bool with_storage) const
 {
-    const int count = message.count.value_or(0);
-    const int current = message.current.value_or(0);
-    panel.find_child("progress_bar").set_range(0, count).set_pos(current);
-    panel.find_child("progress_bar_label")
-        .set_caption(replace_fields(tr("*CityNeighborhoodChatAskMaterialProgressLabel", "{cur_value} / {from_value}"),
-            {{"cur_value", current}, {"from_value", count}}));
+    show_help_progress(panel, message);
     if (with_storage && message.item_id)
-        panel.find_child("you_have_material_label")
-            .set_caption(replace_fields(tr("*CityNeighborhoodChatYouHaveMaterialLabel", "you have x{value}"),
-                {{"value", framework().game().get_barn_items_count_by_type_id(*message.item_id)}}));
+        panel.find_child("you_have_material_label").set_caption(you_have_text(*message.item_id));
 }
 
 void city_chat::on_help_message_received(std::int64_t rmid)
@@ -393,8 +386,7 @@ void city_chat::set_give_material_button() const
             continue;
         const amount in_barn = framework().game().get_barn_items_count_by_type_id(entry.item_id);
         entry.button.set_active(in_barn > 0);
-        entry.you_have_material_label.set_caption(
-            replace_fields(tr("*CityNeighborhoodChatYouHaveMaterialLabel", "you have x{value}"), {{"value", in_barn}}));
+        entry.you_have_material_label.set_caption(you_have_text(entry.item_id));
     }
 }
 
@@ -514,13 +506,7 @@ void city_chat::set_user_info_widget(const widget& cell, std::string_view user_i
         return;
     const player_info profile = m_manager->get_player_info(user_id);
     cell.find_child("user_name_label").set_caption(neighborhood_utils::get_player_info_name(&profile));
-    const widget image = cell.find_child("person_image");
-    const std::string placeholder = ui_utils::get_texture_name("default_avatar");
-    image.set_seady_progress_as_image(placeholder);
-    image.set_texture_name(placeholder);
-    // Only a web address goes to the network.
-    if (profile.avatar_url && (profile.avatar_url->starts_with("http://") || profile.avatar_url->starts_with("https://")))
-        image.set_remote_texture(*profile.avatar_url);
+    show_avatar(cell.find_child("person_image"), profile.avatar_url);
 }
 
 // Time labels.

@@ -120,7 +120,7 @@ void city_chat_ask_material_dlg::rebuild_list()
     child("default_no_search_results_info_bevel").set_visible(is_filtered && m_materials.empty());
 }
 
-void city_chat_ask_material_dlg::fill_cell(int index, const widget& cell) const
+void city_chat_ask_material_dlg::fill_cell(int index, const widget& cell)
 {
     const object_info* material =
         framework().object_factory().get_object_info_by_type_id(m_materials[static_cast<std::size_t>(index)]);
@@ -132,10 +132,10 @@ void city_chat_ask_material_dlg::fill_cell(int index, const widget& cell) const
         cell.child("material_quantity_label").set_caption(fmt::format("x{}", config().material_per_request));
     cell.child("material_choose_button_label").set_caption(tr("*CityNeighborhoodAskMaterialChoose", "Choose"));
     const object_type_id type_id = material->type_id;
-    // The window ends on the choice, so the list and its cells with it.
-    const auto choose = [this, type_id] { const_cast<city_chat_ask_material_dlg*>(this)->choose(type_id); };
-    cell.child("material_choose_button").set_action(choose);
-    cell.child("material_plate").set_action(choose);
+    // The window ends on the choice, and its cells with it.
+    const auto on_choose = [this, type_id] { choose(type_id); };
+    cell.child("material_choose_button").set_action(on_choose);
+    cell.child("material_plate").set_action(on_choose);
 }
 
 void city_chat_ask_material_dlg::open_search()

@@ -23,7 +23,7 @@ private:
     void on_post_init_dialog() override;
     void end_dialog() override;
 
-    void fill_cell(int index, const widget& cell) const;
+    void fill_cell(int index, const widget& cell);
     void rebuild_list();
     void open_search();
     void close_search();

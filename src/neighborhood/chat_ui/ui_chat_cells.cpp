@@ -111,7 +111,7 @@ void ui_chat_utils::set_chat_system_message(const widget& cell, const chat_messa
         image = "chat_icon_leave";
     }
     cell.find_child("user_name_label").set_caption(neighborhood_utils::get_player_info_name(&profile));
-    set_user_avatar(cell.find_child("person_image"), profile.avatar_url);
+    show_avatar(cell.find_child("person_image"), profile.avatar_url);
     cell.find_child("low_system_message_label").set_caption(text);
     cell.find_child("system_image").set_texture_name(icon(image));
 }
@@ -186,12 +186,9 @@ double ui_chat_utils::set_help_request(const widget& cell, const chat_message& m
         .set_caption(replace_fields(
             tr("*CityNeighborhoodChatAskMaterialWidgectText", "needed {material}"), {{"material", material->description}}));
     ui_utils::set_picture(panel.find_child("icon_material"), material->image_path);
+    show_help_progress(panel, message);
     const int count = message.count.value_or(0);
     const int current = message.current.value_or(0);
-    panel.find_child("progress_bar").set_range(0, count).set_pos(current);
-    panel.find_child("progress_bar_label")
-        .set_caption(replace_fields(tr("*CityNeighborhoodChatAskMaterialProgressLabel", "{cur_value} / {from_value}"),
-            {{"cur_value", current}, {"from_value", count}}));
 
     city_chat* open_chat = chat();
     if (is_own) {
@@ -211,8 +208,7 @@ double ui_chat_utils::set_help_request(const widget& cell, const chat_message& m
 
     const amount in_barn = framework().game().get_barn_items_count_by_type_id(material->type_id);
     const widget you_have = panel.find_child("you_have_material_label");
-    you_have.set_caption(replace_fields(tr("*CityNeighborhoodChatYouHaveMaterialLabel", "you have x{value}"),
-        {{"value", in_barn}}));
+    you_have.set_caption(you_have_text(material->type_id));
     const widget button = panel.find_child("give_material_button");
     const chat_manager* chat_state = get_chat_manager();
     const bool can_give = in_barn > 0 && current < count && m_manager && m_manager->can_send_message()
@@ -379,7 +375,7 @@ void ui_chat_utils::build_managment_message(const widget& cell, const chat_messa
     cell.find_child("user_population_label_value")
         .set_caption(framework().formats().format_digit_compact(message.population.value_or(0), false, true));
     cell.find_child("level_label").set_caption(to_text(message.level.value_or(0)));
-    set_user_avatar(cell.find_child("person_image"), profile.avatar_url);
+    show_avatar(cell.find_child("person_image"), profile.avatar_url);
 
     const std::string applicant = message.user_id;
     const window host = m_chat_dialog;

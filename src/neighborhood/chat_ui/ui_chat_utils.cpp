@@ -211,7 +211,7 @@ std::string ui_chat_utils::display_name(std::string_view user_id) const
     return neighborhood_utils::get_player_info_name(&profile);
 }
 
-void ui_chat_utils::set_user_avatar(const widget& image, const std::optional<std::string>& avatar_url) const
+void show_avatar(const widget& image, const std::optional<std::string>& avatar_url)
 {
     if (!image)
         return;
@@ -221,6 +221,22 @@ void ui_chat_utils::set_user_avatar(const widget& image, const std::optional<std
     // A profile's text goes to the network only as a web address.
     if (avatar_url && (avatar_url->starts_with("http://") || avatar_url->starts_with("https://")))
         image.set_remote_texture(*avatar_url);
+}
+
+void show_help_progress(const widget& panel, const chat_message& message)
+{
+    const int count = message.count.value_or(0);
+    const int current = message.current.value_or(0);
+    panel.find_child("progress_bar").set_range(0, count).set_pos(current);
+    panel.find_child("progress_bar_label")
+        .set_caption(replace_fields(tr("*CityNeighborhoodChatAskMaterialProgressLabel", "{cur_value} / {from_value}"),
+            {{"cur_value", current}, {"from_value", count}}));
+}
+
+std::string you_have_text(object_type_id material)
+{
+    return replace_fields(tr("*CityNeighborhoodChatYouHaveMaterialLabel", "you have x{value}"),
+        {{"value", framework().game().get_barn_items_count_by_type_id(material)}});
 }
 
 void ui_chat_utils::build_common_message(
@@ -334,7 +350,7 @@ void ui_chat_utils::set_chat_message_text(const widget& cell, const chat_message
         }
         cell.find_child("user_name_label").set_caption(display_name(sender));
         const player_info profile = m_manager ? m_manager->get_player_info(sender) : player_info();
-        set_user_avatar(cell.find_child("person_image"), profile.avatar_url);
+        show_avatar(cell.find_child("person_image"), profile.avatar_url);
         if (is_grouped) {
             cell.find_child("chat_bubble_tail").hide();
             cell.find_child("user_name_label").hide();

@@ -59,7 +59,6 @@ private:
     city_chat* chat() const;
     widget load(const widget& cell, std::string_view layout) const;
     void add_unread_separator(const widget& cell, bool has_unread_separator) const;
-    void set_user_avatar(const widget& image, const std::optional<std::string>& avatar_url) const;
     std::string display_name(std::string_view user_id) const;
 
     // Clan events.
@@ -97,6 +96,15 @@ double get_widget_distance();
 double get_insight_widget_distance();
 double get_one_time_message_distance();
 double get_system_low_message_high();
+
+// What the cells and the window both write.
+
+/// The progress bar and label of a help request's panel.
+void show_help_progress(const widget& panel, const chat_message& message);
+/// "you have x" and the storage's count of the material.
+std::string you_have_text(object_type_id material);
+/// The placeholder avatar, then the profile's picture when it is a web address.
+void show_avatar(const widget& image, const std::optional<std::string>& avatar_url);
 
 /// Plays the chat window's sound, once it is downloaded.
 bool city_play_chat();

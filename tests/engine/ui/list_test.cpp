@@ -1,4 +1,5 @@
 #include "engine/ui/list.h"
+#include "engine/ui/list_control.h"
 #include "ui_test.h"
 
 namespace city {
@@ -136,6 +137,58 @@ TEST_F(list_test, a_cell_that_was_not_given_is_asked_for_again)
 
     EXPECT_EQ(calls(), "0 1 1");
     EXPECT_EQ(list.childs_count(), 2);
+}
+
+} // namespace
+} // namespace city
+
+namespace city {
+namespace {
+
+/// A table whose cells are as tall as their index says: 10, 20, 30, ...
+class own_heights_test : public list_test {
+protected:
+    list_widget table(bool from_bottom)
+    {
+        const list_widget made = make_list(R"("type": "lumo_table")");
+        made.set_table_options({.using_custom_cell_size = true, .draw_cell_from_bottom = from_bottom});
+        made.set_delegate({[this] { return m_count; },
+            [](const widget& list, int index, const rectangle& rect) {
+                return list.create_child({rect.x, rect.y, rect.width, 10.0 * (index + 1)});
+            }});
+        return made.update_content();
+    }
+};
+
+TEST_F(own_heights_test, cells_stack_by_their_own_heights_from_the_top_or_from_the_bottom)
+{
+    m_count = 3;
+    const list_widget top_down = table(false);
+    EXPECT_DOUBLE_EQ(top_down.cell(0).rect().y, 90);
+    EXPECT_DOUBLE_EQ(top_down.cell(2).rect().y, 40);
+    EXPECT_DOUBLE_EQ(top_down.scroll_height(), 60);
+    const list_widget bottom_up = table(true);
+    EXPECT_DOUBLE_EQ(bottom_up.cell(2).rect().y, 0) << "the last cell sits on the lower edge";
+    EXPECT_DOUBLE_EQ(bottom_up.cell(0).rect().y, 50);
+}
+
+TEST_F(own_heights_test, an_added_cell_comes_on_the_next_turn_only_when_the_count_grew_and_a_removed_one_closes_up)
+{
+    m_count = 3;
+    const list_widget made = table(true);
+    made.add_cell();
+    jump(0);
+    EXPECT_EQ(made.cell_count(), 3) << "the delegate's count did not grow";
+    m_count = 4;
+    made.add_cell();
+    EXPECT_EQ(made.get_cells().size(), 4U);
+    EXPECT_FALSE(made.cell(3)) << "built on the next turn";
+    jump(0);
+    EXPECT_DOUBLE_EQ(made.cell(3).rect().height, 40);
+    made.remove_cell(0);
+    EXPECT_EQ(made.cell_count(), 3);
+    EXPECT_DOUBLE_EQ(made.scroll_height(), 90);
+    EXPECT_DOUBLE_EQ(made.cell(0).rect().y, 40 + 30) << "the first left stands on the two after it";
 }
 
 } // namespace

@@ -236,5 +236,30 @@ TEST_F(chat_window_on_a_tablet, clan_event_cells_grow_by_the_tablets_distances_a
     EXPECT_EQ(at("common_message_cell_1/system_image").texture_name(), "chat_icon_leave_ipad");
 }
 
+TEST_F(chat_window, a_second_hide_slides_nothing_more_but_plays_the_sound_again)
+{
+    open_chat();
+    mark();
+    auto* chat = at("city_chat").scripting_object<city_chat>();
+    chat->hide();
+    chat->hide();
+    EXPECT_EQ(traced("sound music/53_chat_window").size(), 2U);
+    wait(500);
+    EXPECT_FALSE(framework().windows().find_window(city_chat_tag));
+}
+
+class chat_window_on_a_low_screen : public chat_window {
+protected:
+    chat_window_on_a_low_screen() : chat_window("device pixels=1024x576") {}
+};
+
+TEST_F(chat_window_on_a_low_screen, a_window_taller_than_the_desktop_is_scaled_by_a_fixed_step)
+{
+    open_chat();
+    const auto* chat = at("city_chat").scripting_object<city_chat>();
+    EXPECT_DOUBLE_EQ(chat->scale(), 1 / 0.95);
+    EXPECT_DOUBLE_EQ(at("city_chat").rect().height, 640 / 0.95);
+}
+
 } // namespace
 } // namespace city::neighborhood
