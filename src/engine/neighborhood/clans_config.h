@@ -85,6 +85,42 @@ struct neighborhood_level {
     std::string level_info_icon;
 };
 
+/// A condition on a building of the clan's room map.
+struct room_build_require {
+    explicit room_build_require(json_view source);
+
+    /// "field", "neighborhood_exp" or "neighborhood_level"; any other always holds.
+    std::string type;
+    vector2 pos; ///< "field": the cell whose object is tested.
+    amount min_exp = 0;
+    int min_level = 0;
+
+    /// "field": the quest tags, any one of which the object there must carry.
+    const std::vector<std::string>& get_tag_list() const { return m_tags; }
+
+private:
+    std::vector<std::string> m_tags;
+};
+
+/// A building site of the clan's room map: where it stands, what it is, and when it may appear.
+struct room_building_entry {
+    explicit room_building_entry(json_view source);
+
+    vector2 pos;
+    std::string klass; ///< "class": the type to create there.
+    bool area_limit = false;
+    int area = 0;
+
+    /// Every one must hold.
+    const std::vector<room_build_require>& get_requires() const { return m_requires; }
+    /// Of each group at least one must hold.
+    const std::vector<std::vector<room_build_require>>& get_requires_group() const { return m_groups; }
+
+private:
+    std::vector<room_build_require> m_requires;
+    std::vector<std::vector<room_build_require>> m_groups;
+};
+
 /// The engine's options of the clan's room: the member "neighborhood_room" of "config".
 struct neighborhood_room_options {
     static constexpr std::string_view section = "neighborhood_room";
@@ -100,6 +136,8 @@ struct neighborhood_room_options {
     const std::map<int, neighborhood_area>& get_neighborhood_areas_config_map() const { return m_areas; }
     /// The object that the camera goes to when the player arrives in the room.
     const std::string& get_center_nagivate_object() const { return m_center_object; }
+    /// A room id, as text, to the building sites of its map, in the map's order.
+    const name_map<std::vector<room_building_entry>>& get_neighborhood_building_map() const { return m_building_map; }
 
 private:
     std::vector<neighborhood_level> m_levels;
@@ -109,6 +147,7 @@ private:
     std::string m_materials_tag;
     std::map<int, neighborhood_area> m_areas;
     std::string m_center_object;
+    name_map<std::vector<room_building_entry>> m_building_map;
 };
 
 /// The engine's switches of the clan layer: the member "neighborhood_versions" of "config". Both are on when the
@@ -124,10 +163,20 @@ struct neighborhood_versions {
 /// A facet of the object info of a clan room's building stage (`vorn_city_neighborhood_buildsite_info`).
 struct neighborhood_buildsite_info {
     explicit neighborhood_buildsite_info(json_view source)
+        : last_neighborhood_buildsite(source["last_neighborhood_buildsite"].flag()),
+          can_unlock_text(source["can_unlock_text"].text()), request_unlock_text(source["request_unlock_text"].text()),
+          request_unlock_sent_text(source["request_unlock_sent_text"].text())
     {
         if (const json_view area = source["require_area_limit"])
             require_area_limit = area.small();
     }
+
+    /// The last stage of its line, whose further building passes through skins.
+    bool last_neighborhood_buildsite = false;
+    /// Texts of the server's table for the stage unlock panel; empty keeps the layout's.
+    std::string can_unlock_text;
+    std::string request_unlock_text;
+    std::string request_unlock_sent_text;
 
     /// The area whose limit the finished building counts against; absent for none.
     std::optional<int> require_area_limit;
