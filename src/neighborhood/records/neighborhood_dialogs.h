@@ -1,10 +1,11 @@
 #pragma once
 
+#include "neighborhood/records/chat_records.h"
 #include "neighborhood/records/neighborhood_records.h"
 
 namespace city {
-struct object_info;
 class game_object;
+struct object_info;
 } // namespace city
 
 /// The clan's windows, which open by name, with what their openers hand them.
@@ -149,38 +150,31 @@ struct city_chat_waiting_ask_material_params {
     callback on_request_callback;
 };
 
-/// The window of a building of the clan room, found on the desktop by this tag.
+/// The clan room's building window, as the chat finds it on the desktop.
 constexpr std::string_view city_clans_metro_style_dlg = "city_clans_metro_style_dlg";
 
-/// The stage unlock panel of that window's upgrades tab, as the chat reaches it.
-class room_stage_unlock_panel {
-public:
-    virtual ~room_stage_unlock_panel() = default;
-    /// A member's role has changed: the panel shows the unlock button or the request again.
-    virtual void update_role() = 0;
-    /// A stage unlock request has ended; a building at another position is ignored.
-    virtual void try_reset_request_on_unlock_skin(const game_object* object) = 0;
-};
-
-/// The room building window.
+/// What the room's building window offers the chat.
 class room_building_window {
 public:
     virtual ~room_building_window() = default;
-    /// Null while the window has no upgrades tab.
-    virtual room_stage_unlock_panel* stage_unlock_panel() = 0;
+    /// The player's role changed: the upgrades page follows it.
+    virtual void update_role() = 0;
+    /// A skin-unlock request for the object ended: a new one may be asked for.
+    virtual void try_reset_request_on_unlock_skin(game_object& object) = 0;
 };
 
-/// The bubble over the clan headquarters, found on the desktop by this tag.
+/// The headquarters bubble, as the chat finds it on the desktop.
 constexpr std::string_view ui_neighborhood_bubble = "ui_neighborhood_bubble";
 
-struct chat_message;
-
-/// What the chat pushes into the open headquarters bubble.
-class headquarters_bubble {
+/// What the headquarters bubble offers the chat.
+class headquarters_help_bubble {
 public:
-    virtual ~headquarters_bubble() = default;
-    /// Shows the player's new help request in its hidden request section.
-    virtual void add_help_request(const chat_message* message) = 0;
+    virtual ~headquarters_help_bubble() = default;
+    /// The player's own help request, listed anew.
+    virtual void add_help_request(const chat_message& message) = 0;
 };
+
+/// The chat's windows for asking the clan for a material.
+constexpr std::string_view city_chat_ask_material = "city_chat_ask_material";
 
 } // namespace city::neighborhood
