@@ -177,4 +177,20 @@ public:
 /// The chat's windows for asking the clan for a material.
 constexpr std::string_view city_chat_ask_material = "city_chat_ask_material";
 
+/// The chest bank's windows.
+constexpr std::string_view ui_chest_bank_dlg = "ui_chest_bank_dlg";
+constexpr std::string_view chest_bank_success_dlg = "chest_bank_success_dlg";
+constexpr std::string_view chest_bank_animation_open_dlg = "chest_bank_animation_open_dlg";
+
+/// Rewards are single-pair maps of type name to quantity; `chest_level` is the chest picture, the level reached plus 1.
+struct chest_bank_success_params {
+    std::vector<item_amounts> rewards; ///< Without one the window ends at once.
+    int chest_level = 1;
+};
+
+struct chest_bank_animation_open_params {
+    std::vector<item_amounts> chest_rewards; ///< Without one the window ends at once.
+    int chest_level = 1;
+};
+
 } // namespace city::neighborhood

@@ -7,6 +7,15 @@ namespace city::neighborhood {
 
 enum class slot_ready_state : int { wait = 0, ready = 1 };
 
+/// A picture of a goal: `t` is its kind ("standart": `n` is a texture; "item": `n` is an object type whose shop image
+/// is shown). An entry that lacks either is skipped when pictures are built.
+struct goal_image {
+    std::optional<std::string> t;
+    std::optional<std::string> n;
+
+    bool operator==(const goal_image&) const = default;
+};
+
 /// A goal of an order, as a slot holds it.
 struct order_goal {
     std::string type;
@@ -15,7 +24,7 @@ struct order_goal {
     amount count = 0;
     std::string description;
     std::string mechanic;
-    std::optional<std::vector<std::string>> images;
+    std::optional<std::vector<goal_image>> images;
     std::string room; ///< The rooms where it counts, as sent; empty for anywhere.
 
     bool operator==(const order_goal&) const = default;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "neighborhood/chest_bank/chest_bank_records.h"
+
+namespace city::chest_bank {
+class chest_bank_manager;
+}
+
+/// The way in to the chest bank for every feature, and the openers of its reward windows.
+namespace city::chest_bank_utils {
+
+/// Null while the chest bank is not part of the game.
+chest_bank::chest_bank_manager* get_chest_bank_manager();
+
+/// The window that follows an automatic take. `chest_level` is the chest picture: the reached level plus one.
+void show_rewards_dlg(const chest_bank::reward_list& rewards, int chest_level);
+/// The chest opening that follows a take by hand.
+void show_chest_bank_animation(const chest_bank::reward_list& rewards, int chest_level);
+
+} // namespace city::chest_bank_utils
