@@ -198,10 +198,14 @@ struct neighborhood_order_house_info {
     explicit neighborhood_order_house_info(json_view source)
         : generated_quest_type(source["generated_quest_type"].text())
     {
+        if (const json_view number = source["area"])
+            area = number.small();
     }
 
     /// "generated_quest_order" for the administration's house; the port's has another.
     std::string generated_quest_type;
+    /// The room's area that the house belongs to, when it names one.
+    std::optional<int> area;
 };
 
 /// Null when the city has none.

@@ -8,6 +8,7 @@
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/room/room_building_manager.h"
 #include "neighborhood/room/room_objects.h"
+#include "neighborhood/room/window/city_clans_metro_style_dlg.h"
 
 namespace city::neighborhood {
 
@@ -19,6 +20,7 @@ void register_room(engine& host)
     host.component<city_scriptable_buildingsite>().add_table(
         city::scriptable_neiborhood_buildsite, std::make_unique<scriptable_neiborhood_buildsite>());
     host.modules().add<neighborhood_sounds>("neighborhood_sounds_impl");
+    host.modules().add<city_clans_metro_style_dlg_module>(city_clans_metro_style_dlg);
     host.scene_view().add_action(action_show_neiborhood_dlg, [](game_object&, const vorn_action_params&) {
         if (neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager())
             manager->show_ui_neighborhood();
