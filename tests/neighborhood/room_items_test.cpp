@@ -21,6 +21,7 @@ protected:
         play("include ../../scenarios/neighborhood/clan7.steps");
         manager().enter_neighborhood_room("7");
         settle();
+        mark(); // Past the room's own building up.
     }
 
     neighborhood_manager& manager() { return *neighborhood_utils::get_neighborhood_manager(); }
@@ -29,7 +30,7 @@ protected:
 TEST_F(clan_room_items, a_material_goes_in_only_from_storage_and_while_the_stage_needs_it)
 {
     manager().neighborhood_item_apply_material(tower, "clan_tower_1", clan_brick, 1);
-    EXPECT_TRUE(logged("city_clans_absent_materila_dlg")) << "the room's window is asked for";
+    play("expect opened city_clans_absent_materila_dlg");
     play("expect not sent");
 
     play("set barn clan_brick 3");

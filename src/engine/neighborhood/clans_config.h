@@ -208,6 +208,18 @@ struct neighborhood_order_house_info {
     std::optional<int> area;
 };
 
+/// A facet of the object info of a clan material or pack: the pictures that the clan windows show of it.
+struct clan_material_images {
+    explicit clan_material_images(json_view source)
+        : my_quests_image_name(source["my_quests_image_name"].text()),
+          orders_quests_image_name(source["orders_quests_image_name"].text())
+    {
+    }
+
+    std::string my_quests_image_name;
+    std::string orders_quests_image_name;
+};
+
 /// Null when the city has none.
 const clans_config* get_clans_config();
 const neighborhood_room_options* get_neighborhood_room_options();

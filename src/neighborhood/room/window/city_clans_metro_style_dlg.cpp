@@ -133,12 +133,19 @@ void city_clans_metro_style_dlg_module::update_dialog()
         hide_missing_tab(m_build);
 }
 
+void city_clans_metro_style_dlg_module::set_tab_caption(std::string_view page_name, std::string_view caption)
+{
+    find_child(tab_label_tag(page_name)).set_caption(caption);
+    host().tab_button(page_name == m_apply.name ? m_apply.index : m_build.index).set_caption(caption);
+}
+
 void city_clans_metro_style_dlg_module::hide_missing_tab(const page& tab)
 {
     host().set_tab_width(tab.index, 0);
     host().set_tab_visible(tab.index, false);
     find_child(tab_label_tag(tab.name)).hide();
     find_child(fmt::format("{}_tab", tab.name)).hide();
+    host().tab_button(tab.index).hide();
 }
 
 void city_clans_metro_style_dlg_module::create_page(std::string_view page_name, const widget& /*page_container*/)

@@ -23,6 +23,7 @@ public:
     window dialog() const override { return host(); }
     const hosted_module& owner() const override { return *this; }
     void update_dialog() override;
+    void set_tab_caption(std::string_view page_name, std::string_view caption) override;
     void lock_content() override;
     void unlock_content() override;
     bool is_lock_interface() const override { return m_is_dialog_locked; }

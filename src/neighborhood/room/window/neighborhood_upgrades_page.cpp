@@ -481,10 +481,8 @@ void neighborhood_upgrades_page::write_stage_counter(const game_object& building
 {
     if (!m_page_tag || m_last_stage || is_last_stage(building))
         return;
-    m_host.dialog()
-        .find_child(fmt::format("lbl_{}_tab", *m_page_tag))
-        .set_caption(fmt::format("{}({}/{})", tr("*BuildingUpgrade", "Upgrades"), m_current_stage_idx,
-            m_build_line.size()));
+    m_host.set_tab_caption(*m_page_tag,
+        fmt::format("{}({}/{})", tr("*BuildingUpgrade", "Upgrades"), m_current_stage_idx, m_build_line.size()));
 }
 
 // The stage unlock panel.
@@ -493,26 +491,28 @@ void neighborhood_upgrades_page::draw_unlock_panel(const game_object& building)
 {
     if (is_build_unlocked(building))
         return;
+    const widget panel = m_page.child("lock_build_panel");
     const bool can_unlock = m_manager->self_can_unlock_buildsites();
     const auto& texts = building.info().facet<neighborhood_buildsite_info>();
-    const widget description = m_page.child("unlock_description_label").set_visible(can_unlock);
+    const widget description = panel.child("unlock_description_label").set_visible(can_unlock);
     if (const auto text = client_text(texts.can_unlock_text))
         description.set_caption(*text);
-    m_page.child("unlock_build_button").set_visible(can_unlock);
+    panel.child("unlock_build_button").set_visible(can_unlock);
     arm_unlock_button(building);
     draw_request_widgets(building, can_unlock);
 }
 
 void neighborhood_upgrades_page::draw_request_widgets(const game_object& building, bool can_unlock)
 {
+    const widget panel = m_page.child("lock_build_panel");
     const bool available = m_manager->is_available_unlock_skin_request(m_host.object());
     const auto& texts = building.info().facet<neighborhood_buildsite_info>();
     const bool asks = !can_unlock && available;
-    m_page.child("lock_image").set_visible(asks);
-    const widget lock_description = m_page.child("lock_description_label").set_visible(asks);
+    panel.child("lock_image").set_visible(asks);
+    const widget lock_description = panel.child("lock_description_label").set_visible(asks);
     if (const auto text = client_text(texts.request_unlock_text))
         lock_description.set_caption(*text);
-    const widget ask = m_page.child("ask_unlock_build_button").set_visible(asks);
+    const widget ask = panel.child("ask_unlock_build_button").set_visible(asks);
     const object_id id = building.id();
     const std::string klass = building.info().type_name;
     neighborhood_manager* manager = m_manager;
@@ -520,14 +520,14 @@ void neighborhood_upgrades_page::draw_request_widgets(const game_object& buildin
         ask.set_action({}); // A second press waits for the next redraw.
         manager->neighborhood_request_item_skin_unlock_buildsite(id, klass);
     });
-    const widget sent = m_page.child("request_lock_description_info").set_visible(!can_unlock && !available);
+    const widget sent = panel.child("request_lock_description_info").set_visible(!can_unlock && !available);
     if (const auto text = client_text(texts.request_unlock_sent_text))
         sent.child("request_lock_description_info_label").set_caption(*text);
 }
 
 void neighborhood_upgrades_page::arm_unlock_button(const game_object& building)
 {
-    const widget button = m_page.child("unlock_build_button");
+    const widget button = m_page.child("lock_build_panel").child("unlock_build_button");
     const object_id id = building.id();
     const std::string klass = building.info().type_name;
     neighborhood_manager* manager = m_manager;

@@ -30,6 +30,8 @@ public:
     }
     /// Refreshes both tabs.
     virtual void update_dialog() = 0;
+    /// The caption of the tab of that page: its label "lbl_<page>_tab" where the layout has one, and its button.
+    virtual void set_tab_caption(std::string_view page_name, std::string_view caption) = 0;
 
     // The window's one interface lock, which both tabs share.
     virtual void lock_content() = 0;
