@@ -7,6 +7,7 @@
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/player_info_manager.h"
+#include "neighborhood/quests/register.h"
 #include "neighborhood/room/register.h"
 
 namespace city {
@@ -80,6 +81,7 @@ void register_neighborhood(engine& host)
     local_checks::register_membership_commands();
     local_checks::register_room_item_commands();
     add_openers(host, manager);
+    register_quests(host);
     register_room(host);
 }
 

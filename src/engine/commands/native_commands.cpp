@@ -140,7 +140,8 @@ vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int
 {
     const object_info* item = find_info(type_id);
     return vorn_command::native(
-        "sell_barn", {{"klass", item ? item->type_name : to_text(type_id)}, {"quantity", quantity}}, room_id);
+        "sell_barn", {{"klass", item ? item->type_name : to_text(type_id)}, {"item_id", type_id}, {"quantity", quantity}},
+        room_id);
 }
 
 vorn_command vorn_ask_material_gift_command(

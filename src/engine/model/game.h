@@ -35,6 +35,7 @@ struct player_counters {
     amount max_power = 0;
     amount water = 0;
     amount max_water = 0;
+    double tax = 0; ///< Per cent that leisure sites add to their income.
 };
 
 /// A game request that the player has sent. Another of its kind waits until it expires.

@@ -66,6 +66,7 @@ struct object_info : with_facets {
 
     std::string description; ///< The name that the player sees.
     std::string description_text;
+    std::string short_description; ///< The name where little room is left.
     std::string progress_text;
     std::string product_name;
     std::string shop_image_path;
@@ -75,6 +76,7 @@ struct object_info : with_facets {
     std::string sub_shop_department;
     std::vector<target_icon_info> target_icon;
 
+    std::string item_type; ///< "inventory" for what goes to the storage.
     bool is_material = false;
     bool is_craft_material = false;
     bool is_pseudo = false;

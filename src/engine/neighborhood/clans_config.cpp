@@ -124,4 +124,26 @@ const std::map<int, std::vector<std::string>>* get_neighborhood_map_area_resourc
     return config ? &config->areas : nullptr;
 }
 
+neighborhood_order_house_info::neighborhood_order_house_info(json_view source)
+    : generated_quest_type(source["generated_quest_type"].text())
+{
+    if (const json_view number = source["area"])
+        area = number.small();
+    const json_view configs = source["orders_configs"];
+    if (!configs.is_object())
+        return;
+    m_orders_configs.emplace();
+    for (const auto& [index, rows] : configs.members()) {
+        std::vector<order_requirement>& list = (*m_orders_configs)[std::string(index)];
+        for (const json_view row : rows.elements())
+            list.push_back({row["stage"].text(), row["quantity"].small()});
+    }
+}
+
+const std::vector<order_requirement>* neighborhood_order_house_info::get_orders_configs_list_by_idx(
+    std::int64_t index) const
+{
+    return m_orders_configs ? find_in(*m_orders_configs, std::to_string(index)) : nullptr;
+}
+
 } // namespace city

@@ -193,19 +193,27 @@ struct neighborhood_resource_building_info {
     int area_limit_increase = 0; ///< What the building adds to its area's limit.
 };
 
+/// What an order of a house needs on the field: `quantity` objects with the quest tag `stage`.
+struct order_requirement {
+    std::string stage;
+    int quantity = 0;
+};
+
 /// A facet of the object info of an order house of the clan's room.
 struct neighborhood_order_house_info {
-    explicit neighborhood_order_house_info(json_view source)
-        : generated_quest_type(source["generated_quest_type"].text())
-    {
-        if (const json_view number = source["area"])
-            area = number.small();
-    }
+    explicit neighborhood_order_house_info(json_view source);
+
+    /// The requirements of the slot with that data index ("orders_configs", by index as text); none without any.
+    const std::vector<order_requirement>* get_orders_configs_list_by_idx(std::int64_t index) const;
+    bool has_orders_configs() const { return m_orders_configs.has_value(); }
 
     /// "generated_quest_order" for the administration's house; the port's has another.
     std::string generated_quest_type;
     /// The room's area that the house belongs to, when it names one.
     std::optional<int> area;
+
+private:
+    std::optional<name_map<std::vector<order_requirement>>> m_orders_configs;
 };
 
 /// A facet of the object info of a clan material or pack: the pictures that the clan windows show of it.
