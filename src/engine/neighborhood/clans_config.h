@@ -216,6 +216,18 @@ private:
     std::optional<name_map<std::vector<order_requirement>>> m_orders_configs;
 };
 
+/// A facet of the object info of an order house: what its orders tab shows.
+struct neighborhood_order_house_extra {
+    explicit neighborhood_order_house_extra(json_view source)
+        : show_orders_count(source["show_orders_count"].small()),
+          locked_slot_translation_key(source["locked_slot_translation_key"].text())
+    {
+    }
+
+    int show_orders_count = 0; ///< The orders shown; all when 0.
+    std::string locked_slot_translation_key;
+};
+
 /// A facet of the object info of a clan material or pack: the pictures that the clan windows show of it.
 struct clan_material_images {
     explicit clan_material_images(json_view source)

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/object_factory.h"
 #include "engine/model/object_info.h"
 #include "engine/neighborhood/clans_config.h"
 #include "engine/platform/sound.h"
