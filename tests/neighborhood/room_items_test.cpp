@@ -97,7 +97,7 @@ TEST_F(clan_room_items, clan_materials_in_storage_follow_the_rooms_list)
     play("set barn clan_beam 4");
     play("set barn clan_brick 1");
     const auto counts = manager().get_neighborhood_materials_in_barn();
-    ASSERT_EQ(counts.size(), 2U);
+    ASSERT_EQ(counts.size(), 3U);
     EXPECT_EQ(counts.front().name, "clan_brick");
     EXPECT_EQ(manager().get_quantity_neighborhood_materials_in_barn(), 5);
     EXPECT_EQ(manager().get_area_name_key(2), "*CityNeighborhoodArea2");

@@ -187,8 +187,11 @@ void neighborhood_orders_page::get_order_action(
     const bool is_port = m_order_type == order_type::buildsite;
     auto on_success = m_host.guard([this, is_port] {
         vrblog("neighborhood", "[neighborhood_orders_dlg] the order is taken");
-        if (is_port)
-            m_select_order_idx = 0;
+        if (!is_port)
+            return;
+        // The answer's state has been shown already: refresh so that the order now held is selected.
+        m_select_order_idx = 0;
+        update();
     });
     auto on_error = m_host.guard([this] {
         neighborhood_utils::show_internet_connection_lost_tooltip();
