@@ -10,6 +10,7 @@
 #include "engine/scene/scene_view.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/room/headquarters/ui_neighborhood_bubble.h"
 #include "neighborhood/room/houses/order_houses.h"
 #include "neighborhood/room/materials/apply_materials_dialogs.h"
 #include "neighborhood/room/materials/neighborhood_orders_materials_bubble_dlg.h"
@@ -34,6 +35,7 @@ void register_room(engine& host)
     host.component<city_scriptable_buildingsite>().add_table(
         city::scriptable_neiborhood_buildsite, std::make_unique<scriptable_neiborhood_buildsite>());
     host.modules().add<neighborhood_sounds>("neighborhood_sounds_impl");
+    host.modules().add<ui_neighborhood_bubble_module>(ui_neighborhood_bubble);
     host.modules().add<order_house_bubble>(neighborhood_administration_orders_house_bubble,
         order_house_bubble::descriptor{neighborhood_administration_orders_house_bubble});
     host.modules().add<order_house_bubble>(
