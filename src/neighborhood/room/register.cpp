@@ -16,6 +16,7 @@
 #include "neighborhood/room/materials/neighborhood_orders_materials_bubble_dlg.h"
 #include "neighborhood/room/room_building_manager.h"
 #include "neighborhood/room/room_objects.h"
+#include "neighborhood/room/top_panel/neighborhood_top_panel.h"
 #include "neighborhood/room/window/city_clans_metro_style_dlg.h"
 
 namespace city::neighborhood {
@@ -23,6 +24,8 @@ namespace city::neighborhood {
 void register_room(engine& host)
 {
     host.plug_in<room_building_service>(&host.add_component<neighborhood_building_manager>());
+    host.plug_in<room_top_panel_service>(&host.add_component<neighborhood_top_qui_scripting>());
+    host.plug_in<custom_top_gui>(&host.add_component<custom_top_gui_scripting>());
 
     auto& classes = host.object_classes();
     classes.add_class<neighborhood_buildsite>(neighborhood_buildsite::name);
@@ -36,6 +39,9 @@ void register_room(engine& host)
         city::scriptable_neiborhood_buildsite, std::make_unique<scriptable_neiborhood_buildsite>());
     host.modules().add<neighborhood_sounds>("neighborhood_sounds_impl");
     host.modules().add<ui_neighborhood_bubble_module>(ui_neighborhood_bubble);
+    host.modules().add<ui_neighborhood_top_qui_progress_bar_widget_module>(ui_neighborhood_top_qui_progress_bar_widget);
+    host.modules().add<ui_neighborhood_top_qui_avalble_resources_widget_module>(
+        ui_neighborhood_top_qui_avalble_resources_widget);
     host.modules().add<order_house_bubble>(neighborhood_administration_orders_house_bubble,
         order_house_bubble::descriptor{neighborhood_administration_orders_house_bubble});
     host.modules().add<order_house_bubble>(
