@@ -60,7 +60,8 @@ void neighborhood_alert_apply_materials_dlg_module::on_init_dialog()
     list_widget(child("materials_spinboard"))
         .set_delegate(cells_from(
             "neighborhood_alert_apply_materials_dlg_cell", [this] { return static_cast<int>(materials.size()); },
-            [this](int index, const widget& cell) { fill_cell(index, cell); }));
+            [this](int index, const widget& cell) { fill_cell(index, cell); }))
+        .update_content();
     child("apply_all_button").set_action([this] { on_apply_button_clicked(); });
 }
 

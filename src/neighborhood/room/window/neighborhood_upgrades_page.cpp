@@ -188,6 +188,7 @@ void neighborhood_upgrades_page::update_materials(const game_object& building)
     list.set_delegate(cells_from(
         std::string(material_cell_layout), [this] { return static_cast<int>(m_materials.size()); },
         [this](int index, const widget& cell) { fill_material_cell(index, cell); }));
+    list.update_content();
     list.set_visible(unlocked);
     m_page.child("lock_build_panel").set_visible(!unlocked);
     m_page.child("bevel_for_lock_build").set_visible(!unlocked);
