@@ -13,6 +13,7 @@
 #include "neighborhood/dialogs/register_dialogs.h"
 #include "neighborhood/panels/register.h"
 #include "neighborhood/quests/register.h"
+#include "neighborhood/room/register.h"
 
 namespace city {
 namespace {
@@ -91,6 +92,7 @@ void register_neighborhood(engine& host)
     register_chat_ui(host);
     chest_bank::register_chest_bank(host);
     register_quests(host);
+    register_room(host);
 }
 
 } // namespace city

@@ -88,6 +88,22 @@ neighborhood_room_options::neighborhood_room_options(json_view source)
     for (const auto& [area, entry] : source["areas"].members())
         if (const auto number = to_integer(area))
             m_areas.emplace(static_cast<int>(*number), entry);
+    for (const auto& [room, entries] : source["building_map"].members())
+        m_building_map.emplace(room, entries.records<room_building_entry>());
+}
+
+room_build_require::room_build_require(json_view source)
+    : type(source["type"].text()), pos(source["pos"].point()), min_exp(source["min_exp"].integer()),
+      min_level(source["min_level"].small()), m_tags(source["tags"].texts())
+{
+}
+
+room_building_entry::room_building_entry(json_view source)
+    : pos(source["pos"].point()), klass(source["class"].text()), area_limit(source["area_limit"].flag()),
+      area(source["area"].small()), m_requires(source["requires"].records<room_build_require>())
+{
+    for (const json_view group : source["requires_group"].elements())
+        m_groups.push_back(group.records<room_build_require>());
 }
 
 neighborhood_versions::neighborhood_versions(json_view source)
@@ -134,6 +150,8 @@ const std::map<int, std::vector<std::string>>* get_neighborhood_map_area_resourc
 neighborhood_order_house_info::neighborhood_order_house_info(json_view source)
     : generated_quest_type(source["generated_quest_type"].text())
 {
+    if (const json_view number = source["area"])
+        area = number.small();
     const json_view configs = source["orders_configs"];
     if (!configs.is_object())
         return;

@@ -26,7 +26,7 @@ void set_process_state(object_id id, vorn_object_process_state state)
 std::vector<callback> success_callbacks(scriptable_game_object& script, vorn_action action, const vorn_command& command)
 {
     std::vector<callback> callbacks{
-        script.get_action_succes_callback(action), script.get_action_succes_callback2(action, command)};
+        script.get_action_succes_callback(action), script.get_action_succes_callback2(action, command, script.native())};
     if (action == action_clean)
         callbacks.push_back(script.get_clean_action_succes_callback());
     script.add_quest_events_callbacks(action, callbacks);

@@ -20,7 +20,8 @@ enum class lumo_substrate_color_type {
     mint,
     orange,
     orange_dagger,
-    tiny_wo_shadow_orange
+    tiny_wo_shadow_orange,
+    dirty_blue
 };
 enum class city_theme_button_type {
     none,
