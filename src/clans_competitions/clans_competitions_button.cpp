@@ -74,6 +74,8 @@ void clans_competitions_button::show()
             .is_shown = [this] { return m_shown; },
             .fill = [this](const widget& button) { fill_clans_competitions_button(button); },
             .on_removed = [this] { destroy_competitions_button(); },
+            .arrange_row = [this](const std::vector<widget>& buttons,
+                               double spacing) { calc_position_competition_panel(buttons, spacing); },
         });
         return;
     }

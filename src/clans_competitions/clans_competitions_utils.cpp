@@ -27,12 +27,11 @@ void log_error(fmt::format_string<Args...> format, Args&&... args)
     errlog("[clans_competitions] [clans_competitions_utils] {}", fmt::format(format, std::forward<Args>(args)...));
 }
 
-void open_modal(std::string_view name, window created, std::string_view failure)
+void open_modal(window created, std::string_view failure)
 {
     if (!created)
-        return log_error("failed to create {}", failure);
+        return log_error("{}", failure);
     created.do_modal();
-    (void)name;
 }
 
 void show_alert(std::string title, std::string text)
@@ -84,23 +83,19 @@ clans_competitions_manager* get_clans_competitions_manager()
 
 void show_clans_competitions()
 {
-    const window created = create_dialog(ui_clans_competitions_dlg);
-    if (!created)
-        return log_error("failed to create ui_clans_competitions dialog");
-    created.do_modal();
+    open_modal(create_dialog(ui_clans_competitions_dlg), "failed to create ui_clans_competitions dialog");
 }
 
 void show_clans_competitions_common_top_dlg(std::string_view neighborhood_id)
 {
     const window created = create_dialog(neighborhood::ui_clans_competitions_common_top_dlg,
         neighborhood::ui_clans_competitions_common_top_params{.neighborhood_id = std::string(neighborhood_id)});
-    open_modal(neighborhood::ui_clans_competitions_common_top_dlg, created, "ui_clans_competitions dialog");
+    open_modal(created, "failed to create ui_clans_competitions dialog");
 }
 
 void show_state_competitions_faq_dlg()
 {
-    open_modal(ui_clans_competitions_faq_dlg, create_dialog(ui_clans_competitions_faq_dlg),
-        "ui_clans_competitions_faq_dlg");
+    open_modal(create_dialog(ui_clans_competitions_faq_dlg), "failed to create ui_clans_competitions_faq_dlg");
 }
 
 void close_scriptable_dlg(std::string_view dialog_name)

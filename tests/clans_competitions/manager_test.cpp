@@ -1,6 +1,7 @@
 #include "clans_competitions/clans_competitions_manager.h"
 #include "clans_competitions/clans_competitions_utils.h"
 #include "engine/model/game.h"
+#include "engine/ui/windows.h"
 #include "harness/game_test.h"
 
 namespace city::clans_competitions {
@@ -128,6 +129,35 @@ TEST_F(manager_test, members_of_a_clan_take_part_with_their_points_and_the_playe
     play(R"(state {"country": {"competitions_of_neighborhoods": {"$text": {"states": {"58": {"state": 0}},
         "groups_datas": {}, "user_datas": {}}}}})");
     EXPECT_TRUE(manager().get_participants_for_active_competition_info().empty());
+}
+
+} // namespace
+} // namespace city::clans_competitions
+
+namespace city::clans_competitions {
+namespace {
+
+TEST_F(manager_test, the_competition_row_keeps_its_first_edge_and_starts_at_a_hidden_gift_button)
+{
+    const widget screen = desktop();
+    const widget first = screen.create_child(rectangle{100, 0, 60, 60});
+    const widget hidden = screen.create_child(rectangle{0, 0, 60, 60}).hide();
+    const widget second = screen.create_child(rectangle{0, 0, 40, 60});
+    clans_competitions_button& button = manager().button();
+
+    button.calc_position_competition_panel({first, hidden, second}, 10);
+    EXPECT_EQ(first.rect().x, 100);
+    EXPECT_EQ(second.rect().x, 170);
+    EXPECT_EQ(hidden.rect().x, 0);
+
+    // The first edge is remembered; a hidden gift button moves the row's start to its own edge.
+    first.set_position({500, 0});
+    button.calc_position_competition_panel({first, second}, 10);
+    EXPECT_EQ(first.rect().x, 100);
+    screen.create_child(rectangle{300, 0, 50, 50}).set_tag("gift_button").hide();
+    button.calc_position_competition_panel({first, second}, 10);
+    EXPECT_EQ(first.rect().x, 300);
+    EXPECT_EQ(second.rect().x, 370);
 }
 
 } // namespace

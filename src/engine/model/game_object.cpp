@@ -77,6 +77,11 @@ void game_object::update_stanby_status_image() const
     trace("status_image {} {}", id(), scripting_object().shown_status_image());
 }
 
+bool game_object::check_point_on_status(vector2 point) const
+{
+    return point == position && !scripting_object().shown_status_image().empty();
+}
+
 void game_object::set_drawing_enabled(std::string_view part, bool enabled)
 {
     std::erase(m_undrawn_parts, part);

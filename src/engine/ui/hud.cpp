@@ -140,6 +140,26 @@ void hud_service::arrange() const
         case hud_place::event_panel: button->view.set_position({screen.x - room.x, event_y -= room.y}); break;
         }
     }
+    arrange_event_row();
+}
+
+void hud_service::arrange_event_row() const
+{
+    std::vector<widget> row;
+    std::function<void(const std::vector<widget>&, double)> arrange_row;
+    for (const auto& button : m_buttons) {
+        if (button->source.place != hud_place::event_panel || !button->view)
+            continue;
+        row.push_back(button->view);
+        if (button->source.arrange_row)
+            arrange_row = button->source.arrange_row;
+    }
+    if (!arrange_row)
+        return;
+    // The row starts at the left of the upper edge, and the hook moves the buttons along it.
+    for (const widget& button : row)
+        button.set_position({gap, gap});
+    arrange_row(row, gap);
 }
 
 void hud_service::update_chat_counter_label() const

@@ -40,6 +40,9 @@ struct hud_button {
     std::function<void(bool is_active)> set_active;
     /// The HUD has dropped the button's widget: it is removed, or the HUD shuts down.
     callback on_removed;
+    /// Of an event panel button: lays the panel's buttons out in a row, given in order with the spacing between them.
+    /// The row stands along the upper edge.
+    std::function<void(const std::vector<widget>& buttons, double spacing)> arrange_row;
 };
 
 /// A room's own widgets in the top panel, in place of the engine's level bar: a progress bar and a resource counter.
@@ -92,6 +95,7 @@ private:
     void update_custom_top_gui();
     void update_button(placed_button& button) const;
     void arrange() const;
+    void arrange_event_row() const;
 
     widget m_view;
     widget m_top_panel;

@@ -14,6 +14,8 @@ namespace {
 constexpr std::array not_kept = {
     // An order's flight time is saved as it was last set, and a load winds the plane's timer to it.
     "/country/field/object/*:airplane_*/process_end: *",
+    // A clan competition keeps the time left that the server last sent; a load counts its end from there again.
+    "/country/competitions_of_neighborhoods/$text/json/states/*/end_date: *",
 };
 
 struct saved_game {

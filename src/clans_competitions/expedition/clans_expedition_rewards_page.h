@@ -1,0 +1,98 @@
+#pragma once
+
+#include "clans_competitions/expedition/clans_expedition_page_host.h"
+#include "engine/ui/barn_animation.h"
+
+namespace city {
+struct exchange_points_settings;
+struct object_info;
+struct vorn_quest;
+} // namespace city
+
+namespace city::clans_competitions {
+
+/// The expedition's ladder of clan rewards, taken step by step, and the area in which members invest the event
+/// currency into the clan's total.
+class clans_expedition_rewards_page {
+public:
+    /// What the player may do here, decided once when the page starts.
+    enum user_states { active_neighborhood = 1, inactive_neighborhood = 2, not_neighborhood = 3 };
+
+    static constexpr double max_limit_points_for_reward = 99999;
+
+    explicit clans_expedition_rewards_page(clans_expedition_page_host& host) : m_host(host) {}
+
+    /// The page's widget, also when it stops early.
+    widget init_rewards_page(std::string_view tag, vorn_quest_id event_id, callback update_callback);
+    /// The number of waiting rewards on the window's first tab.
+    void clans_expedition_rewards_update() const;
+    int get_not_taken_rewards() const;
+    void rewards_notify_callback(const notification&) {}
+    void on_rewards_page_timer(millis tick, vorn_quest_id event_id);
+
+    // The ladder, counted from 1.
+    double get_achieve_points_value(int pos) const;
+    double get_achieve_points_value_max(int pos) const;
+    int get_user_reward_pos(double points) const;
+    int user_reward_pos() const { return m_user_reward_pos; }
+    double user_points() const { return m_user_points; }
+    int step_count() const { return static_cast<int>(m_reward_vector.size()); }
+    user_states user_state() const { return m_user_state; }
+
+private:
+    struct reward_step {
+        double achieve_points_value = 0;
+        bool taken = false;
+        std::string type_name;
+        amount min_quantity = 0;
+        std::string description;
+        std::string image_name;
+        const object_info* info = nullptr;
+        const vorn_quest* quest = nullptr;
+    };
+
+    void fill_reward_vector();
+    void update();
+    widget create_cell(const widget& list, int index, const rectangle& rect);
+    void fill_cell_progress(const widget& cell, int i) const;
+    void fill_part_progress(const widget& fill, double begin, double end, bool is_next_cell) const;
+    void on_take_reward(int idx, const widget& reward_image);
+    void init_score_container();
+    void check_and_update_score_container();
+    void init_barn_animator() {}
+    void show_reward_barn_update_animation(const reward_step& reward, const widget& reward_image);
+    void init_button();
+    void check_total_label_and_button_state(amount drop_quantity);
+    void invest(amount drop_quantity);
+    void on_unactive_enclose_button() const;
+    void build_emblem() const;
+    std::string get_currency_icon() const;
+    std::string get_string_with_room(std::string_view key, std::string_view fallback) const;
+    std::int64_t get_quest_remaining_time() const;
+    std::int64_t get_join_remaining_time() const;
+    double current_points() const;
+    bool has_expedition_data() const;
+    bool shows_owner_in_top() const;
+
+    clans_expedition_page_host& m_host;
+    widget m_page;
+    callback m_update_callback;
+    vorn_quest_id m_event_id = 0;
+    vorn_quest_id m_competition_id = 0;
+    const exchange_points_settings* m_exchange = nullptr;
+    std::optional<millis> m_new_members_queue_min_remaining_time;
+    std::vector<const vorn_quest*> m_reward_quests;
+    std::vector<reward_step> m_reward_vector;
+    double m_user_points = 0;
+    int m_user_reward_pos = 0;
+    user_states m_user_state = not_neighborhood;
+    bool m_expired_state = false;
+    bool m_allow_join_state = false;
+    bool m_congratulations_state = false;
+    bool m_enclose_button_temp_blocked = false;
+    city_barn_animation_impl m_barn_animator;
+    widget m_score_area;
+    widget m_locker_area;
+};
+
+} // namespace city::clans_competitions

@@ -1,0 +1,68 @@
+#include "clans_competitions/expedition/clans_expedition_place.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/game_object.h"
+#include "engine/scene/action.h"
+#include "harness/game_test.h"
+
+namespace city::clans_competitions {
+namespace {
+
+class expedition_test : public game_test {
+protected:
+    explicit expedition_test(std::string_view preparation = "") : game_test(preparation)
+    {
+        play(R"(
+            include ../../scenarios/clans_competitions/competitions.steps
+            state {"country": {"quests": {"7250": {"time_left": 36000}, "7260": {"time_left": 36000}, "7261": {"quest_ready": true}}}}
+            place clan_expedition_camp id=9900 x=30 y=30)");
+    }
+
+    clans_expedition_place& camp() { return dynamic_cast<clans_expedition_place&>(field().get_object_by_id(9900)->scripting_object()); }
+};
+
+class expedition_hdpi_test : public expedition_test {
+protected:
+    expedition_hdpi_test() : expedition_test("device hdpi") {}
+};
+
+TEST_F(expedition_hdpi_test, the_status_image_says_where_and_whether_rewards_wait)
+{
+    EXPECT_TRUE(has_not_taken_rewards(7250));
+    EXPECT_EQ(camp().get_status_image_path_impl(0), "clans_expedition_bubble_1@2x");
+    game().room_id = 104;
+    EXPECT_EQ(camp().get_status_image_path_impl(0), "clans_expedition_bubble_104_1@2x");
+}
+
+TEST_F(expedition_test, only_a_tap_on_the_status_image_opens_the_window)
+{
+    vorn_action_params params{.point = field().get_object_by_id(9900)->position};
+    EXPECT_EQ(camp().get_default_action(&params), action_show_clans_expedition_dlg);
+    EXPECT_EQ(params.int_value, 7250);
+    vorn_action_params beside{.point = field().get_object_by_id(9900)->position + vector2{1, 0}};
+    EXPECT_EQ(camp().get_default_action(&beside), action_non);
+    EXPECT_EQ(camp().get_default_action(nullptr), action_non);
+    EXPECT_FALSE(camp().is_monetization_bubble_enabled());
+}
+
+TEST_F(expedition_test, a_camp_without_its_event_is_a_plain_object)
+{
+    play(R"(type bare_camp {"type_id": 7251, "kind": "vorn_city_object_base", "object_class": "clans_expedition_place"}
+        place bare_camp id=9901 x=40 y=40)");
+    auto& bare = dynamic_cast<clans_expedition_place&>(field().get_object_by_id(9901)->scripting_object());
+    EXPECT_FALSE(bare.is_expedition_available());
+    EXPECT_EQ(bare.get_status_image_path_impl(0), "");
+    vorn_action_params params{.point = field().get_object_by_id(9901)->position};
+    EXPECT_EQ(bare.get_default_action(&params), action_non);
+    EXPECT_FALSE(bare.is_single_click_action(action_non));
+}
+
+TEST_F(expedition_test, without_an_event_id_the_window_ends_at_once)
+{
+    play(R"(open clans_expedition_dlg
+        expect log "[clans_expedition_dlg] [on_init_dialog] error: wrong event_id"
+        expect not window clans_expedition_dlg)");
+}
+
+} // namespace
+} // namespace city::clans_competitions
