@@ -75,23 +75,6 @@ class message_box_dlg final : public question_dlg, public message_box_params {
     }
 };
 
-struct cancel_ok_params {
-    callback on_ok;
-    std::string title;
-    std::string text;
-};
-
-class cancel_ok_box_dlg final : public question_dlg, public cancel_ok_params {
-    void on_init_dialog() override
-    {
-        bind_action("on_ok", [this] { answer(on_ok); });
-        bind_action("on_cancel", [this] { close(); });
-        load_content("message_cancel_ok_box");
-        child("dlg_title").set_caption(title);
-        child("dlg_text").set_caption(text);
-    }
-};
-
 class confirm_action_dlg final : public question_dlg, public buy_confirmation_params {
     void on_init_dialog() override
     {
@@ -207,11 +190,6 @@ window dialog_service::show_msgbox_ex_dlg(
         .dlg_text = std::move(text),
         .button_text = std::move(button_text),
         .on_ok_callback = std::move(on_button)});
-}
-
-window dialog_service::show_message_cancel_ok_msgbox(callback on_ok, std::string title, std::string text)
-{
-    return show_dialog(cancel_ok_box_tag, cancel_ok_params{std::move(on_ok), std::move(title), std::move(text)});
 }
 
 window dialog_service::show_buy_for_tarvbucks_dialog(buy_confirmation_params params)
@@ -407,7 +385,6 @@ void register_engine_dialogs(engine& host)
 {
     host.modules().add<message_box_dlg>(message_box_tag);
     host.modules().add<confirm_action_dlg>(confirm_action_tag);
-    host.modules().add<cancel_ok_box_dlg>(cancel_ok_box_tag);
     host.modules().add<confirm_sell_dlg>(confirm_sell_tag);
     host.modules().add<cancel_ok_box_dlg>(cancel_ok_box_tag);
     host.modules().add<storage_dlg>(storage_tag);
