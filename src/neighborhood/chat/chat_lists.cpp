@@ -17,6 +17,8 @@
 #include "neighborhood/core/neighborhood_manager.h"
 #include "support/text.h"
 
+#include <cmath>
+
 namespace city::neighborhood {
 namespace {
 
@@ -31,9 +33,16 @@ std::string preferences_group()
     return "neighborhood_" + framework().backend_connection().server_config_name_safe();
 }
 
+/// A stored time that is no time in milliseconds (unreadable, or beyond any the game counts) reads as 0.
 double read_last_read_time(std::string_view key)
 {
-    return to_number(framework().preferences().get_string(preferences_group(), key, "")).value_or(0);
+    const std::string stored = framework().preferences().get_string(preferences_group(), key, "");
+    const std::optional<double> time = to_number(stored);
+    if (time && std::abs(*time) <= static_cast<double>(largest_quantity))
+        return *time;
+    if (!stored.empty())
+        errlog("[chat_manager] unreadable {} '{}'", key, stored);
+    return 0;
 }
 
 void update_chat_counter()
