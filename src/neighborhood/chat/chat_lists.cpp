@@ -78,13 +78,14 @@ chat_message_list& chat_manager::list_of_type(int type)
     }
 }
 
-int chat_manager::tab_of(const chat_message_list& list) const
+int chat_manager::tab_of(const chat_message_list& list, const chat_window_entries& window) const
 {
+    const chat_tab_id_record tabs = window.get_tab_ids();
     if (&list == &m_notification_messages)
-        return chat_tab_ids::notification_messages;
+        return tabs.notification_messages;
     if (&list == &m_managment_messages)
-        return chat_tab_ids::managment_messages;
-    return chat_tab_ids::common_messages;
+        return tabs.managment_messages;
+    return tabs.common_messages;
 }
 
 // A pending removal names its record: the position follows the record as the list changes, a second one carries out
@@ -128,7 +129,7 @@ void chat_manager::mark_for_removal(chat_message_list& list, int position)
     sync_pending_removal(list);
     if (list.delete_serial != 0 && list.delete_serial != serial)
         if (chat_window_entries* window = find_chat_window()) {
-            window->remove_expired_message(tab_of(list));
+            window->remove_expired_message(tab_of(list, *window));
             sync_pending_removal(list);
         }
     list.delete_serial = serial;

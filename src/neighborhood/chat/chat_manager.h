@@ -219,7 +219,8 @@ private:
 
     // The lists.
     chat_message_list& list_of_type(int type);
-    int tab_of(const chat_message_list& list) const;
+    /// The window's id of the tab over that list.
+    int tab_of(const chat_message_list& list, const chat_window_entries& window) const;
     void mark_for_removal(chat_message_list& list, int position);
     void remove_listed(chat_message_list& list, int position);
     void sync_pending_removal(chat_message_list& list);

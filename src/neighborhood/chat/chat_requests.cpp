@@ -171,7 +171,7 @@ void chat_manager::remove_expired_help_request()
         return;
     remove_listed(m_common_messages, position);
     if (chat_window_entries* window = find_chat_window()) {
-        window->remove_expired_message(chat_tab_ids::common_messages);
+        window->remove_expired_message(window->get_tab_ids().common_messages);
         window->remove_help_request_vector_elem(rmid.value_or(0));
         sync_pending_removal(m_common_messages);
     }
@@ -192,7 +192,7 @@ void chat_manager::remove_listed_skin_unlock(int x, int y, bool reset_object)
         }
     remove_listed(m_common_messages, position);
     if (chat_window_entries* window = find_chat_window()) {
-        window->remove_expired_message(chat_tab_ids::common_messages);
+        window->remove_expired_message(window->get_tab_ids().common_messages);
         sync_pending_removal(m_common_messages);
     }
 }
