@@ -188,6 +188,7 @@ void chat_manager::initiate_connection_to_chat_server()
 void chat_manager::set_client_callbacks(chat_client_adapter& client, std::string token, neighborhood_manager& manager)
 {
     neighborhood_manager* clans = &manager;
+    client.lag_monitor_enabled = true;
     client.connection_completed_action = guard([this, token] {
         m_connection_started = false;
         if (!is_given(m_zone))

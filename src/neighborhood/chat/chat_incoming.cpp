@@ -229,8 +229,9 @@ void chat_manager::process_migration(const chat_message& message, neighborhood_m
             if (listed.user_id == old_id)
                 listed.user_id = new_id;
 
+    // Without the clan's member table there is nothing more that the new id changes.
     neighborhood_info own = manager.get_own_neighborhood();
-    if (own.id.empty())
+    if (own.id.empty() || own.users.empty())
         return;
     if (auto member = own.users.find(old_id); member != own.users.end()) {
         neighborhood_user moved = std::move(member->second);

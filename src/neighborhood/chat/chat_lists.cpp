@@ -17,6 +17,8 @@
 #include "neighborhood/core/neighborhood_manager.h"
 #include "support/text.h"
 
+#include <cmath>
+
 namespace city::neighborhood {
 namespace {
 
@@ -31,9 +33,16 @@ std::string preferences_group()
     return "neighborhood_" + framework().backend_connection().server_config_name_safe();
 }
 
+/// A stored time that is no time in milliseconds (unreadable, or beyond any the game counts) reads as 0.
 double read_last_read_time(std::string_view key)
 {
-    return to_number(framework().preferences().get_string(preferences_group(), key, "")).value_or(0);
+    const std::string stored = framework().preferences().get_string(preferences_group(), key, "");
+    const std::optional<double> time = to_number(stored);
+    if (time && std::abs(*time) <= static_cast<double>(largest_quantity))
+        return *time;
+    if (!stored.empty())
+        errlog("[chat_manager] unreadable {} '{}'", key, stored);
+    return 0;
 }
 
 void update_chat_counter()
@@ -69,13 +78,14 @@ chat_message_list& chat_manager::list_of_type(int type)
     }
 }
 
-int chat_manager::tab_of(const chat_message_list& list) const
+int chat_manager::tab_of(const chat_message_list& list, const chat_window_entries& window) const
 {
+    const chat_tab_id_record tabs = window.get_tab_ids();
     if (&list == &m_notification_messages)
-        return chat_tab_ids::notification_messages;
+        return tabs.notification_messages;
     if (&list == &m_managment_messages)
-        return chat_tab_ids::managment_messages;
-    return chat_tab_ids::common_messages;
+        return tabs.managment_messages;
+    return tabs.common_messages;
 }
 
 // A pending removal names its record: the position follows the record as the list changes, a second one carries out
@@ -119,7 +129,7 @@ void chat_manager::mark_for_removal(chat_message_list& list, int position)
     sync_pending_removal(list);
     if (list.delete_serial != 0 && list.delete_serial != serial)
         if (chat_window_entries* window = find_chat_window()) {
-            window->remove_expired_message(tab_of(list));
+            window->remove_expired_message(tab_of(list, *window));
             sync_pending_removal(list);
         }
     list.delete_serial = serial;

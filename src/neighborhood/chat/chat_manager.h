@@ -170,7 +170,7 @@ public:
 
     void try_update_next_material_request_time(std::string_view time) override;
     double get_next_material_request_time() const override { return m_next_material_request_time; }
-    void set_next_material_request_time(double time) override { m_next_material_request_time = time; }
+    void set_next_material_request_time(double time) override;
     millis get_next_material_request_left_msec() const override;
     bool need_add_local_ask_material_message() const;
     void send_local_help_request(object_type_id material, neighborhood_manager& manager) override;
@@ -219,7 +219,8 @@ private:
 
     // The lists.
     chat_message_list& list_of_type(int type);
-    int tab_of(const chat_message_list& list) const;
+    /// The window's id of the tab over that list.
+    int tab_of(const chat_message_list& list, const chat_window_entries& window) const;
     void mark_for_removal(chat_message_list& list, int position);
     void remove_listed(chat_message_list& list, int position);
     void sync_pending_removal(chat_message_list& list);

@@ -25,7 +25,15 @@ std::optional<chat_message> chat_manager::create_message(const chat_extension_re
     chat_message message;
     message.user_id = params.get_string(key::USER_NAME);
     const std::string encoded = params.get_string(key::KEY_MESSAGE);
-    message.text = m_use_data_encoding ? base64_decode(encoded).value_or("") : encoded;
+    if (m_use_data_encoding) {
+        const std::optional<std::string> decoded = base64_decode(encoded);
+        if (!decoded)
+            errlog("[chat_manager] the text of a message of type {} is not base64",
+                params.get_integer(key::KEY_CHAT_MESSAGE_TYPE));
+        message.text = decoded.value_or("");
+    } else {
+        message.text = encoded;
+    }
     message.type = integer(key::KEY_CHAT_MESSAGE_TYPE);
     message.server_time = static_cast<double>(params.get_long(key::TIME));
     message.created_at = message.server_time + offset;

@@ -14,6 +14,8 @@
 #include "neighborhood/core/neighborhood_utils.h"
 #include "support/text.h"
 
+#include <cmath>
+
 namespace city::neighborhood {
 namespace {
 
@@ -31,6 +33,15 @@ bool is_skin_request_at(const chat_message& message, std::optional<int> x, std::
     return message.type == message_types::request_skin_unlock && message.position_x == x && message.position_y == y;
 }
 
+/// A time in seconds whose milliseconds fit what the game counts; anything else is no time at all, and means none.
+double checked_request_time(double seconds)
+{
+    if (std::isfinite(seconds) && std::abs(seconds) <= static_cast<double>(largest_quantity / ms_per_second))
+        return seconds;
+    errlog("next material request time {} is not a time; taken as none", seconds);
+    return 0;
+}
+
 } // namespace
 
 void chat_manager::try_update_next_material_request_time(std::string_view time)
@@ -38,7 +49,12 @@ void chat_manager::try_update_next_material_request_time(std::string_view time)
     if (time.empty())
         return;
     if (const std::optional<double> seconds = to_number(time))
-        m_next_material_request_time = *seconds;
+        m_next_material_request_time = checked_request_time(*seconds);
+}
+
+void chat_manager::set_next_material_request_time(double time)
+{
+    m_next_material_request_time = checked_request_time(time);
 }
 
 millis chat_manager::get_next_material_request_left_msec() const
@@ -155,7 +171,7 @@ void chat_manager::remove_expired_help_request()
         return;
     remove_listed(m_common_messages, position);
     if (chat_window_entries* window = find_chat_window()) {
-        window->remove_expired_message(chat_tab_ids::common_messages);
+        window->remove_expired_message(window->get_tab_ids().common_messages);
         window->remove_help_request_vector_elem(rmid.value_or(0));
         sync_pending_removal(m_common_messages);
     }
@@ -176,7 +192,7 @@ void chat_manager::remove_listed_skin_unlock(int x, int y, bool reset_object)
         }
     remove_listed(m_common_messages, position);
     if (chat_window_entries* window = find_chat_window()) {
-        window->remove_expired_message(chat_tab_ids::common_messages);
+        window->remove_expired_message(window->get_tab_ids().common_messages);
         sync_pending_removal(m_common_messages);
     }
 }

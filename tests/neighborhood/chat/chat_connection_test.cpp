@@ -27,6 +27,7 @@ TEST_F(chat_connection, without_a_token_only_the_button_goes_offline_once_and_th
     play(token);
     EXPECT_EQ(traced("chat connect").size(), 1U);
     EXPECT_TRUE(chat().is_chat_joined());
+    EXPECT_TRUE(framework().chat_client().lag_monitor_enabled);
 }
 
 TEST_F(chat_connection, the_delay_grows_by_half_a_second_to_five_and_a_join_sets_it_back)

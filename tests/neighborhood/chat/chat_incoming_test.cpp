@@ -40,6 +40,11 @@ TEST_F(chat_test, a_record_takes_every_key_and_puts_the_servers_times_on_the_loc
     }
     EXPECT_FALSE(chat().create_message(nullptr));
     EXPECT_TRUE(logged("missing message_data"));
+
+    chat_extension_response garbled{"", {}};
+    garbled.params.add_integer("msg_type", 0).add_string("m", "not base64!");
+    EXPECT_EQ(chat().create_message(&garbled)->text, "");
+    EXPECT_TRUE(logged("is not base64"));
 }
 
 TEST_F(chat_test, unsupported_codes_are_dropped_and_a_code_below_them_all_is_listed)

@@ -104,6 +104,14 @@ TEST_F(chat_test, resetting_a_counter_moves_the_read_mark_unless_it_is_kept_and_
     EXPECT_EQ(list.last_read_message_time, 500);
     chat().reload_last_read_time_message();
     EXPECT_EQ(list.last_message_time, 500);
+    // A damaged preference reads as no mark at all, and writing it back stays sound.
+    for (const char* stored : {"soon", "1e300", "-1e300"}) {
+        framework().preferences().set_string(group, "last_read_notification_message_time", stored);
+        chat().reload_last_read_time_message();
+        EXPECT_EQ(list.last_read_message_time, 0) << stored;
+        chat().reset_unread_notification_messages(true);
+        EXPECT_EQ(framework().preferences().get_string(group, "last_read_notification_message_time"), "0");
+    }
 }
 
 // A pending removal names its record.

@@ -1,5 +1,7 @@
 #include "neighborhood/chat/chat_fixture.h"
 
+#include <limits>
+
 namespace city::neighborhood {
 namespace {
 
@@ -58,6 +60,27 @@ TEST_F(chat_requests, the_players_own_request_ends_with_the_cooldown)
     EXPECT_EQ(help_requests(), 1);
     play("wait 2s");
     EXPECT_EQ(help_requests(), 0);
+}
+
+TEST_F(chat_requests, a_next_request_time_that_cannot_be_a_time_is_none)
+{
+    for (const char* time : {"1e300", "-1e300", "1e16"}) {
+        SCOPED_TRACE(time);
+        chat().set_next_material_request_time(static_cast<double>(now() / 1000 + 60));
+        play(std::string("state {\"country\": {\"neighborhoods\": {\"$next_material_request_time\": \"") + time +
+            "\"}}}");
+        EXPECT_EQ(chat().get_next_material_request_time(), 0);
+        EXPECT_EQ(manager().get_next_material_request_left_msec(), 0);
+        EXPECT_TRUE(logged("is not a time"));
+    }
+    for (const double time : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        chat().set_next_material_request_time(time);
+        EXPECT_EQ(manager().get_next_material_request_left_msec(), 0);
+    }
+    // A real time still counts down.
+    play("state {\"country\": {\"neighborhoods\": {\"$next_material_request_time\": \"" +
+        std::to_string(now() / 1000 + 60) + "\"}}}");
+    EXPECT_GT(manager().get_next_material_request_left_msec(), 59000);
 }
 
 TEST_F(chat_requests, while_the_window_is_open_a_forced_request_takes_the_old_one_away_through_it)
