@@ -51,9 +51,11 @@ void ui_neighborhood_offline_gifts_dlg::update_user_table()
 {
     const list_widget table(child("table"));
     const int rows = std::min(static_cast<int>(data.size()), max_visible_rows);
-    const double height = rows * (framework().device().is_phone ? phone_row_height : row_height);
+    const double cell_height = framework().device().is_phone ? phone_row_height : row_height;
+    const double height = rows * cell_height;
     const double shrink = table.rect().height - height;
-    table.set_height(height);
+    // The rows take the device's height, so that five of them fill the table.
+    table.set_cell_height(cell_height).set_height(height);
     view().set_height(view().rect().height - shrink);
     child("dlg_title").move_by({0, -shrink});
 

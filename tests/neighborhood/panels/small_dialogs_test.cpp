@@ -130,6 +130,7 @@ TEST_F(small_dialogs, offline_gifts_list_one_row_a_gift_shrink_to_them_and_lead_
         settle();
         const list_widget table(at("table"));
         EXPECT_EQ(table.rect().height, rows * row_height);
+        EXPECT_EQ(table.cell_height(), row_height);
         EXPECT_EQ(table.cell_count(), count);
         EXPECT_EQ(at("table/0/count_label").caption(), "x12");
         EXPECT_EQ(at("table/0/gift_image").texture_name(), "material_clan_brick");
