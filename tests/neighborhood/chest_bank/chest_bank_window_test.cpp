@@ -77,6 +77,18 @@ expect line neighborhood_chest?command=user_list)");
     EXPECT_TRUE(at("main").visible()) << "the main tab stays the shown one";
 }
 
+TEST_F(chest_bank_window, the_members_tab_tells_when_there_is_no_list)
+{
+    for (const std::string_view reply : {R"({"error": "No data"})", R"("not json")"}) {
+        SCOPED_TRACE(reply);
+        open_with(120);
+        play(fmt::format("http answer neighborhood_chest {}\ntap tab_widget_2", reply));
+        play(
+            "expect visible no_users\nexpect hidden load_top_data_circular_progress\nexpect widget user_table cell_count=0");
+        play("back");
+    }
+}
+
 TEST_F(chest_bank_window, leaving_the_clan_closes_it)
 {
     open_with(100);
