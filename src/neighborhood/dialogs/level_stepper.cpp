@@ -38,10 +38,8 @@ void level_stepper::attach(const widget& root, const layout& tags)
 
 void level_stepper::set_level(int level)
 {
-    if (level < m_lower)
-        level = m_lower;
-    else if (level > m_upper)
-        level = m_upper;
+    // With crossed bounds the lower one wins.
+    level = std::max(m_lower, std::min(level, m_upper));
     if (level == m_level && m_label.caption() == to_text(level))
         return;
     m_level = level;

@@ -137,7 +137,7 @@ void ui_neighborhood::init_common_top_button()
 {
     const widget button = child("common_top_button");
     m_show_common_top_button = m_competitions && m_competitions->is_active() &&
-        !(additional_view_param && !additional_view_param->show_common_top_button);
+        !(additional_view_param && additional_view_param->show_common_top_button == false);
     button.set_visible(m_show_common_top_button);
     button.set_action([this] {
         show_dialog(ui_clans_competitions_common_top_dlg,
@@ -288,7 +288,7 @@ void ui_neighborhood::restrict_tabs()
     if (listed.size() == 1 && !shown.empty()) {
         resize_button(*shown.front(), m_show_common_top_button ? "tab_widget_one_rect" : "tab_widget_one_rect_v2");
     } else if (listed.size() == 2) {
-        const bool top = additional_view_param->show_common_top_button;
+        const bool top = additional_view_param->show_common_top_button.value_or(false);
         if (tab_button* first = button_at(listed[0]))
             resize_button(*first, top ? "tab_widget_0_rect" : "tab_widget_0_wo_common_top_rect");
         if (tab_button* second = button_at(listed[1]))

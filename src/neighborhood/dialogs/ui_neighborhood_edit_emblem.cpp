@@ -55,7 +55,8 @@ void ui_neighborhood_edit_emblem::on_init_dialog()
         errlog("[ui_neighborhood_edit_emblem] there is no emblem model");
         return close();
     }
-    m_emblem = neighborhood_emblem_info.value_or(m_model->get_random_emblem_info());
+    // Drawn only when needed: the generator is the game's own.
+    m_emblem = neighborhood_emblem_info ? *neighborhood_emblem_info : m_model->get_random_emblem_info();
 
     load_content(neighborhood::ui_neighborhood_edit_emblem);
     bind_action("on_save_emblem_button_action", [this] { on_save_emblem_button_action(); });

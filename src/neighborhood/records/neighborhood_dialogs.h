@@ -58,7 +58,8 @@ struct dialog_callbacks {
 /// How a caller narrows the clan window.
 struct additional_view_param {
     std::vector<int> tab_id; ///< The one or two tabs to offer.
-    bool show_common_top_button = false;
+    /// Absent: shown while the clan competitions run.
+    std::optional<bool> show_common_top_button;
     bool show_raiting_exp = false;
 };
 

@@ -128,5 +128,14 @@ TEST_F(create_dialog_test, a_member_of_a_clan_sees_his_emblem_and_cannot_found_a
     EXPECT_TRUE(logged("the player is in a clan already"));
 }
 
+TEST_F(create_dialog_test, a_stepper_with_crossed_bounds_keeps_the_lower_one)
+{
+    level_stepper stepper(10, 5);
+    for (const int asked : {10, 12, 3}) {
+        stepper.set_level(asked);
+        EXPECT_EQ(stepper.level(), 10) << asked;
+    }
+}
+
 } // namespace
 } // namespace city::neighborhood

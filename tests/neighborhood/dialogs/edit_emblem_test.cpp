@@ -1,3 +1,5 @@
+#include "engine/commands/command_processor.h"
+#include "engine/commands/local_state.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/tint.h"
 #include "engine/ui/windows.h"
@@ -138,6 +140,17 @@ TEST_F(emblem_editor, a_random_start_or_a_colour_chosen_back_closes_without_a_wa
     framework().windows().find_window(ui_neighborhood_edit_emblem).request_close();
     settle();
     EXPECT_FALSE(framework().windows().find_window(ui_neighborhood_edit_emblem));
+}
+
+TEST_F(emblem_editor, a_given_emblem_takes_its_missing_colours_from_the_first_draw)
+{
+    auto& checks = framework().cmd_processor().get_objects_checks();
+    checks.set_seed(17);
+    const emblem_info first = get_neighborhood_emblem()->get_random_emblem_info();
+    checks.set_seed(17);
+    const auto& editor = open(emblem_info{.bg_color = -1, .border_color = -1, .symbol_color = -1});
+    EXPECT_EQ(editor.working_emblem().border_color, first.border_color);
+    EXPECT_EQ(editor.working_emblem().symbol_color, first.symbol_color);
 }
 
 } // namespace

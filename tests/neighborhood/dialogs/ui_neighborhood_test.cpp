@@ -3,6 +3,7 @@
 #include "harness/game_test.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/dialogs/ui_neighborhood.h"
+#include "neighborhood/services/clan_competitions_service.h"
 
 namespace city::neighborhood {
 namespace {
@@ -91,6 +92,32 @@ TEST_F(clan_window, a_restricted_view_without_a_clan_offers_the_start_and_the_se
     EXPECT_FALSE(shown("tab_widget_1"));
     EXPECT_EQ(at("ui_neighborhood/tab_widget_2").rect(), at("ui_neighborhood/tab_widget_2_wo_common_top_rect").rect());
     EXPECT_TRUE(window.additional_view_param->show_raiting_exp);
+}
+
+/// Clan competitions that are running.
+struct running_competitions final : clans_competitions_service {
+    void append_leave_neighborhood_callbacks() override {}
+    void call_leave_neighborhood_callbacks() override {}
+    void update_clan_rating_exp(amount, std::string_view) override {}
+    bool is_active() const override { return true; }
+    void update_clans_competitions_button() override {}
+    bool is_unique_emblem_item_shown(std::string_view) const override { return true; }
+    bool have_any_inique_emeblem_to_show() const override { return false; }
+    bool set_unique_emblem_shown(std::string_view) override { return false; }
+};
+
+TEST_F(clan_window, a_restricted_view_hides_the_top_button_only_when_it_says_so)
+{
+    running_competitions competitions;
+    framework().plug_in<clans_competitions_service>(&competitions);
+    play(clan_at_level_3);
+    open({}, additional_view_param{.tab_id = {1, 2}});
+    EXPECT_TRUE(shown("common_top_button")) << "left out: shown while the competitions run";
+    framework().windows().close_all_modals();
+    open({}, additional_view_param{.tab_id = {1, 2}, .show_common_top_button = false});
+    EXPECT_FALSE(shown("common_top_button"));
+    framework().windows().close_all_modals();
+    framework().plug_in<clans_competitions_service>(nullptr);
 }
 
 TEST_F(clan_window, the_ladder_follows_the_clans_experience_and_centres_its_level)
