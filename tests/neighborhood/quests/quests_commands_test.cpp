@@ -186,3 +186,53 @@ TEST_F(clan_quest_commands, the_history_check_allows_two_matches_within_one_pass
 
 } // namespace
 } // namespace city::neighborhood
+
+namespace city::neighborhood {
+namespace {
+
+class clan_quest_counting : public clan_quest_commands {
+protected:
+    /// The goal-counting text of the command, which the quest 40 with that goal gives; empty for none.
+    std::string counted(std::string_view goal, std::string_view command)
+    {
+        one_goal_quest(goal);
+        mark();
+        play("schedule " + std::string(command));
+        const std::vector<std::string> names = sent();
+        if (names.empty())
+            return "<refused: " + last_refusal() + ">";
+        const std::string* events = last_sent(names.back()).find("generated_quests_events");
+        return events ? *events : "";
+    }
+};
+
+TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_they_collect)
+{
+    play(R"(type reed_park {"type_id": 9081, "kind": "vorn_leisure_base", "superclass_name": "leisure",
+        "extra_coins": 100, "contracts": ["marsh_rent"]})");
+    play(R"(type reed_mill {"type_id": 9082, "kind": "vorn_factory_base", "superclass_name": "factory",
+        "contracts": ["marsh_rent"]})");
+    play(R"(state {"country": {"tax": 10}})");
+    play("place reed_park id=610 state=abandoned contract_output=9071");
+    play("place reed_mill id=611 state=abandoned contract_output=9071");
+
+    EXPECT_EQ(counted(R"({"t": "event", "a": "leisure_tax_collect", "k": "event", "c": 5000})", "pick item_id=610"),
+        "event:leisure_tax_collect:reed_park:110:40:0")
+        << "the income with the city's tax";
+    play("set object 610 state=abandoned contract_output=9071");
+    EXPECT_EQ(counted(R"({"t": "event", "a": "pick_leisure", "k": "event", "c": 5000})", "pick item_id=610 multi_pick=1"),
+        "")
+        << "a multi-pick counts elsewhere";
+    EXPECT_EQ(counted(R"({"t": "event", "a": "pick_factory_coins", "k": "event", "c": 5000})", "pick item_id=611"),
+        "event:pick_factory_coins:reed_mill:12:40:0");
+    play("set object 611 state=abandoned contract_output=9071");
+    EXPECT_EQ(counted(R"({"t": "event", "a": "pick_contract", "k": "marsh_rent", "c": 5000})", "pick item_id=611"),
+        "event:pick_contract:marsh_rent:1:40:0");
+    EXPECT_EQ(counted(R"({"t": "event", "a": "military_complete_order", "k": "other", "c": 5000})",
+                  "military_complete_order order_index=0"),
+        "")
+        << "a class of its own never matches the class \"event\"";
+}
+
+} // namespace
+} // namespace city::neighborhood
