@@ -177,6 +177,20 @@ void generated_quests_processor::add_additional_command_params(pass& current) co
         }
         return;
     }
+    if ((name == "pick_bus" || name == "send_bus") && object &&
+        misc_functions::get_transport_type_by_info(object->info()) == "train") {
+        const std::int64_t platform = params.find_integer("object_id").value_or(0);
+        if (name == "pick_bus") {
+            if (const amount coins = misc_functions::get_coins_profit_on_transport_by_station(*object, platform); coins > 0)
+                try_add_goal_params(current, "event", "pick_global_station_coins", object->info().type_name,
+                    static_cast<double>(coins), group_key);
+        } else if (const amount passengers = city_bus_station_controller(*object).get_passengers_to_send(platform);
+                   passengers > 0) {
+            try_add_goal_params(current, "event", "send_global_station_trains_passengers", object->info().type_name,
+                static_cast<double>(passengers), group_key);
+        }
+        return;
+    }
     if (name == "multi_pick_object" && object && object->is_object_type("vorn_uber_house_base")) {
         const std::vector<std::string>& pick_params = house_info(*object).pick_params;
         const amount collected = resources(*object).main_resource;

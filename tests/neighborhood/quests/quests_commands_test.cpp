@@ -232,6 +232,15 @@ TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_the
                   "military_complete_order order_index=0"),
         "")
         << "a class of its own never matches the class \"event\"";
+
+    play(R"(type reed_station {"type_id": 9083, "kind": "vorn_building_base", "transport_type": "train"})");
+    play(R"(place reed_station id=612 {"$stations": {"3": {"coins": 40, "passengers": 6}}})");
+    EXPECT_EQ(counted(R"({"t": "event", "a": "pick_global_station_coins", "k": "event", "c": 5000})",
+                  "pick_bus item_id=612 object_id=3"),
+        "event:pick_global_station_coins:reed_station:40:40:0");
+    EXPECT_EQ(counted(R"({"t": "event", "a": "send_global_station_trains_passengers", "k": "event", "c": 5000})",
+                  "send_bus item_id=612 object_id=3"),
+        "event:send_global_station_trains_passengers:reed_station:6:40:0");
 }
 
 } // namespace
