@@ -25,6 +25,13 @@ namespace {
 
 constexpr std::string_view node_name = "generated_quests";
 
+/// Seconds to milliseconds, held at the largest quantity for times that a damaged state makes absurd.
+millis to_msec(std::int64_t seconds)
+{
+    constexpr std::int64_t bound = largest_quantity / ms_per_second;
+    return std::clamp(seconds, -bound, bound) * ms_per_second;
+}
+
 std::optional<std::int64_t> extra(json_view data, std::string_view key)
 {
     return data[key].integer(-1);
@@ -454,7 +461,7 @@ void generated_quests_manager::update_next_update_time()
             if (left > 0 && (!nearest || left < *nearest))
                 nearest = left;
     }
-    m_next_update_time = nearest ? game().get_server_time_msec() + *nearest * ms_per_second : -1;
+    m_next_update_time = nearest ? game().get_server_time_msec() + to_msec(*nearest) : -1;
 }
 
 void generated_quests_manager::on_timer(millis tick)
@@ -488,7 +495,7 @@ std::map<millis, std::string> generated_quests_manager::get_notifications() cons
     for (const auto& [id, quest] : m_quests) {
         if (!quest_is_active(quest.get()) || !quest->duration)
             continue;
-        const millis delay = (get_time_to_expire(quest.get()) - *quest->duration / 4) * ms_per_second;
+        const millis delay = to_msec(get_time_to_expire(quest.get()) - *quest->duration / 4);
         if (delay > 0)
             result[delay] = tr("*CityNeighborhoodsGeneratedQuestsNotification",
                 "You have little time left to complete quest, hurry!");

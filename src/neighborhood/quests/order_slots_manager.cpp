@@ -31,6 +31,13 @@ constexpr std::string_view node_name = "neighborhood_order_slots";
 constexpr std::string_view port_type = "port";
 constexpr int drawn_cells = 8;
 
+/// Seconds to milliseconds, held at the largest quantity for times that a damaged state makes absurd.
+millis to_msec(std::int64_t seconds)
+{
+    constexpr std::int64_t bound = largest_quantity / ms_per_second;
+    return std::clamp(seconds, -bound, bound) * ms_per_second;
+}
+
 void log_error(std::string_view text)
 {
     errlog("[order_slots_manager] {}", text);
@@ -680,7 +687,7 @@ void order_slots_manager::update_next_update_time()
         for (const order_slot& slot : list)
             if (const std::int64_t left = slot.expire_time - now; left >= 0 && (!nearest || left < *nearest))
                 nearest = left;
-    m_next_update_time = nearest ? game().get_server_time_msec() + *nearest * ms_per_second : -1;
+    m_next_update_time = nearest ? game().get_server_time_msec() + to_msec(*nearest) : -1;
 }
 
 order_slots_manager* get_order_slots_manager()
