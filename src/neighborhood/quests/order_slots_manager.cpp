@@ -20,6 +20,7 @@
 #include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
 #include "neighborhood/quests/goal_images.h"
+#include "neighborhood/quests/order_json.h"
 #include "neighborhood/quests/quests_events.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -70,11 +71,8 @@ order_goal read_goal(json_view raw)
     };
     if (const json_view rooms = raw["r"])
         goal.room = rooms.is_array() ? rooms.dump() : rooms.text();
-    if (const json_view images = raw["i"]) {
-        goal.images.emplace();
-        for (const json_view image : images.elements())
-            goal.images->push_back({image["t"].as_text(), image["n"].as_text()});
-    }
+    if (const json_view images = raw["i"])
+        goal.images = order_json::read_images(images);
     return goal;
 }
 
@@ -94,11 +92,8 @@ void read_order_data(json_view data, order_slot& slot)
             for (const json_view goal : goals.elements())
                 slot.goals->push_back(read_goal(goal));
         }
-        if (const json_view rewards = value["r"]) {
-            slot.rewards.emplace();
-            for (const json_view reward : rewards.elements())
-                slot.rewards->push_back(reward.amounts());
-        }
+        if (const json_view rewards = value["r"])
+            slot.rewards = order_json::read_rewards(rewards);
         if (const json_view extra = value["d"]) {
             slot.item_id = extra["item_id"].integer(-1);
             slot.yml_id = extra["yml_id"].integer(-1);
@@ -169,18 +164,8 @@ json_value write_goal(const order_goal& goal)
     written.set("t", goal.type).set("a", goal.action).set("k", goal.klass).set("c", goal.count);
     written.set("d", goal.description).set("m", goal.mechanic);
     // A goal without pictures stays without them.
-    if (goal.images) {
-        json_value images = json_value::array();
-        for (const goal_image& image : *goal.images) {
-            json_value entry = json_value::object();
-            if (image.t)
-                entry.set("t", *image.t);
-            if (image.n)
-                entry.set("n", *image.n);
-            images.push(std::move(entry));
-        }
-        written.set("i", std::move(images));
-    }
+    if (goal.images)
+        written.set("i", order_json::write_images(*goal.images));
     if (const std::optional<json_value> rooms = json_value::parse(goal.room); rooms && rooms->view().is_array())
         written.set("r", *rooms);
     else
@@ -208,15 +193,7 @@ json_value write_slot(const order_slot& slot, std::int64_t now)
         for (const order_goal& goal : *slot.goals)
             goals.push(write_goal(goal));
     data.set("g", std::move(goals));
-    json_value rewards = json_value::array();
-    if (slot.rewards)
-        for (const order_reward& reward : *slot.rewards) {
-            json_value entry = json_value::object();
-            for (const auto& [type_id, quantity] : reward)
-                entry.set(type_id, quantity);
-            rewards.push(std::move(entry));
-        }
-    data.set("r", std::move(rewards));
+    data.set("r", order_json::write_rewards(slot.rewards.value_or(std::vector<order_reward>{})));
     json_value extra = json_value::object();
     const std::pair<std::string_view, std::int64_t> extras[] = {{"item_id", slot.item_id}, {"yml_id", slot.yml_id},
         {"complete_room", slot.complete_room}, {"material_id", slot.material_id}, {"order_index", slot.order_index}};
