@@ -178,7 +178,8 @@ json_value write_slot(const order_slot& slot, std::int64_t now)
     json_value written = json_value::object();
     written.set("data_index", slot.data_index).set("data_version", slot.data_version);
     written.set("updated_at", slot.updated_at).set("ready", static_cast<int>(slot.ready)).set("type", slot.type);
-    if (slot.user_id)
+    // A freed slot ("0") reads back without a holder, so it is written without one.
+    if (slot.user_id && !slot.user_id->empty() && *slot.user_id != "0")
         written.set("user_id", *slot.user_id);
     written.set("expire_at", slot.expire_time - now);
     if (!slot.counters.empty()) {
