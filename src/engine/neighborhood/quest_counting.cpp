@@ -4,15 +4,14 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/state_node.h"
+#include "engine/scene/object_classes.h"
 #include "support/containers.h"
 #include "support/text.h"
-#include "engine/scene/object_classes.h"
 
 namespace city {
 
 quest_counting_info::quest_counting_info(json_view source)
-    : extra_coins(source["extra_coins"].as_integer()),
-      population_increase(source["population_increase"].as_integer()),
+    : extra_coins(source["extra_coins"].as_integer()), population_increase(source["population_increase"].as_integer()),
       data_resource_name(source["data_resource_name"].text()), is_factory(source["is_factory"].flag()),
       group_key_id(source["group_key_id"].as_integer()), transport_type(source["transport_type"].text()),
       coins_pick_profit(source["coins_pick_profit"].integer()), supported_arms(source["supported_arms"].text())
@@ -38,7 +37,8 @@ void train_station_stock::store(const game_object&, state_node& node) const
         return;
     json_value stations = json_value::object();
     for (const auto& [id, stock] : platforms)
-        stations.set(std::to_string(id), json_value::object().set("coins", stock.coins).set("passengers", stock.passengers));
+        stations.set(
+            std::to_string(id), json_value::object().set("coins", stock.coins).set("passengers", stock.passengers));
     node.set_attribute("stations", stations.dump());
 }
 

@@ -25,7 +25,7 @@ struct quest_counting_info {
     std::optional<std::int64_t> group_key_id;
     /// An action name to the actions that stand in for it: "pick_factory" to what the object's picks count as.
     name_map<std::vector<std::string>> generated_quest_events;
-    std::string transport_type; ///< "train" for a global station.
+    std::string transport_type;   ///< "train" for a global station.
     amount coins_pick_profit = 0; ///< A coast hotel's coins per pick.
     std::string supported_arms;   ///< The arms type of a military unit.
 };

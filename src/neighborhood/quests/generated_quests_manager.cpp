@@ -191,9 +191,8 @@ void generated_quests_manager::save_generated_quests_xml(state_node& node) const
         json_value rewards = order_json::write_rewards(quest->rewards.value_or(std::vector<order_reward>{}));
         json_value d = json_value::object();
         const std::pair<std::string_view, const std::optional<std::int64_t>*> extras[] = {{"item_id", &quest->item_id},
-            {"yml_id", &quest->yml_id}, {"complete_room", &quest->complete_room},
-            {"material_id", &quest->material_id}, {"order_index", &quest->order_index},
-            {"order_version", &quest->order_version}};
+            {"yml_id", &quest->yml_id}, {"complete_room", &quest->complete_room}, {"material_id", &quest->material_id},
+            {"order_index", &quest->order_index}, {"order_version", &quest->order_version}};
         for (const auto& [key, value] : extras)
             if (*value)
                 d.set(key, **value);
@@ -478,8 +477,8 @@ std::map<millis, std::string> generated_quests_manager::get_notifications() cons
             continue;
         const millis delay = to_msec(get_time_to_expire(quest.get()) - *quest->duration / 4);
         if (delay > 0)
-            result[delay] = tr("*CityNeighborhoodsGeneratedQuestsNotification",
-                "You have little time left to complete quest, hurry!");
+            result[delay] = tr(
+                "*CityNeighborhoodsGeneratedQuestsNotification", "You have little time left to complete quest, hurry!");
     }
     return result;
 }

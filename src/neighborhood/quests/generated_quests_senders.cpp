@@ -65,7 +65,8 @@ void generated_quests_manager::send_force_complete_quest_cmd(
     const std::optional<std::string> neighborhood_id = own_neighborhood_id();
     if (!neighborhood_id)
         return refuse(on_error);
-    vorn_scriptable_command command = create_generated_quest_force_complete_cmd(quest->id, goal_index, *neighborhood_id);
+    vorn_scriptable_command command =
+        create_generated_quest_force_complete_cmd(quest->id, goal_index, *neighborhood_id);
     command.append_complete_callback(guard([this, quest, on_complete, on_error] {
         if (check_quest_counters_ready(quest.get()))
             send_complete_quest_cmd(quest, on_complete, on_error);

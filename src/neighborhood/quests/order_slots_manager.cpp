@@ -48,7 +48,8 @@ bool is_port_house(std::string_view house_id)
 {
     const std::optional<std::int64_t> id = to_integer(house_id);
     const game_object* house = id ? game().get_field().get_object_by_id(*id) : nullptr;
-    return house && house->info().facet<neighborhood_order_house_info>().generated_quest_type == generated_quest_buildsite;
+    return house &&
+        house->info().facet<neighborhood_order_house_info>().generated_quest_type == generated_quest_buildsite;
 }
 
 std::optional<std::string> owner_of(json_view raw)
@@ -151,9 +152,8 @@ void remove_old_item_slot(std::vector<order_slot>& list, json_view raw)
     const std::int64_t index = raw["data_index"].integer();
     const std::int64_t version = raw["data_version"].integer();
     const bool is_port = raw["type"].text() == port_type;
-    const auto found = std::ranges::find_if(list, [&](const order_slot& slot) {
-        return slot.data_index == index && (!is_port || slot.data_version == version);
-    });
+    const auto found = std::ranges::find_if(list,
+        [&](const order_slot& slot) { return slot.data_index == index && (!is_port || slot.data_version == version); });
     if (found != list.end())
         list.erase(found);
 }
@@ -454,7 +454,8 @@ amount order_slots_manager::get_order_force_complete_price(const order_slot* slo
     if (!slot || !slot->rewards || slot->rewards->empty())
         return no_price;
     const generated_quests_config* config = get_generated_quests_config();
-    const generated_quests_item* item = config ? config->get_generated_quests_item(get_quest_type(slot->type)) : nullptr;
+    const generated_quests_item* item =
+        config ? config->get_generated_quests_item(get_quest_type(slot->type)) : nullptr;
     auto [progress, total] = get_order_progress(slot);
     if (!item || total < 1)
         return no_price;
@@ -559,7 +560,8 @@ void order_slots_manager::fill_order_icons(widget& parent, const generated_quest
 widget order_slots_manager::create_goal_image(
     const goal_image& image, widget& parent, bool ignore_resolution_postfix) const
 {
-    return goal_images::create_goal_image(image, parent, goal_images::texture_rule::gui_suffix, ignore_resolution_postfix);
+    return goal_images::create_goal_image(
+        image, parent, goal_images::texture_rule::gui_suffix, ignore_resolution_postfix);
 }
 
 void order_slots_manager::update_orders_buildings()
@@ -579,10 +581,10 @@ void order_slots_manager::update_orders_buildings()
             for (const std::string_view state : {"empty", "normal", "busy", "locked"})
                 house->set_drawing_enabled(prefix + std::string(state), false);
             const order_slot* slot = cell <= static_cast<int>(list.size()) ? &list[cell - 1] : nullptr;
-            const std::string_view state = !slot                             ? "empty"
-                : get_order_owner(slot)                                      ? "busy"
-                : !has_required_buildings(slot, house)                       ? "locked"
-                                                                             : "normal";
+            const std::string_view state = !slot       ? "empty"
+                : get_order_owner(slot)                ? "busy"
+                : !has_required_buildings(slot, house) ? "locked"
+                                                       : "normal";
             house->set_drawing_enabled(prefix + std::string(state), true);
         }
     }

@@ -27,7 +27,8 @@ protected:
             else if (letter != '\n')
                 escaped += letter;
         play("state {\"country\": {\"generated_quests\": {\"generated_quest_order\": [{\"id\": 40, \"state\": 0, "
-             "\"time_left\": 600, \"data\": \"" + escaped + "\"}]}}}");
+             "\"time_left\": 600, \"data\": \"" +
+            escaped + "\"}]}}}");
     }
 };
 
@@ -44,7 +45,8 @@ TEST_F(clan_quest_commands, refusals_change_nothing)
     expect_refused("generated_quest_clean quest_id=22", "quest is not expired");
     expect_refused("generated_quest_goal_force_complete quest_id=22", "invalid goal_index");
     play("set gold 0");
-    expect_refused("generated_quest_goal_force_complete quest_id=22 goal_index=0", "not enought gold. Have: 0. need: 1");
+    expect_refused(
+        "generated_quest_goal_force_complete quest_id=22 goal_index=0", "not enought gold. Have: 0. need: 1");
     expect_refused("generated_quest_skip_cooldown quest_type=generated_quest_order", "invalid cost");
     play("state {\"country\": {\"neighborhood_order_slots\": {\"$all\": true, \"$text\": {}}}}");
     expect_refused("generated_quest_cancel quest_id=22", " no order for quest with id = 22");
@@ -101,7 +103,8 @@ TEST_F(clan_quest_commands, lists_put_order_quests_first_and_hide_them_without_a
     ASSERT_EQ(waiting.size(), 2U);
     EXPECT_EQ(waiting[0]->id, 21);
     EXPECT_EQ(waiting[1]->id, 22);
-    play(R"(config generated_quests {"generated_quest_order": {"accessible_rooms": [2]}, "generated_quest_buildsite": {}})");
+    play(
+        R"(config generated_quests {"generated_quest_order": {"accessible_rooms": [2]}, "generated_quest_buildsite": {}})");
     EXPECT_EQ(quests().get_waiting_generated_quests_natural().size(), 1U) << "not in this room";
     EXPECT_TRUE(quests().get_active_quest_by_type(generated_quest_order)) << "still seen by type";
 }
@@ -127,11 +130,13 @@ TEST_F(clan_quest_commands, goals_count_by_action_class_room_and_group)
     };
     const row rows[] = {
         {R"({"t": "event", "a": "pick_house", "k": "hall", "c": 50})", "event:pick_house:harbor_hall:1:40:0"},
-        {R"({"t": "event", "a": "pick_house", "k": "other", "g": "70", "c": 50})", "event:pick_house:harbor_hall:1:40:0"},
+        {R"({"t": "event", "a": "pick_house", "k": "other", "g": "70", "c": 50})",
+            "event:pick_house:harbor_hall:1:40:0"},
         {R"({"t": "event", "a": "house_population_collect", "k": "event", "c": 90})",
             "event:house_population_collect:harbor_hall:4:40:0"},
         {R"({"t": "event", "a": "pick_house", "k": "event", "c": 50, "r": [1, 2]})", ""},
-        {R"({"t": "event", "a": "pick_house", "k": "event", "c": 50, "r": [0]})", "event:pick_house:harbor_hall:1:40:0"},
+        {R"({"t": "event", "a": "pick_house", "k": "event", "c": 50, "r": [0]})",
+            "event:pick_house:harbor_hall:1:40:0"},
         {R"({"t": "user", "a": "pick_house", "k": "event", "c": 50})", ""},
     };
     for (const row& each : rows) {
@@ -179,7 +184,8 @@ TEST_F(clan_quest_commands, the_history_check_allows_two_matches_within_one_pass
     play("place marsh_house id=500 state=abandoned contract_output=9071");
     mark();
     play("schedule pick item_id=500");
-    play("expect sent pick generated_quests_events=event:pick_house:marsh_house:1:40:0,event:pick_house:marsh_house:1:40:1");
+    play(
+        "expect sent pick generated_quests_events=event:pick_house:marsh_house:1:40:0,event:pick_house:marsh_house:1:40:1");
     EXPECT_TRUE(logged("Additional processing for command [command_addr = "));
     EXPECT_FALSE(logged("Found a logic error"));
 }
@@ -220,8 +226,8 @@ TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_the
         "event:leisure_tax_collect:reed_park:110:40:0")
         << "the income with the city's tax";
     play("set object 610 state=abandoned contract_output=9071");
-    EXPECT_EQ(counted(R"({"t": "event", "a": "pick_leisure", "k": "event", "c": 5000})", "pick item_id=610 multi_pick=1"),
-        "")
+    EXPECT_EQ(
+        counted(R"({"t": "event", "a": "pick_leisure", "k": "event", "c": 5000})", "pick item_id=610 multi_pick=1"), "")
         << "a multi-pick counts elsewhere";
     EXPECT_EQ(counted(R"({"t": "event", "a": "pick_factory_coins", "k": "event", "c": 5000})", "pick item_id=611"),
         "event:pick_factory_coins:reed_mill:12:40:0");
