@@ -1,13 +1,17 @@
 #include "engine/neighborhood/quest_counting.h"
 
 #include "engine/engine.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/state_node.h"
 #include "engine/scene/object_classes.h"
+#include "support/containers.h"
+#include "support/text.h"
 
 namespace city {
 
 quest_counting_info::quest_counting_info(json_view source)
-    : extra_coins(source["extra_coins"].as_integer()),
-      population_increase(source["population_increase"].as_integer()),
+    : extra_coins(source["extra_coins"].as_integer()), population_increase(source["population_increase"].as_integer()),
       data_resource_name(source["data_resource_name"].text()), is_factory(source["is_factory"].flag()),
       group_key_id(source["group_key_id"].as_integer()), transport_type(source["transport_type"].text()),
       coins_pick_profit(source["coins_pick_profit"].integer()), supported_arms(source["supported_arms"].text())
@@ -16,8 +20,55 @@ quest_counting_info::quest_counting_info(json_view source)
         generated_quest_events.emplace(action, actions.texts());
 }
 
+void train_station_stock::parse(game_object&, const state_node& node)
+{
+    platforms.clear();
+    const std::optional<json_value> stations = json_value::parse(node.get_attribute("stations"));
+    if (!stations)
+        return;
+    for (const auto& [id, stock] : stations->view().members())
+        if (const std::optional<std::int64_t> platform = to_integer(id))
+            platforms[*platform] = {stock["coins"].integer(), stock["passengers"].integer()};
+}
+
+void train_station_stock::store(const game_object&, state_node& node) const
+{
+    if (platforms.empty())
+        return;
+    json_value stations = json_value::object();
+    for (const auto& [id, stock] : platforms)
+        stations.set(
+            std::to_string(id), json_value::object().set("coins", stock.coins).set("passengers", stock.passengers));
+    node.set_attribute("stations", stations.dump());
+}
+
+namespace misc_functions {
+
+const std::string& get_transport_type_by_info(const object_info& info)
+{
+    return info.facet<quest_counting_info>().transport_type;
+}
+
+amount get_coins_profit_on_transport_by_station(const game_object& station, std::int64_t platform)
+{
+    const auto* stock = station.facet<train_station_stock>();
+    const auto* found = stock ? find_in(stock->platforms, platform) : nullptr;
+    return found ? found->coins : 0;
+}
+
+} // namespace misc_functions
+
+amount city_bus_station_controller::get_passengers_to_send(std::int64_t platform) const
+{
+    const auto* stock = m_station.facet<train_station_stock>();
+    const auto* found = stock ? find_in(stock->platforms, platform) : nullptr;
+    return found ? found->passengers : 0;
+}
+
 void register_quest_counting_kinds(engine& host)
 {
+    host.game().get_field().add_facet<train_station_stock>(
+        [](const object_info& info) { return info.facet<quest_counting_info>().transport_type == "train"; });
     auto& classes = host.object_classes();
     classes.add_kind<vorn_building_base>(beltway_kind, "vorn_building_base");
     classes.add_kind<vorn_building_base>(leisure_kind, "vorn_building_base");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/model/game_object.h"
 #include "support/json.h"
 
 namespace city {
@@ -24,9 +25,40 @@ struct quest_counting_info {
     std::optional<std::int64_t> group_key_id;
     /// An action name to the actions that stand in for it: "pick_factory" to what the object's picks count as.
     name_map<std::vector<std::string>> generated_quest_events;
-    std::string transport_type; ///< "train" for a global station.
+    std::string transport_type;   ///< "train" for a global station.
     amount coins_pick_profit = 0; ///< A coast hotel's coins per pick.
     std::string supported_arms;   ///< The arms type of a military unit.
+};
+
+/// What a global train station holds for each of its platforms (the command's "object_id"): the coins that a pick of
+/// the platform collects and the passengers that a send moves. The state's attribute "stations" holds them as JSON,
+/// `{"12": {"coins": 40, "passengers": 6}}`.
+struct train_station_stock : object_facet<train_station_stock> {
+    void parse(game_object& object, const state_node& node) override;
+    void store(const game_object& object, state_node& node) const override;
+
+    struct platform {
+        amount coins = 0;
+        amount passengers = 0;
+    };
+    std::map<std::int64_t, platform> platforms;
+};
+
+namespace misc_functions {
+/// "train" for a global station; empty for anything else.
+const std::string& get_transport_type_by_info(const object_info& info);
+amount get_coins_profit_on_transport_by_station(const game_object& station, std::int64_t platform);
+} // namespace misc_functions
+
+/// What a station sends from one of its platforms.
+class city_bus_station_controller {
+public:
+    explicit city_bus_station_controller(const game_object& station) : m_station(station) {}
+
+    amount get_passengers_to_send(std::int64_t platform) const;
+
+private:
+    const game_object& m_station;
 };
 
 /// The game's objects of those classes; called once by the engine.

@@ -101,8 +101,8 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
         for (const order_reward& reward : *quest->rewards)
             for (const auto& [type_id, count] : reward) {
                 const std::optional<std::int64_t> id = to_integer(type_id);
-                const object_info* info = id ? services.get_object_info_provider().get_object_info_by_type_id(*id)
-                                             : nullptr;
+                const object_info* info =
+                    id ? services.get_object_info_provider().get_object_info_by_type_id(*id) : nullptr;
                 if (!info)
                     continue;
                 if (info->item_type == "inventory") {

@@ -15,6 +15,7 @@
 #include "engine/ui/widget.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/quests/goal_images.h"
+#include "neighborhood/quests/order_json.h"
 #include "neighborhood/quests/order_slots_manager.h"
 #include "neighborhood/quests/quests_events.h"
 #include "support/containers.h"
@@ -24,6 +25,13 @@ namespace city::neighborhood {
 namespace {
 
 constexpr std::string_view node_name = "generated_quests";
+
+/// Seconds to milliseconds, held at the largest quantity for times that a damaged state makes absurd.
+millis to_msec(std::int64_t seconds)
+{
+    constexpr std::int64_t bound = largest_quantity / ms_per_second;
+    return std::clamp(seconds, -bound, bound) * ms_per_second;
+}
 
 std::optional<std::int64_t> extra(json_view data, std::string_view key)
 {
@@ -47,8 +55,7 @@ generated_quest_goal read_goal(json_view raw)
     }
     if (const json_view key = raw["g"])
         goal.group_key.emplace(key);
-    for (const json_view image : raw["i"].elements())
-        goal.images.push_back({image["t"].as_text(), image["n"].as_text()});
+    goal.images = order_json::read_images(raw["i"]);
     return goal;
 }
 
@@ -65,16 +72,7 @@ json_value write_goal(const generated_quest_goal& goal)
     if (goal.group_key)
         written.set("g", *goal.group_key);
     written.set("d", goal.description);
-    json_value images = json_value::array();
-    for (const goal_image& image : goal.images) {
-        json_value entry = json_value::object();
-        if (image.t)
-            entry.set("t", *image.t);
-        if (image.n)
-            entry.set("n", *image.n);
-        images.push(std::move(entry));
-    }
-    written.set("i", std::move(images)).set("m", goal.mechanic);
+    written.set("i", order_json::write_images(goal.images)).set("m", goal.mechanic);
     return written;
 }
 
@@ -144,11 +142,8 @@ void generated_quests_manager::parse(const state_node& state)
                 for (const json_view goal : goals.elements())
                     quest->goals->push_back(read_goal(goal));
             }
-            if (const json_view rewards = root["r"]) {
-                quest->rewards.emplace();
-                for (const json_view reward : rewards.elements())
-                    quest->rewards->push_back(reward.amounts());
-            }
+            if (const json_view rewards = root["r"])
+                quest->rewards = order_json::read_rewards(rewards);
             if (const json_view d = root["d"]) {
                 quest->item_id = extra(d, "item_id");
                 quest->yml_id = extra(d, "yml_id");
@@ -193,19 +188,11 @@ void generated_quests_manager::save_generated_quests_xml(state_node& node) const
         if (quest->goals)
             for (const generated_quest_goal& goal : *quest->goals)
                 goals.push(write_goal(goal));
-        json_value rewards = json_value::array();
-        if (quest->rewards)
-            for (const order_reward& reward : *quest->rewards) {
-                json_value entry = json_value::object();
-                for (const auto& [type_id, count] : reward)
-                    entry.set(type_id, count);
-                rewards.push(std::move(entry));
-            }
+        json_value rewards = order_json::write_rewards(quest->rewards.value_or(std::vector<order_reward>{}));
         json_value d = json_value::object();
         const std::pair<std::string_view, const std::optional<std::int64_t>*> extras[] = {{"item_id", &quest->item_id},
-            {"yml_id", &quest->yml_id}, {"complete_room", &quest->complete_room},
-            {"material_id", &quest->material_id}, {"order_index", &quest->order_index},
-            {"order_version", &quest->order_version}};
+            {"yml_id", &quest->yml_id}, {"complete_room", &quest->complete_room}, {"material_id", &quest->material_id},
+            {"order_index", &quest->order_index}, {"order_version", &quest->order_version}};
         for (const auto& [key, value] : extras)
             if (*value)
                 d.set(key, **value);
@@ -454,7 +441,7 @@ void generated_quests_manager::update_next_update_time()
             if (left > 0 && (!nearest || left < *nearest))
                 nearest = left;
     }
-    m_next_update_time = nearest ? game().get_server_time_msec() + *nearest * ms_per_second : -1;
+    m_next_update_time = nearest ? game().get_server_time_msec() + to_msec(*nearest) : -1;
 }
 
 void generated_quests_manager::on_timer(millis tick)
@@ -488,10 +475,10 @@ std::map<millis, std::string> generated_quests_manager::get_notifications() cons
     for (const auto& [id, quest] : m_quests) {
         if (!quest_is_active(quest.get()) || !quest->duration)
             continue;
-        const millis delay = (get_time_to_expire(quest.get()) - *quest->duration / 4) * ms_per_second;
+        const millis delay = to_msec(get_time_to_expire(quest.get()) - *quest->duration / 4);
         if (delay > 0)
-            result[delay] = tr("*CityNeighborhoodsGeneratedQuestsNotification",
-                "You have little time left to complete quest, hurry!");
+            result[delay] = tr(
+                "*CityNeighborhoodsGeneratedQuestsNotification", "You have little time left to complete quest, hurry!");
     }
     return result;
 }

@@ -161,19 +161,34 @@ void generated_quests_processor::add_additional_command_params(pass& current) co
                 try_add_goal_params(current, "event", "pick_station_trains_" + resource, type,
                     to_number(*carried).value_or(0), group_key);
             if (const std::string* coins = params.find("coins"); coins && !coins->empty())
-                try_add_goal_params(current, "event", "pick_station_coins", type, to_number(*coins).value_or(0),
-                    group_key);
+                try_add_goal_params(
+                    current, "event", "pick_station_coins", type, to_number(*coins).value_or(0), group_key);
         } else if (object->is_object_type(factory_kind) || counting(info).is_factory) {
             count_factory(current, *object);
         } else if (object->is_object_type("vorn_building_base") && !multi_pick) {
             if (const std::optional<amount> population = counting(info).population_increase) {
                 const amount collected = object->scripting_object().get_buffed_resource(*population);
                 if (collected > 0) {
-                    try_add_goal_params(current, "event", "house_population_collect", type,
-                        static_cast<double>(collected), group_key);
+                    try_add_goal_params(
+                        current, "event", "house_population_collect", type, static_cast<double>(collected), group_key);
                     try_add_goal_params(current, "event", "pick_house", type, 1, group_key);
                 }
             }
+        }
+        return;
+    }
+    if ((name == "pick_bus" || name == "send_bus") && object &&
+        misc_functions::get_transport_type_by_info(object->info()) == "train") {
+        const std::int64_t platform = params.find_integer("object_id").value_or(0);
+        if (name == "pick_bus") {
+            if (const amount coins = misc_functions::get_coins_profit_on_transport_by_station(*object, platform);
+                coins > 0)
+                try_add_goal_params(current, "event", "pick_global_station_coins", object->info().type_name,
+                    static_cast<double>(coins), group_key);
+        } else if (const amount passengers = city_bus_station_controller(*object).get_passengers_to_send(platform);
+                   passengers > 0) {
+            try_add_goal_params(current, "event", "send_global_station_trains_passengers", object->info().type_name,
+                static_cast<double>(passengers), group_key);
         }
         return;
     }
@@ -191,16 +206,16 @@ void generated_quests_processor::add_additional_command_params(pass& current) co
         const std::optional<std::int64_t> index = params.find_integer("order_index");
         const vorn_military_board* board = military_board();
         if (const military_order* order = index && board ? board->board_order(*index) : nullptr)
-            try_add_goal_params(current, "user", "count", "military_points_collect",
-                static_cast<double>(order->military_points));
+            try_add_goal_params(
+                current, "user", "count", "military_points_collect", static_cast<double>(order->military_points));
         return;
     }
     if (name == "sell_barn") {
         const object_info* item = item_id ? find_info(*item_id) : nullptr;
         const std::string* quantity = params.find("quantity");
         if (item && quantity)
-            try_add_goal_params(current, "event", "sell_barn", item->type_name, to_number(*quantity).value_or(0),
-                std::nullopt);
+            try_add_goal_params(
+                current, "event", "sell_barn", item->type_name, to_number(*quantity).value_or(0), std::nullopt);
     }
 }
 
@@ -221,7 +236,8 @@ void generated_quests_processor::count_factory(pass& current, const game_object&
     if (!contract)
         return;
 
-    std::vector<neighborhood_utils::picked_resource> picked = neighborhood_utils::get_picked_resources(contract, factory.id());
+    std::vector<neighborhood_utils::picked_resource> picked =
+        neighborhood_utils::get_picked_resources(contract, factory.id());
     std::optional<double> coins;
     if (factory.is_object_type(coast_hotel_kind))
         coins = static_cast<double>(counting(info).coins_pick_profit);
@@ -255,8 +271,8 @@ void generated_quests_processor::count_factory(pass& current, const game_object&
     }
 }
 
-void generated_quests_processor::try_add_goal_params(pass& current, std::string_view goal_type,
-    std::string_view action, std::string_view klass, double count, std::optional<std::int64_t> group_key) const
+void generated_quests_processor::try_add_goal_params(pass& current, std::string_view goal_type, std::string_view action,
+    std::string_view klass, double count, std::optional<std::int64_t> group_key) const
 {
     const std::vector<goal_entry>* entries = find_in(m_manager->get_goals_by_action_map(), goal_type);
     if (!entries)
@@ -274,8 +290,8 @@ void generated_quests_processor::try_add_goal_params(pass& current, std::string_
         if (!room_matches(entry.goal, current.room))
             continue;
         const std::string count_text = is_sale ? current.command.get_params().text("quantity") : to_text(count);
-        const std::string element = fmt::format(
-            "{}:{}:{}:{}:{}:{}", goal_type, action, klass, count_text, entry.quest_id, entry.goal_index);
+        const std::string element =
+            fmt::format("{}:{}:{}:{}:{}:{}", goal_type, action, klass, count_text, entry.quest_id, entry.goal_index);
         const_cast<generated_quests_processor*>(this)->process_stacktrace_for_command(current, element);
         if (!current.events.empty())
             current.events += ",";

@@ -34,8 +34,8 @@ private:
 
     void add_additional_command_params(pass& current) const;
     void count_factory(pass& current, const game_object& factory) const;
-    void try_add_goal_params(pass& current, std::string_view goal_type, std::string_view action,
-        std::string_view klass, double count, std::optional<std::int64_t> group_key = {}) const;
+    void try_add_goal_params(pass& current, std::string_view goal_type, std::string_view action, std::string_view klass,
+        double count, std::optional<std::int64_t> group_key = {}) const;
     void process_stacktrace_for_command(const pass& current, const std::string& element);
 
     generated_quests_manager* m_manager = nullptr;

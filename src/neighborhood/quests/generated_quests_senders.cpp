@@ -65,7 +65,8 @@ void generated_quests_manager::send_force_complete_quest_cmd(
     const std::optional<std::string> neighborhood_id = own_neighborhood_id();
     if (!neighborhood_id)
         return refuse(on_error);
-    vorn_scriptable_command command = create_generated_quest_force_complete_cmd(quest->id, goal_index, *neighborhood_id);
+    vorn_scriptable_command command =
+        create_generated_quest_force_complete_cmd(quest->id, goal_index, *neighborhood_id);
     command.append_complete_callback(guard([this, quest, on_complete, on_error] {
         if (check_quest_counters_ready(quest.get()))
             send_complete_quest_cmd(quest, on_complete, on_error);
@@ -76,28 +77,36 @@ void generated_quests_manager::send_force_complete_quest_cmd(
     schedule(std::move(command));
 }
 
+namespace {
+
+/// Cancel and clean: the quest's id and the own clan, the caller's callbacks, then the event of the completed command.
+void send_quest_id_cmd(const generated_quests_manager& manager, std::optional<std::int64_t> quest_id,
+    vorn_scriptable_command (*build)(std::int64_t, std::string_view), event_name done, callback on_complete,
+    callback on_error)
+{
+    const std::optional<std::string> neighborhood_id = own_neighborhood_id();
+    if (!quest_id || !manager.get_generated_quest_by_id(*quest_id) || !neighborhood_id)
+        return refuse(on_error);
+    vorn_scriptable_command command = build(*quest_id, *neighborhood_id);
+    command.append_complete_callback(std::move(on_complete)).append_error_callback(std::move(on_error));
+    command.append_complete_callback([done, id = *quest_id] { fire(done, call_sync, id); });
+    schedule(std::move(command));
+}
+
+} // namespace
+
 void generated_quests_manager::send_cancel_quest_cmd(
     std::optional<std::int64_t> quest_id, callback on_complete, callback on_error)
 {
-    const std::optional<std::string> neighborhood_id = own_neighborhood_id();
-    if (!quest_id || !get_generated_quest_by_id(*quest_id) || !neighborhood_id)
-        return refuse(on_error);
-    vorn_scriptable_command command = create_generated_quest_cancel_cmd(*quest_id, *neighborhood_id);
-    command.append_complete_callback(std::move(on_complete)).append_error_callback(std::move(on_error));
-    command.append_complete_callback([id = *quest_id] { fire(quests_events::new_quest_cancel, call_sync, id); });
-    schedule(std::move(command));
+    send_quest_id_cmd(*this, quest_id, create_generated_quest_cancel_cmd, quests_events::new_quest_cancel,
+        std::move(on_complete), std::move(on_error));
 }
 
 void generated_quests_manager::send_clean_quest_cmd(
     std::optional<std::int64_t> quest_id, callback on_complete, callback on_error)
 {
-    const std::optional<std::string> neighborhood_id = own_neighborhood_id();
-    if (!quest_id || !get_generated_quest_by_id(*quest_id) || !neighborhood_id)
-        return refuse(on_error);
-    vorn_scriptable_command command = create_generated_quest_clean_cmd(*quest_id, *neighborhood_id);
-    command.append_complete_callback(std::move(on_complete)).append_error_callback(std::move(on_error));
-    command.append_complete_callback([id = *quest_id] { fire(quests_events::new_quest_clean, call_sync, id); });
-    schedule(std::move(command));
+    send_quest_id_cmd(*this, quest_id, create_generated_quest_clean_cmd, quests_events::new_quest_clean,
+        std::move(on_complete), std::move(on_error));
 }
 
 void generated_quests_manager::send_skip_cooldown(std::string_view quest_type, callback on_complete, callback on_error)

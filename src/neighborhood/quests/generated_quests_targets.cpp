@@ -133,7 +133,8 @@ bool try_show_object_on_field(std::string_view target_object)
     const object_info* info = find_info(target_object);
     if (!chosen && info && !info->facet<quest_counting_info>().supported_arms.empty())
         if (const auto* military = factory().config<military_equipment_config>())
-            if (const military_branch* branch = find_in(military->military_info, info->facet<quest_counting_info>().supported_arms))
+            if (const military_branch* branch =
+                    find_in(military->military_info, info->facet<quest_counting_info>().supported_arms))
                 if (const auto found = city_utils::fast_move_logic(branch->factory, ""))
                     chosen = &found->game_object;
     if (!chosen)
@@ -247,9 +248,8 @@ protected:
             return focus(*chosen);
         if (show_in_storage_by_group_key(group_key_id))
             return;
-        const auto infos = factory().get_objects_info_where([&](const object_info& info) {
-            return info.facet<quest_counting_info>().group_key_id == group_key_id;
-        });
+        const auto infos = factory().get_objects_info_where(
+            [&](const object_info& info) { return info.facet<quest_counting_info>().group_key_id == group_key_id; });
         if (infos.empty())
             return neighborhood_utils::show_unaccessible_object_msgbox();
         framework().dialogs().show_shop_dialog_with_category("all", infos.front()->type_name);

@@ -20,6 +20,7 @@
 #include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
 #include "neighborhood/quests/goal_images.h"
+#include "neighborhood/quests/order_json.h"
 #include "neighborhood/quests/quests_events.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -31,6 +32,13 @@ constexpr std::string_view node_name = "neighborhood_order_slots";
 constexpr std::string_view port_type = "port";
 constexpr int drawn_cells = 8;
 
+/// Seconds to milliseconds, held at the largest quantity for times that a damaged state makes absurd.
+millis to_msec(std::int64_t seconds)
+{
+    constexpr std::int64_t bound = largest_quantity / ms_per_second;
+    return std::clamp(seconds, -bound, bound) * ms_per_second;
+}
+
 void log_error(std::string_view text)
 {
     errlog("[order_slots_manager] {}", text);
@@ -40,7 +48,8 @@ bool is_port_house(std::string_view house_id)
 {
     const std::optional<std::int64_t> id = to_integer(house_id);
     const game_object* house = id ? game().get_field().get_object_by_id(*id) : nullptr;
-    return house && house->info().facet<neighborhood_order_house_info>().generated_quest_type == generated_quest_buildsite;
+    return house &&
+        house->info().facet<neighborhood_order_house_info>().generated_quest_type == generated_quest_buildsite;
 }
 
 std::optional<std::string> owner_of(json_view raw)
@@ -63,11 +72,8 @@ order_goal read_goal(json_view raw)
     };
     if (const json_view rooms = raw["r"])
         goal.room = rooms.is_array() ? rooms.dump() : rooms.text();
-    if (const json_view images = raw["i"]) {
-        goal.images.emplace();
-        for (const json_view image : images.elements())
-            goal.images->push_back({image["t"].as_text(), image["n"].as_text()});
-    }
+    if (const json_view images = raw["i"])
+        goal.images = order_json::read_images(images);
     return goal;
 }
 
@@ -87,11 +93,8 @@ void read_order_data(json_view data, order_slot& slot)
             for (const json_view goal : goals.elements())
                 slot.goals->push_back(read_goal(goal));
         }
-        if (const json_view rewards = value["r"]) {
-            slot.rewards.emplace();
-            for (const json_view reward : rewards.elements())
-                slot.rewards->push_back(reward.amounts());
-        }
+        if (const json_view rewards = value["r"])
+            slot.rewards = order_json::read_rewards(rewards);
         if (const json_view extra = value["d"]) {
             slot.item_id = extra["item_id"].integer(-1);
             slot.yml_id = extra["yml_id"].integer(-1);
@@ -149,9 +152,8 @@ void remove_old_item_slot(std::vector<order_slot>& list, json_view raw)
     const std::int64_t index = raw["data_index"].integer();
     const std::int64_t version = raw["data_version"].integer();
     const bool is_port = raw["type"].text() == port_type;
-    const auto found = std::ranges::find_if(list, [&](const order_slot& slot) {
-        return slot.data_index == index && (!is_port || slot.data_version == version);
-    });
+    const auto found = std::ranges::find_if(list,
+        [&](const order_slot& slot) { return slot.data_index == index && (!is_port || slot.data_version == version); });
     if (found != list.end())
         list.erase(found);
 }
@@ -162,18 +164,8 @@ json_value write_goal(const order_goal& goal)
     written.set("t", goal.type).set("a", goal.action).set("k", goal.klass).set("c", goal.count);
     written.set("d", goal.description).set("m", goal.mechanic);
     // A goal without pictures stays without them.
-    if (goal.images) {
-        json_value images = json_value::array();
-        for (const goal_image& image : *goal.images) {
-            json_value entry = json_value::object();
-            if (image.t)
-                entry.set("t", *image.t);
-            if (image.n)
-                entry.set("n", *image.n);
-            images.push(std::move(entry));
-        }
-        written.set("i", std::move(images));
-    }
+    if (goal.images)
+        written.set("i", order_json::write_images(*goal.images));
     if (const std::optional<json_value> rooms = json_value::parse(goal.room); rooms && rooms->view().is_array())
         written.set("r", *rooms);
     else
@@ -186,7 +178,8 @@ json_value write_slot(const order_slot& slot, std::int64_t now)
     json_value written = json_value::object();
     written.set("data_index", slot.data_index).set("data_version", slot.data_version);
     written.set("updated_at", slot.updated_at).set("ready", static_cast<int>(slot.ready)).set("type", slot.type);
-    if (slot.user_id)
+    // A freed slot ("0") reads back without a holder, so it is written without one.
+    if (slot.user_id && !slot.user_id->empty() && *slot.user_id != "0")
         written.set("user_id", *slot.user_id);
     written.set("expire_at", slot.expire_time - now);
     if (!slot.counters.empty()) {
@@ -201,15 +194,7 @@ json_value write_slot(const order_slot& slot, std::int64_t now)
         for (const order_goal& goal : *slot.goals)
             goals.push(write_goal(goal));
     data.set("g", std::move(goals));
-    json_value rewards = json_value::array();
-    if (slot.rewards)
-        for (const order_reward& reward : *slot.rewards) {
-            json_value entry = json_value::object();
-            for (const auto& [type_id, quantity] : reward)
-                entry.set(type_id, quantity);
-            rewards.push(std::move(entry));
-        }
-    data.set("r", std::move(rewards));
+    data.set("r", order_json::write_rewards(slot.rewards.value_or(std::vector<order_reward>{})));
     json_value extra = json_value::object();
     const std::pair<std::string_view, std::int64_t> extras[] = {{"item_id", slot.item_id}, {"yml_id", slot.yml_id},
         {"complete_room", slot.complete_room}, {"material_id", slot.material_id}, {"order_index", slot.order_index}};
@@ -469,7 +454,8 @@ amount order_slots_manager::get_order_force_complete_price(const order_slot* slo
     if (!slot || !slot->rewards || slot->rewards->empty())
         return no_price;
     const generated_quests_config* config = get_generated_quests_config();
-    const generated_quests_item* item = config ? config->get_generated_quests_item(get_quest_type(slot->type)) : nullptr;
+    const generated_quests_item* item =
+        config ? config->get_generated_quests_item(get_quest_type(slot->type)) : nullptr;
     auto [progress, total] = get_order_progress(slot);
     if (!item || total < 1)
         return no_price;
@@ -574,7 +560,8 @@ void order_slots_manager::fill_order_icons(widget& parent, const generated_quest
 widget order_slots_manager::create_goal_image(
     const goal_image& image, widget& parent, bool ignore_resolution_postfix) const
 {
-    return goal_images::create_goal_image(image, parent, goal_images::texture_rule::gui_suffix, ignore_resolution_postfix);
+    return goal_images::create_goal_image(
+        image, parent, goal_images::texture_rule::gui_suffix, ignore_resolution_postfix);
 }
 
 void order_slots_manager::update_orders_buildings()
@@ -594,10 +581,10 @@ void order_slots_manager::update_orders_buildings()
             for (const std::string_view state : {"empty", "normal", "busy", "locked"})
                 house->set_drawing_enabled(prefix + std::string(state), false);
             const order_slot* slot = cell <= static_cast<int>(list.size()) ? &list[cell - 1] : nullptr;
-            const std::string_view state = !slot                             ? "empty"
-                : get_order_owner(slot)                                      ? "busy"
-                : !has_required_buildings(slot, house)                       ? "locked"
-                                                                             : "normal";
+            const std::string_view state = !slot       ? "empty"
+                : get_order_owner(slot)                ? "busy"
+                : !has_required_buildings(slot, house) ? "locked"
+                                                       : "normal";
             house->set_drawing_enabled(prefix + std::string(state), true);
         }
     }
@@ -680,7 +667,7 @@ void order_slots_manager::update_next_update_time()
         for (const order_slot& slot : list)
             if (const std::int64_t left = slot.expire_time - now; left >= 0 && (!nearest || left < *nearest))
                 nearest = left;
-    m_next_update_time = nearest ? game().get_server_time_msec() + *nearest * ms_per_second : -1;
+    m_next_update_time = nearest ? game().get_server_time_msec() + to_msec(*nearest) : -1;
 }
 
 order_slots_manager* get_order_slots_manager()

@@ -3,17 +3,17 @@
 #include "engine/engine.h"
 #include "engine/module.h"
 #include "engine/neighborhood/quest_complete_presenter.h"
+#include "engine/quests/quest_windows.h"
 #include "engine/ui/dialogs.h"
 #include "neighborhood/core/neighborhood_manager.h"
-#include "engine/quests/quest_windows.h"
 #include "neighborhood/quests/dialogs/neighborhood_quest_cell.h"
 #include "neighborhood/quests/dialogs/ui_generated_quest_complete_dlg.h"
 #include "neighborhood/quests/dialogs/ui_generated_quests_dlg.h"
-#include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/quests/generated_quest_commands.h"
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/generated_quests_processor.h"
 #include "neighborhood/quests/order_slots_manager.h"
+#include "neighborhood/records/neighborhood_dialogs.h"
 
 namespace city {
 namespace {

@@ -27,7 +27,8 @@ protected:
             else if (letter != '\n')
                 escaped += letter;
         play("state {\"country\": {\"generated_quests\": {\"generated_quest_order\": [{\"id\": 40, \"state\": 0, "
-             "\"time_left\": 600, \"data\": \"" + escaped + "\"}]}}}");
+             "\"time_left\": 600, \"data\": \"" +
+            escaped + "\"}]}}}");
     }
 };
 
@@ -44,7 +45,8 @@ TEST_F(clan_quest_commands, refusals_change_nothing)
     expect_refused("generated_quest_clean quest_id=22", "quest is not expired");
     expect_refused("generated_quest_goal_force_complete quest_id=22", "invalid goal_index");
     play("set gold 0");
-    expect_refused("generated_quest_goal_force_complete quest_id=22 goal_index=0", "not enought gold. Have: 0. need: 1");
+    expect_refused(
+        "generated_quest_goal_force_complete quest_id=22 goal_index=0", "not enought gold. Have: 0. need: 1");
     expect_refused("generated_quest_skip_cooldown quest_type=generated_quest_order", "invalid cost");
     play("state {\"country\": {\"neighborhood_order_slots\": {\"$all\": true, \"$text\": {}}}}");
     expect_refused("generated_quest_cancel quest_id=22", " no order for quest with id = 22");
@@ -101,7 +103,8 @@ TEST_F(clan_quest_commands, lists_put_order_quests_first_and_hide_them_without_a
     ASSERT_EQ(waiting.size(), 2U);
     EXPECT_EQ(waiting[0]->id, 21);
     EXPECT_EQ(waiting[1]->id, 22);
-    play(R"(config generated_quests {"generated_quest_order": {"accessible_rooms": [2]}, "generated_quest_buildsite": {}})");
+    play(
+        R"(config generated_quests {"generated_quest_order": {"accessible_rooms": [2]}, "generated_quest_buildsite": {}})");
     EXPECT_EQ(quests().get_waiting_generated_quests_natural().size(), 1U) << "not in this room";
     EXPECT_TRUE(quests().get_active_quest_by_type(generated_quest_order)) << "still seen by type";
 }
@@ -127,11 +130,13 @@ TEST_F(clan_quest_commands, goals_count_by_action_class_room_and_group)
     };
     const row rows[] = {
         {R"({"t": "event", "a": "pick_house", "k": "hall", "c": 50})", "event:pick_house:harbor_hall:1:40:0"},
-        {R"({"t": "event", "a": "pick_house", "k": "other", "g": "70", "c": 50})", "event:pick_house:harbor_hall:1:40:0"},
+        {R"({"t": "event", "a": "pick_house", "k": "other", "g": "70", "c": 50})",
+            "event:pick_house:harbor_hall:1:40:0"},
         {R"({"t": "event", "a": "house_population_collect", "k": "event", "c": 90})",
             "event:house_population_collect:harbor_hall:4:40:0"},
         {R"({"t": "event", "a": "pick_house", "k": "event", "c": 50, "r": [1, 2]})", ""},
-        {R"({"t": "event", "a": "pick_house", "k": "event", "c": 50, "r": [0]})", "event:pick_house:harbor_hall:1:40:0"},
+        {R"({"t": "event", "a": "pick_house", "k": "event", "c": 50, "r": [0]})",
+            "event:pick_house:harbor_hall:1:40:0"},
         {R"({"t": "user", "a": "pick_house", "k": "event", "c": 50})", ""},
     };
     for (const row& each : rows) {
@@ -179,9 +184,69 @@ TEST_F(clan_quest_commands, the_history_check_allows_two_matches_within_one_pass
     play("place marsh_house id=500 state=abandoned contract_output=9071");
     mark();
     play("schedule pick item_id=500");
-    play("expect sent pick generated_quests_events=event:pick_house:marsh_house:1:40:0,event:pick_house:marsh_house:1:40:1");
+    play(
+        "expect sent pick generated_quests_events=event:pick_house:marsh_house:1:40:0,event:pick_house:marsh_house:1:40:1");
     EXPECT_TRUE(logged("Additional processing for command [command_addr = "));
     EXPECT_FALSE(logged("Found a logic error"));
+}
+
+} // namespace
+} // namespace city::neighborhood
+
+namespace city::neighborhood {
+namespace {
+
+class clan_quest_counting : public clan_quest_commands {
+protected:
+    /// The goal-counting text of the command, which the quest 40 with that goal gives; empty for none.
+    std::string counted(std::string_view goal, std::string_view command)
+    {
+        one_goal_quest(goal);
+        mark();
+        play("schedule " + std::string(command));
+        const std::vector<std::string> names = sent();
+        if (names.empty())
+            return "<refused: " + last_refusal() + ">";
+        const std::string* events = last_sent(names.back()).find("generated_quests_events");
+        return events ? *events : "";
+    }
+};
+
+TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_they_collect)
+{
+    play(R"(type reed_park {"type_id": 9081, "kind": "vorn_leisure_base", "superclass_name": "leisure",
+        "extra_coins": 100, "contracts": ["marsh_rent"]})");
+    play(R"(type reed_mill {"type_id": 9082, "kind": "vorn_factory_base", "superclass_name": "factory",
+        "contracts": ["marsh_rent"]})");
+    play(R"(state {"country": {"tax": 10}})");
+    play("place reed_park id=610 state=abandoned contract_output=9071");
+    play("place reed_mill id=611 state=abandoned contract_output=9071");
+
+    EXPECT_EQ(counted(R"({"t": "event", "a": "leisure_tax_collect", "k": "event", "c": 5000})", "pick item_id=610"),
+        "event:leisure_tax_collect:reed_park:110:40:0")
+        << "the income with the city's tax";
+    play("set object 610 state=abandoned contract_output=9071");
+    EXPECT_EQ(
+        counted(R"({"t": "event", "a": "pick_leisure", "k": "event", "c": 5000})", "pick item_id=610 multi_pick=1"), "")
+        << "a multi-pick counts elsewhere";
+    EXPECT_EQ(counted(R"({"t": "event", "a": "pick_factory_coins", "k": "event", "c": 5000})", "pick item_id=611"),
+        "event:pick_factory_coins:reed_mill:12:40:0");
+    play("set object 611 state=abandoned contract_output=9071");
+    EXPECT_EQ(counted(R"({"t": "event", "a": "pick_contract", "k": "marsh_rent", "c": 5000})", "pick item_id=611"),
+        "event:pick_contract:marsh_rent:1:40:0");
+    EXPECT_EQ(counted(R"({"t": "event", "a": "military_complete_order", "k": "other", "c": 5000})",
+                  "military_complete_order order_index=0"),
+        "")
+        << "a class of its own never matches the class \"event\"";
+
+    play(R"(type reed_station {"type_id": 9083, "kind": "vorn_building_base", "transport_type": "train"})");
+    play(R"(place reed_station id=612 {"$stations": {"3": {"coins": 40, "passengers": 6}}})");
+    EXPECT_EQ(counted(R"({"t": "event", "a": "pick_global_station_coins", "k": "event", "c": 5000})",
+                  "pick_bus item_id=612 object_id=3"),
+        "event:pick_global_station_coins:reed_station:40:40:0");
+    EXPECT_EQ(counted(R"({"t": "event", "a": "send_global_station_trains_passengers", "k": "event", "c": 5000})",
+                  "send_bus item_id=612 object_id=3"),
+        "event:send_global_station_trains_passengers:reed_station:6:40:0");
 }
 
 } // namespace

@@ -40,7 +40,8 @@ TEST_F(clan_quest_records, quests_read_their_goals_slot_and_times)
 
 TEST_F(clan_quest_records, odd_elements_read_leniently)
 {
-    quests_node(R"({"generated_quest_order": [{"id": 5, "data": "not json"}, {"id": 6, "data": "{\"g\": [{\"g\": \"17\"}]}"},
+    quests_node(
+        R"({"generated_quest_order": [{"id": 5, "data": "not json"}, {"id": 6, "data": "{\"g\": [{\"g\": \"17\"}]}"},
         {"id": 6, "state": 2, "time_left": 10, "data": "{\"g\": [{\"g\": 17, \"r\": [0, 2]}]}"}]})");
     const shared_quest bare = quests().get_generated_quest_by_id(5);
     ASSERT_TRUE(bare);

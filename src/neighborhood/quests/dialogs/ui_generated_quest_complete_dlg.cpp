@@ -62,8 +62,9 @@ void ui_generated_quest_complete_dlg::on_init_dialog()
     if (!load_content("ui_generated_quest_complete_dlg"))
         return errlog("[ui_generated_quest_complete_dlg] can't load content");
     host().set_theme_flags(theme_flag_close);
-    find_child("dlg_title").set_caption(
-        replace_fields(tr("*CityNeighborhoodForeignClanTopGuiCaption", "State {name}"), {{"name", clan.name}}));
+    find_child("dlg_title")
+        .set_caption(
+            replace_fields(tr("*CityNeighborhoodForeignClanTopGuiCaption", "State {name}"), {{"name", clan.name}}));
     find_child("button_get_rewards").set_action([this] {
         if (!fly_rewards(true, true))
             close();

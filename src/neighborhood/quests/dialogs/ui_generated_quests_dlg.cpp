@@ -48,16 +48,17 @@ void ui_generated_quests_dlg::on_init_dialog()
 {
     bind_delegate("quests_table_delegate",
         {.get_cell_count = [] { return 2; },
-            .create_cell = [this](const widget& table, int index, const rectangle& rect) {
-                widget cell = table.create_child(rect);
-                framework().json_ui_manager().build_from_resource("ui_generated_quest_cell", cell);
-                const std::size_t list = static_cast<std::size_t>(index);
-                const shared_quest quest = list < m_generated_quests.size() && !m_generated_quests[list].empty()
-                    ? m_generated_quests[list].front()
-                    : nullptr;
-                update_cell(cell, quest, index + 1);
-                return cell;
-            }});
+            .create_cell =
+                [this](const widget& table, int index, const rectangle& rect) {
+                    widget cell = table.create_child(rect);
+                    framework().json_ui_manager().build_from_resource("ui_generated_quest_cell", cell);
+                    const std::size_t list = static_cast<std::size_t>(index);
+                    const shared_quest quest = list < m_generated_quests.size() && !m_generated_quests[list].empty()
+                        ? m_generated_quests[list].front()
+                        : nullptr;
+                    update_cell(cell, quest, index + 1);
+                    return cell;
+                }});
     load_content("ui_generated_quests_dlg");
     if (const widget art = find_child("art_bg"))
         art.set_ready_progress_as_indicator();
@@ -109,7 +110,9 @@ void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest
     if (!quest) {
         cell.find_child("empty_cell").show();
         cell.find_child("empty_cell_label").set_caption(tr(row(index).empty_key, default_empty_text));
-        cell.find_child("take_task_button").set_action(guard([this, index] { go_to_neiborhood(row(index).focus_object); }));
+        cell.find_child("take_task_button").set_action(guard([this, index] {
+            go_to_neiborhood(row(index).focus_object);
+        }));
         return;
     }
     cell.find_child("cell_bg").show();
@@ -160,18 +163,14 @@ void ui_generated_quests_dlg::complete_for_tarvbucks(const shared_quest& quest, 
     const std::string product = is_material_row(index)
         ? tr("*CityNeighborhoodBuyForTbMaterialsLabel", "neighborhood materials")
         : tr("*CityNeighborhoodBuyForTbExpLabel", "neighborhood expirience");
-    ui_utils::show_buy_for_tarvbucks_dialog(
-        cost,
-        guard([this, quest] {
-            lock();
-            m_quests->send_force_complete_quest_cmd(
-                quest, 0,
-                guard([this] {
-                    update_dialog();
-                    unlock();
-                }),
-                guard([this] { unlock(); }));
+    ui_utils::show_buy_for_tarvbucks_dialog(cost, guard([this, quest] {
+        lock();
+        m_quests->send_force_complete_quest_cmd(quest, 0, guard([this] {
+            update_dialog();
+            unlock();
         }),
+            guard([this] { unlock(); }));
+    }),
         {}, product);
 }
 
@@ -255,13 +254,13 @@ void ui_generated_quests_dlg::go_to_neiborhood(std::string_view object_name_to_f
         const window confirm = create_dialog(ui_neighborhood_confirm_dlg,
             ui_neighborhood_confirm_params{neighborhood_confirm_params{
                 .caption = tr("*CityNeighborhoodStateCapital", "State capital"),
-                .dlg_text = tr("*CityNeighborhoodGoToCapitalText", "You have to go to capital in order to recieve tasks"),
+                .dlg_text =
+                    tr("*CityNeighborhoodGoToCapitalText", "You have to go to capital in order to recieve tasks"),
                 .ok_button_text = tr("*CityGotoButton", "Go to"),
                 .cancel_button_text = tr("*CityNeighborhoodGotoCapitalCancel", "Stay"),
-                .ok_callback = [manager = m_neighborhoods, id = active_neighborhood.id,
-                                   focus = std::string(object_name_to_focus)] {
-                    manager->enter_neighborhood_room(id, focus);
-                },
+                .ok_callback =
+                    [manager = m_neighborhoods, id = active_neighborhood.id,
+                        focus = std::string(object_name_to_focus)] { manager->enter_neighborhood_room(id, focus); },
             }});
         if (!confirm)
             return errlog("failed to create ui_neighborhood_confirm_dlg dialog");
