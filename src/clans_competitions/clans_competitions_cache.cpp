@@ -193,8 +193,9 @@ void clans_competitions_cache::update_clan_rating_exp(const std::optional<std::s
     const std::optional<std::string>& user_id, std::string_view own_user_id)
 {
     if (!neighborhood_id || !comp_id || !rating_exp_delta || !user_id) {
-        vrblog("neighborhood", "[clans_competitions] [clans_competitions_cache] [update_clan_rating_exp] invalid "
-                               "arguments");
+        vrblog("neighborhood",
+            "[clans_competitions] [clans_competitions_cache] [update_clan_rating_exp] invalid "
+            "arguments");
         return;
     }
     if (*user_id == own_user_id)

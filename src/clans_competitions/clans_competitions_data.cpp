@@ -330,7 +330,8 @@ void clans_competitions_data::set_season_rewards_completed(
 std::vector<std::int64_t> clans_competitions_data::get_season_clan_ids(const std::string& season_number) const
 {
     std::vector<std::int64_t> ids;
-    for (const auto& [clan, numbers] : get_competitions_data()["season_users"][season_number]["neighborhoods"].members())
+    for (const auto& [clan, numbers] :
+        get_competitions_data()["season_users"][season_number]["neighborhoods"].members())
         if (const auto id = to_integer(clan))
             ids.push_back(*id);
     return ids;
@@ -339,7 +340,8 @@ std::vector<std::int64_t> clans_competitions_data::get_season_clan_ids(const std
 std::vector<json_value> clans_competitions_data::get_season_clan_competition_numbers(
     const std::string& season_number, std::int64_t clan_id) const
 {
-    for (const auto& [clan, numbers] : get_competitions_data()["season_users"][season_number]["neighborhoods"].members())
+    for (const auto& [clan, numbers] :
+        get_competitions_data()["season_users"][season_number]["neighborhoods"].members())
         if (to_integer(clan) == clan_id)
             return values_of(numbers);
     return {};
@@ -440,11 +442,12 @@ void clans_competitions_data::request_top_page(
         });
 }
 
-void clans_competitions_data::on_top_page(const competition_info& active, json_view reply,
-    const std::shared_ptr<top_callbacks<group_top>>& dialog_callbacks)
+void clans_competitions_data::on_top_page(
+    const competition_info& active, json_view reply, const std::shared_ptr<top_callbacks<group_top>>& dialog_callbacks)
 {
     const auto* manager = neighborhood_manager();
-    const neighborhood::neighborhood_info own = manager ? manager->get_own_neighborhood() : neighborhood::neighborhood_info{};
+    const neighborhood::neighborhood_info own =
+        manager ? manager->get_own_neighborhood() : neighborhood::neighborhood_info{};
     const auto points = own.cn_info.find(active.cn_number);
     group_top page = clans_competitions_parser::parse_top(reply,
         {.neighborhood_id = own.id,

@@ -112,7 +112,8 @@ TEST_F(manager_test, a_season_reward_is_due_once_and_only_when_it_gives_the_play
     // The current season is never among the past ones.
     EXPECT_TRUE(manager().check_need_take_rewards_for_seasons().empty());
 
-    hold(R"({"states": {"58": {"state": 0}}, "season_users": {"2": {"holded_rewards": [1], "rewards_completed": [1]}}})");
+    hold(
+        R"({"states": {"58": {"state": 0}}, "season_users": {"2": {"holded_rewards": [1], "rewards_completed": [1]}}})");
     EXPECT_TRUE(manager().check_need_take_rewards_for_current_season().empty());
 }
 

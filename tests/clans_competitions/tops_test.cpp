@@ -117,7 +117,8 @@ TEST_F(tops_test, the_world_top_is_read_from_memory_then_the_device_then_downloa
     manager().get_common_top_data(world_callbacks());
     settle();
     EXPECT_EQ(traced("http GET"),
-        std::vector<std::string>{"http GET https://tops.invalid/assets/competitions_of_neighborhoods/cn_common_top_57.xml"});
+        std::vector<std::string>{
+            "http GET https://tops.invalid/assets/competitions_of_neighborhoods/cn_common_top_57.xml"});
     ASSERT_EQ(world_answers.size(), 1U);
     const world_top& top = world_answers[0];
     EXPECT_EQ(top.by_place.size(), 2U);

@@ -75,12 +75,12 @@ widget clans_expedition_members_page::init_members_page(
         return m_page;
     }
     m_competition_id = competition_id;
-    list_widget(m_page.child("competition_table")).set_delegate({
-        .get_cell_count = [this] { return static_cast<int>(m_members_data.size()); },
-        .create_cell = [this](const widget& table, int index, const rectangle& rect) {
-            return create_cell(table, index, rect);
-        },
-    });
+    list_widget(m_page.child("competition_table"))
+        .set_delegate({
+            .get_cell_count = [this] { return static_cast<int>(m_members_data.size()); },
+            .create_cell = [this](const widget& table, int index,
+                               const rectangle& rect) { return create_cell(table, index, rect); },
+        });
     clans_expedition_members_update();
     return m_page;
 }
@@ -128,8 +128,8 @@ widget clans_expedition_members_page::create_cell(const widget& table, int index
 {
     const member_row& row = m_members_data[static_cast<std::size_t>(index)];
     const bool own = row.user_type == "user";
-    const widget cell = table.create_child(
-        own ? "clans_expedition_members_user_cell" : "clans_expedition_members_friend_cell", rect);
+    const widget cell =
+        table.create_child(own ? "clans_expedition_members_user_cell" : "clans_expedition_members_friend_cell", rect);
     set_friend_pos_image(cell, row.role);
 
     const widget avatar = cell.child("friend_texture");
@@ -153,14 +153,15 @@ widget clans_expedition_members_page::create_cell(const widget& table, int index
 
     const auto* neighborhoods = neighborhood_utils::get_neighborhood_manager();
     cell.child("friend_num").set_caption(std::to_string(index + 1));
-    cell.child("friend_pos_name").set_caption(neighborhoods ? neighborhoods->get_user_role_name(row.role, vorn_male) : "");
+    cell.child("friend_pos_name")
+        .set_caption(neighborhoods ? neighborhoods->get_user_role_name(row.role, vorn_male) : "");
     cell.child("friend_level").set_caption(std::to_string(level));
     cell.child("friend_name").set_caption(row.name);
     const std::string invested = framework().formats().format_digit_grouping(row.invested);
     cell.child("accumulate_count")
         .set_caption(row.invested > 0
-                         ? replace_fields(tr("*CityResearchLaunchRewardFormat", "+{value}"), {{"value", invested}})
-                         : invested);
+                ? replace_fields(tr("*CityResearchLaunchRewardFormat", "+{value}"), {{"value", invested}})
+                : invested);
     return cell;
 }
 
@@ -168,9 +169,9 @@ void clans_expedition_members_page::set_friend_pos_image(const widget& cell, std
 {
     if (!role)
         return;
-    const std::string_view image = *role == neighborhood::leader      ? "clan_icon_leader"
-                                   : *role == neighborhood::co_leader ? "clan_icon_assistant"
-                                                                      : "clan_icon_mayor";
+    const std::string_view image = *role == neighborhood::leader ? "clan_icon_leader"
+        : *role == neighborhood::co_leader                       ? "clan_icon_assistant"
+                                                                 : "clan_icon_mayor";
     cell.child("friend_pos_image").set_image_name(tablet(image));
 }
 

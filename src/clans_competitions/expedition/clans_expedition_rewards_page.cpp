@@ -160,7 +160,8 @@ std::int64_t clans_expedition_rewards_page::get_join_remaining_time() const
     const vorn_quest* quest = framework().quests_processor().get_quest_by(m_event_id);
     if (!quest || !m_new_members_queue_min_remaining_time)
         return 0;
-    return quest->end_date_time - *m_new_members_queue_min_remaining_time / ms_per_second - game().get_server_time_sec();
+    return quest->end_date_time - *m_new_members_queue_min_remaining_time / ms_per_second -
+        game().get_server_time_sec();
 }
 
 std::string clans_expedition_rewards_page::get_string_with_room(std::string_view key, std::string_view fallback) const
@@ -243,15 +244,13 @@ void clans_expedition_rewards_page::update()
     const list_widget spinboard(m_host.page_parent().child("spinboard"));
     spinboard.set_delegate({
         .get_cell_count = [this] { return step_count(); },
-        .create_cell = [this](const widget& list, int index, const rectangle& rect) {
-            return create_cell(list, index, rect);
-        },
+        .create_cell = [this](const widget& list, int index,
+                           const rectangle& rect) { return create_cell(list, index, rect); },
     });
     spinboard.update_content();
     if (m_user_reward_pos > 0) {
         const double cell_width = spinboard.cell_width();
-        spinboard.set_scroll_pos(
-            {(m_user_reward_pos - 1) * cell_width - scroll_back_cells * cell_width, 0});
+        spinboard.set_scroll_pos({(m_user_reward_pos - 1) * cell_width - scroll_back_cells * cell_width, 0});
     }
     m_congratulations_state = m_user_reward_pos == step_count();
 }
@@ -275,8 +274,9 @@ widget clans_expedition_rewards_page::create_cell(const widget& list, int index,
     cell.child("widget_label_count").set_caption(fmt::format("x{}", step.min_quantity));
     cell.child("old_coin").set_texture_name(get_currency_icon());
     if (step.info && has_info_button(*step.info))
-        cell.child("info_button").show().set_action(
-            [type = step.type_name] { framework().dialogs().show_object_info_msgbox(type); });
+        cell.child("info_button").show().set_action([type = step.type_name] {
+            framework().dialogs().show_object_info_msgbox(type);
+        });
     cell.child("reward_points_label").set_caption(digits(step.achieve_points_value));
 
     const widget status = cell.child("reward_receive_status_text");
@@ -285,9 +285,7 @@ widget clans_expedition_rewards_page::create_cell(const widget& list, int index,
     } else if (step.quest && step.quest->quest_ready) {
         cell.child("progress_reward_counter_img").show();
         cell.child("button_reward_label").set_caption(tr("*CityChristmasItemTakeReward", "Get"));
-        cell.child("button_reward").show().set_action([this, i, reward_image] {
-            on_take_reward(i, reward_image);
-        });
+        cell.child("button_reward").show().set_action([this, i, reward_image] { on_take_reward(i, reward_image); });
     }
     return cell;
 }
@@ -513,7 +511,8 @@ void clans_expedition_rewards_page::on_unactive_enclose_button() const
         return;
     framework().dialogs().show_message_box({
         .type = message_box_local_error,
-        .dlg_text = get_string_with_room("*CityClansExpeditionUnactiveButtonAction", "Find more ancient coins in the mine"),
+        .dlg_text =
+            get_string_with_room("*CityClansExpeditionUnactiveButtonAction", "Find more ancient coins in the mine"),
         .button_text = tr("*CityOKButton", "OK"),
     });
 }
