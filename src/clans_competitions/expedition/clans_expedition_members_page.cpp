@@ -1,5 +1,6 @@
 #include "clans_competitions/expedition/clans_expedition_members_page.h"
 
+#include "clans_competitions/expedition/clans_expedition_event.h"
 #include "competitions/competition_scripting_manager.h"
 #include "competitions/competition_utils.h"
 #include "competitions/event_pages/event_quest_fields.h"
@@ -57,24 +58,11 @@ widget clans_expedition_members_page::init_members_page(
     m_page.load_content("clans_expedition_members_page");
     m_page.set_tag(tag);
 
-    const quest_service& quests = framework().quests_processor();
-    const vorn_quest* quest = quests.get_quest_by(event_id);
-    if (!quest) {
-        log_error("error: can't get quest by id {}", event_id);
+    const auto event = find_clans_expedition_event(event_id, "[clans_expedition_members_page]");
+    if (!event)
         return m_page;
-    }
-    const vorn_quest_id competition_id = competitions::facts_of(*quest).competition_id;
-    const vorn_quest_event* competition = quests.get_event_by_id(competition_id);
-    if (!competition) {
-        log_error("error: can't get event by id {}", competition_id);
-        return m_page;
-    }
-    m_exchange = competition->facet<clans_expedition_event_info>().get_exchange_points();
-    if (!m_exchange) {
-        log_error("error: invalid exchange_points ");
-        return m_page;
-    }
-    m_competition_id = competition_id;
+    m_exchange = event->exchange;
+    m_competition_id = event->competition_id;
     list_widget(m_page.child("competition_table"))
         .set_delegate({
             .get_cell_count = [this] { return static_cast<int>(m_members_data.size()); },
@@ -198,13 +186,7 @@ void clans_expedition_members_page::members_notify_callback(const notification& 
 
 std::string clans_expedition_members_page::get_currency_icon() const
 {
-    const object_info* info =
-        m_exchange ? framework().object_factory().get_object_info_by_type_name(m_exchange->exchange_item) : nullptr;
-    if (!info) {
-        log_error("object_info does not exist for type_name {}", m_exchange ? m_exchange->exchange_item : "");
-        return "";
-    }
-    return info->shop_image_path;
+    return clans_competitions::get_currency_icon(m_exchange, "[clans_expedition_members_page]");
 }
 
 } // namespace city::clans_competitions

@@ -1,5 +1,6 @@
 #include "clans_competitions/expedition/clans_expedition_rewards_page.h"
 
+#include "clans_competitions/expedition/clans_expedition_event.h"
 #include "competitions/commands/exchange_points_cmd.h"
 #include "competitions/competition_scripting_manager.h"
 #include "competitions/event_pages/event_quest_fields.h"
@@ -90,27 +91,12 @@ widget clans_expedition_rewards_page::init_rewards_page(
         log_error("error: invalid neighborhood_manager ");
         return m_page;
     }
-    const quest_service& quests = framework().quests_processor();
-    const vorn_quest* quest = quests.get_quest_by(event_id);
-    if (!quest) {
-        log_error("error: can't get quest by id {}", event_id);
+    const auto event = find_clans_expedition_event(event_id, "[clans_expedition_rewards_page]");
+    if (!event)
         return m_page;
-    }
-    const vorn_quest_id competition_id = competitions::facts_of(*quest).competition_id;
-    const vorn_quest_event* competition = quests.get_event_by_id(competition_id);
-    if (!competition) {
-        log_error("error: can't get event by id {}", competition_id);
-        return m_page;
-    }
-    const auto& event_info = competition->facet<clans_expedition_event_info>();
-    m_exchange = event_info.get_exchange_points();
-    if (!m_exchange) {
-        log_error("error: invalid exchange_points ");
-        return m_page;
-    }
-    m_new_members_queue_min_remaining_time = event_info.new_members_queue_min_remaining_time;
-
-    m_competition_id = competition_id;
+    m_exchange = event->exchange;
+    m_new_members_queue_min_remaining_time = event->new_members_queue_min_remaining_time;
+    m_competition_id = event->competition_id;
     if (const auto data = expedition_data(m_competition_id))
         m_reward_quests = data->progress_quests;
     else if (const auto* config = get_group_competition_config();
@@ -172,13 +158,7 @@ std::string clans_expedition_rewards_page::get_string_with_room(std::string_view
 
 std::string clans_expedition_rewards_page::get_currency_icon() const
 {
-    const object_info* info =
-        m_exchange ? framework().object_factory().get_object_info_by_type_name(m_exchange->exchange_item) : nullptr;
-    if (!info) {
-        log_error("object_info does not exist for type_name {}", m_exchange ? m_exchange->exchange_item : "");
-        return "";
-    }
-    return info->shop_image_path;
+    return clans_competitions::get_currency_icon(m_exchange, "[clans_expedition_rewards_page]");
 }
 
 // The ladder.
