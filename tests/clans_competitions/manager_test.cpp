@@ -163,3 +163,22 @@ TEST_F(manager_test, the_competition_row_keeps_its_first_edge_and_starts_at_a_hi
 
 } // namespace
 } // namespace city::clans_competitions
+
+namespace city::clans_competitions {
+namespace {
+
+TEST_F(manager_test, a_gain_raises_the_running_competition_until_it_is_over)
+{
+    play("include ../../scenarios/clans_competitions/competitions.steps");
+    manager().update_clan_rating_exp(15, "1001");
+    const json_view data = manager().data().get_competitions_data().view();
+    EXPECT_EQ(data["groups_datas"]["58"]["rating_exp"].number(), 265);
+    EXPECT_EQ(data["user_datas"]["58"]["rating_exp"].number(), 40);
+
+    wait(86'401'000);
+    manager().update_clan_rating_exp(15, "1001");
+    EXPECT_EQ(manager().data().get_competitions_data()["groups_datas"]["58"]["rating_exp"].number(), 265);
+}
+
+} // namespace
+} // namespace city::clans_competitions
