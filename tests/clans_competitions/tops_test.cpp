@@ -179,6 +179,14 @@ TEST_F(tops_test, top_files_are_named_by_calculation_and_revision_and_a_strange_
     settle();
     EXPECT_TRUE(traced("http").empty());
     EXPECT_EQ(errors, 1);
+
+    // The calculated competition names the file too: one that is not a number is no calculation at all.
+    play(R"(state {"country": {"competitions_of_neighborhoods": {"$text": {"last_calculated_state": "../57"}}}})");
+    mark();
+    manager().get_common_top_data(world_callbacks());
+    settle();
+    EXPECT_TRUE(traced("http").empty());
+    EXPECT_EQ(errors, 2);
 }
 
 TEST_F(tops_test, a_clans_place_comes_with_its_neighbours_and_no_place_is_no_error)
