@@ -9,7 +9,6 @@
 #include "engine/platform/device.h"
 #include "engine/ui/hud.h"
 #include "engine/ui/windows.h"
-#include "engine/ui/windows.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
 
@@ -105,8 +104,7 @@ void clans_competitions_button::fill_clans_competitions_button(const widget& but
     m_button_widget = button;
     const widget content = button.create_child(rectangle{});
     content.load_content(layout_name);
-    content.child("clans_competitions_button").set_action(
-        [] { clans_competitions_utils::show_clans_competitions(); });
+    content.child("clans_competitions_button").set_action([] { clans_competitions_utils::show_clans_competitions(); });
     update();
 }
 

@@ -120,9 +120,8 @@ void create_post_request(std::string_view command, const std::vector<std::pair<s
             .async = true,
             .method = "POST",
             .complete_callback =
-                [shared, place_request](const vorn_net_param_scripting& reply) {
-                    on_reply(reply, *shared, place_request);
-                },
+                [shared, place_request](
+                    const vorn_net_param_scripting& reply) { on_reply(reply, *shared, place_request); },
             .error_calback =
                 [shared](const vorn_net_param_scripting&) {
                     log_error("[create_post_request] the request failed");
@@ -162,16 +161,16 @@ void get_common_top(const std::optional<std::string>& last_calculated_state,
     const std::optional<std::string>& file_revision, download_callbacks callbacks)
 {
     const std::string name = clans_competitions_utils::get_common_top_file_name(last_calculated_state, file_revision);
-    download_top(name, clans_competitions_utils::get_base_common_top_file_path(name), file_revision,
-        std::move(callbacks));
+    download_top(
+        name, clans_competitions_utils::get_base_common_top_file_path(name), file_revision, std::move(callbacks));
 }
 
 void get_season_top(const std::optional<std::string>& last_calculated_state,
     const std::optional<std::string>& file_revision, download_callbacks callbacks)
 {
     const std::string name = clans_competitions_utils::get_season_top_file_name(last_calculated_state, file_revision);
-    download_top(name, clans_competitions_utils::get_base_seasons_top_file_path(name), file_revision,
-        std::move(callbacks));
+    download_top(
+        name, clans_competitions_utils::get_base_seasons_top_file_path(name), file_revision, std::move(callbacks));
 }
 
 void download_file(const std::string& file_name, const std::optional<std::string>& file_revision,

@@ -6,8 +6,8 @@
 namespace city::clans_competitions::clans_competitions_commands {
 
 /// Each sender logs and sends nothing when a required argument is missing; the callbacks are the only answer.
-void take_rewards(const std::optional<std::string>& cn_numbers_string, callback complete_callback = {},
-    callback error_callback = {});
+void take_rewards(
+    const std::optional<std::string>& cn_numbers_string, callback complete_callback = {}, callback error_callback = {});
 void take_rewards_for_season(const std::optional<std::string>& cn_season_number,
     const std::optional<std::string>& reward_indexes_string, const std::optional<std::string>& neighborhood_id,
     callback complete_callback = {}, callback error_callback = {});

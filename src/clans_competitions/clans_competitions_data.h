@@ -58,8 +58,8 @@ public:
     std::optional<int> get_current_season_num() const;
     std::optional<bool> is_first_competition_in_season() const;
     std::optional<bool> is_last_competition_in_season() const;
-    double get_season_rating(const std::optional<std::string>& neighborhood_id,
-        const std::optional<std::string>& cn_season) const;
+    double get_season_rating(
+        const std::optional<std::string>& neighborhood_id, const std::optional<std::string>& cn_season) const;
     std::vector<json_value> get_seasons() const;
     std::vector<json_value> get_season_holded_rewards(const std::string& season_number) const;
     std::vector<json_value> get_season_rewards_completed(const std::string& season_number) const;
@@ -94,8 +94,8 @@ public:
     void get_top_data(top_callbacks<group_top> dialog_callbacks);
     std::optional<world_top> get_common_top_data(top_callbacks<world_top> dialog_callbacks);
     void get_common_top_place_data(const std::string& neighborhood_id, place_callbacks dialog_callbacks);
-    std::optional<world_top> get_season_top_data(
-        const std::optional<std::string>& last_actual_season_competion_numer, top_callbacks<world_top> dialog_callbacks);
+    std::optional<world_top> get_season_top_data(const std::optional<std::string>& last_actual_season_competion_numer,
+        top_callbacks<world_top> dialog_callbacks);
     void get_season_top_place_data(
         const std::string& neighborhood_id, const std::string& season_number, place_callbacks dialog_callbacks);
 
@@ -103,16 +103,16 @@ public:
 
 private:
     void send_get_top_request(const competition_info& active, top_callbacks<group_top> dialog_callbacks);
-    void request_top_page(const competition_info& active, std::string offset,
-        std::shared_ptr<top_callbacks<group_top>> dialog_callbacks);
-    void on_top_page(const competition_info& active, json_view reply,
+    void request_top_page(
+        const competition_info& active, std::string offset, std::shared_ptr<top_callbacks<group_top>> dialog_callbacks);
+    void on_top_page(const competition_info& active, json_view reply, bool first_page,
         const std::shared_ptr<top_callbacks<group_top>>& dialog_callbacks);
     void end_top_exchange(const std::shared_ptr<top_callbacks<group_top>>& dialog_callbacks, bool with_data);
     static void update_own_top(const competition_info& active, group_top& top);
     void send_get_common_top_request(const std::string& state, const std::optional<std::string>& revision,
         top_callbacks<world_top> dialog_callbacks, bool season);
-    std::optional<world_top> get_file_top(const std::optional<std::string>& state, top_callbacks<world_top> callbacks,
-        bool season);
+    std::optional<world_top> get_file_top(
+        const std::optional<std::string>& state, top_callbacks<world_top> callbacks, bool season);
     void store_top(const std::string& state, world_top top, bool season);
     /// Changes the document as a local change: forced.
     void change(const std::function<void(json_value& document)>& edit);

@@ -113,7 +113,8 @@ std::vector<std::string> clans_competitions_manager::unique_emblem_tags(std::str
 bool clans_competitions_manager::is_unique_emblem_item_shown(std::string_view id) const
 {
     const auto tags = unique_emblem_tags(id);
-    return std::ranges::none_of(get_not_shown_unique_emblems_data(), [&](const auto& flag) { return flag.second == tags; });
+    return std::ranges::none_of(
+        get_not_shown_unique_emblems_data(), [&](const auto& flag) { return flag.second == tags; });
 }
 
 bool clans_competitions_manager::have_any_inique_emeblem_to_show() const
@@ -149,8 +150,9 @@ void clans_competitions_manager::try_update_unique_emblem_notifications()
         return log_error("[try_update_unique_emblem_notifications] no neighborhood_manager");
     const auto emblems = neighborhoods->get_own_neighborhood_unique_emblems();
     if (!emblems)
-        return vrblog("neighborhood", "[clans_competitions] [clans_competitions_manager] "
-                                      "[try_update_unique_emblem_notifications] no unique emblems");
+        return vrblog("neighborhood",
+            "[clans_competitions] [clans_competitions_manager] "
+            "[try_update_unique_emblem_notifications] no unique emblems");
     const auto own = get_own_client_user_neighborhood_flags();
     if (!own)
         return;

@@ -47,13 +47,16 @@ void clans_competitions_manager::on_init_script(engine& host)
         .reset_data = [this] { reset_data(); },
         .parse_game_state = [this](const state_node& state) { parse_game_state(state); },
         .parse_server_response = [this](const state_node& response) { parse_server_response(response); },
-        .save = [this](state_node& country) { country.child(competitions_node).set_text(get_clans_competitions_json()); },
+        .save = [this](
+                    state_node& country) { country.child(competitions_node).set_text(get_clans_competitions_json()); },
     });
     host.game_state().add_handler({
         .name = std::string(flags_node),
         .parse_game_state = [this](const state_node& state) { parse_neighborhood_flags(state); },
         .parse_server_response = [this](const state_node& response) { parse_neighborhood_flags_response(response); },
-        .save = [this](state_node& country) { country.child(flags_node).set_text(get_client_user_neighborhood_flags_json()); },
+        .save =
+            [this](
+                state_node& country) { country.child(flags_node).set_text(get_client_user_neighborhood_flags_json()); },
     });
 }
 
@@ -141,14 +144,15 @@ bool clans_competitions_manager::need_show_clans_competitions_button() const
         return false;
     }
     if (!is_active()) {
-        vrblog("neighborhood", "[clans_competitions] [clans_competitions_manager] [need_show_clans_competitions_button] "
-                               "clans competitions are not active");
+        vrblog("neighborhood",
+            "[clans_competitions] [clans_competitions_manager] [need_show_clans_competitions_button] "
+            "clans competitions are not active");
         return false;
     }
     const int room = game().room_id;
     const bool in_city = room >= vorn_city_tarvelund_room_id && room < vorn_city_room_id_count;
     return (in_city || room == neighborhood::neighborhood_manager::get_neighborhood_room_id()) &&
-           neighborhoods->has_own_neighborhood() && game().level >= neighborhoods->get_required_level();
+        neighborhoods->has_own_neighborhood() && game().level >= neighborhoods->get_required_level();
 }
 
 } // namespace city::clans_competitions

@@ -105,8 +105,8 @@ public:
     std::string get_season_gui_icon() const;
     std::string get_season_rewards_icon() const;
     std::vector<json_value> get_seasons() const { return m_data.get_seasons(); }
-    double get_season_rating(const std::optional<std::string>& neighborhood_id,
-        const std::optional<std::string>& season) const;
+    double get_season_rating(
+        const std::optional<std::string>& neighborhood_id, const std::optional<std::string>& season) const;
     bool is_season_complete() const;
     bool is_multiply_scores_action_enabled() const;
     /// Server seconds; 0 when the season counts as complete.
@@ -173,8 +173,8 @@ private:
     neighborhood::neighborhood_manager* validate_neighborhood_manager() const;
     void parse_competitions_data(const state_node& state, bool response);
     void parse_messages(const state_node& state);
-    void take_competition_rewards(const std::optional<std::vector<std::string>>& list, callback on_complete = {},
-        callback on_error = {});
+    void take_competition_rewards(
+        const std::optional<std::vector<std::string>>& list, callback on_complete = {}, callback on_error = {});
     void take_season_rewards(const std::optional<std::string>& season, const std::vector<std::int64_t>& list,
         const std::string& clan_id, callback on_complete, callback on_error);
 

@@ -141,8 +141,8 @@ reward_set clans_competitions_manager::get_all_season_rating_rewards(const std::
     reward_set rewards;
     for (const std::int64_t clan : m_data.get_season_clan_ids(*season))
         for (const json_value& competition : m_data.get_season_clan_competition_numbers(*season, clan))
-            for (const json_value& index : m_data.get_season_ratings_rewards(
-                     *season, to_text(clan), key_of(competition.view().number())))
+            for (const json_value& index :
+                m_data.get_season_ratings_rewards(*season, to_text(clan), key_of(competition.view().number())))
                 if (index.view().is_number())
                     rewards.insert(index.view().integer());
     return rewards;
@@ -301,8 +301,8 @@ void clans_competitions_manager::parse_messages(const state_node& state)
         if (message.get_attribute("code") != reward_message)
             continue;
         const std::string rewards = message.get_attribute("rewards", "");
-        schedule(clans_competitions_command_fake_take_rewards::create(rewards),
-            [rewards] { show_reward_windows(rewards); },
+        schedule(
+            clans_competitions_command_fake_take_rewards::create(rewards), [rewards] { show_reward_windows(rewards); },
             [] { log_error("[parse_messages] fake_take_rewards failed"); });
     }
 }

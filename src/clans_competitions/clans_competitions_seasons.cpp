@@ -121,7 +121,7 @@ bool clans_competitions_manager::is_season_complete() const
         return true;
     const auto number = to_number(competition->cn_number);
     return !number || *number < static_cast<double>(season->start_cn_number) ||
-           *number > static_cast<double>(season->end_cn_number);
+        *number > static_cast<double>(season->end_cn_number);
 }
 
 bool clans_competitions_manager::is_multiply_scores_action_enabled() const
@@ -131,9 +131,8 @@ bool clans_competitions_manager::is_multiply_scores_action_enabled() const
     const auto number = competition ? to_number(competition->cn_number) : std::nullopt;
     if (!season || !number)
         return false;
-    return std::ranges::any_of(season->get_multiply_scores_actions(), [&](std::int64_t key) {
-        return static_cast<double>(season->start_cn_number + key - 1) == *number;
-    });
+    return std::ranges::any_of(season->get_multiply_scores_actions(),
+        [&](std::int64_t key) { return static_cast<double>(season->start_cn_number + key - 1) == *number; });
 }
 
 double clans_competitions_manager::get_seasons_end_date() const
@@ -145,8 +144,9 @@ double clans_competitions_manager::get_seasons_end_date() const
     if (!state || !season)
         return 0;
     const double cn_number = (*state)["cn_number"].number();
-    return (*state)["end_date"].number() + (static_cast<double>(season->end_cn_number) - cn_number) *
-                                              static_cast<double>(get_competition_approximate_duration()) / 1000;
+    return (*state)["end_date"].number() +
+        (static_cast<double>(season->end_cn_number) - cn_number) *
+        static_cast<double>(get_competition_approximate_duration()) / 1000;
 }
 
 std::optional<competition_info> clans_competitions_manager::get_active_competition_info(bool not_only_active) const
@@ -162,7 +162,7 @@ std::optional<json_value> clans_competitions_manager::get_competition_state_info
 bool clans_competitions_manager::check_competition_is_over(const std::optional<competition_info>& competition)
 {
     return !competition || !competition->end_date ||
-           *competition->end_date <= static_cast<double>(game().get_server_time_sec());
+        *competition->end_date <= static_cast<double>(game().get_server_time_sec());
 }
 
 bool clans_competitions_manager::is_competition_calculated(const std::optional<competition_info>& competition)
@@ -216,9 +216,9 @@ name_map<participant_info> clans_competitions_manager::get_participants_for_acti
     name_map<participant_info> participants;
     for (const auto& [id, member] : record.users) {
         const auto points = member.cn_info.find(competition->cn_number);
-        participants.insert_or_assign(id, points == member.cn_info.end()
-                                              ? participant_info{}
-                                              : participant_info{.rating_exp = points->second, .is_participating = true});
+        participants.insert_or_assign(id,
+            points == member.cn_info.end() ? participant_info{}
+                                           : participant_info{.rating_exp = points->second, .is_participating = true});
     }
     const auto own = participants.find(game().user_id);
     if (own != participants.end())
@@ -241,8 +241,8 @@ void clans_competitions_manager::update_clan_rating_exp(amount delta, std::strin
     if (!competition || check_competition_is_over(competition) ||
         !get_own_participant_info_in_competition(competition->cn_number))
         return;
-    m_data.update_clan_rating_exp(competition->neighborhood_id, competition->cn_number,
-        static_cast<double>(delta), std::string(user_id));
+    m_data.update_clan_rating_exp(
+        competition->neighborhood_id, competition->cn_number, static_cast<double>(delta), std::string(user_id));
 }
 
 void clans_competitions_manager::get_season_top_place_data(const std::string& clan_id, place_callbacks callbacks)

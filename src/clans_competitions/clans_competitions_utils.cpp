@@ -106,9 +106,10 @@ void close_scriptable_dlg(std::string_view dialog_name)
 
 void show_no_own_neighborhood_alert()
 {
-    show_alert("", tr("*CityClansCompetitionsNoOwnNeighborhood",
-                       "Do you want to be on top of the TOP? Then join the state or create your own, participate in "
-                       "competitions and achieve success."));
+    show_alert("",
+        tr("*CityClansCompetitionsNoOwnNeighborhood",
+            "Do you want to be on top of the TOP? Then join the state or create your own, participate in "
+            "competitions and achieve success."));
 }
 
 void show_no_active_competition_alert()
@@ -124,13 +125,14 @@ void show_take_place_in_top_dlg()
 
 void show_not_allpwed_to_take_reward()
 {
-    show_alert("", tr("*CityClansCompetitionsRewardNotAllowedToTake",
-                       "This award was received before you joined the state. Participate in competitions and win new "
-                       "awards!"));
+    show_alert("",
+        tr("*CityClansCompetitionsRewardNotAllowedToTake",
+            "This award was received before you joined the state. Participate in competitions and win new "
+            "awards!"));
 }
 
-void show_season_rewards_dlg(std::string_view season_string, std::vector<std::int64_t> rewards_list,
-    double season_rating)
+void show_season_rewards_dlg(
+    std::string_view season_string, std::vector<std::int64_t> rewards_list, double season_rating)
 {
     const auto* manager = get_clans_competitions_manager();
     if (!manager)
@@ -144,11 +146,12 @@ void show_season_rewards_dlg(std::string_view season_string, std::vector<std::in
                 for (const auto& [item, reward] : (*steps)[static_cast<std::size_t>(index)].get_user_rewards())
                     entries.push_back({.item_name = item, .quantity = reward.quantity});
     }
-    show_rewards_dlg(std::move(entries), {
-                                             .rating = season_rating,
-                                             .person = manager->get_person_for_season(season).value_or(""),
-                                             .image_prize = manager->get_icon_for_season(season),
-                                         });
+    show_rewards_dlg(std::move(entries),
+        {
+            .rating = season_rating,
+            .person = manager->get_person_for_season(season).value_or(""),
+            .image_prize = manager->get_icon_for_season(season),
+        });
 }
 
 void show_extra_rewards_dlg(const std::vector<reward_entry>& rewards_list, double exp)
@@ -194,8 +197,7 @@ std::string get_league_name_text(std::optional<std::int64_t> league_cn)
     if (!league_cn)
         return "";
     // The key begins with a Cyrillic capital Es.
-    return tr(fmt::format("*СityClansCompetitionsLeagueName{}", *league_cn),
-        fmt::format("League{} name", *league_cn));
+    return tr(fmt::format("*СityClansCompetitionsLeagueName{}", *league_cn), fmt::format("League{} name", *league_cn));
 }
 
 std::string get_common_top_file_base_name()
@@ -221,12 +223,14 @@ std::string get_full_file_name(
     return fmt::format("{}{}.rev_{}.xml", base, *state, *revision);
 }
 
-std::string get_common_top_file_name(const std::optional<std::string>& state, const std::optional<std::string>& revision)
+std::string get_common_top_file_name(
+    const std::optional<std::string>& state, const std::optional<std::string>& revision)
 {
     return get_full_file_name(state ? get_common_top_file_base_name() : "cn_common_top_", state, revision);
 }
 
-std::string get_season_top_file_name(const std::optional<std::string>& state, const std::optional<std::string>& revision)
+std::string get_season_top_file_name(
+    const std::optional<std::string>& state, const std::optional<std::string>& revision)
 {
     return get_full_file_name(state ? get_season_top_file_base_name() : "cn_season_top_", state, revision);
 }

@@ -27,8 +27,8 @@ void show_not_allpwed_to_take_reward();
 using item_map = name_map<amount>;
 
 /// The user rewards of the season's steps at those 0-based indexes, in rising order.
-void show_season_rewards_dlg(std::string_view season_string, std::vector<std::int64_t> rewards_list,
-    double season_rating);
+void show_season_rewards_dlg(
+    std::string_view season_string, std::vector<std::int64_t> rewards_list, double season_rating);
 void show_extra_rewards_dlg(const std::vector<reward_entry>& rewards_list, double exp);
 void show_complex_competition_rewards_dlg(const item_map& rewards_list, std::int64_t place, double exp);
 void show_competition_rewards_dlg(const item_map& rewards_list, std::int64_t place);
@@ -45,8 +45,10 @@ std::string get_common_top_file_base_name();
 std::string get_season_top_file_base_name();
 std::string get_full_file_name(
     std::string_view base, const std::optional<std::string>& state, const std::optional<std::string>& revision);
-std::string get_common_top_file_name(const std::optional<std::string>& state, const std::optional<std::string>& revision);
-std::string get_season_top_file_name(const std::optional<std::string>& state, const std::optional<std::string>& revision);
+std::string get_common_top_file_name(
+    const std::optional<std::string>& state, const std::optional<std::string>& revision);
+std::string get_season_top_file_name(
+    const std::optional<std::string>& state, const std::optional<std::string>& revision);
 std::string get_base_file_path(std::string_view path);
 std::string get_content_file_path(std::string_view path);
 std::string get_base_common_top_file_path(std::string_view path);

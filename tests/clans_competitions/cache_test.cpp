@@ -80,8 +80,8 @@ TEST_F(cache_test, a_gain_moves_the_own_clan_up_the_group_top_and_marks_the_rows
     std::vector<std::pair<std::string, std::optional<int>>> order;
     for (const group_top_row& row : rows)
         order.emplace_back(row.neighborhood_id, row.row_diff);
-    EXPECT_EQ(order, (std::vector<std::pair<std::string, std::optional<int>>>{
-                         {"1", std::nullopt}, {"7", -2}, {"2", 1}, {"3", 1}}));
+    EXPECT_EQ(order,
+        (std::vector<std::pair<std::string, std::optional<int>>>{{"1", std::nullopt}, {"7", -2}, {"2", 1}, {"3", 1}}));
     EXPECT_EQ(rows[1].rating_exp, 85);
     EXPECT_EQ(cache.get_competitions_data()["user_datas"]["58"]["rating_exp"].number(), 30);
     EXPECT_EQ(cache.get_competitions_data()["groups_datas"]["58"]["rating_exp"].number(), 85);
@@ -95,7 +95,8 @@ TEST_F(cache_test, a_gain_moves_the_own_clan_up_the_group_top_and_marks_the_rows
 TEST_F(cache_test, held_flags_never_drop_and_stay_unless_the_store_is_rewritten)
 {
     cache.try_update_cached_client_user_neighborhood_flags({{"7", {{"a", json_value(1)}}}}, false);
-    cache.try_update_cached_client_user_neighborhood_flags({{"7", {{"a", json_value(0)}, {"b", json_value(0)}}}}, false);
+    cache.try_update_cached_client_user_neighborhood_flags(
+        {{"7", {{"a", json_value(0)}, {"b", json_value(0)}}}}, false);
     const auto flags = cache.get_cached_client_user_neighborhood_flags("7");
     ASSERT_TRUE(flags);
     EXPECT_EQ(flags->at("a").view().number(), 1);

@@ -65,7 +65,8 @@ TEST_F(commands_test, a_season_reward_held_and_rated_is_taken_once_from_the_held
 
 TEST_F(commands_test, a_reward_message_sums_its_items_and_an_empty_one_still_succeeds)
 {
-    play(R"(schedule fake_take_rewards rewards="[{\"main\": {\"2\": {\"42\": 3}}, \"extra\": {\"100\": {\"42\": 2, \"44\": \"\"}}}]")");
+    play(
+        R"(schedule fake_take_rewards rewards="[{\"main\": {\"2\": {\"42\": 3}}, \"extra\": {\"100\": {\"42\": 2, \"44\": \"\"}}}]")");
     play("expect barn clan_laurel 5\nexpect barn season_medal 0\nexpect not sent fake_take_rewards");
     play(R"(schedule fake_take_rewards rewards="not json")");
     EXPECT_EQ(last_refusal(), "");

@@ -18,7 +18,10 @@ protected:
             place clan_expedition_camp id=9900 x=30 y=30)");
     }
 
-    clans_expedition_place& camp() { return dynamic_cast<clans_expedition_place&>(field().get_object_by_id(9900)->scripting_object()); }
+    clans_expedition_place& camp()
+    {
+        return dynamic_cast<clans_expedition_place&>(field().get_object_by_id(9900)->scripting_object());
+    }
 };
 
 class expedition_hdpi_test : public expedition_test {

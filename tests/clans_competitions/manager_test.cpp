@@ -112,7 +112,8 @@ TEST_F(manager_test, a_season_reward_is_due_once_and_only_when_it_gives_the_play
     // The current season is never among the past ones.
     EXPECT_TRUE(manager().check_need_take_rewards_for_seasons().empty());
 
-    hold(R"({"states": {"58": {"state": 0}}, "season_users": {"2": {"holded_rewards": [1], "rewards_completed": [1]}}})");
+    hold(
+        R"({"states": {"58": {"state": 0}}, "season_users": {"2": {"holded_rewards": [1], "rewards_completed": [1]}}})");
     EXPECT_TRUE(manager().check_need_take_rewards_for_current_season().empty());
 }
 
@@ -158,6 +159,25 @@ TEST_F(manager_test, the_competition_row_keeps_its_first_edge_and_starts_at_a_hi
     button.calc_position_competition_panel({first, second}, 10);
     EXPECT_EQ(first.rect().x, 300);
     EXPECT_EQ(second.rect().x, 370);
+}
+
+} // namespace
+} // namespace city::clans_competitions
+
+namespace city::clans_competitions {
+namespace {
+
+TEST_F(manager_test, a_gain_raises_the_running_competition_until_it_is_over)
+{
+    play("include ../../scenarios/clans_competitions/competitions.steps");
+    manager().update_clan_rating_exp(15, "1001");
+    const json_view data = manager().data().get_competitions_data().view();
+    EXPECT_EQ(data["groups_datas"]["58"]["rating_exp"].number(), 265);
+    EXPECT_EQ(data["user_datas"]["58"]["rating_exp"].number(), 40);
+
+    wait(86'401'000);
+    manager().update_clan_rating_exp(15, "1001");
+    EXPECT_EQ(manager().data().get_competitions_data()["groups_datas"]["58"]["rating_exp"].number(), 265);
 }
 
 } // namespace

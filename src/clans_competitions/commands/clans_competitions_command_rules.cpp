@@ -18,8 +18,8 @@ objects_checks& require_objects_checks(delegate_obj_info& services, std::string_
     return services.get_objects_checks();
 }
 
-void give(objects_checks& checks, local_state& state, std::string_view type_name, amount quantity,
-    std::string_view prefix)
+void give(
+    objects_checks& checks, local_state& state, std::string_view type_name, amount quantity, std::string_view prefix)
 {
     if (!checks.apply_drop_item(type_name, quantity, checks.get_drop_check(state)))
         refuse(prefix, "can't give {} {}", quantity, type_name);

@@ -21,8 +21,8 @@ template <class... Args>
 /// The drop check of this processing, refused when missing.
 objects_checks& require_objects_checks(delegate_obj_info& services, std::string_view prefix);
 /// Gives the player the item, or refuses.
-void give(objects_checks& checks, local_state& state, std::string_view type_name, amount quantity,
-    std::string_view prefix);
+void give(
+    objects_checks& checks, local_state& state, std::string_view type_name, amount quantity, std::string_view prefix);
 /// Puts the manager's document and flags back if the command fails after all.
 void keep_for_rollback(clans_competitions_manager& manager, local_state& state);
 

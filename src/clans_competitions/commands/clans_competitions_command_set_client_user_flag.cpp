@@ -56,7 +56,8 @@ vorn_cmd_local_status set_client_user_flag(const command_params& params, local_s
 
 } // namespace
 
-vorn_scriptable_command create(std::string_view flag_neighborhood_id, std::string_view flag_name, std::string_view flag_value)
+vorn_scriptable_command create(
+    std::string_view flag_neighborhood_id, std::string_view flag_name, std::string_view flag_value)
 {
     return vorn_scriptable_command(wire_name,
         {{"flag_neighborhood_id", flag_neighborhood_id}, {"flag_name", flag_name}, {"flag_value", flag_value},

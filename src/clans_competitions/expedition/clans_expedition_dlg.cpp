@@ -62,8 +62,7 @@ void clans_expedition_dlg::on_init_dialog()
 
 void clans_expedition_dlg::init_pages()
 {
-    m_rewards_page =
-        m_rewards.init_rewards_page(rewards_page_name, *event_id, [this] { update_rewards_page(); });
+    m_rewards_page = m_rewards.init_rewards_page(rewards_page_name, *event_id, [this] { update_rewards_page(); });
     m_members_page = m_members.init_members_page(members_page_name, *event_id, [] {});
     const auto* neighborhoods = neighborhood_utils::get_neighborhood_manager();
     if (m_members_page)
@@ -72,8 +71,7 @@ void clans_expedition_dlg::init_pages()
 
 void clans_expedition_dlg::init_tabs()
 {
-    const double width =
-        layout_width(view(), m_members_page_hidden ? "max_tab_width" : "tab_width").value_or(0);
+    const double width = layout_width(view(), m_members_page_hidden ? "max_tab_width" : "tab_width").value_or(0);
     host().add_tab(tr("*CityClansExpeditionRewards", "Rewards"), rewards_page_name, rewards_tab_style);
     host().set_tab_tag(rewards_tab, "rewards_tab");
     host().add_tab(tr("*CityClansExpeditionMembers", "Members"), members_page_name);
@@ -126,13 +124,13 @@ void clans_expedition_dlg::on_info_button_action() const
         framework().object_factory().get_mechanics_info_images("neighborhood_competition");
     if (images.size() < info_images_needed)
         return log_error("[clans_expedition_dlg:on_info_button_action] error: invalid mechanics_info_images");
-    show_dialog(info_dlg_3_cells, info_dlg_params{
-                                      .m_title = tr(images[3], "Information"),
-                                      .m_vector_plates = {{images[4], "Default caption1", images[0]},
-                                          {images[5], "Default caption2", images[1]},
-                                          {images[6], "Default caption3", images[2]}},
-                                      .m_indicator_type = indicator_type_orange,
-                                  });
+    show_dialog(info_dlg_3_cells,
+        info_dlg_params{
+            .m_title = tr(images[3], "Information"),
+            .m_vector_plates = {{images[4], "Default caption1", images[0]}, {images[5], "Default caption2", images[1]},
+                {images[6], "Default caption3", images[2]}},
+            .m_indicator_type = indicator_type_orange,
+        });
 }
 
 void clans_expedition_dlg::notify_callback(const notification& event)

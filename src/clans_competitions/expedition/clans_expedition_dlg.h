@@ -8,7 +8,9 @@
 namespace city::clans_competitions {
 
 /// The clan expedition's window: the rewards tab and, for a member of a clan that takes part, the members tab.
-class clans_expedition_dlg final : public dialog, public clans_expedition_dlg_params, public clans_expedition_page_host {
+class clans_expedition_dlg final : public dialog,
+                                   public clans_expedition_dlg_params,
+                                   public clans_expedition_page_host {
 public:
     static constexpr std::string_view rewards_page_name = "rewards";
     static constexpr std::string_view members_page_name = "members";

@@ -1,5 +1,6 @@
 #include "clans_competitions/expedition/clans_expedition_members_page.h"
 
+#include "clans_competitions/expedition/clans_expedition_event.h"
 #include "competitions/competition_scripting_manager.h"
 #include "competitions/competition_utils.h"
 #include "competitions/event_pages/event_quest_fields.h"
@@ -57,30 +58,17 @@ widget clans_expedition_members_page::init_members_page(
     m_page.load_content("clans_expedition_members_page");
     m_page.set_tag(tag);
 
-    const quest_service& quests = framework().quests_processor();
-    const vorn_quest* quest = quests.get_quest_by(event_id);
-    if (!quest) {
-        log_error("error: can't get quest by id {}", event_id);
+    const auto event = find_clans_expedition_event(event_id, "[clans_expedition_members_page]");
+    if (!event)
         return m_page;
-    }
-    const vorn_quest_id competition_id = competitions::facts_of(*quest).competition_id;
-    const vorn_quest_event* competition = quests.get_event_by_id(competition_id);
-    if (!competition) {
-        log_error("error: can't get event by id {}", competition_id);
-        return m_page;
-    }
-    m_exchange = competition->facet<clans_expedition_event_info>().get_exchange_points();
-    if (!m_exchange) {
-        log_error("error: invalid exchange_points ");
-        return m_page;
-    }
-    m_competition_id = competition_id;
-    list_widget(m_page.child("competition_table")).set_delegate({
-        .get_cell_count = [this] { return static_cast<int>(m_members_data.size()); },
-        .create_cell = [this](const widget& table, int index, const rectangle& rect) {
-            return create_cell(table, index, rect);
-        },
-    });
+    m_exchange = event->exchange;
+    m_competition_id = event->competition_id;
+    list_widget(m_page.child("competition_table"))
+        .set_delegate({
+            .get_cell_count = [this] { return static_cast<int>(m_members_data.size()); },
+            .create_cell = [this](const widget& table, int index,
+                               const rectangle& rect) { return create_cell(table, index, rect); },
+        });
     clans_expedition_members_update();
     return m_page;
 }
@@ -128,8 +116,8 @@ widget clans_expedition_members_page::create_cell(const widget& table, int index
 {
     const member_row& row = m_members_data[static_cast<std::size_t>(index)];
     const bool own = row.user_type == "user";
-    const widget cell = table.create_child(
-        own ? "clans_expedition_members_user_cell" : "clans_expedition_members_friend_cell", rect);
+    const widget cell =
+        table.create_child(own ? "clans_expedition_members_user_cell" : "clans_expedition_members_friend_cell", rect);
     set_friend_pos_image(cell, row.role);
 
     const widget avatar = cell.child("friend_texture");
@@ -153,14 +141,15 @@ widget clans_expedition_members_page::create_cell(const widget& table, int index
 
     const auto* neighborhoods = neighborhood_utils::get_neighborhood_manager();
     cell.child("friend_num").set_caption(std::to_string(index + 1));
-    cell.child("friend_pos_name").set_caption(neighborhoods ? neighborhoods->get_user_role_name(row.role, vorn_male) : "");
+    cell.child("friend_pos_name")
+        .set_caption(neighborhoods ? neighborhoods->get_user_role_name(row.role, vorn_male) : "");
     cell.child("friend_level").set_caption(std::to_string(level));
     cell.child("friend_name").set_caption(row.name);
     const std::string invested = framework().formats().format_digit_grouping(row.invested);
     cell.child("accumulate_count")
         .set_caption(row.invested > 0
-                         ? replace_fields(tr("*CityResearchLaunchRewardFormat", "+{value}"), {{"value", invested}})
-                         : invested);
+                ? replace_fields(tr("*CityResearchLaunchRewardFormat", "+{value}"), {{"value", invested}})
+                : invested);
     return cell;
 }
 
@@ -168,9 +157,9 @@ void clans_expedition_members_page::set_friend_pos_image(const widget& cell, std
 {
     if (!role)
         return;
-    const std::string_view image = *role == neighborhood::leader      ? "clan_icon_leader"
-                                   : *role == neighborhood::co_leader ? "clan_icon_assistant"
-                                                                      : "clan_icon_mayor";
+    const std::string_view image = *role == neighborhood::leader ? "clan_icon_leader"
+        : *role == neighborhood::co_leader                       ? "clan_icon_assistant"
+                                                                 : "clan_icon_mayor";
     cell.child("friend_pos_image").set_image_name(tablet(image));
 }
 
@@ -197,13 +186,7 @@ void clans_expedition_members_page::members_notify_callback(const notification& 
 
 std::string clans_expedition_members_page::get_currency_icon() const
 {
-    const object_info* info =
-        m_exchange ? framework().object_factory().get_object_info_by_type_name(m_exchange->exchange_item) : nullptr;
-    if (!info) {
-        log_error("object_info does not exist for type_name {}", m_exchange ? m_exchange->exchange_item : "");
-        return "";
-    }
-    return info->shop_image_path;
+    return clans_competitions::get_currency_icon(m_exchange, "[clans_expedition_members_page]");
 }
 
 } // namespace city::clans_competitions

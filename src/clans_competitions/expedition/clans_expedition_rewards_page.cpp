@@ -1,5 +1,6 @@
 #include "clans_competitions/expedition/clans_expedition_rewards_page.h"
 
+#include "clans_competitions/expedition/clans_expedition_event.h"
 #include "competitions/commands/exchange_points_cmd.h"
 #include "competitions/competition_scripting_manager.h"
 #include "competitions/event_pages/event_quest_fields.h"
@@ -90,27 +91,12 @@ widget clans_expedition_rewards_page::init_rewards_page(
         log_error("error: invalid neighborhood_manager ");
         return m_page;
     }
-    const quest_service& quests = framework().quests_processor();
-    const vorn_quest* quest = quests.get_quest_by(event_id);
-    if (!quest) {
-        log_error("error: can't get quest by id {}", event_id);
+    const auto event = find_clans_expedition_event(event_id, "[clans_expedition_rewards_page]");
+    if (!event)
         return m_page;
-    }
-    const vorn_quest_id competition_id = competitions::facts_of(*quest).competition_id;
-    const vorn_quest_event* competition = quests.get_event_by_id(competition_id);
-    if (!competition) {
-        log_error("error: can't get event by id {}", competition_id);
-        return m_page;
-    }
-    const auto& event_info = competition->facet<clans_expedition_event_info>();
-    m_exchange = event_info.get_exchange_points();
-    if (!m_exchange) {
-        log_error("error: invalid exchange_points ");
-        return m_page;
-    }
-    m_new_members_queue_min_remaining_time = event_info.new_members_queue_min_remaining_time;
-
-    m_competition_id = competition_id;
+    m_exchange = event->exchange;
+    m_new_members_queue_min_remaining_time = event->new_members_queue_min_remaining_time;
+    m_competition_id = event->competition_id;
     if (const auto data = expedition_data(m_competition_id))
         m_reward_quests = data->progress_quests;
     else if (const auto* config = get_group_competition_config();
@@ -160,7 +146,8 @@ std::int64_t clans_expedition_rewards_page::get_join_remaining_time() const
     const vorn_quest* quest = framework().quests_processor().get_quest_by(m_event_id);
     if (!quest || !m_new_members_queue_min_remaining_time)
         return 0;
-    return quest->end_date_time - *m_new_members_queue_min_remaining_time / ms_per_second - game().get_server_time_sec();
+    return quest->end_date_time - *m_new_members_queue_min_remaining_time / ms_per_second -
+        game().get_server_time_sec();
 }
 
 std::string clans_expedition_rewards_page::get_string_with_room(std::string_view key, std::string_view fallback) const
@@ -171,13 +158,7 @@ std::string clans_expedition_rewards_page::get_string_with_room(std::string_view
 
 std::string clans_expedition_rewards_page::get_currency_icon() const
 {
-    const object_info* info =
-        m_exchange ? framework().object_factory().get_object_info_by_type_name(m_exchange->exchange_item) : nullptr;
-    if (!info) {
-        log_error("object_info does not exist for type_name {}", m_exchange ? m_exchange->exchange_item : "");
-        return "";
-    }
-    return info->shop_image_path;
+    return clans_competitions::get_currency_icon(m_exchange, "[clans_expedition_rewards_page]");
 }
 
 // The ladder.
@@ -243,15 +224,13 @@ void clans_expedition_rewards_page::update()
     const list_widget spinboard(m_host.page_parent().child("spinboard"));
     spinboard.set_delegate({
         .get_cell_count = [this] { return step_count(); },
-        .create_cell = [this](const widget& list, int index, const rectangle& rect) {
-            return create_cell(list, index, rect);
-        },
+        .create_cell = [this](const widget& list, int index,
+                           const rectangle& rect) { return create_cell(list, index, rect); },
     });
     spinboard.update_content();
     if (m_user_reward_pos > 0) {
         const double cell_width = spinboard.cell_width();
-        spinboard.set_scroll_pos(
-            {(m_user_reward_pos - 1) * cell_width - scroll_back_cells * cell_width, 0});
+        spinboard.set_scroll_pos({(m_user_reward_pos - 1) * cell_width - scroll_back_cells * cell_width, 0});
     }
     m_congratulations_state = m_user_reward_pos == step_count();
 }
@@ -275,8 +254,9 @@ widget clans_expedition_rewards_page::create_cell(const widget& list, int index,
     cell.child("widget_label_count").set_caption(fmt::format("x{}", step.min_quantity));
     cell.child("old_coin").set_texture_name(get_currency_icon());
     if (step.info && has_info_button(*step.info))
-        cell.child("info_button").show().set_action(
-            [type = step.type_name] { framework().dialogs().show_object_info_msgbox(type); });
+        cell.child("info_button").show().set_action([type = step.type_name] {
+            framework().dialogs().show_object_info_msgbox(type);
+        });
     cell.child("reward_points_label").set_caption(digits(step.achieve_points_value));
 
     const widget status = cell.child("reward_receive_status_text");
@@ -285,9 +265,7 @@ widget clans_expedition_rewards_page::create_cell(const widget& list, int index,
     } else if (step.quest && step.quest->quest_ready) {
         cell.child("progress_reward_counter_img").show();
         cell.child("button_reward_label").set_caption(tr("*CityChristmasItemTakeReward", "Get"));
-        cell.child("button_reward").show().set_action([this, i, reward_image] {
-            on_take_reward(i, reward_image);
-        });
+        cell.child("button_reward").show().set_action([this, i, reward_image] { on_take_reward(i, reward_image); });
     }
     return cell;
 }
@@ -513,7 +491,8 @@ void clans_expedition_rewards_page::on_unactive_enclose_button() const
         return;
     framework().dialogs().show_message_box({
         .type = message_box_local_error,
-        .dlg_text = get_string_with_room("*CityClansExpeditionUnactiveButtonAction", "Find more ancient coins in the mine"),
+        .dlg_text =
+            get_string_with_room("*CityClansExpeditionUnactiveButtonAction", "Find more ancient coins in the mine"),
         .button_text = tr("*CityOKButton", "OK"),
     });
 }

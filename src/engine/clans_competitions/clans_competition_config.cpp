@@ -26,16 +26,15 @@ season_reward_step::season_reward_step(json_view source)
 clans_season_config::clans_season_config(json_view source)
     : start_cn_number(source["start_cn_number"].integer()), end_cn_number(source["end_cn_number"].integer()),
       description_key(source["description_key"].text()), icon(source["icon"].text()),
-      gui_icon(source["gui_icon"].text()), rewards_icon(source["rewards_icon"].text()),
-      person(source["person"].text()), m_rewards(source["season_rewards"].records<season_reward_step>())
+      gui_icon(source["gui_icon"].text()), rewards_icon(source["rewards_icon"].text()), person(source["person"].text()),
+      m_rewards(source["season_rewards"].records<season_reward_step>())
 {
     for (const auto& [key, action] : source["multiply_scores_actions"].members())
         if (const auto number = to_integer(key))
             m_multiply_scores_actions.insert(*number);
 }
 
-client_flag_config::client_flag_config(json_view source)
-    : type(source["type"].text()), m_require_roles()
+client_flag_config::client_flag_config(json_view source) : type(source["type"].text()), m_require_roles()
 {
     if (const json_view tags = source["flag_data"]["tags"])
         m_data.tags = tags.texts();

@@ -10,7 +10,7 @@ constexpr int max_depth = 256;
 bool is_name_char(char c)
 {
     return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.' || c == ':' ||
-           static_cast<unsigned char>(c) >= 0x80;
+        static_cast<unsigned char>(c) >= 0x80;
 }
 } // namespace
 
@@ -111,7 +111,8 @@ private:
                 const std::string digits(entity.substr(hex ? 2 : 1));
                 char* stop = nullptr;
                 const unsigned long code = std::strtoul(digits.c_str(), &stop, hex ? 16 : 10);
-                if (digits.empty() || *stop != '\0' || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                if (digits.empty() || *stop != '\0' || code == 0 || code > 0x10FFFF ||
+                    (code >= 0xD800 && code <= 0xDFFF))
                     return std::nullopt;
                 ::utf8::append(static_cast<char32_t>(code), std::back_inserter(result));
             } else
