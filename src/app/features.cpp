@@ -3,6 +3,7 @@
 #include "ads/register.h"
 #include "announcements/register.h"
 #include "boosters/register.h"
+#include "clans_competitions/register.h"
 #include "competitions/register.h"
 #include "core/register.h"
 #include "craft/register.h"
@@ -29,6 +30,7 @@ void register_features(engine& host)
     register_competitions(host);
     register_military(host);
     register_neighborhood(host);
+    register_clans_competitions(host);
     register_startup(host);
     register_marketplace(host);
     register_transport(host);

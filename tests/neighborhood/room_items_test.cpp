@@ -116,11 +116,11 @@ TEST_F(clan_room_items, the_engine_shows_a_listed_clan_only_from_a_fresh_record)
     manager().show_neighborhood(std::span<const std::string>());
     const std::vector<std::string> stale{"9"};
     manager().show_neighborhood(std::span<const std::string>(stale));
-    EXPECT_FALSE(logged("ui_neighborhood")) << "nothing is shown and nothing fetched";
+    EXPECT_FALSE(framework().windows().find_window(ui_neighborhood_dlg)) << "nothing is shown and nothing fetched";
     play("expect not http");
     const std::vector<std::string> own{"7"};
     manager().show_neighborhood(std::span<const std::string>(own));
-    EXPECT_TRUE(logged("ui_neighborhood")) << "the clan window is asked for";
+    EXPECT_TRUE(framework().windows().find_window(ui_neighborhood_dlg)) << "the clan window is asked for";
 }
 
 } // namespace

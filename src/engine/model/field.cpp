@@ -88,6 +88,14 @@ game_field::object_list game_field::get_objects()
     return all;
 }
 
+game_object* game_field::object_by_position(vector2 cell)
+{
+    for (const auto& [id, object] : m_objects)
+        if (object->position == cell)
+            return &touch(*object);
+    return nullptr;
+}
+
 game_object* game_field::find_untouched(object_id id) const
 {
     const auto* found = find_in(m_objects, id);

@@ -24,6 +24,7 @@ void read_appearance(object_info& info, json_view source)
     info.description_text = source["description_text"].text();
     info.short_description = source["short_description"].text();
     info.item_type = source["item_type"].text();
+    info.my_quests_image_name = source["my_quests_image_name"].text();
     info.progress_text = source["progress_text"].text();
     info.product_name = source["product_name"].text();
     info.shop_image_path = source["shop_image_path"].text();

@@ -77,6 +77,7 @@ struct object_info : with_facets {
     std::vector<target_icon_info> target_icon;
 
     std::string item_type; ///< "inventory" for what goes to the storage.
+    std::string my_quests_image_name; ///< A material's picture as a quest reward.
     bool is_material = false;
     bool is_craft_material = false;
     bool is_pseudo = false;

@@ -55,11 +55,22 @@ clans_config::clans_config(json_view source)
       material_per_request(source["material_per_request"].small()),
       material_request_force_cost(source["material_request_force_cost"].integer()),
       material_request_lifetime(source["material_request_lifetime"].integer()),
-      return_friend_cooldown(source["return_friend_cooldown"].integer()), balancer_url(source["balancer_url"].text()),
+      return_friend_cooldown(source["return_friend_cooldown"].integer()),
+      view_last_messages(source["view_last_messages"].small()), view_last_letters(source["view_last_letters"].small()),
+      balancer_url(source["balancer_url"].text()),
       unique_emblems(source["unique_emblems"]), m_countries(source["countries"].texts())
 {
     for (const auto& [role, ability] : source["roles"].members())
         m_roles.emplace(role, ability);
+    if (const json_view emblem = source["emblem"]; emblem.is_object())
+        m_emblem.emplace(emblem);
+}
+
+clans_emblem_config::clans_emblem_config(json_view source)
+    : bg_index(source["bg_index"].small()), border_index(source["border_index"].small()),
+      symbol_index(source["symbol_index"].small()), bg_color(source["bg_color"].small()),
+      border_color(source["border_color"].small()), symbol_color(source["symbol_color"].small())
+{
 }
 
 const role_ability* clans_config::get_role_ability_by_type(std::string_view role) const
@@ -104,6 +115,18 @@ neighborhood_versions::neighborhood_versions(json_view source)
 const clans_config* get_clans_config()
 {
     return framework().object_factory().config<clans_config>();
+}
+
+chat_config::chat_config(json_view source)
+    : host(source["host"].text()),
+      port(source["port"].is_number() ? std::to_string(source["port"].integer()) : source["port"].text()),
+      zone(source["zone"].text()), balancer_url(source["balancer_url"].text())
+{
+}
+
+const chat_config* get_chat_config()
+{
+    return framework().object_factory().config<chat_config>();
 }
 
 const neighborhood_room_options* get_neighborhood_room_options()

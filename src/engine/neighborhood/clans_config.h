@@ -26,6 +26,19 @@ private:
     name_map<bool> m_kick_role;
 };
 
+/// The emblem section of the clans configuration: how many ordinary items each layer has, and how many colours random
+/// emblems draw from. A member that the section lacks reads 0.
+struct clans_emblem_config {
+    explicit clans_emblem_config(json_view source);
+
+    int bg_index = 0;
+    int border_index = 0;
+    int symbol_index = 0;
+    int bg_color = 0;
+    int border_color = 0;
+    int symbol_color = 0;
+};
+
 /// The engine's clans configuration: the member "clans" of "config".
 struct clans_config {
     static constexpr std::string_view section = "clans";
@@ -54,14 +67,20 @@ struct clans_config {
     amount material_request_force_cost = 0;
     millis material_request_lifetime = 0;
     millis return_friend_cooldown = 0;
+    /// How many of the chat's lines and of its notices the lists keep.
+    int view_last_messages = 0;
+    int view_last_letters = 0;
     /// Of the chat's server; empty when the ini settings name it.
     std::string balancer_url;
     /// The unique emblem elements that can be won, by kind ("bg", "border", "symbol"); absent without any.
     json_view unique_emblems;
+    /// Null when the configuration has no emblem section.
+    const clans_emblem_config* get_emblem_config() const { return m_emblem ? &*m_emblem : nullptr; }
 
 private:
     std::vector<std::string> m_countries;
     name_map<role_ability> m_roles;
+    std::optional<clans_emblem_config> m_emblem;
 };
 
 /// An area of the clan's room, by number.
@@ -75,7 +94,8 @@ struct neighborhood_area {
 struct neighborhood_level {
     explicit neighborhood_level(json_view source)
         : exp(source["exp"].integer()), description_key(source["description_key"].text()),
-          level_icon(source["level_icon"].text()), level_info_icon(source["level_info_icon"].text())
+          level_icon(source["level_icon"].text()), level_info_icon(source["level_info_icon"].text()),
+          level_up_icon(source["level_up_icon"].text())
     {
     }
 
@@ -83,6 +103,7 @@ struct neighborhood_level {
     std::string description_key;
     std::string level_icon;
     std::string level_info_icon;
+    std::string level_up_icon; ///< The level-up window's picture.
 };
 
 /// A condition on a building of the clan's room map.
@@ -242,6 +263,21 @@ struct clan_material_images {
 
 /// Null when the city has none.
 const clans_config* get_clans_config();
+
+/// Where the engine's configuration puts the clans' chat server: the member "chat" of "config". Each member may be
+/// empty.
+struct chat_config {
+    static constexpr std::string_view section = "chat";
+    explicit chat_config(json_view source);
+
+    std::string host;
+    std::string port; ///< A number in the file reads as its decimal text.
+    std::string zone;
+    std::string balancer_url;
+};
+
+/// Null without one.
+const chat_config* get_chat_config();
 const neighborhood_room_options* get_neighborhood_room_options();
 const neighborhood_versions& get_neighborhood_versions();
 /// An area of the room, by number, to the resource buildings that help its buildings: the object factory's table.

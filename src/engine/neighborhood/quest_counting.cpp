@@ -10,7 +10,7 @@ quest_counting_info::quest_counting_info(json_view source)
       population_increase(source["population_increase"].as_integer()),
       data_resource_name(source["data_resource_name"].text()), is_factory(source["is_factory"].flag()),
       group_key_id(source["group_key_id"].as_integer()), transport_type(source["transport_type"].text()),
-      coins_pick_profit(source["coins_pick_profit"].integer())
+      coins_pick_profit(source["coins_pick_profit"].integer()), supported_arms(source["supported_arms"].text())
 {
     for (const auto& [action, actions] : source["generated_quest_events"].members())
         generated_quest_events.emplace(action, actions.texts());

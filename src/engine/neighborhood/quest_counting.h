@@ -26,6 +26,7 @@ struct quest_counting_info {
     name_map<std::vector<std::string>> generated_quest_events;
     std::string transport_type; ///< "train" for a global station.
     amount coins_pick_profit = 0; ///< A coast hotel's coins per pick.
+    std::string supported_arms;   ///< The arms type of a military unit.
 };
 
 /// The game's objects of those classes; called once by the engine.

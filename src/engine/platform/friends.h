@@ -68,6 +68,9 @@ public:
     void add_friend(friend_profile profile);
     /// The friend's profile to fill in what it lacks; null for anybody who is not a friend.
     friend_profile* find_friend_to_update(std::string_view user_id);
+    /// A player's id has changed: the profile, the list's entry and the game's record follow. Traced as
+    /// "friend_migrated OLD NEW".
+    void update_migration_friend(std::string_view old_user_id, std::string_view new_user_id);
 
     /// The game's record of a friend; null when it has none.
     const game_friend* get_game_friend(std::string_view user_id) const;

@@ -21,6 +21,15 @@ public:
     std::string platform_code = "android_google";
 
     const std::string& get_platform_code() const { return platform_code; }
+
+    /// The server configuration's name as it may stand in a preference group: letters, digits and "_" only.
+    std::string server_config_name_safe() const;
+    /// The server configuration that the game talks to.
+    std::string server_config_name = "production";
+    /// A named setting that the server gives the client, such as the host of downloadable files; "" for none.
+    std::string get_server_feature(std::string_view name) const;
+    /// Member "server_features" of the sample city's "backend_connection" sections.
+    name_map<std::string> server_features;
 };
 
 /// A request outside the command channel. One of its callbacks gets it back on a later turn, when its maker may be

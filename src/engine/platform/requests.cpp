@@ -213,6 +213,13 @@ bool requests_controller::accept(std::string_view id)
     return true;
 }
 
+void requests_controller::update_requests_friend_id(std::string_view old_user_id, std::string_view new_user_id)
+{
+    for (received_request& request : m_requests)
+        if (request.from_user_id == old_user_id)
+            request.from_user_id = new_user_id;
+}
+
 void requests_controller::cancel_request(std::string_view id)
 {
     if (!find_request(id))

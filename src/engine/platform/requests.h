@@ -165,6 +165,8 @@ public:
     bool is_request_cmd_locker() const { return !m_in_flight.empty(); }
     /// Called on a later turn whenever the inbox has changed; an empty one removes it.
     void set_refresh_callback(callback refresh) { m_refresh = std::move(refresh); }
+    /// A player's id has changed: the requests from the old one come from the new one.
+    void update_requests_friend_id(std::string_view old_user_id, std::string_view new_user_id);
     requests_processor& processor() { return m_processor; }
 
     /// Accept-all is offered at all.

@@ -218,6 +218,32 @@ bool file_api::check_create_directory(const std::string& path) const
     return !failure && std::filesystem::is_directory(target, failure);
 }
 
+bool file_api::directory_exist(const std::string& path) const
+{
+    std::error_code failure;
+    return std::filesystem::is_directory(relocate(path), failure);
+}
+
+bool file_api::create_directory(const std::string& path) const
+{
+    std::error_code failure;
+    std::filesystem::create_directory(relocate(path), failure);
+    return !failure && directory_exist(path);
+}
+
+std::vector<std::string> file_api::get_dir_files_list(const std::string& path) const
+{
+    std::error_code failure;
+    std::filesystem::directory_iterator entries(relocate(path), failure);
+    if (failure)
+        return {};
+    std::vector<std::string> names = {".", ".."};
+    for (const auto& entry : entries)
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin() + 2, names.end());
+    return names;
+}
+
 bool file_api::rename_file(const std::string& from, const std::string& to) const
 {
     std::error_code failure;

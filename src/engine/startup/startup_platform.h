@@ -94,6 +94,11 @@ public:
     std::optional<std::string> read_text_file(const std::string& path) const;
     /// Makes the folder, and those above it, when missing.
     bool check_create_directory(const std::string& path) const;
+    bool directory_exist(const std::string& path) const;
+    /// Makes one folder, whose parent must be there.
+    bool create_directory(const std::string& path) const;
+    /// The names in the folder, "." and ".." first as the platform lists them; none for a folder that is not there.
+    std::vector<std::string> get_dir_files_list(const std::string& path) const;
     /// Replaces a file that is at `to`.
     bool rename_file(const std::string& from, const std::string& to) const;
     /// The last component of a path, and the folder part before it ("" for none).

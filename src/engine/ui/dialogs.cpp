@@ -33,6 +33,7 @@ constexpr std::string_view registration_tag = "registration_dlg";
 constexpr std::string_view enter_name_tag = "enter_name_dlg";
 
 constexpr std::string_view confirm_sell_tag = "confirm_sell_dlg";
+constexpr std::string_view cancel_ok_box_tag = "message_cancel_ok_box";
 constexpr double hint_seconds = 2;
 
 /// A window that is gone by the time its opener hears the answer, so that the opener may ask again.
@@ -72,23 +73,6 @@ class message_box_dlg final : public question_dlg, public message_box_params {
     }
 };
 
-struct cancel_ok_params {
-    callback on_ok;
-    std::string title;
-    std::string text;
-};
-
-class cancel_ok_box_dlg final : public question_dlg, public cancel_ok_params {
-    void on_init_dialog() override
-    {
-        bind_action("on_ok", [this] { answer(on_ok); });
-        bind_action("on_cancel", [this] { close(); });
-        load_content("message_cancel_ok_box");
-        child("dlg_title").set_caption(title);
-        child("dlg_text").set_caption(text);
-    }
-};
-
 class confirm_action_dlg final : public question_dlg, public buy_confirmation_params {
     void on_init_dialog() override
     {
@@ -112,6 +96,25 @@ class confirm_action_dlg final : public question_dlg, public buy_confirmation_pa
     {
         answer(no_callback);
         return true;
+    }
+};
+
+struct cancel_ok_box_params {
+    std::string caption;
+    std::string text;
+    callback on_ok;
+};
+
+/// A question with "ok_button" and "cancel_button"; cancelling, or closing the frame, does nothing.
+class cancel_ok_box_dlg final : public question_dlg, public cancel_ok_box_params {
+    void on_init_dialog() override
+    {
+        host().set_theme_flags(theme_flag_close);
+        bind_action("on_ok", [this] { answer(on_ok); });
+        bind_action("on_cancel", [this] { answer({}); });
+        load_content(cancel_ok_box_tag);
+        child("dlg_title").set_caption(caption);
+        child("dlg_text").set_caption(text);
     }
 };
 
@@ -177,11 +180,6 @@ window dialog_service::show_msgbox_ex_dlg(
         .on_ok_callback = std::move(on_button)});
 }
 
-window dialog_service::show_message_cancel_ok_msgbox(callback on_ok, std::string title, std::string text)
-{
-    return show_dialog(cancel_ok_box_tag, cancel_ok_params{std::move(on_ok), std::move(title), std::move(text)});
-}
-
 window dialog_service::show_buy_for_tarvbucks_dialog(buy_confirmation_params params)
 {
     return show_dialog(confirm_action_tag, std::move(params));
@@ -200,6 +198,11 @@ void dialog_service::ask_to_spend_tarvbucks(buy_confirmation_params params)
 window dialog_service::show_confirm_sell_barn_item_dlg(std::string_view type_name, callback on_confirm)
 {
     return show_dialog(confirm_sell_tag, confirm_sell_params{std::string(type_name), std::move(on_confirm)});
+}
+
+window dialog_service::show_message_cancel_ok_msgbox(callback on_ok, std::string caption, std::string text)
+{
+    return show_dialog(cancel_ok_box_tag, cancel_ok_box_params{std::move(caption), std::move(text), std::move(on_ok)});
 }
 
 window dialog_service::show_show_not_enough_bucks_dialog(shop_result kind)
@@ -346,8 +349,8 @@ void register_engine_dialogs(engine& host)
 {
     host.modules().add<message_box_dlg>(message_box_tag);
     host.modules().add<confirm_action_dlg>(confirm_action_tag);
-    host.modules().add<cancel_ok_box_dlg>(cancel_ok_box_tag);
     host.modules().add<confirm_sell_dlg>(confirm_sell_tag);
+    host.modules().add<cancel_ok_box_dlg>(cancel_ok_box_tag);
     host.modules().add<storage_dlg>(storage_tag);
     for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, object_required_tag, shop_tag,
              barn_tag, registration_tag,

@@ -8,8 +8,6 @@ class command_params;
 class engine;
 
 constexpr std::string_view message_box_tag = "vorn::framework::vorn_msgbox_ex_dlg";
-/// The box with "ok_button" and "cancel_button".
-constexpr std::string_view cancel_ok_box_tag = "vorn::framework::vorn_msgbox_cancel_ok_dlg";
 constexpr std::string_view confirm_action_tag = "city_confirm_action_dlg";
 
 enum message_box_type { message_box_plain = 0, message_box_local_error = 1, message_box_server_error = 2 };
@@ -61,14 +59,14 @@ public:
     /// The extended box: a caption, a text, and a button with its own text and action. `extra` adds nothing here.
     window show_msgbox_ex_dlg(
         std::string caption, std::string text, std::string_view extra, callback on_button, std::string button_text);
-    /// A question with a title and a text: `on_ok` runs on "ok_button"; "cancel_button" only closes it.
-    window show_message_cancel_ok_msgbox(callback on_ok, std::string title, std::string text);
     /// Tagged `confirm_action_tag`, with "ok_button", "cancel_button", "product" and "price". It spends nothing itself.
     window show_buy_for_tarvbucks_dialog(buy_confirmation_params params);
     /// Short of the price, the player is told so. Otherwise it asks if the settings want that, or goes ahead.
     void ask_to_spend_tarvbucks(buy_confirmation_params params);
     /// Tagged "confirm_sell_dlg", with "ok_button", "cancel_button" and the label "type_name". It sells nothing itself.
     window show_confirm_sell_barn_item_dlg(std::string_view type_name, callback on_confirm);
+    /// Tagged "message_cancel_ok_box": the labels "dlg_title" and "dlg_text", "ok_button" and "cancel_button".
+    window show_message_cancel_ok_msgbox(callback on_ok, std::string caption, std::string text);
     /// Tagged "not_enough_bucks_dlg", with the label "currency" ("coins" or "gold").
     window show_show_not_enough_bucks_dialog(shop_result kind);
     /// The same for coins.

@@ -1,6 +1,8 @@
 #include "engine/ui/edit.h"
 
+#include "engine/platform/emoji.h"
 #include "engine/ui/layouts.h"
+#include "engine/ui/windows.h"
 #include "engine/ui/widget_control.h"
 #include "support/text.h"
 
@@ -13,7 +15,10 @@ struct edit_control final : widget_control {
         properties.emplace_back("keyboard", to_text(is_keyboard_shown));
         properties.emplace_back("hide_keyboard_on_destroy", to_text(hide_keyboard_on_destroy));
         properties.emplace_back("focus", to_text(is_focused));
+        properties.emplace_back("max_length", to_text(max_length));
     }
+
+    void configure(json_view description) override { max_length = description["max_length"].small(); }
 
     void on_changed() override
     {
@@ -28,6 +33,7 @@ struct edit_control final : widget_control {
     bool is_keyboard_shown = false;
     bool hide_keyboard_on_destroy = true;
     bool is_focused = false;
+    int max_length = 0;
     std::string last_text;
     edit_widget::text_changed on_text_changed;
 };
@@ -68,6 +74,61 @@ edit_widget::self edit_widget::set_focus() const
 bool edit_widget::has_focus() const
 {
     return ask_control<edit_control>(*this, [](const edit_control& edit) { return edit.is_focused; });
+}
+
+edit_widget::self edit_widget::remove_focus() const
+{
+    return change_control<edit_control>(*this, [](edit_control& edit) {
+        edit.is_focused = false;
+        edit.is_keyboard_shown = false;
+    });
+}
+
+int edit_widget::max_length() const
+{
+    return ask_control<edit_control>(*this, [](const edit_control& edit) { return edit.max_length; });
+}
+
+edit_widget::self edit_widget::set_max_length(int length) const
+{
+    return change_control<edit_control>(*this, [length](edit_control& edit) { edit.max_length = length; });
+}
+
+edit_widget::self edit_widget::type_text(std::string_view text) const
+{
+    const int limit = max_length();
+    std::string kept;
+    for (std::size_t end = 0; end < text.size();) {
+        std::size_t next = end + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        if (limit > 0 && emoji::len(text.substr(0, next)) > limit)
+            break;
+        end = next;
+        kept.assign(text.substr(0, end));
+    }
+    set_caption(kept);
+    return *this;
+}
+
+namespace {
+
+void hide_keyboards_below(const widget& parent)
+{
+    for (const widget& item : parent.children()) {
+        if (auto* edit = item.control<edit_control>()) {
+            edit->is_keyboard_shown = false;
+            edit->is_focused = false;
+        }
+        hide_keyboards_below(item);
+    }
+}
+
+} // namespace
+
+void hide_keyboard()
+{
+    hide_keyboards_below(desktop());
 }
 
 void register_edit_widget(layout_manager& layouts)

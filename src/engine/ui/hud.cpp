@@ -64,6 +64,13 @@ void hud_service::remove_button(std::string_view tag)
     m_buttons.erase(found);
     removed->is_removed = true;
     removed->view.destroy();
+    call_if_set(removed->source.on_removed);
+}
+
+void hud_service::shut_down()
+{
+    for (const auto& button : std::exchange(m_buttons, {}))
+        call_if_set(button->source.on_removed);
 }
 
 void hud_service::update()
@@ -138,6 +145,18 @@ void hud_service::arrange() const
 void hud_service::update_chat_counter_label() const
 {
     trace("chat_counter {}", chat_unread_count ? chat_unread_count() : 0);
+}
+
+void hud_service::set_chat_button_online()
+{
+    m_is_chat_button_online = true;
+    trace("chat_button online");
+}
+
+void hud_service::set_chat_button_offline()
+{
+    m_is_chat_button_online = false;
+    trace("chat_button offline");
 }
 
 } // namespace city

@@ -38,6 +38,8 @@ struct hud_button {
     std::function<void(const widget& button)> update;
     /// After `fill` and on each change: a button is active on the player's own field.
     std::function<void(bool is_active)> set_active;
+    /// The HUD has dropped the button's widget: it is removed, or the HUD shuts down.
+    callback on_removed;
 };
 
 /// A room's own widgets in the top panel, in place of the engine's level bar: a progress bar and a resource counter.
@@ -67,10 +69,14 @@ public:
     /// The country view's counter of unread chat messages, which asks `chat_unread_count`.
     void update_chat_counter_label() const;
     std::function<int()> chat_unread_count;
+    /// The chat button's look; online at start.
+    void set_chat_button_online();
+    void set_chat_button_offline();
+    bool is_chat_button_online() const { return m_is_chat_button_online; }
 
     void build();
     void update();
-    void shut_down() { m_buttons.clear(); }
+    void shut_down();
 
 private:
     struct placed_button {
@@ -89,6 +95,7 @@ private:
 
     widget m_view;
     widget m_top_panel;
+    bool m_is_chat_button_online = true;
     std::vector<std::shared_ptr<placed_button>> m_buttons;
     std::optional<std::pair<int, std::string>> m_custom_place; ///< Room and owner that the custom widgets were made for.
     bool m_custom_refresh = false;

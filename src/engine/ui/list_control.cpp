@@ -76,8 +76,13 @@ void list_control::rebuild()
 void list_control::resolve_delegate_name()
 {
     const std::string name = std::exchange(m_delegate_name, {});
-    if (name.empty())
+    if (name.empty()) {
+        // A list that names no delegate is served by one named after its tag, when a module binds it.
+        if (!m_delegate.get_cell_count)
+            if (const list_delegate* bound = owner().node()->find_delegate(owner().tag() + "_delegate"))
+                m_delegate = *bound;
         return;
+    }
     if (const list_delegate* bound = owner().node()->find_delegate(name))
         m_delegate = *bound;
     else

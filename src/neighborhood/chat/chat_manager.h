@@ -208,11 +208,12 @@ private:
     bool consume_own_live_message(const chat_message& message);
     void process_migration(const chat_message& message, neighborhood_manager& manager);
     void show_present_tooltip(const chat_message& message, neighborhood_manager& manager) const;
+    void update_chest_bank_points(const chat_message& message, neighborhood_manager& manager) const;
     bool is_expired(double expire_at) const;
 
     // The lists.
     chat_message_list& list_of_type(int type);
-    static int tab_of(const chat_message_list& list);
+    int tab_of(const chat_message_list& list) const;
     void mark_for_removal(chat_message_list& list, int position);
     void remove_listed(chat_message_list& list, int position);
     void sync_pending_removal(chat_message_list& list);
@@ -220,7 +221,9 @@ private:
     void list_locally(chat_message_list& list, chat_message record);
     void apply_local_capacity(chat_message_list& list, int capacity);
     void apply_incoming_capacity(chat_message_list& list, int arriving_type);
-    void reset_unread(chat_message_list& list, std::string_view key, bool keep_last_read_message_time);
+    void reset_unread(chat_message_list& list, bool keep_last_read_message_time);
+    void store_last_read_time(const chat_message_list& list) const;
+    void move_read_mark(chat_message_list& list, double server_time);
     bool send_message_impl(std::string_view text, int type);
     std::uint64_t next_serial() { return ++m_last_serial; }
 

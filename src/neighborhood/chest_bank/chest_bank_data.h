@@ -1,6 +1,7 @@
 #pragma once
 
 #include "neighborhood/chest_bank/chest_bank_cache.h"
+#include "neighborhood/chest_bank/chest_bank_commands.h"
 #include "neighborhood/records/order_slot.h"
 #include "support/throttle.h"
 
@@ -8,19 +9,13 @@ namespace city {
 class state_node;
 }
 
+namespace city::neighborhood {
+class clans_competitions_service;
+}
+
 namespace city::chest_bank {
 
 class chest_bank_manager;
-
-/// The own clan's id, as the manager takes it from the neighborhood manager; absent without a clan.
-using clan_id = std::optional<std::string>;
-
-/// What a caller of the member list hears. Each is optional.
-struct user_list_callbacks {
-    std::function<void(const user_list_data& list)> success_callback;
-    callback error_callback;
-    callback no_user_list_callback;
-};
 
 /// The rules of the chest bank over its records: the active chest and its course, levels, rewards, who may take
 /// them, the points of clan quests, the member list with its refresh, and the timer of the state event.
@@ -55,6 +50,8 @@ public:
     void set_chest_by_number(std::string_view number, std::optional<chest_info> record);
     void set_active_chest_data(chest_data record);
     void clear_data(std::string_view number);
+    /// Undoes `clear_data`, for a take whose command fails.
+    void restore_chest(std::string_view number, std::optional<chest_info> chest, std::optional<chest_data> data);
 
     // Chest times, in server seconds; -1 when unknown.
     double get_start(const chest_info& info) const;
@@ -142,13 +139,15 @@ private:
     const chest_data* find_data(std::string_view number) const;
     const chest_info* find_chest(std::string_view number) const;
     std::string actual_number(std::optional<std::string_view> number) const;
-    const user_list_data* own_user_list(const clan_id& neighborhood_id, std::string_view number) const;
+    std::optional<user_list_data> own_user_list(const clan_id& neighborhood_id, std::string_view number) const;
     static double now();
 
     chest_bank_cache m_cache;
     std::vector<std::string> m_collected_chests;
     double m_next_update_timestamp = -1;
     tick_counter m_next_tick{check_period};
+    neighborhood::clans_competitions_service* m_competitions = nullptr;
+    chest_bank_commands::user_list_request m_requests;
 };
 
 } // namespace city::chest_bank

@@ -20,6 +20,9 @@ class chest_bank_manager final : public mechanics_manager {
 public:
     static constexpr std::string_view name = "chest_bank_manager";
 
+    chest_bank_manager();
+    ~chest_bank_manager() override;
+
     /// The version gate, decided once here, and the listener that takes rewards by itself.
     void on_init_script(engine& host);
 

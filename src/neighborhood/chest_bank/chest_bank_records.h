@@ -101,4 +101,14 @@ struct user_list_data {
     bool operator==(const user_list_data&) const = default;
 };
 
+/// The own clan's id, as the manager takes it from the neighborhood manager; absent without a clan.
+using clan_id = std::optional<std::string>;
+
+/// What a caller of the member list hears. Each is optional.
+struct user_list_callbacks {
+    std::function<void(const user_list_data& list)> success_callback;
+    callback error_callback;
+    callback no_user_list_callback;
+};
+
 } // namespace city::chest_bank

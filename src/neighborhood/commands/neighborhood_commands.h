@@ -115,6 +115,9 @@ void create_post_request(std::string_view url, std::optional<std::string> reques
     http_handler on_error = {});
 void create_get_request(std::string_view url, std::optional<std::string> request_params, http_handler on_complete = {},
     http_handler on_error = {});
+/// The game server's address of that path, with a query of the pairs in the order given, each value percent-encoded.
+std::string game_server_url(
+    std::string_view path, std::initializer_list<std::pair<std::string_view, std::string_view>> query);
 /// The body with "&name=value" appended, the value percent-encoded.
 std::string add_post_request_param(std::string request_params, std::string_view name, const text_value& value);
 /// The first clan of each friend who has one, in the friends list's order, each once, joined by ",".
@@ -131,7 +134,8 @@ void send_get_neighborhoods_infos_command(
 /// The ids joined by ","; none, "" or "nil" sends nothing.
 void send_get_users_info_command(
     std::optional<std::string_view> user_ids, http_handler on_complete = {}, http_handler on_error = {});
-void get_chat_connection_data(
+/// Whether the request went out: without one, nothing is called back.
+bool get_chat_connection_data(
     const chat_connection_params& params, http_handler on_complete = {}, http_handler on_error = {});
 
 } // namespace city::neighborhood::neighborhood_commands

@@ -64,11 +64,11 @@ const std::string& iauth()
     return framework().backend_connection().access_token;
 }
 
-void send_request(std::string_view method, std::string_view url, std::optional<std::string> request_params,
+bool send_request(std::string_view method, std::string_view url, std::optional<std::string> request_params,
     http_handler on_complete, http_handler on_error)
 {
     if (framework().backend_connection().game_server.empty())
-        return;
+        return false;
     framework().http_service().download(url,
         {.async = true,
             .method = std::string(method),
@@ -83,6 +83,7 @@ void send_request(std::string_view method, std::string_view url, std::optional<s
                     if (on_error)
                         on_error(&answer);
                 }});
+    return true;
 }
 
 std::string search_form(const search_params& params)
@@ -115,6 +116,12 @@ void create_get_request(
     std::string_view url, std::optional<std::string> request_params, http_handler on_complete, http_handler on_error)
 {
     send_request("GET", url, std::move(request_params), std::move(on_complete), std::move(on_error));
+}
+
+std::string game_server_url(
+    std::string_view path, std::initializer_list<std::pair<std::string_view, std::string_view>> query)
+{
+    return game_server_address(path, query);
 }
 
 std::string add_post_request_param(std::string request_params, std::string_view name, const text_value& value)
@@ -199,12 +206,15 @@ void send_get_users_info_command(
     create_post_request(url, std::nullopt, std::move(on_complete), std::move(on_error));
 }
 
-void get_chat_connection_data(const chat_connection_params& params, http_handler on_complete, http_handler on_error)
+bool get_chat_connection_data(const chat_connection_params& params, http_handler on_complete, http_handler on_error)
 {
-    if (!params.balancer_url || !params.user_id || !params.neighborhood_id)
-        return;
-    create_post_request(address(*params.balancer_url, "/get_connections_info",
-                            {{"user_id", *params.user_id}, {"neighborhood_id", *params.neighborhood_id}}),
+    if (!params.balancer_url || !params.user_id || !params.neighborhood_id) {
+        errlog("[neighborhood_commands:get_chat_connection_data] balancer_url, user_id or neighborhood_id is missing");
+        return false;
+    }
+    return send_request("POST",
+        address(*params.balancer_url, "/get_connections_info",
+            {{"user_id", *params.user_id}, {"neighborhood_id", *params.neighborhood_id}}),
         std::nullopt, std::move(on_complete), std::move(on_error));
 }
 

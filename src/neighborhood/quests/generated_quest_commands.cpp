@@ -2,6 +2,7 @@
 
 #include "neighborhood/quests/generated_quest_commands.h"
 
+#include "core/lua_mechanics_manager.h"
 #include "core/scriptable_commands.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
@@ -9,10 +10,10 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/ui/message_checkers.h"
+#include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/order_slots_manager.h"
-#include "neighborhood/quests/quest_chest_points.h"
 #include "support/error.h"
 #include "support/text.h"
 
@@ -84,7 +85,11 @@ void require_gold(const local_state& state, amount cost)
 vorn_cmd_local_status complete(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     generated_quests_manager& manager = require_quests_manager();
-    if (!quest_chest_points::has_chest_bank())
+    const auto* mechanics = framework().find_component<lua_mechanics_manager>();
+    if (!mechanics)
+        fail("can't get lua_mechanics_manager");
+    auto* chest_bank = dynamic_cast<chest_bank::chest_bank_manager*>(mechanics->get_manager(chest_bank_mechanics));
+    if (!chest_bank)
         fail("chest_bank_manager is nil");
     const shared_quest quest = require_quest(manager, params);
     require_waiting(*quest);
@@ -110,7 +115,7 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
                         neighborhood->on_exp_changed(
                             neighborhood->get_own_neighborhood().exp + count, services.get_game().user_id);
                     if (chest_exp)
-                        quest_chest_points::increment_chest_points(*chest_exp);
+                        chest_bank->increment_chest_points(*chest_exp);
                 }
             }
     quest->state = static_cast<int>(quest_state::completed);

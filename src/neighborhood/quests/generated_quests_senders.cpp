@@ -4,11 +4,12 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "neighborhood/chest_bank/chest_bank_manager.h"
+#include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/quests/generated_quest_commands.h"
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/order_slots_manager.h"
-#include "neighborhood/quests/quest_chest_points.h"
 #include "neighborhood/quests/quests_events.h"
 
 namespace city::neighborhood {
@@ -41,10 +42,10 @@ void fire(event_name name, vorn_call_type call_type, std::int64_t quest_id)
 void generated_quests_manager::send_complete_quest_cmd(shared_quest quest, callback on_complete, callback on_error)
 {
     const std::optional<std::string> neighborhood_id = own_neighborhood_id();
-    if (!quest || !check_quest_counters_ready(quest.get()) || !neighborhood_id || !quest_chest_points::has_chest_bank())
+    chest_bank::chest_bank_manager* chest_bank = chest_bank_utils::get_chest_bank_manager();
+    if (!quest || !check_quest_counters_ready(quest.get()) || !neighborhood_id || !chest_bank)
         return refuse(on_error);
-    const amount chest_exp =
-        quest_chest_points::get_quest_chest_bank_exp(quest->rewards ? &*quest->rewards : nullptr);
+    const amount chest_exp = chest_bank->get_quest_chest_bank_exp(quest->rewards ? &*quest->rewards : nullptr);
     vorn_scriptable_command command = create_generated_quest_complete_cmd(quest->id, *neighborhood_id, chest_exp);
     command.append_complete_callback(std::move(on_complete)).append_error_callback(std::move(on_error));
     command.append_complete_callback([id = quest->id] { fire(quests_events::new_quest_complete, call_async, id); });

@@ -158,8 +158,12 @@ void remove_old_item_slot(std::vector<order_slot>& list, json_view raw)
 
 json_value write_goal(const order_goal& goal)
 {
-    json_value images = json_value::array();
-    if (goal.images)
+    json_value written = json_value::object();
+    written.set("t", goal.type).set("a", goal.action).set("k", goal.klass).set("c", goal.count);
+    written.set("d", goal.description).set("m", goal.mechanic);
+    // A goal without pictures stays without them.
+    if (goal.images) {
+        json_value images = json_value::array();
         for (const goal_image& image : *goal.images) {
             json_value entry = json_value::object();
             if (image.t)
@@ -168,9 +172,8 @@ json_value write_goal(const order_goal& goal)
                 entry.set("n", *image.n);
             images.push(std::move(entry));
         }
-    json_value written = json_value::object();
-    written.set("t", goal.type).set("a", goal.action).set("k", goal.klass).set("c", goal.count);
-    written.set("d", goal.description).set("m", goal.mechanic).set("i", std::move(images));
+        written.set("i", std::move(images));
+    }
     if (const std::optional<json_value> rooms = json_value::parse(goal.room); rooms && rooms->view().is_array())
         written.set("r", *rooms);
     else

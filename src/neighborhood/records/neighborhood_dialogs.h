@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/widget.h"
 #include "neighborhood/records/chat_records.h"
 #include "neighborhood/records/neighborhood_records.h"
 
@@ -37,6 +38,11 @@ constexpr std::string_view neighborhood_sales_materials_dlg = "neighborhood_sale
 constexpr std::string_view city_clans_absent_materila_dlg = "city_clans_absent_materila_dlg";
 constexpr std::string_view ui_generated_quests_dlg = "ui_generated_quests_dlg";
 constexpr std::string_view city_chat_waiting_ask_material = "city_chat_waiting_ask_material";
+constexpr std::string_view ui_neighborhood_confirm_dlg = "ui_neighborhood_confirm_dlg";
+constexpr std::string_view ui_neighborhood_edit_emblem = "ui_neighborhood_edit_emblem";
+constexpr std::string_view ui_neighborhood_filter_dlg = "ui_neighborhood_filter_dlg";
+constexpr std::string_view ui_neighborhood_level = "ui_neighborhood_level";
+constexpr std::string_view ui_neighborhood_select_type_bubble = "ui_neighborhood_select_type_bubble";
 
 /// What a caller of the clan window wants to hear; every member may be left out.
 struct dialog_callbacks {
@@ -81,6 +87,8 @@ public:
 struct ui_neighborhood_create_params {
     bool m_param_dlg_edit_mode = false; ///< False founds a new clan; true edits the own one.
     neighborhood::neighborhood_manager* m_neighborhood_manager = nullptr;
+    callback m_create_complete_callback; ///< A clan was founded; before the window ends.
+    callback m_change_complete_callback; ///< The changes were saved; before the window ends.
 };
 
 /// The clan's create and edit window.
@@ -88,6 +96,29 @@ class neighborhood_create_window {
 public:
     virtual ~neighborhood_create_window() = default;
     virtual void close_dialog() = 0;
+};
+
+/// The clan layer's two-button confirmation. A text left empty keeps the layout's own, a type left out its look.
+struct neighborhood_confirm_params {
+    std::string caption;
+    std::string dlg_text;
+    std::string ok_button_text;
+    std::optional<city_theme_button_type> ok_button_type;
+    std::string cancel_button_text;
+    std::optional<city_theme_button_type> cancel_button_type;
+    callback ok_callback;
+    callback cancel_callback;
+};
+
+struct ui_neighborhood_confirm_params {
+    std::optional<neighborhood_confirm_params> m_params; ///< Without it the window logs and ends at once.
+};
+
+/// What the emblem editor is opened with.
+struct ui_neighborhood_edit_emblem_params {
+    std::optional<emblem_info> neighborhood_emblem_info; ///< Without it the editor starts from a random emblem.
+    std::function<void(const emblem_info&)> complete_callback; ///< On save, with the edited emblem.
+    callback update_uniq_emblem_item_alert;                   ///< When the editor ends.
 };
 
 /// The member actions tooltip, a widget of its own.

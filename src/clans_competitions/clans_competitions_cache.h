@@ -1,0 +1,62 @@
+#pragma once
+
+#include "clans_competitions/clans_competitions_records.h"
+
+namespace city::clans_competitions {
+
+/// Everything that the clan competitions know, for the running game: the document, the tops and the client flags.
+/// Getters hand out copies; setters take what they are given.
+class clans_competitions_cache {
+public:
+    void reset_data();
+    void reset_top_data() { m_top_data = {}; }
+
+    const competitions_data& get_competitions_data() const { return m_competitions_data; }
+    /// Forced, or when a new calculation outdates what is held, the new document takes the place of the old one.
+    /// Otherwise it is amended first: the player's ratings never drop, and the season reward lists are united.
+    void update_competitions_data(std::optional<competitions_data> data, bool force);
+
+    bool is_top_data_fresh() const;
+    const group_top& get_top_data() const { return m_top_data; }
+    void update_top_data(group_top data) { m_top_data = std::move(data); }
+    /// The group top itself, for the pages of an exchange.
+    group_top& top_data() { return m_top_data; }
+
+    std::optional<world_top> get_common_top_data(const std::string& last_calculated_state) const;
+    void update_common_top_data(const std::string& last_calculated_state, world_top data);
+    std::optional<top_place> get_common_top_place_data(const std::string& neighborhood_id) const;
+    void update_common_top_place_data(const std::string& neighborhood_id, top_place data);
+    std::optional<world_top> get_season_top_data(const std::string& last_calculated_state) const;
+    void update_season_top_data(const std::string& last_calculated_state, world_top data);
+    std::optional<top_place> get_season_top_place_data(
+        const std::string& neighborhood_id, const std::string& season_number) const;
+    void update_season_top_place_data(
+        const std::string& neighborhood_id, const std::string& season_number, top_place data);
+
+    std::optional<std::string> get_last_calculated_state() const;
+    std::optional<std::string> get_file_revision() const;
+
+    /// A gain of the own clan: on the player's entry when the player made it, on the group entry, and in the group
+    /// top, which is sorted again with the rows that moved marked.
+    void update_clan_rating_exp(const std::optional<std::string>& neighborhood_id,
+        const std::optional<std::string>& comp_id, std::optional<double> rating_exp_delta,
+        const std::optional<std::string>& user_id, std::string_view own_user_id);
+
+    const client_flags_list& get_cached_client_user_neighborhood_flags_list() const { return m_flags; }
+    std::optional<client_flags> get_cached_client_user_neighborhood_flags(std::string_view neighborhood_id) const;
+    void set_cached_client_user_neighborhood_flags(
+        std::string_view neighborhood_id, std::optional<client_flags> flags_list);
+    /// Held values never drop, and held flags that the new ones do not name stay, unless forced.
+    void try_update_cached_client_user_neighborhood_flags(client_flags_list flags, bool force_rewrite);
+
+private:
+    competitions_data m_competitions_data = json_value::object();
+    group_top m_top_data;
+    name_map<world_top> m_common_top_data;
+    name_map<top_place> m_common_top_place_data;
+    name_map<world_top> m_season_top_data;
+    name_map<name_map<top_place>> m_season_top_place_data;
+    client_flags_list m_flags;
+};
+
+} // namespace city::clans_competitions

@@ -1,0 +1,44 @@
+#include "clans_competitions/commands/clans_competitions_command_take_rewards.h"
+
+#include "clans_competitions/clans_competitions_manager.h"
+#include "clans_competitions/commands/clans_competitions_command_rules.h"
+#include "core/city_utils.h"
+#include "core/scriptable_commands.h"
+#include "engine/model/game.h"
+
+namespace city::clans_competitions::clans_competitions_command_take_rewards {
+namespace {
+
+constexpr auto wire_name = "cn_take_rewards_for_competitions";
+constexpr std::string_view prefix = "[clans_competitions] [clans_competitions_command_take_rewards] ";
+
+vorn_cmd_local_status take_rewards(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    using namespace command_rules;
+    const std::vector<std::string> numbers = city_utils::split(params.text("cn_numbers"));
+    auto& manager = require_manager(prefix);
+    const auto due = manager.check_need_take_rewards_for_competitions();
+    if (!due)
+        refuse(prefix, "there are no rewards for any competitions");
+    for (const std::string& number : numbers)
+        if (std::ranges::find(*due, number) == due->end())
+            refuse(prefix, "there are no rewards for competition {}", number);
+
+    keep_for_rollback(manager, state);
+    manager.remove_competitions_data(*due);
+    return cmd_local_processed_need_send;
+}
+
+} // namespace
+
+vorn_scriptable_command create(std::string_view cn_numbers_string)
+{
+    return vorn_scriptable_command(wire_name, {{"cn_numbers", cn_numbers_string}, {"only_head", 1}}, game().room_id);
+}
+
+void init()
+{
+    city_scriptable_commands().add_command(wire_name, take_rewards);
+}
+
+} // namespace city::clans_competitions::clans_competitions_command_take_rewards

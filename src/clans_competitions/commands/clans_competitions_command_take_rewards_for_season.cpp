@@ -1,0 +1,145 @@
+#include "clans_competitions/commands/clans_competitions_command_take_rewards_for_season.h"
+
+#include "clans_competitions/clans_competitions_manager.h"
+#include "clans_competitions/commands/clans_competitions_command_rules.h"
+#include "core/city_utils.h"
+#include "core/scriptable_commands.h"
+#include "engine/clans_competitions/clans_competition_config.h"
+#include "engine/engine.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "support/text.h"
+
+namespace city::clans_competitions::clans_competitions_command_take_rewards_for_season {
+namespace {
+
+constexpr auto wire_name = "cn_take_rewards_for_season";
+constexpr std::string_view prefix = "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  ";
+constexpr std::string_view step = "clans_competitions_command_take_rewards_for_season:init ";
+
+std::vector<std::int64_t> requested_indexes(std::string_view text)
+{
+    std::vector<std::int64_t> indexes;
+    for (const std::string& piece : city_utils::split(text))
+        if (const auto index = to_integer(piece))
+            indexes.push_back(*index);
+    return indexes;
+}
+
+bool holds(const std::vector<json_value>& list, std::int64_t index)
+{
+    return std::ranges::any_of(list, [index](const json_value& value) {
+        return value.view().is_number() && value.view().number() == static_cast<double>(index);
+    });
+}
+
+void remove_first(std::vector<json_value>& list, std::int64_t index)
+{
+    const auto found = std::ranges::find_if(list, [index](const json_value& value) {
+        return value.view().is_number() && value.view().number() == static_cast<double>(index);
+    });
+    if (found != list.end())
+        list.erase(found);
+}
+
+const object_info* reward_info(std::string_view name)
+{
+    const auto& factory = framework().object_factory();
+    const object_info* info = factory.get_object_info_by_type_name(name);
+    return info ? info : factory.get_surrogate_object_info_by_type_name(name);
+}
+
+vorn_cmd_local_status take_rewards_for_season(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    using namespace command_rules;
+    auto& manager = require_manager("");
+    const auto season = to_integer(params.text("cn_season_number"));
+    std::vector<std::int64_t> requested = requested_indexes(params.text("reward_indexes"));
+    const std::vector<json_value> seasons = manager.get_seasons();
+    const bool listed = season && std::ranges::any_of(seasons, [&](const json_value& value) {
+        return value.view().as_number() == static_cast<double>(*season);
+    });
+    if (!listed)
+        refuse(prefix, "{}season {} not in seasons list", step, params.text("cn_season_number"));
+    const std::string season_key = to_text(*season);
+    if (requested.empty())
+        refuse(prefix, "{}reward_indexes is empty", step);
+
+    const auto user_rewards = manager.get_all_user_rewards_for_season(season_key);
+    for (const std::int64_t index : requested)
+        if (!user_rewards.contains(index + 1))
+            refuse(prefix, "{}for season = {} reward = {} is clan reward", step, season_key, index);
+    std::vector<json_value> completed = manager.get_season_rewards_completed(season_key);
+    for (const std::int64_t index : requested)
+        if (holds(completed, index))
+            refuse(prefix, "{}reward = {} is in rewards_completed", step, index);
+
+    std::vector<json_value> held = manager.get_season_holded_rewards(season_key);
+    std::vector<std::int64_t> taken;
+    std::erase_if(requested, [&](std::int64_t index) {
+        if (!holds(held, index))
+            return false;
+        taken.push_back(index);
+        remove_first(held, index);
+        completed.emplace_back(index);
+        return true;
+    });
+    const reward_set rated = manager.get_all_season_rating_rewards(season_key);
+    std::erase_if(requested, [&](std::int64_t index) {
+        if (!rated.contains(index))
+            return false;
+        completed.emplace_back(index);
+        taken.push_back(index);
+        return true;
+    });
+    if (!requested.empty()) {
+        std::vector<std::string> left;
+        for (const std::int64_t index : requested)
+            left.push_back(to_text(index));
+        refuse(prefix, "{}can't handle reward_indexes = {}", step, join(left, ","));
+    }
+
+    // Every item is checked before the lists are written and anything is given.
+    objects_checks& checks = services.get_objects_checks();
+    const auto* steps = manager.get_season_rewards(season_key);
+    if (!steps)
+        refuse(prefix, "season_rewards is null");
+    std::vector<std::pair<std::string, amount>> items;
+    for (std::size_t index = 0; index < steps->size(); ++index) {
+        if (std::ranges::find(taken, static_cast<std::int64_t>(index)) == taken.end())
+            continue;
+        for (const auto& [name, reward] : (*steps)[index].get_user_rewards()) {
+            if (!reward_info(name))
+                refuse(prefix, "invalid object_info for {}", name);
+            if (reward.quantity < 1)
+                refuse(prefix, "invalid quantity for {}", name);
+            items.emplace_back(name, reward.quantity);
+        }
+    }
+
+    keep_for_rollback(manager, state);
+    manager.set_season_holded_rewards(season_key, held);
+    manager.set_season_rewards_completed(season_key, completed);
+    for (const auto& [name, quantity] : items)
+        give(checks, state, name, quantity, prefix);
+    return cmd_local_processed_need_send;
+}
+
+} // namespace
+
+vorn_scriptable_command create(
+    std::string_view cn_season_number, std::string_view reward_indexes_string, std::string_view neighborhood_id)
+{
+    return vorn_scriptable_command(wire_name,
+        {{"cn_season_number", cn_season_number}, {"reward_indexes", reward_indexes_string},
+            {"neighborhood_id", neighborhood_id}},
+        game().room_id);
+}
+
+void init()
+{
+    city_scriptable_commands().add_command(wire_name, take_rewards_for_season, [](std::string_view) { return true; });
+}
+
+} // namespace city::clans_competitions::clans_competitions_command_take_rewards_for_season

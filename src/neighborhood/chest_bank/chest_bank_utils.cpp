@@ -1,0 +1,38 @@
+#include "neighborhood/chest_bank/chest_bank_utils.h"
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/ui/dialog.h"
+#include "neighborhood/chest_bank/chest_bank_manager.h"
+#include "neighborhood/records/neighborhood_dialogs.h"
+
+namespace city::chest_bank_utils {
+
+chest_bank::chest_bank_manager* get_chest_bank_manager()
+{
+    return framework().find_component<chest_bank::chest_bank_manager>();
+}
+
+void show_rewards_dlg(const chest_bank::reward_list& rewards, int chest_level)
+{
+    const window created = create_dialog(
+        neighborhood::chest_bank_success_dlg, neighborhood::chest_bank_success_params{rewards, chest_level});
+    if (!created) {
+        errlog("[chest_bank] [chest_bank_utils] failed to create chest_bank_success_dlg dialog");
+        return;
+    }
+    created.do_modal();
+}
+
+void show_chest_bank_animation(const chest_bank::reward_list& rewards, int chest_level)
+{
+    const window created = create_dialog(neighborhood::chest_bank_animation_open_dlg,
+        neighborhood::chest_bank_animation_open_params{rewards, chest_level});
+    if (!created) {
+        errlog("[chest_bank] [chest_bank_utils] failed to create chest_bank_animation_open_dlg dialog");
+        return;
+    }
+    created.do_modal();
+}
+
+} // namespace city::chest_bank_utils

@@ -1,0 +1,84 @@
+#include "clans_competitions/clans_competitions_manager.h"
+#include "clans_competitions/clans_competitions_utils.h"
+#include "engine/model/game.h"
+#include "harness/game_test.h"
+
+namespace city::clans_competitions {
+namespace {
+
+class commands_test : public game_test {
+protected:
+    commands_test() { play("include ../../scenarios/clans_competitions/competitions.steps"); }
+
+    clans_competitions_manager& manager() { return *clans_competitions_utils::get_clans_competitions_manager(); }
+};
+
+TEST_F(commands_test, each_command_refuses_before_it_marks_or_gives_anything)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"cn_take_rewards_for_competitions cn_numbers=57,58",
+            "[clans_competitions] [clans_competitions_command_take_rewards] there are no rewards for competition 58"},
+        {"cn_take_rewards_for_season cn_season_number=1 reward_indexes=1",
+            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+            "clans_competitions_command_take_rewards_for_season:init season 1 not in seasons list"},
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=x",
+            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+            "clans_competitions_command_take_rewards_for_season:init reward_indexes is empty"},
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=0",
+            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+            "clans_competitions_command_take_rewards_for_season:init for season = 2 reward = 0 is clan reward"},
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,2",
+            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+            "clans_competitions_command_take_rewards_for_season:init can't handle reward_indexes = 2"},
+        {"cn_take_extra_rewards_for_competition cn_number=57",
+            "[clans_competitions] [clans_competitions_command_take_extra_rewards_for_competition]  "
+            "clans_competitions_command_take_extra_rewards_for_competition:init no rewards for cn_number = 57"},
+        {"cn_take_extra_rewards_for_competition cn_number=61",
+            "[clans_competitions] [clans_competitions_command_take_extra_rewards_for_competition]  "
+            "clans_competitions_command_take_extra_rewards_for_competition:init extra_rewarded = nil"},
+        {"set_client_user_neighborhood_flag flag_neighborhood_id=7 flag_name=unknown flag_value=1",
+            "[clans_competitions] [clans_competitions_command_set_client_user_flag] can't get shared config for flag "
+            "unknown"},
+        {"set_client_user_neighborhood_flag flag_neighborhood_id=7 flag_name=unique_emblem_bg_moon flag_value=x",
+            "[clans_competitions] [clans_competitions_command_set_client_user_flag] flag_value is not number"},
+        {"fake_take_rewards rewards=[{\"main\":{\"1\":{\"999999\":1}}}]",
+            "[clans_competitions] [clans_competitions_command_fake_take_rewards] no object_info for type id 999999"},
+    };
+    for (const auto& [command, message] : cases)
+        expect_refused(command, message);
+}
+
+TEST_F(commands_test, a_season_reward_held_and_rated_is_taken_once_from_the_held_list)
+{
+    manager().data().set_season_holded_rewards("2", {json_value(1), json_value(2)});
+    play("schedule cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,2 neighborhood_id=7");
+    EXPECT_EQ(manager().get_season_holded_rewards("2").size(), 0U);
+    const auto completed = manager().get_season_rewards_completed("2");
+    ASSERT_EQ(completed.size(), 2U);
+    EXPECT_EQ(completed[0].view().number(), 1);
+    EXPECT_EQ(completed[1].view().number(), 2);
+    play("expect barn season_medal 4\nexpect barn clan_laurel 2");
+    expect_refused("cn_take_rewards_for_season cn_season_number=2 reward_indexes=1",
+        "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+        "clans_competitions_command_take_rewards_for_season:init reward = 1 is in rewards_completed");
+}
+
+TEST_F(commands_test, a_reward_message_sums_its_items_and_an_empty_one_still_succeeds)
+{
+    play(R"(schedule fake_take_rewards rewards="[{\"main\": {\"2\": {\"42\": 3}}, \"extra\": {\"100\": {\"42\": 2, \"44\": \"\"}}}]")");
+    play("expect barn clan_laurel 5\nexpect barn season_medal 0\nexpect not sent fake_take_rewards");
+    play(R"(schedule fake_take_rewards rewards="not json")");
+    EXPECT_EQ(last_refusal(), "");
+}
+
+TEST_F(commands_test, the_place_reward_command_removes_every_waiting_entry)
+{
+    play("schedule cn_take_rewards_for_competitions cn_numbers=57");
+    EXPECT_FALSE(manager().get_own_participant_info_in_competition("57"));
+    EXPECT_TRUE(manager().get_own_participant_info_in_competition("58"));
+    expect_refused("cn_take_rewards_for_competitions cn_numbers=57",
+        "[clans_competitions] [clans_competitions_command_take_rewards] there are no rewards for competition 57");
+}
+
+} // namespace
+} // namespace city::clans_competitions
