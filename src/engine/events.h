@@ -37,6 +37,8 @@ constexpr event_name quests_new_reward_finished{"quests_provider_id", "quests_ne
 constexpr event_name query_users_complete{"social_networks", "network_event_query_users_complete"};
 /// The device's screen has changed.
 constexpr event_name device_info_changed{"window_system", "device_info_changed"};
+/// The application goes to the background; fired at once.
+constexpr event_name application_will_suspend{"application", "application_will_suspend"};
 // clang-format on
 
 } // namespace city::events

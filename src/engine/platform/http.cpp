@@ -21,6 +21,8 @@ backend_connection_service::backend_connection_service(const city_data& data)
             game_server = server.text();
         if (const json_view token = section.content["access_token"])
             access_token = token.text();
+        if (const json_view chat = section.content["chat_server"])
+            chat_server = chat.text();
         if (const json_view config_name = section.content["server_config_name"])
             server_config_name = config_name.text();
         for (const auto& [name, value] : section.content["server_features"].members())

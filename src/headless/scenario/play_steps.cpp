@@ -1,4 +1,6 @@
 #include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/model/game_state.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
@@ -97,6 +99,8 @@ void wait(scenario_player& player, step_arguments& arguments)
 
 void jump(scenario_player&, step_arguments& arguments)
 {
+    // The game goes to the background, and comes back that much later.
+    framework().notify_center().fire_event(events::application_will_suspend, call_sync);
     framework().clock().advance(arguments.time());
 }
 

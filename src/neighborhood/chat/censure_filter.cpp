@@ -1,5 +1,6 @@
 #include "neighborhood/chat/censure_filter.h"
 
+#include "engine/platform/emoji.h"
 #include "support/utf8.h"
 
 namespace city::neighborhood::censure_filter {
@@ -29,8 +30,23 @@ constexpr letter_set letter_sets[] = {
 /// A word of the list. "|" joins two letters that must stand side by side; between all others separators may stand.
 /// Longer forms come before the shorter ones that begin them, so that the whole word is masked.
 constexpr std::string_view words[] = {
-    "распиздяй", "долбоеб", "пиздец", "пизда", "пидор", "блядь", "б|ля", "мудак", "гандон", "залупа", "шлюха",
-    "ебать", "хуйня", "хуй", "сука", "fuck", "s|hit",
+    "распиздяй",
+    "долбоеб",
+    "пиздец",
+    "пизда",
+    "пидор",
+    "блядь",
+    "б|ля",
+    "мудак",
+    "гандон",
+    "залупа",
+    "шлюха",
+    "ебать",
+    "хуйня",
+    "хуй",
+    "сука",
+    "fuck",
+    "s|hit",
 };
 
 struct pattern_letter {
@@ -65,8 +81,9 @@ std::vector<pattern> build_patterns()
             }
             const char32_t letter = decode(character);
             const auto* set = std::ranges::find(letter_sets, letter, &letter_set::letter);
-            letters.push_back({set == std::end(letter_sets) ? std::vector{character} : utf8::characters(set->characters),
-                !letters.empty() && !is_joined});
+            letters.push_back(
+                {set == std::end(letter_sets) ? std::vector{character} : utf8::characters(set->characters),
+                    !letters.empty() && !is_joined});
             is_joined = false;
         }
         patterns.push_back(std::move(letters));
@@ -116,8 +133,9 @@ std::string censure(std::string_view text)
             std::string matched;
             for (std::size_t index = at; index < end; ++index)
                 matched += working[index];
-            const int count = utf8::len(matched);
-            working.erase(working.begin() + static_cast<std::ptrdiff_t>(at), working.begin() + static_cast<std::ptrdiff_t>(end));
+            const int count = emoji::len(matched);
+            working.erase(
+                working.begin() + static_cast<std::ptrdiff_t>(at), working.begin() + static_cast<std::ptrdiff_t>(end));
             working.insert(working.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::size_t>(count), "*");
             at += static_cast<std::size_t>(count);
         }

@@ -44,6 +44,7 @@ double local_now()
 void chat_manager::on_init_script(engine& host)
 {
     host.plug_in<chat_service>(this);
+    m_server_address = given_or_none(host.backend_connection().chat_server);
     // The scheduler runs with every update of the game controller.
     host.controller().add_listener(life(), [this] { process(); });
 }
@@ -63,7 +64,8 @@ void chat_manager::resolve_configuration()
     const std::string port = settings.get_string(smartfox_section, "port", "");
     const std::string zone = settings.get_string(smartfox_section, "zone", "");
     if (!balancer_url.empty() && !host.empty() && !port.empty() && !zone.empty()) {
-        record = {.valid = true, .server_address = host, .server_port = port, .zone = zone, .balancer_url = balancer_url};
+        record = {
+            .valid = true, .server_address = host, .server_port = port, .zone = zone, .balancer_url = balancer_url};
         vrblog("chat", "configuration_data_smartfox init from setting_ini");
     } else if (const chat_config* config = get_chat_config()) {
         record.valid = true;
@@ -106,7 +108,12 @@ void chat_manager::update_chat_connection_data()
 
 void chat_manager::connect_to_chat_server(neighborhood_manager& manager)
 {
-    chat_client_adapter& client = framework().chat_client();
+    chat_client_adapter* adapter = framework().find_chat_client();
+    if (!adapter) {
+        errlog("[chat_manager_private:connect_to_chat_server] chat_client_adapter is nil");
+        return;
+    }
+    chat_client_adapter& client = *adapter;
     const bool is_attempt_needed = !client.connection_completed && !m_connection_started;
     const std::string& token = manager.get_access_token();
     if (is_attempt_needed && token.empty() && !m_show_chat_button_offline) {
@@ -120,14 +127,15 @@ void chat_manager::connect_to_chat_server(neighborhood_manager& manager)
     set_client_callbacks(client, token, manager);
     if (is_given(m_balancer_url) && !m_connection_data_requested) {
         m_connection_data_requested = true;
-        const bool is_sent = neighborhood_commands::get_chat_connection_data(
-            {.balancer_url = m_balancer_url, .neighborhood_id = manager.get_own_neighborhood_id(),
-                .user_id = game().user_id},
-            guard([this](const vorn_net_param_scripting* result) {
-                parse_connection_data(result);
-                initiate_connection_to_chat_server();
-            }),
-            guard([this](const vorn_net_param_scripting*) { initiate_connection_to_chat_server(); }));
+        const bool is_sent =
+            neighborhood_commands::get_chat_connection_data({.balancer_url = m_balancer_url,
+                                                                .neighborhood_id = manager.get_own_neighborhood_id(),
+                                                                .user_id = game().user_id},
+                guard([this](const vorn_net_param_scripting* result) {
+                    parse_connection_data(result);
+                    initiate_connection_to_chat_server();
+                }),
+                guard([this](const vorn_net_param_scripting*) { initiate_connection_to_chat_server(); }));
         // A request that is never sent calls nothing back: the attempt is over, and the next update tries again
         // without asking the balancer.
         if (!is_sent)
@@ -145,8 +153,10 @@ void chat_manager::parse_connection_data(const vorn_net_param_scripting* result)
     const json_value answer = parsed && parsed->view().is_object() ? *parsed : json_value::object();
     const json_view data = answer.view();
     m_balancer.server_address = data["host"].is_text() ? std::optional(data["host"].text()) : std::nullopt;
-    m_balancer.server_port =
-        data["port"].is_number() ? std::optional(std::to_string(data["port"].integer())) : std::nullopt;
+    const json_view port = data["port"];
+    m_balancer.server_port = port.is_number() ? std::optional(std::to_string(port.integer()))
+        : port.is_text()                      ? std::optional(port.text())
+                                              : std::nullopt;
     m_balancer.zone = data["zone"].is_text() ? std::optional(data["zone"].text()) : std::nullopt;
     m_balancer.idle_timeout =
         data["idle_timeout"].is_number() ? std::optional(data["idle_timeout"].number()) : std::nullopt;
@@ -162,10 +172,12 @@ void chat_manager::initiate_connection_to_chat_server()
     }
     if (!is_given(host) || !is_given(port)) {
         // Nowhere to go: the attempt ends here, so that a later update may try again.
-        errlog("[chat_manager_private:initiate_connection_to_chat_server] no chat server address");
+        if (!std::exchange(m_is_address_missing_logged, true))
+            errlog("[chat_manager_private:initiate_connection_to_chat_server] no chat server address");
         m_connection_started = false;
         return;
     }
+    m_is_address_missing_logged = false;
     if (m_connection_timeout > 0) {
         schedule([host = *host, port = *port] { framework().chat_client().connect(host, port); }, m_connection_timeout);
         return;
@@ -222,7 +234,8 @@ void chat_manager::set_client_callbacks(chat_client_adapter& client, std::string
             window->on_chat_join_completed();
         set_chat_online();
     });
-    client.set_chat_join_failed_callback(guard([this, clans](const chat_extension_params&) { set_chat_offline(*clans); }));
+    client.set_chat_join_failed_callback(
+        guard([this, clans](const chat_extension_params&) { set_chat_offline(*clans); }));
     client.connection_lost_action = guard([this, clans] {
         if (m_connection_started)
             inc_connection_timeout();
@@ -266,11 +279,11 @@ void chat_manager::set_chat_online()
 
 void chat_manager::disconnect_from_chat_server()
 {
-    chat_client_adapter& client = framework().chat_client();
-    if (!client.connection_completed)
+    chat_client_adapter* client = framework().find_chat_client();
+    if (!client || !client->connection_completed)
         return;
     m_connection_started = false;
-    client.disconnect();
+    client->disconnect();
 }
 
 void chat_manager::reset_chat()
@@ -304,7 +317,8 @@ void chat_manager::on_app_suspend()
 
 bool chat_manager::is_chat_joined() const
 {
-    return framework().chat_client().chat_join_completed;
+    const chat_client_adapter* client = framework().find_chat_client();
+    return client && client->chat_join_completed;
 }
 
 void chat_manager::schedule(callback action, millis delay)

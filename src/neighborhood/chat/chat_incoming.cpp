@@ -15,6 +15,7 @@
 #include "engine/ui/hud.h"
 #include "engine/ui/windows.h"
 #include "neighborhood/chat/censure_filter.h"
+#include "neighborhood/chat/chat_list_search.h"
 #include "neighborhood/chat/chat_manager.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_events.h"
@@ -24,6 +25,8 @@
 
 namespace city::neighborhood {
 namespace {
+
+using chat_list_search::find_newest;
 
 bool is_own(const chat_message& message)
 {
@@ -45,16 +48,6 @@ void fire(const event_name& event)
     framework().notify_center().fire_event(event, call_async, 0);
 }
 
-/// From 1, the newest first; 0 for none.
-template <class Test>
-int find_newest(const chat_message_list& list, Test test)
-{
-    for (std::size_t index = list.messages.size(); index > 0; --index)
-        if (test(list.messages[index - 1]))
-            return static_cast<int>(index);
-    return 0;
-}
-
 } // namespace
 
 bool chat_manager::is_message_visible(const chat_message& message) const
@@ -64,12 +57,9 @@ bool chat_manager::is_message_visible(const chat_message& message) const
     case message_types::skin_ulocked:
     case message_types::request_skin_unlock:
     case message_types::unique_emblem_element:
-    case message_types::governor_changed:
-        return true;
-    case message_types::user_role_changed:
-        return message.old_role.value_or(member) != leader;
-    default:
-        return message.type < message_types::is_message_visible;
+    case message_types::governor_changed: return true;
+    case message_types::user_role_changed: return message.old_role.value_or(member) != leader;
+    default: return message.type < message_types::is_message_visible;
     }
 }
 
@@ -84,17 +74,12 @@ void chat_manager::try_update_user_active(const chat_message& message, neighborh
     case message_types::notification:
     case message_types::help_request:
     case message_types::room_changed:
-    case message_types::material_request_removed:
-        manager->update_user_active(message.user_id);
-        break;
+    case message_types::material_request_removed: manager->update_user_active(message.user_id); break;
     case message_types::user_joined:
     case message_types::user_left:
     case message_types::user_role_changed:
-    case message_types::join_request_removed:
-        manager->update_user_active(message.decision.value_or(""));
-        break;
-    default:
-        break;
+    case message_types::join_request_removed: manager->update_user_active(message.decision.value_or("")); break;
+    default: break;
     }
 }
 
@@ -121,12 +106,8 @@ bool chat_manager::consume_own_live_message(const chat_message& message)
     if (!is_own(message) || message.offline.value_or(false))
         return false;
     switch (message.type) {
-    case message_types::text:
-        move_read_mark(m_common_messages, message.server_time);
-        return true;
-    case message_types::notification:
-        move_read_mark(m_notification_messages, message.server_time);
-        return true;
+    case message_types::text: move_read_mark(m_common_messages, message.server_time); return true;
+    case message_types::notification: move_read_mark(m_notification_messages, message.server_time); return true;
     case message_types::help_request: {
         if (message.current.value_or(0) != 0)
             return false;
@@ -141,8 +122,7 @@ bool chat_manager::consume_own_live_message(const chat_message& message)
             move_read_mark(m_common_messages, message.server_time);
         return true;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -178,8 +158,8 @@ void chat_manager::on_extension_response(const chat_extension_response* response
                 window->user_joined();
             break;
         case message_types::user_left:
-            manager->remove_user(message.user_id, message.decision.value_or(""),
-                static_cast<millis>(message.server_time), true);
+            manager->remove_user(
+                message.user_id, message.decision.value_or(""), static_cast<millis>(message.server_time), true);
             if ((window = find_chat_window()))
                 window->user_left();
             break;
@@ -190,8 +170,7 @@ void chat_manager::on_extension_response(const chat_extension_response* response
             if (room_building_window* room = find_room_building_window())
                 room->update_role();
             break;
-        default:
-            break;
+        default: break;
         }
         if (message.type == message_types::user_left && is_own(message)) {
             if (!message.decision.value_or("").empty()) {
@@ -208,14 +187,9 @@ void chat_manager::on_extension_response(const chat_extension_response* response
     }
 
     switch (message.type) {
-    case message_types::invite_request:
-        return;
-    case message_types::room_changed:
-        manager->update_neighborhood_params(message);
-        return;
-    case message_types::clan_exp_updated:
-        manager->on_exp_changed(message.neighborhood_exp, message.user_id);
-        return;
+    case message_types::invite_request: return;
+    case message_types::room_changed: manager->update_neighborhood_params(message); return;
+    case message_types::clan_exp_updated: manager->on_exp_changed(message.neighborhood_exp, message.user_id); return;
     case message_types::room_field_update:
         if (!is_own(message)) {
             manager->room_field_update_recieved(message.updated_time.value_or(""));
@@ -228,15 +202,12 @@ void chat_manager::on_extension_response(const chat_extension_response* response
         if (manager->get_neighborhoods_locked_by_version_2())
             return;
         break;
-    case message_types::migration:
-        process_migration(message, *manager);
-        return;
+    case message_types::migration: process_migration(message, *manager); return;
     case message_types::chest_bank_progress_changed:
         if (!is_own(message))
             update_chest_bank_points(message, *manager);
         break;
-    default:
-        break;
+    default: break;
     }
     if (is_message_visible(message))
         process_visible_chat_message(message, is_new, *manager);
@@ -292,7 +263,8 @@ void chat_manager::process_migration(const chat_message& message, neighborhood_m
     fire(events::neighborhood_friends_info_changed);
 }
 
-void chat_manager::process_visible_chat_message(chat_message message, bool message_is_new, neighborhood_manager& manager)
+void chat_manager::process_visible_chat_message(
+    chat_message message, bool message_is_new, neighborhood_manager& manager)
 {
     chat_message_list& list = list_of_type(message.type);
     const auto same_member_help_requests = [&](auto extra) {
@@ -315,8 +287,8 @@ void chat_manager::process_visible_chat_message(chat_message message, bool messa
     };
 
     if (message.type == message_types::help_request)
-        remove_by_serials(same_member_help_requests(
-            [&](const chat_message& listed) { return listed.rmid != message.rmid; }));
+        remove_by_serials(
+            same_member_help_requests([&](const chat_message& listed) { return listed.rmid != message.rmid; }));
     if (message.type == message_types::user_left)
         remove_by_serials(same_member_help_requests([](const chat_message&) { return true; }));
     if (message.type == message_types::material_request_removed) {
@@ -355,8 +327,8 @@ void chat_manager::process_visible_chat_message(chat_message message, bool messa
             if (is_gift) {
                 const object_type_id item = message.item_id.value_or(0);
                 const std::string requester = message.user_id;
-                neighborhood_commands::send_neighborhood_commit_material_response_command(message.item_id, giver,
-                    [item, requester] {
+                neighborhood_commands::send_neighborhood_commit_material_response_command(
+                    message.item_id, giver, [item, requester] {
                         fire(events::neighborhood_material_response);
                         if (chat_window_entries* window = find_chat_window())
                             window->on_give_material_update(item, requester);
@@ -437,15 +409,15 @@ void chat_manager::process_visible_chat_message(chat_message message, bool messa
 
 bool chat_manager::find_and_update_message(const chat_message& message)
 {
-    const int position = find_newest(m_common_messages, [&](const chat_message& listed) {
-        return listed.type == message.type && listed.rmid == message.rmid;
-    });
+    const int position = find_newest(m_common_messages,
+        [&](const chat_message& listed) { return listed.type == message.type && listed.rmid == message.rmid; });
     if (position == 0)
         return false;
     chat_message& listed = m_common_messages.messages[position - 1];
     listed.current = std::max(listed.current.value_or(0), message.current.value_or(0));
     if (listed.current == listed.count) {
-        std::erase_if(m_help_request_vector, [&](const help_request_entry& entry) { return entry.rmid == message.rmid; });
+        std::erase_if(
+            m_help_request_vector, [&](const help_request_entry& entry) { return entry.rmid == message.rmid; });
         // While the window is open it shows the completion and takes the request away itself.
         if (!find_chat_window())
             remove_listed(m_common_messages, position);
@@ -456,15 +428,15 @@ bool chat_manager::find_and_update_message(const chat_message& message)
 void chat_manager::show_present_tooltip(const chat_message& message, neighborhood_manager& manager) const
 {
     const std::string& player = game().user_id;
-    const bool is_male =
-        player_infos() && manager.get_player_info(player).gender == vorn_male;
+    const bool is_male = player_infos() && manager.get_player_info(player).gender == vorn_male;
     const std::string key =
         is_male ? "*CityNeighborhoodChatPresentMaterial" : "*CityNeighborhoodChatPresentMaterialFemale";
     const player_info giver = manager.get_player_info(message.decision.value_or(""));
     const object_info* material = find_info(message.item_id.value_or(0));
-    const std::string text = replace_fields(neighborhood_utils::get_formatted_string(key, "{who}: Present {mat_name} {count}"),
-        {{"who", neighborhood_utils::get_player_info_name(&giver)}, {"mat_name", material ? material->description : ""},
-            {"count", "x1"}});
+    const std::string text =
+        replace_fields(neighborhood_utils::get_formatted_string(key, "{who}: Present {mat_name} {count}"),
+            {{"who", neighborhood_utils::get_player_info_name(&giver)},
+                {"mat_name", material ? material->description : ""}, {"count", "x1"}});
     const rectangle screen = framework().windows().desktop().rect();
     neighborhood_utils::add_queued_tooltip(text, {screen.width / 2, screen.height / 2},
         {.font = {169.0 / 255, 239.0 / 255, 89.0 / 255, 1}, .border = {9.0 / 255, 64.0 / 255, 4.0 / 255, 1}});

@@ -12,12 +12,15 @@
 #include "engine/platform/preferences.h"
 #include "engine/ui/hud.h"
 #include "neighborhood/chat/censure_filter.h"
+#include "neighborhood/chat/chat_list_search.h"
 #include "neighborhood/chat/chat_manager.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "support/text.h"
 
 namespace city::neighborhood {
 namespace {
+
+using chat_list_search::count_out;
 
 constexpr std::string_view last_read_common_key = "last_read_common_message_time";
 constexpr std::string_view last_read_notification_key = "last_read_notification_message_time";
@@ -38,30 +41,18 @@ void update_chat_counter()
     framework().hud().update_chat_counter_label();
 }
 
-/// The counting rule: a record among the last `unread_message_count` takes one unread away with it.
-void count_out(chat_message_list& list, int position)
-{
-    const int size = static_cast<int>(list.messages.size());
-    if (size - list.unread_message_count < position)
-        list.unread_message_count = std::max(0, list.unread_message_count - 1);
-}
-
-/// From 1; 0 for none.
 int position_of(const chat_message_list& list, std::uint64_t serial)
 {
-    for (std::size_t index = 0; index < list.messages.size(); ++index)
-        if (list.messages[index].serial == serial)
-            return static_cast<int>(index) + 1;
-    return 0;
+    return chat_list_search::find_oldest(
+        list, [serial](const chat_message& listed) { return listed.serial == serial; });
 }
 
-/// The first record that is not a help request, from 1; 1 when all are.
+/// The first record that is not a help request; 1 when all are.
 int first_not_help_request(const chat_message_list& list)
 {
-    for (std::size_t index = 0; index < list.messages.size(); ++index)
-        if (list.messages[index].type != message_types::help_request)
-            return static_cast<int>(index) + 1;
-    return 1;
+    const int position = chat_list_search::find_oldest(
+        list, [](const chat_message& listed) { return listed.type != message_types::help_request; });
+    return position == 0 ? 1 : position;
 }
 
 } // namespace
@@ -71,13 +62,10 @@ chat_message_list& chat_manager::list_of_type(int type)
     switch (type) {
     case message_types::notification:
     case message_types::unique_emblem_element:
-    case message_types::governor_changed:
-        return m_notification_messages;
+    case message_types::governor_changed: return m_notification_messages;
     case message_types::join_request:
-    case message_types::join_request_removed:
-        return m_managment_messages;
-    default:
-        return m_common_messages;
+    case message_types::join_request_removed: return m_managment_messages;
+    default: return m_common_messages;
     }
 }
 
@@ -281,24 +269,28 @@ const chat_message* chat_manager::get_last_received_message() const
 
 bool chat_manager::send_message(std::string_view text, neighborhood_manager& manager)
 {
-    if (text.empty())
-        return false;
-    const std::string filtered = censure_filter::censure(text);
-    const bool is_sent = send_message_impl(filtered, message_types::text);
-    if (is_sent && !city_utils::trim(filtered).empty())
-        send_local_common_message(filtered, manager);
-    return is_sent;
+    return send_and_list(text, message_types::text, manager);
 }
 
 bool chat_manager::send_notification_message(std::string_view text, neighborhood_manager& manager)
 {
+    return send_and_list(text, message_types::notification, manager);
+}
+
+bool chat_manager::send_and_list(std::string_view text, int type, neighborhood_manager& manager)
+{
     if (text.empty())
         return false;
     const std::string filtered = censure_filter::censure(text);
-    const bool is_sent = send_message_impl(filtered, message_types::notification);
-    if (is_sent && !city_utils::trim(filtered).empty())
+    const bool is_sent = send_message_impl(filtered, type);
+    // Blanks alone went nowhere, and are not listed either.
+    if (!is_sent || city_utils::trim(filtered).empty())
+        return is_sent;
+    if (type == message_types::notification)
         send_local_notification_message(filtered, manager);
-    return is_sent;
+    else
+        send_local_common_message(filtered, manager);
+    return true;
 }
 
 bool chat_manager::send_message_impl(std::string_view text, int type)
@@ -327,8 +319,8 @@ void chat_manager::list_locally(chat_message_list& list, chat_message record)
     record.serial = next_serial();
     ++list.unread_message_count;
     list.messages.push_back(record);
-    apply_local_capacity(list,
-        &list == &m_notification_messages ? get_max_notification_message_count() : get_max_message_count());
+    apply_local_capacity(
+        list, &list == &m_notification_messages ? get_max_notification_message_count() : get_max_message_count());
     m_last_received_message = record;
     if (chat_window_entries* window = find_chat_window())
         window->on_message_received(record);

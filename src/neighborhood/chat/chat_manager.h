@@ -155,7 +155,10 @@ public:
     void reload_last_read_time_message() override;
     void rebuild_input_messages() override;
     const chat_message* get_last_received_message() const override;
-    void set_last_received_message(std::optional<chat_message> message) { m_last_received_message = std::move(message); }
+    void set_last_received_message(std::optional<chat_message> message)
+    {
+        m_last_received_message = std::move(message);
+    }
     bool send_message(std::string_view text, neighborhood_manager& manager) override;
     bool send_notification_message(std::string_view text, neighborhood_manager& manager) override;
     void send_local_common_message(std::string_view text, neighborhood_manager& manager);
@@ -189,7 +192,10 @@ public:
     /// A forced help request was listed locally and its echo has not come yet.
     bool is_force_local_help_request = false;
     const std::vector<help_request_entry>& get_help_request_vector() const { return m_help_request_vector; }
-    const std::vector<skin_unlock_entry>& get_request_skin_unlock_vector() const { return m_request_skin_unlock_vector; }
+    const std::vector<skin_unlock_entry>& get_request_skin_unlock_vector() const
+    {
+        return m_request_skin_unlock_vector;
+    }
 
 private:
     // The connection.
@@ -224,6 +230,7 @@ private:
     void reset_unread(chat_message_list& list, bool keep_last_read_message_time);
     void store_last_read_time(const chat_message_list& list) const;
     void move_read_mark(chat_message_list& list, double server_time);
+    bool send_and_list(std::string_view text, int type, neighborhood_manager& manager);
     bool send_message_impl(std::string_view text, int type);
     std::uint64_t next_serial() { return ++m_last_serial; }
 
@@ -252,6 +259,7 @@ private:
     /// The latest `created_at` of a message handled as new: a replay is new only after it.
     double m_newest_new_message_time = 0;
     bool m_is_chat_offline = false;
+    bool m_is_address_missing_logged = false;
     bool m_show_chat_button_offline = false;
     bool m_use_data_encoding = true;
     struct scheduled_action {

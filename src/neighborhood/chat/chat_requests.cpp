@@ -8,6 +8,7 @@
 #include "engine/platform/chat_client.h"
 #include "engine/ui/hud.h"
 #include "engine/ui/windows.h"
+#include "neighborhood/chat/chat_list_search.h"
 #include "neighborhood/chat/chat_manager.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
@@ -16,28 +17,13 @@
 namespace city::neighborhood {
 namespace {
 
+using chat_list_search::count_out;
+using chat_list_search::find_newest;
+using chat_list_search::find_oldest;
+
 bool is_own_help_request(const chat_message& message)
 {
     return message.type == message_types::help_request && message.user_id == game().user_id;
-}
-
-/// From 1; 0 for none.
-template <class Test>
-int find_oldest(const chat_message_list& list, Test test)
-{
-    for (std::size_t index = 0; index < list.messages.size(); ++index)
-        if (test(list.messages[index]))
-            return static_cast<int>(index) + 1;
-    return 0;
-}
-
-template <class Test>
-int find_newest_of(const chat_message_list& list, Test test)
-{
-    for (std::size_t index = list.messages.size(); index > 0; --index)
-        if (test(list.messages[index - 1]))
-            return static_cast<int>(index);
-    return 0;
 }
 
 bool is_skin_request_at(const chat_message& message, std::optional<int> x, std::optional<int> y)
@@ -78,11 +64,9 @@ void chat_manager::send_local_help_request(object_type_id material, neighborhood
 void chat_manager::force_local_help_request(object_type_id material, neighborhood_manager& manager)
 {
     sync_pending_removals();
-    if (const int position = find_newest_of(m_common_messages, is_own_help_request)) {
+    if (const int position = find_newest(m_common_messages, is_own_help_request)) {
         chat_message_list& list = m_common_messages;
-        const int size = static_cast<int>(list.messages.size());
-        if (size - list.unread_message_count < position)
-            list.unread_message_count = std::max(0, list.unread_message_count - 1);
+        count_out(list, position);
         if (chat_window_entries* window = find_chat_window()) {
             // The window takes the old request away with its cell, as a withdrawn one.
             mark_for_removal(list, position);
@@ -99,7 +83,7 @@ void chat_manager::force_local_help_request(object_type_id material, neighborhoo
 
 bool chat_manager::check_and_update_material_request_message(std::string_view user_id)
 {
-    const int position = find_newest_of(m_common_messages, [user_id](const chat_message& listed) {
+    const int position = find_newest(m_common_messages, [user_id](const chat_message& listed) {
         return listed.type == message_types::help_request && listed.user_id == user_id;
     });
     if (position == 0)
@@ -133,8 +117,8 @@ void chat_manager::remove_join_requests(std::string_view user_id)
         serials.push_back(listed.serial);
     }
     for (const std::uint64_t serial : serials) {
-        const int position = find_oldest(
-            m_managment_messages, [serial](const chat_message& listed) { return listed.serial == serial; });
+        const int position =
+            find_oldest(m_managment_messages, [serial](const chat_message& listed) { return listed.serial == serial; });
         if (position > 0)
             remove_listed(m_managment_messages, position);
     }
@@ -144,7 +128,7 @@ void chat_manager::remove_expired_join_request()
 {
     sync_pending_removal(m_managment_messages);
     const std::uint64_t pending = m_managment_messages.delete_serial;
-    const int position = find_newest_of(m_managment_messages, [this, pending](const chat_message& listed) {
+    const int position = find_newest(m_managment_messages, [this, pending](const chat_message& listed) {
         return (pending == 0 || listed.serial != pending) && is_expired(listed.expire_at.value_or(0));
     });
     if (position == 0)
@@ -179,8 +163,8 @@ void chat_manager::remove_expired_help_request()
 
 void chat_manager::remove_listed_skin_unlock(int x, int y, bool reset_object)
 {
-    const int position = find_oldest(
-        m_common_messages, [x, y](const chat_message& listed) { return is_skin_request_at(listed, x, y); });
+    const int position =
+        find_oldest(m_common_messages, [x, y](const chat_message& listed) { return is_skin_request_at(listed, x, y); });
     if (position == 0)
         return;
     if (reset_object)
@@ -211,8 +195,8 @@ void chat_manager::remove_expired_request_skin_unlock()
 
 void chat_manager::remove_request_skin_unlock_by_ulocked_skin(int x, int y)
 {
-    const auto found = std::ranges::find_if(m_request_skin_unlock_vector,
-        [x, y](const skin_unlock_entry& entry) { return entry.x == x && entry.y == y; });
+    const auto found = std::ranges::find_if(
+        m_request_skin_unlock_vector, [x, y](const skin_unlock_entry& entry) { return entry.x == x && entry.y == y; });
     if (found == m_request_skin_unlock_vector.end())
         return;
     m_request_skin_unlock_vector.erase(found);
@@ -222,9 +206,7 @@ void chat_manager::remove_request_skin_unlock_by_ulocked_skin(int x, int y)
 void chat_manager::remove_old_request_skin_unlock(const chat_message& message)
 {
     const auto newest = std::ranges::find_if(m_request_skin_unlock_vector.rbegin(), m_request_skin_unlock_vector.rend(),
-        [&](const skin_unlock_entry& entry) {
-            return entry.x == message.position_x && entry.y == message.position_y;
-        });
+        [&](const skin_unlock_entry& entry) { return entry.x == message.position_x && entry.y == message.position_y; });
     if (newest == m_request_skin_unlock_vector.rend())
         return;
     m_request_skin_unlock_vector.erase(std::next(newest).base());
@@ -233,14 +215,12 @@ void chat_manager::remove_old_request_skin_unlock(const chat_message& message)
         sync_pending_removal(m_common_messages);
         return;
     }
-    const int position = find_newest_of(m_common_messages,
+    const int position = find_newest(m_common_messages,
         [&](const chat_message& listed) { return is_skin_request_at(listed, message.position_x, message.position_y); });
     if (position == 0)
         return;
     chat_message_list& list = m_common_messages;
-    const int size = static_cast<int>(list.messages.size());
-    if (size - list.unread_message_count < position)
-        list.unread_message_count = std::max(0, list.unread_message_count - 1);
+    count_out(list, position);
     framework().hud().update_chat_counter_label();
     list.messages.erase(list.messages.begin() + (position - 1));
     sync_pending_removal(list);

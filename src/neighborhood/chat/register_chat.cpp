@@ -22,10 +22,6 @@ void add_openers(engine& host)
         if (neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager())
             manager->send_notification_message(arguments.text("text"));
     });
-    dialogs.add_opener("chat_app_suspend", [](const command_params&) {
-        if (neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager())
-            manager->on_app_suspend();
-    });
 }
 
 } // namespace
