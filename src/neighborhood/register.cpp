@@ -5,6 +5,7 @@
 #include "engine/module.h"
 #include "engine/ui/dialogs.h"
 #include "neighborhood/chat/register_chat.h"
+#include "neighborhood/chat_ui/city_chat.h"
 #include "neighborhood/chest_bank/register.h"
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
@@ -88,6 +89,7 @@ void register_neighborhood(engine& host)
     add_openers(host, manager);
     register_dialogs(host);
     register_panels(host);
+    register_chat_ui(host);
     chest_bank::register_chest_bank(host);
     register_quests(host);
     register_room(host);

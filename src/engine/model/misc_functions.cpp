@@ -37,6 +37,11 @@ void show_object_in_shop(std::string_view type_name, int)
     framework().dialogs().show_shop_dialog_with_category("all", type_name);
 }
 
+std::string get_dynamic_object_name(const object_info& info, std::string_view /*neighborhood_id*/, int /*game_room_id*/)
+{
+    return info.stage_name();
+}
+
 game_object* find_object_on_field(std::string_view type_name)
 {
     if (game_object* exact = field().find_object_by_type_name(type_name))

@@ -44,6 +44,8 @@ void read_flags(object_info& info, json_view source)
     info.is_surrogate = source["is_surrogate"].flag();
     info.show_in_barn = source["show_in_barn"].flag(true);
     info.requestable = source["requestable"].flag();
+    info.wishlist = source["wishlist"].flag();
+    info.apply = source["apply"].flag();
     info.tutorial = source["tutorial"].flag();
 }
 

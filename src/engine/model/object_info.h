@@ -85,6 +85,8 @@ struct object_info : with_facets {
     bool show_in_barn = true;
     bool tutorial = false;
     bool requestable = false; ///< Friends may ask for it.
+    bool wishlist = false;    ///< It may go on the player's wish list for friends.
+    bool apply = false;       ///< A material that is applied to a building.
 
     int level = 0;
     item_amounts require_material;

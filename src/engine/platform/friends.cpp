@@ -182,4 +182,33 @@ void friends_service::analyze_friends()
     framework().post([] { framework().notify_center().fire_event(events::friends_ready, call_async); });
 }
 
+std::string social_api::get_normalized_user_name(const friend_profile& profile, user_name_kind kind)
+{
+    return get_normalized_user_name_impl(
+        profile.first_name, profile.last_name, profile.city_name, profile.aliase, kind);
+}
+
+std::string social_api::get_normalized_user_avatar(const friend_profile& profile)
+{
+    if (profile.avatar_url.empty() && profile.is_bot)
+        return framework().friends().get_bot_avatar(profile.user_id);
+    return profile.avatar_url;
+}
+
+std::string social_api::get_normalized_user_platform(const friend_profile& /*profile*/, bool large)
+{
+    return large ? "social_platform_icon_large" : "social_platform_icon";
+}
+
+std::string social_api::get_default_avatar_name()
+{
+    return "default_avatar";
+}
+
+bool social_api::has_user_local_avatar(const friend_profile& profile)
+{
+    const std::string avatar = get_normalized_user_avatar(profile);
+    return !avatar.empty() && !avatar.starts_with("http://") && !avatar.starts_with("https://");
+}
+
 } // namespace city

@@ -94,4 +94,17 @@ private:
     name_map<game_friend> m_game_friends;
 };
 
+/// What the social layer makes of a friend's profile for the screens.
+namespace social_api {
+
+std::string get_normalized_user_name(const friend_profile& profile, user_name_kind kind);
+/// A picture's address, or the name of a local texture (the game's bots have those).
+std::string get_normalized_user_avatar(const friend_profile& profile);
+/// The image of the network that the friend plays through.
+std::string get_normalized_user_platform(const friend_profile& profile, bool large);
+std::string get_default_avatar_name();
+/// The avatar is a texture of the game rather than a picture to fetch.
+bool has_user_local_avatar(const friend_profile& profile);
+
+} // namespace social_api
 } // namespace city

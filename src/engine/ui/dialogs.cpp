@@ -31,6 +31,8 @@ constexpr std::string_view invite_friends_tag = "invite_friends_dlg";
 constexpr std::string_view add_bucks_tag = "add_bucks_dlg";
 constexpr std::string_view registration_tag = "registration_dlg";
 constexpr std::string_view enter_name_tag = "enter_name_dlg";
+constexpr std::string_view select_person_ask_item_tag = "select_person_ask_item_dlg";
+constexpr std::string_view ask_material_send_response_tag = "ask_material_send_response_dlg";
 
 constexpr std::string_view confirm_sell_tag = "confirm_sell_dlg";
 constexpr std::string_view cancel_ok_box_tag = "message_cancel_ok_box";
@@ -83,6 +85,16 @@ class confirm_action_dlg final : public question_dlg, public buy_confirmation_pa
         child("product").set_caption(product);
         child("price").set_caption(to_text(price));
         child("dont_ask_switch").set_visible(show_switch);
+    }
+
+    void on_timer(millis tick) override
+    {
+        if (additional_confirm_logic.empty())
+            return;
+        const dialog_service::confirm_logic* is_expired =
+            framework().dialogs().find_confirm_logic(additional_confirm_logic);
+        if (is_expired && (*is_expired)(tick))
+            child("ok_button").set_active(false);
     }
 
     void toggle_warning() const
@@ -332,6 +344,30 @@ void dialog_service::show_tooltip(std::string_view text, vector2 screen_point)
     show_hint("engine_tooltip", screen_point).set_caption(text);
 }
 
+window dialog_service::show_select_person_dialog_ask_item(
+    std::optional<object_id> object, std::optional<object_type_id> material)
+{
+    const window shown = show_dialog(select_person_ask_item_tag);
+    shown.child("object_id").set_caption(object ? to_text(*object) : "");
+    shown.child("material_id").set_caption(material ? to_text(*material) : "");
+    return shown;
+}
+
+window dialog_service::show_ask_material_send_response()
+{
+    return show_dialog(ask_material_send_response_tag);
+}
+
+void dialog_service::add_confirm_logic(std::string_view name, confirm_logic is_expired)
+{
+    m_confirm_logics[std::string(name)] = std::move(is_expired);
+}
+
+const dialog_service::confirm_logic* dialog_service::find_confirm_logic(std::string_view name) const
+{
+    return find_in(m_confirm_logics, name);
+}
+
 void dialog_service::add_opener(std::string_view name, opener open)
 {
     m_openers[std::string(name)] = std::move(open);
@@ -354,7 +390,8 @@ void register_engine_dialogs(engine& host)
     host.modules().add<storage_dlg>(storage_tag);
     for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, object_required_tag, shop_tag,
              barn_tag, registration_tag,
-             enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag})
+             enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag,
+             select_person_ask_item_tag, ask_material_send_response_tag})
         register_placeholder_dialog(host, name);
 }
 

@@ -32,6 +32,9 @@ struct buy_confirmation_params {
     callback ok_callback;
     callback no_callback;    ///< Also when the player closes the frame or presses back.
     bool show_switch = true; ///< "dont_ask_switch", which turns `gold_warning_enabled` off.
+    /// The name of a check (`dialog_service::add_confirm_logic`) that the open confirmation asks on every tick; once
+    /// it answers that the offer has lapsed, the confirmation withdraws it.
+    std::string additional_confirm_logic;
 };
 
 struct popup_params {
@@ -110,12 +113,23 @@ public:
     vector2 calc_text_size(
         std::string_view text, const widget& label, double max_width = 0, double max_height = 0) const;
 
+    /// The partner network's person picker, asking a friend for the material. Tagged "select_person_ask_item_dlg",
+    /// with the labels "object_id" and "material_id".
+    window show_select_person_dialog_ask_item(std::optional<object_id> object, std::optional<object_type_id> material);
+    /// That a request for a material went to the friends. Tagged "ask_material_send_response_dlg".
+    window show_ask_material_send_response();
+
+    using confirm_logic = std::function<bool(millis tick)>;
+    void add_confirm_logic(std::string_view name, confirm_logic is_expired);
+    const confirm_logic* find_confirm_logic(std::string_view name) const;
+
     void add_opener(std::string_view name, opener open);
     /// False when there is none of that name.
     bool use_opener(std::string_view name, const command_params& arguments);
 
 private:
     name_map<opener> m_openers;
+    name_map<confirm_logic> m_confirm_logics;
     widget m_popup;
 };
 

@@ -30,6 +30,17 @@ public:
     self set_max_length(int length) const;
     /// What a player's typing leaves: the text cut to the maximum length.
     self type_text(std::string_view text) const;
+
+    /// Its text, as the game sets it: the text-change callback hears of it.
+    self set_text(std::string_view text) const;
+    std::string placeholder() const;
+    self set_placeholder(std::string_view text) const;
+    /// The keyboard's Enter key.
+    self set_enter_pressed(callback action) const;
+    void press_enter() const;
+    /// When the keyboard comes up for this field, changes its height, or goes.
+    self set_keyboard_show(callback action) const;
+    self set_keyboard_hide(callback action) const;
 };
 
 /// The keyboard service: the on-screen keyboard goes down, and no field has the typing.

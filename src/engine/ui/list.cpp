@@ -43,6 +43,47 @@ list_widget::self list_widget::set_delegate(list_delegate delegate) const
     return change_control<list_control>(*this, [&](list_control& list) { list.set_delegate(std::move(delegate)); });
 }
 
+list_widget::self list_widget::set_table_options(const table_options& options) const
+{
+    return change_control<list_control>(*this, [&](list_control& list) { list.set_options(options); });
+}
+
+list_widget::self list_widget::add_cell() const
+{
+    return change_control<list_control>(*this, &list_control::add_cell);
+}
+
+list_widget::self list_widget::remove_cell(int index) const
+{
+    return change_control<list_control>(*this, [index](list_control& list) { list.remove_cell(index); });
+}
+
+std::vector<widget> list_widget::get_cells() const
+{
+    const auto* list = control<list_control>();
+    return list ? list->cells() : std::vector<widget>();
+}
+
+list_widget::self list_widget::update_layout() const
+{
+    return change_control<list_control>(*this, &list_control::update_layout);
+}
+
+double list_widget::scroll_height() const
+{
+    return ask_control<list_control>(*this, &list_control::scroll_height);
+}
+
+list_widget::self list_widget::set_scroll_pos_validate(vector2 pos, bool /*animate*/) const
+{
+    return set_scroll_pos(pos);
+}
+
+list_widget::self list_widget::animated_scroll(vector2 pos) const
+{
+    return set_scroll_pos(pos);
+}
+
 list_widget::self list_widget::update_content() const
 {
     return change_control<list_control>(*this, &list_control::rebuild);

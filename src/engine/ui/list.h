@@ -5,6 +5,7 @@
 namespace city {
 
 class layout_manager;
+struct table_options;
 
 /// A weak handle to a scrolling list: a "lumo_spinboard" runs left to right, a "lumo_table" top to bottom.
 /// Its description may hold "delegate" (a name that the module binds), "visible_count", "rows", "cell_width",
@@ -50,6 +51,21 @@ public:
     self set_active_page(double page) const;
     /// The cells that stand across the list in one line.
     int rows_count() const;
+
+    // Tables whose cells have heights of their own (engine/ui/list_control.h).
+
+    self set_table_options(const table_options& options) const;
+    /// Appends the cells that the delegate's count has grown by, on the next turn.
+    self add_cell() const;
+    /// From 0.
+    self remove_cell(int index) const;
+    std::vector<widget> get_cells() const;
+    self update_layout() const;
+    double scroll_height() const;
+    /// Kept within the list's ends.
+    self set_scroll_pos_validate(vector2 pos, bool animate) const;
+    /// The stand-in draws no frames between: the list is there at once.
+    self animated_scroll(vector2 pos) const;
 };
 
 /// A weak handle to a "lumo_pager", the row of dots under a list. A tap on it turns to the next page, then the first.

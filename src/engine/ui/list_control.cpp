@@ -51,6 +51,12 @@ void list_control::update(millis)
 
 void list_control::on_changed()
 {
+    // Cells of their own heights only move when the table is resized.
+    if (has_own_heights() && !m_is_stale && size_of(owner().rect()) != m_built_size) {
+        m_built_size = size_of(owner().rect());
+        update_layout();
+        return;
+    }
     m_is_stale |= size_of(owner().rect()) != m_built_size;
 }
 
@@ -68,7 +74,11 @@ void list_control::rebuild()
     m_cells.assign(static_cast<std::size_t>(ask_cell_count()), widget());
     m_missing_cells.resize(m_cells.size());
     std::iota(m_missing_cells.begin(), m_missing_cells.end(), 0);
+    if (has_own_heights() && m_options.reverce_create_cell)
+        std::ranges::reverse(m_missing_cells);
     m_built_size = size_of(owner().rect());
+    if (has_own_heights() && !m_options.set_scroll_area_without_scroll_pos)
+        m_scroll = 0;
     m_scroll = std::min(m_scroll, scroll_limit());
     create_missing_cells();
 }
@@ -105,9 +115,11 @@ void list_control::create_missing_cells()
     // A copy, as a cell may give the list another delegate.
     const list_delegate delegate = m_delegate;
     for (const int index : std::exchange(m_missing_cells, {}))
-        if (owner())
+        if (owner() && index < count_of(m_cells))
             run_hook("create_cell", [&] { create_cell(delegate, index); });
     m_is_building = false;
+    if (has_own_heights())
+        update_layout();
 }
 
 void list_control::create_cell(const list_delegate& delegate, int index)
@@ -166,6 +178,8 @@ void list_control::set_cell_height(double height)
 
 rectangle list_control::cell_rect(int index) const
 {
+    if (has_own_heights())
+        return {0, 0, owner().rect().width, cell_size().y};
     const int line = index / m_rows;
     const int place = index % m_rows;
     const vector2 size = cell_size();
@@ -181,6 +195,8 @@ int list_control::line_count() const
 
 double list_control::scroll_limit() const
 {
+    if (has_own_heights())
+        return std::max(scroll_height() - length(), 0.0);
     return std::max(line_count() * line_step() - m_spacing + m_bottom_fade - length(), 0.0);
 }
 
@@ -189,6 +205,10 @@ void list_control::scroll_to(double offset)
     // A list that is about to be built does not know its limit yet.
     const double wanted = std::max(0.0, m_is_stale ? offset : std::min(offset, scroll_limit()));
     const double moved = wanted - std::exchange(m_scroll, wanted);
+    if (has_own_heights()) {
+        update_layout();
+        return;
+    }
     for (const widget& each : content())
         each.move_by(m_is_horizontal ? vector2(-moved, 0) : vector2(0, moved));
 }
@@ -227,6 +247,68 @@ void list_control::turn_page()
 {
     const int next = current_page() + 1;
     go_to_page(next < page_count() ? next : 0);
+}
+
+void list_control::set_options(const table_options& options)
+{
+    m_is_stale |= options.using_custom_cell_size != m_options.using_custom_cell_size;
+    m_options = options;
+}
+
+void list_control::add_cell()
+{
+    const int wanted = ask_cell_count();
+    for (int index = count_of(m_cells); index < wanted; ++index) {
+        m_cells.emplace_back();
+        m_missing_cells.push_back(index);
+    }
+    if (m_options.using_scroll_to_top_on_cell_create && wanted > 0)
+        m_scroll = 0;
+}
+
+void list_control::remove_cell(int index)
+{
+    if (index < 0 || index >= count_of(m_cells))
+        return;
+    m_cells[static_cast<std::size_t>(index)].destroy();
+    m_cells.erase(m_cells.begin() + index);
+    std::erase(m_missing_cells, index);
+    for (int& missing : m_missing_cells)
+        missing -= missing > index;
+    m_scroll = std::min(m_scroll, scroll_limit());
+    update_layout();
+}
+
+double list_control::scroll_height() const
+{
+    if (!has_own_heights())
+        return line_count() * line_step() - (m_cells.empty() ? 0 : m_spacing);
+    double total = 0;
+    for (const widget& cell : m_cells)
+        total += cell.rect().height + m_spacing;
+    return m_cells.empty() ? 0 : total - m_spacing;
+}
+
+void list_control::update_layout()
+{
+    if (!has_own_heights())
+        return;
+    const double height = length();
+    // From the top down; from the bottom up, the scroll position counting back toward the first cell.
+    if (m_options.draw_cell_from_bottom) {
+        double bottom = -m_scroll;
+        for (auto cell = m_cells.rbegin(); cell != m_cells.rend(); ++cell) {
+            cell->set_position({0, bottom});
+            bottom += cell->rect().height + m_spacing;
+        }
+        return;
+    }
+    double top = height + m_scroll;
+    for (const widget& cell : m_cells) {
+        top -= cell.rect().height;
+        cell.set_position({0, top});
+        top -= m_spacing;
+    }
 }
 
 void list_control::describe(property_list& properties) const

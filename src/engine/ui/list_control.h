@@ -5,6 +5,20 @@
 
 namespace city {
 
+/// How a table whose cells have heights of their own behaves. Without `using_custom_cell_size` every cell has the
+/// list's cell size and the rest is not read.
+struct table_options {
+    bool using_custom_cell_size = false;
+    /// A cell that is created scrolls the table back to its start.
+    bool using_scroll_to_top_on_cell_create = false;
+    /// The last cell sits at the table's lower edge, and the scroll position grows toward the first.
+    bool draw_cell_from_bottom = false;
+    /// A rebuild keeps the scroll position.
+    bool set_scroll_area_without_scroll_pos = false;
+    /// Cells are created from the last to the first.
+    bool reverce_create_cell = false;
+};
+
 /// What stands behind a `list_widget`. Cells stand in lines, `rows` to a line, and the lines follow one another along
 /// the list. There is no recycling: every cell is built.
 class list_control : public widget_control {
@@ -42,6 +56,17 @@ public:
     int rows_count() const { return m_rows; }
     void turn_page();
 
+    const table_options& options() const { return m_options; }
+    void set_options(const table_options& options);
+    /// Asks the delegate for the cells beyond the present ones, on the next turn; none when its count did not grow.
+    void add_cell();
+    /// From 0; the cells after it close up.
+    void remove_cell(int index);
+    /// Puts the cells where their heights say.
+    void update_layout();
+    /// The cells' heights together.
+    double scroll_height() const;
+
     void configure(json_view description) override;
     void update(millis tick) override;
     void on_changed() override;
@@ -63,6 +88,7 @@ private:
     int ask_cell_count() const;
     void create_missing_cells();
     void create_cell(const list_delegate& delegate, int index);
+    bool has_own_heights() const { return m_options.using_custom_cell_size && !m_is_horizontal; }
 
     const bool m_is_horizontal;
     std::string m_delegate_name;
@@ -75,6 +101,7 @@ private:
     double m_bottom_fade = 0;
     double m_scroll = 0;
 
+    table_options m_options;
     std::vector<widget> m_described_children;
     std::vector<widget> m_cells;
     std::vector<int> m_missing_cells;

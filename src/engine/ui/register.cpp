@@ -4,6 +4,7 @@
 #include "engine/ui/balance_widget.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/edit.h"
+#include "engine/ui/swipe_area.h"
 #include "engine/ui/hud.h"
 #include "engine/ui/info_plate.h"
 #include "engine/ui/input_widgets.h"
@@ -18,6 +19,7 @@ void register_ui(engine& host)
 {
     register_list_widgets(host.json_ui_manager());
     register_edit_widget(host.json_ui_manager());
+    register_swipe_area(host.json_ui_manager());
     register_progress_widget(host.json_ui_manager());
     register_particle_host(host.json_ui_manager());
     register_balance_widget(host.json_ui_manager());

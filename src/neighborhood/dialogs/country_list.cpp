@@ -28,7 +28,7 @@ void country_list::init(const widget& root, const neighborhood_manager& manager,
     const edit_widget search(root.child("search_editor"));
     search.set_caption("");
     search.set_text_changed_callback([this](const std::string& text) { on_search_changed(text); });
-    root.child("search_editor_placeholder").set_caption(tr("*CityNeighborhoodSearchCaption", "Enter message"));
+    search.set_placeholder(tr("*CityNeighborhoodSearchCaption", "Enter message"));
     root.child("find_tool_close_button_btn").hide();
     root.child("find_tool_search_icon").show();
     root.child("no_search_result_label").hide();
@@ -106,7 +106,6 @@ void country_list::on_search_changed(const std::string& text)
     m_root.child("no_search_result_label").set_visible(m_shown.empty());
     m_root.child("find_tool_close_button_btn").set_visible(!text.empty());
     m_root.child("find_tool_search_icon").set_visible(text.empty());
-    m_root.child("search_editor_placeholder").set_visible(text.empty());
 
     if (m_stored_country) {
         // Editing a clan: each search brings its stored country back.

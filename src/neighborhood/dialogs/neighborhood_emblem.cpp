@@ -33,11 +33,23 @@ struct layer_names {
     std::string_view shader_tag;
 };
 
+constexpr std::string_view bg_prefix = "clan_avatar_bg_black_";
+constexpr std::string_view border_prefix = "clan_avatar_frame_black_";
+constexpr std::string_view symbol_prefix = "clan_avatar_icon_black_";
+
 constexpr std::array<layer_names, 3> names = {{
-    {"bg", "clan_avatar_bg_black_", "emblem_background_image", "emblem_background_image_shader"},
-    {"border", "clan_avatar_frame_black_", "emblem_border_image", "emblem_border_image_shader"},
-    {"symbol", "clan_avatar_icon_black_", "emblem_symbol_image", "emblem_symbol_image_shader"},
+    {"bg", bg_prefix, "emblem_background_image", "emblem_background_image_shader"},
+    {"border", border_prefix, "emblem_border_image", "emblem_border_image_shader"},
+    {"symbol", symbol_prefix, "emblem_symbol_image", "emblem_symbol_image_shader"},
 }};
+
+/// Layer key to item id to the item; absent when the configuration has none.
+json_view get_unique_emblems_map()
+{
+    const clans_config* config = get_clans_config();
+    const json_view map = config ? config->unique_emblems : json_view();
+    return map.is_object() ? map : json_view();
+}
 
 const layer_names& names_of(emblem_layer layer)
 {
@@ -217,9 +229,8 @@ void neighborhood_emblem::reset_emblem_info(emblem_info& record)
 void neighborhood_emblem::set_unique_emblems(const unique_emblems& owned)
 {
     ensure_loaded();
-    const clans_config* config = get_clans_config();
-    const json_view available = config ? config->unique_emblems : json_view();
-    if (!available.is_object())
+    const json_view available = get_unique_emblems_map();
+    if (!available)
         return;
     rebuild_lists();
     for (const emblem_layer layer : emblem_layers) {
@@ -332,14 +343,19 @@ void neighborhood_emblem::update_widget(const widget& target, const emblem_info&
     update_widget_colors(target, emblem);
 }
 
-void neighborhood_emblem::setup_images(const widget& target, const emblem_info& record)
+ui_utils::content_map neighborhood_emblem::get_emblem_widget_properties(const emblem_info& record)
 {
     ui_utils::content_map content;
     for (const emblem_layer layer : emblem_layers)
         content.push_back({std::string(names_of(layer).image_tag),
             {{"image_name", get_layer_image_name(layer, layer_index(record, layer))},
                 {"visible", !get_emblem_item_disable(record, layer)}}});
-    ui_utils::setup_properties(target, content);
+    return content;
+}
+
+void neighborhood_emblem::setup_images(const widget& target, const emblem_info& record)
+{
+    ui_utils::setup_properties(target, get_emblem_widget_properties(record));
 }
 
 void neighborhood_emblem::update_widget_colors(const widget& target, const emblem_info& record)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ui_utils.h"
 #include "neighborhood/services/emblem_service.h"
 
 namespace city::neighborhood {
@@ -72,11 +73,24 @@ public:
     int dec_pattern_index(emblem_info& record) { return step(record, emblem_layer::border, -1); }
     int inc_icon_index(emblem_info& record) { return step(record, emblem_layer::symbol, +1); }
     int dec_icon_index(emblem_info& record) { return step(record, emblem_layer::symbol, -1); }
+    int get_next_bg_index(int index) { return stepped(emblem_layer::bg, index, +1); }
+    int get_prev_bg_index(int index) { return stepped(emblem_layer::bg, index, -1); }
+    int get_next_border_index(int index) { return stepped(emblem_layer::border, index, +1); }
+    int get_prev_border_index(int index) { return stepped(emblem_layer::border, index, -1); }
+    int get_next_symbol_index(int index) { return stepped(emblem_layer::symbol, index, +1); }
+    int get_prev_symbol_index(int index) { return stepped(emblem_layer::symbol, index, -1); }
     int get_next_index(emblem_layer layer, int index) { return stepped(layer, index, +1); }
     int get_prev_index(emblem_layer layer, int index) { return stepped(layer, index, -1); }
     int step(emblem_info& record, emblem_layer layer, int direction);
 
     const emblem_index_list& index_list(emblem_layer layer);
+    const emblem_index_list& bg_index_list() { return index_list(emblem_layer::bg); }
+    const emblem_index_list& border_index_list() { return index_list(emblem_layer::border); }
+    const emblem_index_list& symbol_index_list() { return index_list(emblem_layer::symbol); }
+    /// The counts of ordinary items.
+    int bg_max_index() { return item_count(emblem_layer::bg); }
+    int border_max_index() { return item_count(emblem_layer::border); }
+    int symbol_max_index() { return item_count(emblem_layer::symbol); }
     /// The entry that the index selects: the last with that value; one that the list lacks is appended first.
     const emblem_entry& selected_entry(emblem_layer layer, int index);
 
@@ -86,6 +100,9 @@ public:
     static std::string get_background_image_names(const emblem_info& record);
     static std::string get_border_image_name(const emblem_info& record);
     static std::string get_symbol_image_name(const emblem_info& record);
+    /// Each layer image's `image_name` and `visible`.
+    /// Each layer image's `image_name` and `visible`, by the image's tag.
+    ui_utils::content_map get_emblem_widget_properties(const emblem_info& record);
     /// Whether the layer is hidden: some layer's selected entry carries its flag.
     bool get_emblem_item_disable(const emblem_info& record, emblem_layer layer);
 
@@ -117,6 +134,11 @@ private:
     void ensure_loaded();
     void rebuild_lists();
     int stepped(emblem_layer layer, int index, int direction);
+    int item_count(emblem_layer layer)
+    {
+        ensure_loaded();
+        return m_counts[static_cast<std::size_t>(layer)].items;
+    }
     emblem_index_list& list_of(emblem_layer layer);
     void setup_images(const widget& target, const emblem_info& record);
 

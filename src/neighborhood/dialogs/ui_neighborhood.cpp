@@ -227,7 +227,7 @@ void ui_neighborhood::resize_button(tab_button& button, std::string_view templat
     if (!button.pressed_image || !button.not_pressed_image || !button.title_label)
         return;
     rectangle place;
-    if (const widget model = find_child(template_tag); !template_tag.empty() && model) {
+    if (const widget model = template_tag.empty() ? widget() : find_child(template_tag)) {
         place = model.rect();
     } else if (m_show_common_top_button) {
         place = button.rect_original;

@@ -70,7 +70,7 @@ private:
     neighborhood_emblem* m_model = nullptr;
     emblem_info m_emblem;
     emblem_info m_snapshot;
-    std::array<palette, 3> m_palettes;
+    std::array<palette, 3> m_palettes; ///< The palette_map, by layer.
     std::optional<emblem_layer> m_open_palette;
     widget m_preview;
 };

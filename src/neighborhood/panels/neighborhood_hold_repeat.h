@@ -14,7 +14,8 @@ public:
     /// One repeat of the held arrow, with the number of repeats since the press.
     using repeat_fn = std::function<void(std::string_view index, int counter)>;
 
-    hold_repeat(millis delta, repeat_fn on_repeat) : delta(delta), m_repeat_delay(delta), m_on_repeat(std::move(on_repeat))
+    hold_repeat(millis delta, repeat_fn on_repeat)
+        : delta(delta), m_repeat_delay(delta), m_on_repeat(std::move(on_repeat))
     {
     }
 

@@ -18,9 +18,8 @@ void neighborhood_select_bubble::set_content()
     bind_delegate("lang_spinboard_delegate",
         {
             .get_cell_count = [this] { return entry_count(); },
-            .create_cell = [this](const widget& list, int index, const rectangle& rect) {
-                return create_cell(list, index, rect);
-            },
+            .create_cell = [this](const widget& list, int index,
+                               const rectangle& rect) { return create_cell(list, index, rect); },
         });
     load_content(module_name());
     // The stand-in's lists build their cells at once, so what a cell shows is looked up before the list fills.

@@ -267,10 +267,11 @@ void ui_neighborhood_filter_dlg::on_type_pressed(const widget& anchor)
         errlog("[neighborhood] [ui_neighborhood_filter_dlg] widget_to_stick is nil");
         return;
     }
-    auto* picker =
-        create_scriptable_widget<ui_neighborhood_select_type_bubble>(neighborhood::ui_neighborhood_select_type_bubble, view());
+    auto* picker = create_scriptable_widget<ui_neighborhood_select_type_bubble>(
+        neighborhood::ui_neighborhood_select_type_bubble, view());
     if (!picker) {
-        errlog("[neighborhood] [ui_neighborhood_filter_dlg] failed to create ui_neighborhood_select_type_bubble widget");
+        errlog(
+            "[neighborhood] [ui_neighborhood_filter_dlg] failed to create ui_neighborhood_select_type_bubble widget");
         return;
     }
     picker->m_current_index = m_search.access_type;

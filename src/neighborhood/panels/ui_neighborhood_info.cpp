@@ -134,7 +134,8 @@ void ui_neighborhood_info::fill_header(const widget& panel, const neighborhood_i
     panel.find_child("neighborhood_name_info_label").set_caption(clan.name);
     panel.find_child("neighborhood_required_level_info_label").set_caption(std::to_string(clan.level));
     panel.find_child("info_text").set_caption(clan.description);
-    panel.find_child("country_texture").set_texture_name(m_manager->get_country_texture_name(clan.country.value_or("")));
+    panel.find_child("country_texture")
+        .set_texture_name(m_manager->get_country_texture_name(clan.country.value_or("")));
 }
 
 void ui_neighborhood_info::fill_clan_info(const widget& panel, const ui_neighborhood_info_params& params) const
@@ -186,18 +187,20 @@ void ui_neighborhood_info::fill_action_row(const widget& panel, const shared_inf
     }
 
     const widget invite = row.find_child("invite_friends_button");
-    invite.set_visible(facts.own && facts.can_invite).set_action(neighborhood_utils::show_neighborhood_invite_friends_dlg);
+    invite.set_visible(facts.own && facts.can_invite)
+        .set_action(neighborhood_utils::show_neighborhood_invite_friends_dlg);
     place_if_shown(invite);
 
     const widget edit = row.find_child("edit_neighborhood_button");
-    edit.set_visible(facts.own && facts.can_edit).set_action([this, params] { on_edit_neighborhood_button_pressed(params); });
+    edit.set_visible(facts.own && facts.can_edit).set_action([this, params] {
+        on_edit_neighborhood_button_pressed(params);
+    });
     place_if_shown(edit);
 
     const bool small_leave = facts.version_2 && facts.can_invite;
     const widget leave = row.find_child(small_leave ? "leave_neighborhood_button_small" : "leave_neighborhood_button");
-    leave.set_visible(facts.own).set_active(facts.own).set_action([this, params] {
-        on_leave_neighborhood_button_pressed(params);
-    });
+    leave.set_visible(facts.own).set_active(facts.own).set_action(
+        [this, params] { on_leave_neighborhood_button_pressed(params); });
     place_if_shown(leave);
 
     const widget join = panel.find_child(join_button_tag);
@@ -287,7 +290,8 @@ void ui_neighborhood_info::fill_level_progress(const widget& panel, const neighb
             bar.set_range(0, 1).set_pos(1);
         else
             bar.set_range(0, static_cast<double>(high - low)).set_pos(static_cast<double>(clan.exp - low));
-        progress.find_child("progress_label").set_caption(fmt::format("{} / {}", compact(clan.exp), compact(high)));
+        progress.find_child("progress_label")
+            .set_caption(replace_fields("{pos} / {total}", {{"pos", compact(clan.exp)}, {"total", compact(high)}}));
     }
     panel.find_child("clan_level_widget").show();
     panel.find_child("clan_level_caption_label").set_caption(std::to_string(m_manager->get_level_by_exp(clan.exp)));
@@ -307,9 +311,9 @@ void ui_neighborhood_info::fill_emblem(const widget& panel, const ui_neighborhoo
 
 void ui_neighborhood_info::update_unique_emblems_alert(const widget& parent_widget) const
 {
-    const clans_competitions_service* competitions = get_clans_competitions_manager();
+    const emblem_model_service* emblems = emblem_model();
     parent_widget.find_child("uniq_emblem_item_alert")
-        .set_visible(competitions && competitions->have_any_inique_emeblem_to_show());
+        .set_visible(emblems && emblems->is_exists_unique_emblem_item_for_show());
 }
 
 void ui_neighborhood_info::add_button(const widget& button, ui_neighborhood_info_params* params) const

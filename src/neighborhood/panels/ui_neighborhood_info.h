@@ -19,7 +19,7 @@ struct ui_neighborhood_info_params {
     bool init_widget = false; ///< Build the panel's layout anew.
     bool init_emblem = false; ///< Build the emblem, else only refresh it.
     bool need_hold_just_sent_request = false;
-    bool show_raiting_exp = false;                        ///< The clan's points in the running competition.
+    bool show_raiting_exp = false;                       ///< The clan's points in the running competition.
     std::shared_ptr<user_table_delegate> users_delegate; ///< Its role counts, in the first clan version.
     bool edit_mode = false;
     std::function<void(bool lock)> lock_interface;

@@ -10,6 +10,13 @@
 #include "neighborhood/services/quests_services.h"
 
 namespace city::neighborhood::panels {
+namespace {
+
+/// The frame of an alert, over the backdrop that bubbles have.
+constexpr int alert_dialog_type = 1;
+constexpr lumo_substrate_color_type bubble_background_color = lumo_substrate_color_type::blue;
+
+} // namespace
 
 void ui_neighborhood_leave_dlg::on_init_dialog()
 {
@@ -21,6 +28,7 @@ void ui_neighborhood_leave_dlg::on_init_dialog()
         return;
     }
     load_content(module_name());
+    host().set_draw_arg_type(alert_dialog_type).set_color_type(bubble_background_color);
     if (manager->can_leave_neighborhood())
         show_leave_question(*manager);
     else
@@ -34,8 +42,9 @@ void ui_neighborhood_leave_dlg::show_leave_question(const neighborhood_manager& 
               "Are you sure you want to leave the state? After your departure, all progress will be lost, and the "
               "staff has been deleted.")
         : tr("*CityNeighborhoodLeaveAreUSure", "Are you sure you want to leave?");
-    child("leave_text").set_caption(city_utils::get_gender_formatted_string(
-        text, get_user_gender(framework().networks().get_user_profile())));
+    child("leave_text")
+        .set_caption(
+            city_utils::get_gender_formatted_string(text, get_user_gender(framework().networks().get_user_profile())));
     child("leave_neighborhood_button").show().set_action([this] { on_leave_pressed(); });
     child("cancel_button").show().set_action([this] { close(); });
 }
@@ -45,8 +54,9 @@ void ui_neighborhood_leave_dlg::show_hand_over_notice()
     const std::string text = tr("*CityNeighborhoodCantLeveLeaderText",
         "You are the head of the neighborhood. Before leaving a neighborhood, you will need to appoint a head of the "
         "neighborhood of another party.");
-    child("leave_text").set_caption(city_utils::get_gender_formatted_string(
-        text, get_user_gender(framework().networks().get_user_profile())));
+    child("leave_text")
+        .set_caption(
+            city_utils::get_gender_formatted_string(text, get_user_gender(framework().networks().get_user_profile())));
     child("close_button").show().set_action([this] { close(); });
 }
 

@@ -5,6 +5,10 @@
 namespace city::neighborhood::panels {
 namespace {
 
+/// The frame of an alert, over the backdrop that bubbles have.
+constexpr int alert_dialog_type = 1;
+constexpr lumo_substrate_color_type bubble_background_color = lumo_substrate_color_type::blue;
+
 void set_text_unless_empty(const widget& label, const std::optional<std::string>& text)
 {
     if (text && !text->empty())
@@ -16,6 +20,7 @@ void set_text_unless_empty(const widget& label, const std::optional<std::string>
 void ui_neighborhood_message_dlg::on_init_dialog()
 {
     load_content(module_name());
+    host().set_draw_arg_type(alert_dialog_type).set_color_type(bubble_background_color);
     if (!m_params) {
         errlog("[neighborhood] [ui_neighborhood_message_dlg] m_params is nil");
         close();

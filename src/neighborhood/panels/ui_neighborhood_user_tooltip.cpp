@@ -141,14 +141,13 @@ void ui_neighborhood_user_tooltip::on_make_co_leader_button_action()
         [](const auto& given) { change_role(given, co_leader); });
 }
 
-void ui_neighborhood_user_tooltip::confirm(std::string_view key, std::string_view default_text,
-    std::string_view ok_key, std::string_view ok_default, bool orange_ok,
-    std::function<void(const ui_neighborhood_user_tooltip_params&)> on_ok)
+void ui_neighborhood_user_tooltip::confirm(std::string_view key, std::string_view default_text, std::string_view ok_key,
+    std::string_view ok_default, bool orange_ok, std::function<void(const ui_neighborhood_user_tooltip_params&)> on_ok)
 {
     // The gender forms of the text first: a name that looks like a choice stays as it is.
-    const std::string text = replace_fields(
-        city_utils::get_gender_formatted_string(tr(key, default_text), m_user_data->gender),
-        {{"user_name", m_user_data->name}});
+    const std::string text =
+        replace_fields(city_utils::get_gender_formatted_string(tr(key, default_text), m_user_data->gender),
+            {{"user_name", m_user_data->name}});
     const ui_neighborhood_user_tooltip_params given = *this;
     neighborhood_confirm_params confirmation{
         .dlg_text = text,

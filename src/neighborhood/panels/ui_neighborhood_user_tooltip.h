@@ -36,8 +36,8 @@ private:
 
     void on_destroy() override;
     void read_spacing();
-    double push_button(const widget& parent, const widget& button, double insertation_height,
-        double widgets_vertical_shift) const;
+    double push_button(
+        const widget& parent, const widget& button, double insertation_height, double widgets_vertical_shift) const;
     void update_bg_image_rects(double vertical_size) const;
     void resolve_gender_forms() const;
 
@@ -47,7 +47,8 @@ private:
     void on_undo_co_leader_button_action();
     /// The confirmation; its OK runs `on_ok` on what the tooltip was given, after the tooltip has gone.
     void confirm(std::string_view key, std::string_view default_text, std::string_view ok_key,
-        std::string_view ok_default, bool orange_ok, std::function<void(const ui_neighborhood_user_tooltip_params&)> on_ok);
+        std::string_view ok_default, bool orange_ok,
+        std::function<void(const ui_neighborhood_user_tooltip_params&)> on_ok);
 
     void visit_user() const;
 

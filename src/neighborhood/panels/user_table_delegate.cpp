@@ -38,12 +38,9 @@ void insertion_sort(std::vector<user_data>& rows, bool (*less)(const user_data&,
 std::string_view role_image(int role)
 {
     switch (role) {
-    case leader:
-        return "clan_icon_leader";
-    case co_leader:
-        return "clan_icon_assistant";
-    default:
-        return "clan_icon_mayor";
+    case leader: return "clan_icon_leader";
+    case co_leader: return "clan_icon_assistant";
+    default: return "clan_icon_mayor";
     }
 }
 
@@ -76,9 +73,8 @@ list_delegate user_table_delegate::as_list_delegate()
 {
     return {
         .get_cell_count = [self = shared_from_this()] { return self->get_cell_count(); },
-        .create_cell = [self = shared_from_this()](const widget& table, int idx, const rectangle& rect) {
-            return self->create_cell(table, idx, rect);
-        },
+        .create_cell = [self = shared_from_this()](const widget& table, int idx,
+                           const rectangle& rect) { return self->create_cell(table, idx, rect); },
     };
 }
 
@@ -90,6 +86,10 @@ bool user_table_delegate::is_valid() const
 void user_table_delegate::update_data()
 {
     m_params.user_table.remove_childs();
+    m_params.user_table.set_pre_scroll_begin_callback([weak = weak_from_this()] {
+        if (const auto self = weak.lock())
+            self->on_scroll();
+    });
     std::vector<std::string> ids;
     for (const auto& [id, member] : m_params.neighborhood.users)
         ids.push_back(id);
@@ -156,14 +156,6 @@ void user_table_delegate::update_user(const std::string& user_id, user_data row)
             existing = std::move(row);
 }
 
-void user_table_delegate::refresh_extra_info()
-{
-    leaders = co_leaders = members = 0;
-    for (const user_data& row : m_users_data)
-        if (!row.is_splitter())
-            update_extra_info(row);
-}
-
 void user_table_delegate::update_extra_info(const user_data& row)
 {
     if (row.role == leader)
@@ -187,9 +179,9 @@ bool user_table_delegate::sort_users(const user_data& lhs, const user_data& rhs)
 {
     if (lhs.active && rhs.active && *lhs.active != *rhs.active)
         return *lhs.active;
-    for (const std::optional<bool> decided : {higher_first(lhs.exp_this_week, rhs.exp_this_week),
-             higher_first(lhs.mr_this_week, rhs.mr_this_week), higher_first(lhs.role, rhs.role),
-             higher_first(lhs.level, rhs.level)})
+    for (const std::optional<bool> decided :
+        {higher_first(lhs.exp_this_week, rhs.exp_this_week), higher_first(lhs.mr_this_week, rhs.mr_this_week),
+            higher_first(lhs.role, rhs.role), higher_first(lhs.level, rhs.level)})
         if (decided)
             return *decided;
     return lhs.name < rhs.name;
@@ -240,7 +232,7 @@ void user_table_delegate::fill_member_cell(const user_data& row, const widget& c
         background.set_color_type(lumo_substrate_color_type::green);
     else if (m_params.show_raiting_exp)
         background.set_color_type(row.rating_exp == NOT_PART_USERS_EXP_VALUE ? lumo_substrate_color_type::gray
-                                                                              : lumo_substrate_color_type::blue);
+                                                                             : lumo_substrate_color_type::blue);
     else if (own_table && inactive)
         background.set_color_type(lumo_substrate_color_type::gray).set_color(inactive_multiplier);
     else
@@ -335,8 +327,8 @@ void user_table_delegate::show_user_actions_tooltip(const user_data* row, const 
         return;
     const rectangle button = actions_button.screen_rect();
     const rectangle dialog = m_params.parent_dialog.screen_rect();
-    auto* tooltip =
-        create_scriptable_widget<panels::ui_neighborhood_user_tooltip>(ui_neighborhood_user_tooltip, m_params.parent_dialog);
+    auto* tooltip = create_scriptable_widget<panels::ui_neighborhood_user_tooltip>(
+        ui_neighborhood_user_tooltip, m_params.parent_dialog);
     if (!tooltip)
         return;
     tooltip->m_user_data = *row;

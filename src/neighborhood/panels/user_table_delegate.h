@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/list.h"
 #include "engine/platform/networks.h"
+#include "engine/ui/list.h"
 #include "engine/ui/window.h"
 #include "neighborhood/records/neighborhood_records.h"
 #include "neighborhood/services/clan_competitions_service.h"
@@ -76,7 +76,6 @@ private:
     void update_users();
     user_data make_row(const neighborhood_user& member) const;
     void update_user(const std::string& user_id, user_data row);
-    void refresh_extra_info();
     void update_extra_info(const user_data& row);
     void sort_rows();
     void init_cell(int idx, const widget& cell);
