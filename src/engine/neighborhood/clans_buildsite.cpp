@@ -1,9 +1,9 @@
 #include "engine/neighborhood/clans_buildsite.h"
 
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
-#include "engine/log.h"
 #include "engine/model/state_node.h"
 #include "engine/scene/object_classes.h"
 #include "support/containers.h"
@@ -136,8 +136,8 @@ void vorn_clans_buildsite_cycled::culc_appearance_info()
 {
     const auto& skins = get_texture_last_stage();
     const int index = skins_idx();
-    std::string picture = index >= 0 && index < static_cast<int>(skins.size()) ? skins[index].name
-                                                                               : get_shop_image_path(info());
+    std::string picture =
+        index >= 0 && index < static_cast<int>(skins.size()) ? skins[index].name : get_shop_image_path(info());
     native().facet<clans_buildsite_cycled_state>()->appearance = std::move(picture);
 }
 
@@ -157,8 +157,8 @@ void city_neighborhood_scriptable_buildsite::update_emblem()
         if (scale <= 0)
             continue;
         auto tint_of = [answers](std::string_view key) {
-            return emblem_tint{answers->get_emblem_hue(key), answers->get_emblem_saturation(key),
-                answers->get_emblem_lightness(key)};
+            return emblem_tint{
+                answers->get_emblem_hue(key), answers->get_emblem_saturation(key), answers->get_emblem_lightness(key)};
         };
         m_drawn.push_back({.pos = {answers->get_emblem_x(index), answers->get_emblem_y(index)},
             .scale = scale,

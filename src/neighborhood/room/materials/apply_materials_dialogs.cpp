@@ -54,8 +54,8 @@ void neighborhood_alert_apply_materials_dlg_module::on_init_dialog()
             .set_caption(replace_fields(tr("*CityNewYearChestCounter", "х{value}"), {{"value", apply_count(record)}}));
         find_child(fmt::format("material_image_{}", number))
             .set_ready_progress_as_indicator()
-            .set_texture_name(ui_utils::get_texture_name(
-                record.object_info->facet<clan_material_images>().my_quests_image_name));
+            .set_texture_name(
+                ui_utils::get_texture_name(record.object_info->facet<clan_material_images>().my_quests_image_name));
     }
     list_widget(child("materials_spinboard"))
         .set_delegate(cells_from(
@@ -112,8 +112,7 @@ void neighborhood_alert_apply_materials_dlg_module::on_apply_button_clicked()
     const window self = host();
     callback after = apply_callback;
     manager->neighborhood_item_apply_all_materials_with_barn(
-        item_id, klass, join(ids, ","), join(quantities, ","),
-        [self, after] {
+        item_id, klass, join(ids, ","), join(quantities, ","), [self, after] {
             if (self)
                 self.end_dialog();
             call_if_set(after);

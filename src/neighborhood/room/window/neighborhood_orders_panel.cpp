@@ -39,7 +39,8 @@ void neighborhood_orders_page::update_selected_order_description()
     if (!found || !m_slots)
         return;
     const order_view order = *found;
-    for (const std::string_view hidden : {"selected_slot_info", "cooldown_info", "active_contract_info", "blocked_info"})
+    for (const std::string_view hidden :
+        {"selected_slot_info", "cooldown_info", "active_contract_info", "blocked_info"})
         m_page.child(hidden).hide();
     const bool free = !order.taken_order_user_id;
     if (m_lock_by_cooldown && free) {
@@ -65,9 +66,9 @@ void neighborhood_orders_page::update_selected_order_description()
             const double value = order.shown_progress();
             progress.child("order_quest_progress").set_range(0, order.goals_progress_max).set_pos(value);
             progress.child("order_quest_progress_label")
-                .set_caption(replace_fields(
-                    tr("*CityNeighborhoodChatAskMaterialProgressLabel", "{cur_value} / {from_value}"),
-                    {{"cur_value", value}, {"from_value", order.goals_progress_max}}));
+                .set_caption(
+                    replace_fields(tr("*CityNeighborhoodChatAskMaterialProgressLabel", "{cur_value} / {from_value}"),
+                        {{"cur_value", value}, {"from_value", order.goals_progress_max}}));
             progress.child("quest_time_label").set_time(static_cast<double>(m_slots->get_order_time_left(&order)));
         }
         if (free || own)
@@ -217,7 +218,8 @@ void neighborhood_orders_page::confirm_force_complete(amount price)
         m_host.lock_content();
         auto unlock = m_host.guard([this] { m_host.unlock_content(); });
         m_quests->send_force_complete_quest_cmd(m_active_quest, 0, unlock, unlock);
-    }), {}, product);
+    }),
+        {}, product);
 }
 
 void neighborhood_orders_page::cancel_quest()
@@ -236,7 +238,8 @@ void neighborhood_orders_page::cancel_quest()
         m_host.lock_content();
         auto unlock = m_host.guard([this] { m_host.unlock_content(); });
         m_quests->send_cancel_quest_cmd(m_active_quest->id, unlock, unlock);
-    }), "", text);
+    }),
+        "", text);
 }
 
 void neighborhood_orders_page::show_cooldown_banner()
@@ -244,7 +247,8 @@ void neighborhood_orders_page::show_cooldown_banner()
     m_page.child("cooldown_info").show();
     const amount price = std::abs(m_quests->get_drop_item_quantity(m_quest_type, "cooldown", "gold"));
     m_page.child("force_cooldown_button_caption")
-        .set_caption(replace_fields(tr("*CityGeneratedQuestsForceCooldown", "Force {tb_icon} {value}"), {{"value", price}}));
+        .set_caption(
+            replace_fields(tr("*CityGeneratedQuestsForceCooldown", "Force {tb_icon} {value}"), {{"value", price}}));
     m_page.child("force_cooldown_button").set_action([this, price] {
         auto unlock = m_host.guard([this] { m_host.unlock_content(); });
         ui_utils::show_buy_for_tarvbucks_dialog(price, m_host.guard([this] {
@@ -253,11 +257,13 @@ void neighborhood_orders_page::show_cooldown_banner()
                 vrblog("neighborhood", "[neighborhood_orders_dlg] the cooldown is skipped");
                 update();
                 m_host.unlock_content();
-            }), m_host.guard([this] {
-                vrblog("neighborhood", "[neighborhood_orders_dlg] the cooldown skip failed");
-                m_host.unlock_content();
-            }));
-        }), unlock, tr("*CityNeighborhoodBuyForTbSkipCooldown", "access to tasks"));
+            }),
+                m_host.guard([this] {
+                    vrblog("neighborhood", "[neighborhood_orders_dlg] the cooldown skip failed");
+                    m_host.unlock_content();
+                }));
+        }),
+            unlock, tr("*CityNeighborhoodBuyForTbSkipCooldown", "access to tasks"));
     });
 }
 
@@ -268,7 +274,8 @@ void neighborhood_orders_page::show_bubble_materials_in_barn_dlg()
         window(open).end_dialog();
         return;
     }
-    const window bubble = create_dialog(neighborhood_orders_materials_bubble_dlg, neighborhood_orders_materials_bubble_params{m_manager});
+    const window bubble =
+        create_dialog(neighborhood_orders_materials_bubble_dlg, neighborhood_orders_materials_bubble_params{m_manager});
     const widget place = dialog.find_child("visible_rect_materials_bubble");
     if (!bubble || !place)
         return;

@@ -322,7 +322,8 @@ void neighborhood_upgrades_page::show_build_resource_object() const
 
 void neighborhood_upgrades_page::show_object_required() const
 {
-    framework().dialogs().show_object_required_dialog(city_shop_result_need_required_building_upgrade, m_request_object);
+    framework().dialogs().show_object_required_dialog(
+        city_shop_result_need_required_building_upgrade, m_request_object);
 }
 
 void neighborhood_upgrades_page::update_apply_all_button(const game_object& building)
@@ -474,8 +475,7 @@ void neighborhood_upgrades_page::fill_stage_cell(int index, const widget& cell)
 void neighborhood_upgrades_page::update_progress_arrow_image() const
 {
     if (m_current_arrow_image)
-        set_progress_widget(
-            m_current_arrow_image, m_init_arrow_image_rect, m_collected_material, m_required_material);
+        set_progress_widget(m_current_arrow_image, m_init_arrow_image_rect, m_collected_material, m_required_material);
 }
 
 void neighborhood_upgrades_page::write_stage_counter(const game_object& building) const
