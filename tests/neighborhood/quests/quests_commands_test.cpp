@@ -1,0 +1,188 @@
+#include "engine/commands/command.h"
+#include "engine/model/game.h"
+#include "engine/platform/versions.h"
+#include "harness/game_test.h"
+#include "neighborhood/quests/generated_quests_manager.h"
+#include "neighborhood/quests/order_slots_manager.h"
+
+namespace city::neighborhood {
+namespace {
+
+class clan_quest_commands : public game_test {
+protected:
+    clan_quest_commands() { play("include ../../../scenarios/neighborhood/clan_quests.steps"); }
+
+    generated_quests_manager& quests() { return *get_generated_quests_manager(); }
+    shared_quest quest(std::int64_t id) { return quests().get_generated_quest_by_id(id); }
+
+    /// One order quest 40 with the goal given, as JSON, and time left.
+    void one_goal_quest(std::string_view goal)
+    {
+        const std::string data = R"({"g": [)" + std::string(goal) +
+            R"(], "r": [{"9061": 1}], "d": {"item_id": 9500, "order_index": 1, "order_version": 1}})";
+        std::string escaped;
+        for (const char letter : data)
+            if (letter == '"')
+                escaped += "\\\"";
+            else if (letter != '\n')
+                escaped += letter;
+        play("state {\"country\": {\"generated_quests\": {\"generated_quest_order\": [{\"id\": 40, \"state\": 0, "
+             "\"time_left\": 600, \"data\": \"" + escaped + "\"}]}}}");
+    }
+};
+
+TEST_F(clan_quest_commands, refusals_change_nothing)
+{
+    quest(21)->state = static_cast<int>(quest_state::completed);
+    expect_refused("generated_quest_complete quest_id=21", "not correct quest state1");
+    expect_refused("generated_quest_complete quest_id=77", "no quest with id = 77");
+    expect_refused("generated_quest_complete", "invalid quest_id");
+    quest(22)->state = static_cast<int>(quest_state::complete_pending);
+    expect_refused("generated_quest_cancel quest_id=22", " not correct quest state99");
+    expect_refused("generated_quest_clean quest_id=22", "not correct quest state99");
+    quest(22)->state = static_cast<int>(quest_state::wait);
+    expect_refused("generated_quest_clean quest_id=22", "quest is not expired");
+    expect_refused("generated_quest_goal_force_complete quest_id=22", "invalid goal_index");
+    play("set gold 0");
+    expect_refused("generated_quest_goal_force_complete quest_id=22 goal_index=0", "not enought gold. Have: 0. need: 1");
+    expect_refused("generated_quest_skip_cooldown quest_type=generated_quest_order", "invalid cost");
+    play("state {\"country\": {\"neighborhood_order_slots\": {\"$all\": true, \"$text\": {}}}}");
+    expect_refused("generated_quest_cancel quest_id=22", " no order for quest with id = 22");
+}
+
+TEST_F(clan_quest_commands, cancelling_starts_the_cooldown_only_of_a_running_quest)
+{
+    play("schedule generated_quest_cancel quest_id=22 neighborhood_id=7");
+    EXPECT_EQ(quest(22)->time, game().get_server_time_sec() + 450);
+    EXPECT_TRUE(quests().is_quest_in_cooldown(quest(22).get()));
+    EXPECT_EQ(quests().get_quest_cooldown_by_type(generated_quest_buildsite), 450);
+    EXPECT_TRUE(get_order_slots_manager()->get_orders_by_item("9501")->empty()) << "the port's slot is freed";
+
+    play("schedule generated_quest_cancel quest_id=21 neighborhood_id=7");
+    EXPECT_EQ(quest(21)->time, 0) << "the order type has no cooldown";
+
+    play("set gold 3");
+    play("schedule generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=0 neighborhood_id=7");
+    play("expect gold 3");
+    EXPECT_EQ(quest(22)->time, 0);
+}
+
+TEST_F(clan_quest_commands, an_expired_quest_is_cleaned_without_cooldown)
+{
+    play("jump 31m");
+    EXPECT_EQ(quests().get_time_to_expire(quest(22).get()), 0);
+    EXPECT_FALSE(quests().quest_is_active(quest(22).get()));
+    EXPECT_TRUE(quests().quest_is_waiting(quest(22).get()));
+    const std::int64_t time = quest(22)->time;
+    play("schedule generated_quest_clean quest_id=22 neighborhood_id=7");
+    EXPECT_TRUE(quest(22)->is(quest_state::canceled));
+    EXPECT_EQ(quest(22)->time, time);
+    EXPECT_FALSE(quests().is_quest_in_cooldown(quest(22).get()));
+}
+
+TEST_F(clan_quest_commands, senders_that_cannot_send_say_so)
+{
+    int errors = 0;
+    const callback count = [&] { ++errors; };
+    quests().send_complete_quest_cmd(quest(21), {}, count);
+    quests().send_cancel_quest_cmd(999, {}, count);
+    quests().send_clean_quest_cmd(std::nullopt, {}, count);
+    play("set gold 2");
+    quests().send_force_complete_quest_cmd(quest(21), 0, {}, count);
+    quests().send_skip_cooldown(generated_quest_buildsite, {}, count);
+    EXPECT_EQ(errors, 5);
+    play("expect not sent");
+    EXPECT_TRUE(logged("not enought gold to skip cooldown, need 12"));
+}
+
+TEST_F(clan_quest_commands, lists_put_order_quests_first_and_hide_them_without_a_clan)
+{
+    const std::vector<shared_quest> waiting = quests().get_waiting_generated_quests_natural();
+    ASSERT_EQ(waiting.size(), 2U);
+    EXPECT_EQ(waiting[0]->id, 21);
+    EXPECT_EQ(waiting[1]->id, 22);
+    play(R"(config generated_quests {"generated_quest_order": {"accessible_rooms": [2]}, "generated_quest_buildsite": {}})");
+    EXPECT_EQ(quests().get_waiting_generated_quests_natural().size(), 1U) << "not in this room";
+    EXPECT_TRUE(quests().get_active_quest_by_type(generated_quest_order)) << "still seen by type";
+}
+
+TEST_F(clan_quest_commands, a_reminder_is_due_when_a_quarter_of_the_time_is_left)
+{
+    const std::map<millis, std::string> reminders = quests().get_notifications();
+    ASSERT_EQ(reminders.size(), 1U) << "both quests share one delay";
+    EXPECT_EQ(reminders.begin()->first, (1800 - 900) * 1000);
+    EXPECT_EQ(reminders.begin()->second, "You have little time left to complete quest, hurry!");
+    play("jump 1000s");
+    EXPECT_TRUE(quests().get_notifications().empty());
+}
+
+TEST_F(clan_quest_commands, goals_count_by_action_class_room_and_group)
+{
+    play(R"(type harbor_hall {"type_id": 9080, "kind": "vorn_building_base", "population_increase": 4,
+        "group_key_id": 70, "quest_tags": ["hall"], "contracts": ["marsh_rent"]})");
+    play("place harbor_hall id=600 state=abandoned contract_output=9071");
+    struct row {
+        std::string goal;
+        std::string expected; ///< Empty: the pick counts nothing.
+    };
+    const row rows[] = {
+        {R"({"t": "event", "a": "pick_house", "k": "hall", "c": 50})", "event:pick_house:harbor_hall:1:40:0"},
+        {R"({"t": "event", "a": "pick_house", "k": "other", "g": "70", "c": 50})", "event:pick_house:harbor_hall:1:40:0"},
+        {R"({"t": "event", "a": "house_population_collect", "k": "event", "c": 90})",
+            "event:house_population_collect:harbor_hall:4:40:0"},
+        {R"({"t": "event", "a": "pick_house", "k": "event", "c": 50, "r": [1, 2]})", ""},
+        {R"({"t": "event", "a": "pick_house", "k": "event", "c": 50, "r": [0]})", "event:pick_house:harbor_hall:1:40:0"},
+        {R"({"t": "user", "a": "pick_house", "k": "event", "c": 50})", ""},
+    };
+    for (const row& each : rows) {
+        one_goal_quest(each.goal);
+        play("set object 600 state=abandoned contract_output=9071");
+        mark();
+        play("schedule pick item_id=600");
+        const std::string* events = last_sent("pick").find("generated_quests_events");
+        EXPECT_EQ(events ? *events : "", each.expected) << each.goal;
+    }
+}
+
+TEST_F(clan_quest_commands, two_commands_in_flight_complete_a_quest_once)
+{
+    one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 5})");
+    play("place marsh_house id=500 state=abandoned contract_output=9071");
+    play("place marsh_house id=501 state=abandoned contract_output=9071");
+    play("server delay pick 1s\nserver delay pick 1s");
+    mark();
+    play("schedule pick item_id=500\nschedule pick item_id=501");
+    play("expect sent pick generated_quests_events=event:pick_house:marsh_house:1:40:0");
+    play("expect sent pick generated_quests_events=event:pick_house:marsh_house:1:40:0");
+    play("wait 2s");
+    play("expect sent generated_quest_complete quest_id=40");
+    play("expect not sent generated_quest_complete");
+    play("expect barn clan_seal 1");
+}
+
+TEST_F(clan_quest_commands, a_sale_counts_by_its_name_even_when_an_object_has_that_id)
+{
+    one_goal_quest(R"({"t": "event", "a": "sell_barn", "k": "clan_seal", "c": 30})");
+    play("place marsh_house id=9061");
+    play("set barn clan_seal 2");
+    mark();
+    play("schedule sell_barn item_id=9061 klass=clan_seal quantity=2");
+    play("expect sent sell_barn generated_quests_events~event:sell_barn:clan_seal:2:40:0");
+}
+
+TEST_F(clan_quest_commands, the_history_check_allows_two_matches_within_one_pass)
+{
+    framework().version_provider().set_custom_feature_enabled("stacktrace_feature", true);
+    framework().version_provider().set_custom_feature_enabled("stacktrace_feature_command_history", true);
+    one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 50},
+        {"t": "event", "a": "pick_house", "k": "house", "c": 50})");
+    play("place marsh_house id=500 state=abandoned contract_output=9071");
+    mark();
+    play("schedule pick item_id=500");
+    play("expect sent pick generated_quests_events=event:pick_house:marsh_house:1:40:0,event:pick_house:marsh_house:1:40:1");
+    EXPECT_TRUE(logged("Additional processing for command [command_addr = "));
+    EXPECT_FALSE(logged("Found a logic error"));
+}
+
+} // namespace
+} // namespace city::neighborhood
