@@ -19,6 +19,7 @@
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/order_slots_manager.h"
 #include "neighborhood/quests/quests_events.h"
+#include "neighborhood/room/room_texts.h"
 #include "support/containers.h"
 
 namespace city::neighborhood {
@@ -34,12 +35,6 @@ constexpr rgba lock_order_border_color{0.51, 0.77, 0.92, 1};
 std::string digits(double number)
 {
     return framework().formats().format_digit_grouping(static_cast<amount>(number));
-}
-
-/// Only an address on the web is fetched; anything else keeps the default picture.
-bool is_web_address(const std::optional<std::string>& url)
-{
-    return url && (url->starts_with("http://") || url->starts_with("https://"));
 }
 
 } // namespace
@@ -390,7 +385,7 @@ void neighborhood_orders_page::set_content_widget(const widget& slot, int cell_i
         const widget avatar = owner.child("owner_contract_avatar");
         avatar.set_seady_progress_as_image(ui_utils::get_device_texture_name("default_avatar"));
         const player_info profile = m_manager->get_player_info(*order.taken_order_user_id);
-        if (is_web_address(profile.avatar_url))
+        if (room_texts::is_web_address(profile.avatar_url))
             avatar.set_remote_texture(*profile.avatar_url);
         if (order.goals_progress_max > 0) {
             const double progress = order.shown_progress();

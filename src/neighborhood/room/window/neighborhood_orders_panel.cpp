@@ -19,17 +19,13 @@
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/order_slots_manager.h"
 #include "neighborhood/room/materials/neighborhood_orders_materials_bubble_dlg.h"
+#include "neighborhood/room/room_texts.h"
 #include "neighborhood/room/window/neighborhood_orders_page.h"
 
 namespace city::neighborhood {
 namespace {
 
 constexpr std::string_view materials_bubble_tag = "neighborhood_orders_materials_bubble";
-
-bool is_web_address(const std::optional<std::string>& url)
-{
-    return url && (url->starts_with("http://") || url->starts_with("https://"));
-}
 
 } // namespace
 
@@ -154,7 +150,7 @@ void neighborhood_orders_page::fill_holder(const order_view& order)
     const std::string placeholder = ui_utils::get_device_texture_name("default_avatar");
     avatar.set_seady_progress_as_image(placeholder).set_texture_name(placeholder);
     const player_info profile = m_manager->get_player_info(*order.taken_order_user_id);
-    if (is_web_address(profile.avatar_url))
+    if (room_texts::is_web_address(profile.avatar_url))
         avatar.set_remote_texture(*profile.avatar_url);
     holder.child("owner_name_label").set_caption(neighborhood_utils::get_player_info_name(&profile));
 }

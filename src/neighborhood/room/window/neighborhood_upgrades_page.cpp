@@ -20,6 +20,7 @@
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/room/room_texts.h"
 #include "support/containers.h"
 
 namespace city::neighborhood {
@@ -68,12 +69,6 @@ void close_and_focus(const game_object& building)
 {
     framework().windows().close_all_modals();
     framework().scene_view().focus_on_object(building, true);
-}
-
-std::string progress_text(amount current, amount total)
-{
-    return replace_fields(tr("*CityNeighborhoodChatAskMaterialProgressLabel", "{cur_value} / {from_value}"),
-        {{"cur_value", to_text(current)}, {"from_value", to_text(total)}});
 }
 
 /// A server text, or nothing when its key is empty or unknown.
@@ -206,7 +201,7 @@ void neighborhood_upgrades_page::fill_material_cell(int index, const widget& cel
     cell.child("material_label").set_caption(material.description);
     cell.child("material_image").set_ready_progress_as_indicator().set_texture_name(material.shop_image_path);
     cell.child("exp_widget").hide();
-    cell.child("material_counter_label").set_caption(progress_text(record.collected, record.quantity));
+    cell.child("material_counter_label").set_caption(room_texts::progress_text(record.collected, record.quantity));
 
     const widget apply_button = cell.child("apply_button");
     const widget apply_cell = cell.child("apply_cell");
