@@ -96,7 +96,10 @@ clans_buildsite_textures::clans_buildsite_textures(json_view source)
 
 void clans_buildsite_cycled_state::parse(game_object& /*object*/, const state_node& node)
 {
-    skins_idx = static_cast<int>(node.get_integer("skins_idx"));
+    // A skin is one of a handful; anything else is damaged and reads as the first.
+    constexpr std::int64_t most_skins = 1000;
+    const std::int64_t skin = node.get_integer("skins_idx");
+    skins_idx = skin >= 0 && skin < most_skins ? static_cast<int>(skin) : 0;
     caption_name = node.get_attribute("caption_name");
 }
 
