@@ -6,8 +6,8 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
-#include "engine/model/sales.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/sales.h"
 #include "engine/model/shop.h"
 #include "engine/scene/scriptable_game_object.h"
 
@@ -99,8 +99,8 @@ vorn_cmd_local_status buy_sales(const command_params& params, local_state& state
             sale = each;
     if (!sale || !sale->is_started())
         fail("no running sale {}", sale_id);
-    const auto* set = sale->get_sale_info().get_buy_objects_set(
-        static_cast<int>(params.find_integer("sale_index").value_or(-1)));
+    const auto* set =
+        sale->get_sale_info().get_buy_objects_set(static_cast<int>(params.find_integer("sale_index").value_or(-1)));
     if (!set)
         fail("sale {} has no set {}", sale_id, params.text("sale_index"));
     amount price = 0;
@@ -204,9 +204,8 @@ vorn_command vorn_buy_sales_command(
 vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int room_id)
 {
     const object_info* item = find_info(type_id);
-    return vorn_command::native(
-        "sell_barn", {{"klass", item ? item->type_name : to_text(type_id)}, {"item_id", type_id}, {"quantity", quantity}},
-        room_id);
+    return vorn_command::native("sell_barn",
+        {{"klass", item ? item->type_name : to_text(type_id)}, {"item_id", type_id}, {"quantity", quantity}}, room_id);
 }
 
 vorn_command vorn_ask_material_gift_command(

@@ -1,10 +1,12 @@
 #include "engine/neighborhood/clans_buildsite.h"
 
+#include "engine/commands/local_state.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
-#include "engine/log.h"
 #include "engine/model/state_node.h"
+#include "engine/neighborhood/clans_config.h"
 #include "engine/scene/object_classes.h"
 #include "support/containers.h"
 
@@ -94,7 +96,10 @@ clans_buildsite_textures::clans_buildsite_textures(json_view source)
 
 void clans_buildsite_cycled_state::parse(game_object& /*object*/, const state_node& node)
 {
-    skins_idx = static_cast<int>(node.get_integer("skins_idx"));
+    // A skin is one of a handful; anything else is damaged and reads as the first.
+    constexpr std::int64_t most_skins = 1000;
+    const std::int64_t skin = node.get_integer("skins_idx");
+    skins_idx = skin >= 0 && skin < most_skins ? static_cast<int>(skin) : 0;
     caption_name = node.get_attribute("caption_name");
 }
 
@@ -106,14 +111,19 @@ void clans_buildsite_cycled_state::store(const game_object& /*object*/, state_no
         node.set_attribute("caption_name", caption_name);
 }
 
+// A class of this kind may also serve a plain staged building, which has none of a cycled one's state.
+
 int vorn_clans_buildsite_cycled::skins_idx() const
 {
-    return native().facet<clans_buildsite_cycled_state>()->skins_idx;
+    const auto* state = native().facet<clans_buildsite_cycled_state>();
+    return state ? state->skins_idx : 0;
 }
 
 const std::string& vorn_clans_buildsite_cycled::caption_name() const
 {
-    return native().facet<clans_buildsite_cycled_state>()->caption_name;
+    static const std::string none;
+    const auto* state = native().facet<clans_buildsite_cycled_state>();
+    return state ? state->caption_name : none;
 }
 
 const std::vector<clans_buildsite_skin>& vorn_clans_buildsite_cycled::get_texture_last_stage() const
@@ -134,16 +144,41 @@ std::string vorn_clans_buildsite_cycled::get_shop_image_path(const object_info& 
 
 void vorn_clans_buildsite_cycled::culc_appearance_info()
 {
+    auto* state = native().facet<clans_buildsite_cycled_state>();
+    if (!state)
+        return;
     const auto& skins = get_texture_last_stage();
     const int index = skins_idx();
-    std::string picture = index >= 0 && index < static_cast<int>(skins.size()) ? skins[index].name
-                                                                               : get_shop_image_path(info());
+    std::string picture =
+        index >= 0 && index < static_cast<int>(skins.size()) ? skins[index].name : get_shop_image_path(info());
     native().facet<clans_buildsite_cycled_state>()->appearance = std::move(picture);
+}
+
+bool vorn_clans_buildsite_cycled::local_proc_replace(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const bool last_stage = info().facet<neighborhood_buildsite_info>().last_neighborhood_buildsite;
+    const int next_skin = skins_idx() + 1;
+    if (!last_stage || !native().facet<clans_buildsite_cycled_state>() ||
+        next_skin >= static_cast<int>(get_texture_last_stage().size()))
+        return vorn_clans_buildsite_base::local_proc_replace(params, state, services);
+    game_object& building = field().touch(native());
+    building.applied_materials.clear();
+    building.facet<clans_buildsite_cycled_state>()->skins_idx = next_skin;
+    auto* stage = building.facet<clans_buildsite_state>();
+    stage->m_build_unlocked = false;
+    stage->replaces = fmt::format("{}:{}", info().type_name, next_skin);
+    culc_appearance_info();
+    state.add_modified_object_id(building.id());
+    state.update_modify_flag(vorn_country_update_flag_field);
+    return true;
 }
 
 const std::string& vorn_clans_buildsite_cycled::appearance() const
 {
-    return native().facet<clans_buildsite_cycled_state>()->appearance;
+    static const std::string none;
+    const auto* state = native().facet<clans_buildsite_cycled_state>();
+    return state ? state->appearance : none;
 }
 
 void city_neighborhood_scriptable_buildsite::update_emblem()
@@ -157,8 +192,8 @@ void city_neighborhood_scriptable_buildsite::update_emblem()
         if (scale <= 0)
             continue;
         auto tint_of = [answers](std::string_view key) {
-            return emblem_tint{answers->get_emblem_hue(key), answers->get_emblem_saturation(key),
-                answers->get_emblem_lightness(key)};
+            return emblem_tint{
+                answers->get_emblem_hue(key), answers->get_emblem_saturation(key), answers->get_emblem_lightness(key)};
         };
         m_drawn.push_back({.pos = {answers->get_emblem_x(index), answers->get_emblem_y(index)},
             .scale = scale,

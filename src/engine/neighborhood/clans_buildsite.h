@@ -88,6 +88,9 @@ public:
     std::string get_shop_image_path(const object_info& stage) const;
     /// Shows the skin it is on, or at an earlier stage the picture of that stage.
     void culc_appearance_info() override;
+    /// At the last stage a finished skin gives way to the next one, which waits to be unlocked and counts as a new
+    /// construction; after the last skin the building moves on to its next type.
+    bool local_proc_replace(const command_params& params, local_state& state, delegate_obj_info& services) override;
     const std::string& appearance() const;
 };
 

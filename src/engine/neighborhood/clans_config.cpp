@@ -57,8 +57,8 @@ clans_config::clans_config(json_view source)
       material_request_lifetime(source["material_request_lifetime"].integer()),
       return_friend_cooldown(source["return_friend_cooldown"].integer()),
       view_last_messages(source["view_last_messages"].small()), view_last_letters(source["view_last_letters"].small()),
-      balancer_url(source["balancer_url"].text()),
-      unique_emblems(source["unique_emblems"]), m_countries(source["countries"].texts())
+      balancer_url(source["balancer_url"].text()), unique_emblems(source["unique_emblems"]),
+      m_countries(source["countries"].texts())
 {
     for (const auto& [role, ability] : source["roles"].members())
         m_roles.emplace(role, ability);

@@ -62,7 +62,6 @@ public:
     /// The extended box: a caption, a text, and a button with its own text and action. `extra` adds nothing here.
     window show_msgbox_ex_dlg(
         std::string caption, std::string text, std::string_view extra, callback on_button, std::string button_text);
-    /// A question with a title and a text: `on_ok` runs on "ok_button"; "cancel_button" only closes it.
     /// Tagged `confirm_action_tag`, with "ok_button", "cancel_button", "product" and "price". It spends nothing itself.
     window show_buy_for_tarvbucks_dialog(buy_confirmation_params params);
     /// Short of the price, the player is told so. Otherwise it asks if the settings want that, or goes ahead.

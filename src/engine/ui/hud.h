@@ -101,7 +101,8 @@ private:
     widget m_top_panel;
     bool m_is_chat_button_online = true;
     std::vector<std::shared_ptr<placed_button>> m_buttons;
-    std::optional<std::pair<int, std::string>> m_custom_place; ///< Room and owner that the custom widgets were made for.
+    std::optional<std::pair<int, std::string>>
+        m_custom_place; ///< Room and owner that the custom widgets were made for.
     bool m_custom_refresh = false;
     lifetime m_life;
 };

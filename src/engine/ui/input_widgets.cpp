@@ -116,7 +116,8 @@ grayscale_widget::grayscale_widget(const widget& candidate)
 
 grayscale_widget::self grayscale_widget::set_lightness(double lightness) const
 {
-    change_control<grayscale_control>(*this, [lightness](grayscale_control& control) { control.lightness = lightness; });
+    change_control<grayscale_control>(
+        *this, [lightness](grayscale_control& control) { control.lightness = lightness; });
     return *this;
 }
 

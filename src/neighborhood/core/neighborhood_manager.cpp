@@ -443,9 +443,9 @@ void neighborhood_manager::refresh_headquarters_emblem() const
     game_object* headquarters = find_object(*m_headquarters_buildsite);
     if (auto* emblem = headquarters ? dynamic_cast<headquarters_emblem*>(&headquarters->scripting_object()) : nullptr)
         emblem->update_emblem();
-    else if (auto* buildsite = headquarters ? dynamic_cast<city_neighborhood_scriptable_buildsite*>(
-                                                  &headquarters->scripting_object())
-                                            : nullptr)
+    else if (auto* buildsite = headquarters
+            ? dynamic_cast<city_neighborhood_scriptable_buildsite*>(&headquarters->scripting_object())
+            : nullptr)
         buildsite->update_emblem();
 }
 

@@ -44,8 +44,8 @@ void register_room(engine& host)
         ui_neighborhood_top_qui_avalble_resources_widget);
     host.modules().add<order_house_bubble>(neighborhood_administration_orders_house_bubble,
         order_house_bubble::descriptor{neighborhood_administration_orders_house_bubble});
-    host.modules().add<order_house_bubble>(
-        neighborhood_port_orders_house_bubble, order_house_bubble::descriptor{neighborhood_port_orders_house_bubble, true});
+    host.modules().add<order_house_bubble>(neighborhood_port_orders_house_bubble,
+        order_house_bubble::descriptor{neighborhood_port_orders_house_bubble, true});
     host.modules().add<city_clans_metro_style_dlg_module>(city_clans_metro_style_dlg);
     host.modules().add<neighborhood_alert_apply_materials_dlg_module>(neighborhood_alert_apply_materials_dlg);
     host.modules().add<city_clans_absent_materila_dlg_module>(city_clans_absent_materila_dlg);

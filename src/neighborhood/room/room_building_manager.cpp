@@ -80,8 +80,8 @@ void neighborhood_building_manager::complete_callback(vector2 pos)
 
 void neighborhood_building_manager::error_callback(vector2 pos) const
 {
-    vrblog("neighborhood", "[neighborhood_building_manager] item create failed at {} {}", to_text(pos.x),
-        to_text(pos.y));
+    vrblog(
+        "neighborhood", "[neighborhood_building_manager] item create failed at {} {}", to_text(pos.x), to_text(pos.y));
 }
 
 bool neighborhood_building_manager::check_requires(const room_building_entry& entry) const

@@ -38,7 +38,6 @@ std::string emblem_image(std::string_view prefix, int index)
     return number >= 1 ? fmt::format("{}{}", prefix, number) : fmt::format("{}negative_{}", prefix, 1 - number);
 }
 
-
 } // namespace
 
 std::string room_building_status_image(const object_info& info, bool build_unlocked)

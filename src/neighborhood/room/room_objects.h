@@ -11,7 +11,6 @@ struct object_info;
 
 namespace city::neighborhood {
 
-
 /// The staged buildings of the clan room: their window and their status icon.
 class neighborhood_buildsite final : public vorn_clans_buildsite_cycled {
 public:

@@ -3,6 +3,8 @@
 #include "engine/model/object_factory.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
+#include "neighborhood/records/chat_records.h"
+#include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/room/room_objects.h"
 #include "neighborhood/room/window/neighborhood_upgrades_page.h"
 
@@ -91,6 +93,69 @@ TEST_F(headquarters_table, a_stage_arrow_is_sized_to_its_share_and_empty_for_a_s
     EXPECT_EQ(arrow.rect().width, 20);
     set_progress_widget(arrow, {0, 0, 80, 20}, 0, 0);
     EXPECT_EQ(arrow.rect().width, 0);
+}
+
+} // namespace
+} // namespace city::neighborhood
+
+namespace city::neighborhood {
+namespace {
+
+class room_windows_for_the_chat : public game_test {
+protected:
+    room_windows_for_the_chat() { play("include ../../../scenarios/neighborhood/clan7.steps"); }
+};
+
+TEST_F(room_windows_for_the_chat, the_bubble_takes_a_new_own_help_request_only_into_its_hidden_section)
+{
+    play(R"(
+        place neighborhood_headquarters_buildsite id=9330 x=40 y=40
+        tap-object 9330
+        expect hidden @bubble/info_image_holder
+    )");
+    auto* bubble = framework().windows().find_module<headquarters_help_bubble>(ui_neighborhood_bubble);
+    ASSERT_NE(bubble, nullptr);
+    chat_message request;
+    request.type = message_types::help_request;
+    request.user_id = "1001";
+    request.item_id = 9001;
+    request.count = 10;
+    request.current = 3;
+    bubble->add_help_request(request);
+    play(R"(
+        expect visible @bubble/info_image_holder
+        expect text "3 / 10" @bubble/progress_label
+        expect text "Needed: clan brick" @bubble/needed_label
+    )");
+    request.current = 5;
+    bubble->add_help_request(request);
+    play(R"(expect text "3 / 10" @bubble/progress_label)");
+}
+
+TEST_F(room_windows_for_the_chat, a_role_change_reaches_the_unlock_panel_of_the_open_window)
+{
+    play(R"(
+        open enter_neighborhood_room id=7
+        place clan_gate_1 id=9310 x=20 y=20 replaces=clan_gate_1 build_unlocked=false
+        state {"country": {"neighborhoods": {"$text": [{"id": 7, "name": "Reed Valley", "exp": 120,
+          "users": {"1001": {"role": 0, "level": 20}, "2002": {"role": 2, "level": 24}}}]}}}
+        tap-object 9310
+        tap-object 9310
+        expect visible apply/ask_unlock_build_button
+    )");
+    auto* room = framework().windows().find_module<room_building_window>(city_clans_metro_style_dlg);
+    ASSERT_NE(room, nullptr);
+    play(R"(state {"country": {"neighborhoods": {"$text": [{"id": 7, "name": "Reed Valley", "exp": 120,
+          "users": {"1001": {"role": 2, "level": 20}}}]}}})");
+    room->update_role();
+    play(R"(
+        expect visible apply/unlock_build_button
+        expect hidden apply/ask_unlock_build_button
+    )");
+    // A request that ends for another building changes nothing; for this one it brings back what asks.
+    play("place clan_gate_1 id=9311 x=60 y=60 replaces=clan_gate_1 build_unlocked=false");
+    room->try_reset_request_on_unlock_skin(*find_object(9311));
+    play("expect hidden apply/ask_unlock_build_button");
 }
 
 } // namespace

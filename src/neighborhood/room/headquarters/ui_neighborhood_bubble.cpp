@@ -81,8 +81,8 @@ void ui_neighborhood_bubble_module::set_neighborhood_content(bool update)
     const neighborhood_info record = manager->get_current_neighborhood();
     const bool has_clan = manager->has_neighborhood();
     const widget caption = find_child("caption");
-    caption.set_caption((has_clan ? record.name : tr("*CityNeighborhoodText", "Neighborhood")) +
-        tr("*CityNeighborhoodHall", "-Hall"));
+    caption.set_caption(
+        (has_clan ? record.name : tr("*CityNeighborhoodText", "Neighborhood")) + tr("*CityNeighborhoodHall", "-Hall"));
     m_top_widgets.push_back(caption);
 
     const clans_config* config = get_clans_config();
@@ -154,8 +154,8 @@ void ui_neighborhood_bubble_module::fill_request(
 {
     find_child("material_image").set_texture_name(material.image_path);
     find_child("needed_label")
-        .set_caption(replace_fields(tr("*CityNeighborhoodNeedMaterial", "Needed: {material}"),
-            {{"material", lower(material.description)}}));
+        .set_caption(replace_fields(
+            tr("*CityNeighborhoodNeedMaterial", "Needed: {material}"), {{"material", lower(material.description)}}));
     set_timer(manager);
     const widget progress_image = child("info_image_holder").find_child("info_image").find_child("progress_image");
     const int count = request.count.value_or(0);

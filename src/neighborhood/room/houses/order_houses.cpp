@@ -201,9 +201,8 @@ void order_house_bubble::set_content()
     upgrade.set_action([this] { open_tab("apply"); });
     const bool constraction = get_type_build(info) == vorn_type_building::constraction;
     upgrade.child("upgrade_label")
-        .set_caption(!house->scripting_object().is_improve() && constraction
-                ? tr("*BuildingСonstruction", "Build")
-                : tr("*BuildingUpgrade", "Improve"));
+        .set_caption(!house->scripting_object().is_improve() && constraction ? tr("*BuildingСonstruction", "Build")
+                                                                             : tr("*BuildingUpgrade", "Improve"));
 }
 
 void order_house_bubble::open_tab(std::string_view page) const

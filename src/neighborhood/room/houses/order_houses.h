@@ -74,7 +74,8 @@ private:
     std::vector<widget> m_top_widgets;
 };
 
-constexpr std::string_view neighborhood_administration_orders_house_bubble = "neighborhood_administration_orders_house_bubble";
+constexpr std::string_view neighborhood_administration_orders_house_bubble =
+    "neighborhood_administration_orders_house_bubble";
 constexpr std::string_view neighborhood_port_orders_house_bubble = "neighborhood_port_orders_house_bubble";
 
 } // namespace city::neighborhood

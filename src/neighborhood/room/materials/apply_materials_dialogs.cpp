@@ -16,6 +16,7 @@
 #include "engine/ui/windows.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/room/room_texts.h"
 #include "support/containers.h"
 
 namespace city::neighborhood {
@@ -24,12 +25,6 @@ namespace {
 constexpr int theme_flags_value = 2;
 constexpr double complete_alpha = 0.45;
 constexpr std::string_view port_house_tag = "neighborhood_room_port_orders_house";
-
-std::string progress_text(amount current, amount total)
-{
-    return replace_fields(tr("*CityNeighborhoodChatAskMaterialProgressLabel", "{cur_value} / {from_value}"),
-        {{"cur_value", to_text(current)}, {"from_value", to_text(total)}});
-}
 
 } // namespace
 
@@ -54,8 +49,8 @@ void neighborhood_alert_apply_materials_dlg_module::on_init_dialog()
             .set_caption(replace_fields(tr("*CityNewYearChestCounter", "х{value}"), {{"value", apply_count(record)}}));
         find_child(fmt::format("material_image_{}", number))
             .set_ready_progress_as_indicator()
-            .set_texture_name(ui_utils::get_texture_name(
-                record.object_info->facet<clan_material_images>().my_quests_image_name));
+            .set_texture_name(
+                ui_utils::get_texture_name(record.object_info->facet<clan_material_images>().my_quests_image_name));
     }
     list_widget(child("materials_spinboard"))
         .set_delegate(cells_from(
@@ -86,7 +81,8 @@ void neighborhood_alert_apply_materials_dlg_module::fill_cell(int index, const w
         cell.child("apply_counter_bg").set_visible(in_barn > 0);
         cell.child("apply_button").set_active(in_barn > 0);
     }
-    cell.child("material_counter_label").set_caption(progress_text(record->collected + given, record->quantity));
+    cell.child("material_counter_label")
+        .set_caption(room_texts::progress_text(record->collected + given, record->quantity));
 }
 
 void neighborhood_alert_apply_materials_dlg_module::on_apply_button_clicked()
@@ -112,8 +108,7 @@ void neighborhood_alert_apply_materials_dlg_module::on_apply_button_clicked()
     const window self = host();
     callback after = apply_callback;
     manager->neighborhood_item_apply_all_materials_with_barn(
-        item_id, klass, join(ids, ","), join(quantities, ","),
-        [self, after] {
+        item_id, klass, join(ids, ","), join(quantities, ","), [self, after] {
             if (self)
                 self.end_dialog();
             call_if_set(after);

@@ -23,7 +23,10 @@ public:
     void update_bubble() const;
 
 private:
-    dialog_init_arg get_dialog_init_arg() override { return {.has_animation = false, .need_activate_diactivate_animation = false}; }
+    dialog_init_arg get_dialog_init_arg() override
+    {
+        return {.has_animation = false, .need_activate_diactivate_animation = false};
+    }
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void handle_touch(const touch_event& touch) override;

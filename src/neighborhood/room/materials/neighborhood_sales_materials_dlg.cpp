@@ -70,12 +70,13 @@ bool neighborhood_sales_materials_dlg_module::init()
     const list_widget list(child("materials_spinboard"));
     list.set_delegate({
         .get_cell_count = [this] { return static_cast<int>(m_cells.size()); },
-        .create_cell = [this](const widget& spinboard, int index, const rectangle& rect) {
-            const widget cell = spinboard.create_child("neighborhood_sales_materials_cell", rect);
-            cell.set_rect(rect).set_tag(fmt::format("cell_{}", index));
-            fill_cell(index, cell);
-            return cell;
-        },
+        .create_cell =
+            [this](const widget& spinboard, int index, const rectangle& rect) {
+                const widget cell = spinboard.create_child("neighborhood_sales_materials_cell", rect);
+                cell.set_rect(rect).set_tag(fmt::format("cell_{}", index));
+                fill_cell(index, cell);
+                return cell;
+            },
     });
     pager_widget(child("spinboard_pager")).bind(list);
     return true;
@@ -86,8 +87,9 @@ void neighborhood_sales_materials_dlg_module::init_sales_materials()
     m_cells.clear();
     const std::vector<std::string>* materials = m_manager->get_neighborhood_materials();
     const auto* packs_by_room = m_manager->get_neighborhood_materials_packs();
-    const auto* packs = packs_by_room ? find_in(*packs_by_room, std::to_string(neighborhood_manager::get_neighborhood_room_id()))
-                                      : nullptr;
+    const auto* packs = packs_by_room
+        ? find_in(*packs_by_room, std::to_string(neighborhood_manager::get_neighborhood_room_id()))
+        : nullptr;
     if (!materials || !packs)
         return;
     for (const std::string& pack : *packs) {
@@ -175,20 +177,23 @@ void neighborhood_sales_materials_dlg_module::prepare_buy_material(int idx, bool
     if (!pack)
         return;
     if (m_is_buy_item)
-        return vrblog("neighborhood", "[neighborhood_sales_materials_dlg] a purchase is under way: {} waits", pack->pack);
+        return vrblog(
+            "neighborhood", "[neighborhood_sales_materials_dlg] a purchase is under way: {} waits", pack->pack);
     const sale_entry* sale = pack->sale_item ? find_in(m_sale_items, *pack->sale_item) : nullptr;
     const amount price = is_sale && sale ? std::abs(sale->cost_buy_real) : std::abs(pack->gold);
     if (price > game().gold) {
         framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
         return;
     }
-    if (m_manager->get_quantity_neighborhood_materials_in_barn() + pack->quantity > m_manager->get_neighborhood_max_materials()) {
+    if (m_manager->get_quantity_neighborhood_materials_in_barn() + pack->quantity >
+        m_manager->get_neighborhood_max_materials()) {
         neighborhood_utils::show_not_enough_space_for_sale();
         return;
     }
     auto purchase = guard([this, idx, is_sale] { is_sale ? buy_material_sale(idx) : buy_material(idx); });
     if (framework().settings_controller().gold_warning_enabled)
-        framework().dialogs().show_buy_for_tarvbucks_dialog({.product = pack->caption, .price = price, .ok_callback = purchase});
+        framework().dialogs().show_buy_for_tarvbucks_dialog(
+            {.product = pack->caption, .price = price, .ok_callback = purchase});
     else
         purchase();
 }
@@ -199,15 +204,15 @@ void neighborhood_sales_materials_dlg_module::buy_material_sale(int idx)
     if (!pack)
         return;
     if (m_is_buy_item)
-        return vrblog("neighborhood", "[neighborhood_sales_materials_dlg] a purchase is under way: {} waits", pack->pack);
+        return vrblog(
+            "neighborhood", "[neighborhood_sales_materials_dlg] a purchase is under way: {} waits", pack->pack);
     const shop_sale* sale = m_manager->get_active_neighborhood_materials_sale();
     if (!sale)
         return errlog("active_sale is empty");
     const sale_entry* entry = pack->sale_item ? find_in(m_sale_items, *pack->sale_item) : nullptr;
     if (!entry)
         return errlog("item.sale_item is nil");
-    vorn_command command =
-        vorn_buy_sales_command(sale->get_sale_info().id, {entry->sale_index}, {}, game().room_id);
+    vorn_command command = vorn_buy_sales_command(sale->get_sale_info().id, {entry->sale_index}, {}, game().room_id);
     command.append_complete_callback(guard([this, idx] {
         balance_widget(child("balance_widget_priority")).update_bucks(game().gold);
         on_buy_item_success(idx);
@@ -241,8 +246,11 @@ void neighborhood_sales_materials_dlg_module::on_buy_item_success(int idx)
     rectangle place = cell.screen_rect();
     city_barn_animation_impl animator;
     animator.set_rewards_data({pack->material}, {place});
-    barn_animator_params params{.close_window = false, .disable_dialog = true, .disable_button = false,
-        .need_raise = true, .callback = guard([this] { end_purchase(); })};
+    barn_animator_params params{.close_window = false,
+        .disable_dialog = true,
+        .disable_button = false,
+        .need_raise = true,
+        .callback = guard([this] { end_purchase(); })};
     animator.show_barn_update_animation(params, view());
 }
 

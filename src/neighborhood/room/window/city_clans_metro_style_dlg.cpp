@@ -74,8 +74,7 @@ bool city_clans_metro_style_dlg_module::decide_tabs(const game_object& building)
 {
     const object_info& info = building.info();
     m_apply.hidden = info.produce.empty();
-    m_build.hidden =
-        !building.is_object_type(clans_buildsite_administration_kind) && info.type_name != port_house_type;
+    m_build.hidden = !building.is_object_type(clans_buildsite_administration_kind) && info.type_name != port_house_type;
     if (m_build.hidden && m_apply.hidden)
         return false;
 

@@ -19,6 +19,7 @@
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/order_slots_manager.h"
 #include "neighborhood/quests/quests_events.h"
+#include "neighborhood/room/room_texts.h"
 #include "support/containers.h"
 
 namespace city::neighborhood {
@@ -34,12 +35,6 @@ constexpr rgba lock_order_border_color{0.51, 0.77, 0.92, 1};
 std::string digits(double number)
 {
     return framework().formats().format_digit_grouping(static_cast<amount>(number));
-}
-
-/// Only an address on the web is fetched; anything else keeps the default picture.
-bool is_web_address(const std::optional<std::string>& url)
-{
-    return url && (url->starts_with("http://") || url->starts_with("https://"));
 }
 
 } // namespace
@@ -90,15 +85,17 @@ widget neighborhood_orders_page::init(std::string_view tag)
     m_host.set_tab_caption(tag, caption);
 
     m_spinboard = m_page.child("contract_spinboard");
-    list_widget(m_spinboard).set_delegate({
-        .get_cell_count = [this] { return get_cell_count(); },
-        .create_cell = [this](const widget& list, int index, const rectangle& rect) {
-            const widget column = list.create_child(column_layout, rect);
-            column.set_rect(rect);
-            fill_column(index, column);
-            return column;
-        },
-    });
+    list_widget(m_spinboard)
+        .set_delegate({
+            .get_cell_count = [this] { return get_cell_count(); },
+            .create_cell =
+                [this](const widget& list, int index, const rectangle& rect) {
+                    const widget column = list.create_child(column_layout, rect);
+                    column.set_rect(rect);
+                    fill_column(index, column);
+                    return column;
+                },
+        });
 
     const window dialog = m_host.dialog();
     if (m_order_type == order_type::buildsite)
@@ -109,9 +106,11 @@ widget neighborhood_orders_page::init(std::string_view tag)
         dialog.find_child("show_neighborhood_exps").show().set_action([] {
             neighborhood_utils::show_ui_neighborhood_dlg(ui_neighborhood_tab_ids::levels);
         });
-        dialog.find_child("delete_button_image").set_image_name(ui_utils::get_device_texture_name("button_icon_cancel"));
+        dialog.find_child("delete_button_image")
+            .set_image_name(ui_utils::get_device_texture_name("button_icon_cancel"));
     }
-    for (const std::string_view hidden : {"selected_slot_info", "cooldown_info", "active_contract_info", "blocked_info"})
+    for (const std::string_view hidden :
+        {"selected_slot_info", "cooldown_info", "active_contract_info", "blocked_info"})
         m_page.child(hidden).hide();
     update();
     return m_page;
@@ -204,9 +203,9 @@ bool neighborhood_orders_page::check_building_requirements(order_view& order) co
 {
     order.game_object_list_ids.clear();
     const game_object* house = m_host.object();
-    const auto* requirements =
-        house ? house->info().facet<neighborhood_order_house_info>().get_orders_configs_list_by_idx(order.data_index)
-              : nullptr;
+    const auto* requirements = house
+        ? house->info().facet<neighborhood_order_house_info>().get_orders_configs_list_by_idx(order.data_index)
+        : nullptr;
     if (!requirements)
         return true;
     for (const order_requirement& entry : *requirements) {
@@ -273,8 +272,9 @@ void neighborhood_orders_page::update_header()
         const amount maximum = m_manager->get_neighborhood_max_materials();
         const amount in_barn = m_manager->get_quantity_neighborhood_materials_in_barn();
         const widget holder = dialog.find_child("progress_max_materials_image");
-        holder.child("progress_bar_max_materials").set_range(0, static_cast<double>(maximum)).set_pos(
-            static_cast<double>(in_barn));
+        holder.child("progress_bar_max_materials")
+            .set_range(0, static_cast<double>(maximum))
+            .set_pos(static_cast<double>(in_barn));
         dialog.find_child("progress_label_max_materials").set_caption(fmt::format("{}/{}", in_barn, maximum));
         return;
     }
@@ -294,9 +294,10 @@ void neighborhood_orders_page::update_header()
 void neighborhood_orders_page::notify(const notification& event)
 {
     using namespace quests_events;
-    const bool refreshes = event.is(new_quest_complete) || event.is(event_name{provider, "generate_quests_new_quest_ready"}) ||
-        event.is(new_quest_cancel) || event.is(new_quest_clean) || event.is(new_quest_accepted) ||
-        event.is(quest_updated) || event.is(goal_counter_changed) || event.is(complete_animation_ends) ||
+    const bool refreshes = event.is(new_quest_complete) ||
+        event.is(event_name{provider, "generate_quests_new_quest_ready"}) || event.is(new_quest_cancel) ||
+        event.is(new_quest_clean) || event.is(new_quest_accepted) || event.is(quest_updated) ||
+        event.is(goal_counter_changed) || event.is(complete_animation_ends) ||
         event.is(city::events::country_game_state_changed) || event.is(events::neighborhood_room_update) ||
         event.is(order_slots_updated);
     if (!refreshes)
@@ -315,7 +316,8 @@ void neighborhood_orders_page::on_timer_step(millis /*tick*/)
         m_cooldown = m_quests->get_quest_cooldown_by_type(m_quest_type);
         m_page.child("cooldown_time_label").set_time(static_cast<double>(m_cooldown));
     } else if (m_active_quest && order->taken_order_user_id == own_id())
-        m_page.child("quest_time_label").set_time(static_cast<double>(m_quests->get_time_to_tick(m_active_quest.get())));
+        m_page.child("quest_time_label")
+            .set_time(static_cast<double>(m_quests->get_time_to_tick(m_active_quest.get())));
     else
         m_page.child("quest_time_label").set_time(static_cast<double>(m_slots->get_order_time_left(order)));
 }
@@ -383,13 +385,14 @@ void neighborhood_orders_page::set_content_widget(const widget& slot, int cell_i
         const widget avatar = owner.child("owner_contract_avatar");
         avatar.set_seady_progress_as_image(ui_utils::get_device_texture_name("default_avatar"));
         const player_info profile = m_manager->get_player_info(*order.taken_order_user_id);
-        if (is_web_address(profile.avatar_url))
+        if (room_texts::is_web_address(profile.avatar_url))
             avatar.set_remote_texture(*profile.avatar_url);
         if (order.goals_progress_max > 0) {
             const double progress = order.shown_progress();
             owner.child("owner_progress_order_progress").set_range(0, order.goals_progress_max).set_pos(progress);
             owner.child("owner_progress_order_label")
-                .set_caption(fmt::format("{}%", static_cast<int>(std::floor(progress / order.goals_progress_max * 100))));
+                .set_caption(
+                    fmt::format("{}%", static_cast<int>(std::floor(progress / order.goals_progress_max * 100))));
         }
     } else if (order.locked_reason == lock_type_reason::need_building) {
         cell.child("image_state_cell").show().set_image_name(ui_utils::get_device_texture_name("item_icon_lock"));

@@ -19,17 +19,13 @@
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/order_slots_manager.h"
 #include "neighborhood/room/materials/neighborhood_orders_materials_bubble_dlg.h"
+#include "neighborhood/room/room_texts.h"
 #include "neighborhood/room/window/neighborhood_orders_page.h"
 
 namespace city::neighborhood {
 namespace {
 
 constexpr std::string_view materials_bubble_tag = "neighborhood_orders_materials_bubble";
-
-bool is_web_address(const std::optional<std::string>& url)
-{
-    return url && (url->starts_with("http://") || url->starts_with("https://"));
-}
 
 } // namespace
 
@@ -39,7 +35,8 @@ void neighborhood_orders_page::update_selected_order_description()
     if (!found || !m_slots)
         return;
     const order_view order = *found;
-    for (const std::string_view hidden : {"selected_slot_info", "cooldown_info", "active_contract_info", "blocked_info"})
+    for (const std::string_view hidden :
+        {"selected_slot_info", "cooldown_info", "active_contract_info", "blocked_info"})
         m_page.child(hidden).hide();
     const bool free = !order.taken_order_user_id;
     if (m_lock_by_cooldown && free) {
@@ -65,9 +62,9 @@ void neighborhood_orders_page::update_selected_order_description()
             const double value = order.shown_progress();
             progress.child("order_quest_progress").set_range(0, order.goals_progress_max).set_pos(value);
             progress.child("order_quest_progress_label")
-                .set_caption(replace_fields(
-                    tr("*CityNeighborhoodChatAskMaterialProgressLabel", "{cur_value} / {from_value}"),
-                    {{"cur_value", value}, {"from_value", order.goals_progress_max}}));
+                .set_caption(
+                    replace_fields(tr("*CityNeighborhoodChatAskMaterialProgressLabel", "{cur_value} / {from_value}"),
+                        {{"cur_value", value}, {"from_value", order.goals_progress_max}}));
             progress.child("quest_time_label").set_time(static_cast<double>(m_slots->get_order_time_left(&order)));
         }
         if (free || own)
@@ -153,7 +150,7 @@ void neighborhood_orders_page::fill_holder(const order_view& order)
     const std::string placeholder = ui_utils::get_device_texture_name("default_avatar");
     avatar.set_seady_progress_as_image(placeholder).set_texture_name(placeholder);
     const player_info profile = m_manager->get_player_info(*order.taken_order_user_id);
-    if (is_web_address(profile.avatar_url))
+    if (room_texts::is_web_address(profile.avatar_url))
         avatar.set_remote_texture(*profile.avatar_url);
     holder.child("owner_name_label").set_caption(neighborhood_utils::get_player_info_name(&profile));
 }
@@ -217,7 +214,8 @@ void neighborhood_orders_page::confirm_force_complete(amount price)
         m_host.lock_content();
         auto unlock = m_host.guard([this] { m_host.unlock_content(); });
         m_quests->send_force_complete_quest_cmd(m_active_quest, 0, unlock, unlock);
-    }), {}, product);
+    }),
+        {}, product);
 }
 
 void neighborhood_orders_page::cancel_quest()
@@ -236,7 +234,8 @@ void neighborhood_orders_page::cancel_quest()
         m_host.lock_content();
         auto unlock = m_host.guard([this] { m_host.unlock_content(); });
         m_quests->send_cancel_quest_cmd(m_active_quest->id, unlock, unlock);
-    }), "", text);
+    }),
+        "", text);
 }
 
 void neighborhood_orders_page::show_cooldown_banner()
@@ -244,7 +243,8 @@ void neighborhood_orders_page::show_cooldown_banner()
     m_page.child("cooldown_info").show();
     const amount price = std::abs(m_quests->get_drop_item_quantity(m_quest_type, "cooldown", "gold"));
     m_page.child("force_cooldown_button_caption")
-        .set_caption(replace_fields(tr("*CityGeneratedQuestsForceCooldown", "Force {tb_icon} {value}"), {{"value", price}}));
+        .set_caption(
+            replace_fields(tr("*CityGeneratedQuestsForceCooldown", "Force {tb_icon} {value}"), {{"value", price}}));
     m_page.child("force_cooldown_button").set_action([this, price] {
         auto unlock = m_host.guard([this] { m_host.unlock_content(); });
         ui_utils::show_buy_for_tarvbucks_dialog(price, m_host.guard([this] {
@@ -253,11 +253,13 @@ void neighborhood_orders_page::show_cooldown_banner()
                 vrblog("neighborhood", "[neighborhood_orders_dlg] the cooldown is skipped");
                 update();
                 m_host.unlock_content();
-            }), m_host.guard([this] {
-                vrblog("neighborhood", "[neighborhood_orders_dlg] the cooldown skip failed");
-                m_host.unlock_content();
-            }));
-        }), unlock, tr("*CityNeighborhoodBuyForTbSkipCooldown", "access to tasks"));
+            }),
+                m_host.guard([this] {
+                    vrblog("neighborhood", "[neighborhood_orders_dlg] the cooldown skip failed");
+                    m_host.unlock_content();
+                }));
+        }),
+            unlock, tr("*CityNeighborhoodBuyForTbSkipCooldown", "access to tasks"));
     });
 }
 
@@ -268,7 +270,8 @@ void neighborhood_orders_page::show_bubble_materials_in_barn_dlg()
         window(open).end_dialog();
         return;
     }
-    const window bubble = create_dialog(neighborhood_orders_materials_bubble_dlg, neighborhood_orders_materials_bubble_params{m_manager});
+    const window bubble =
+        create_dialog(neighborhood_orders_materials_bubble_dlg, neighborhood_orders_materials_bubble_params{m_manager});
     const widget place = dialog.find_child("visible_rect_materials_bubble");
     if (!bubble || !place)
         return;

@@ -20,6 +20,7 @@
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/room/room_texts.h"
 #include "support/containers.h"
 
 namespace city::neighborhood {
@@ -68,12 +69,6 @@ void close_and_focus(const game_object& building)
 {
     framework().windows().close_all_modals();
     framework().scene_view().focus_on_object(building, true);
-}
-
-std::string progress_text(amount current, amount total)
-{
-    return replace_fields(tr("*CityNeighborhoodChatAskMaterialProgressLabel", "{cur_value} / {from_value}"),
-        {{"cur_value", to_text(current)}, {"from_value", to_text(total)}});
 }
 
 /// A server text, or nothing when its key is empty or unknown.
@@ -206,7 +201,7 @@ void neighborhood_upgrades_page::fill_material_cell(int index, const widget& cel
     cell.child("material_label").set_caption(material.description);
     cell.child("material_image").set_ready_progress_as_indicator().set_texture_name(material.shop_image_path);
     cell.child("exp_widget").hide();
-    cell.child("material_counter_label").set_caption(progress_text(record.collected, record.quantity));
+    cell.child("material_counter_label").set_caption(room_texts::progress_text(record.collected, record.quantity));
 
     const widget apply_button = cell.child("apply_button");
     const widget apply_cell = cell.child("apply_cell");
@@ -322,7 +317,8 @@ void neighborhood_upgrades_page::show_build_resource_object() const
 
 void neighborhood_upgrades_page::show_object_required() const
 {
-    framework().dialogs().show_object_required_dialog(city_shop_result_need_required_building_upgrade, m_request_object);
+    framework().dialogs().show_object_required_dialog(
+        city_shop_result_need_required_building_upgrade, m_request_object);
 }
 
 void neighborhood_upgrades_page::update_apply_all_button(const game_object& building)
@@ -474,8 +470,7 @@ void neighborhood_upgrades_page::fill_stage_cell(int index, const widget& cell)
 void neighborhood_upgrades_page::update_progress_arrow_image() const
 {
     if (m_current_arrow_image)
-        set_progress_widget(
-            m_current_arrow_image, m_init_arrow_image_rect, m_collected_material, m_required_material);
+        set_progress_widget(m_current_arrow_image, m_init_arrow_image_rect, m_collected_material, m_required_material);
 }
 
 void neighborhood_upgrades_page::write_stage_counter(const game_object& building) const
