@@ -6,7 +6,6 @@
 #include "engine/log.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/hud.h"
-#include "engine/ui/keyboard.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/list_control.h"
 #include "engine/ui/view_module.h"
@@ -416,7 +415,7 @@ void city_chat::chat_enter_button_action()
     if (!chat_connection_check(*m_manager))
         return;
     if (m_message_edit.caption().empty()) {
-        keyboard().hide_keyboard();
+        hide_keyboard();
         return;
     }
     send_message();
