@@ -15,6 +15,7 @@
 #include "engine/ui/dialogs.h"
 #include "engine/ui/message_queue.h"
 #include "engine/ui/windows.h"
+#include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/services/clan_competitions_service.h"
 #include "support/text.h"
 
@@ -95,8 +96,7 @@ void show_state_competitions_faq_dlg()
 
 void close_scriptable_dlg(std::string_view dialog_name)
 {
-    if (auto* opened = desktop().find_child(dialog_name).scripting_object<dialog>())
-        opened->on_close_button_action();
+    neighborhood_utils::close_scriptable_dlg(dialog_name);
 }
 
 void show_no_own_neighborhood_alert()
