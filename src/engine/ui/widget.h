@@ -208,6 +208,7 @@ public:
     self set_font(font_info font) const;
     self set_outline_type(surf_font_outline_type type) const;
     self set_border_color(rgba color) const;
+    text_shadow shadow() const;
     self set_shadow(text_shadow shadow) const;
     self set_text_adjust_font_size(bool adjust) const;
     self set_single_line(bool single) const;
@@ -245,6 +246,7 @@ public:
     bool custom_clip() const;
     self set_custom_clip(bool on) const;
     text_layout text_style() const;
+    self set_text_style(text_layout style) const;
 
     // Progress bars.
 

@@ -34,18 +34,6 @@
 namespace city::neighborhood {
 namespace {
 
-/// Seconds beyond any clock: a request time past them is damaged state, and the chat keeps the one it has.
-constexpr double most_request_seconds = 1e12;
-
-bool is_request_time(std::string_view time)
-{
-    const std::optional<double> seconds = to_number(time);
-    if (!seconds || (std::isfinite(*seconds) && std::abs(*seconds) < most_request_seconds))
-        return true;
-    errlog("[neighborhood_manager] next_material_request_time {} is no time", time);
-    return false;
-}
-
 constexpr std::string_view last_join_group = "neighborhood_last_join";
 constexpr std::string_view last_join_key = "own_neighborhood_id";
 constexpr std::string_view headquarters_tag = "neighborhood_headquarters_buildsite";
@@ -288,7 +276,7 @@ void neighborhood_manager::update_neighborhoods_data(bool is_changed)
     if (!m_neighborhoods.access_token.empty())
         m_access_token = m_neighborhoods.access_token;
     m_wise = m_wise || m_neighborhoods.wise;
-    if (chat_service* chat_manager = chat(); chat_manager && is_request_time(m_neighborhoods.next_material_request_time))
+    if (chat_service* chat_manager = chat())
         chat_manager->try_update_next_material_request_time(m_neighborhoods.next_material_request_time);
 
     if (m_old_neighborhood_id != m_own_neighborhood_id) {

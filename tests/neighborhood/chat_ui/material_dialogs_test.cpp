@@ -74,12 +74,5 @@ TEST_F(waiting_for_a_material, it_closes_itself_once_the_cooldown_is_over_and_th
     EXPECT_FALSE(framework().windows().find_window(city_chat_waiting_ask_material));
 }
 
-TEST_F(waiting_for_a_material, a_saved_request_time_beyond_any_clock_leaves_the_cooldown_as_it_was)
-{
-    play(R"(state {"country": {"neighborhoods": {"next_material_request_time": "1e308"}}})");
-    EXPECT_TRUE(logged("next_material_request_time 1e308 is no time"));
-    EXPECT_DOUBLE_EQ(get_chat_manager()->get_next_material_request_time(), 1700000600);
-}
-
 } // namespace
 } // namespace city::neighborhood
