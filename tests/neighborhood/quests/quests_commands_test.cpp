@@ -2,6 +2,8 @@
 #include "engine/model/game.h"
 #include "engine/platform/versions.h"
 #include "harness/game_test.h"
+#include "neighborhood/chest_bank/chest_bank_manager.h"
+#include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/order_slots_manager.h"
 
@@ -50,6 +52,27 @@ TEST_F(clan_quest_commands, refusals_change_nothing)
     expect_refused("generated_quest_skip_cooldown quest_type=generated_quest_order", "invalid cost");
     play("state {\"country\": {\"neighborhood_order_slots\": {\"$all\": true, \"$text\": {}}}}");
     expect_refused("generated_quest_cancel quest_id=22", " no order for quest with id = 22");
+}
+
+TEST_F(clan_quest_commands, a_refused_completion_takes_back_the_chest_points)
+{
+    play(R"(state {"country": {"neighborhood_chests": {"$nd_chest_number": "1", "$neighborhood_id": "7", "$text": {
+        "chests": {"1": {"start_date": -3600000, "end_date": 86400000, "settings": {"rewards": {
+          "100": [{"coins": 50}], "400": [{"coins": 100}]}}}},
+        "data": {"1": {"neighborhood_id": 7, "user_points": 10, "total_points": 60, "enabled": true}},
+        "config": {"timer_before": 3600, "auto_complete_time": 7200}}}}})");
+    chest_bank::chest_bank_manager& chest = *chest_bank_utils::get_chest_bank_manager();
+    // The storage lacks the seals that the reward takes: neither the clan's experience nor its chest may move.
+    one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
+    quest(40)->rewards = std::vector<order_reward>{{{"9060", 5}, {"9061", -3}}};
+    expect_refused("generated_quest_complete quest_id=40 chest_exp=25", "not enough clan_seal in the barn: need 3, have 0");
+    EXPECT_EQ(chest.get_total_points(), 60);
+    EXPECT_EQ(chest.get_user_points(), 10);
+    EXPECT_TRUE(quest(40)->is(quest_state::wait));
+
+    quest(40)->rewards = std::vector<order_reward>{{{"9060", 5}}};
+    play("schedule generated_quest_complete quest_id=40 chest_exp=25");
+    EXPECT_EQ(chest.get_total_points(), 85);
 }
 
 TEST_F(clan_quest_commands, cancelling_starts_the_cooldown_only_of_a_running_quest)
