@@ -241,17 +241,31 @@ void generated_quests_processor::count_factory(pass& current, const game_object&
     std::optional<double> coins;
     if (factory.is_object_type(coast_hotel_kind))
         coins = static_cast<double>(counting(info).coins_pick_profit);
-    if (contract->kind == "vorn_coins_airport_transport_contract_info" ||
-        contract->kind == "vorn_airport_transport_contract_info") {
+    const bool is_flight = contract->kind == airport_transport_contract_kind;
+    if (is_flight || contract->kind == coins_airport_transport_contract_kind) {
+        double stops = 0;
         double profit = static_cast<double>(contract->cost_sell_game);
-        if (const flight_contract_record* flight = get_contract_info(*contract))
+        if (const flight_contract_record* flight = get_contract_info(*contract)) {
+            stops = flight->stops;
             profit = flight->coins;
+        }
+        // A flight with stops pays nothing at pick-up: its coins come from the factory itself.
+        if (is_flight && factory.is_object_type(airport_transport_factory_kind)) {
+            if (stops > 0) {
+                profit = 0;
+                if (counting(*contract).is_passenger_contract)
+                    picked.push_back({"coins", 0});
+            }
+            profit += static_cast<double>(get_transport_contract_profit(factory, *contract));
+        }
         const std::string& section = contract->facet<airport_contract_info>().buff_section_name;
         const unique_building_controller* controller = get_unique_building_controller();
         if (!section.empty() && get_unique_collection_info(airport_collection) && controller)
             profit = controller->increase_airport_contract_productivity(profit, section);
         coins = profit;
     }
+    if (get_extra_params_v1(*contract).type == vorn_extra_params_type::extra_params_type_slots)
+        coins = static_cast<double>(city_slot_friend_list_controller(factory.id(), contract->type_id).contract_cost());
     if (coins)
         for (neighborhood_utils::picked_resource& resource : picked)
             if (resource.item_type == "coins")

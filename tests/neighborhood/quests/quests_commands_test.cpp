@@ -65,7 +65,8 @@ TEST_F(clan_quest_commands, a_refused_completion_takes_back_the_chest_points)
     // The storage lacks the seals that the reward takes: neither the clan's experience nor its chest may move.
     one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
     quest(40)->rewards = std::vector<order_reward>{{{"9060", 5}, {"9061", -3}}};
-    expect_refused("generated_quest_complete quest_id=40 chest_exp=25", "not enough clan_seal in the barn: need 3, have 0");
+    expect_refused(
+        "generated_quest_complete quest_id=40 chest_exp=25", "not enough clan_seal in the barn: need 3, have 0");
     EXPECT_EQ(chest.get_total_points(), 60);
     EXPECT_EQ(chest.get_user_points(), 10);
     EXPECT_TRUE(quest(40)->is(quest_state::wait));
@@ -270,6 +271,45 @@ TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_the
     EXPECT_EQ(counted(R"({"t": "event", "a": "send_global_station_trains_passengers", "k": "event", "c": 5000})",
                   "send_bus item_id=612 object_id=3"),
         "event:send_global_station_trains_passengers:reed_station:6:40:0");
+}
+
+TEST_F(clan_quest_counting, flights_and_slot_contracts_count_the_coins_that_they_pay)
+{
+    play(R"(type sky_ferry {"type_id": 9084, "kind": "vorn_airport_transport_contract_info",
+        "is_passenger_contract": true, "flight": {"coins": 80, "stops": 2, "passengers": 10}})");
+    play(R"(type sky_hop {"type_id": 9085, "kind": "vorn_airport_transport_contract_info", "cost_sell_game": 30,
+        "flight": {"coins": 80, "stops": 0}})");
+    play(R"(type sky_coin {"type_id": 9086, "kind": "vorn_coins_airport_transport_contract_info", "cost_sell_game": 30,
+        "flight": {"coins": 80, "stops": 2}})");
+    play(R"(type sky_port {"type_id": 9087, "kind": "vorn_airport_transport_factory_base", "superclass_name": "factory",
+        "contracts": ["sky_ferry", "sky_hop", "sky_coin"],
+        "transport_contract_profit": {"sky_ferry": 25, "sky_hop": 25, "sky_coin": 25}})");
+    play(R"(type loom_share {"type_id": 9088, "cost_sell_game": 10,
+        "extra_params": {"type": "slots", "slot_costs": [10, 25, 40]}})");
+    play(R"(type reed_loom {"type_id": 9089, "kind": "vorn_factory_base", "contracts": ["loom_share"]})");
+    play("place sky_port id=620");
+    play(R"(place reed_loom id=621 {"$slot_friends": ["1002", "1003", "1004"]})");
+
+    const std::string goal = R"({"t": "event", "a": "pick_contract_coins", "k": "event", "c": 5000})";
+    struct row {
+        std::string_view command;
+        std::string_view counted;
+        std::string_view why;
+    };
+    for (const row& row : std::initializer_list<row>{
+             {"pick item_id=620 klass=sky_ferry", "event:pick_contract_coins:sky_ferry:25:40:0",
+                 "a passenger flight with stops pays the factory's own profit"},
+             {"pick item_id=620 klass=sky_hop", "event:pick_contract_coins:sky_hop:105:40:0",
+                 "a direct flight pays its coins and the factory's profit"},
+             {"pick item_id=620 klass=sky_coin", "event:pick_contract_coins:sky_coin:80:40:0",
+                 "a coins flight pays its own coins only"},
+             {"pick item_id=621 klass=loom_share", "event:pick_contract_coins:loom_share:40:40:0",
+                 "three friends in the slots: the last price"},
+         }) {
+        play("set object 620 state=abandoned contract_output=9084");
+        play("set object 621 state=abandoned contract_output=9088");
+        EXPECT_EQ(counted(goal, row.command), row.counted) << row.why;
+    }
 }
 
 } // namespace
