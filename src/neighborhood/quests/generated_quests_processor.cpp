@@ -73,11 +73,11 @@ bool room_matches(const generated_quest_goal& goal, std::optional<double> room)
     });
 }
 
-/// A command object passes the step once, and its memory may serve a later command: the pass's serial keeps two
-/// commands apart, so that only a second pass over one command counts as a repeat.
-std::string command_identity(const vorn_command& command, std::uint64_t pass_serial)
+/// The command object's address. A later command may come to lie where an earlier one lay; only one that already
+/// carries its events from an earlier pass is a repeat.
+std::string command_identity(const vorn_command& command)
 {
-    return fmt::format("{}/{}", static_cast<const void*>(&command), pass_serial);
+    return fmt::format("{}", static_cast<const void*>(&command));
 }
 
 /// The completion of one match: run when the server has accepted the command.
@@ -318,7 +318,7 @@ void generated_quests_processor::try_add_goal_params(pass& current, std::string_
 
 void generated_quests_processor::process_stacktrace_for_command(const pass& current, const std::string& element)
 {
-    const std::string identity = command_identity(current.command, current.serial);
+    const std::string identity = command_identity(current.command);
     conlog("Additional processing for command [command_addr = {}]", identity);
     const version_service& versions = framework().version_provider();
     if (!versions.custom_feature_enabled("stacktrace_feature"))
@@ -336,17 +336,17 @@ void generated_quests_processor::process_stacktrace_for_command(const pass& curr
     };
     if (versions.custom_feature_enabled("stacktrace_feature_command_history")) {
         const auto* earlier = find_in(m_command_backlog, identity);
-        if (earlier && m_backlog_pass != m_pass_serial) {
+        if (earlier && m_backlog_pass != current.serial && current.carried) {
             conlog("Found prev stacktrace for command [command_addr = {}]", identity);
             int number = 0;
             for (const std::string& trace : *earlier)
                 conlog("<{}> {}", ++number, trace);
             report();
         }
-        if (!earlier) {
+        if (!earlier || m_backlog_pass != current.serial) {
             m_command_backlog.clear();
             m_command_backlog[identity].push_back(stack);
-            m_backlog_pass = m_pass_serial;
+            m_backlog_pass = current.serial;
         }
         return;
     }

@@ -5,6 +5,7 @@
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "neighborhood/quests/generated_quests_manager.h"
+#include "neighborhood/quests/generated_quests_processor.h"
 #include "neighborhood/quests/order_slots_manager.h"
 
 namespace city::neighborhood {
@@ -212,6 +213,17 @@ TEST_F(clan_quest_commands, the_history_check_allows_two_matches_within_one_pass
         "expect sent pick generated_quests_events=event:pick_house:marsh_house:1:40:0,event:pick_house:marsh_house:1:40:1");
     EXPECT_TRUE(logged("Additional processing for command [command_addr = "));
     EXPECT_FALSE(logged("Found a logic error"));
+
+    // The same command object through the step a second time is a fault of the caller.
+    play("set object 500 state=abandoned contract_output=9071");
+    command_params params;
+    params.set("item_id", "500");
+    vorn_command pick = vorn_command::native("pick", params, game().room_id);
+    auto& processor = *framework().find_component<generated_quests_processor>();
+    processor.try_add_generated_quests_processing(pick);
+    EXPECT_THROW(processor.try_add_generated_quests_processing(pick), std::exception);
+    EXPECT_TRUE(logged("Found prev stacktrace for command [command_addr = "));
+    EXPECT_TRUE(logged("Found a logic error"));
 }
 
 } // namespace
