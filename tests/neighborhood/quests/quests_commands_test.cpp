@@ -140,6 +140,8 @@ TEST_F(clan_quest_commands, a_reminder_is_due_when_a_quarter_of_the_time_is_left
     ASSERT_EQ(reminders.size(), 1U) << "both quests share one delay";
     EXPECT_EQ(reminders.begin()->first, (1800 - 900) * 1000);
     EXPECT_EQ(reminders.begin()->second, "You have little time left to complete quest, hurry!");
+    quest(21)->duration = 3602;
+    EXPECT_TRUE(quests().get_notifications().contains(899500)) << "a quarter of an odd duration keeps its half second";
     play("jump 1000s");
     EXPECT_TRUE(quests().get_notifications().empty());
 }
