@@ -77,6 +77,17 @@ TEST_F(clan_quest_commands, a_refused_completion_takes_back_the_chest_points)
     EXPECT_EQ(chest.get_total_points(), 85);
 }
 
+TEST_F(clan_quest_commands, the_end_of_the_completion_animation_completes_only_a_pending_quest)
+{
+    quest(21)->state = static_cast<int>(quest_state::complete_pending);
+    const event_name ends{"generate_quests_provider_id", "generate_quest_complete_animation_ends"};
+    framework().notify_center().fire_event(ends, call_sync, std::int64_t{21});
+    framework().notify_center().fire_event(ends, call_sync, std::int64_t{22});
+    settle();
+    EXPECT_TRUE(quest(21)->is(quest_state::completed));
+    EXPECT_TRUE(quest(22)->is(quest_state::wait));
+}
+
 TEST_F(clan_quest_commands, cancelling_starts_the_cooldown_only_of_a_running_quest)
 {
     play("schedule generated_quest_cancel quest_id=22 neighborhood_id=7");
