@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/object_factory.h"
 #include "engine/model/state_node.h"
 #include "engine/scene/object_classes.h"
 #include "support/containers.h"
@@ -14,10 +15,64 @@ quest_counting_info::quest_counting_info(json_view source)
     : extra_coins(source["extra_coins"].as_integer()), population_increase(source["population_increase"].as_integer()),
       data_resource_name(source["data_resource_name"].text()), is_factory(source["is_factory"].flag()),
       group_key_id(source["group_key_id"].as_integer()), transport_type(source["transport_type"].text()),
-      coins_pick_profit(source["coins_pick_profit"].integer()), supported_arms(source["supported_arms"].text())
+      coins_pick_profit(source["coins_pick_profit"].integer()), supported_arms(source["supported_arms"].text()),
+      is_passenger_contract(source["is_passenger_contract"].flag())
 {
     for (const auto& [action, actions] : source["generated_quest_events"].members())
         generated_quest_events.emplace(action, actions.texts());
+    if (const json_view extra = source["extra_params"]; extra["type"].text() == "slots") {
+        extra_params.type = vorn_extra_params_type::extra_params_type_slots;
+        for (const json_view cost : extra["slot_costs"].elements())
+            extra_params.slot_costs.push_back(cost.integer());
+    }
+    for (const auto& [contract, coins] : source["transport_contract_profit"].members())
+        transport_contract_profit.emplace(contract, coins.integer());
+}
+
+const contract_extra_params& get_extra_params_v1(const object_info& contract)
+{
+    return contract.facet<quest_counting_info>().extra_params;
+}
+
+amount get_transport_contract_profit(const game_object& factory, const object_info& contract)
+{
+    const amount* coins =
+        find_in(factory.info().facet<quest_counting_info>().transport_contract_profit, contract.type_name);
+    return coins ? *coins : 0;
+}
+
+void slot_friend_list::parse(game_object&, const state_node& node)
+{
+    friends.clear();
+    const std::optional<json_value> listed = json_value::parse(node.get_attribute("slot_friends"));
+    if (listed)
+        for (const json_view id : listed->view().elements())
+            if (const std::string text = id.is_number() ? to_text(id.number()) : id.text(); !text.empty())
+                friends.push_back(text);
+}
+
+void slot_friend_list::store(const game_object&, state_node& node) const
+{
+    if (friends.empty())
+        return;
+    json_value listed = json_value::array();
+    for (const std::string& id : friends)
+        listed.push(id);
+    node.set_attribute("slot_friends", listed.dump());
+}
+
+amount city_slot_friend_list_controller::contract_cost() const
+{
+    const game_object* factory = game().get_field().get_object_by_id(m_item_id);
+    const object_info* contract = framework().object_factory().get_object_info_by_type_id(m_contract_type_id);
+    if (!factory || !contract)
+        return 0;
+    const std::vector<amount>& costs = get_extra_params_v1(*contract).slot_costs;
+    if (costs.empty())
+        return 0;
+    const auto* list = factory->facet<slot_friend_list>();
+    const std::size_t seated = list ? list->friends.size() : 0;
+    return costs[std::min(seated, costs.size() - 1)];
 }
 
 void train_station_stock::parse(game_object&, const state_node& node)
@@ -69,12 +124,19 @@ void register_quest_counting_kinds(engine& host)
 {
     host.game().get_field().add_facet<train_station_stock>(
         [](const object_info& info) { return info.facet<quest_counting_info>().transport_type == "train"; });
+    host.game().get_field().add_facet<slot_friend_list>([](const object_info& info) {
+        return std::ranges::any_of(info.contracts, [](const std::string& name) {
+            const object_info* contract = framework().object_factory().get_object_info_by_type_name(name);
+            return contract && get_extra_params_v1(*contract).type == vorn_extra_params_type::extra_params_type_slots;
+        });
+    });
     auto& classes = host.object_classes();
     classes.add_kind<vorn_building_base>(beltway_kind, "vorn_building_base");
     classes.add_kind<vorn_building_base>(leisure_kind, "vorn_building_base");
     classes.add_kind<vorn_building_base>(regional_station_kind, "vorn_building_base");
     classes.add_kind<vorn_building_base>(factory_kind, "vorn_building_base");
     classes.add_kind<vorn_building_base>(coast_hotel_kind, factory_kind);
+    classes.add_kind<vorn_building_base>(airport_transport_factory_kind, factory_kind);
 }
 
 } // namespace city

@@ -97,6 +97,9 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
     keep_for_rollback(state, quest);
     keep_slots_for_rollback(state);
     const std::optional<double> chest_exp = to_number(params.text("chest_exp"));
+    // The storage may refuse a reward; the clan's experience and the chest, which other parts of the game hear of at
+    // once, change only after every reward has gone in.
+    std::vector<amount> clan_exp;
     if (quest->rewards)
         for (const order_reward& reward : *quest->rewards)
             for (const auto& [type_id, count] : reward) {
@@ -105,19 +108,23 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
                     id ? services.get_object_info_provider().get_object_info_by_type_id(*id) : nullptr;
                 if (!info)
                     continue;
-                if (info->item_type == "inventory") {
+                if (info->item_type == "inventory")
                     state.add_to_barn(info->type_name, count);
-                } else if (info->type_name == neighborhood_exp_type) {
-                    auto* neighborhood = framework().find_component<neighborhood_manager>();
-                    if (!neighborhood)
-                        continue;
-                    if (neighborhood->has_own_neighborhood())
-                        neighborhood->on_exp_changed(
-                            neighborhood->get_own_neighborhood().exp + count, services.get_game().user_id);
-                    if (chest_exp)
-                        chest_bank->increment_chest_points(*chest_exp);
-                }
+                else if (info->type_name == neighborhood_exp_type)
+                    clan_exp.push_back(count);
             }
+    auto* neighborhood = framework().find_component<neighborhood_manager>();
+    if (neighborhood)
+        for (const amount count : clan_exp) {
+            if (neighborhood->has_own_neighborhood()) {
+                neighborhood_info own = neighborhood->get_own_neighborhood();
+                state.on_rollback(
+                    [neighborhood, own] { neighborhood->cache().try_update_cached_neighborhood_info(own, true); });
+                neighborhood->on_exp_changed(own.exp + count, services.get_game().user_id);
+            }
+            if (chest_exp)
+                chest_bank->increment_chest_points(*chest_exp, state);
+        }
     quest->state = static_cast<int>(quest_state::completed);
     manager.on_generated_quest_complete(*quest);
     return cmd_local_processed_need_send;

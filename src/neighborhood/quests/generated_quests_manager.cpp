@@ -475,7 +475,7 @@ std::map<millis, std::string> generated_quests_manager::get_notifications() cons
     for (const auto& [id, quest] : m_quests) {
         if (!quest_is_active(quest.get()) || !quest->duration)
             continue;
-        const millis delay = to_msec(get_time_to_expire(quest.get()) - *quest->duration / 4);
+        const millis delay = to_msec(get_time_to_expire(quest.get())) - to_msec(*quest->duration) / 4;
         if (delay > 0)
             result[delay] = tr(
                 "*CityNeighborhoodsGeneratedQuestsNotification", "You have little time left to complete quest, hurry!");

@@ -73,11 +73,11 @@ bool room_matches(const generated_quest_goal& goal, std::optional<double> room)
     });
 }
 
-/// A command object passes the step once, and its memory may serve a later command: the pass's serial keeps two
-/// commands apart, so that only a second pass over one command counts as a repeat.
-std::string command_identity(const vorn_command& command, std::uint64_t pass_serial)
+/// The command object's address. A later command may come to lie where an earlier one lay; only one that already
+/// carries its events from an earlier pass is a repeat.
+std::string command_identity(const vorn_command& command)
 {
-    return fmt::format("{}/{}", static_cast<const void*>(&command), pass_serial);
+    return fmt::format("{}", static_cast<const void*>(&command));
 }
 
 /// The completion of one match: run when the server has accepted the command.
@@ -241,17 +241,31 @@ void generated_quests_processor::count_factory(pass& current, const game_object&
     std::optional<double> coins;
     if (factory.is_object_type(coast_hotel_kind))
         coins = static_cast<double>(counting(info).coins_pick_profit);
-    if (contract->kind == "vorn_coins_airport_transport_contract_info" ||
-        contract->kind == "vorn_airport_transport_contract_info") {
+    const bool is_flight = contract->kind == airport_transport_contract_kind;
+    if (is_flight || contract->kind == coins_airport_transport_contract_kind) {
+        double stops = 0;
         double profit = static_cast<double>(contract->cost_sell_game);
-        if (const flight_contract_record* flight = get_contract_info(*contract))
+        if (const flight_contract_record* flight = get_contract_info(*contract)) {
+            stops = flight->stops;
             profit = flight->coins;
+        }
+        // A flight with stops pays nothing at pick-up: its coins come from the factory itself.
+        if (is_flight && factory.is_object_type(airport_transport_factory_kind)) {
+            if (stops > 0) {
+                profit = 0;
+                if (counting(*contract).is_passenger_contract)
+                    picked.push_back({"coins", 0});
+            }
+            profit += static_cast<double>(get_transport_contract_profit(factory, *contract));
+        }
         const std::string& section = contract->facet<airport_contract_info>().buff_section_name;
         const unique_building_controller* controller = get_unique_building_controller();
         if (!section.empty() && get_unique_collection_info(airport_collection) && controller)
             profit = controller->increase_airport_contract_productivity(profit, section);
         coins = profit;
     }
+    if (get_extra_params_v1(*contract).type == vorn_extra_params_type::extra_params_type_slots)
+        coins = static_cast<double>(city_slot_friend_list_controller(factory.id(), contract->type_id).contract_cost());
     if (coins)
         for (neighborhood_utils::picked_resource& resource : picked)
             if (resource.item_type == "coins")
@@ -304,7 +318,7 @@ void generated_quests_processor::try_add_goal_params(pass& current, std::string_
 
 void generated_quests_processor::process_stacktrace_for_command(const pass& current, const std::string& element)
 {
-    const std::string identity = command_identity(current.command, current.serial);
+    const std::string identity = command_identity(current.command);
     conlog("Additional processing for command [command_addr = {}]", identity);
     const version_service& versions = framework().version_provider();
     if (!versions.custom_feature_enabled("stacktrace_feature"))
@@ -322,17 +336,17 @@ void generated_quests_processor::process_stacktrace_for_command(const pass& curr
     };
     if (versions.custom_feature_enabled("stacktrace_feature_command_history")) {
         const auto* earlier = find_in(m_command_backlog, identity);
-        if (earlier && m_backlog_pass != m_pass_serial) {
+        if (earlier && m_backlog_pass != current.serial && current.carried) {
             conlog("Found prev stacktrace for command [command_addr = {}]", identity);
             int number = 0;
             for (const std::string& trace : *earlier)
                 conlog("<{}> {}", ++number, trace);
             report();
         }
-        if (!earlier) {
+        if (!earlier || m_backlog_pass != current.serial) {
             m_command_backlog.clear();
             m_command_backlog[identity].push_back(stack);
-            m_backlog_pass = m_pass_serial;
+            m_backlog_pass = current.serial;
         }
         return;
     }

@@ -2,7 +2,10 @@
 #include "engine/model/game.h"
 #include "engine/platform/versions.h"
 #include "harness/game_test.h"
+#include "neighborhood/chest_bank/chest_bank_manager.h"
+#include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "neighborhood/quests/generated_quests_manager.h"
+#include "neighborhood/quests/generated_quests_processor.h"
 #include "neighborhood/quests/order_slots_manager.h"
 
 namespace city::neighborhood {
@@ -50,6 +53,39 @@ TEST_F(clan_quest_commands, refusals_change_nothing)
     expect_refused("generated_quest_skip_cooldown quest_type=generated_quest_order", "invalid cost");
     play("state {\"country\": {\"neighborhood_order_slots\": {\"$all\": true, \"$text\": {}}}}");
     expect_refused("generated_quest_cancel quest_id=22", " no order for quest with id = 22");
+}
+
+TEST_F(clan_quest_commands, a_refused_completion_takes_back_the_chest_points)
+{
+    play(R"(state {"country": {"neighborhood_chests": {"$nd_chest_number": "1", "$neighborhood_id": "7", "$text": {
+        "chests": {"1": {"start_date": -3600000, "end_date": 86400000, "settings": {"rewards": {
+          "100": [{"coins": 50}], "400": [{"coins": 100}]}}}},
+        "data": {"1": {"neighborhood_id": 7, "user_points": 10, "total_points": 60, "enabled": true}},
+        "config": {"timer_before": 3600, "auto_complete_time": 7200}}}}})");
+    chest_bank::chest_bank_manager& chest = *chest_bank_utils::get_chest_bank_manager();
+    // The storage lacks the seals that the reward takes: neither the clan's experience nor its chest may move.
+    one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
+    quest(40)->rewards = std::vector<order_reward>{{{"9060", 5}, {"9061", -3}}};
+    expect_refused(
+        "generated_quest_complete quest_id=40 chest_exp=25", "not enough clan_seal in the barn: need 3, have 0");
+    EXPECT_EQ(chest.get_total_points(), 60);
+    EXPECT_EQ(chest.get_user_points(), 10);
+    EXPECT_TRUE(quest(40)->is(quest_state::wait));
+
+    quest(40)->rewards = std::vector<order_reward>{{{"9060", 5}}};
+    play("schedule generated_quest_complete quest_id=40 chest_exp=25");
+    EXPECT_EQ(chest.get_total_points(), 85);
+}
+
+TEST_F(clan_quest_commands, the_end_of_the_completion_animation_completes_only_a_pending_quest)
+{
+    quest(21)->state = static_cast<int>(quest_state::complete_pending);
+    const event_name ends{"generate_quests_provider_id", "generate_quest_complete_animation_ends"};
+    framework().notify_center().fire_event(ends, call_sync, std::int64_t{21});
+    framework().notify_center().fire_event(ends, call_sync, std::int64_t{22});
+    settle();
+    EXPECT_TRUE(quest(21)->is(quest_state::completed));
+    EXPECT_TRUE(quest(22)->is(quest_state::wait));
 }
 
 TEST_F(clan_quest_commands, cancelling_starts_the_cooldown_only_of_a_running_quest)
@@ -115,6 +151,8 @@ TEST_F(clan_quest_commands, a_reminder_is_due_when_a_quarter_of_the_time_is_left
     ASSERT_EQ(reminders.size(), 1U) << "both quests share one delay";
     EXPECT_EQ(reminders.begin()->first, (1800 - 900) * 1000);
     EXPECT_EQ(reminders.begin()->second, "You have little time left to complete quest, hurry!");
+    quest(21)->duration = 3602;
+    EXPECT_TRUE(quests().get_notifications().contains(899500)) << "a quarter of an odd duration keeps its half second";
     play("jump 1000s");
     EXPECT_TRUE(quests().get_notifications().empty());
 }
@@ -188,6 +226,17 @@ TEST_F(clan_quest_commands, the_history_check_allows_two_matches_within_one_pass
         "expect sent pick generated_quests_events=event:pick_house:marsh_house:1:40:0,event:pick_house:marsh_house:1:40:1");
     EXPECT_TRUE(logged("Additional processing for command [command_addr = "));
     EXPECT_FALSE(logged("Found a logic error"));
+
+    // The same command object through the step a second time is a fault of the caller.
+    play("set object 500 state=abandoned contract_output=9071");
+    command_params params;
+    params.set("item_id", "500");
+    vorn_command pick = vorn_command::native("pick", params, game().room_id);
+    auto& processor = *framework().find_component<generated_quests_processor>();
+    processor.try_add_generated_quests_processing(pick);
+    EXPECT_THROW(processor.try_add_generated_quests_processing(pick), std::exception);
+    EXPECT_TRUE(logged("Found prev stacktrace for command [command_addr = "));
+    EXPECT_TRUE(logged("Found a logic error"));
 }
 
 } // namespace
@@ -247,6 +296,45 @@ TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_the
     EXPECT_EQ(counted(R"({"t": "event", "a": "send_global_station_trains_passengers", "k": "event", "c": 5000})",
                   "send_bus item_id=612 object_id=3"),
         "event:send_global_station_trains_passengers:reed_station:6:40:0");
+}
+
+TEST_F(clan_quest_counting, flights_and_slot_contracts_count_the_coins_that_they_pay)
+{
+    play(R"(type sky_ferry {"type_id": 9084, "kind": "vorn_airport_transport_contract_info",
+        "is_passenger_contract": true, "flight": {"coins": 80, "stops": 2, "passengers": 10}})");
+    play(R"(type sky_hop {"type_id": 9085, "kind": "vorn_airport_transport_contract_info", "cost_sell_game": 30,
+        "flight": {"coins": 80, "stops": 0}})");
+    play(R"(type sky_coin {"type_id": 9086, "kind": "vorn_coins_airport_transport_contract_info", "cost_sell_game": 30,
+        "flight": {"coins": 80, "stops": 2}})");
+    play(R"(type sky_port {"type_id": 9087, "kind": "vorn_airport_transport_factory_base", "superclass_name": "factory",
+        "contracts": ["sky_ferry", "sky_hop", "sky_coin"],
+        "transport_contract_profit": {"sky_ferry": 25, "sky_hop": 25, "sky_coin": 25}})");
+    play(R"(type loom_share {"type_id": 9088, "cost_sell_game": 10,
+        "extra_params": {"type": "slots", "slot_costs": [10, 25, 40]}})");
+    play(R"(type reed_loom {"type_id": 9089, "kind": "vorn_factory_base", "contracts": ["loom_share"]})");
+    play("place sky_port id=620");
+    play(R"(place reed_loom id=621 {"$slot_friends": ["1002", "1003", "1004"]})");
+
+    const std::string goal = R"({"t": "event", "a": "pick_contract_coins", "k": "event", "c": 5000})";
+    struct row {
+        std::string_view command;
+        std::string_view counted;
+        std::string_view why;
+    };
+    for (const row& row : std::initializer_list<row>{
+             {"pick item_id=620 klass=sky_ferry", "event:pick_contract_coins:sky_ferry:25:40:0",
+                 "a passenger flight with stops pays the factory's own profit"},
+             {"pick item_id=620 klass=sky_hop", "event:pick_contract_coins:sky_hop:105:40:0",
+                 "a direct flight pays its coins and the factory's profit"},
+             {"pick item_id=620 klass=sky_coin", "event:pick_contract_coins:sky_coin:80:40:0",
+                 "a coins flight pays its own coins only"},
+             {"pick item_id=621 klass=loom_share", "event:pick_contract_coins:loom_share:40:40:0",
+                 "three friends in the slots: the last price"},
+         }) {
+        play("set object 620 state=abandoned contract_output=9084");
+        play("set object 621 state=abandoned contract_output=9088");
+        EXPECT_EQ(counted(goal, row.command), row.counted) << row.why;
+    }
 }
 
 } // namespace
