@@ -170,7 +170,7 @@ bool try_show_object_on_field(std::string_view target_object)
     return true;
 }
 
-bool show_in_storage_by_group_key(std::optional<std::int64_t> group_key)
+bool try_show_in_storage_by_group_key_id(std::optional<std::int64_t> group_key)
 {
     if (!group_key || *group_key == 0)
         return false;
@@ -185,7 +185,7 @@ bool show_in_storage_by_group_key(std::optional<std::int64_t> group_key)
 bool try_show_in_storage_by_type_name(std::string_view type_name)
 {
     const object_info* info = find_info(type_name);
-    return info && show_in_storage_by_group_key(info->facet<quest_counting_info>().group_key_id);
+    return info && try_show_in_storage_by_group_key_id(info->facet<quest_counting_info>().group_key_id);
 }
 
 void show_object(std::string_view target_object)
@@ -270,7 +270,7 @@ protected:
         const std::vector<game_object*> objects = objects_of_group(group_key_id);
         if (game_object* chosen = filter_field_objects(objects))
             return focus(*chosen);
-        if (show_in_storage_by_group_key(group_key_id))
+        if (try_show_in_storage_by_group_key_id(group_key_id))
             return;
         if (misc_functions::get_shop_category_by_group_key_id(group_key_id) == "unknown")
             return neighborhood_utils::show_unaccessible_object_msgbox();

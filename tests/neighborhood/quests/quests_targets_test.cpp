@@ -13,6 +13,13 @@ generated_quest_goal goal(std::string action, std::string klass, std::string mec
     return made;
 }
 
+generated_quest_goal room_goal(std::int64_t room)
+{
+    generated_quest_goal made = goal("pick_house", "event");
+    made.room_ids = std::vector<json_value>{json_value(room)};
+    return made;
+}
+
 generated_quest_goal group_goal(std::string action, std::int64_t group_key)
 {
     generated_quest_goal made = goal(std::move(action), "event");
@@ -66,6 +73,20 @@ TEST_F(clan_quest_targets, an_object_in_a_locked_zone_leads_to_the_zone_unlock_s
         mark)");
     show(goal("build_marsh_mill", "marsh_mill"));
     play("expect widget shop_dlg/selected caption=marsh_mill");
+}
+
+TEST_F(clan_quest_targets, a_goal_of_another_location_travels_there_first)
+{
+    show(room_goal(1));
+    play(R"(expect trace goto_room room=1 zone=0 center=false
+        expect room 1
+        expect widget shop_dlg/category caption=houses)");
+
+    play(R"(state {"country": {"rooms": {"room": [{"id": 1, "opened": true}, {"id": 2, "opened": false}]}}}
+        mark)");
+    show(room_goal(2));
+    play(R"(expect room 1
+        expect opened city_map_dlg)");
 }
 
 TEST_F(clan_quest_targets, a_group_key_goes_to_the_field_then_the_storage_then_the_shop)
