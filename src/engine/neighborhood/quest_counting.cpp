@@ -65,6 +65,19 @@ std::vector<const object_info*> get_objects_info_by_group_key_id(std::int64_t gr
         [&](const object_info& info) { return info.facet<quest_counting_info>().group_key_id == group_key_id; });
 }
 
+std::string get_factory_by_contract(std::string_view contract_type_name)
+{
+    for (const object_info* info : framework().object_factory().get_object_info_by_superclass("factory"))
+        if (contains(info->contracts, contract_type_name))
+            return info->type_name;
+    return "";
+}
+
+bool is_contract(const object_info& info)
+{
+    return !get_factory_by_contract(info.type_name).empty();
+}
+
 std::vector<game_object*> get_objects_by_group_key_id(std::int64_t group_key_id)
 {
     std::vector<game_object*> objects;

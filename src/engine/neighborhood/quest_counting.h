@@ -52,6 +52,10 @@ amount get_coins_profit_on_transport_by_station(const game_object& station, std:
 
 /// The object types of a group key, in the order of the city data.
 std::vector<const object_info*> get_objects_info_by_group_key_id(std::int64_t group_key_id);
+/// The type name of the factory that makes the contract, the first such factory in the city data; "" when none does.
+std::string get_factory_by_contract(std::string_view contract_type_name);
+/// A factory makes it.
+bool is_contract(const object_info& info);
 /// The field objects of a group key, in field order.
 std::vector<game_object*> get_objects_by_group_key_id(std::int64_t group_key_id);
 /// The shop category of the group's first type that the shop sells; "unknown" when it sells none of them.

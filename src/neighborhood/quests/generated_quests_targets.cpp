@@ -58,20 +58,13 @@ bool is_simple_factory(const game_object& object)
         !counting.generated_quest_events.contains("pick_factory");
 }
 
-/// The type of the factory that makes the contract; empty for none.
-std::string get_factory_by_contract(std::string_view contract)
-{
-    for (const object_info* info : factory().get_object_info_by_superclass("factory"))
-        if (contains(info->contracts, contract))
-            return info->type_name;
-    return "";
-}
+using misc_functions::get_factory_by_contract;
 
 std::vector<const object_info*> get_contract_info_list_by_quest_tag(std::string_view quest_tag)
 {
     std::vector<const object_info*> contracts;
     for (const object_info* info : factory().get_object_info_by_quest_tag(quest_tag))
-        if (!get_factory_by_contract(info->type_name).empty())
+        if (misc_functions::is_contract(*info))
             contracts.push_back(info);
     return contracts;
 }
