@@ -111,6 +111,27 @@ TEST_F(clan_quest_targets, a_group_key_goes_to_the_field_then_the_storage_then_t
     play("expect focus reed_statue_gold");
 }
 
+TEST_F(clan_quest_targets, a_coins_goal_goes_to_a_simple_coins_factory_that_is_ready_first)
+{
+    play(R"(type bog_rent {"type_id": 7601, "cost_sell_game": 30}
+        type bog_mill {"type_id": 7602, "kind": "vorn_factory_base", "superclass_name": "factory", "contracts": ["bog_rent"]}
+        type bog_hall {"type_id": 7603, "kind": "vorn_factory_base", "superclass_name": "factory", "contracts": ["bog_rent"],
+            "generated_quest_events": {"pick_factory": ["pick_hall"]}}
+        place bog_hall id=620 state=abandoned
+        place bog_mill id=621 state=standby
+        place bog_mill id=622 state=abandoned)");
+    show(goal("pick_contract_coins", "event"));
+    play("expect focus bog_mill 622");
+
+    play("set object 622 state=standby\nmark");
+    show(goal("pick_factory_coins", "event"));
+    play("expect focus bog_mill 621");
+
+    play("remove 621\nremove 622\nmark");
+    show(goal("pick_factory", "event"));
+    play("expect widget shop_dlg/category caption=factories");
+}
+
 TEST_F(clan_quest_targets, a_tourist_island_site_that_is_found_ends_the_search)
 {
     play(R"(type aquapark_place {"type_id": 7401, "kind": "vorn_building_base", "quest_tags": ["aquapark_place"]}
