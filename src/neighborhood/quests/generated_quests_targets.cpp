@@ -4,8 +4,8 @@
 
 #include "core/city_utils.h"
 #include "engine/engine.h"
-#include "engine/map/map_field.h"
 #include "engine/log.h"
+#include "engine/map/map_field.h"
 #include "engine/military/military_config.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -385,7 +385,8 @@ private:
         game_object* found = nullptr;
         if (mechanic == "tourists_island") {
             found = get_factory_to_show_by_contract_quest_tag(klass, false);
-            if (!found && klass == "tourist_island_use_vip_tourists" && try_show_object_on_field("tropical_hotel_place"))
+            if (!found && klass == "tourist_island_use_vip_tourists" &&
+                try_show_object_on_field("tropical_hotel_place"))
                 return true;
             if (!found && klass == "tourist_island_use_tourists" && try_show_object_on_field("aquapark_place"))
                 return true;
@@ -571,8 +572,8 @@ std::pair<std::unique_ptr<generated_quests_target>, std::string_view> make_targe
         return made(std::make_unique<resource_quest_target>(goal, "pick_contract_", true),
             "pick_contract_resource_quest_target");
     if (has("pick_factory") && goal.klass == "subway_train")
-        return made(std::make_unique<pick_subway_train_contract_quest_target>(goal),
-            "pick_subway_train_contract_quest_target");
+        return made(
+            std::make_unique<pick_subway_train_contract_quest_target>(goal), "pick_subway_train_contract_quest_target");
     if (action == "pick_factory")
         return made(std::make_unique<pick_factory_quest_target>(goal), "pick_factory_quest_target");
     if (has("pick_factory"))
@@ -586,8 +587,8 @@ std::pair<std::unique_ptr<generated_quests_target>, std::string_view> make_targe
         return made(std::make_unique<pick_military_base_contract_quest_target>(goal),
             "pick_military_base_contract_quest_target");
     if (action == "pick_military_base_factory")
-        return made(std::make_unique<pick_military_base_factory_quest_target>(goal),
-            "pick_military_base_factory_quest_target");
+        return made(
+            std::make_unique<pick_military_base_factory_quest_target>(goal), "pick_military_base_factory_quest_target");
     if (has("pick_station"))
         return made(std::make_unique<pick_regional_station_quest_target>(goal), "pick_regional_station_quest_target");
     if (has("pick_global_station_coins") || has("send_global_station_trains_passengers"))

@@ -61,7 +61,8 @@ TEST(clan_quest_target_classes, the_first_matching_row_of_the_action_decides)
 
 TEST_F(clan_quest_targets, an_object_in_a_locked_zone_leads_to_the_zone_unlock_site)
 {
-    play(R"(type marsh_mill {"type_id": 7101, "kind": "vorn_building_base", "quest_tags": ["marsh_mill"], "field_key": "marsh"}
+    play(
+        R"(type marsh_mill {"type_id": 7101, "kind": "vorn_building_base", "quest_tags": ["marsh_mill"], "field_key": "marsh"}
         type marsh_bridge_site {"type_id": 7102, "kind": "vorn_building_base"}
         config rooms {"0": {"name": "Tarvelund", "zones": {"4": {"bound_key": "marsh", "unlock_build_place_class": "marsh_bridge_site"}}}}
         place marsh_bridge_site
@@ -69,7 +70,8 @@ TEST_F(clan_quest_targets, an_object_in_a_locked_zone_leads_to_the_zone_unlock_s
     show(goal("build_marsh_mill", "marsh_mill"));
     play("expect focus marsh_bridge_site");
 
-    play(R"(state {"country": {"map_field": {"bound": [{"id": 4, "room": 0, "field_key": "marsh", "is_available": true}]}}}
+    play(
+        R"(state {"country": {"map_field": {"bound": [{"id": 4, "room": 0, "field_key": "marsh", "is_available": true}]}}}
         mark)");
     show(goal("build_marsh_mill", "marsh_mill"));
     play("expect widget shop_dlg/selected caption=marsh_mill");
@@ -91,7 +93,8 @@ TEST_F(clan_quest_targets, a_goal_of_another_location_travels_there_first)
 
 TEST_F(clan_quest_targets, a_group_key_goes_to_the_field_then_the_storage_then_the_shop)
 {
-    play(R"(type reed_statue {"type_id": 7201, "kind": "vorn_building_base", "group_key_id": 7200, "shop_department": "decorations"}
+    play(
+        R"(type reed_statue {"type_id": 7201, "kind": "vorn_building_base", "group_key_id": 7200, "shop_department": "decorations"}
         type reed_statue_gold {"type_id": 7202, "kind": "vorn_building_base", "group_key_id": 7200}
         type bog_relic {"type_id": 7301, "group_key_id": 7300}
         set barn reed_statue_gold 1)");
