@@ -150,6 +150,14 @@ TEST_F(clan_quest_targets, a_material_to_sell_opens_the_storage_at_it)
         set barn bog_peat 2)");
     show(goal("sell_barn", "bog_peat"));
     play("expect widget barn_dlg/selected caption=bog_peat");
+
+    play(
+        R"(config military_equipment {"bog_forces": {"factory": "bog_works", "base": "bog_base", "lines": [{"line_tag": "bog_peat"}]}}
+        type bog_base {"type_id": 7502, "kind": "vorn_building_base", "quest_tags": ["bog_base"]}
+        place bog_base
+        mark)");
+    show(goal("sell_barn", "bog_peat", "military_base"));
+    play("expect focus bog_base");
 }
 
 } // namespace
