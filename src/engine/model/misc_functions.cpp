@@ -52,6 +52,20 @@ game_object* find_object_on_field(std::string_view type_name)
     return nullptr;
 }
 
+game_object* find_object_on_field(std::string_view type_name, bool include_buildsite)
+{
+    if (include_buildsite)
+        return find_object_on_field(type_name);
+    if (game_object* exact = field().find_object_by_type_name(type_name))
+        return exact;
+    const auto is_site = [](const game_object& object) { return object.is_object_type("vorn_buildsite_base"); };
+    for (const object_info* stage : framework().object_factory().get_build_line_object_info(type_name))
+        for (game_object* found : field().get_objects_by_type_name(stage->type_name))
+            if (!is_site(*found))
+                return found;
+    return nullptr;
+}
+
 std::string check_requires_and_return_required(const object_info& info)
 {
     for (const std::string& building : info.facet<object_requirements>().buildings)

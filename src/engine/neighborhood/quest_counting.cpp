@@ -6,6 +6,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/state_node.h"
 #include "engine/scene/object_classes.h"
+#include "engine/ui/dialogs.h"
 #include "support/containers.h"
 #include "support/text.h"
 
@@ -16,7 +17,7 @@ quest_counting_info::quest_counting_info(json_view source)
       data_resource_name(source["data_resource_name"].text()), is_factory(source["is_factory"].flag()),
       group_key_id(source["group_key_id"].as_integer()), transport_type(source["transport_type"].text()),
       coins_pick_profit(source["coins_pick_profit"].integer()), supported_arms(source["supported_arms"].text()),
-      is_passenger_contract(source["is_passenger_contract"].flag())
+      field_key(source["field_key"].text()), is_passenger_contract(source["is_passenger_contract"].flag())
 {
     for (const auto& [action, actions] : source["generated_quest_events"].members())
         generated_quest_events.emplace(action, actions.texts());
@@ -109,6 +110,60 @@ amount get_coins_profit_on_transport_by_station(const game_object& station, std:
     const auto* stock = station.facet<train_station_stock>();
     const auto* found = stock ? find_in(stock->platforms, platform) : nullptr;
     return found ? found->coins : 0;
+}
+
+std::vector<const object_info*> get_objects_info_by_group_key_id(std::int64_t group_key_id)
+{
+    return framework().object_factory().get_objects_info_where(
+        [&](const object_info& info) { return info.facet<quest_counting_info>().group_key_id == group_key_id; });
+}
+
+std::string get_factory_by_contract(std::string_view contract_type_name)
+{
+    for (const object_info* info : framework().object_factory().get_object_info_by_superclass("factory"))
+        if (contains(info->contracts, contract_type_name))
+            return info->type_name;
+    return "";
+}
+
+bool is_contract(const object_info& info)
+{
+    return !get_factory_by_contract(info.type_name).empty();
+}
+
+std::vector<game_object*> get_objects_by_group_key_id(std::int64_t group_key_id)
+{
+    std::vector<game_object*> objects;
+    for (game_object* object : game().get_field().get_objects())
+        if (object->info().facet<quest_counting_info>().group_key_id == group_key_id)
+            objects.push_back(object);
+    return objects;
+}
+
+namespace {
+
+/// The group's first type that the shop sells: one with a shop department.
+const object_info* first_in_shop(std::int64_t group_key_id)
+{
+    for (const object_info* info : get_objects_info_by_group_key_id(group_key_id))
+        if (!info->shop_department.empty())
+            return info;
+    return nullptr;
+}
+
+} // namespace
+
+std::string get_shop_category_by_group_key_id(std::int64_t group_key_id)
+{
+    const object_info* info = first_in_shop(group_key_id);
+    return info ? info->shop_department : "unknown";
+}
+
+void show_objects_in_shop_with_group_key_id(std::int64_t group_key_id)
+{
+    const object_info* info = first_in_shop(group_key_id);
+    framework().dialogs().show_shop_dialog_with_category(
+        info ? std::string_view(info->shop_department) : "all", info ? std::string_view(info->type_name) : "");
 }
 
 } // namespace misc_functions

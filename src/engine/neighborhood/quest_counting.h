@@ -41,6 +41,7 @@ struct quest_counting_info {
     std::string transport_type;         ///< "train" for a global station.
     amount coins_pick_profit = 0;       ///< A coast hotel's coins per pick.
     std::string supported_arms;         ///< The arms type of a military unit.
+    std::string field_key;              ///< The zone whose ground the object stands on; empty for any.
     bool is_passenger_contract = false; ///< A flight contract that carries passengers.
     contract_extra_params extra_params;
     /// An airport transport factory's own coins on each of its flight contracts, by contract type name.
@@ -96,6 +97,19 @@ namespace misc_functions {
 /// "train" for a global station; empty for anything else.
 const std::string& get_transport_type_by_info(const object_info& info);
 amount get_coins_profit_on_transport_by_station(const game_object& station, std::int64_t platform);
+
+/// The object types of a group key, in the order of the city data.
+std::vector<const object_info*> get_objects_info_by_group_key_id(std::int64_t group_key_id);
+/// The type name of the factory that makes the contract, the first such factory in the city data; "" when none does.
+std::string get_factory_by_contract(std::string_view contract_type_name);
+/// A factory makes it.
+bool is_contract(const object_info& info);
+/// The field objects of a group key, in field order.
+std::vector<game_object*> get_objects_by_group_key_id(std::int64_t group_key_id);
+/// The shop category of the group's first type that the shop sells; "unknown" when it sells none of them.
+std::string get_shop_category_by_group_key_id(std::int64_t group_key_id);
+/// The shop at the group's category, with its first type there selected.
+void show_objects_in_shop_with_group_key_id(std::int64_t group_key_id);
 } // namespace misc_functions
 
 /// What a station sends from one of its platforms.

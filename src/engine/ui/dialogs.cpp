@@ -280,6 +280,12 @@ window dialog_service::show_storage_dialog()
     return show_dialog(storage_tag);
 }
 
+window dialog_service::show_storage_dialog(object_type_id selected)
+{
+    const object_info* info = framework().object_factory().get_object_info_by_type_id(selected);
+    return show_barn_dialog(info ? std::string_view(info->type_name) : "");
+}
+
 bool dialog_service::is_progress_window_visible() const
 {
     return static_cast<bool>(framework().windows().find_window(progress_window_tag));

@@ -92,6 +92,9 @@ public:
     /// The storage with its themes. Tagged "city_storage_dlg"; its button "tab_theme_button_misc" turns the label
     /// "tab" to "misc".
     window show_storage_dialog();
+    /// The storage at an item, by its type id: `show_barn_dialog` with the type's name; nothing selected for an id
+    /// of no type.
+    window show_storage_dialog(object_type_id selected);
     /// A progress window of the engine ("progress_window") is on the screen.
     bool is_progress_window_visible() const;
     /// The world map, pointing the room out; without the map feature, a window tagged "map_dlg" with the labels "room"

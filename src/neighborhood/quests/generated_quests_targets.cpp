@@ -5,11 +5,13 @@
 #include "core/city_utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/map/map_field.h"
 #include "engine/military/military_config.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/rooms.h"
 #include "engine/model/rooms_api.h"
 #include "engine/neighborhood/quest_counting.h"
 #include "engine/scene/scene_view.h"
@@ -56,20 +58,13 @@ bool is_simple_factory(const game_object& object)
         !counting.generated_quest_events.contains("pick_factory");
 }
 
-/// The type of the factory that makes the contract; empty for none.
-std::string get_factory_by_contract(std::string_view contract)
-{
-    for (const object_info* info : factory().get_object_info_by_superclass("factory"))
-        if (contains(info->contracts, contract))
-            return info->type_name;
-    return "";
-}
+using misc_functions::get_factory_by_contract;
 
 std::vector<const object_info*> get_contract_info_list_by_quest_tag(std::string_view quest_tag)
 {
     std::vector<const object_info*> contracts;
     for (const object_info* info : factory().get_object_info_by_quest_tag(quest_tag))
-        if (!get_factory_by_contract(info->type_name).empty())
+        if (misc_functions::is_contract(*info))
             contracts.push_back(info);
     return contracts;
 }
@@ -89,7 +84,7 @@ game_object* pick_ready(const std::vector<game_object*>& objects)
     return objects.empty() ? nullptr : objects.front();
 }
 
-game_object* get_factory_to_show_by_contract_quest_tag(std::string_view quest_tag)
+game_object* get_factory_to_show_by_contract_quest_tag(std::string_view quest_tag, bool include_buildsite = false)
 {
     if (quest_tag.empty())
         return nullptr;
@@ -98,7 +93,7 @@ game_object* get_factory_to_show_by_contract_quest_tag(std::string_view quest_ta
         factories.insert(get_factory_by_contract(contract->type_name));
     std::vector<game_object*> found;
     for (const std::string& name : factories)
-        if (game_object* object = misc_functions::find_object_on_field(name))
+        if (game_object* object = misc_functions::find_object_on_field(name, include_buildsite))
             found.push_back(object);
     return pick_ready(found);
 }
@@ -124,6 +119,29 @@ void show_coins_factory()
         framework().dialogs().show_shop_dialog_with_category("factories");
 }
 
+/// The build place that unlocks the locked zone of the current room where objects with that quest tag stand.
+game_object* find_unlock_object_of_zone(std::string_view quest_tag)
+{
+    const auto& tagged = factory().get_object_info_by_quest_tag(quest_tag);
+    if (tagged.empty())
+        return nullptr;
+    const std::string& field_key = tagged.front()->facet<quest_counting_info>().field_key;
+    const int room = game().room_id;
+    const map_field& zones = get_map_field();
+    for (int zone_id = 0; zone_id <= 10; ++zone_id) {
+        const room_zone_unlock_info* unlock = get_room_zone_unlock_info(room, zone_id);
+        if (!unlock || unlock->bound_key != field_key)
+            continue;
+        const field_bound* bound = zones.get_bound_by_id(zone_id);
+        if (bound && bound->is_available)
+            continue;
+        if (game_object* found =
+                zones.get_room_zone_provider().find_unlock_object(room, unlock->unlock_build_place_class))
+            return found;
+    }
+    return nullptr;
+}
+
 bool try_show_object_on_field(std::string_view target_object)
 {
     vrblog("quests", " try_show_object_on_field target_object: {}", target_object);
@@ -138,20 +156,20 @@ bool try_show_object_on_field(std::string_view target_object)
                 if (const auto found = city_utils::fast_move_logic(branch->factory, ""))
                     chosen = &found->game_object;
     if (!chosen)
+        chosen = find_unlock_object_of_zone(target_object);
+    if (!chosen)
         return false;
     focus(*chosen);
     return true;
 }
 
-bool show_in_storage_by_group_key(std::optional<std::int64_t> group_key)
+bool try_show_in_storage_by_group_key_id(std::optional<std::int64_t> group_key)
 {
     if (!group_key || *group_key == 0)
         return false;
-    for (const object_info* info : factory().get_objects_info_where([&](const object_info& candidate) {
-             return candidate.facet<quest_counting_info>().group_key_id == group_key;
-         }))
+    for (const object_info* info : misc_functions::get_objects_info_by_group_key_id(*group_key))
         if (game().get_barn_items_count_by_type_id(info->type_id) > 0) {
-            framework().dialogs().show_barn_dialog(info->type_name);
+            framework().dialogs().show_storage_dialog(info->type_id);
             return true;
         }
     return false;
@@ -160,7 +178,7 @@ bool show_in_storage_by_group_key(std::optional<std::int64_t> group_key)
 bool try_show_in_storage_by_type_name(std::string_view type_name)
 {
     const object_info* info = find_info(type_name);
-    return info && show_in_storage_by_group_key(info->facet<quest_counting_info>().group_key_id);
+    return info && try_show_in_storage_by_group_key_id(info->facet<quest_counting_info>().group_key_id);
 }
 
 void show_object(std::string_view target_object)
@@ -202,8 +220,7 @@ object_type_id get_material_id_by_quest_tag(std::string_view quest_tag)
 
 void show_in_storage(object_type_id material)
 {
-    const object_info* info = find_info(material);
-    framework().dialogs().show_barn_dialog(info ? info->type_name : "");
+    framework().dialogs().show_storage_dialog(material);
 }
 
 /// A target for one call: the goal's fields, and the class's own places to look.
@@ -246,22 +263,16 @@ protected:
         const std::vector<game_object*> objects = objects_of_group(group_key_id);
         if (game_object* chosen = filter_field_objects(objects))
             return focus(*chosen);
-        if (show_in_storage_by_group_key(group_key_id))
+        if (try_show_in_storage_by_group_key_id(group_key_id))
             return;
-        const auto infos = factory().get_objects_info_where(
-            [&](const object_info& info) { return info.facet<quest_counting_info>().group_key_id == group_key_id; });
-        if (infos.empty())
+        if (misc_functions::get_shop_category_by_group_key_id(group_key_id) == "unknown")
             return neighborhood_utils::show_unaccessible_object_msgbox();
-        framework().dialogs().show_shop_dialog_with_category("all", infos.front()->type_name);
+        misc_functions::show_objects_in_shop_with_group_key_id(group_key_id);
     }
 
     static std::vector<game_object*> objects_of_group(std::int64_t group_key_id)
     {
-        std::vector<game_object*> objects;
-        for (game_object* object : game().get_field().get_objects())
-            if (object->info().facet<quest_counting_info>().group_key_id == group_key_id)
-                objects.push_back(object);
-        return objects;
+        return misc_functions::get_objects_by_group_key_id(group_key_id);
     }
 
     /// The third step of the contract targets: the contract's factory, by its group key or by name.
@@ -359,8 +370,8 @@ public:
         } else if (!m_is_contract && !klass.empty()) {
             return show_object(klass);
         } else if (m_is_contract) {
-            if (game_object* found = contract_factory())
-                return focus(*found);
+            if (show_contract_factory())
+                return;
         }
         show_coins_factory();
     }
@@ -368,17 +379,23 @@ public:
 private:
     bool is_object_ready(const game_object& object) const override { return is_abandoned(object); }
 
-    game_object* contract_factory() const
+    /// The factory of a contract with the goal's tag, the island's sites first on a tourists island.
+    bool show_contract_factory() const
     {
+        game_object* found = nullptr;
         if (mechanic == "tourists_island") {
-            if (game_object* found = get_factory_to_show_by_contract_quest_tag(klass))
-                return found;
-            if (klass == "tourist_island_use_vip_tourists" && try_show_object_on_field("tropical_hotel_place"))
-                return nullptr;
-            if (klass == "tourist_island_use_tourists" && try_show_object_on_field("aquapark_place"))
-                return nullptr;
+            found = get_factory_to_show_by_contract_quest_tag(klass, false);
+            if (!found && klass == "tourist_island_use_vip_tourists" &&
+                try_show_object_on_field("tropical_hotel_place"))
+                return true;
+            if (!found && klass == "tourist_island_use_tourists" && try_show_object_on_field("aquapark_place"))
+                return true;
         }
-        return get_factory_to_show_by_contract_quest_tag(klass);
+        if (!found)
+            found = get_factory_to_show_by_contract_quest_tag(klass, true);
+        if (found)
+            focus(*found);
+        return found != nullptr;
     }
 
     std::string m_prefix;
@@ -399,7 +416,7 @@ public:
     {
         const object_info* target = group_key ? find_info(*group_key) : nullptr;
         if (!group_key && klass != any_object) {
-            if (game_object* found = get_factory_to_show_by_contract_quest_tag(klass))
+            if (game_object* found = get_factory_to_show_by_contract_quest_tag(klass, true))
                 return focus(*found);
             target = get_contract_info_by_quest_tag(klass);
             if (!target && m_is_default)
@@ -529,7 +546,7 @@ public:
             return;
         }
         if (!found)
-            found = misc_functions::find_object_on_field("train_station_buildsite");
+            found = misc_functions::find_object_on_field("train_station_buildsite", true);
         if (found)
             focus(*found);
         else
@@ -537,79 +554,60 @@ public:
     }
 };
 
-std::unique_ptr<generated_quests_target> make_target(const generated_quest_goal& goal)
+/// The goal's class of target and its name, by the first row of the table that the action matches.
+std::pair<std::unique_ptr<generated_quests_target>, std::string_view> make_target(const generated_quest_goal& goal)
 {
     const std::string_view action = goal.action;
     const auto has = [&](std::string_view piece) { return action.find(piece) != std::string_view::npos; };
+    const auto made = [](std::unique_ptr<generated_quests_target> target, std::string_view name) {
+        return std::pair{std::move(target), name};
+    };
     if (action == "pick_house" || action == "house_population_collect")
-        return std::make_unique<collection_target>(goal, "house", "houses");
+        return made(std::make_unique<collection_target>(goal, "house", "houses"), "pick_house_quest_target");
     if (action == "pick_leisure" || action == "leisure_tax_collect")
-        return std::make_unique<collection_target>(goal, "leisure", "leisures");
+        return made(std::make_unique<collection_target>(goal, "leisure", "leisures"), "pick_leisure_quest_target");
     if (action == "pick_contract")
-        return std::make_unique<contract_quest_target>(goal, false);
+        return made(std::make_unique<contract_quest_target>(goal, false), "pick_contract_quest_target");
     if (has("pick_contract"))
-        return std::make_unique<resource_quest_target>(goal, "pick_contract_", true);
+        return made(std::make_unique<resource_quest_target>(goal, "pick_contract_", true),
+            "pick_contract_resource_quest_target");
     if (has("pick_factory") && goal.klass == "subway_train")
-        return std::make_unique<pick_subway_train_contract_quest_target>(goal);
+        return made(
+            std::make_unique<pick_subway_train_contract_quest_target>(goal), "pick_subway_train_contract_quest_target");
     if (action == "pick_factory")
-        return std::make_unique<pick_factory_quest_target>(goal);
+        return made(std::make_unique<pick_factory_quest_target>(goal), "pick_factory_quest_target");
     if (has("pick_factory"))
-        return std::make_unique<resource_quest_target>(goal, "pick_factory_", false);
+        return made(std::make_unique<resource_quest_target>(goal, "pick_factory_", false),
+            "pick_factory_resource_quest_target");
     if (action == "military_complete_order" || (action == "count" && goal.klass == "military_points_collect"))
-        return std::make_unique<military_orders_quest_target>(goal);
+        return made(std::make_unique<military_orders_quest_target>(goal), "military_orders_quest_target");
     if (action == "sell_barn")
-        return std::make_unique<sell_barn_quest_target>(goal);
+        return made(std::make_unique<sell_barn_quest_target>(goal), "sell_barn_quest_target");
     if (action == "pick_military_base_contract")
-        return std::make_unique<pick_military_base_contract_quest_target>(goal);
+        return made(std::make_unique<pick_military_base_contract_quest_target>(goal),
+            "pick_military_base_contract_quest_target");
     if (action == "pick_military_base_factory")
-        return std::make_unique<pick_military_base_factory_quest_target>(goal);
+        return made(
+            std::make_unique<pick_military_base_factory_quest_target>(goal), "pick_military_base_factory_quest_target");
     if (has("pick_station"))
-        return std::make_unique<pick_regional_station_quest_target>(goal);
+        return made(std::make_unique<pick_regional_station_quest_target>(goal), "pick_regional_station_quest_target");
     if (has("pick_global_station_coins") || has("send_global_station_trains_passengers"))
-        return std::make_unique<global_station_quest_target>(goal);
-    return std::make_unique<contract_quest_target>(goal, true);
+        return made(std::make_unique<global_station_quest_target>(goal), "global_station_quest_target");
+    return made(std::make_unique<contract_quest_target>(goal, true), "defult_pick_target");
 }
 
 } // namespace
 
 std::string_view target_class_name(const generated_quest_goal& goal)
 {
-    const std::string_view action = goal.action;
-    const auto has = [&](std::string_view piece) { return action.find(piece) != std::string_view::npos; };
-    if (action == "pick_house" || action == "house_population_collect")
-        return "pick_house_quest_target";
-    if (action == "pick_leisure" || action == "leisure_tax_collect")
-        return "pick_leisure_quest_target";
-    if (action == "pick_contract")
-        return "pick_contract_quest_target";
-    if (has("pick_contract"))
-        return "pick_contract_resource_quest_target";
-    if (has("pick_factory") && goal.klass == "subway_train")
-        return "pick_subway_train_contract_quest_target";
-    if (action == "pick_factory")
-        return "pick_factory_quest_target";
-    if (has("pick_factory"))
-        return "pick_factory_resource_quest_target";
-    if (action == "military_complete_order" || (action == "count" && goal.klass == "military_points_collect"))
-        return "military_orders_quest_target";
-    if (action == "sell_barn")
-        return "sell_barn_quest_target";
-    if (action == "pick_military_base_contract")
-        return "pick_military_base_contract_quest_target";
-    if (action == "pick_military_base_factory")
-        return "pick_military_base_factory_quest_target";
-    if (has("pick_station"))
-        return "pick_regional_station_quest_target";
-    if (has("pick_global_station_coins") || has("send_global_station_trains_passengers"))
-        return "global_station_quest_target";
-    return "defult_pick_target";
+    return make_target(goal).second;
 }
 
 void show_goal_target(const generated_quest_goal* goal)
 {
     if (!goal)
         return;
-    std::unique_ptr<generated_quests_target> target = make_target(*goal);
+    std::unique_ptr<generated_quests_target> target = make_target(*goal).first;
     auto* manager = framework().find_component<neighborhood_manager>();
     if (!manager)
         return errlog("[show_goal_target] neighborhood_manager is nil");
@@ -633,8 +631,8 @@ void show_goal_target(const generated_quest_goal* goal)
         return;
     }
     std::shared_ptr<generated_quests_target> travelling = std::move(target);
-    framework().rooms_api().enter_room(
-        room, [travelling] { travelling->show_target(); },
+    get_map_field().get_room_zone_provider().enter_room(
+        room, 0, false, {}, [travelling] { travelling->show_target(); },
         [] { framework().rooms_api().show_need_connect_message(false); });
 }
 

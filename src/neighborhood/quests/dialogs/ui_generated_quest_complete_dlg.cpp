@@ -48,7 +48,7 @@ void ui_generated_quest_complete_dlg::on_init_dialog()
     }
     const neighborhood_info clan = neighborhoods->get_current_neighborhood();
     const shared_quest quest = quests->get_generated_quest_by_id(*m_quest);
-    if (!quest || !quest->rewards)
+    if (!quest || !quest->rewards || quest->rewards->empty())
         return close();
     for (const order_reward& reward : *quest->rewards)
         for (const auto& [type_id, quantity] : reward)
