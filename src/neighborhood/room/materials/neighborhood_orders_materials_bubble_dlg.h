@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/barn_animation.h"
 #include "engine/ui/dialog.h"
 
 namespace city::neighborhood {
@@ -81,6 +82,7 @@ private:
     bool m_is_buy_item = false;
     millis m_next_check = 0;
     widget m_time_label;
+    city_barn_animation_impl m_barn_animator;
 };
 
 } // namespace city::neighborhood

@@ -243,15 +243,16 @@ void neighborhood_sales_materials_dlg_module::on_buy_item_success(int idx)
     const widget cell = child("materials_spinboard").find_child(fmt::format("cell_{}", idx - 1));
     if (!pack || !cell)
         return end_purchase();
-    rectangle place = cell.screen_rect();
-    city_barn_animation_impl animator;
-    animator.set_rewards_data({pack->material}, {place});
-    barn_animator_params params{.close_window = false,
+    // A flight still on its way ends the purchase itself.
+    if (m_barn_animator.animation_started())
+        return;
+    m_barn_animator.set_rewards_data({pack->material}, {cell.screen_rect()});
+    const barn_animator_params params{.close_window = false,
         .disable_dialog = true,
         .disable_button = false,
         .need_raise = true,
         .callback = guard([this] { end_purchase(); })};
-    animator.show_barn_update_animation(params, view());
+    m_barn_animator.show_barn_update_animation(params, view());
 }
 
 void neighborhood_sales_materials_dlg_module::on_buy_item_error(int idx)
