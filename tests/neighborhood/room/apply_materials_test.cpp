@@ -79,6 +79,14 @@ TEST_F(apply_all, the_missing_material_leads_to_the_packs_or_to_the_port)
     neighborhood_utils::show_get_absent_material_dlg(nullptr);
     play("expect closed city_clans_absent_materila_dlg");
     EXPECT_TRUE(logged("material_object_info is nil"));
+
+    play("place neighborhood_room_port_orders_buildsite id=9320 x=30 y=30");
+    neighborhood_utils::show_get_absent_material_dlg(find_info("clan_rope"));
+    play(R"(
+        tap move_to_create_button
+        expect closed city_clans_absent_materila_dlg
+        expect trace focus neighborhood_room_port_orders_buildsite 9320
+    )");
 }
 
 } // namespace

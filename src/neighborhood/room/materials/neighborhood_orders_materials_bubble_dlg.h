@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/barn_animation.h"
 #include "engine/ui/dialog.h"
 
 namespace city::neighborhood {
@@ -36,6 +37,13 @@ private:
 /// The material packs of the clan room for premium currency, at the sale's prices while a clan materials sale runs.
 class neighborhood_sales_materials_dlg_module final : public dialog {
 public:
+    /// A pack's terms in the running sale.
+    struct sale_entry {
+        double discount = 0;
+        amount cost_buy_real = 0;
+        int sale_index = 0;
+    };
+
     /// One configured pack.
     struct material_pack_cell_info {
         std::string pack;
@@ -44,14 +52,7 @@ public:
         amount quantity = 0;
         std::string material;
         std::string caption;
-        std::optional<std::string> sale_item; ///< The pack's sale entry when its cell was last built.
-    };
-
-    /// A pack's terms in the running sale.
-    struct sale_entry {
-        double discount = 0;
-        amount cost_buy_real = 0;
-        int sale_index = 0;
+        std::optional<sale_entry> sale_item; ///< The pack's sale entry when its cell was last built.
     };
 
     const std::vector<material_pack_cell_info>& cells() const { return m_cells; }
@@ -81,6 +82,7 @@ private:
     bool m_is_buy_item = false;
     millis m_next_check = 0;
     widget m_time_label;
+    city_barn_animation_impl m_barn_animator;
 };
 
 } // namespace city::neighborhood

@@ -150,7 +150,7 @@ void neighborhood_sales_materials_dlg_module::fill_cell(int index, const widget&
     cell.child("material_description").set_caption(pack.caption);
     cell.child("materials_quantity").set_caption(fmt::format("x{}", pack.quantity));
     const sale_entry* sale = find_in(m_sale_items, pack.pack);
-    pack.sale_item = sale ? std::optional(pack.pack) : std::nullopt;
+    pack.sale_item = sale ? std::optional(*sale) : std::nullopt;
     const int number = index + 1;
     const widget buy = cell.child("material_buy_button");
     const widget background = cell.child("cell_item_bg");
@@ -179,7 +179,8 @@ void neighborhood_sales_materials_dlg_module::prepare_buy_material(int idx, bool
     if (m_is_buy_item)
         return vrblog(
             "neighborhood", "[neighborhood_sales_materials_dlg] a purchase is under way: {} waits", pack->pack);
-    const sale_entry* sale = pack->sale_item ? find_in(m_sale_items, *pack->sale_item) : nullptr;
+    // The terms that the cell shows, as it was built.
+    const sale_entry* sale = pack->sale_item ? &*pack->sale_item : nullptr;
     const amount price = is_sale && sale ? std::abs(sale->cost_buy_real) : std::abs(pack->gold);
     if (price > game().gold) {
         framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
@@ -209,7 +210,7 @@ void neighborhood_sales_materials_dlg_module::buy_material_sale(int idx)
     const shop_sale* sale = m_manager->get_active_neighborhood_materials_sale();
     if (!sale)
         return errlog("active_sale is empty");
-    const sale_entry* entry = pack->sale_item ? find_in(m_sale_items, *pack->sale_item) : nullptr;
+    const sale_entry* entry = pack->sale_item ? &*pack->sale_item : nullptr;
     if (!entry)
         return errlog("item.sale_item is nil");
     vorn_command command = vorn_buy_sales_command(sale->get_sale_info().id, {entry->sale_index}, {}, game().room_id);
@@ -243,15 +244,16 @@ void neighborhood_sales_materials_dlg_module::on_buy_item_success(int idx)
     const widget cell = child("materials_spinboard").find_child(fmt::format("cell_{}", idx - 1));
     if (!pack || !cell)
         return end_purchase();
-    rectangle place = cell.screen_rect();
-    city_barn_animation_impl animator;
-    animator.set_rewards_data({pack->material}, {place});
-    barn_animator_params params{.close_window = false,
+    // A flight still on its way ends the purchase itself.
+    if (m_barn_animator.animation_started())
+        return;
+    m_barn_animator.set_rewards_data({pack->material}, {cell.screen_rect()});
+    const barn_animator_params params{.close_window = false,
         .disable_dialog = true,
         .disable_button = false,
         .need_raise = true,
         .callback = guard([this] { end_purchase(); })};
-    animator.show_barn_update_animation(params, view());
+    m_barn_animator.show_barn_update_animation(params, view());
 }
 
 void neighborhood_sales_materials_dlg_module::on_buy_item_error(int idx)

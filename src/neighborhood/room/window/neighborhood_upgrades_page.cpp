@@ -418,6 +418,7 @@ void neighborhood_upgrades_page::fill_stage_cell(int index, const widget& cell)
     const widget image = cell.child("build_image").set_ready_progress_as_indicator();
     const widget label = cell.child("stage_build_label");
     int number = index + 1;
+    int tag_number = number; // The stage's number, or for the last stage the skin's.
     int cell_count = static_cast<int>(m_build_line.size());
 
     if (m_last_stage) {
@@ -430,6 +431,7 @@ void neighborhood_upgrades_page::fill_stage_cell(int index, const widget& cell)
             set_progress_widget(arrow, full, 0, 1);
         if (cycled && skin < cell_count)
             image.set_texture_name(skins[skin].name);
+        tag_number = skin + 1;
         cell.child("stage_index_label").set_caption(to_text(number));
         if (!m_caption_name.empty())
             label.set_caption(m_caption_name);
@@ -464,7 +466,7 @@ void neighborhood_upgrades_page::fill_stage_cell(int index, const widget& cell)
     }
     if (number == cell_count)
         cell.child("arrow_bg").hide();
-    cell.set_tag(fmt::format("{}_{}", cell.tag(), number));
+    cell.set_tag(fmt::format("{}_{}", cell.tag(), tag_number));
 }
 
 void neighborhood_upgrades_page::update_progress_arrow_image() const
