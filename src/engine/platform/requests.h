@@ -6,6 +6,7 @@
 namespace city {
 
 class city_data;
+class engine;
 
 namespace events {
 constexpr event_name recieved_requests_changed{"requests_provider_id", "recieved_requests_changed"};
@@ -196,5 +197,10 @@ private:
     callback m_refresh;
     std::set<std::string, std::less<>> m_in_flight;
 };
+
+/// Scenario steps for the inbox: "received_request" adds a request with the members of a "received_requests" entry
+/// ("neighborhood_id" and "staff_position" go into its fields), "requests_inbox" sets `answers_available` and the
+/// three feature flags, "friends_query" whether the friends list has been fetched (`completed`).
+void register_engine_requests(engine& host);
 
 } // namespace city
