@@ -179,6 +179,11 @@ vector2 list_widget::scroll_pos() const
     return ask_control<list_control>(*this, &list_control::scroll_pos);
 }
 
+double list_widget::drag_delta() const
+{
+    return ask_control<list_control>(*this, &list_control::drag_delta);
+}
+
 list_widget::self list_widget::set_scroll_pos(vector2 pos) const
 {
     return change_control<list_control>(*this, [pos](list_control& list) { list.set_scroll_pos(pos); });

@@ -339,7 +339,8 @@ void list_control::handle_touch(const touch_event& touch)
     m_drag_distance += std::abs(along(moved));
     m_is_dragged = m_is_dragged || m_drag_distance >= drag_start_distance;
     if (m_is_dragged && along(moved) != 0) {
-        scroll_to(m_scroll + (m_is_horizontal ? -moved.x : moved.y));
+        m_drag_delta = m_is_horizontal ? -moved.x : moved.y;
+        scroll_to(m_scroll + m_drag_delta);
         if (m_delegate.on_scroll)
             run_hook("on_scroll", [copy = m_delegate.on_scroll] { copy(); });
     }

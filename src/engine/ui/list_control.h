@@ -76,6 +76,7 @@ public:
     bool takes_touches() const override;
     void handle_touch(const touch_event& touch) override;
     bool has_taken_touch() const override { return m_is_dragged; }
+    double drag_delta() const { return m_drag_delta; }
 
 private:
     double along(vector2 v) const { return m_is_horizontal ? v.x : v.y; }
@@ -114,6 +115,7 @@ private:
     bool m_is_building = false;
     std::optional<vector2> m_drag_point;
     double m_drag_distance = 0;
+    double m_drag_delta = 0;
     bool m_is_dragged = false;
 };
 

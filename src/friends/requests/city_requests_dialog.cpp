@@ -59,7 +59,7 @@ void city_requests_dialog::on_init_dialog()
             .create_cell = [this](const widget& list, int, const rectangle& rect) {
                 return create_content_cell(list, rect);
             },
-            .on_scroll = [this] { scrolling(); },
+            .on_scroll = [this] { scrolling(list_widget(child("requests_table")).drag_delta()); },
         });
     bind_action("on_requests_accept_all_button_action", [this] { on_requests_accept_all_button_action(); });
     bind_action("on_requests_room_specific_action", [this] { on_requests_room_specific_action(); });
@@ -402,12 +402,12 @@ void city_requests_dialog::update_category_scroll()
     }
 }
 
-void city_requests_dialog::scrolling()
+void city_requests_dialog::scrolling(std::optional<double> asked)
 {
     if (!m_model)
         return;
     const list_widget table(child("requests_table"));
-    const double moved = table.scroll_pos().y - m_outer_pos;
+    const double moved = asked.value_or(table.scroll_pos().y - m_outer_pos);
     double wanted = m_outer_pos;
     double hidden = 0;
     for (const category_record& record : m_model->category_infos)

@@ -55,7 +55,8 @@ private:
     double update_category_position();
     double update_category_content(category_record& record);
     void update_category_scroll();
-    void scrolling();
+    /// The drag's step, when a drag has moved the outer list; else it has been moved by the window.
+    void scrolling(std::optional<double> asked = {});
     double block_top(const category_record& record) const;
     double content_height() const;
 
