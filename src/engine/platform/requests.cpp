@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/commands/command.h"
 #include "engine/log.h"
+#include "engine/model/game.h"
 #include "engine/platform/friends.h"
 #include "engine/ui/dialogs.h"
 #include "support/containers.h"
@@ -182,6 +183,13 @@ requests_controller::requests_controller(const city_data& data) : m_processor(da
         m_answers_available = section.content["answers_available"].small();
 }
 
+vorn_request_availability requests_controller::allow_accept(const received_request& request) const
+{
+    if (request.availability == vorn_request_room_specific && request.room_id == game().room_id)
+        return vorn_request_available;
+    return request.availability;
+}
+
 const received_request* requests_controller::get_request(int index) const
 {
     return index >= 0 && index < get_request_count() ? &m_requests[static_cast<std::size_t>(index)] : nullptr;
@@ -234,7 +242,7 @@ void requests_controller::cancel_request(std::string_view id)
 bool requests_controller::accept_request(const received_request& request)
 {
     const received_request* held = find_request(request.id);
-    if (!held || held->availability != vorn_request_available || m_in_flight.contains(request.id))
+    if (!held || allow_accept(*held) != vorn_request_available || m_in_flight.contains(request.id))
         return false;
     const request_info* info = m_processor.get_request_info(held->name);
     const bool is_limited = !(info && info->without_per_day_limit);

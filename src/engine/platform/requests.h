@@ -147,7 +147,8 @@ public:
     int get_request_count() const { return static_cast<int>(m_requests.size()); }
     /// From 0; null beyond the end.
     const received_request* get_request(int index) const;
-    vorn_request_availability allow_accept(const received_request& request) const { return request.availability; }
+    /// A request of another room is answered in its own room.
+    vorn_request_availability allow_accept(const received_request& request) const;
     /// The "send_gifts" section: a friend's id to the image of the gift that goes back; none for anybody else.
     std::optional<send_gift_info> get_send_gift_info(std::string_view friend_id) const;
     /// Answers left today; 0 is none.
