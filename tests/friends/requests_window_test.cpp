@@ -133,5 +133,23 @@ TEST_F(requests_window, accept_all_never_shows_on_three_networks_and_hides_witho
          "expect widget requests_table rect=30,36,700,420");
 }
 
+class requests_window_on_tablet : public game_test {
+protected:
+    requests_window_on_tablet() : game_test("device tablet") {}
+};
+
+TEST_F(requests_window_on_tablet, a_block_shows_four_cells_under_a_taller_caption_with_the_tablet_textures)
+{
+    play("open received_request id=a1 name=send_gift_new from_user_id=2010 item_id=3760 push_time=1\n"
+         "open received_request id=a2 name=send_gift_new from_user_id=2010 item_id=3760 push_time=2\n"
+         "open received_request id=a3 name=send_gift_new from_user_id=2010 item_id=3760 push_time=3\n"
+         "open received_request id=a4 name=send_gift_new from_user_id=2010 item_id=3760 push_time=4\n"
+         "open received_request id=a5 name=send_gift_new from_user_id=2010 item_id=3760 push_time=5\n"
+         "open city_requests_dialog\n"
+         "expect widget category_gifts rect=0,50,700,426\n"
+         "expect widget category_gifts/category_caption rect=0,376,700,50\n"
+         "expect widget category_gifts/_0/cell_accept_image texture_name=requests_storage_ipad");
+}
+
 } // namespace
 } // namespace city

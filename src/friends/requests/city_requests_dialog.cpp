@@ -24,8 +24,12 @@ constexpr millis category_animation_longest = 400;
 /// Opening a block scrolls the list when less than this share of a cell's pitch stays in view below it.
 constexpr double open_scroll_share = 0.7;
 
-constexpr city_requests_dialog::look phone_look{3, 30, 30, 170, 7};
-constexpr city_requests_dialog::look tablet_look{4, 50, 50, 255, 5};
+/// The cells of an open block in view at once, on phones and on tablets.
+constexpr int MAX_CATEGORY_SCROLL_CELLS = 3;
+constexpr int MAX_CATEGORY_SCROLL_CELLS_TABLE = 4;
+
+constexpr city_requests_dialog::look phone_look{MAX_CATEGORY_SCROLL_CELLS, 30, 30, 170, 7};
+constexpr city_requests_dialog::look tablet_look{MAX_CATEGORY_SCROLL_CELLS_TABLE, 50, 50, 255, 5};
 
 constexpr table_options own_heights{.using_custom_cell_size = true, .set_scroll_area_without_scroll_pos = true};
 

@@ -29,6 +29,9 @@ public:
     };
     static const look& device_look();
 
+    /// The close action: the window ends unless the reward flight is still under way.
+    void on_close_button_action() override { close_window(); }
+
 private:
     // Its life.
     dialog_init_arg get_dialog_init_arg() override;
