@@ -74,8 +74,15 @@ void city_requests_dialog::on_cell_accept_action(const request_cell& data)
     accept_request(data);
 }
 
+void city_requests_dialog::reset_barn_animation_started()
+{
+    if (m_barn_animator)
+        m_barn_animator->set_animation_started_false();
+}
+
 void city_requests_dialog::accept_request(const request_cell& data)
 {
+    reset_barn_animation_started();
     lock_interface(true);
     lock_table(false);
     cancel_accept_request_animation();
@@ -123,6 +130,7 @@ void city_requests_dialog::accept_request(const request_cell& data)
 
 void city_requests_dialog::on_cell_use_request_object(const request_cell& data)
 {
+    reset_barn_animation_started();
     lock_interface(true);
     lock_table(false);
     cancel_accept_request_animation();
@@ -134,6 +142,7 @@ void city_requests_dialog::on_cell_use_request_object(const request_cell& data)
 
 void city_requests_dialog::on_cell_cancel_action(const request_cell& data)
 {
+    reset_barn_animation_started();
     lock_interface(true);
     framework().requests().cancel_request(data.request);
     lock_interface(false);

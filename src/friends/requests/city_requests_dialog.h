@@ -72,6 +72,7 @@ private:
     category_record* find_record(std::string_view tag);
 
     // Answering.
+    void reset_barn_animation_started();
     void lock_interface(bool lock);
     void lock_table(bool lock) const;
     void on_cell_accept_action(const request_cell& data);
