@@ -133,6 +133,25 @@ TEST_F(requests_window, accept_all_never_shows_on_three_networks_and_hides_witho
          "expect widget requests_table rect=30,36,700,420");
 }
 
+TEST_F(requests_window, letters_removed_from_a_scrolled_block_move_the_list_by_what_the_block_cannot_take_back)
+{
+    std::string lines;
+    for (int i = 1; i <= 3; ++i)
+        lines += fmt::format(
+            "open received_request id=g{0} name=send_gift from_user_id=2010 item_id=3760 push_time={0}\n", 10 + i);
+    for (int i = 1; i <= 5; ++i)
+        lines += fmt::format("open received_request id=h{0} name=ask_material from_user_id=2010 push_time={0}\n", i);
+    play(lines + "open city_requests_dialog\n"
+                 "drag 560,140 560,490\n"
+                 "expect widget requests_table scroll_pos=300\n"
+                 "expect widget category_help/category_container scroll_pos=50");
+    inbox().cancel_request("h1");
+    settle();
+    play("expect text \"Help (4)\" category_help/category_label\n"
+         "expect widget category_help/category_container scroll_pos=0\n"
+         "expect widget requests_table scroll_pos=256");
+}
+
 class requests_window_on_tablet : public game_test {
 protected:
     requests_window_on_tablet() : game_test("device tablet") {}
