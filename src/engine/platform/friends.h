@@ -52,6 +52,10 @@ public:
 
     /// The friends' user ids, in the list's order.
     const std::vector<std::string>& get_friends() const { return m_order; }
+    /// The friends list has been fetched from the network; before that a friend may still be unknown.
+    bool is_query_friends_completed() const { return query_friends_completed; }
+    bool query_friends_completed = true;
+
     /// A friend of the list; null for anybody else.
     const friend_profile* find_friend(std::string_view user_id, bool include_unknown = false) const;
     /// Anybody the service has heard of, friends and the people moved out of the list.

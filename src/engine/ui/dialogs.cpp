@@ -224,6 +224,17 @@ window dialog_service::show_show_not_enough_bucks_dialog(shop_result kind)
     return shown;
 }
 
+std::string get_error_description(int error)
+{
+    switch (error) {
+    case shop_result_need_more_coins: return tr("*CityShopErrorNeedMoreCoins", "Not enough coins");
+    case shop_result_need_more_gold: return tr("*CityShopErrorNeedMoreGold", "Not enough gold");
+    case city_shop_result_need_required_building_upgrade:
+        return tr("*CityShopErrorNeedBuildingUpgrade", "Upgrade the required building first");
+    default: return tr("*CityShopErrorUnknown", "This can't be done now");
+    }
+}
+
 bool dialog_service::check_enough_bucks(shop_result kind, amount price)
 {
     const bool is_enough = (kind == shop_result_need_more_coins ? game().coins : game().gold) >= price;

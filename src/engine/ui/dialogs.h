@@ -49,6 +49,9 @@ enum shop_result { shop_result_need_more_coins = 2, shop_result_need_more_gold =
 /// Why the shop cannot sell something.
 enum vorn_city_shop_error_value { city_shop_result_need_required_building_upgrade = 7 };
 
+/// The shop's words for why it cannot sell something: a `shop_result` or a `vorn_city_shop_error_value`.
+std::string get_error_description(int error);
+
 /// The engine's own windows. An opener of a feature's window lives in that feature's folder of the engine, and is
 /// listed here by name so that scenarios can use it.
 class dialog_service {

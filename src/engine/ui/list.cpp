@@ -168,9 +168,20 @@ list_widget::self list_widget::set_pre_scroll_begin_callback(callback on_begin) 
         *this, [&on_begin](list_control& list) { list.on_pre_scroll_begin = std::move(on_begin); });
 }
 
+rectangle list_widget::scroll_area() const
+{
+    const rectangle own = rect();
+    return {0, 0, own.width, std::max(scroll_height(), own.height)};
+}
+
 vector2 list_widget::scroll_pos() const
 {
     return ask_control<list_control>(*this, &list_control::scroll_pos);
+}
+
+double list_widget::drag_delta() const
+{
+    return ask_control<list_control>(*this, &list_control::drag_delta);
 }
 
 list_widget::self list_widget::set_scroll_pos(vector2 pos) const

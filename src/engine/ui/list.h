@@ -42,7 +42,11 @@ public:
     /// Runs when the player starts to drag the list.
     self set_pre_scroll_begin_callback(callback on_begin) const;
 
+    /// What can be scrolled: the list's width and the height of its cells together (at least its own).
+    rectangle scroll_area() const;
     vector2 scroll_pos() const;
+    /// How far the last step of a drag asked the list to scroll, before its ends held it.
+    double drag_delta() const;
     self set_scroll_pos(vector2 pos) const;
     self scroll_to_top() const { return set_scroll_pos({}); }
     self center_on_cell(int index) const;

@@ -1,6 +1,7 @@
 #include "engine/ui/list_control.h"
 
 #include "engine/log.h"
+#include "engine/ui/view_module.h"
 #include "engine/ui/widget_node.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -9,6 +10,8 @@ namespace city {
 namespace {
 
 constexpr int most_cells = 10'000;
+/// How far a finger moves before a press becomes a drag.
+constexpr double drag_start_distance = 8;
 
 /// The side of each of `count` cells that share `room`.
 double share(double room, int count, double spacing)
@@ -309,6 +312,40 @@ void list_control::update_layout()
         cell.set_position({0, top});
         top -= m_spacing;
     }
+}
+
+bool list_control::takes_touches() const
+{
+    if (m_delegate.allow_manual_scroll && !m_delegate.allow_manual_scroll())
+        return false;
+    return static_cast<bool>(m_delegate.on_scroll) || static_cast<bool>(m_delegate.allow_manual_scroll);
+}
+
+void list_control::handle_touch(const touch_event& touch)
+{
+    if (!takes_touches())
+        return;
+    if (touch.action == touch_action_press) {
+        m_drag_point = touch.point;
+        m_drag_distance = 0;
+        m_is_dragged = false;
+        return;
+    }
+    if (!m_drag_point)
+        return;
+    // The content follows the finger: up on the screen shows the later cells.
+    const vector2 moved = touch.point - *m_drag_point;
+    m_drag_point = touch.point;
+    m_drag_distance += std::abs(along(moved));
+    m_is_dragged = m_is_dragged || m_drag_distance >= drag_start_distance;
+    if (m_is_dragged && along(moved) != 0) {
+        m_drag_delta = m_is_horizontal ? -moved.x : moved.y;
+        scroll_to(m_scroll + m_drag_delta);
+        if (m_delegate.on_scroll)
+            run_hook("on_scroll", [copy = m_delegate.on_scroll] { copy(); });
+    }
+    if (touch.action == touch_action_release)
+        m_drag_point.reset();
 }
 
 void list_control::describe(property_list& properties) const

@@ -72,6 +72,11 @@ public:
     void on_changed() override;
     void describe(property_list& properties) const override;
     bool clips_children() const override { return true; }
+    /// Only a list whose delegate asks for it is dragged (`list_delegate::on_scroll`).
+    bool takes_touches() const override;
+    void handle_touch(const touch_event& touch) override;
+    bool has_taken_touch() const override { return m_is_dragged; }
+    double drag_delta() const { return m_drag_delta; }
 
 private:
     double along(vector2 v) const { return m_is_horizontal ? v.x : v.y; }
@@ -108,6 +113,10 @@ private:
     vector2 m_built_size;
     bool m_is_stale = true;
     bool m_is_building = false;
+    std::optional<vector2> m_drag_point;
+    double m_drag_distance = 0;
+    double m_drag_delta = 0;
+    bool m_is_dragged = false;
 };
 
 } // namespace city
