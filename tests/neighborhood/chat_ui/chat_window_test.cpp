@@ -194,6 +194,27 @@ TEST_F(chat_window, removing_the_head_of_a_run_hands_its_header_to_the_next_line
     EXPECT_TRUE(take_fault("remove_message: tab 1 has no message 9 of 2") || logged("has no message 9 of 2"));
 }
 
+TEST_F(chat_window, a_pending_removal_follows_its_line_when_the_window_removes_another_first)
+{
+    chat_message request = line("2002", 40, "");
+    request.type = message_types::request_skin_unlock;
+    request.position_x = 4;
+    request.position_y = 5;
+    common().messages = {request, line("3003", 20, "kept"), line("3003", 10, "withdrawn")};
+    open_chat();
+    common().messages[2].serial = 77;
+    common().delete_serial = 77;
+    common().delete_idx_message = 3;
+    auto* chat = at("city_chat").scripting_object<city_chat>();
+    chat->on_remove_request_skin_unlock({.x = 4, .y = 5});
+    chat->on_material_request_removed();
+    settle();
+    ASSERT_EQ(common().messages.size(), 1U);
+    EXPECT_EQ(common().messages[0].text, "kept");
+    EXPECT_EQ(at("common_message_cell_0/message_label").caption(), "kept");
+    EXPECT_EQ(common().delete_idx_message, 0);
+}
+
 TEST_F(chat_window, a_leader_demoted_on_the_management_tab_lands_on_the_common_tab_without_the_notice_input)
 {
     open_chat();
