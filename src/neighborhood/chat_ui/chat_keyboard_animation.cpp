@@ -297,6 +297,8 @@ void chat_keyboard_animation::animation_reset()
     m_animation_widgets.clear();
     m_resize_widgets.clear();
     m_completion = completion::none;
+    // Enter waits only for a rise that is under way: one dropped with the tab or the role must not leave it dead.
+    m_is_enter_key_armed = true;
 }
 
 } // namespace city::neighborhood

@@ -170,6 +170,22 @@ TEST_F(chat_window, a_close_during_the_rise_brings_the_input_back_from_where_it_
     EXPECT_DOUBLE_EQ(input.rect().y, input_at_rest.y);
 }
 
+TEST_F(chat_window, leaving_the_tab_while_the_input_rises_leaves_enter_working)
+{
+    open_chat();
+    keyboard().set_height(200);
+    edit_widget field(at("message_edit"));
+    field.set_focus();
+    wait(100);
+    tap(at("tab2"));
+    tap(at("tab1"));
+    field.type_text("hello");
+    mark();
+    field.press_enter();
+    settle();
+    EXPECT_FALSE(traced("chat request com.orvikast.smartfox.Message").empty());
+}
+
 TEST_F(chat_window, removing_the_head_of_a_run_hands_its_header_to_the_next_line)
 {
     common().messages = {line("2002", 30, "first"), line("2002", 27, "second"), line("3003", 20, "other")};
