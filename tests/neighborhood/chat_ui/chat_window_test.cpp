@@ -186,6 +186,21 @@ TEST_F(chat_window, leaving_the_tab_while_the_input_rises_leaves_enter_working)
     EXPECT_FALSE(traced("chat request com.orvikast.smartfox.Message").empty());
 }
 
+TEST_F(chat_window, a_rise_dropped_before_it_moved_lets_the_next_keyboard_raise_the_input)
+{
+    open_chat();
+    const widget input = at("city_chat_common_messages_tab_content/edit_widget");
+    const rectangle input_at_rest = input.rect();
+    keyboard().set_height(200);
+    edit_widget field(at("message_edit"));
+    field.set_focus();
+    tap(at("tab2"));
+    tap(at("tab1"));
+    field.set_focus();
+    wait(700);
+    EXPECT_GT(input.rect().y, input_at_rest.y);
+}
+
 TEST_F(chat_window, removing_the_head_of_a_run_hands_its_header_to_the_next_line)
 {
     common().messages = {line("2002", 30, "first"), line("2002", 27, "second"), line("3003", 20, "other")};
