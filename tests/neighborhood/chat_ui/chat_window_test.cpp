@@ -119,6 +119,28 @@ TEST_F(chat_window, the_oldest_unread_line_carries_the_separator_until_the_tab_i
         << "no cells for lines already shown";
 }
 
+TEST_F(chat_window, another_members_line_keeps_the_rows_in_view_of_a_player_reading_back)
+{
+    for (int age = 300; age > 0; age -= 20)
+        common().messages.push_back(line(age % 40 == 0 ? "2002" : "3003", age));
+    open_chat();
+    const list_widget table(at("city_chat_common_messages_tab_content/item_table"));
+    const std::vector<widget> cells = table.get_cells();
+    ASSERT_FALSE(cells.empty());
+    const double read_back = cells.back().rect().height + 10;
+    table.set_scroll_pos({0, read_back});
+    play(R"(chat receive {"params": {"m": "aGk=", "msg_type": 0, "user_name": "2002", "time": 1700000001000}})");
+    settle();
+    const widget added = at(fmt::format("common_message_cell_{}", cells.size()));
+    EXPECT_DOUBLE_EQ(table.scroll_pos().y, read_back + added.rect().height);
+
+    // At the newest line the view follows the new one down.
+    table.set_scroll_pos({0, 0});
+    play(R"(chat receive {"params": {"m": "aGk=", "msg_type": 0, "user_name": "3003", "time": 1700000002000}})");
+    settle();
+    EXPECT_DOUBLE_EQ(table.scroll_pos().y, 0);
+}
+
 TEST_F(chat_window, the_input_rises_with_the_keyboard_and_enter_waits_for_the_end_of_the_rise)
 {
     open_chat();
