@@ -178,6 +178,29 @@ TEST_F(chat_window, the_input_rises_with_the_keyboard_and_enter_waits_for_the_en
     EXPECT_DOUBLE_EQ(table.rect().height, table_at_rest.height);
 }
 
+TEST_F(chat_window, a_short_notice_list_keeps_its_top_edge_while_the_input_rides_up_and_down)
+{
+    chat_message notice = line("2002", 30, "Meet at noon");
+    notice.type = message_types::notification;
+    get_chat_manager()->get_notification_messages().messages = {notice, notice};
+    open_chat();
+    tap(at("tab2"));
+    const widget table = at("city_chat_notification_messages_tab_content/item_table");
+    const rectangle at_rest = table.rect();
+    ASSERT_LT(list_widget(table).scroll_height(), at_rest.height) << "the fixture needs a short list";
+    keyboard().set_height(200);
+    edit_widget(at("notification_edit")).set_focus();
+    wait(700);
+    const double raised = 200 * at("city_chat").scripting_object<city_chat>()->screen_scale();
+    EXPECT_DOUBLE_EQ(table.rect().y, at_rest.y + raised);
+    EXPECT_DOUBLE_EQ(table.rect().y + table.rect().height, at_rest.y + at_rest.height) << "the top edge stays";
+
+    keyboard().hide_keyboard();
+    wait(700);
+    EXPECT_DOUBLE_EQ(table.rect().y, at_rest.y);
+    EXPECT_DOUBLE_EQ(table.rect().height, at_rest.height);
+}
+
 TEST_F(chat_window, a_close_during_the_rise_brings_the_input_back_from_where_it_stands)
 {
     open_chat();
