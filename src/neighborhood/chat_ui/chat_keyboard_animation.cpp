@@ -223,10 +223,13 @@ void chat_keyboard_animation::chat_keyboard_hide_without_animation()
     chat_tab* tab = m_owner.active_tab();
     widget container;
     widget table;
-    if (!tab || !find_parts(container, table) || container.rect().y == tab->edit_widget_rect.y)
+    if (!tab || !find_parts(container, table))
+        return;
+    // A rise dropped before its first step has moved nothing, but the next keyboard must raise the input again.
+    tab->keyboard_height = 0;
+    if (container.rect().y == tab->edit_widget_rect.y)
         return;
     m_owner.check_no_msg_label_visibility(tab->id());
-    tab->keyboard_height = 0;
     set_y(container, tab->edit_widget_rect.y);
     set_y(table, tab->item_table_rect.y);
     table.set_height(tab->item_table_rect.height);
@@ -297,6 +300,8 @@ void chat_keyboard_animation::animation_reset()
     m_animation_widgets.clear();
     m_resize_widgets.clear();
     m_completion = completion::none;
+    // Enter waits only for a rise that is under way: one dropped with the tab or the role must not leave it dead.
+    m_is_enter_key_armed = true;
 }
 
 } // namespace city::neighborhood

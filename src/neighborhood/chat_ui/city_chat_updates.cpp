@@ -43,6 +43,16 @@ chat_message* find_listed(std::initializer_list<chat_message_list*> lists, const
     return nullptr;
 }
 
+/// Where the record waiting for removal stands now: the window itself may have removed others since it was marked.
+int pending_position(const chat_message_list& list)
+{
+    if (list.delete_idx_message <= 0 || list.delete_serial == 0)
+        return list.delete_idx_message;
+    const auto found = std::ranges::find_if(
+        list.messages, [serial = list.delete_serial](const chat_message& each) { return each.serial == serial; });
+    return found == list.messages.end() ? 0 : static_cast<int>(found - list.messages.begin()) + 1;
+}
+
 void clear_pending_removal(chat_message_list& list)
 {
     list.delete_idx_message = 0;
@@ -79,7 +89,7 @@ void city_chat::apply_pending_deletions()
         chat_message_list* list = get_tab_messages_data(tab_id);
         if (!list || list->delete_idx_message <= 0)
             continue;
-        const int index = list->delete_idx_message;
+        const int index = pending_position(*list);
         clear_pending_removal(*list);
         remove_message(tab_id, index);
     }
@@ -216,7 +226,7 @@ void city_chat::remove_expired_message(int tab_id)
     chat_message_list* list = get_tab_messages_data(tab_id);
     if (!list)
         return;
-    const int index = list->delete_idx_message;
+    const int index = pending_position(*list);
     clear_pending_removal(*list);
     remove_message(tab_id, index);
     set_counter_unread_message_label(tab_id);
@@ -241,7 +251,7 @@ void city_chat::on_material_request_removed()
     chat_message_list* list = get_tab_messages_data(chat_tab_ids::common_messages);
     if (!list)
         return;
-    const int index = list->delete_idx_message;
+    const int index = pending_position(*list);
     if (index > 0 && index <= std::ssize(list->messages)) {
         forget_help_request(list->messages[static_cast<std::size_t>(index - 1)]);
         clear_pending_removal(*list);
@@ -258,7 +268,7 @@ void city_chat::on_join_request_removed()
     chat_message_list* list = get_tab_messages_data(chat_tab_ids::managment_messages);
     if (!list)
         return;
-    const int index = list->delete_idx_message;
+    const int index = pending_position(*list);
     clear_pending_removal(*list);
     remove_message(chat_tab_ids::managment_messages, index);
     set_counter_unread_message_label(chat_tab_ids::managment_messages);

@@ -32,12 +32,6 @@ void register_chat_ui(engine& host)
     host.hud().add_button({
         .tag = std::string(chat_button_tag),
         .place = hud_place::event_panel,
-        // The HUD of a player outside every clan stays as it was; the stub of the chat is reached by its opener.
-        .is_shown =
-            [] {
-                const auto* manager = framework().find_component<neighborhood_manager>();
-                return manager && manager->has_own_neighborhood();
-            },
         .fill =
             [](const widget& button) {
                 button.load_content("city_chat_button");

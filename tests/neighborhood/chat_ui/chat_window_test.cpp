@@ -119,6 +119,28 @@ TEST_F(chat_window, the_oldest_unread_line_carries_the_separator_until_the_tab_i
         << "no cells for lines already shown";
 }
 
+TEST_F(chat_window, another_members_line_keeps_the_rows_in_view_of_a_player_reading_back)
+{
+    for (int age = 300; age > 0; age -= 20)
+        common().messages.push_back(line(age % 40 == 0 ? "2002" : "3003", age));
+    open_chat();
+    const list_widget table(at("city_chat_common_messages_tab_content/item_table"));
+    const std::vector<widget> cells = table.get_cells();
+    ASSERT_FALSE(cells.empty());
+    const double read_back = cells.back().rect().height + 10;
+    table.set_scroll_pos({0, read_back});
+    play(R"(chat receive {"params": {"m": "aGk=", "msg_type": 0, "user_name": "2002", "time": 1700000001000}})");
+    settle();
+    const widget added = at(fmt::format("common_message_cell_{}", cells.size()));
+    EXPECT_DOUBLE_EQ(table.scroll_pos().y, read_back + added.rect().height);
+
+    // At the newest line the view follows the new one down.
+    table.set_scroll_pos({0, 0});
+    play(R"(chat receive {"params": {"m": "aGk=", "msg_type": 0, "user_name": "3003", "time": 1700000002000}})");
+    settle();
+    EXPECT_DOUBLE_EQ(table.scroll_pos().y, 0);
+}
+
 TEST_F(chat_window, the_input_rises_with_the_keyboard_and_enter_waits_for_the_end_of_the_rise)
 {
     open_chat();
@@ -156,6 +178,29 @@ TEST_F(chat_window, the_input_rises_with_the_keyboard_and_enter_waits_for_the_en
     EXPECT_DOUBLE_EQ(table.rect().height, table_at_rest.height);
 }
 
+TEST_F(chat_window, a_short_notice_list_keeps_its_top_edge_while_the_input_rides_up_and_down)
+{
+    chat_message notice = line("2002", 30, "Meet at noon");
+    notice.type = message_types::notification;
+    get_chat_manager()->get_notification_messages().messages = {notice, notice};
+    open_chat();
+    tap(at("tab2"));
+    const widget table = at("city_chat_notification_messages_tab_content/item_table");
+    const rectangle at_rest = table.rect();
+    ASSERT_LT(list_widget(table).scroll_height(), at_rest.height) << "the fixture needs a short list";
+    keyboard().set_height(200);
+    edit_widget(at("notification_edit")).set_focus();
+    wait(700);
+    const double raised = 200 * at("city_chat").scripting_object<city_chat>()->screen_scale();
+    EXPECT_DOUBLE_EQ(table.rect().y, at_rest.y + raised);
+    EXPECT_DOUBLE_EQ(table.rect().y + table.rect().height, at_rest.y + at_rest.height) << "the top edge stays";
+
+    keyboard().hide_keyboard();
+    wait(700);
+    EXPECT_DOUBLE_EQ(table.rect().y, at_rest.y);
+    EXPECT_DOUBLE_EQ(table.rect().height, at_rest.height);
+}
+
 TEST_F(chat_window, a_close_during_the_rise_brings_the_input_back_from_where_it_stands)
 {
     open_chat();
@@ -168,6 +213,37 @@ TEST_F(chat_window, a_close_during_the_rise_brings_the_input_back_from_where_it_
     keyboard().hide_keyboard();
     wait(700);
     EXPECT_DOUBLE_EQ(input.rect().y, input_at_rest.y);
+}
+
+TEST_F(chat_window, leaving_the_tab_while_the_input_rises_leaves_enter_working)
+{
+    open_chat();
+    keyboard().set_height(200);
+    edit_widget field(at("message_edit"));
+    field.set_focus();
+    wait(100);
+    tap(at("tab2"));
+    tap(at("tab1"));
+    field.type_text("hello");
+    mark();
+    field.press_enter();
+    settle();
+    EXPECT_FALSE(traced("chat request com.orvikast.smartfox.Message").empty());
+}
+
+TEST_F(chat_window, a_rise_dropped_before_it_moved_lets_the_next_keyboard_raise_the_input)
+{
+    open_chat();
+    const widget input = at("city_chat_common_messages_tab_content/edit_widget");
+    const rectangle input_at_rest = input.rect();
+    keyboard().set_height(200);
+    edit_widget field(at("message_edit"));
+    field.set_focus();
+    tap(at("tab2"));
+    tap(at("tab1"));
+    field.set_focus();
+    wait(700);
+    EXPECT_GT(input.rect().y, input_at_rest.y);
 }
 
 TEST_F(chat_window, removing_the_head_of_a_run_hands_its_header_to_the_next_line)
@@ -192,6 +268,27 @@ TEST_F(chat_window, removing_the_head_of_a_run_hands_its_header_to_the_next_line
     settle();
     EXPECT_EQ(common().messages.size(), 2U);
     EXPECT_TRUE(take_fault("remove_message: tab 1 has no message 9 of 2") || logged("has no message 9 of 2"));
+}
+
+TEST_F(chat_window, a_pending_removal_follows_its_line_when_the_window_removes_another_first)
+{
+    chat_message request = line("2002", 40, "");
+    request.type = message_types::request_skin_unlock;
+    request.position_x = 4;
+    request.position_y = 5;
+    common().messages = {request, line("3003", 20, "kept"), line("3003", 10, "withdrawn")};
+    open_chat();
+    common().messages[2].serial = 77;
+    common().delete_serial = 77;
+    common().delete_idx_message = 3;
+    auto* chat = at("city_chat").scripting_object<city_chat>();
+    chat->on_remove_request_skin_unlock({.x = 4, .y = 5});
+    chat->on_material_request_removed();
+    settle();
+    ASSERT_EQ(common().messages.size(), 1U);
+    EXPECT_EQ(common().messages[0].text, "kept");
+    EXPECT_EQ(at("common_message_cell_0/message_label").caption(), "kept");
+    EXPECT_EQ(common().delete_idx_message, 0);
 }
 
 TEST_F(chat_window, a_leader_demoted_on_the_management_tab_lands_on_the_common_tab_without_the_notice_input)
