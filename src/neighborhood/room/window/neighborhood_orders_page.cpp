@@ -73,8 +73,8 @@ widget neighborhood_orders_page::init(std::string_view tag)
     std::string caption;
     if (m_quest_type == generated_quest_order) {
         m_order_type = order_type::exp_orders;
-        caption = info.description_text.empty() && house_info.area
-            ? tr(m_manager->get_area_name_key(*house_info.area), "Orders")
+        caption = info.description_text.empty()
+            ? tr(house_info.area ? m_manager->get_area_name_key(*house_info.area) : "", "Orders")
             : info.description_text;
         if (const int count = info.facet<neighborhood_order_house_extra>().show_orders_count; count > 0)
             m_show_orders_count = count;

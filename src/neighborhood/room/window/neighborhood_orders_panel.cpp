@@ -62,9 +62,7 @@ void neighborhood_orders_page::update_selected_order_description()
             const double value = order.shown_progress();
             progress.child("order_quest_progress").set_range(0, order.goals_progress_max).set_pos(value);
             progress.child("order_quest_progress_label")
-                .set_caption(
-                    replace_fields(tr("*CityNeighborhoodChatAskMaterialProgressLabel", "{cur_value} / {from_value}"),
-                        {{"cur_value", value}, {"from_value", order.goals_progress_max}}));
+                .set_caption(room_texts::progress_text(value, order.goals_progress_max));
             progress.child("quest_time_label").set_time(static_cast<double>(m_slots->get_order_time_left(&order)));
         }
         if (free || own)
@@ -135,7 +133,8 @@ void neighborhood_orders_page::fill_panel_buttons(const order_view& order, bool 
         const std::vector<object_id> ids = order.game_object_list_ids;
         take.set_active(true).set_action([this, index, version, ids] { get_order_action(index, version, ids); });
     } else {
-        take.set_active(false);
+        // The button is shared by every order: a touch says only what holds for this one.
+        take.set_active(false).set_unactive_action({});
         if (order.locked_reason == lock_type_reason::need_space_in_barn)
             take.set_unactive_action([] { neighborhood_utils::show_not_enough_space_in_barn(); });
     }
