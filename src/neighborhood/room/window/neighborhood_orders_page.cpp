@@ -388,9 +388,9 @@ void neighborhood_orders_page::set_content_widget(const widget& slot, int cell_i
         if (order.goals_progress_max > 0) {
             const double progress = order.shown_progress();
             owner.child("owner_progress_order_progress").set_range(0, order.goals_progress_max).set_pos(progress);
-            owner.child("owner_progress_order_label")
-                .set_caption(
-                    fmt::format("{}%", static_cast<int>(std::floor(progress / order.goals_progress_max * 100))));
+            // Counters from the server may run far past the goal; the percent is written, never narrowed.
+            const double percent = std::clamp(std::floor(progress / order.goals_progress_max * 100), 0.0, 1e9);
+            owner.child("owner_progress_order_label").set_caption(fmt::format("{:.0f}%", percent));
         }
     } else if (order.locked_reason == lock_type_reason::need_building) {
         cell.child("image_state_cell").show().set_image_name(ui_utils::get_device_texture_name("item_icon_lock"));
