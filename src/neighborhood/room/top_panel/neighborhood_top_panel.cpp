@@ -187,7 +187,7 @@ void ui_neighborhood_top_qui_progress_bar_widget_module::update_progress_positio
     const widget bucks = panel.find_child("bucks_button");
     const widget full = panel.find_child("resource_widget_full");
     const double start = bucks ? bucks.screen_rect().x + bucks.screen_rect().width : 0;
-    const double end = full && full.visible() ? full.screen_rect().x : desktop_width;
+    const double end = full ? full.screen_rect().x : desktop_width;
     find_child(ui_neighborhood_top_qui_progress_bar_widget).set_width(desktop_width);
     for (const std::string_view tag : {"own_clan_widget", "foreign_clan_widget"}) {
         const widget part = find_child(tag);

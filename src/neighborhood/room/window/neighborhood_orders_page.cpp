@@ -73,8 +73,8 @@ widget neighborhood_orders_page::init(std::string_view tag)
     std::string caption;
     if (m_quest_type == generated_quest_order) {
         m_order_type = order_type::exp_orders;
-        caption = info.description_text.empty() && house_info.area
-            ? tr(m_manager->get_area_name_key(*house_info.area), "Orders")
+        caption = info.description_text.empty()
+            ? tr(house_info.area ? m_manager->get_area_name_key(*house_info.area) : "", "Orders")
             : info.description_text;
         if (const int count = info.facet<neighborhood_order_house_extra>().show_orders_count; count > 0)
             m_show_orders_count = count;
@@ -379,20 +379,18 @@ void neighborhood_orders_page::set_content_widget(const widget& slot, int cell_i
         for (const std::string_view hidden :
             {"container_order_img", "container_reward_info", "grayscale_container_parent", "reward_bottom_bg"})
             cell.child(hidden).hide();
-        cell.child("substrate_button_cell").set_color_type(lumo_substrate_color_type::gray);
+        const substrate_widget substrate(cell.child("substrate_button_cell"));
+        substrate.set_color_type(lumo_substrate_color_type::gray);
+        substrate.set_chevron_style(lumo_chevron_style::none);
     } else if (order.taken_order_user_id) {
         const widget owner = cell.child("container_owner_info").show();
-        const widget avatar = owner.child("owner_contract_avatar");
-        avatar.set_seady_progress_as_image(ui_utils::get_device_texture_name("default_avatar"));
-        const player_info profile = m_manager->get_player_info(*order.taken_order_user_id);
-        if (room_texts::is_web_address(profile.avatar_url))
-            avatar.set_remote_texture(*profile.avatar_url);
+        show_holder_avatar(owner.child("owner_contract_avatar"), *order.taken_order_user_id);
         if (order.goals_progress_max > 0) {
             const double progress = order.shown_progress();
             owner.child("owner_progress_order_progress").set_range(0, order.goals_progress_max).set_pos(progress);
-            owner.child("owner_progress_order_label")
-                .set_caption(
-                    fmt::format("{}%", static_cast<int>(std::floor(progress / order.goals_progress_max * 100))));
+            // Counters from the server may run far past the goal; the percent is written, never narrowed.
+            const double percent = std::clamp(std::floor(progress / order.goals_progress_max * 100), 0.0, 1e9);
+            owner.child("owner_progress_order_label").set_caption(fmt::format("{:.0f}%", percent));
         }
     } else if (order.locked_reason == lock_type_reason::need_building) {
         cell.child("image_state_cell").show().set_image_name(ui_utils::get_device_texture_name("item_icon_lock"));
@@ -414,19 +412,35 @@ void neighborhood_orders_page::fill_cell_reward(const widget& cell, const order_
         holder.hide();
         holder = cell.child("grayscale_container_parent").show();
     }
+    show_reward(holder, order, "reward_image", "reward_quanitity");
+}
+
+void neighborhood_orders_page::show_reward(
+    const widget& block, const order_view& order, std::string_view image_tag, std::string_view quantity_tag) const
+{
     if (!order.rewards || order.rewards->empty() || order.rewards->front().empty())
         return;
     const auto& [type_id, quantity] = *order.rewards->front().begin();
     const object_info* reward = find_info(to_integer(type_id).value_or(0));
     if (!reward)
         return;
-    const widget image = holder.child("reward_image");
+    const widget image = block.child(image_tag);
     if (m_order_type == order_type::exp_orders)
         image.set_texture_name(reward->shop_image_path);
     else
         image.set_texture_name(
             ui_utils::get_device_texture_name(reward->facet<clan_material_images>().orders_quests_image_name));
-    holder.child("reward_quanitity").set_caption(fmt::format("+{}", quantity));
+    block.child(quantity_tag).set_caption(fmt::format("+{}", quantity));
+}
+
+player_info neighborhood_orders_page::show_holder_avatar(const widget& avatar, const std::string& user_id) const
+{
+    const std::string placeholder = ui_utils::get_device_texture_name("default_avatar");
+    avatar.set_seady_progress_as_image(placeholder).set_texture_name(placeholder);
+    player_info profile = m_manager->get_player_info(user_id);
+    if (room_texts::is_web_address(profile.avatar_url))
+        avatar.set_remote_texture(*profile.avatar_url);
+    return profile;
 }
 
 void neighborhood_orders_page::update_cell_state(int order_idx) const

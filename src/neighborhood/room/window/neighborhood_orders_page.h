@@ -8,6 +8,7 @@ namespace city::neighborhood {
 class generated_quests_manager;
 class neighborhood_manager;
 class order_slots_manager;
+struct player_info;
 
 /// Why an order cannot be taken.
 enum class lock_type_reason { not_locked = 0, need_space_in_barn = 1, need_building = 2 };
@@ -67,6 +68,11 @@ private:
     void fill_column(int idx, const widget& column);
     void set_content_widget(const widget& slot, int cell_idx);
     void fill_cell_reward(const widget& cell, const order_view& order, bool grey) const;
+    /// The order's first reward, in the cell or the panel.
+    void show_reward(
+        const widget& block, const order_view& order, std::string_view image_tag, std::string_view quantity_tag) const;
+    /// The default picture, and the holder's own when the profile gives a web address; answers the profile.
+    player_info show_holder_avatar(const widget& avatar, const std::string& user_id) const;
     void update_cell_state(int order_idx) const;
     void scroll_orders_spinboard() const;
 

@@ -62,9 +62,7 @@ void neighborhood_orders_page::update_selected_order_description()
             const double value = order.shown_progress();
             progress.child("order_quest_progress").set_range(0, order.goals_progress_max).set_pos(value);
             progress.child("order_quest_progress_label")
-                .set_caption(
-                    replace_fields(tr("*CityNeighborhoodChatAskMaterialProgressLabel", "{cur_value} / {from_value}"),
-                        {{"cur_value", value}, {"from_value", order.goals_progress_max}}));
+                .set_caption(room_texts::progress_text(value, order.goals_progress_max));
             progress.child("quest_time_label").set_time(static_cast<double>(m_slots->get_order_time_left(&order)));
         }
         if (free || own)
@@ -91,19 +89,7 @@ void neighborhood_orders_page::fill_panel_reward(const order_view& order, bool o
     const widget block = own ? own_block : timer_block;
     if (!own)
         block.child("duration_time_label").set_time(static_cast<double>(order.duration.value_or(0)));
-    if (!order.rewards || order.rewards->empty() || order.rewards->front().empty())
-        return;
-    const auto& [type_id, quantity] = *order.rewards->front().begin();
-    const object_info* reward = find_info(to_integer(type_id).value_or(0));
-    if (!reward)
-        return;
-    const widget image = block.child("order_reward_image");
-    if (m_order_type == order_type::exp_orders)
-        image.set_texture_name(reward->shop_image_path);
-    else
-        image.set_texture_name(
-            ui_utils::get_device_texture_name(reward->facet<clan_material_images>().orders_quests_image_name));
-    block.child("order_reward_quanitity").set_caption(fmt::format("+{}", quantity));
+    show_reward(block, order, "order_reward_image", "order_reward_quanitity");
 }
 
 void neighborhood_orders_page::fill_panel_buttons(const order_view& order, bool own)
@@ -135,7 +121,8 @@ void neighborhood_orders_page::fill_panel_buttons(const order_view& order, bool 
         const std::vector<object_id> ids = order.game_object_list_ids;
         take.set_active(true).set_action([this, index, version, ids] { get_order_action(index, version, ids); });
     } else {
-        take.set_active(false);
+        // The button is shared by every order: a touch says only what holds for this one.
+        take.set_active(false).set_unactive_action({});
         if (order.locked_reason == lock_type_reason::need_space_in_barn)
             take.set_unactive_action([] { neighborhood_utils::show_not_enough_space_in_barn(); });
     }
@@ -146,12 +133,8 @@ void neighborhood_orders_page::fill_holder(const order_view& order)
 {
     m_page.child("order_container_btn_info").hide();
     const widget holder = m_page.child("container_owner_order_info").show();
-    const widget avatar = holder.child("owner_contract_avatar");
-    const std::string placeholder = ui_utils::get_device_texture_name("default_avatar");
-    avatar.set_seady_progress_as_image(placeholder).set_texture_name(placeholder);
-    const player_info profile = m_manager->get_player_info(*order.taken_order_user_id);
-    if (room_texts::is_web_address(profile.avatar_url))
-        avatar.set_remote_texture(*profile.avatar_url);
+    const player_info profile =
+        show_holder_avatar(holder.child("owner_contract_avatar"), *order.taken_order_user_id);
     holder.child("owner_name_label").set_caption(neighborhood_utils::get_player_info_name(&profile));
 }
 
