@@ -49,6 +49,21 @@ struct grayscale_control final : widget_control {
     double lightness = 0; ///< The shift of its children's lightness, property "l".
 };
 
+struct substrate_control final : widget_control {
+    void configure(json_view description) override
+    {
+        if (description["chevron_style"].text() == "none")
+            chevron_style = lumo_chevron_style::none;
+    }
+
+    void describe(property_list& properties) const override
+    {
+        properties.emplace_back("chevron_style", chevron_style == lumo_chevron_style::none ? "none" : "standard");
+    }
+
+    lumo_chevron_style chevron_style = lumo_chevron_style::standard;
+};
+
 void run_touch_action(const widget& target, callback touch_area_control::*action, bool is_held)
 {
     auto* area = target.control<touch_area_control>();
@@ -137,6 +152,21 @@ grayscale_widget::self grayscale_widget::set_enabled(bool enabled) const
         *this, [enabled](grayscale_control& control) { control.is_enabled = enabled; });
 }
 
+substrate_widget::substrate_widget(const widget& candidate)
+    : widget(expect_control<substrate_control>(candidate, "substrate"))
+{
+}
+
+lumo_chevron_style substrate_widget::chevron_style() const
+{
+    return ask_control<substrate_control>(*this, [](const substrate_control& control) { return control.chevron_style; });
+}
+
+substrate_widget::self substrate_widget::set_chevron_style(lumo_chevron_style style) const
+{
+    return change_control<substrate_control>(*this, [style](substrate_control& control) { control.chevron_style = style; });
+}
+
 void press_touch_area(const widget& target)
 {
     run_touch_action(target, &touch_area_control::on_press, true);
@@ -152,6 +182,7 @@ void register_input_widgets(layout_manager& layouts)
     layouts.add_widget_type<touch_area_control>("lumo_touch_button");
     layouts.add_widget_type<switch_control>("lumo_switch_button");
     layouts.add_widget_type<grayscale_control>("lumo_grayscale_widget");
+    layouts.add_widget_type<substrate_control>("lumo_substrate");
 }
 
 } // namespace city

@@ -55,6 +55,22 @@ public:
     self set_lightness(double lightness) const;
 };
 
+/// The chevron that a substrate draws at its edge: the layout's own, or none.
+enum class lumo_chevron_style { standard, none };
+
+/// A weak handle to a "lumo_substrate": the coloured plate under a cell or a button, with its chevron.
+class substrate_widget : public widget {
+public:
+    using self = const substrate_widget&;
+
+    substrate_widget() = default;
+    /// A widget of another type gives a dead handle, and is a fault.
+    explicit substrate_widget(const widget& candidate);
+
+    lumo_chevron_style chevron_style() const;
+    self set_chevron_style(lumo_chevron_style style) const;
+};
+
 /// For the window system: a finger went down on the widget, or came up after that.
 void press_touch_area(const widget& target);
 void release_touch_area(const widget& target);

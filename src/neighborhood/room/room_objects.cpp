@@ -5,6 +5,7 @@
 #include "engine/neighborhood/clans_config.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/dialogs/neighborhood_emblem.h"
 
 namespace city::neighborhood {
 namespace {
@@ -13,30 +14,8 @@ constexpr std::string_view ready_to_build_icon = "status_ready_to_build";
 constexpr std::string_view small_suffix = "_small";
 constexpr std::string_view headquarters_type = "neighborhood_headquarters_buildsite";
 
-/// The emblem's colours by index: hue, saturation and lightness shift.
-struct emblem_color {
-    double h;
-    double s;
-    double l;
-};
-constexpr std::array<emblem_color, 6> emblem_colors = {{
-    {93, 0.78, -0.21},
-    {196, 0.83, 0},
-    {0, 0, 0},
-    {13, 1.0, 0.11},
-    {200, 0.34, 0.20},
-    {43, 1.0, 0.03},
-}};
-
 constexpr std::array<vector2, 4> emblem_slots = {{{282, 134}, {474, 230}, {100, 418}, {100, 487}}};
 constexpr std::array<double, 3> emblem_scales = {0.5, 0.5, 1};
-
-/// A layer's picture: the prefix and the item's number from 1, or "negative_" for the items below.
-std::string emblem_image(std::string_view prefix, int index)
-{
-    const int number = index + 1;
-    return number >= 1 ? fmt::format("{}{}", prefix, number) : fmt::format("{}negative_{}", prefix, 1 - number);
-}
 
 } // namespace
 
@@ -161,19 +140,19 @@ std::optional<emblem_info> scriptable_neiborhood_buildsite::get_emblem() const
 std::string scriptable_neiborhood_buildsite::get_emblem_icon()
 {
     const auto emblem = get_emblem();
-    return emblem ? emblem_image("clan_avatar_icon_black_", emblem->symbol_index) + std::string(small_suffix) : "";
+    return emblem ? neighborhood_emblem::get_symbol_image_name(*emblem) + std::string(small_suffix) : "";
 }
 
 std::string scriptable_neiborhood_buildsite::get_border_icon()
 {
     const auto emblem = get_emblem();
-    return emblem ? emblem_image("clan_avatar_frame_black_", emblem->border_index) + std::string(small_suffix) : "";
+    return emblem ? neighborhood_emblem::get_border_image_name(*emblem) + std::string(small_suffix) : "";
 }
 
 std::string scriptable_neiborhood_buildsite::get_bg_icon()
 {
     const auto emblem = get_emblem();
-    return emblem ? emblem_image("clan_avatar_bg_black_", emblem->bg_index) + std::string(small_suffix) : "";
+    return emblem ? neighborhood_emblem::get_background_image_names(*emblem) + std::string(small_suffix) : "";
 }
 
 std::optional<int> scriptable_neiborhood_buildsite::color_index(std::string_view key) const
@@ -190,31 +169,28 @@ std::optional<int> scriptable_neiborhood_buildsite::color_index(std::string_view
     return std::nullopt;
 }
 
-// A colour outside the table is drawn as no tint, as -1 is.
+// A colour outside the emblem model's table is drawn as no tint, as -1 is.
 std::optional<double> scriptable_neiborhood_buildsite::get_emblem_hue(std::string_view key)
 {
     const auto index = color_index(key);
     if (!index)
         return std::nullopt;
-    if (*index < 0 || *index >= static_cast<int>(emblem_colors.size()))
-        return -1;
-    return emblem_colors[*index].h;
+    const emblem_color* color = neighborhood_emblem::find_color(*index);
+    return color ? color->h : -1;
 }
 
 std::optional<double> scriptable_neiborhood_buildsite::get_emblem_saturation(std::string_view key)
 {
     const auto index = color_index(key);
-    if (!index || *index < 0 || *index >= static_cast<int>(emblem_colors.size()))
-        return std::nullopt;
-    return emblem_colors[*index].s;
+    const emblem_color* color = index ? neighborhood_emblem::find_color(*index) : nullptr;
+    return color ? std::optional(color->s) : std::nullopt;
 }
 
 std::optional<double> scriptable_neiborhood_buildsite::get_emblem_lightness(std::string_view key)
 {
     const auto index = color_index(key);
-    if (!index || *index < 0 || *index >= static_cast<int>(emblem_colors.size()))
-        return std::nullopt;
-    return emblem_colors[*index].l;
+    const emblem_color* color = index ? neighborhood_emblem::find_color(*index) : nullptr;
+    return color ? std::optional(color->l) : std::nullopt;
 }
 
 std::optional<bool> scriptable_neiborhood_buildsite::update_neighborhood_buildsite_view()

@@ -379,11 +379,14 @@ void neighborhood_orders_page::set_content_widget(const widget& slot, int cell_i
         for (const std::string_view hidden :
             {"container_order_img", "container_reward_info", "grayscale_container_parent", "reward_bottom_bg"})
             cell.child(hidden).hide();
-        cell.child("substrate_button_cell").set_color_type(lumo_substrate_color_type::gray);
+        const substrate_widget substrate(cell.child("substrate_button_cell"));
+        substrate.set_color_type(lumo_substrate_color_type::gray);
+        substrate.set_chevron_style(lumo_chevron_style::none);
     } else if (order.taken_order_user_id) {
         const widget owner = cell.child("container_owner_info").show();
         const widget avatar = owner.child("owner_contract_avatar");
-        avatar.set_seady_progress_as_image(ui_utils::get_device_texture_name("default_avatar"));
+        const std::string placeholder = ui_utils::get_device_texture_name("default_avatar");
+        avatar.set_seady_progress_as_image(placeholder).set_texture_name(placeholder);
         const player_info profile = m_manager->get_player_info(*order.taken_order_user_id);
         if (room_texts::is_web_address(profile.avatar_url))
             avatar.set_remote_texture(*profile.avatar_url);
