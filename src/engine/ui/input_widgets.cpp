@@ -5,6 +5,10 @@
 #include "engine/ui/widget_control.h"
 #include "support/text.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace city {
 namespace {
 
@@ -49,19 +53,32 @@ struct grayscale_control final : widget_control {
     double lightness = 0; ///< The shift of its children's lightness, property "l".
 };
 
+// In the order of the enumeration; the layout key "angles_type" takes these names.
+constexpr std::array<std::string_view, 2> angles_type_names = {"standard", "tiny_wo_shadow_orange"};
+
 struct substrate_control final : widget_control {
     void configure(json_view description) override
     {
         if (description["chevron_style"].text() == "none")
             chevron_style = lumo_chevron_style::none;
+        if (const std::string angles = description["angles_type"].text(); !angles.empty()) {
+            const auto* found = std::ranges::find(angles_type_names, angles);
+            if (found != angles_type_names.end())
+                angles_type = static_cast<lumo_substrate_angles_type>(found - angles_type_names.begin());
+            else
+                report_fault("unknown angles type \"{}\" of a substrate", angles);
+        }
     }
 
     void describe(property_list& properties) const override
     {
         properties.emplace_back("chevron_style", chevron_style == lumo_chevron_style::none ? "none" : "standard");
+        properties.emplace_back(
+            "angles_type", std::string(angles_type_names.at(static_cast<std::size_t>(angles_type))));
     }
 
     lumo_chevron_style chevron_style = lumo_chevron_style::standard;
+    lumo_substrate_angles_type angles_type = lumo_substrate_angles_type::standard;
 };
 
 void run_touch_action(const widget& target, callback touch_area_control::*action, bool is_held)
@@ -165,6 +182,16 @@ lumo_chevron_style substrate_widget::chevron_style() const
 substrate_widget::self substrate_widget::set_chevron_style(lumo_chevron_style style) const
 {
     return change_control<substrate_control>(*this, [style](substrate_control& control) { control.chevron_style = style; });
+}
+
+lumo_substrate_angles_type substrate_widget::angles_type() const
+{
+    return ask_control<substrate_control>(*this, [](const substrate_control& control) { return control.angles_type; });
+}
+
+substrate_widget::self substrate_widget::set_angles_type(lumo_substrate_angles_type type) const
+{
+    return change_control<substrate_control>(*this, [type](substrate_control& control) { control.angles_type = type; });
 }
 
 void press_touch_area(const widget& target)

@@ -57,8 +57,10 @@ public:
 
 /// The chevron that a substrate draws at its edge: the layout's own, or none.
 enum class lumo_chevron_style { standard, none };
+/// The corners a substrate draws: the layout's own, or small ones without a shadow on an orange plate.
+enum class lumo_substrate_angles_type { standard, tiny_wo_shadow_orange };
 
-/// A weak handle to a "lumo_substrate": the coloured plate under a cell or a button, with its chevron.
+/// A weak handle to a "lumo_substrate": the coloured plate under a cell or a button, with its chevron and corners.
 class substrate_widget : public widget {
 public:
     using self = const substrate_widget&;
@@ -69,6 +71,8 @@ public:
 
     lumo_chevron_style chevron_style() const;
     self set_chevron_style(lumo_chevron_style style) const;
+    lumo_substrate_angles_type angles_type() const;
+    self set_angles_type(lumo_substrate_angles_type type) const;
 };
 
 /// For the window system: a finger went down on the widget, or came up after that.

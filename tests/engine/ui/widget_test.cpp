@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/ui/input_widgets.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scriptable_widget.h"
 #include "ui_test.h"
@@ -47,6 +48,26 @@ TEST_F(widget_test, a_missing_texture_is_not_taken)
     const widget image = build(desktop(), R"({"texture_name": "sample_missing_texture"})");
     EXPECT_EQ(image.texture_name(), "");
     EXPECT_EQ(image.set_texture_name("any").set_texture_name("sample_missing_texture").texture_name(), "any");
+}
+
+TEST_F(widget_test, a_substrate_takes_its_chevron_and_corners_from_the_layout_and_keeps_them_on_a_bad_name)
+{
+    const widget plates = build(desktop(), R"({"children": [
+        {"type": "lumo_substrate", "tag": "plain"},
+        {"type": "lumo_substrate", "tag": "styled", "chevron_style": "none", "angles_type": "tiny_wo_shadow_orange"},
+        {"type": "lumo_substrate", "tag": "misspelt", "angles_type": "tiny_orange"}]})");
+    EXPECT_TRUE(take_fault("unknown angles type \"tiny_orange\""));
+
+    const substrate_widget plain(plates.child("plain"));
+    EXPECT_EQ(plain.chevron_style(), lumo_chevron_style::standard);
+    EXPECT_EQ(plain.angles_type(), lumo_substrate_angles_type::standard);
+    const substrate_widget styled(plates.child("styled"));
+    EXPECT_EQ(styled.chevron_style(), lumo_chevron_style::none);
+    EXPECT_EQ(styled.angles_type(), lumo_substrate_angles_type::tiny_wo_shadow_orange);
+    EXPECT_EQ(substrate_widget(plates.child("misspelt")).angles_type(), lumo_substrate_angles_type::standard);
+
+    EXPECT_EQ(styled.set_angles_type(lumo_substrate_angles_type::standard).angles_type(),
+        lumo_substrate_angles_type::standard);
 }
 
 TEST_F(widget_test, a_time_label_counts_down_to_zero)

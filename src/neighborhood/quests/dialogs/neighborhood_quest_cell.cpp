@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/input_widgets.h"
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/order_slots_manager.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
@@ -50,7 +51,9 @@ void neighborhood_quest_cell::create_cell()
     view().set_tag(name);
     m_timer_label = find_child("clan_quest_cell_timer_label");
     set_timer_label();
-    find_child("substrate_left").set_color_type(lumo_substrate_color_type::orange_dagger);
+    substrate_widget(find_child("substrate_left"))
+        .set_angles_type(lumo_substrate_angles_type::tiny_wo_shadow_orange)
+        .set_color_type(lumo_substrate_color_type::orange_dagger);
     if (widget icon = find_child("clan_quest_cell_icon"))
         manager->fill_generated_quest_icons(icon, quest.get());
     if (!framework().find_component<order_slots_manager>())
