@@ -98,6 +98,7 @@ property_list properties_of(const widget& target)
     add("anchor", numbers({node->transform.anchor.x, node->transform.anchor.y}));
     add("translate", numbers({node->transform.translate.x, node->transform.translate.y}));
     add("scale", node->transform.scale);
+    add("scale_height", node->transform.scale_height);
     add("rotation", node->transform.rotation);
 
     add("active", node->active);

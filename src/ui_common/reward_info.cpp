@@ -21,6 +21,21 @@ bool is_plain_reward(const object_info& info)
     return info.is_material || info.type_name == "exp" || info.type_name == "coins" || info.type_name == "gold";
 }
 
+namespace {
+
+struct reward_placement_info {
+    explicit reward_placement_info(json_view source) : create(source["create"].flag()) {}
+
+    bool create;
+};
+
+} // namespace
+
+bool is_built_house(const object_info& info)
+{
+    return info.shop_department == "houses" && info.facet<reward_placement_info>().create;
+}
+
 bool is_image_name(std::string_view name)
 {
     return !name.empty() && name != "_v1";

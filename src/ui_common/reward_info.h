@@ -14,6 +14,9 @@ bool is_counted_reward(const object_info& info);
 /// Money, experience or a material: there is nothing to tell about it, so its cell has no information button.
 bool is_plain_reward(const object_info& info);
 
+/// A house that the reward builds at once (its `create`), rather than stores: it is shown without a count.
+bool is_built_house(const object_info& info);
+
 /// Not empty, and more than a version suffix.
 bool is_image_name(std::string_view name);
 

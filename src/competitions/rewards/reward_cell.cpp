@@ -3,22 +3,9 @@
 #include "engine/engine.h"
 #include "engine/model/object_factory.h"
 #include "engine/ui/dialogs.h"
+#include "ui_common/reward_info.h"
 
 namespace city::competitions {
-namespace {
-
-struct reward_placement_info {
-    explicit reward_placement_info(json_view source) : create(source["create"].flag()) {}
-
-    bool create; ///< As a reward it is built at once, and not stored.
-};
-
-bool is_built_house(const object_info& info)
-{
-    return info.shop_department == "houses" && info.facet<reward_placement_info>().create;
-}
-
-} // namespace
 
 void fill_reward_cell(const widget& cell, shown_reward& reward)
 {

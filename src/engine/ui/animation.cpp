@@ -94,6 +94,11 @@ animator scale(double from, double to, double duration)
     return tween(&widget::set_scale, from, to, duration);
 }
 
+animator scale_height(double from, double to, double duration)
+{
+    return tween(&widget::set_scale_height, from, to, duration);
+}
+
 animator rotate(double from, double to, double duration)
 {
     return tween(&widget::set_rotation, from, to, duration);

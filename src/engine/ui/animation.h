@@ -35,6 +35,8 @@ animator group(std::vector<animator> parts = {});
 
 animator alpha(double from, double to, double duration);
 animator scale(double from, double to, double duration);
+/// The height alone, as a chest squashes when it lands.
+animator scale_height(double from, double to, double duration);
 animator rotate(double from, double to, double duration);
 animator translate(vector2 from, vector2 to, double duration);
 animator parabola_translate(vector2 from, vector2 to, double duration);

@@ -8,6 +8,7 @@
 #include "engine/ui/info_plate.h"
 #include "engine/ui/input_widgets.h"
 #include "engine/ui/list.h"
+#include "engine/ui/particles.h"
 #include "engine/ui/progress.h"
 
 namespace city {
@@ -17,6 +18,7 @@ void register_ui(engine& host)
     register_list_widgets(host.json_ui_manager());
     register_edit_widget(host.json_ui_manager());
     register_progress_widget(host.json_ui_manager());
+    register_particle_host(host.json_ui_manager());
     register_balance_widget(host.json_ui_manager());
     register_info_plate(host.json_ui_manager());
     register_input_widgets(host.json_ui_manager());

@@ -70,6 +70,7 @@ struct widget_transform {
     vector2 anchor;
     vector2 translate;
     double scale = 1;
+    double scale_height = 1; ///< On top of `scale`, for the height alone.
     double rotation = 0;
 };
 
@@ -155,6 +156,7 @@ public:
     self set_translate(vector2 translate) const;
     self set_scale(double scale) const;
     self reset_scale() const { return set_scale(1); }
+    self set_scale_height(double scale) const;
     self set_rotation(double degrees) const;
     /// Starts an animator (engine/ui/animation.h) on the widget's transform.
     self add_animator(animator animation) const;

@@ -137,6 +137,7 @@ widget::self widget::set_ready_progress_as_indicator() const { return write(*thi
 widget::self widget::set_anchor(vector2 anchor) const { return write(*this, &widget_transform::anchor, anchor); }
 widget::self widget::set_translate(vector2 translate) const { return write(*this, &widget_transform::translate, translate); }
 widget::self widget::set_scale(double scale) const { return write(*this, &widget_transform::scale, scale); }
+widget::self widget::set_scale_height(double scale) const { return write(*this, &widget_transform::scale_height, scale); }
 widget::self widget::set_rotation(double degrees) const { return write(*this, &widget_transform::rotation, degrees); }
 // clang-format on
 

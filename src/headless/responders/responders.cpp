@@ -11,6 +11,7 @@ void add_responders(fake_server& server)
     add_neighborhood_responders(server);
     add_marketplace_responders(server);
     add_help_responders(server);
+    add_chest_bank_responders(server);
 }
 
 } // namespace city::headless

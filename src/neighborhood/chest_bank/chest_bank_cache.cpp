@@ -19,8 +19,9 @@ void chest_bank_cache::update_chests_data(std::optional<chests_data> record, boo
 {
     if (!record)
         return;
-    vrblog("chest_bank", "[chest_bank_cache:update_chests_data] full={} nd_chest_number={} neighborhood_id={} "
-                         "total_points={} chests={} force={}",
+    vrblog("chest_bank",
+        "[chest_bank_cache:update_chests_data] full={} nd_chest_number={} neighborhood_id={} "
+        "total_points={} chests={} force={}",
         record->full, shown(record->nd_chest_number), shown(record->neighborhood_id), shown(record->total_points),
         record->chests ? record->chests->size() : 0, force);
     if (force || record->full) {

@@ -8,8 +8,15 @@ namespace city::chest_bank {
 
 /// What a hosting window tells the cell on each state change: its shown tab, and the tab on which the cell hides.
 struct chest_bank_cell_params {
-    std::optional<int> active_tab_index;
-    std::optional<int> season_rewards_tab_index;
+    struct tab {
+        std::optional<int> index;
+    };
+    struct tab_indexes {
+        std::optional<int> season_rewards;
+    };
+
+    tab active_tab;
+    tab_indexes tab_ids;
 };
 
 /// The cell as its host drives it. The host's layout holds a placeholder tagged `chest_bank_cell` (whose height its

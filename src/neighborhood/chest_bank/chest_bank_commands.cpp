@@ -67,11 +67,15 @@ enum class reply_outcome { success, no_data, error };
 reply_outcome classify(const vorn_net_param_scripting& answer, std::optional<user_list_data>& list)
 {
     const std::optional<json_value> decoded = json_value::parse(answer.data);
-    if (!decoded || !decoded->view().is_object())
+    if (!decoded || !decoded->view().is_object()) {
+        errlog("[chest_bank] [chest_bank_commands] the member list is no JSON object");
         return reply_outcome::error;
+    }
     const std::optional<std::string> error = (*decoded)["error"].as_text();
-    if (error && *error != no_data_error)
+    if (error && *error != no_data_error) {
+        errlog("[chest_bank] [chest_bank_commands] the member list was refused: {}", *error);
         return reply_outcome::error;
+    }
     list = chest_bank_parser::parse_user_list(decoded->view());
     return error ? reply_outcome::no_data : reply_outcome::success;
 }

@@ -45,7 +45,6 @@ int level_of(double total, const std::vector<double>& thresholds)
     return static_cast<int>(std::ranges::upper_bound(thresholds, total) - thresholds.begin());
 }
 
-
 } // namespace
 
 void chest_bank_data::parse_data(const state_node& state, bool response)
@@ -63,7 +62,17 @@ void chest_bank_data::parse_data(const state_node& state, bool response)
 
 std::optional<std::string> chest_bank_data::get_data_json() const
 {
-    return chest_bank_parser::convert_data_to_json(&m_cache.get_chests_data());
+    if (m_collected_chests.empty())
+        return chest_bank_parser::convert_data_to_json(&m_cache.get_chests_data());
+    // A taken chest that a later answer brought back is not saved: a game loaded from the save would take it again.
+    chests_data saved = m_cache.get_chests_data();
+    for (const std::string& number : m_collected_chests) {
+        if (saved.chests)
+            saved.chests->erase(number);
+        if (saved.data)
+            saved.data->erase(number);
+    }
+    return chest_bank_parser::convert_data_to_json(&saved);
 }
 
 void chest_bank_data::reset_data()
@@ -180,8 +189,8 @@ void chest_bank_data::clear_data(std::string_view number)
     m_collected_chests.emplace_back(number);
 }
 
-void chest_bank_data::restore_chest(std::string_view number, std::optional<chest_info> chest,
-    std::optional<chest_data> data)
+void chest_bank_data::restore_chest(
+    std::string_view number, std::optional<chest_info> chest, std::optional<chest_data> data)
 {
     set_chest_by_number(number, std::move(chest));
     set_chest_data_by_number(number, std::move(data));
@@ -293,7 +302,8 @@ void chest_bank_data::calculate_update_time()
         if (is_finished())
             m_next_update_timestamp = time + get_time_to_autocomplete();
         else if (is_started())
-            m_next_update_timestamp = time + get_time_to_end();
+            // At its very end a chest still runs: it finishes a second later, not at once again.
+            m_next_update_timestamp = time + std::max(get_time_to_end(), 1.0);
         else
             m_next_update_timestamp = time + get_time_to_start();
         return;
@@ -695,8 +705,8 @@ void chest_bank_data::dump() const
     std::vector<std::string> thresholds;
     for (const double threshold : get_levels_list())
         thresholds.push_back(to_text(threshold));
-    vrblog(log_channel, "[chest_bank_data:dump] levels={} auto_complete_time={} timer_before={}",
-        join(thresholds, ","), to_text(get_auto_complete_time()), to_text(get_timer_before()));
+    vrblog(log_channel, "[chest_bank_data:dump] levels={} auto_complete_time={} timer_before={}", join(thresholds, ","),
+        to_text(get_auto_complete_time()), to_text(get_timer_before()));
     const std::string number = get_active_chest_number();
     const chest_info* chest = find_chest(number);
     if (!chest)

@@ -134,8 +134,8 @@ public:
     void dump() const;
 
 private:
-    void send_get_user_list_request(std::string_view neighborhood_id, std::string_view number,
-        std::shared_ptr<user_list_callbacks> callbacks);
+    void send_get_user_list_request(
+        std::string_view neighborhood_id, std::string_view number, std::shared_ptr<user_list_callbacks> callbacks);
     const chest_data* find_data(std::string_view number) const;
     const chest_info* find_chest(std::string_view number) const;
     std::string actual_number(std::optional<std::string_view> number) const;

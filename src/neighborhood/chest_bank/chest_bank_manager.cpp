@@ -1,5 +1,6 @@
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 
+#include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -34,7 +35,7 @@ void chest_bank_manager::on_init_script(engine& host)
     m_available_by_version = host.version_provider().is_class_supported("chest_bank");
     if (!m_available_by_version)
         conlog("[chest_bank_manager_private] this version is't supported ");
-    m_first_time_auto_complete_checked = false;
+    m_first_time_autpo_complete_checked = false;
     m_listener = std::make_unique<notification_listener>(*this);
     host.modules().start(*m_listener, "chest_bank_manager_listener");
 }
@@ -44,7 +45,7 @@ void chest_bank_manager::parse(const state_node& state, bool response)
     if (!m_available_by_version)
         return;
     m_data.parse_data(state, response);
-    if (!m_first_time_auto_complete_checked)
+    if (!m_first_time_autpo_complete_checked)
         run_auto_take();
 }
 
@@ -61,7 +62,7 @@ void chest_bank_manager::parse_server_response(const state_node& state)
 void chest_bank_manager::reset_data()
 {
     m_data.reset_data();
-    m_first_time_auto_complete_checked = false;
+    m_first_time_autpo_complete_checked = false;
 }
 
 void chest_bank_manager::on_timer(millis tick)
@@ -76,7 +77,7 @@ std::optional<std::string> chest_bank_manager::get_chests_json() const
 
 void chest_bank_manager::run_auto_take()
 {
-    m_first_time_auto_complete_checked = true;
+    m_first_time_autpo_complete_checked = true;
     m_data.try_auto_take_rewards(this);
 }
 
@@ -93,11 +94,11 @@ void chest_bank_manager::on_leave_neighborhood()
     const neighborhood::neighborhood_manager* neighborhoods = validate_neighborhood_manager();
     if (neighborhoods && !neighborhoods->has_own_neighborhood() &&
         neighborhood::neighborhood_manager::is_neighborhood_room(game().room_id))
-        m_first_time_auto_complete_checked = false;
-    else if (!m_first_time_auto_complete_checked)
+        m_first_time_autpo_complete_checked = false;
+    else if (!m_first_time_autpo_complete_checked)
         run_auto_take();
     else
-        m_first_time_auto_complete_checked = false;
+        m_first_time_autpo_complete_checked = false;
     m_data.reset_user_list_data();
 }
 
@@ -170,7 +171,8 @@ void chest_bank_manager::take_rewards(
     }
     const reward_list rewards = m_data.get_rewards_for_chest_to_take(number, true);
     const int chest_image = m_data.get_chest_level(number) + 1;
-    chest_bank_commands::take_rewards(number, total_points,
+    chest_bank_commands::take_rewards(
+        number, total_points,
         [this, rewards, chest_image, complete_callback = std::move(complete_callback)] {
             call_if_set(complete_callback);
             chest_bank_utils::show_chest_bank_animation(rewards, chest_image);
@@ -200,6 +202,17 @@ void chest_bank_manager::increment_chest_points(double delta)
 {
     if (validate_neighborhood_manager())
         m_data.increment_chest_points(delta, own_neighborhood_id());
+}
+
+void chest_bank_manager::increment_chest_points(double delta, local_state& state)
+{
+    const std::string number = m_data.get_active_chest_number();
+    const chest_data_map held = m_data.get_data();
+    const auto before = held.find(number);
+    state.on_rollback([this, number, before = before != held.end() ? std::optional(before->second) : std::nullopt] {
+        m_data.set_chest_data_by_number(number, before);
+    });
+    increment_chest_points(delta);
 }
 
 void chest_bank_manager::update_total_points_by_number(

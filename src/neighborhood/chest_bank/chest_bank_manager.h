@@ -5,7 +5,8 @@
 
 namespace city {
 class engine;
-}
+class local_state;
+} // namespace city
 
 namespace city::neighborhood {
 class neighborhood_manager;
@@ -74,8 +75,8 @@ public:
     void clear_data(std::string_view number) { m_data.clear_data(number); }
 
     /// Takes the rewards of a chest by the player's own hand; the chest opening window follows.
-    void take_rewards(std::string_view number, double total_points, callback complete_callback = {},
-        callback error_callback = {});
+    void take_rewards(
+        std::string_view number, double total_points, callback complete_callback = {}, callback error_callback = {});
     /// The member list of the own clan's active chest, from the cache at once and from the server when stale.
     user_list_data get_user_list(user_list_callbacks callbacks);
 
@@ -83,6 +84,8 @@ public:
     amount get_quest_chest_bank_exp(const std::vector<neighborhood::order_reward>* quest_rewards);
     /// Adds a completed quest's points; a delta beyond the top threshold is cut.
     void increment_chest_points(double delta);
+    /// The same inside a command's local processing: undone if the command fails.
+    void increment_chest_points(double delta, local_state& state);
     /// Another member's progress: raises the chest's total to at least `points` and makes its member list stale.
     void update_total_points_by_number(std::string_view neighborhood_id, std::string_view number, double points);
 
@@ -107,7 +110,7 @@ private:
     chest_bank_data m_data;
     bool m_initialized = false;
     bool m_available_by_version = true;
-    bool m_first_time_auto_complete_checked = false;
+    bool m_first_time_autpo_complete_checked = false;
     neighborhood::neighborhood_manager* m_neighborhood_manager = nullptr;
     std::unique_ptr<notification_listener> m_listener;
 };

@@ -155,7 +155,10 @@ std::optional<chests_data> parse_chest_bank_data(const state_node* state)
     if (!node)
         return std::nullopt;
 
-    const std::optional<json_value> document = json_value::parse(node->text());
+    std::string problem;
+    const std::optional<json_value> document = json_value::parse(node->text(), &problem);
+    if (!document && !trimmed(node->text()).empty())
+        warnlog("[chest_bank_parser:parse_chest_bank_data] the node's text is no JSON: {}", problem);
     const json_view raw = document ? document->view() : json_view();
     chests_data record{.full = node->get_attribute("full") == "1",
         .nd_chest_number = attribute(*node, "nd_chest_number"),

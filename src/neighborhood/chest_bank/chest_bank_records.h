@@ -37,8 +37,8 @@ struct chest_info {
     std::optional<double> end_date;
     std::optional<chest_settings> settings;
     // Added when read.
-    std::optional<double> start_timestamp; ///< Server seconds.
-    std::optional<double> end_timestamp;   ///< Server seconds.
+    std::optional<double> start_timestamp;          ///< Server seconds.
+    std::optional<double> end_timestamp;            ///< Server seconds.
     std::optional<std::vector<double>> levels_list; ///< The thresholds, ascending; their count is the max level.
 
     bool operator==(const chest_info&) const = default;

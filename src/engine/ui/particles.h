@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace city {
+
+class layout_manager;
+
+/// A particle description, as the text of a ".pex" file of the bundle.
+class particle_source_pex {
+public:
+    /// Nothing for an empty text.
+    static std::optional<particle_source_pex> create(std::string text);
+
+    const std::string& text() const { return m_text; }
+
+private:
+    explicit particle_source_pex(std::string text) : m_text(std::move(text)) {}
+
+    std::string m_text;
+};
+
+/// What one burst of particles plays: its source, for how long, and from where in its host.
+struct particle_system_pex {
+    explicit particle_system_pex(particle_source_pex from) : source(std::move(from)) {}
+
+    struct emitter {
+        vector2 position;
+    };
+
+    particle_source_pex source;
+    double duration = 0; ///< Seconds.
+    emitter emmiter;
+};
+
+/// A weak handle to a "particle_soft_animation", which plays particle systems over its widget. A play is the
+/// transcript line "particles play", with each system's duration and emitter.
+class particle_host_widget : public widget {
+public:
+    using self = const particle_host_widget&;
+
+    particle_host_widget() = default;
+    /// A widget of another type gives a dead handle, and is a fault.
+    explicit particle_host_widget(const widget& candidate);
+
+    /// A new entry for the system; its number, from 0.
+    int create_particle(const particle_system_pex& system) const;
+    /// Adds a system to an entry: it plays with the others of the entry.
+    self add_animation(int entry, const particle_system_pex& system) const;
+    self play() const;
+};
+
+void register_particle_host(layout_manager& layouts);
+
+} // namespace city

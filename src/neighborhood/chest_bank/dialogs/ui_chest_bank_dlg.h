@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/dialog.h"
+#include "neighborhood/chest_bank/dialogs/chest_bank_page.h"
+
+namespace city::chest_bank {
+
+/// The chest bank window: the reward levels of the current chest, and the members with their points. Opened from the
+/// chest bank cell; it closes at once when the player leaves the clan.
+class ui_chest_bank_dlg final : public dialog {
+public:
+    struct tab {
+        int index = 0; ///< As the buttons are tagged: from 1.
+        std::string tag;
+        std::string resource_name;
+        std::unique_ptr<chest_bank_page> page_script;
+        widget content;
+    };
+
+    ui_chest_bank_dlg();
+    ~ui_chest_bank_dlg() override;
+
+    const std::vector<tab>& get_tabs() const { return m_tabs; }
+    const tab* active_tab() const { return m_active_tab; }
+
+private:
+    /// The parts of a tab button that are switched.
+    struct tab_button {
+        widget button;
+        widget pressed_image;
+        widget not_pressed_image;
+        widget title_label;
+    };
+
+    void on_init_dialog() override;
+    void on_post_init_dialog() override;
+    void notify_callback(const notification& event) override;
+    void on_timer(millis tick) override;
+    void end_dialog() override;
+
+    void init_tabs();
+    void on_tab_action(tab& selected);
+    /// The first button's parts as wide as it is alone, or as wide as it is beside the second.
+    void set_first_tab_width(bool single);
+
+    std::vector<tab> m_tabs;
+    std::map<int, tab_button> m_buttons;
+    tab* m_active_tab = nullptr;
+};
+
+} // namespace city::chest_bank

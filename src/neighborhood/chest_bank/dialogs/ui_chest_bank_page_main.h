@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/ui/list.h"
+#include "neighborhood/chest_bank/chest_bank_records.h"
+#include "neighborhood/chest_bank/dialogs/chest_bank_page.h"
+
+namespace city {
+struct object_info;
+}
+
+namespace city::chest_bank {
+
+/// The reward levels of the current chest: a row of cells joined by one progress bar, each with its points, its chest
+/// and its rewards. Filled once, when the window opens.
+class ui_chest_bank_page_main final : public chest_bank_page {
+public:
+    using chest_bank_page::chest_bank_page;
+
+    widget init(std::string_view tag) override;
+    void update_page() override;
+    void end_page() override;
+
+    /// The last level whose points are reached; 0 for none.
+    int active_cell_index() const { return m_active_cell_index; }
+
+private:
+    void update_data();
+    void update_active_cell_index();
+    void scroll_to_active_cell() const;
+    list_delegate create_spinboard_delegate();
+    widget create_cell(const widget& list, int index, const rectangle& rect);
+    /// False when a reward slot is missing: the cell keeps what it has so far.
+    bool fill_rewards(const widget& cell, int index, const chest_level_entry& level);
+    void fill_progress_ends(const widget& cell, int level, double points) const;
+    void fill_state(const widget& cell, int level, double points) const;
+    void fill_part_progress(
+        const widget& fill, double begin, double end, bool is_next_cell, bool need_left_progress_image = false) const;
+
+    static bool need_show_info_button(const object_info* info);
+    static void set_texture(const widget& image, const object_info& info, std::string_view suffix);
+    static void show_object_info_dialog(const object_info* info);
+
+    widget m_page;
+    list_widget m_spinboard;
+    int m_active_cell_index = 0;
+    std::vector<chest_level_entry> m_levels;
+    double m_total_points = 0;
+    std::string m_title;
+};
+
+} // namespace city::chest_bank
