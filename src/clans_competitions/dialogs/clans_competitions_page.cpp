@@ -1,0 +1,70 @@
+#include "clans_competitions/dialogs/clans_competitions_page.h"
+
+#include "engine/engine.h"
+#include "engine/ui/dialog.h"
+#include "neighborhood/chest_bank/chest_bank_cell.h"
+#include "neighborhood/chest_bank/chest_bank_manager.h"
+#include "neighborhood/chest_bank/chest_bank_utils.h"
+
+namespace city::clans_competitions {
+
+void clans_competitions_page::end_page()
+{
+    if (is_ended())
+        return;
+    on_end_page();
+    m_page_life.end();
+}
+
+std::optional<std::string> clans_competitions_page::get_tag() const
+{
+    if (!m_root)
+        return std::nullopt;
+    return m_root.tag();
+}
+
+widget clans_competitions_page::create_root(const dialog& host, std::string_view layout, std::string_view tag)
+{
+    const rectangle area = host.view().rect();
+    m_root = host.view().create_child(rectangle{0, 0, area.width, area.height});
+    if (!layout.empty())
+        m_root.load_content(layout);
+    m_root.set_tag(tag);
+    return m_root;
+}
+
+std::unique_ptr<clans_competitions_page> create_clans_competitions_page(std::string_view module_name)
+{
+    return framework().modules().create<clans_competitions_page>(module_name);
+}
+
+void chest_bank_room::init(const widget& host, const widget& plate, const widget& table)
+{
+    m_plate = plate;
+    m_table = table;
+    m_height = host.find_child(chest_bank::chest_bank_cell_placeholder).rect().height;
+    update();
+}
+
+void chest_bank_room::update()
+{
+    const chest_bank::chest_bank_manager* bank = chest_bank_utils::get_chest_bank_manager();
+    const bool needed = bank && bank->need_show_chest_bank();
+    if (needed == m_made_room)
+        return;
+    m_made_room = needed;
+    apply(needed ? m_height : -m_height);
+}
+
+void chest_bank_room::apply(double shift) const
+{
+    rectangle plate = m_plate.rect();
+    plate.y += shift;
+    plate.height -= shift;
+    m_plate.set_rect(plate);
+    rectangle table = m_table.rect();
+    table.height -= shift;
+    m_table.set_rect(table);
+}
+
+} // namespace city::clans_competitions
