@@ -27,14 +27,14 @@ int index_of(competitions_tab id)
 } // namespace
 
 clans_competitions_dlg::clans_competitions_dlg()
-    : m_chest_bank_cell(chest_bank::create_chest_bank_cell())
-    , m_chest_bank_manager(chest_bank_utils::get_chest_bank_manager())
+    : m_chest_bank_cell(chest_bank::create_chest_bank_cell()),
+      m_chest_bank_manager(chest_bank_utils::get_chest_bank_manager())
 {
     using enum competitions_tab;
-    for (const auto& [id, resource_name, tag] : {std::tuple{league, league_page_name, "main"},
-             std::tuple{global_top, common_top_page_name, "global_top"},
-             std::tuple{season_top, season_top_page_name, "season_top"},
-             std::tuple{season_rewards, seasons_rewards_page_name, "season_rewards"}})
+    for (const auto& [id, resource_name, tag] :
+        {std::tuple{league, league_page_name, "main"}, std::tuple{global_top, common_top_page_name, "global_top"},
+            std::tuple{season_top, season_top_page_name, "season_top"},
+            std::tuple{season_rewards, seasons_rewards_page_name, "season_rewards"}})
         m_tabs.push_back({.id = id, .resource_name = resource_name, .tag = tag});
 }
 

@@ -1,7 +1,7 @@
 #include "clans_competitions/dialogs/clans_competitions_dlg.h"
 #include "engine/ui/windows.h"
-#include "neighborhood/chest_bank/chest_bank_events.h"
 #include "harness/game_test.h"
+#include "neighborhood/chest_bank/chest_bank_events.h"
 
 namespace city::clans_competitions {
 namespace {
@@ -72,8 +72,9 @@ protected:
 TEST_F(clans_competitions_dlg_test, opens_on_the_league_and_shows_one_page_at_a_time)
 {
     play("tap clans_competitions_hud_button/clans_competitions_button");
-    EXPECT_EQ(*m_calls, (std::vector<std::string>{"main init", "global_top init", "season_top init",
-                            "season_rewards init", "main showed"}));
+    EXPECT_EQ(*m_calls,
+        (std::vector<std::string>{
+            "main init", "global_top init", "season_top init", "season_rewards init", "main showed"}));
     play(R"(expect window ui_clans_competitions_dlg
         expect visible main
         expect hidden global_top
@@ -102,8 +103,8 @@ TEST_F(clans_competitions_dlg_test, leaving_the_clan_ends_every_page_without_tel
 {
     open_window();
     play("notify neighborhood_manager on_leave_neighborhood");
-    EXPECT_EQ(*m_calls,
-        (std::vector<std::string>{"main end", "global_top end", "season_top end", "season_rewards end"}));
+    EXPECT_EQ(
+        *m_calls, (std::vector<std::string>{"main end", "global_top end", "season_top end", "season_rewards end"}));
     play("expect closed ui_clans_competitions_dlg");
 
     m_calls->clear();
@@ -120,8 +121,9 @@ TEST_F(clans_competitions_dlg_test, every_tick_and_notification_reaches_every_pa
     wait(100);
     EXPECT_GE(season_rewards->ticks() - before, 5);
     play("notify some_provider some_event");
-    EXPECT_EQ(*m_calls, (std::vector<std::string>{"main some_event", "global_top some_event",
-                            "season_top some_event", "season_rewards some_event"}));
+    EXPECT_EQ(*m_calls,
+        (std::vector<std::string>{
+            "main some_event", "global_top some_event", "season_top some_event", "season_rewards some_event"}));
 }
 
 TEST_F(clans_competitions_dlg_test, the_tables_make_room_for_the_chest_bank_once_and_give_it_back)
