@@ -137,6 +137,22 @@ list_widget::self list_widget::set_scroll_pos(vector2 pos) const
     return change_control<list_control>(*this, [pos](list_control& list) { list.set_scroll_pos(pos); });
 }
 
+list_widget::self list_widget::set_using_custom_cell_size(bool on) const
+{
+    return change_control<list_control>(*this, [on](list_control& list) { list.set_using_custom_cell_size(on); });
+}
+
+list_widget::self list_widget::set_using_scroll_to_top_on_cell_create(bool on) const
+{
+    return change_control<list_control>(
+        *this, [on](list_control& list) { list.using_scroll_to_top_on_cell_create = on; });
+}
+
+double list_widget::get_cells_cy() const
+{
+    return ask_control<list_control>(*this, &list_control::cells_length);
+}
+
 list_widget::self list_widget::center_on_cell(int index) const
 {
     return change_control<list_control>(*this, [index](list_control& list) { list.center_on_cell(index); });

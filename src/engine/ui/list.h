@@ -45,6 +45,12 @@ public:
     self set_scroll_pos(vector2 pos) const;
     self scroll_to_top() const { return set_scroll_pos({}); }
     self center_on_cell(int index) const;
+    /// Cells of their own lengths, one after the other; off by default.
+    self set_using_custom_cell_size(bool on) const;
+    /// Each cell that is made scrolls the list back to its start; off by default.
+    self set_using_scroll_to_top_on_cell_create(bool on) const;
+    /// The height of all the cells, with the spacing between them.
+    double get_cells_cy() const;
     /// From 0. A page beyond either end is that end; a fraction scrolls that part of a page further.
     int active_page() const;
     self set_active_page(double page) const;

@@ -110,8 +110,13 @@ void list_control::create_cell(const list_delegate& delegate, int index)
     const int children_before = owner().childs_count();
     const widget cell = delegate.create_cell(owner(), index, cell_rect(index));
     m_cells[static_cast<std::size_t>(index)] = cell;
-    if (cell)
+    if (cell) {
+        if (m_custom_cell_size)
+            lay_out_custom_cells();
+        if (using_scroll_to_top_on_cell_create)
+            scroll_to(0);
         return;
+    }
     m_missing_cells.push_back(index);
     // What the attempt left behind would pile up, turn after turn.
     while (owner().childs_count() > children_before)
@@ -159,8 +164,58 @@ void list_control::set_cell_height(double height)
     m_is_stale |= std::exchange(m_given_cell_size.y, height) != height;
 }
 
+void list_control::set_using_custom_cell_size(bool on)
+{
+    m_is_stale |= std::exchange(m_custom_cell_size, on) != on;
+}
+
+double list_control::cell_length(int index) const
+{
+    const widget* cell = element_at(m_cells, index);
+    return cell && *cell ? along(size_of(cell->rect())) : along(cell_size());
+}
+
+double list_control::cell_offset(int index) const
+{
+    double offset = 0;
+    for (int each = 0; each < index; ++each)
+        offset += cell_length(each) + m_spacing;
+    return offset;
+}
+
+double list_control::cells_length() const
+{
+    if (!m_custom_cell_size)
+        return std::max(line_count() * line_step() - m_spacing, 0.0);
+    return std::max(cell_offset(count_of(m_cells)) - m_spacing, 0.0);
+}
+
+void list_control::lay_out_custom_cells() const
+{
+    const double height = owner().rect().height;
+    for (int index = 0; index < count_of(m_cells); ++index) {
+        const widget& cell = m_cells[static_cast<std::size_t>(index)];
+        if (!cell)
+            continue;
+        rectangle place = cell.rect();
+        const double from_start = cell_offset(index) - m_scroll;
+        if (m_is_horizontal)
+            place.x = from_start;
+        else
+            place.y = height - from_start - place.height;
+        cell.set_rect(place);
+    }
+}
+
 rectangle list_control::cell_rect(int index) const
 {
+    if (m_custom_cell_size && m_rows == 1) {
+        const vector2 size = cell_size();
+        const double from_start = cell_offset(index) - m_scroll;
+        if (m_is_horizontal)
+            return {from_start, owner().rect().height - size.y, size.x, size.y};
+        return {0, owner().rect().height - from_start - size.y, size.x, size.y};
+    }
     const int line = index / m_rows;
     const int place = index % m_rows;
     const vector2 size = cell_size();
@@ -176,7 +231,7 @@ int list_control::line_count() const
 
 double list_control::scroll_limit() const
 {
-    return std::max(line_count() * line_step() - m_spacing + m_bottom_fade - length(), 0.0);
+    return std::max(cells_length() + m_bottom_fade - length(), 0.0);
 }
 
 void list_control::scroll_to(double offset)
@@ -190,6 +245,8 @@ void list_control::scroll_to(double offset)
 
 void list_control::center_on_cell(int index)
 {
+    if (m_custom_cell_size && m_rows == 1)
+        return scroll_to(cell_offset(index) + (cell_length(index) - length()) / 2);
     const int line = index / m_rows;
     scroll_to(line * line_step() + (along(cell_size()) - length()) / 2);
 }

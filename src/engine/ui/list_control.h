@@ -34,6 +34,14 @@ public:
     vector2 scroll_pos() const { return m_is_horizontal ? vector2(m_scroll, 0) : vector2(0, m_scroll); }
     void set_scroll_pos(vector2 pos) { scroll_to(along(pos)); }
     void center_on_cell(int index);
+
+    /// Each cell keeps the length that it gives itself, and the cells follow one another by their own lengths.
+    bool using_custom_cell_size() const { return m_custom_cell_size; }
+    void set_using_custom_cell_size(bool on);
+    /// Each cell that is made scrolls the list back to its start.
+    bool using_scroll_to_top_on_cell_create = false;
+    /// The length of all the cells along the list, with the spacing between them.
+    double cells_length() const;
     void bring_into_view(vector2 screen_point);
 
     int page_count() const;
@@ -55,6 +63,11 @@ private:
     int line_count() const;
     double scroll_limit() const;
     rectangle cell_rect(int index) const;
+    /// From the list's start to the cell's, along the list, before scrolling.
+    double cell_offset(int index) const;
+    double cell_length(int index) const;
+    /// Puts cells of their own lengths one after the other.
+    void lay_out_custom_cells() const;
     void scroll_to(double offset);
 
     /// The children that are not part of the list's own description.
@@ -81,6 +94,7 @@ private:
     vector2 m_built_size;
     bool m_is_stale = true;
     bool m_is_building = false;
+    bool m_custom_cell_size = false;
 };
 
 } // namespace city

@@ -150,11 +150,13 @@ TEST_F(clans_competitions_dlg_test, the_tables_make_room_for_the_chest_bank_once
         expect widget season_top/table rect="0,0,800,380")");
 }
 
-TEST_F(clans_competitions_dlg_test, the_info_button_opens_the_faq)
+TEST_F(clans_competitions_dlg_test, the_info_button_opens_the_faq_over_the_window)
 {
     open_window();
     play(R"(tap ui_clans_competitions_dlg/info_button
-        expect log "failed to create ui_clans_competitions_faq_dlg")");
+        expect window ui_clans_competitions_faq_dlg
+        tap dialog.close_button
+        expect window ui_clans_competitions_dlg)");
 }
 
 } // namespace

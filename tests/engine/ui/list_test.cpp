@@ -36,6 +36,27 @@ TEST_F(list_test, cells_stand_in_reading_order)
         EXPECT_EQ(make_list(members).set_delegate(buttons()).update_content().cell(3).rect(), rect) << members;
 }
 
+TEST_F(list_test, cells_of_their_own_heights_follow_one_another)
+{
+    const list_widget table = make_list(R"("type": "lumo_table", "cell_height": 20, "item_spacing": 5)");
+    table.set_using_custom_cell_size(true).set_using_scroll_to_top_on_cell_create(true);
+    m_count = 4;
+    table.set_delegate({[this] { return m_count; },
+        [](const widget& list, int index, const rectangle& rect) {
+            return list.create_child(rectangle{rect.x, rect.y, rect.width, 10.0 * (index + 1)});
+        }});
+    table.update_content();
+    // 10, 20, 30 and 40 high, with 5 between them: 115 in all, in a list 100 high.
+    EXPECT_DOUBLE_EQ(table.get_cells_cy(), 115);
+    EXPECT_EQ(table.cell(0).rect(), (rectangle{0, 90, 320, 10}));
+    EXPECT_EQ(table.cell(2).rect(), (rectangle{0, 30, 320, 30}));
+    EXPECT_EQ(table.cell(3).rect(), (rectangle{0, -15, 320, 40}));
+    // The last cell cannot come to the middle: the list stops at its end.
+    table.center_on_cell(3);
+    EXPECT_DOUBLE_EQ(table.scroll_pos().y, 15);
+    EXPECT_EQ(table.cell(3).rect(), (rectangle{0, 0, 320, 40}));
+}
+
 TEST_F(list_test, a_named_delegate_fills_the_list_after_init)
 {
     const window opened = open({[this](dialog& self) {
