@@ -12,54 +12,72 @@ namespace {
 constexpr std::string_view cell_layout = "ui_clans_competitions_faq_cell";
 
 struct faq_text {
-    int icon;
+    std::string_view title_key;
     std::string_view title;
+    std::string_view text_key;
     std::string_view text;
+    std::string_view icon;
 };
 
 constexpr std::array<faq_text, 14> faq_texts = {{
-    {1, "What are clan competitions?",
+    {"*CityClansCompetitionsFaqTitle1", "What are clan competitions?", "*CityClansCompetitionsFaqDescription1",
         "Every week the clans compete for rewards. Every clan takes part by default: the points that its members earn "
-        "count for the clan."},
-    {2, "What can we win?",
-        "Coins, gold and clan building materials; the clans of the world league also win a unique emblem and frame."},
-    {1, "Whom do we compete against?", "Each clan competes in a group of clans of equal strength."},
-    {3, "What are the leagues?",
+        "count for the clan.",
+        "ui_clans_competitions_faq_icon_1"},
+    {"*CityClansCompetitionsFaqTitle2", "What can we win?", "*CityClansCompetitionsFaqDescription2",
+        "Coins, gold and clan building materials; the clans of the world league also win a unique emblem and frame.",
+        "ui_clans_competitions_faq_icon_2"},
+    {"*CityClansCompetitionsFaqTitle3", "Whom do we compete against?", "*CityClansCompetitionsFaqDescription3",
+        "Each clan competes in a group of clans of equal strength.", "ui_clans_competitions_faq_icon_1"},
+    {"*CityClansCompetitionsFaqTitle4", "What are the leagues?", "*CityClansCompetitionsFaqDescription4",
         "There are seven leagues, from the lowest to the world league. After each weekly competition the best clans "
-        "of a group move up to the next league."},
-    {3, "How do we reach the next league?",
+        "of a group move up to the next league.",
+        "ui_clans_competitions_faq_icon_3"},
+    {"*CityClansCompetitionsFaqTitle5", "How do we reach the next league?", "*CityClansCompetitionsFaqDescription5",
         "Take one of the places that move up in your group. A clan that takes one of the last places, or earns no "
-        "points, falls back to the previous league."},
-    {4, "What are rating points?",
+        "points, falls back to the previous league.",
+        "ui_clans_competitions_faq_icon_3"},
+    {"*CityClansCompetitionsFaqTitle6", "What are rating points?", "*CityClansCompetitionsFaqDescription6",
         "After each weekly competition a clan gets rating points by its league and its place. They count for the "
-        "season rewards and for both tops."},
-    {2, "What is the world top?", "The 1000 clans with the most rating points of all time. It is renewed every week."},
-    {6, "What are seasons?", "A season is 10 competitions long, and all clans take part in it."},
-    {6, "What is the season top?",
-        "The 1000 clans with the most rating points in the current season. It starts anew with every season."},
-    {5, "What if I leave the clan during a competition?",
-        "The points that you earned stay with the clan, and you take no part in its rewards of that competition."},
-    {5, "What if I join a clan during a competition?",
+        "season rewards and for both tops.",
+        "ui_clans_competitions_faq_icon_4"},
+    {"*CityClansCompetitionsFaqTitle7", "What is the world top?", "*CityClansCompetitionsFaqDescription7",
+        "The 1000 clans with the most rating points of all time. It is renewed every week.",
+        "ui_clans_competitions_faq_icon_2"},
+    {"*CityClansCompetitionsFaqTitle8", "What are seasons?", "*CityClansCompetitionsFaqDescription8",
+        "A season is 10 competitions long, and all clans take part in it.", "ui_clans_competitions_faq_icon_6"},
+    {"*CityClansCompetitionsFaqTitle9", "What is the season top?", "*CityClansCompetitionsFaqDescription9",
+        "The 1000 clans with the most rating points in the current season. It starts anew with every season.",
+        "ui_clans_competitions_faq_icon_6"},
+    {"*CityClansCompetitionsFaqTitle10", "What if I leave the clan during a competition?",
+        "*CityClansCompetitionsFaqDescription10",
+        "The points that you earned stay with the clan, and you take no part in its rewards of that competition.",
+        "ui_clans_competitions_faq_icon_5"},
+    {"*CityClansCompetitionsFaqTitle11", "What if I join a clan during a competition?",
+        "*CityClansCompetitionsFaqDescription11",
         "You take part from the next competition, and you get none of the season rewards that the clan won before "
-        "you joined."},
-    {5, "What about a clan founded during a competition?", "It waits for the next competition to take part."},
-    {6, "What about a clan that joins a season after its start?", "It takes part from the season's next competition."},
-    {4, "What if clans have equal points?", "They share one place and get the same reward and the same rating points."},
+        "you joined.",
+        "ui_clans_competitions_faq_icon_5"},
+    {"*CityClansCompetitionsFaqTitle12", "What about a clan founded during a competition?",
+        "*CityClansCompetitionsFaqDescription12", "It waits for the next competition to take part.",
+        "ui_clans_competitions_faq_icon_5"},
+    {"*CityClansCompetitionsFaqTitle13", "What about a clan that joins a season after its start?",
+        "*CityClansCompetitionsFaqDescription13", "It takes part from the season's next competition.",
+        "ui_clans_competitions_faq_icon_6"},
+    {"*CityClansCompetitionsFaqTitle14", "What if clans have equal points?", "*CityClansCompetitionsFaqDescription14",
+        "They share one place and get the same reward and the same rating points.", "ui_clans_competitions_faq_icon_4"},
 }};
 
 } // namespace
 
 clans_competitions_faq_dlg::clans_competitions_faq_dlg()
 {
-    for (std::size_t index = 0; index < faq_texts.size(); ++index) {
-        const faq_text& each = faq_texts[index];
-        const std::size_t number = index + 1;
+    for (const faq_text& each : faq_texts)
         m_entries.push_back({
-            .title = tr(fmt::format("*CityClansCompetitionsFaqTitle{}", number), each.title),
-            .text = tr(fmt::format("*CityClansCompetitionsFaqDescription{}", number), each.text),
-            .image = ui_utils::get_texture_name(fmt::format("ui_clans_competitions_faq_icon_{}", each.icon)),
+            .title = tr(each.title_key, each.title),
+            .text = tr(each.text_key, each.text),
+            .image = ui_utils::get_texture_name(each.icon),
         });
-    }
 }
 
 void clans_competitions_faq_dlg::on_init_dialog()
