@@ -38,7 +38,8 @@ std::string device_texture(std::string_view name)
 
 void set_texture(const widget& image, const object_info& info, int idx)
 {
-    const std::string name = generate_texture_name_by_info(info, [](const std::string& message) { log_error(message); });
+    const std::string name =
+        generate_texture_name_by_info(info, [](const std::string& message) { log_error(message); });
     if (is_image_name(name))
         image.set_texture_name(name);
     image.set_tag(award_widget_tag(idx));
@@ -225,9 +226,9 @@ widget seasons_rewards_page::create_cell(const widget& spinboard, int idx, const
     cell.child("expirience_inactive").set_caption(points);
     if (const widget image = cell.find_child("reward_image"); image && info)
         set_texture(image, *info, idx);
-    cell.child("info_button")
-        .set_visible(need_show_info_button(info))
-        .set_action([info] { show_object_info_dialog(info); });
+    cell.child("info_button").set_visible(need_show_info_button(info)).set_action([info] {
+        show_object_info_dialog(info);
+    });
     if (!m_rating)
         return cell;
 
@@ -276,7 +277,8 @@ void seasons_rewards_page::show_bar_ends(const widget& cell, int position, const
         bar.x = top.x;
         left.set_rect(bar).set_source_type(image_source_type::fully);
         const widget fill = cell.child("progress_bg_fill_left");
-        fill.set_image_name(device_texture("info_progress_fortune_wheel_2_left")).set_source_type(image_source_type::fully);
+        fill.set_image_name(device_texture("info_progress_fortune_wheel_2_left"))
+            .set_source_type(image_source_type::fully);
         if (*m_rating >= 0) {
             // The first step fills from no points up to its own: full once it is reached, and full for a step of none.
             const double share = entry.exp > 0 ? std::clamp(*m_rating / entry.exp, 0.0, 1.0) : 1.0;
