@@ -93,8 +93,8 @@ void seasons_rewards_page::on_page_showed(dialog& host)
 void seasons_rewards_page::on_end_page()
 {
     m_entries.clear();
-    m_completed.clear();
-    m_rating_rewards.clear();
+    m_season_rewards_completed.clear();
+    m_season_rating_rewards.clear();
 }
 
 void seasons_rewards_page::update_page(bool restore_scroll_pos)
@@ -121,12 +121,12 @@ void seasons_rewards_page::update_data()
     if (own_id && season)
         m_rating = m_manager->get_season_rating(own_id, season);
 
-    m_completed.clear();
+    m_season_rewards_completed.clear();
     if (season)
         for (const json_value& value : m_manager->get_season_rewards_completed(*season))
             if (value.view().is_number())
-                m_completed.insert(value.view().integer());
-    m_rating_rewards = m_manager->get_all_season_rating_rewards(season);
+                m_season_rewards_completed.insert(value.view().integer());
+    m_season_rating_rewards = m_manager->get_all_season_rating_rewards(season);
 
     m_entries.clear();
     const std::vector<season_reward_step>* steps = season ? m_manager->get_season_rewards(season) : nullptr;
@@ -150,13 +150,13 @@ void seasons_rewards_page::update_data()
 bool seasons_rewards_page::user_has_completed_reward(int position) const
 {
     const ladder_entry& entry = m_entries[static_cast<std::size_t>(position - 1)];
-    return m_completed.contains(entry.reward_index) ||
-        (entry.type == REWARD_TYPE_NEIGHBORHOOD && m_rating_rewards.contains(entry.reward_index));
+    return m_season_rewards_completed.contains(entry.reward_index) ||
+        (entry.type == REWARD_TYPE_NEIGHBORHOOD && m_season_rating_rewards.contains(entry.reward_index));
 }
 
 bool seasons_rewards_page::user_has_unavailable_reward(int position) const
 {
-    return !m_rating_rewards.contains(m_entries[static_cast<std::size_t>(position - 1)].reward_index);
+    return !m_season_rating_rewards.contains(m_entries[static_cast<std::size_t>(position - 1)].reward_index);
 }
 
 int seasons_rewards_page::get_abandoned_rewards_count() const

@@ -66,8 +66,8 @@ private:
     widget m_spinboard;
     widget m_date_time;
     std::vector<ladder_entry> m_entries;
-    std::set<std::int64_t> m_completed;
-    std::set<std::int64_t> m_rating_rewards;
+    std::set<std::int64_t> m_season_rewards_completed;
+    std::set<std::int64_t> m_season_rating_rewards;
     std::optional<double> m_rating = 0;
     std::optional<int> m_active_cell;
     double m_end_date = 0;

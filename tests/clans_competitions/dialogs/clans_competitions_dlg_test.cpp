@@ -1,3 +1,5 @@
+#include "clans_competitions/clans_competitions_utils.h"
+#include "clans_competitions/dialogs/clans_competitions_common_top_dlg.h"
 #include "clans_competitions/dialogs/clans_competitions_dlg.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
@@ -13,10 +15,13 @@ class recording_page final : public clans_competitions_page {
 public:
     explicit recording_page(call_log calls) : m_calls(std::move(calls)) {}
 
-    widget init(dialog& host, std::string_view tag, const page_init_args&) override
+    widget init(dialog& host, std::string_view tag, const page_init_args& args) override
     {
         m_tag = tag;
         write("init");
+        if (args.neighborhood_id)
+            write(fmt::format("scroll to {}{}", *args.neighborhood_id,
+                args.hide_own_neighborhood_button ? " without the own clan button" : ""));
         const widget root = create_root(host, "", tag);
         const widget plate = root.create_child(rectangle{0, 100, 800, 400}).set_tag("plate");
         const widget table = plate.create_child(rectangle{0, 0, 800, 380}).set_tag("table");
@@ -31,7 +36,12 @@ public:
         if (event.is(chest_bank::on_chest_bank_state_changed))
             m_room.update();
     }
-    void on_timer(millis) override { ++m_ticks; }
+    void on_timer(millis tick) override
+    {
+        ++m_ticks;
+        m_last_tick = tick;
+    }
+    millis last_tick() const { return m_last_tick; }
     int ticks() const { return m_ticks; }
 
 private:
@@ -42,6 +52,7 @@ private:
     std::string m_tag;
     chest_bank_room m_room;
     int m_ticks = 0;
+    millis m_last_tick = 0;
 };
 
 class clans_competitions_dlg_test : public game_test {
@@ -157,6 +168,48 @@ TEST_F(clans_competitions_dlg_test, the_info_button_opens_the_faq_over_the_windo
         expect window ui_clans_competitions_faq_dlg
         tap dialog.close_button
         expect window ui_clans_competitions_dlg)");
+}
+
+TEST_F(clans_competitions_dlg_test, the_world_top_window_hosts_its_page_for_the_clan_it_was_opened_for)
+{
+    clans_competitions_utils::show_clans_competitions_common_top_dlg("7");
+    settle();
+    EXPECT_EQ(
+        *m_calls, (std::vector<std::string>{"global_top init", "global_top scroll to 7 without the own clan button"}));
+    play(R"(expect window ui_clans_competitions_common_top_dlg
+        expect visible global_top
+        expect widget global_top_tab width=220)");
+
+    // It stays open when the player leaves the clan, and its page hears of it as of anything else.
+    m_calls->clear();
+    play("notify neighborhood_manager on_leave_neighborhood");
+    EXPECT_EQ(*m_calls, (std::vector<std::string>{"global_top on_leave_neighborhood"}));
+    play("expect window ui_clans_competitions_common_top_dlg");
+
+    play(R"(tap ui_clans_competitions_common_top_dlg/info_button
+        expect window info_dlg_3_cells
+        expect text "The top is renewed after every competition."
+        tap dialog.close_button)");
+
+    m_calls->clear();
+    play(R"(tap dialog.close_button
+        expect closed ui_clans_competitions_common_top_dlg)");
+    EXPECT_EQ(*m_calls, (std::vector<std::string>{"global_top end"}));
+}
+
+TEST_F(clans_competitions_dlg_test, the_world_top_window_paces_its_page_at_300_ms)
+{
+    clans_competitions_utils::show_clans_competitions_common_top_dlg("7");
+    settle();
+    auto* window = desktop()
+                       .find_child("ui_clans_competitions_common_top_dlg")
+                       .scripting_object<clans_competitions_common_top_dlg>();
+    ASSERT_TRUE(window);
+    const auto& page = dynamic_cast<const recording_page&>(*window->pages().front());
+    const int before = page.ticks();
+    wait(1000);
+    EXPECT_GE(page.ticks() - before, 2);
+    EXPECT_LE(page.ticks() - before, 4);
 }
 
 } // namespace
