@@ -1,0 +1,154 @@
+#include "clans_competitions/dialogs/clans_competitions_dlg.h"
+#include "clans_competitions/dialogs/common_top_page.h"
+#include "engine/ui/list.h"
+#include "engine/ui/windows.h"
+#include "harness/game_test.h"
+
+namespace city::clans_competitions {
+namespace {
+
+/// A world-top file of the clans 1001 and on at the places 1 to `count`, quoted for a scenario line.
+std::string world_top_file(int count)
+{
+    std::string rows;
+    for (int place = 1; place <= count; ++place)
+        rows += fmt::format(R"(<clan id=\"{}\" name=\"Clan {}\" rating_score=\"{}\" rating_place=\"{}\" )"
+                            R"(emblem=\"{{&quot;bg_index&quot;: 2}}\"/>)",
+            1000 + place, place, 100'000 - place, place);
+    return fmt::format(R"("<?xml version=\"1.0\"?><top><neighborhoods>{}</neighborhoods></top>")", rows);
+}
+
+/// The own clan 7 at `place`, with the clans 301 to 300 + `above` above it and 401 to 400 + `below` below.
+std::string own_place(int place, int above, int below)
+{
+    std::string next;
+    std::string previous;
+    for (int each = 1; each <= above; ++each)
+        next += (next.empty() ? "" : ", ") + std::to_string(300 + each);
+    for (int each = 1; each <= below; ++each)
+        previous += (previous.empty() ? "" : ", ") + std::to_string(400 + each);
+    return fmt::format(R"({{"top_place_data": {{"neighborhood_id": 7, "rating_place": {}, "rating_score": 1500,
+        "next_neighborhoods": [{}], "previous_neighborhoods": [{}]}}}})",
+        place, next, previous);
+}
+
+class common_top_page_test : public game_test {
+protected:
+    common_top_page_test() { play("include ../../../scenarios/clans_competitions/competitions.steps"); }
+
+    common_top_page& open_world_top(int top_size, std::optional<std::string> place)
+    {
+        play("http answer cn_common_top_57.xml " + world_top_file(top_size));
+        if (place)
+            play("http answer get_common_top_place " + *place);
+        play(R"(http delay neighborhood_ids= 10s
+            tap clans_competitions_hud_button/clans_competitions_button
+            tap tab_widget_2)");
+        auto* window = desktop().find_child("ui_clans_competitions_dlg").scripting_object<clans_competitions_dlg>();
+        return dynamic_cast<common_top_page&>(*window->page(competitions_tab::global_top));
+    }
+
+    std::vector<std::string> record_requests() const
+    {
+        std::vector<std::string> requests;
+        for (const std::string& line : traced("http GET"))
+            if (line.find("neighborhood_ids=") != std::string::npos)
+                requests.push_back(line.substr(line.find("neighborhood_ids=") + 17));
+        return requests;
+    }
+};
+
+TEST_F(common_top_page_test, the_own_block_follows_the_top_after_a_gap_and_its_records_are_asked_at_once)
+{
+    const common_top_page& page = open_world_top(100, own_place(250, 3, 3));
+    const auto& rows = page.rows();
+    ASSERT_EQ(rows.size(), 108U);
+    EXPECT_EQ(rows.at(100).rating_place, 100);
+    EXPECT_EQ(rows.at(101).first_rating_place, 101);
+    EXPECT_EQ(rows.at(101).rating_place, 246);
+    EXPECT_EQ(rows.at(102).id, "303");
+    EXPECT_EQ(rows.at(102).rating_place, 247);
+    EXPECT_EQ(rows.at(105).id, "7");
+    EXPECT_EQ(rows.at(108).rating_place, 253);
+
+    play(R"(expect widget neighborhood_cell_100/fake_number_label caption="101... 246"
+        expect visible neighborhood_cell_100/fake_widget
+        expect hidden neighborhood_cell_100/cell_widget
+        expect widget neighborhood_cell_104/number_label caption=250
+        expect visible neighborhood_cell_104/active_neighborhood_cell_widget
+        expect hidden neighborhood_cell_103/active_neighborhood_cell_widget
+        expect widget neighborhood_cell_0/neighborhood_name_label caption="Clan 1"
+        expect visible main_plate
+        expect hidden bevel_waiting)");
+    const std::vector<std::string> requests = record_requests();
+    ASSERT_EQ(requests.size(), 1U);
+    EXPECT_EQ(std::ranges::count(requests[0], ','), 6);
+    EXPECT_EQ(page.pending_ids(), 7U);
+}
+
+TEST_F(common_top_page_test, thirty_one_missing_records_go_in_two_requests)
+{
+    open_world_top(0, own_place(100, 15, 15));
+    const std::vector<std::string> requests = record_requests();
+    ASSERT_EQ(requests.size(), 2U);
+    EXPECT_EQ(std::ranges::count(requests[0], ',') + std::ranges::count(requests[1], ','), 29);
+}
+
+TEST_F(common_top_page_test, a_neighbour_next_to_the_top_needs_no_gap_and_arriving_records_name_the_rows)
+{
+    play(R"(http answer neighborhood_ids= {"data": [{"id": 301, "name": "Upper Ford", "cn_rating_score": 88000},
+        {"id": 401, "name": "Lower Ford"}, {"id": 7, "name": "Home Reach"}]})");
+    const common_top_page& page = open_world_top(3, own_place(5, 1, 1));
+    ASSERT_EQ(page.rows().size(), 6U);
+    EXPECT_EQ(page.rows().at(4).id, "301");
+    play(R"(expect widget neighborhood_cell_3/neighborhood_name_label caption="Upper Ford"
+        expect widget neighborhood_cell_3/nbh_rating_score_value_label caption~88)");
+    EXPECT_EQ(page.pending_ids(), 0U);
+}
+
+TEST_F(common_top_page_test, without_a_top_the_block_starts_with_a_gap_from_the_first_place)
+{
+    play("http refuse cn_common_top_57.xml");
+    const common_top_page& page = open_world_top(0, own_place(40, 2, 0));
+    EXPECT_EQ(page.rows().at(1).first_rating_place, 1);
+    EXPECT_EQ(page.rows().at(1).rating_place, 37);
+}
+
+TEST_F(common_top_page_test, a_rows_button_asks_for_its_clan_once_while_the_answer_is_pending)
+{
+    open_world_top(5, own_place(9, 0, 0));
+    mark();
+    play(R"(http delay get_neighborhood_info 5s
+        tap neighborhood_cell_1/goto_button
+        try-tap neighborhood_cell_2/goto_button)");
+    const std::vector<std::string> asked = traced("http POST");
+    ASSERT_EQ(
+        std::ranges::count_if(asked,
+            [](const std::string& line) { return line.find("command=get_neighborhood_info") != std::string::npos; }),
+        1);
+    EXPECT_NE(asked.back().find("neighborhood_id=1002"), std::string::npos);
+}
+
+TEST_F(common_top_page_test, the_own_clan_buttons_need_a_clan)
+{
+    play(
+        R"(state {"country": {"neighborhoods": {"$text": [{"id": 9, "name": "Far Shore", "users": {"3003": {"role": 2}}}]}}})");
+    play(R"(http answer cn_common_top_57.xml "<?xml version=\"1.0\"?><top><neighborhoods></neighborhoods></top>"
+        open ui_clans_competitions_common_top_dlg
+        expect hidden my_state_button
+        expect visible description_plate_long
+        try-tap btn_my_state_users
+        expect text "Do you want to be on top of the TOP? Then join the state or create your own, participate in competitions and achieve success.")");
+}
+
+TEST_F(common_top_page_test, a_late_top_after_the_window_closed_changes_nothing)
+{
+    play(R"(http delay cn_common_top_57.xml 2s
+        tap clans_competitions_hud_button/clans_competitions_button
+        tap dialog.close_button
+        wait 3s
+        expect closed ui_clans_competitions_dlg)");
+}
+
+} // namespace
+} // namespace city::clans_competitions
