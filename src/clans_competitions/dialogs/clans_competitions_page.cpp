@@ -1,6 +1,7 @@
 #include "clans_competitions/dialogs/clans_competitions_page.h"
 
 #include "engine/engine.h"
+#include "engine/model/game.h"
 #include "engine/ui/dialog.h"
 #include "neighborhood/chest_bank/chest_bank_cell.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
@@ -36,6 +37,29 @@ widget clans_competitions_page::create_root(const dialog& host, std::string_view
 std::unique_ptr<clans_competitions_page> create_clans_competitions_page(std::string_view module_name)
 {
     return framework().modules().create<clans_competitions_page>(module_name);
+}
+
+void season_countdown::on_timer(
+    millis tick, double end_date, const widget& date_time, const std::function<void(bool)>& set_timer_visible)
+{
+    if (m_next_tick == 0)
+        m_next_tick = tick + period;
+    if (tick <= m_next_tick)
+        return;
+    m_next_tick += period;
+    const double remaining = end_date - static_cast<double>(game().get_server_time_sec());
+    if (!date_time)
+        return;
+    if (remaining > 0) {
+        date_time.show().set_time(remaining);
+        if (m_shown != true) {
+            set_timer_visible(true);
+            m_shown = true;
+        }
+    } else if (m_shown != false) {
+        set_timer_visible(false);
+        m_shown = false;
+    }
 }
 
 void chest_bank_room::init(const widget& host, const widget& plate, const widget& table)

@@ -64,6 +64,20 @@ private:
 /// A page by module name; null, with a log line, for one that is not registered.
 std::unique_ptr<clans_competitions_page> create_clans_competitions_page(std::string_view module_name);
 
+/// A page's countdown to an end in server seconds, paced at 300 ms of the host's ticks: a late tick catches up by one
+/// step. It shows the time left in its label, and tells `set_timer_visible` only when the time runs out or comes back.
+class season_countdown {
+public:
+    static constexpr millis period = 300;
+
+    void on_timer(millis tick, double end_date, const widget& date_time, const std::function<void(bool)>& set_timer_visible);
+    std::optional<bool> is_timer_visible() const { return m_shown; }
+
+private:
+    millis m_next_tick = 0;
+    std::optional<bool> m_shown;
+};
+
 /// How a table page gives up the height of its window's chest bank strip: while the chest bank is shown, the table's
 /// plate rises by that height and both grow shorter by it; when it goes, they get it back. Each change happens once.
 class chest_bank_room {

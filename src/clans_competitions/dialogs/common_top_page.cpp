@@ -21,14 +21,8 @@
 namespace city::clans_competitions {
 namespace {
 
-constexpr std::string_view page_layout = "ui_clans_competitions_page_common_top";
 constexpr std::string_view cell_layout = "ui_clans_competitions_common_top_cell";
 constexpr std::string_view emblem_tag = "neighborhood_emblem_widget";
-
-void log_error(std::string_view what)
-{
-    errlog("[clans_competitions] [ui_clans_competitions_page_common_top] {}", what);
-}
 
 neighborhood::additional_view_param view_params()
 {
@@ -53,7 +47,7 @@ void build_emblem(const widget& target, const neighborhood::emblem_info& emblem)
 widget common_top_page::init(dialog& host, std::string_view tag, const page_init_args& args)
 {
     m_host = &host;
-    const widget root = create_root(host, page_layout, tag);
+    const widget root = create_root(host, module_name(), tag);
     m_manager = clans_competitions_utils::get_clans_competitions_manager();
     if (!m_manager) {
         log_error("[init] error: invalid clans_competitions_manager ");
@@ -69,6 +63,9 @@ widget common_top_page::init(dialog& host, std::string_view tag, const page_init
         log_error("[init] error: invalid chest_bank_manager ");
         return {};
     }
+    const bool is_season = m_kind == top_kind::season;
+    if (is_season)
+        m_end_date = m_manager->get_seasons_end_date();
     m_id_to_scroll = args.neighborhood_id;
     m_own_id = m_neighborhoods->get_own_neighborhood_id();
 
@@ -78,10 +75,21 @@ widget common_top_page::init(dialog& host, std::string_view tag, const page_init
         .create_cell = [this](const widget& table, int idx,
                            const rectangle& rect) { return create_cell(table, idx, rect); },
     });
+    if (is_season) {
+        m_date_time = root.find_child("date_time");
+        m_season = m_manager->get_current_season_num();
+    }
     setup_own_buttons(args);
+    if (is_season)
+        if (const std::optional<std::string> icon = m_manager->get_season_icon())
+            root.child("season_avatar").set_image_name(*icon);
     if (m_chest_bank->need_show_chest_bank())
         decrease_competition_table_by_chest_bank_cell();
-    update_page();
+    // The season's first competition has no season top yet.
+    if (is_season && m_manager->is_first_competition_in_season() == true)
+        update_table(false);
+    else
+        update_page();
     return root;
 }
 
@@ -105,7 +113,7 @@ void common_top_page::setup_own_buttons(const page_init_args& args)
         for (const widget& button : {my_state, my_state_users})
             button.set_active(false).set_unactive_action(alert);
     }
-    if (args.hide_own_neighborhood_button) {
+    if (m_kind == top_kind::world && args.hide_own_neighborhood_button) {
         my_state.hide();
         root.child("description_plate").hide();
         root.child("description_plate_long").show();
@@ -144,7 +152,7 @@ void common_top_page::update_page()
 {
     const widget progress = get_page().find_child("load_top_data_circular_progress");
     progress.show();
-    m_manager->get_common_top_data({
+    top_callbacks<world_top> callbacks{
         .success_callback = guard([this, progress](const world_top& top) {
             progress.hide();
             update_common_top_data(top);
@@ -153,7 +161,11 @@ void common_top_page::update_page()
             progress.hide();
             update_common_top_data(std::nullopt);
         }),
-    });
+    };
+    if (m_kind == top_kind::season)
+        m_manager->get_season_top_data(std::move(callbacks));
+    else
+        m_manager->get_common_top_data(std::move(callbacks));
 }
 
 void common_top_page::update_common_top_data(const std::optional<world_top>& top)
@@ -185,7 +197,7 @@ void common_top_page::no_top_place_callback()
 {
     if (is_ended())
         return;
-    vrblog("neighborhood", "[clans_competitions] [ui_clans_competitions_page_common_top] no_top_place_callback");
+    vrblog("neighborhood", "[clans_competitions] [{}] no_top_place_callback", module_name());
     get_page()
         .child("btn_my_state_users")
         .set_active(false)
@@ -310,11 +322,11 @@ void common_top_page::init_cell(int idx, const widget& cell)
     const widget name = cell.child("neighborhood_name_label");
     const widget emblem = cell.child(emblem_tag);
     const cell_update update{.label_widget = name, .emblem_widget = emblem, .rating_widget = score, .id = id};
-    if (const auto record = m_neighborhoods->get_neighborhood_info(id, true)) {
+    if (const auto record = cached_record(id)) {
         build_emblem(emblem, record->emblem);
         name.set_caption(record->name);
         if (!row->rating_score)
-            score.set_caption(score_caption(record->cn_rating_score));
+            score.set_caption(score_caption(record_score(*record)));
     } else if (!row->name.empty() && row->emblem) {
         build_emblem(emblem, *row->emblem);
         name.set_caption(row->name);
@@ -408,14 +420,50 @@ void common_top_page::update_neighborhood_cell(const cell_update& update) const
 {
     if (!update.label_widget || !update.emblem_widget || !update.rating_widget || update.id.empty())
         return;
-    const auto record = m_neighborhoods->get_neighborhood_info(update.id, true);
+    const auto record = cached_record(update.id);
     if (!record)
         return;
     build_emblem(update.emblem_widget, record->emblem);
     update.label_widget.set_caption(record->name);
     // A neighbour's row has no score of its own until its record comes.
     if (update.rating_widget.caption().empty())
-        update.rating_widget.set_caption(score_caption(record->cn_rating_score));
+        update.rating_widget.set_caption(score_caption(record_score(*record)));
+}
+
+std::shared_ptr<neighborhood::neighborhood_info> common_top_page::cached_record(const std::string& id) const
+{
+    if (m_kind == top_kind::season && !m_season)
+        return nullptr;
+    return m_neighborhoods->get_neighborhood_info(id, true);
+}
+
+std::optional<double> common_top_page::record_score(const neighborhood::neighborhood_info& record) const
+{
+    if (m_kind == top_kind::world)
+        return record.cn_rating_score;
+    const double* score = find_in(record.cn_season_info, std::to_string(*m_season));
+    return score ? std::optional(*score) : std::nullopt;
+}
+
+void common_top_page::on_timer(millis tick)
+{
+    if (m_kind != top_kind::season || is_ended() || !get_page())
+        return;
+    m_countdown.on_timer(tick, m_end_date, m_date_time, [this](bool show) { set_timer_visible(show); });
+}
+
+void common_top_page::set_timer_visible(bool show) const
+{
+    const widget root = get_page();
+    root.find_child("time_bg").set_visible(show);
+    root.find_child("neighborhood_name_info_label").set_visible(show);
+    root.find_child("timer_dummy").set_visible(!show);
+    root.find_child("neighborhood_name_info_label_truncated").set_visible(!show);
+}
+
+void common_top_page::log_error(std::string_view what) const
+{
+    errlog("[clans_competitions] [{}] {}", module_name(), what);
 }
 
 void common_top_page::decrease_competition_table_by_chest_bank_cell()

@@ -6,6 +6,8 @@
 namespace city::chest_bank {
 class chest_bank_manager;
 }
+#include "neighborhood/records/neighborhood_records.h"
+
 namespace city::neighborhood {
 class neighborhood_manager;
 }
@@ -14,11 +16,16 @@ namespace city::clans_competitions {
 
 class clans_competitions_manager;
 
-/// The world ranking of clans. When the own clan is not in the top, a block with the clans around it follows, after a
-/// gap row for the places left out; the records of those clans are fetched in batches.
+/// Which ranking a top page shows: of all time, or of the current season with its countdown.
+enum class top_kind { world, season };
+
+/// A ranking of clans: the world top, or the season top. When the own clan is not in the top, a block with the clans
+/// around it follows, after a gap row for the places left out; the records of those clans are fetched in batches.
 class common_top_page final : public clans_competitions_page {
 public:
     static constexpr std::size_t max_ids_to_request = 30;
+
+    explicit common_top_page(top_kind kind = top_kind::world) : m_kind(kind) {}
 
     /// A row of the table: a clan of the top, of the own block, or the gap before the block.
     struct table_row {
@@ -35,6 +42,8 @@ public:
     widget init(dialog& host, std::string_view tag, const page_init_args& args) override;
     void on_page_showed(dialog& host) override;
     void notify_callback(const notification& event) override;
+    /// The season's countdown; the world top has none.
+    void on_timer(millis tick) override;
 
     void update_page();
     void update_common_top_data(const std::optional<world_top>& top);
@@ -75,6 +84,17 @@ private:
     void increase_competition_table_by_chest_bank_cell();
     void update_table_content_only(double add_scroll_delta) const;
     void resize_for_chest_bank(double shift) const;
+    void set_timer_visible(bool show) const;
+    /// The clan's record, which the season top uses only while it knows its season.
+    std::shared_ptr<neighborhood::neighborhood_info> cached_record(const std::string& id) const;
+    std::optional<double> record_score(const neighborhood::neighborhood_info& record) const;
+    void log_error(std::string_view what) const;
+
+    const top_kind m_kind;
+    std::optional<int> m_season;
+    double m_end_date = 0;
+    widget m_date_time;
+    season_countdown m_countdown;
 
     dialog* m_host = nullptr;
     clans_competitions_manager* m_manager = nullptr;

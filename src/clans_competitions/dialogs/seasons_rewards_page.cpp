@@ -6,7 +6,6 @@
 #include "engine/clans_competitions/clans_competition_config.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/model/game.h"
 #include "engine/model/object_info.h"
 #include "engine/platform/formats.h"
 #include "engine/ui/dialog.h"
@@ -24,7 +23,6 @@ namespace {
 
 constexpr std::string_view page_layout = "ui_clans_competitions_page_seasons_rewards";
 constexpr std::string_view cell_layout = "ui_clans_competitions_page_seasons_rewards_cell";
-constexpr millis countdown_period = 300;
 
 void log_error(std::string_view what)
 {
@@ -407,24 +405,7 @@ void seasons_rewards_page::on_timer(millis tick)
 {
     if (!get_page() || is_ended())
         return;
-    if (m_next_tick == 0)
-        m_next_tick = tick + countdown_period;
-    if (tick <= m_next_tick)
-        return;
-    m_next_tick += countdown_period;
-    const double remaining = m_end_date - static_cast<double>(game().get_server_time_sec());
-    if (!m_date_time)
-        return;
-    if (remaining > 0) {
-        m_date_time.show().set_time(remaining);
-        if (m_timer_shown != true) {
-            set_timer_visible(true);
-            m_timer_shown = true;
-        }
-    } else if (m_timer_shown != false) {
-        set_timer_visible(false);
-        m_timer_shown = false;
-    }
+    m_countdown.on_timer(tick, m_end_date, m_date_time, [this](bool show) { set_timer_visible(show); });
 }
 
 void seasons_rewards_page::set_timer_visible(bool show) const

@@ -71,8 +71,7 @@ private:
     std::optional<double> m_rating = 0;
     std::optional<int> m_active_cell;
     double m_end_date = 0;
-    millis m_next_tick = 0;
-    std::optional<bool> m_timer_shown;
+    season_countdown m_countdown;
     std::optional<reward_flight> m_flight;
 };
 
