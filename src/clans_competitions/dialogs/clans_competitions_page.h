@@ -70,7 +70,8 @@ class season_countdown {
 public:
     static constexpr millis period = 300;
 
-    void on_timer(millis tick, double end_date, const widget& date_time, const std::function<void(bool)>& set_timer_visible);
+    void on_timer(
+        millis tick, double end_date, const widget& date_time, const std::function<void(bool)>& set_timer_visible);
     std::optional<bool> is_timer_visible() const { return m_shown; }
 
 private:

@@ -174,12 +174,15 @@ void common_top_page::update_common_top_data(const std::optional<world_top>& top
         return;
     m_top = top;
     if (m_own_id && !(m_top && m_top->by_id.contains(*m_own_id))) {
-        m_manager->get_common_top_place_data(*m_own_id,
-            {
-                .success_callback =
-                    guard([this](const std::optional<top_place>& place) { update_common_top_place_data(place); }),
-                .no_top_place_callback = guard([this] { no_top_place_callback(); }),
-            });
+        place_callbacks callbacks{
+            .success_callback =
+                guard([this](const std::optional<top_place>& place) { update_common_top_place_data(place); }),
+            .no_top_place_callback = guard([this] { no_top_place_callback(); }),
+        };
+        if (m_kind == top_kind::season)
+            m_manager->get_season_top_place_data(*m_own_id, std::move(callbacks));
+        else
+            m_manager->get_common_top_place_data(*m_own_id, std::move(callbacks));
     }
     update_table(true);
 }

@@ -141,6 +141,52 @@ TEST_F(common_top_page_test, the_own_clan_buttons_need_a_clan)
         expect text "Do you want to be on top of the TOP? Then join the state or create your own, participate in competitions and achieve success.")");
 }
 
+TEST_F(common_top_page_test, the_season_top_counts_down_and_shows_a_neighbours_season_score)
+{
+    play(R"(http answer cn_common_top_57.xml "<?xml version=\"1.0\"?><top><neighborhoods></neighborhoods></top>")");
+    play("http answer cn_season_top_57.xml " + world_top_file(2));
+    play(R"(http answer get_season_top_place {"top_place_data": {"neighborhood_id": 7, "rating_place": 4,
+        "rating_score": 40, "next_neighborhoods": [301], "previous_neighborhoods": []}})");
+    play(R"(http answer neighborhood_ids= {"data": [{"id": 301, "name": "Upper Ford", "cn_season_info": {"2": 4321}},
+        {"id": 7, "name": "Home Reach"}]})");
+    play(R"(tap clans_competitions_hud_button/clans_competitions_button
+        tap tab_widget_3
+        expect widget season_top/season_avatar image_name=clans_season_2
+        expect widget season_top/neighborhood_cell_2/neighborhood_name_label caption="Upper Ford"
+        expect widget season_top/neighborhood_cell_2/nbh_rating_score_value_label caption~4
+        expect widget season_top/neighborhood_cell_3/number_label caption=4
+        expect visible season_top/neighborhood_cell_3/active_neighborhood_cell_widget
+        expect hidden season_top/time_bg
+        wait 700ms
+        expect visible season_top/time_bg
+        expect visible season_top/neighborhood_name_info_label
+        expect hidden season_top/timer_dummy
+        expect hidden season_top/neighborhood_name_info_label_truncated)");
+}
+
+/// The summer season begins with the running competition 58.
+class first_competition_test : public game_test {
+protected:
+    first_competition_test()
+        : game_test(
+              R"(config clans_competition {"seasons": [{"start_cn_number": 53, "end_cn_number": 56, "description_key": "clans_season_spring", "icon": "clans_season_1", "gui_icon": "clans_season_1_gui", "rewards_icon": "clans_season_1_rewards", "person": "person_harbour_master", "multiply_scores_actions": {"2": true}, "season_rewards": [{"min_rating_score": 100, "clan_rewards": {"clan_banner": {"quantity": 1}}}, {"min_rating_score": 300, "user_rewards": {"season_medal": {"quantity": 1}, "coins": {"quantity": 500}}}, {"min_rating_score": 600, "user_rewards": {"season_medal": {"quantity": 2}}}]}, {"start_cn_number": 58, "end_cn_number": 60, "description_key": "clans_season_summer", "icon": "clans_season_2", "gui_icon": "clans_season_2_gui", "rewards_icon": "clans_season_2_rewards", "person": "person_lighthouse_keeper", "multiply_scores_actions": {"3": true}, "season_rewards": [{"min_rating_score": 100, "clan_rewards": {"clan_banner": {"quantity": 1}}}, {"min_rating_score": 300, "user_rewards": {"season_medal": {"quantity": 1}}}, {"min_rating_score": 600, "user_rewards": {"season_medal": {"quantity": 3}, "clan_laurel": {"quantity": 2}}}]}], "seasons_extra": {"approximate_duration": 604800000}, "user_client_flags": {"unique_emblem_bg_moon": {"type": "int", "flag_data": {"tags": ["unique_emblem", "bg", "moon"]}, "require_roles": [1, 2]}, "unique_emblem_symbol_anchor": {"type": "int", "flag_data": {"tags": ["unique_emblem", "symbol", "anchor"]}}, "last_seen_tab": {"type": "text"}}})")
+    {
+        play("include ../../../scenarios/clans_competitions/competitions.steps");
+    }
+};
+
+TEST_F(first_competition_test, the_seasons_first_competition_waits_for_its_top)
+{
+    mark();
+    play(R"(tap clans_competitions_hud_button/clans_competitions_button
+        tap tab_widget_3
+        expect hidden season_top/main_plate
+        expect visible season_top/bevel_waiting
+        expect hidden season_top/load_top_data_circular_progress)");
+    for (const std::string& line : traced("http GET"))
+        EXPECT_EQ(line.find("cn_season_top"), std::string::npos) << line;
+}
+
 TEST_F(common_top_page_test, a_late_top_after_the_window_closed_changes_nothing)
 {
     play(R"(http delay cn_common_top_57.xml 2s
