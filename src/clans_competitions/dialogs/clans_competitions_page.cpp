@@ -67,17 +67,32 @@ void chest_bank_room::init(const widget& host, const widget& plate, const widget
     m_plate = plate;
     m_table = table;
     m_height = host.find_child(chest_bank::chest_bank_cell_placeholder).rect().height;
-    update();
 }
 
-void chest_bank_room::update()
+double chest_bank_room::update()
 {
     const chest_bank::chest_bank_manager* bank = chest_bank_utils::get_chest_bank_manager();
-    const bool needed = bank && bank->need_show_chest_bank();
-    if (needed == m_made_room)
-        return;
-    m_made_room = needed;
-    apply(needed ? m_height : -m_height);
+    if (bank && bank->need_show_chest_bank())
+        return make_room() ? m_height : 0;
+    return give_back() ? -m_height : 0;
+}
+
+bool chest_bank_room::make_room()
+{
+    if (m_made_room)
+        return false;
+    m_made_room = true;
+    apply(m_height);
+    return true;
+}
+
+bool chest_bank_room::give_back()
+{
+    if (!m_made_room)
+        return false;
+    m_made_room = false;
+    apply(-m_height);
+    return true;
 }
 
 void chest_bank_room::apply(double shift) const

@@ -83,12 +83,16 @@ private:
 /// plate rises by that height and both grow shorter by it; when it goes, they get it back. Each change happens once.
 class chest_bank_room {
 public:
-    /// Measures the host's strip, which a window without one makes 0, and makes room at once when needed.
+    /// Measures the host's strip; a window without one gives up no room.
     void init(const widget& host, const widget& plate, const widget& table);
-    /// On every chest bank state change.
-    void update();
+    /// As `need_show_chest_bank` says; the shift that was applied, 0 for none.
+    double update();
+    /// False when the room was already given up, or already given back.
+    bool make_room();
+    bool give_back();
 
     bool has_made_room() const { return m_made_room; }
+    double height() const { return m_height; }
 
 private:
     void apply(double shift) const;

@@ -79,6 +79,7 @@ widget common_top_page::init(dialog& host, std::string_view tag, const page_init
         m_date_time = root.find_child("date_time");
         m_season = m_manager->get_current_season_num();
     }
+    m_chest_bank_room.init(host.view(), root.child("neighborhoods_table_plate"), m_table);
     setup_own_buttons(args);
     if (is_season)
         if (const std::optional<std::string> icon = m_manager->get_season_icon())
@@ -471,34 +472,14 @@ void common_top_page::log_error(std::string_view what) const
 
 void common_top_page::decrease_competition_table_by_chest_bank_cell()
 {
-    if (m_chest_bank_cell_visible)
-        return;
-    const double height = m_host->find_child(chest_bank::chest_bank_cell_placeholder).rect().height;
-    resize_for_chest_bank(height);
-    m_chest_bank_cell_visible = true;
-    update_table_content_only(height);
+    if (m_chest_bank_room.make_room())
+        update_table_content_only(m_chest_bank_room.height());
 }
 
 void common_top_page::increase_competition_table_by_chest_bank_cell()
 {
-    if (!m_chest_bank_cell_visible)
-        return;
-    const double height = m_host->find_child(chest_bank::chest_bank_cell_placeholder).rect().height;
-    resize_for_chest_bank(-height);
-    m_chest_bank_cell_visible = false;
-    update_table_content_only(-height);
-}
-
-void common_top_page::resize_for_chest_bank(double shift) const
-{
-    const widget plate = get_page().child("neighborhoods_table_plate");
-    rectangle area = plate.rect();
-    area.y += shift;
-    area.height -= shift;
-    plate.set_rect(area);
-    rectangle table = m_table.rect();
-    table.height -= shift;
-    m_table.set_rect(table);
+    if (m_chest_bank_room.give_back())
+        update_table_content_only(-m_chest_bank_room.height());
 }
 
 void common_top_page::update_table_content_only(double add_scroll_delta) const

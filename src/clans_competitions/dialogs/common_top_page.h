@@ -83,7 +83,6 @@ private:
     void decrease_competition_table_by_chest_bank_cell();
     void increase_competition_table_by_chest_bank_cell();
     void update_table_content_only(double add_scroll_delta) const;
-    void resize_for_chest_bank(double shift) const;
     void set_timer_visible(bool show) const;
     /// The clan's record, which the season top uses only while it knows its season.
     std::shared_ptr<neighborhood::neighborhood_info> cached_record(const std::string& id) const;
@@ -110,7 +109,7 @@ private:
     id_batch m_ids_to_update;
     name_map<cell_update> m_data_to_update;
     name_map<cell_update> m_current_cell_data_to_update;
-    bool m_chest_bank_cell_visible = false;
+    chest_bank_room m_chest_bank_room; ///< Given up while the window shows the chest bank.
 };
 
 } // namespace city::clans_competitions

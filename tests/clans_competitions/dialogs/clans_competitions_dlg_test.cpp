@@ -26,6 +26,7 @@ public:
         const widget plate = root.create_child(rectangle{0, 100, 800, 400}).set_tag("plate");
         const widget table = plate.create_child(rectangle{0, 0, 800, 380}).set_tag("table");
         m_room.init(host.view(), plate, table);
+        m_room.update();
         return root;
     }
     void on_page_showed(dialog&) override { write("showed"); }

@@ -187,6 +187,22 @@ TEST_F(first_competition_test, the_seasons_first_competition_waits_for_its_top)
         EXPECT_EQ(line.find("cn_season_top"), std::string::npos) << line;
 }
 
+TEST_F(common_top_page_test, both_tops_give_the_chest_bank_its_room_once)
+{
+    play(R"(include ../../../scenarios/neighborhood/chest_bank_full.steps
+        tap clans_competitions_hud_button/clans_competitions_button
+        notify chest_bank_provider on_chest_bank_state_changed 0
+        notify chest_bank_provider on_chest_bank_state_changed 0
+        expect widget global_top/neighborhoods_table_plate rect="20,110,860,250"
+        expect widget season_top/neighborhoods_table rect="30,30,840,230"
+        tap tab_widget_2
+        expect visible chest_bank_cell)");
+    play(R"(state {"country": {"neighborhood_chests": null}}
+        notify chest_bank_provider on_chest_bank_state_changed 0
+        expect widget global_top/neighborhoods_table_plate rect="20,20,860,340"
+        expect widget season_top/neighborhoods_table rect="30,30,840,320")");
+}
+
 TEST_F(common_top_page_test, a_late_top_after_the_window_closed_changes_nothing)
 {
     play(R"(http delay cn_common_top_57.xml 2s
