@@ -4,15 +4,13 @@
 #include "clans_competitions/dialogs/clans_competitions_dlg.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
-#include "ui_common/info_dlg_params.h"
+#include "ui_common/mechanics_info.h"
 
 namespace city::clans_competitions {
 namespace {
 
 constexpr millis timer_period = 300;
-constexpr std::size_t info_images_needed = 7;
 
 void log_error(std::string_view what)
 {
@@ -107,17 +105,10 @@ void clans_competitions_common_top_dlg::end_dialog()
 
 void clans_competitions_common_top_dlg::on_info_button_action() const
 {
-    const std::vector<std::string> images =
-        framework().object_factory().get_mechanics_info_images("clans_competitions");
-    if (images.size() < info_images_needed)
-        return log_error("[on_info_button_action] error: invalid mechanics_info_images");
-    show_dialog(info_dlg_3_cells,
-        info_dlg_params{
-            .m_title = tr(images[3], "Information"),
-            .m_vector_plates = {{images[4], "Default caption1", images[0]}, {images[5], "Default caption2", images[1]},
-                {images[6], "Default caption3", images[2]}},
-            .m_indicator_type = indicator_type_orange,
-        });
+    const mechanics_info_options options{.default_title = "Information",
+        .default_captions = {"Default caption1", "Default caption2", "Default caption3"}};
+    if (!show_mechanics_info("clans_competitions", options))
+        log_error("[on_info_button_action] error: invalid mechanics_info_images");
 }
 
 } // namespace city::clans_competitions
