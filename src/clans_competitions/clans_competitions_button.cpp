@@ -78,8 +78,8 @@ void clans_competitions_button::show()
         });
         return;
     }
-    update();
     m_button_widget.show();
+    update();
 }
 
 void clans_competitions_button::hide()

@@ -174,10 +174,9 @@ void clans_competitions_cache::update_season_top_place_data(
 
 std::optional<std::string> clans_competitions_cache::get_last_calculated_state() const
 {
-    const json_view state = m_competitions_data["last_calculated_state"];
-    if (!state)
-        return std::nullopt;
-    return state.is_number() ? key_of(state.number()) : state.text();
+    // A number, written in decimal: it names the top files on the device and on the file server.
+    const auto state = m_competitions_data["last_calculated_state"].as_number();
+    return state ? std::optional(key_of(*state)) : std::nullopt;
 }
 
 std::optional<std::string> clans_competitions_cache::get_file_revision() const

@@ -435,15 +435,15 @@ void clans_competitions_data::request_top_page(
     const std::string group = active.cn_group ? to_text(*active.cn_group) : "";
     clans_competitions_commands::send_get_top_request(active.neighborhood_id, active.cn_number, group, offset,
         {
-            .update_data_callback = [this, active, dialog_callbacks](
-                                        json_view reply) { on_top_page(active, reply, dialog_callbacks); },
+            .update_data_callback = [this, active, dialog_callbacks, first_page = offset == "0"](
+                                        json_view reply) { on_top_page(active, reply, first_page, dialog_callbacks); },
             .request_error_callback = [this, dialog_callbacks] { end_top_exchange(dialog_callbacks, false); },
             .error_callback = [this, dialog_callbacks] { end_top_exchange(dialog_callbacks, false); },
         });
 }
 
-void clans_competitions_data::on_top_page(
-    const competition_info& active, json_view reply, const std::shared_ptr<top_callbacks<group_top>>& dialog_callbacks)
+void clans_competitions_data::on_top_page(const competition_info& active, json_view reply, bool first_page,
+    const std::shared_ptr<top_callbacks<group_top>>& dialog_callbacks)
 {
     const auto* manager = neighborhood_manager();
     const neighborhood::neighborhood_info own =
@@ -456,9 +456,9 @@ void clans_competitions_data::on_top_page(
         return end_top_exchange(dialog_callbacks, false);
     update_own_top(active, page);
 
-    const bool first_page = !m_cache.get_top_data().expire_date && m_cache.get_top_data().empty();
     const std::size_t brought = page.top_list->size();
     const bool has_many = page.has_many;
+    // The first page takes the place of whatever was held, a stale top too.
     if (first_page) {
         m_cache.update_top_data(std::move(page));
     } else {

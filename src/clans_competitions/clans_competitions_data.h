@@ -105,7 +105,7 @@ private:
     void send_get_top_request(const competition_info& active, top_callbacks<group_top> dialog_callbacks);
     void request_top_page(
         const competition_info& active, std::string offset, std::shared_ptr<top_callbacks<group_top>> dialog_callbacks);
-    void on_top_page(const competition_info& active, json_view reply,
+    void on_top_page(const competition_info& active, json_view reply, bool first_page,
         const std::shared_ptr<top_callbacks<group_top>>& dialog_callbacks);
     void end_top_exchange(const std::shared_ptr<top_callbacks<group_top>>& dialog_callbacks, bool with_data);
     static void update_own_top(const competition_info& active, group_top& top);

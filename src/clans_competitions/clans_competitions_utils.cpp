@@ -15,6 +15,7 @@
 #include "engine/ui/dialogs.h"
 #include "engine/ui/message_queue.h"
 #include "engine/ui/windows.h"
+#include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/services/clan_competitions_service.h"
 #include "support/text.h"
 
@@ -56,12 +57,6 @@ std::vector<reward_entry> entries_of(const item_map& rewards_list)
     return entries;
 }
 
-std::string person_of_competitions()
-{
-    const auto* manager = get_clans_competitions_manager();
-    return manager ? manager->get_person_for_competitions_of_neighborhoods() : "";
-}
-
 std::string top_folder(std::string_view folder, std::string_view path)
 {
     return get_base_file_path(fmt::format("{}/{}", folder, path));
@@ -78,7 +73,8 @@ void clear_dir(const std::string& folder)
 
 clans_competitions_manager* get_clans_competitions_manager()
 {
-    return dynamic_cast<clans_competitions_manager*>(neighborhood::get_clans_competitions_manager());
+    // A game without the component simply has no competitions: no log line for it.
+    return framework().find_component<clans_competitions_manager>();
 }
 
 void show_clans_competitions()
@@ -100,8 +96,7 @@ void show_state_competitions_faq_dlg()
 
 void close_scriptable_dlg(std::string_view dialog_name)
 {
-    if (auto* opened = desktop().find_child(dialog_name).scripting_object<dialog>())
-        opened->on_close_button_action();
+    neighborhood_utils::close_scriptable_dlg(dialog_name);
 }
 
 void show_no_own_neighborhood_alert()
@@ -156,17 +151,22 @@ void show_season_rewards_dlg(
 
 void show_extra_rewards_dlg(const std::vector<reward_entry>& rewards_list, double exp)
 {
-    show_rewards_dlg(rewards_list, {.exp = exp, .person = person_of_competitions()});
+    if (const auto* manager = get_clans_competitions_manager())
+        show_rewards_dlg(rewards_list, {.exp = exp, .person = manager->get_person_for_competitions_of_neighborhoods()});
 }
 
 void show_complex_competition_rewards_dlg(const item_map& rewards_list, std::int64_t place, double exp)
 {
-    show_rewards_dlg(entries_of(rewards_list), {.place = place, .exp = exp, .person = person_of_competitions()});
+    if (const auto* manager = get_clans_competitions_manager())
+        show_rewards_dlg(entries_of(rewards_list),
+            {.place = place, .exp = exp, .person = manager->get_person_for_competitions_of_neighborhoods()});
 }
 
 void show_competition_rewards_dlg(const item_map& rewards_list, std::int64_t place)
 {
-    show_rewards_dlg(entries_of(rewards_list), {.place = place, .person = person_of_competitions()});
+    if (const auto* manager = get_clans_competitions_manager())
+        show_rewards_dlg(entries_of(rewards_list),
+            {.place = place, .person = manager->get_person_for_competitions_of_neighborhoods()});
 }
 
 void show_rewards_dlg(std::vector<reward_entry> dlg_rewards_list, reward_window_params params)

@@ -9,7 +9,7 @@ class clans_competitions_manager;
 /// The clan competitions' way in for every feature, their windows and alerts, and the names of the top files.
 namespace city::clans_competitions::clans_competitions_utils {
 
-/// Null, with an error log, while the game has no clan competitions manager.
+/// Null while the game has no clan competitions. The reward windows show nothing then.
 clans_competitions_manager* get_clans_competitions_manager();
 
 void show_clans_competitions();

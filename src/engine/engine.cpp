@@ -203,6 +203,10 @@ http_client& engine::http_service() { return m_services->http_service; }
 social_networks& engine::networks() { return m_services->networks; }
 friends_service& engine::friends() { return m_services->friends; }
 chat_client_adapter& engine::chat_client() { return m_services->chat_client; }
+chat_client_adapter* engine::find_chat_client()
+{
+    return m_services->platform.has_chat_client ? &m_services->chat_client : nullptr;
+}
 requests_controller& engine::requests() { return m_services->requests; }
 
 quest_service& engine::quests_processor() { return m_services->quests_processor; }

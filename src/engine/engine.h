@@ -100,6 +100,8 @@ public:
     http_client& http_service();                      // engine/platform/http.h
     social_networks& networks();                      // engine/platform/networks.h
     chat_client_adapter& chat_client();               // engine/platform/chat_client.h
+    /// Null in a build without the chat client.
+    chat_client_adapter* find_chat_client();
     friends_service& friends();                       // engine/platform/friends.h
     requests_controller& requests();                  // engine/platform/requests.h
 

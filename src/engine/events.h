@@ -11,12 +11,16 @@ constexpr event_name country_field_owner_changed{"country_provider_id", "country
 constexpr event_name country_level_changed{"country_provider_id", "country_level_changed"};
 constexpr event_name country_room_changed{"country_provider_id", "country_room_changed"};
 constexpr event_name country_state_changed{"country_provider_id", "country_state_changed_event"};
+/// Fired with `country_state_changed`, under the name that the clan windows listen for.
+constexpr event_name country_game_state_changed{"country_provider_id", "country_game_state_changed_event"};
 constexpr event_name metro_style_update{"country_provider_id", "metro_style_update_event"};
 /// A building has opened more of the country; the value is its type id.
 constexpr event_name country_expansion_event{"country_provider_id", "country_expansion_event"};
 
 /// The command processor has lost its connection to the server, or has it again.
 constexpr event_name command_processor_status_changed{"command_processor_provider_id", "command_processor_status_changed_event"};
+/// A command has failed, locally or at the server.
+constexpr event_name command_processor_command_error{"command_processor_provider_id", "command_processor_command_error_event"};
 constexpr event_name initial_state_loaded{"command_processor_provider_id", "command_processor_initial_xml_complete_event"};
 /// After everybody has heard that the state is loaded.
 constexpr event_name initial_state_processed{"command_processor_provider_id", "command_processor_initial_xml_complete_event_2"};
@@ -33,6 +37,8 @@ constexpr event_name quests_new_reward_finished{"quests_provider_id", "quests_ne
 constexpr event_name query_users_complete{"social_networks", "network_event_query_users_complete"};
 /// The device's screen has changed.
 constexpr event_name device_info_changed{"window_system", "device_info_changed"};
+/// The application goes to the background; fired at once.
+constexpr event_name application_will_suspend{"application", "application_will_suspend"};
 // clang-format on
 
 } // namespace city::events

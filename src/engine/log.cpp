@@ -15,4 +15,9 @@ void write_log(log_kind kind, std::string_view channel, fmt::string_view format,
     framework().log().write(kind, channel, format, args);
 }
 
+std::string get_stack_trace()
+{
+    return "stack traceback:\n\t[C]: in the engine";
+}
+
 } // namespace city

@@ -69,6 +69,10 @@ void trace(fmt::format_string<Args...> format, Args&&... args)
     write_log(log_kind::trace, "", format, fmt::make_format_args(args...));
 }
 
+/// The script stack of the running call, as the engine words it for diagnostics. The stand-in runs no scripts, so it
+/// names only itself.
+std::string get_stack_trace();
+
 /// How the engine calls into a module: an exception is reported as a fault and goes no further. False after one.
 template <class Fn>
 bool run_hook(std::string_view where, Fn&& hook)

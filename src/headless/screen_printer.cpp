@@ -9,7 +9,7 @@ namespace {
 
 // In the order of their enumerations.
 constexpr std::array color_types = {
-    "none", "blue", "blue_lock_item", "green", "gray", "mint", "orange", "orange_dagger", "tiny_wo_shadow_orange"};
+    "none", "blue", "blue_lock_item", "green", "gray", "mint", "orange", "orange_dagger", "tiny_wo_shadow_orange", "dirty_blue"};
 constexpr std::array button_types = {"none", "orange", "buy", "blue", "green"};
 
 template <class Names, class Enum>

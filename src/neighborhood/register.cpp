@@ -4,10 +4,16 @@
 #include "engine/engine.h"
 #include "engine/module.h"
 #include "engine/ui/dialogs.h"
+#include "neighborhood/chat/register_chat.h"
+#include "neighborhood/chat_ui/city_chat.h"
 #include "neighborhood/chest_bank/register.h"
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/player_info_manager.h"
+#include "neighborhood/dialogs/register_dialogs.h"
+#include "neighborhood/panels/register.h"
+#include "neighborhood/quests/register.h"
+#include "neighborhood/room/register.h"
 
 namespace city {
 namespace {
@@ -73,6 +79,7 @@ void register_neighborhood(engine& host)
     auto& players = host.add_component<player_info_manager>();
     players.on_init_script(host);
     host.modules().start(players, player_info_manager::name);
+    register_chat(host);
     auto& manager = host.add_component<neighborhood_manager>();
     manager.on_init_script(host);
     host.modules().start(manager, neighborhood_manager::name);
@@ -80,7 +87,12 @@ void register_neighborhood(engine& host)
     local_checks::register_membership_commands();
     local_checks::register_room_item_commands();
     add_openers(host, manager);
+    register_dialogs(host);
+    register_panels(host);
+    register_chat_ui(host);
     chest_bank::register_chest_bank(host);
+    register_quests(host);
+    register_room(host);
 }
 
 } // namespace city

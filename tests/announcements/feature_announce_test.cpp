@@ -111,8 +111,9 @@ TEST_F(feature_announce_test, schemes_act_only_on_what_stands_on_the_field)
 
     EXPECT_FALSE(utils.open_scheme("beltway", false));
     // Without a clan of his own the player is offered to found one.
-    EXPECT_FALSE(utils.open_scheme("states", false));
-    EXPECT_TRUE(logged("[ feature_announce_dialog ] failed to create ui_neighborhood_create_dlg"));
+    EXPECT_TRUE(utils.open_scheme("states", false));
+    play("expect window ui_neighborhood_create_dlg");
+    m_engine.windows().close_all_modals();
     // With a clan of his own: its window on the own field; on a friend's field whose clan is not known, the message
     // that it is gone.
     play(R"(state {"country": {"neighborhoods": {"$text": [{"id": 7, "name": "Reed Valley",

@@ -1,8 +1,10 @@
 #include "clans_competitions/expedition/clans_expedition_place.h"
+#include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
 #include "engine/scene/action.h"
+#include "engine/ui/windows.h"
 #include "harness/game_test.h"
 
 namespace city::clans_competitions {
@@ -58,6 +60,48 @@ TEST_F(expedition_test, a_camp_without_its_event_is_a_plain_object)
     vorn_action_params params{.point = field().get_object_by_id(9901)->position};
     EXPECT_EQ(bare.get_default_action(&params), action_non);
     EXPECT_FALSE(bare.is_single_click_action(action_non));
+}
+
+// The ladder of the first league's camps needs 100 and 250 points; each case opens the window on the clan's points.
+TEST_F(expedition_test, the_ladder_marks_the_reached_step_and_fills_the_half_in_which_the_points_lie)
+{
+    struct ladder_case {
+        int points;
+        std::string_view expected;
+    };
+    const ladder_case cases[] = {
+        // Below the first step: nothing reached, the first step shows the points; its left half fills only past
+        // the middle.
+        {50, R"(expect widget clans_expedition_rewards_page_cell_1/cell_top image_name=shewron_blue
+                expect widget clans_expedition_rewards_page_cell_1/progress_label caption=50
+                expect hidden clans_expedition_rewards_page_cell_1/progress_bg_fill_left
+                expect hidden congratulation_label)"},
+        {60, R"(expect widget clans_expedition_rewards_page_cell_1/progress_bg_fill_left visible=true width=17.2)"},
+        // Exactly the points of a step reach it; the way to the next step is filled in part from there.
+        {100, R"(expect widget clans_expedition_rewards_page_cell_1/cell_top image_name=shewron_green
+                 expect widget clans_expedition_rewards_page_cell_1/progress_bg_fill_right visible=true source_type=fully width=0
+                 expect widget clans_expedition_rewards_page_cell_2/cell_top image_name=shewron_blue
+                 expect widget clans_expedition_rewards_page_cell_2/progress_label caption=100
+                 expect hidden clans_expedition_rewards_page_cell_2/progress_bg_fill_left)"},
+        // The last step: the earlier one is grey and full, the last one's right half stays empty far below the
+        // bound, and the congratulation replaces the score text.
+        {250, R"(expect widget clans_expedition_rewards_page_cell_1/cell_top image_name=shewron_grey
+                 expect visible clans_expedition_rewards_page_cell_1/progress_bg_fill_right
+                 expect widget clans_expedition_rewards_page_cell_2/cell_top image_name=shewron_green
+                 expect hidden clans_expedition_rewards_page_cell_2/progress_bg_fill_right
+                 expect visible congratulation_label
+                 expect hidden score_container/clan_exp_info_label)"},
+    };
+    for (const auto& [points, expected] : cases) {
+        SCOPED_TRACE(points);
+        framework().windows().close_all_modals();
+        play(fmt::format(R"(state {{"country": {{"$group_competitions": [{{"id": 7260, "rating": 30, "group_rating": {},
+                 "league": 0, "group": 4}}]}}}}
+            tap-object 9900
+            expect window clans_expedition_dlg)",
+            points));
+        play(expected);
+    }
 }
 
 TEST_F(expedition_test, without_an_event_id_the_window_ends_at_once)

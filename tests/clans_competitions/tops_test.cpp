@@ -100,6 +100,15 @@ TEST_F(tops_test, a_stale_group_top_answers_at_once_and_again_when_the_refresh_e
     EXPECT_EQ(traced("http POST").size(), 1U);
     EXPECT_EQ(group_answers.size(), 6U);
     EXPECT_EQ(errors, 0);
+    settle();
+
+    // A refresh that brings a top replaces the stale one rather than adding to it.
+    wait(601'000);
+    group_answers.clear();
+    play("http answer get_top " + top_page(10, 2, false));
+    manager().get_top_data(group_callbacks());
+    settle();
+    EXPECT_EQ(group_answers, (std::vector<std::size_t>{3, 2}));
 }
 
 TEST_F(tops_test, the_world_top_is_read_from_memory_then_the_device_then_downloaded)
@@ -170,6 +179,14 @@ TEST_F(tops_test, top_files_are_named_by_calculation_and_revision_and_a_strange_
     settle();
     EXPECT_TRUE(traced("http").empty());
     EXPECT_EQ(errors, 1);
+
+    // The calculated competition names the file too: one that is not a number is no calculation at all.
+    play(R"(state {"country": {"competitions_of_neighborhoods": {"$text": {"last_calculated_state": "../57"}}}})");
+    mark();
+    manager().get_common_top_data(world_callbacks());
+    settle();
+    EXPECT_TRUE(traced("http").empty());
+    EXPECT_EQ(errors, 2);
 }
 
 TEST_F(tops_test, a_clans_place_comes_with_its_neighbours_and_no_place_is_no_error)

@@ -82,7 +82,7 @@ TEST_F(core_commands, the_barn_sells_only_what_it_holds)
         settle();
     }
     EXPECT_EQ(outcomes, "+---");
-    EXPECT_EQ(last_sent("sell_barn").to_text(), "klass=roof_slate quantity=2");
+    EXPECT_EQ(last_sent("sell_barn").to_text(), "klass=roof_slate item_id=11 quantity=2");
     EXPECT_EQ(game().coins, coins + 50);
     EXPECT_EQ(game().get_barn_items_count_by_type_name("roof_slate"), 1);
 }

@@ -17,6 +17,8 @@ protected:
         request.push_time = push_time;
         request.item_id = item_id;
         request.availability = availability;
+        // A request of another room: one in the room of the player is answered here.
+        request.room_id = availability == vorn_request_room_specific ? 2 : 0;
         inbox().add_request(std::move(request));
     }
 

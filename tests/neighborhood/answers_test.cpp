@@ -45,7 +45,8 @@ struct test_order_slots final : order_slots_service {
 
 struct test_emblems final : emblem_model_service {
     emblem_info get_default_emblem_info() const override { return {}; }
-    void build_widget(const widget& target, const emblem_info& emblem, std::string_view tag) override
+    emblem_info get_random_emblem_info() override { return {}; }
+    void build_widget(const widget& target, const emblem_info& emblem, std::string_view tag, bool) override
     {
         target.create_child().set_tag("emblem_background_image");
         target.set_tag(tag);
@@ -56,6 +57,7 @@ struct test_emblems final : emblem_model_service {
         trace("emblem updated {}", emblem.bg_index);
     }
     void set_unique_emblems(const unique_emblems&) override {}
+    bool is_exists_unique_emblem_item_for_show() const override { return false; }
 };
 
 vorn_net_param_scripting answer(std::string data)

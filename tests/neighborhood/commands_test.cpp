@@ -73,9 +73,13 @@ TEST_F(clan_commands, asking_during_the_cooldown_costs_tarvbucks_and_starts_the_
     play("expect opened not_enough_bucks_dlg");
 
     play("set gold 10");
+    chat.common.messages.push_back({.user_id = "1001", .type = message_types::help_request, .expire_at = 5e12});
+    chat.common.messages.push_back({.user_id = "2002", .type = message_types::help_request, .expire_at = 5e12});
     manager().skip_material_cooldown();
     play("expect sent neighborhood_skip_material_cooldown neighborhood_id=7 only_head=1");
     EXPECT_EQ(chat.next_request_time, 0);
+    EXPECT_EQ(chat.common.messages[0].expire_at, 0) << "the player's own request ends with the cooldown";
+    EXPECT_EQ(chat.common.messages[1].expire_at, 5e12);
     play("expect gold 0");
 }
 

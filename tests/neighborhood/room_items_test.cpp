@@ -21,6 +21,7 @@ protected:
         play("include ../../scenarios/neighborhood/clan7.steps");
         manager().enter_neighborhood_room("7");
         settle();
+        mark(); // Past the room's own building up.
     }
 
     neighborhood_manager& manager() { return *neighborhood_utils::get_neighborhood_manager(); }
@@ -29,7 +30,7 @@ protected:
 TEST_F(clan_room_items, a_material_goes_in_only_from_storage_and_while_the_stage_needs_it)
 {
     manager().neighborhood_item_apply_material(tower, "clan_tower_1", clan_brick, 1);
-    EXPECT_TRUE(logged("city_clans_absent_materila_dlg")) << "the room's window is asked for";
+    play("expect opened city_clans_absent_materila_dlg");
     play("expect not sent");
 
     play("set barn clan_brick 3");
@@ -96,7 +97,7 @@ TEST_F(clan_room_items, clan_materials_in_storage_follow_the_rooms_list)
     play("set barn clan_beam 4");
     play("set barn clan_brick 1");
     const auto counts = manager().get_neighborhood_materials_in_barn();
-    ASSERT_EQ(counts.size(), 2U);
+    ASSERT_EQ(counts.size(), 3U);
     EXPECT_EQ(counts.front().name, "clan_brick");
     EXPECT_EQ(manager().get_quantity_neighborhood_materials_in_barn(), 5);
     EXPECT_EQ(manager().get_area_name_key(2), "*CityNeighborhoodArea2");
@@ -115,11 +116,11 @@ TEST_F(clan_room_items, the_engine_shows_a_listed_clan_only_from_a_fresh_record)
     manager().show_neighborhood(std::span<const std::string>());
     const std::vector<std::string> stale{"9"};
     manager().show_neighborhood(std::span<const std::string>(stale));
-    EXPECT_FALSE(logged("ui_neighborhood")) << "nothing is shown and nothing fetched";
+    EXPECT_FALSE(framework().windows().find_window(ui_neighborhood_dlg)) << "nothing is shown and nothing fetched";
     play("expect not http");
     const std::vector<std::string> own{"7"};
     manager().show_neighborhood(std::span<const std::string>(own));
-    EXPECT_TRUE(logged("ui_neighborhood")) << "the clan window is asked for";
+    EXPECT_TRUE(framework().windows().find_window(ui_neighborhood_dlg)) << "the clan window is asked for";
 }
 
 } // namespace

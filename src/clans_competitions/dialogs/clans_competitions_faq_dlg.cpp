@@ -5,6 +5,7 @@
 #include "engine/platform/strings.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/list.h"
+#include "engine/ui/list_control.h"
 
 namespace city::clans_competitions {
 namespace {
@@ -91,7 +92,7 @@ void clans_competitions_faq_dlg::on_post_init_dialog()
     if (!found)
         return;
     const list_widget table(found);
-    table.set_using_custom_cell_size(true).set_using_scroll_to_top_on_cell_create(false);
+    table.set_table_options({.using_custom_cell_size = true, .using_scroll_to_top_on_cell_create = false});
     table.set_delegate({
         .get_cell_count = [this] { return get_cell_count(); },
         .create_cell = [this](const widget& list, int index,

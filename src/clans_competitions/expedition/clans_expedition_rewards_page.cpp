@@ -257,7 +257,7 @@ widget clans_expedition_rewards_page::create_cell(const widget& list, int index,
         cell.child("info_button").show().set_action([type = step.type_name] {
             framework().dialogs().show_object_info_msgbox(type);
         });
-    cell.child("reward_points_label").set_caption(digits(step.achieve_points_value));
+    cell.child("reward_points_label").set_caption(to_text(static_cast<amount>(step.achieve_points_value)));
 
     const widget status = cell.child("reward_receive_status_text");
     if (step.taken) {
@@ -297,8 +297,14 @@ void clans_expedition_rewards_page::fill_cell_progress(const widget& cell, int i
             fill_right.show();
         else if (i != step_count())
             fill_part_progress(fill_right.set_source_type(image_source_type::fully), own, max, false);
+        // The current step's points take the look of the layout's sample label.
         const widget selected = m_page.child("reward_points_label_selected");
-        label.set_color(selected.color()).set_alpha(selected.alpha());
+        text_layout style = label.text_style();
+        style.shadow = selected.text_style().shadow;
+        label.set_color(selected.color())
+            .set_shadow(selected.shadow())
+            .set_text_style(style)
+            .set_alpha(selected.alpha());
         return;
     }
     top.set_image_name(tablet("shewron_blue"));
@@ -428,11 +434,11 @@ void clans_expedition_rewards_page::init_button()
     if (!currency)
         return log_error("object_info does not exist for type_name {}", m_exchange ? m_exchange->exchange_item : "");
     const amount barn_count = game().get_barn_items_count_by_type_name(currency->type_name);
-    const drop_rolls& rolls = currency->get_drop_action_rolls("exchange_points");
-    if (rolls.empty())
+    const item_amounts changes = check_drop_rolls_all_rewards(currency->get_drop_action_rolls("exchange_points"));
+    if (changes.empty())
         return log_error("exchange_points not found in drop section");
     amount drop_quantity = 0;
-    for (const auto& [name, change] : check_drop_rolls_all_rewards(rolls))
+    for (const auto& [name, change] : changes)
         if (name == currency->type_name && change < 0)
             drop_quantity += -change * m_exchange->max_points_for_exchange;
 

@@ -103,6 +103,17 @@ void city_notenough_dialogs::show_not_enough_energy_dialog()
     show_dialog(not_enough_energy_name);
 }
 
+bool city_notenough_dialogs::error_can_be_shown(int error)
+{
+    return error == shop_result_need_more_coins || error == shop_result_need_more_gold;
+}
+
+void city_notenough_dialogs::show_not_enough_for_shop_error(int error)
+{
+    if (error_can_be_shown(error))
+        framework().dialogs().show_show_not_enough_bucks_dialog(static_cast<shop_result>(error));
+}
+
 void register_material_dlg(engine& host)
 {
     host.modules().add<material_dlg>(material_dlg_name);

@@ -60,6 +60,9 @@ private:
 namespace city_notenough_dialogs {
 void show_not_enough_water_dialog();
 void show_not_enough_energy_dialog();
+/// The engine has a window of its own for that reason of the shop (`shop_result`): the missing coins or gold.
+bool error_can_be_shown(int error);
+void show_not_enough_for_shop_error(int error);
 } // namespace city_notenough_dialogs
 
 void register_material_dlg(engine& host);

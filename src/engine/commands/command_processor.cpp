@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "engine/commands/native_commands.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game_state.h"
@@ -277,6 +278,8 @@ void command_processor::finish(const server_answer& answer)
     state.announce_changes();
     for (const callback& each : answer.is_success ? command.on_complete : command.on_error)
         run_hook("a command's callback", each);
+    if (!answer.is_success)
+        framework().notify_center().fire_event(events::command_processor_command_error, call_sync);
 }
 
 void command_processor::release_delayed()

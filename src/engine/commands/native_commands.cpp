@@ -7,6 +7,7 @@
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/sales.h"
 #include "engine/model/shop.h"
 #include "engine/scene/scriptable_game_object.h"
 
@@ -68,11 +69,59 @@ vorn_cmd_local_status buy_shop_offer(
     return cmd_local_processed;
 }
 
+/// A pack's contents: its "create" rolls, without the price that they name, which the caller takes.
+drop_rolls pack_contents(const object_info& pack)
+{
+    drop_rolls contents = pack.get_drop_action_rolls("create");
+    for (vorn_drop_roll_info& roll : contents)
+        std::erase_if(roll.items, [](const vorn_reward_item& item) { return item.type_name == "gold"; });
+    return contents;
+}
+
+/// A pack, a type that is never placed, is bought for its price and gives what its "create" rolls hold.
+vorn_cmd_local_status buy_pack(
+    const object_info& pack, const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const amount price = std::abs(params.find_integer("price").value_or(0));
+    if (state.gold < price)
+        fail("not enough gold for {}", pack.type_name);
+    apply_rolls(certain_rolls({{"gold", -price}}), state, services);
+    apply_rolls(pack_contents(pack), state, services);
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status buy_sales(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::int64_t sale_id = params.find_integer("sale_id").value_or(-1);
+    const shop_sale* sale = nullptr;
+    for (const shop_sale* each : framework().sales().get_active_sales())
+        if (each->get_sale_info().id == sale_id)
+            sale = each;
+    if (!sale || !sale->is_started())
+        fail("no running sale {}", sale_id);
+    const auto* set =
+        sale->get_sale_info().get_buy_objects_set(static_cast<int>(params.find_integer("sale_index").value_or(-1)));
+    if (!set)
+        fail("sale {} has no set {}", sale_id, params.text("sale_index"));
+    amount price = 0;
+    for (const auto& [type_name, terms] : *set)
+        price += std::abs(terms.cost_buy_real);
+    if (state.gold < price)
+        fail("not enough gold for sale {}", sale_id);
+    apply_rolls(certain_rolls({{"gold", -price}}), state, services);
+    for (const auto& [type_name, terms] : *set)
+        if (const object_info* pack = find_info(type_name))
+            apply_rolls(pack_contents(*pack), state, services);
+    return cmd_local_processed;
+}
+
 vorn_cmd_local_status create(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const object_info& info = require_klass(params);
     if (const auto& offer = info.facet<shop_offer_info>(); offer.is_offer())
         return buy_shop_offer(info, offer, state, services);
+    if (info.is_pseudo)
+        return buy_pack(info, params, state, services);
     if (!misc_functions::check_requires(info))
         fail("the requirements of {} are not met", info.type_name);
     if (state.coins < info.cost_buy_game || state.gold < info.cost_buy_real)
@@ -136,11 +185,27 @@ vorn_command vorn_create_command(std::string_view type_name, vector2 position, b
     return vorn_command::native("create", {{"klass", type_name}, {"x", position.x}, {"y", position.y}}, room_id);
 }
 
+vorn_command vorn_create_command(std::string_view type_name, vector2 position, bool is_free, int room_id, amount price)
+{
+    vorn_command command = vorn_create_command(type_name, position, is_free, room_id);
+    command.add_param("price", price);
+    return command;
+}
+
+vorn_command vorn_buy_sales_command(
+    std::int64_t sale_id, const std::vector<int>& sale_indexes, const std::vector<std::string>& /*items*/, int room_id)
+{
+    command_params params{{"sale_id", sale_id}};
+    for (const int index : sale_indexes)
+        params.add("sale_index", index);
+    return vorn_command::native("buy_sales", std::move(params), room_id);
+}
+
 vorn_command vorn_sell_barn_command(object_type_id type_id, amount quantity, int room_id)
 {
     const object_info* item = find_info(type_id);
-    return vorn_command::native(
-        "sell_barn", {{"klass", item ? item->type_name : to_text(type_id)}, {"quantity", quantity}}, room_id);
+    return vorn_command::native("sell_barn",
+        {{"klass", item ? item->type_name : to_text(type_id)}, {"item_id", type_id}, {"quantity", quantity}}, room_id);
 }
 
 vorn_command vorn_ask_material_gift_command(
@@ -162,6 +227,7 @@ void add_native_commands(command_processor& processor)
         });
     }
     processor.add_native_command("create", create);
+    processor.add_native_command("buy_sales", buy_sales);
     processor.add_native_command("sell", sell);
     processor.add_native_command("sell_barn", sell_barn);
     processor.add_native_command("tick", tick, true);

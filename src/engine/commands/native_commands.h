@@ -22,6 +22,15 @@ inline vorn_command vorn_create_command(std::string_view type_name, vector2 posi
     return vorn_create_command(type_name, position, false, room_id);
 }
 
+/// The same with a price in tarvbucks, sent as "price". A type that is `is_pseudo`, such as a pack of materials, is
+/// not placed: the price is taken and its "create" rolls, without any "gold" in them, are given.
+vorn_command vorn_create_command(std::string_view type_name, vector2 position, bool is_free, int room_id, amount price);
+
+/// Buys the buy-objects sets of that index of a running sale at the sale's prices; each type of a set gives its
+/// "create" rolls, as a pack does. On the wire: "buy_sales" with "sale_id" and "sale_index".
+vorn_command vorn_buy_sales_command(
+    std::int64_t sale_id, const std::vector<int>& sale_indexes, const std::vector<std::string>& items, int room_id);
+
 /// Asks the player's friends to give a material (a wish-list entry). On the wire: "ask_material_gift" with
 /// "item_id"; the texts name the request's message and addressee, empty for the game's defaults.
 vorn_command vorn_ask_material_gift_command(

@@ -29,6 +29,16 @@ void room_zone_provider::enter_room(
         room_id, zone_id, std::move(on_start), std::move(on_complete), std::move(on_error));
 }
 
+game_object* room_zone_provider::find_unlock_object(int room_id, std::string_view unlock_build_place_class) const
+{
+    if (room_id != game().room_id || unlock_build_place_class.empty())
+        return nullptr;
+    for (game_object* object : field().get_objects())
+        if (object->info().type_name == unlock_build_place_class || object->is_object_type(unlock_build_place_class))
+            return object;
+    return nullptr;
+}
+
 const field_bound* map_field::get_bound_by_key_name(std::string_view key, int room_id) const
 {
     for (const field_bound& bound : m_bounds)

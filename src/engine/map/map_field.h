@@ -33,6 +33,9 @@ public:
     /// `show_loading` is the engine's; the travel goes as the rooms service's `goto_room`.
     void enter_room(
         int room_id, int zone_id, bool show_loading, callback on_start, callback on_complete, callback on_error) const;
+    /// The build place on the field that unlocks a zone: the first object of that type or engine class. Only the room
+    /// that the player is in is on the field, so another room has none.
+    game_object* find_unlock_object(int room_id, std::string_view unlock_build_place_class) const;
 };
 
 /// The rooms' zones and grounds as the field knows them: the state's "map_field" node, with its children "bound",

@@ -72,12 +72,28 @@ game_object* game_field::find_object_by_type_name(std::string_view type_name)
     return objects && !objects->empty() ? &touch(*objects->front()) : nullptr;
 }
 
+game_object* game_field::get_object_by_origin(vector2 cell)
+{
+    for (const auto& [id, object] : m_objects)
+        if (object->position == cell)
+            return &touch(*object);
+    return nullptr;
+}
+
 game_field::object_list game_field::get_objects()
 {
     object_list all;
     for (const auto& [id, object] : m_objects)
         all.push_back(&touch(*object));
     return all;
+}
+
+game_object* game_field::object_by_position(vector2 cell)
+{
+    for (const auto& [id, object] : m_objects)
+        if (object->position == cell)
+            return &touch(*object);
+    return nullptr;
 }
 
 game_object* game_field::find_untouched(object_id id) const

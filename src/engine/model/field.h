@@ -24,8 +24,12 @@ public:
     object_list get_objects_by_type_name(std::string_view type_name);
     game_object* find_object_by_quest_tag(std::string_view tag);
     game_object* find_object_by_type_name(std::string_view type_name);
+    /// The object whose origin lies on that cell, or null.
+    game_object* get_object_by_origin(vector2 cell);
     /// Every object; for tools, not for a game's frame.
     object_list get_objects();
+    /// The object whose position is that cell, the lowest id first; null where none is.
+    game_object* object_by_position(vector2 cell);
 
     /// For one who holds the object already and is about to change it.
     game_object& touch(game_object& object);

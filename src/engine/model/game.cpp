@@ -216,6 +216,7 @@ void city_game::parse(const state_node& country)
     owner_level = is_own_field() ? level : read_small(country, "owner_level", owner_level);
     for (const auto& [name, counter] : counter_attributes)
         this->*counter = country.get_integer(name, this->*counter);
+    tax = country.get_number("tax", tax);
 
     for (const auto& [name, quantity] : read_table(country, "barn"))
         set_barn_quantity(name, quantity);
@@ -250,6 +251,8 @@ void city_game::store(state_node& country) const
     country.set_attribute("room_id", room_id).set_attribute("level", level).set_attribute("owner_level", is_own_field() ? level : owner_level);
     for (const auto& [name, counter] : counter_attributes)
         country.set_attribute(name, this->*counter);
+    if (tax != 0)
+        country.set_attribute("tax", tax);
 
     country.child("barn").set_amounts(m_barn);
     country.child("resources").set_amounts(m_resources);

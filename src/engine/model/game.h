@@ -35,6 +35,7 @@ struct player_counters {
     amount max_power = 0;
     amount water = 0;
     amount max_water = 0;
+    double tax = 0; ///< Per cent that leisure sites add to their income.
 };
 
 /// A game request that the player has sent. Another of its kind waits until it expires.
@@ -115,6 +116,15 @@ public:
 
     bool get_unlocker(std::string_view name) const;
 
+    /// Who works where: object id, as text, to job to user id.
+    using staff_map = std::map<std::string, std::map<std::string, std::string>, std::less<>>;
+    /// The same for every room: room, as text, to its staff.
+    using staff_all_map = std::map<std::string, staff_map, std::less<>>;
+    const staff_map& get_staff() const { return m_staff; }
+    void set_staff(staff_map staff) { m_staff = std::move(staff); }
+    const staff_all_map& get_staff_all() const { return m_staff_all; }
+    void set_staff_all(staff_all_map staff) { m_staff_all = std::move(staff); }
+
     // Each change is undone when the command that made it fails.
     void set_barn_quantity(std::string_view type_name, amount quantity);
     void set_resource(std::string_view name, amount value);
@@ -152,6 +162,8 @@ private:
     item_amounts m_unlockers;
     std::vector<received_gift> m_received_gifts;
     std::vector<sent_game_request> m_sent_game_requests;
+    staff_map m_staff;
+    staff_all_map m_staff_all;
     std::unique_ptr<change_journal> m_journal;
     std::unique_ptr<game_field> m_field;
 };

@@ -136,6 +136,7 @@ void state_service::announce_changes()
     if (now.level > before.level)
         announce(events::ruby_level_up);
     announce(events::country_state_changed);
+    announce(events::country_game_state_changed);
     if (is_field_changed)
         announce(events::country_field_changed);
 }

@@ -37,6 +37,11 @@ void show_object_in_shop(std::string_view type_name, int)
     framework().dialogs().show_shop_dialog_with_category("all", type_name);
 }
 
+std::string get_dynamic_object_name(const object_info& info, std::string_view /*neighborhood_id*/, int /*game_room_id*/)
+{
+    return info.stage_name();
+}
+
 game_object* find_object_on_field(std::string_view type_name)
 {
     if (game_object* exact = field().find_object_by_type_name(type_name))
@@ -44,6 +49,20 @@ game_object* find_object_on_field(std::string_view type_name)
     for (const object_info* stage : framework().object_factory().get_build_line_object_info(type_name))
         if (game_object* found = field().find_object_by_type_name(stage->type_name))
             return found;
+    return nullptr;
+}
+
+game_object* find_object_on_field(std::string_view type_name, bool include_buildsite)
+{
+    if (include_buildsite)
+        return find_object_on_field(type_name);
+    if (game_object* exact = field().find_object_by_type_name(type_name))
+        return exact;
+    const auto is_site = [](const game_object& object) { return object.is_object_type("vorn_buildsite_base"); };
+    for (const object_info* stage : framework().object_factory().get_build_line_object_info(type_name))
+        for (game_object* found : field().get_objects_by_type_name(stage->type_name))
+            if (!is_site(*found))
+                return found;
     return nullptr;
 }
 

@@ -11,6 +11,11 @@ namespace misc_functions {
 
 /// The first field object of that type, or of any stage of its build line.
 game_object* find_object_on_field(std::string_view type_name);
+/// The same, leaving out the construction sites of other stages unless `include_buildsite`.
+game_object* find_object_on_field(std::string_view type_name, bool include_buildsite);
+/// What a building is called in one clan's room and game room. The stand-in has no names of its own for them: it is
+/// the building's stage name.
+std::string get_dynamic_object_name(const object_info& info, std::string_view neighborhood_id, int game_room_id);
 
 /// The shop, open on the item: a window tagged "shop_dlg" with the item as what is selected.
 void show_object_in_shop(std::string_view type_name, int count);

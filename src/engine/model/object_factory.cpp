@@ -207,6 +207,14 @@ object_info_provider::info_list object_info_provider::get_object_info_by_shop_de
     return infos_where([&](const object_info& info) { return info.shop_department == shop_department; });
 }
 
+std::vector<object_type_id> object_info_provider::get_materials() const
+{
+    std::vector<object_type_id> materials;
+    for (const object_info* info : infos_where([](const object_info& info) { return info.is_material; }))
+        materials.push_back(info->type_id);
+    return materials;
+}
+
 std::vector<std::string> object_info_provider::get_mechanics_info_images(std::string_view mechanics) const
 {
     const with_facets* images = find_config("mechanics_info_images");

@@ -34,7 +34,14 @@ public:
     const info_list& get_object_info_by_quest_tag(std::string_view tag) const;
     /// In the order of the city data.
     info_list get_object_info_by_superclass(std::string_view superclass_name) const;
+    /// Every type that passes the test, in the order of the city data.
+    info_list get_objects_info_where(const std::function<bool(const object_info&)>& test) const
+    {
+        return infos_where(test);
+    }
     info_list get_object_info_by_shop_department(std::string_view shop_department) const;
+    /// The type ids of every material, in the order of the city data.
+    std::vector<object_type_id> get_materials() const;
     /// Every stage of the building that the type is a stage of, first to last.
     info_list get_build_line_object_info(std::string_view type_name) const;
 

@@ -22,6 +22,9 @@ void read_appearance(object_info& info, json_view source)
 {
     info.description = source["description"].text();
     info.description_text = source["description_text"].text();
+    info.short_description = source["short_description"].text();
+    info.item_type = source["item_type"].text();
+    info.my_quests_image_name = source["my_quests_image_name"].text();
     info.progress_text = source["progress_text"].text();
     info.product_name = source["product_name"].text();
     info.shop_image_path = source["shop_image_path"].text();
@@ -41,6 +44,8 @@ void read_flags(object_info& info, json_view source)
     info.is_surrogate = source["is_surrogate"].flag();
     info.show_in_barn = source["show_in_barn"].flag(true);
     info.requestable = source["requestable"].flag();
+    info.wishlist = source["wishlist"].flag();
+    info.apply = source["apply"].flag();
     info.tutorial = source["tutorial"].flag();
 }
 

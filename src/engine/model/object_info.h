@@ -66,6 +66,7 @@ struct object_info : with_facets {
 
     std::string description; ///< The name that the player sees.
     std::string description_text;
+    std::string short_description; ///< The name where little room is left.
     std::string progress_text;
     std::string product_name;
     std::string shop_image_path;
@@ -75,6 +76,8 @@ struct object_info : with_facets {
     std::string sub_shop_department;
     std::vector<target_icon_info> target_icon;
 
+    std::string item_type; ///< "inventory" for what goes to the storage.
+    std::string my_quests_image_name; ///< A material's picture as a quest reward.
     bool is_material = false;
     bool is_craft_material = false;
     bool is_pseudo = false;
@@ -82,6 +85,8 @@ struct object_info : with_facets {
     bool show_in_barn = true;
     bool tutorial = false;
     bool requestable = false; ///< Friends may ask for it.
+    bool wishlist = false;    ///< It may go on the player's wish list for friends.
+    bool apply = false;       ///< A material that is applied to a building.
 
     int level = 0;
     item_amounts require_material;

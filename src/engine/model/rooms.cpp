@@ -28,4 +28,10 @@ const room_info* get_room_info(int room_id)
     return config ? find_in(config->rooms, to_text(room_id)) : nullptr;
 }
 
+const room_zone_unlock_info* get_room_zone_unlock_info(int room_id, int zone_id)
+{
+    const room_info* room = get_room_info(room_id);
+    return room ? find_in(room->zone_unlocks, zone_id) : nullptr;
+}
+
 } // namespace city

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "support/json.h"
+#include "support/text.h"
 
 namespace city {
+
+/// What opens a zone of a room: the field key of the zone's ground, and the class of the build place that unlocks it.
+struct room_zone_unlock_info {
+    std::string bound_key;
+    std::string unlock_build_place_class;
+};
 
 /// How a room becomes open to the player.
 enum class city_open_location_metod { city_open_location_by_default, city_open_location_during_event };
@@ -19,6 +26,10 @@ struct room_info {
           m_open_by(source["open_by"].text() == "event" ? city_open_location_metod::city_open_location_during_event
                                                         : city_open_location_metod::city_open_location_by_default)
     {
+        for (const auto& [zone, unlock] : source["zones"].members())
+            if (const std::optional<std::int64_t> id = to_integer(zone))
+                zone_unlocks.emplace(static_cast<int>(*id),
+                    room_zone_unlock_info{unlock["bound_key"].text(), unlock["unlock_build_place_class"].text()});
     }
 
     const gui_options& get_gui_options() const { return options; }
@@ -32,6 +43,8 @@ struct room_info {
     std::string focus_object; ///< The quest tag of the object that the camera turns to on arrival; may be empty.
     std::int64_t associated_event = 0;
     gui_options options;
+    /// The record's "zones", by zone id: `{"3": {"bound_key": ..., "unlock_build_place_class": ...}}`.
+    std::map<int, room_zone_unlock_info> zone_unlocks;
 
 private:
     city_open_location_metod m_open_by = city_open_location_metod::city_open_location_by_default;
@@ -39,5 +52,7 @@ private:
 
 /// From the configuration "rooms"; null for a room that it does not list.
 const room_info* get_room_info(int room_id);
+/// Null for a zone that the room's record does not describe.
+const room_zone_unlock_info* get_room_zone_unlock_info(int room_id, int zone_id);
 
 } // namespace city

@@ -7,6 +7,11 @@
 
 namespace city {
 
+const name_map<sale_buy_info>* sale_info::get_buy_objects_set(int index) const
+{
+    return index >= 0 && index < get_buy_objects_set_count() ? &buy_objects_sets[index] : nullptr;
+}
+
 std::int64_t shop_sale::get_remaning_time() const
 {
     return std::max<std::int64_t>(0, end_time - game().get_server_time_sec());
@@ -21,9 +26,15 @@ sales_manager::sales_manager(const city_data& data, const game_clock& clock)
 {
     const std::int64_t now = clock.server_time() / ms_per_second;
     for (const auto& section : data.sections("sales"))
-        for (const json_view entry : section.content.elements())
-            m_sales.push_back({{entry["sale_type"].text(), entry["name"].text()}, now + entry["starts_in"].integer(),
-                now + entry["ends_in"].integer()});
+        for (const json_view entry : section.content.elements()) {
+            sale_info info{entry["sale_type"].text(), entry["name"].text(), entry["id"].integer(), {}};
+            for (const json_view set : entry["buy_objects_sets"].elements()) {
+                name_map<sale_buy_info>& terms = info.buy_objects_sets.emplace_back();
+                for (const auto& [type_name, term] : set.members())
+                    terms.emplace(type_name, sale_buy_info{term["discount"].number(), term["cost_buy_real"].integer()});
+            }
+            m_sales.push_back({std::move(info), now + entry["starts_in"].integer(), now + entry["ends_in"].integer()});
+        }
 }
 
 std::vector<const shop_sale*> sales_manager::get_active_sales() const

@@ -7,10 +7,23 @@ namespace city {
 class city_data;
 class game_clock;
 
+/// A sale's terms for one type: the fraction off (0.3 for 30 per cent) and the price in tarvbucks.
+struct sale_buy_info {
+    double discount = 0;
+    amount cost_buy_real = 0;
+};
+
 /// What a sale offers.
 struct sale_info {
     std::string sale_type; ///< Such as "neighborhood_items".
     std::string name;
+    std::int64_t id = 0;
+    /// Each set maps type names to their terms.
+    std::vector<name_map<sale_buy_info>> buy_objects_sets;
+
+    int get_buy_objects_set_count() const { return static_cast<int>(buy_objects_sets.size()); }
+    /// From 0; null outside.
+    const name_map<sale_buy_info>* get_buy_objects_set(int index) const;
 };
 
 /// A sale of the shop, between its start and end in server seconds.

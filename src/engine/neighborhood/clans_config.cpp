@@ -55,11 +55,22 @@ clans_config::clans_config(json_view source)
       material_per_request(source["material_per_request"].small()),
       material_request_force_cost(source["material_request_force_cost"].integer()),
       material_request_lifetime(source["material_request_lifetime"].integer()),
-      return_friend_cooldown(source["return_friend_cooldown"].integer()), balancer_url(source["balancer_url"].text()),
-      unique_emblems(source["unique_emblems"]), m_countries(source["countries"].texts())
+      return_friend_cooldown(source["return_friend_cooldown"].integer()),
+      view_last_messages(source["view_last_messages"].small()), view_last_letters(source["view_last_letters"].small()),
+      balancer_url(source["balancer_url"].text()), unique_emblems(source["unique_emblems"]),
+      m_countries(source["countries"].texts())
 {
     for (const auto& [role, ability] : source["roles"].members())
         m_roles.emplace(role, ability);
+    if (const json_view emblem = source["emblem"]; emblem.is_object())
+        m_emblem.emplace(emblem);
+}
+
+clans_emblem_config::clans_emblem_config(json_view source)
+    : bg_index(source["bg_index"].small()), border_index(source["border_index"].small()),
+      symbol_index(source["symbol_index"].small()), bg_color(source["bg_color"].small()),
+      border_color(source["border_color"].small()), symbol_color(source["symbol_color"].small())
+{
 }
 
 const role_ability* clans_config::get_role_ability_by_type(std::string_view role) const
@@ -77,6 +88,22 @@ neighborhood_room_options::neighborhood_room_options(json_view source)
     for (const auto& [area, entry] : source["areas"].members())
         if (const auto number = to_integer(area))
             m_areas.emplace(static_cast<int>(*number), entry);
+    for (const auto& [room, entries] : source["building_map"].members())
+        m_building_map.emplace(room, entries.records<room_building_entry>());
+}
+
+room_build_require::room_build_require(json_view source)
+    : type(source["type"].text()), pos(source["pos"].point()), min_exp(source["min_exp"].integer()),
+      min_level(source["min_level"].small()), m_tags(source["tags"].texts())
+{
+}
+
+room_building_entry::room_building_entry(json_view source)
+    : pos(source["pos"].point()), klass(source["class"].text()), area_limit(source["area_limit"].flag()),
+      area(source["area"].small()), m_requires(source["requires"].records<room_build_require>())
+{
+    for (const json_view group : source["requires_group"].elements())
+        m_groups.push_back(group.records<room_build_require>());
 }
 
 neighborhood_versions::neighborhood_versions(json_view source)
@@ -88,6 +115,18 @@ neighborhood_versions::neighborhood_versions(json_view source)
 const clans_config* get_clans_config()
 {
     return framework().object_factory().config<clans_config>();
+}
+
+chat_config::chat_config(json_view source)
+    : host(source["host"].text()),
+      port(source["port"].is_number() ? std::to_string(source["port"].integer()) : source["port"].text()),
+      zone(source["zone"].text()), balancer_url(source["balancer_url"].text())
+{
+}
+
+const chat_config* get_chat_config()
+{
+    return framework().object_factory().config<chat_config>();
 }
 
 const neighborhood_room_options* get_neighborhood_room_options()
@@ -106,6 +145,28 @@ const std::map<int, std::vector<std::string>>* get_neighborhood_map_area_resourc
 {
     const auto* config = framework().object_factory().config<area_resources_config>();
     return config ? &config->areas : nullptr;
+}
+
+neighborhood_order_house_info::neighborhood_order_house_info(json_view source)
+    : generated_quest_type(source["generated_quest_type"].text())
+{
+    if (const json_view number = source["area"])
+        area = number.small();
+    const json_view configs = source["orders_configs"];
+    if (!configs.is_object())
+        return;
+    m_orders_configs.emplace();
+    for (const auto& [index, rows] : configs.members()) {
+        std::vector<order_requirement>& list = (*m_orders_configs)[std::string(index)];
+        for (const json_view row : rows.elements())
+            list.push_back({row["stage"].text(), row["quantity"].small()});
+    }
+}
+
+const std::vector<order_requirement>* neighborhood_order_house_info::get_orders_configs_list_by_idx(
+    std::int64_t index) const
+{
+    return m_orders_configs ? find_in(*m_orders_configs, std::to_string(index)) : nullptr;
 }
 
 } // namespace city

@@ -40,6 +40,8 @@ struct platform_info {
     bool is_internet_available = true;
     /// The interface draws blurred backgrounds behind its windows.
     bool blur_enable = true;
+    /// The build carries the clans' chat client.
+    bool has_chat_client = true;
     /// What the push notification service knows the device by; empty when it has none.
     std::string push_notifications_token;
 };

@@ -63,6 +63,35 @@ std::string format_service::format_plural(std::string_view forms, amount number)
     return std::string(pieces[2]);
 }
 
+std::string format_service::format_plural_inner(std::string_view key, amount number, std::string_view text) const
+{
+    const std::string opening = "[" + std::string(key) + ":";
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t start = text.find(opening); start != std::string_view::npos; start = text.find(opening, from)) {
+        const std::size_t end = text.find(']', start);
+        if (end == std::string_view::npos)
+            break;
+        result.append(text.substr(from, start - from));
+        const std::string_view choices = text.substr(start + opening.size(), end - start - opening.size());
+        std::vector<std::string_view> forms;
+        for (std::size_t piece = 0;;) {
+            const std::size_t bar = std::min(choices.find('|', piece), choices.size());
+            forms.push_back(choices.substr(piece, bar - piece));
+            if (bar == choices.size())
+                break;
+            piece = bar + 1;
+        }
+        std::string joined;
+        for (const std::string_view form : forms)
+            joined.append(form).append("\n");
+        result.append(forms.size() < 3 ? std::string(forms.back()) : format_plural(joined, number));
+        from = end + 1;
+    }
+    result.append(text.substr(from));
+    return result;
+}
+
 std::string format_service::process_description_string(std::string_view text) const
 {
     return replace_all(text, "{nbsp_char}", "\xC2\xA0");

@@ -18,6 +18,9 @@ public:
     /// One of three forms, each ended by a line break: for 1, 21, 31, ... the first; for 2 to 4, 22 to 24, ... the
     /// second; else the third. Without three forms, the text as it is.
     std::string format_plural(std::string_view forms, amount number) const;
+    /// Resolves each "[key:one|few|many]" of the text with the same rule for the number: "[count:day|days|days]".
+    /// A tag with fewer than three forms takes its last.
+    std::string format_plural_inner(std::string_view key, amount number, std::string_view text) const;
     /// Resolves the placeholders of a description: "{nbsp_char}" becomes a no-break space.
     std::string process_description_string(std::string_view text) const;
 };

@@ -92,6 +92,34 @@ void friends_service::move_to_unknow_friends(std::string_view user_id)
         trace("friend_removed {}", user_id);
 }
 
+void friends_service::update_migration_friend(std::string_view old_user_id, std::string_view new_user_id)
+{
+    if (old_user_id == new_user_id)
+        return;
+    trace("friend_migrated {} {}", old_user_id, new_user_id);
+    std::ranges::replace(m_order, std::string(old_user_id), std::string(new_user_id));
+    if (auto person = m_people.find(old_user_id); person != m_people.end()) {
+        friend_profile profile = std::move(person->second);
+        m_people.erase(person);
+        profile.user_id = new_user_id;
+        m_people[profile.user_id] = std::move(profile);
+    }
+    if (auto record = m_game_friends.find(old_user_id); record != m_game_friends.end()) {
+        game_friend moved = std::move(record->second);
+        m_game_friends.erase(record);
+        moved.user_id = new_user_id;
+        m_game_friends[moved.user_id] = std::move(moved);
+    }
+    // The list holds each id once.
+    std::vector<std::string> seen;
+    std::erase_if(m_order, [&seen](const std::string& id) {
+        if (contains(seen, id))
+            return true;
+        seen.push_back(id);
+        return false;
+    });
+}
+
 void friends_service::mark_need_update_friend(std::string_view user_id)
 {
     trace("friend_update {}", user_id);
@@ -152,6 +180,35 @@ void friends_service::attach()
 void friends_service::analyze_friends()
 {
     framework().post([] { framework().notify_center().fire_event(events::friends_ready, call_async); });
+}
+
+std::string social_api::get_normalized_user_name(const friend_profile& profile, user_name_kind kind)
+{
+    return get_normalized_user_name_impl(
+        profile.first_name, profile.last_name, profile.city_name, profile.aliase, kind);
+}
+
+std::string social_api::get_normalized_user_avatar(const friend_profile& profile)
+{
+    if (profile.avatar_url.empty() && profile.is_bot)
+        return framework().friends().get_bot_avatar(profile.user_id);
+    return profile.avatar_url;
+}
+
+std::string social_api::get_normalized_user_platform(const friend_profile& /*profile*/, bool large)
+{
+    return large ? "social_platform_icon_large" : "social_platform_icon";
+}
+
+std::string social_api::get_default_avatar_name()
+{
+    return "default_avatar";
+}
+
+bool social_api::has_user_local_avatar(const friend_profile& profile)
+{
+    const std::string avatar = get_normalized_user_avatar(profile);
+    return !avatar.empty() && !avatar.starts_with("http://") && !avatar.starts_with("https://");
 }
 
 } // namespace city

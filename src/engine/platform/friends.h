@@ -52,6 +52,10 @@ public:
 
     /// The friends' user ids, in the list's order.
     const std::vector<std::string>& get_friends() const { return m_order; }
+    /// The friends list has been fetched from the network; before that a friend may still be unknown.
+    bool is_query_friends_completed() const { return query_friends_completed; }
+    bool query_friends_completed = true;
+
     /// A friend of the list; null for anybody else.
     const friend_profile* find_friend(std::string_view user_id, bool include_unknown = false) const;
     /// Anybody the service has heard of, friends and the people moved out of the list.
@@ -68,6 +72,9 @@ public:
     void add_friend(friend_profile profile);
     /// The friend's profile to fill in what it lacks; null for anybody who is not a friend.
     friend_profile* find_friend_to_update(std::string_view user_id);
+    /// A player's id has changed: the profile, the list's entry and the game's record follow. Traced as
+    /// "friend_migrated OLD NEW".
+    void update_migration_friend(std::string_view old_user_id, std::string_view new_user_id);
 
     /// The game's record of a friend; null when it has none.
     const game_friend* get_game_friend(std::string_view user_id) const;
@@ -91,4 +98,17 @@ private:
     name_map<game_friend> m_game_friends;
 };
 
+/// What the social layer makes of a friend's profile for the screens.
+namespace social_api {
+
+std::string get_normalized_user_name(const friend_profile& profile, user_name_kind kind);
+/// A picture's address, or the name of a local texture (the game's bots have those).
+std::string get_normalized_user_avatar(const friend_profile& profile);
+/// The image of the network that the friend plays through.
+std::string get_normalized_user_platform(const friend_profile& profile, bool large);
+std::string get_default_avatar_name();
+/// The avatar is a texture of the game rather than a picture to fetch.
+bool has_user_local_avatar(const friend_profile& profile);
+
+} // namespace social_api
 } // namespace city

@@ -21,9 +21,22 @@ backend_connection_service::backend_connection_service(const city_data& data)
             game_server = server.text();
         if (const json_view token = section.content["access_token"])
             access_token = token.text();
+        if (const json_view chat = section.content["chat_server"])
+            chat_server = chat.text();
+        if (const json_view config_name = section.content["server_config_name"])
+            server_config_name = config_name.text();
         for (const auto& [name, value] : section.content["server_features"].members())
             server_features.insert_or_assign(std::string(name), value.text());
     }
+}
+
+std::string backend_connection_service::server_config_name_safe() const
+{
+    std::string safe = server_config_name;
+    for (char& letter : safe)
+        if (!std::isalnum(static_cast<unsigned char>(letter)))
+            letter = '_';
+    return safe;
 }
 
 std::string backend_connection_service::get_server_feature(std::string_view name) const

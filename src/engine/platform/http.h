@@ -22,6 +22,12 @@ public:
 
     const std::string& get_platform_code() const { return platform_code; }
 
+    /// The server configuration's name as it may stand in a preference group: letters, digits and "_" only.
+    std::string server_config_name_safe() const;
+    /// The clans' chat server of this deployment, for a game that has no chat configuration at all.
+    std::string chat_server;
+    /// The server configuration that the game talks to.
+    std::string server_config_name = "production";
     /// A named setting that the server gives the client, such as the host of downloadable files; "" for none.
     std::string get_server_feature(std::string_view name) const;
     /// Member "server_features" of the sample city's "backend_connection" sections.

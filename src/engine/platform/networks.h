@@ -52,6 +52,15 @@ private:
 /// authorised form.
 enum class network_type { social, game_account, game_account_authorized };
 
+/// The networks that a player may be signed in to beside the main one.
+enum vorn_network_type {
+    vorn_network_social = 0,
+    vorn_network_mirdo = 1,
+    vorn_network_vkontakte = 2,
+    vorn_network_moi_mir = 3,
+    vorn_network_odnoklassniki = 4,
+};
+
 /// The player's social network. Its people are the "profiles" sections of the city data, by uid; only the player's own
 /// profile is known before it has been queried.
 class social_networks {
@@ -75,6 +84,15 @@ public:
 
     network_type get_current_network() const { return current_network; }
     network_type current_network = network_type::social;
+    /// Which social network the main one is.
+    vorn_network_type get_current_network_type() const { return current_network_type; }
+    vorn_network_type current_network_type = vorn_network_social;
+
+    /// Networks beside the main one: those that exist on this build, and those that the player is signed in to.
+    bool is_secondary_network_exist(vorn_network_type type) const { return secondary_networks.contains(type); }
+    bool is_secondary_network_logged(vorn_network_type type) const { return logged_secondary_networks.contains(type); }
+    std::set<vorn_network_type> secondary_networks;
+    std::set<vorn_network_type> logged_secondary_networks;
 
     bool is_available_share_requests = false;
     social_requests requests_processor;

@@ -2,7 +2,11 @@
 
 #include "engine/city_data.h"
 #include "engine/engine.h"
+#include "engine/commands/command.h"
 #include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/platform/friends.h"
+#include "engine/ui/dialogs.h"
 #include "support/containers.h"
 #include "support/text.h"
 
@@ -179,6 +183,13 @@ requests_controller::requests_controller(const city_data& data) : m_processor(da
         m_answers_available = section.content["answers_available"].small();
 }
 
+vorn_request_availability requests_controller::allow_accept(const received_request& request) const
+{
+    if (request.availability == vorn_request_room_specific && request.room_id == game().room_id)
+        return vorn_request_available;
+    return request.availability;
+}
+
 const received_request* requests_controller::get_request(int index) const
 {
     return index >= 0 && index < get_request_count() ? &m_requests[static_cast<std::size_t>(index)] : nullptr;
@@ -213,6 +224,13 @@ bool requests_controller::accept(std::string_view id)
     return true;
 }
 
+void requests_controller::update_requests_friend_id(std::string_view old_user_id, std::string_view new_user_id)
+{
+    for (received_request& request : m_requests)
+        if (request.from_user_id == old_user_id)
+            request.from_user_id = new_user_id;
+}
+
 void requests_controller::cancel_request(std::string_view id)
 {
     if (!find_request(id))
@@ -224,7 +242,7 @@ void requests_controller::cancel_request(std::string_view id)
 bool requests_controller::accept_request(const received_request& request)
 {
     const received_request* held = find_request(request.id);
-    if (!held || held->availability != vorn_request_available || m_in_flight.contains(request.id))
+    if (!held || allow_accept(*held) != vorn_request_available || m_in_flight.contains(request.id))
         return false;
     const request_info* info = m_processor.get_request_info(held->name);
     const bool is_limited = !(info && info->without_per_day_limit);
@@ -284,6 +302,56 @@ void requests_controller::changed()
         return;
     // The one who set it may have replaced it by then: the turn calls whichever is set.
     framework().post([this] { call_if_set(callback(m_refresh)); });
+}
+
+namespace {
+
+constexpr std::string_view field_params[] = {"neighborhood_id", "staff_position"};
+
+json_value param_value(const std::string& text)
+{
+    if (text == "true" || text == "false")
+        return json_value(text == "true");
+    if (const std::optional<std::int64_t> number = to_integer(text))
+        return json_value(*number);
+    return json_value(text);
+}
+
+bool flag(const command_params& arguments, std::string_view name, bool otherwise)
+{
+    const std::string* given = arguments.find(name);
+    return given ? *given == "true" || *given == "1" : otherwise;
+}
+
+} // namespace
+
+void register_engine_requests(engine& host)
+{
+    dialog_service& dialogs = host.dialogs();
+    dialogs.add_opener("received_request", [](const command_params& arguments) {
+        json_value entry = json_value::object();
+        json_value fields = json_value::object();
+        for (const command_params::param& each : arguments.all()) {
+            if (std::ranges::find(field_params, each.name) != std::end(field_params))
+                fields.set(each.name, json_value(each.value));
+            else
+                entry.set(each.name, param_value(each.value));
+        }
+        entry.set("fields", std::move(fields));
+        framework().requests().add_request(read_request(entry.view()));
+    });
+    dialogs.add_opener("requests_inbox", [](const command_params& arguments) {
+        requests_controller& inbox = framework().requests();
+        if (const std::optional<std::int64_t> answers = arguments.find_integer("answers_available"))
+            inbox.set_answers_available(static_cast<int>(*answers));
+        inbox.auto_accept_feature_available = flag(arguments, "auto_accept", inbox.auto_accept_feature_available);
+        inbox.room_specific_feature_available =
+            flag(arguments, "room_specific", inbox.room_specific_feature_available);
+        inbox.auto_accept_only_gifts = flag(arguments, "only_gifts", inbox.auto_accept_only_gifts);
+    });
+    dialogs.add_opener("friends_query", [](const command_params& arguments) {
+        framework().friends().query_friends_completed = flag(arguments, "completed", true);
+    });
 }
 
 } // namespace city

@@ -6,6 +6,7 @@
 namespace city {
 
 class city_data;
+class engine;
 
 namespace events {
 constexpr event_name recieved_requests_changed{"requests_provider_id", "recieved_requests_changed"};
@@ -146,7 +147,8 @@ public:
     int get_request_count() const { return static_cast<int>(m_requests.size()); }
     /// From 0; null beyond the end.
     const received_request* get_request(int index) const;
-    vorn_request_availability allow_accept(const received_request& request) const { return request.availability; }
+    /// A request of another room is answered in its own room.
+    vorn_request_availability allow_accept(const received_request& request) const;
     /// The "send_gifts" section: a friend's id to the image of the gift that goes back; none for anybody else.
     std::optional<send_gift_info> get_send_gift_info(std::string_view friend_id) const;
     /// Answers left today; 0 is none.
@@ -165,6 +167,8 @@ public:
     bool is_request_cmd_locker() const { return !m_in_flight.empty(); }
     /// Called on a later turn whenever the inbox has changed; an empty one removes it.
     void set_refresh_callback(callback refresh) { m_refresh = std::move(refresh); }
+    /// A player's id has changed: the requests from the old one come from the new one.
+    void update_requests_friend_id(std::string_view old_user_id, std::string_view new_user_id);
     requests_processor& processor() { return m_processor; }
 
     /// Accept-all is offered at all.
@@ -194,5 +198,10 @@ private:
     callback m_refresh;
     std::set<std::string, std::less<>> m_in_flight;
 };
+
+/// Scenario steps for the inbox: "received_request" adds a request with the members of a "received_requests" entry
+/// ("neighborhood_id" and "staff_position" go into its fields), "requests_inbox" sets `answers_available` and the
+/// three feature flags, "friends_query" whether the friends list has been fetched (`completed`).
+void register_engine_requests(engine& host);
 
 } // namespace city

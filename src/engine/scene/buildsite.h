@@ -72,8 +72,10 @@ public:
     std::string get_progress_bar_key() override;
     bool is_can_load_status_texture_on_friend_field() override;
 
-private:
+protected:
     buildsite_table& table();
+
+private:
 
     buildsite_table m_no_answers;
 };

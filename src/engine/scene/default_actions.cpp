@@ -1,6 +1,7 @@
 #include "engine/scene/default_actions.h"
 
 #include "engine/boosters/boosted_factory.h"
+#include "engine/conveyor/contract_queue.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
@@ -83,6 +84,13 @@ void default_pick_action(game_object& object, const vorn_action_params& params)
     if (const object_info* contract = find_info(object.scripting_object().get_contract_id()))
         play_pick_resource_sound(object.info(), contract->produce_material);
     vorn_command pick = vorn_command::native("pick");
+    // An object that keeps a queue of contracts picks its first ready one.
+    if (object.facet<contract_queue>()) {
+        const contract_list queue = get_contract_queue(object);
+        const auto ready = std::ranges::find(queue, queue_contract_state::ready, &queued_contract::state);
+        if (ready != queue.end())
+            pick.add_param("index", static_cast<std::int64_t>(ready - queue.begin()));
+    }
     if (params.coins_to_pick > 0)
         pick.add_param("coins_to_pick", params.coins_to_pick);
     framework().scene_view().send_action_command(object, action_pick, std::move(pick));

@@ -4,6 +4,7 @@
 #include "engine/scene/building_window_module.h"
 #include "engine/scene/metro_style_dlg.h"
 #include "engine/scene/scene_view.h"
+#include "engine/scene/scriptable_game_object.h"
 
 namespace city {
 
@@ -40,6 +41,10 @@ metro_style_window show_metro_style_dialog(const game_object& object, std::strin
 {
     metro_style_params params{{object.id()}, std::string(mode)};
     framework().scene_view().reset_selected_object();
+    // A class may name a whole window of its own in place of the engine's.
+    if (const std::string own = object.scripting_object().get_metro_style_script();
+        !own.empty() && framework().modules().has(dialog::kind, own))
+        return metro_style_window(static_cast<widget>(show_dialog(own, std::move(params))));
     return metro_style_window(static_cast<widget>(show_dialog(metro_style_dialog_tag, std::move(params))));
 }
 

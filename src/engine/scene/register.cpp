@@ -5,6 +5,7 @@
 #include "engine/model/game.h"
 #include "engine/scene/buff_object.h"
 #include "engine/neighborhood/clans_buildsite.h"
+#include "engine/neighborhood/quest_counting.h"
 #include "engine/scene/buildsite.h"
 #include "engine/scene/default_actions.h"
 #include "engine/scene/default_bubble.h"
@@ -21,6 +22,7 @@ void register_scene(engine& host)
     classes.add_kind<vorn_buildsite_base>("vorn_buildsite_base", "vorn_building_base");
     host.game().get_field().add_facet<object_numbers>([](const object_info&) { return true; });
     register_clans_buildsites(host);
+    register_quest_counting_kinds(host);
 
     host.modules().add<default_bubble>(default_bubble::name);
     host.modules().add<metro_style_dlg>(metro_style_dialog_tag);

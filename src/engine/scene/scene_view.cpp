@@ -25,8 +25,8 @@ void set_process_state(object_id id, vorn_object_process_state state)
 /// Everything that the object's class wants done once the action's command has succeeded.
 std::vector<callback> success_callbacks(scriptable_game_object& script, vorn_action action, const vorn_command& command)
 {
-    std::vector<callback> callbacks{
-        script.get_action_succes_callback(action), script.get_action_succes_callback2(action, command)};
+    std::vector<callback> callbacks{script.get_action_succes_callback(action),
+        script.get_action_succes_callback2(action, command, script.native())};
     if (action == action_clean)
         callbacks.push_back(script.get_clean_action_succes_callback());
     script.add_quest_events_callbacks(action, callbacks);
@@ -98,8 +98,8 @@ void scene_view_service::use_action(game_object& object, vorn_action action, con
     copy(object, params);
 }
 
-void scene_view_service::use_action(game_object& object, vorn_action action, const vorn_action_params& params,
-    callback on_success, callback on_error)
+void scene_view_service::use_action(
+    game_object& object, vorn_action action, const vorn_action_params& params, callback on_success, callback on_error)
 {
     auto outer = std::exchange(m_action_callbacks, action_callbacks{std::move(on_success), std::move(on_error)});
     use_action(object, action, params);

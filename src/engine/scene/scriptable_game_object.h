@@ -106,6 +106,11 @@ public:
     /// Run when the action's command has succeeded. The object may be gone by then: capture values, or `guard`.
     virtual callback get_action_succes_callback(vorn_action) { return {}; }
     virtual callback get_action_succes_callback2(vorn_action, const vorn_command&) { return {}; }
+    /// The same, told the object that the action was used on.
+    virtual callback get_action_succes_callback2(vorn_action action, const vorn_command& command, game_object& /*object*/)
+    {
+        return get_action_succes_callback2(action, command);
+    }
     virtual callback get_clean_action_succes_callback() { return {}; }
     virtual void add_quest_events_callbacks(vorn_action, std::vector<callback>& /*result*/) {}
     /// Quest events to fire, and further actions to use, when the action's command has succeeded.

@@ -53,7 +53,7 @@ void fly_picture(const widget& layer, std::string_view type_name, const rectangl
 
 bool city_barn_animation_impl::animation_started() const
 {
-    return *m_running_count > 0;
+    return !m_is_started_cleared && *m_running_count > 0;
 }
 
 void city_barn_animation_impl::set_rewards_data(std::vector<std::string> type_names, std::vector<rectangle> rects)
@@ -78,6 +78,7 @@ void city_barn_animation_impl::show_barn_update_animation(const barn_animator_pa
 
     hold(source, params, 1);
     ++*m_running_count;
+    m_is_started_cleared = false;
     const auto land = [layer, source, params, running_count = m_running_count] {
         layer.destroy();
         --*running_count;

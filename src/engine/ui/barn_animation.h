@@ -23,6 +23,8 @@ struct barn_animator_params {
 class city_barn_animation_impl {
 public:
     bool animation_started() const;
+    /// The flights under way no longer count as started; the next one does again.
+    void set_animation_started_false() { m_is_started_cleared = true; }
 
     /// One screen rectangle for each type name.
     void set_rewards_data(std::vector<std::string> type_names, std::vector<rectangle> rects);
@@ -36,6 +38,7 @@ private:
     std::vector<std::string> m_type_names;
     std::vector<rectangle> m_rects;
     std::shared_ptr<int> m_running_count = std::make_shared<int>(0);
+    bool m_is_started_cleared = false;
 };
 
 } // namespace city

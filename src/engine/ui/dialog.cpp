@@ -26,6 +26,29 @@ void dialog::on_destroy()
     end_dialog();
 }
 
+void scale_child(const widget& parent, double scale)
+{
+    if (scale == 1)
+        return;
+    for (const widget& each : parent.children()) {
+        const rectangle rect = each.rect();
+        each.set_rect({rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale});
+        scale_child(each, scale);
+    }
+}
+
+void scale_fonts(const widget& root, double scale)
+{
+    if (scale == 1)
+        return;
+    if (font_info font = root.font(); font.size > 0) {
+        font.size *= scale;
+        root.set_font(font);
+    }
+    for (const widget& each : root.children())
+        scale_fonts(each, scale);
+}
+
 window create_dialog(std::string_view name)
 {
     auto module = framework().modules().create<dialog>(name);

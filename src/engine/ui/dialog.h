@@ -56,6 +56,12 @@ private:
     void on_destroy() final;
 };
 
+/// Multiplies the rectangle of everything inside the widget by the scale, its places as well as its sizes: a window
+/// laid out for one screen fills another.
+void scale_child(const widget& parent, double scale);
+/// Multiplies the font sizes of the widget and everything inside it by the scale.
+void scale_fonts(const widget& root, double scale);
+
 /// A window that is not shown yet, for `do_modal`, `do_non_modal` or the message queue. Its tag is the dialog's name
 /// until a layout gives another. An unknown name gives a dead handle and a log line.
 window create_dialog(std::string_view name);

@@ -31,8 +31,11 @@ constexpr std::string_view invite_friends_tag = "invite_friends_dlg";
 constexpr std::string_view add_bucks_tag = "add_bucks_dlg";
 constexpr std::string_view registration_tag = "registration_dlg";
 constexpr std::string_view enter_name_tag = "enter_name_dlg";
+constexpr std::string_view select_person_ask_item_tag = "select_person_ask_item_dlg";
+constexpr std::string_view ask_material_send_response_tag = "ask_material_send_response_dlg";
 
 constexpr std::string_view confirm_sell_tag = "confirm_sell_dlg";
+constexpr std::string_view cancel_ok_box_tag = "message_cancel_ok_box";
 constexpr double hint_seconds = 2;
 
 /// A window that is gone by the time its opener hears the answer, so that the opener may ask again.
@@ -84,6 +87,16 @@ class confirm_action_dlg final : public question_dlg, public buy_confirmation_pa
         child("dont_ask_switch").set_visible(show_switch);
     }
 
+    void on_timer(millis tick) override
+    {
+        if (additional_confirm_logic.empty())
+            return;
+        const dialog_service::confirm_logic* is_expired =
+            framework().dialogs().find_confirm_logic(additional_confirm_logic);
+        if (is_expired && (*is_expired)(tick))
+            child("ok_button").set_active(false);
+    }
+
     void toggle_warning() const
     {
         const widget dont_ask = child("dont_ask_switch");
@@ -95,6 +108,25 @@ class confirm_action_dlg final : public question_dlg, public buy_confirmation_pa
     {
         answer(no_callback);
         return true;
+    }
+};
+
+struct cancel_ok_box_params {
+    std::string caption;
+    std::string text;
+    callback on_ok;
+};
+
+/// A question with "ok_button" and "cancel_button"; cancelling, or closing the frame, does nothing.
+class cancel_ok_box_dlg final : public question_dlg, public cancel_ok_box_params {
+    void on_init_dialog() override
+    {
+        host().set_theme_flags(theme_flag_close);
+        bind_action("on_ok", [this] { answer(on_ok); });
+        bind_action("on_cancel", [this] { answer({}); });
+        load_content(cancel_ok_box_tag);
+        child("dlg_title").set_caption(caption);
+        child("dlg_text").set_caption(text);
     }
 };
 
@@ -180,11 +212,27 @@ window dialog_service::show_confirm_sell_barn_item_dlg(std::string_view type_nam
     return show_dialog(confirm_sell_tag, confirm_sell_params{std::string(type_name), std::move(on_confirm)});
 }
 
+window dialog_service::show_message_cancel_ok_msgbox(callback on_ok, std::string caption, std::string text)
+{
+    return show_dialog(cancel_ok_box_tag, cancel_ok_box_params{std::move(caption), std::move(text), std::move(on_ok)});
+}
+
 window dialog_service::show_show_not_enough_bucks_dialog(shop_result kind)
 {
     const window shown = show_dialog(not_enough_bucks_tag);
     shown.child("currency").set_caption(kind == shop_result_need_more_coins ? "coins" : "gold");
     return shown;
+}
+
+std::string get_error_description(int error)
+{
+    switch (error) {
+    case shop_result_need_more_coins: return tr("*CityShopErrorNeedMoreCoins", "Not enough coins");
+    case shop_result_need_more_gold: return tr("*CityShopErrorNeedMoreGold", "Not enough gold");
+    case city_shop_result_need_required_building_upgrade:
+        return tr("*CityShopErrorNeedBuildingUpgrade", "Upgrade the required building first");
+    default: return tr("*CityShopErrorUnknown", "This can't be done now");
+    }
 }
 
 bool dialog_service::check_enough_bucks(shop_result kind, amount price)
@@ -241,6 +289,12 @@ window dialog_service::show_barn_dialog(std::string_view selected_type_name)
 window dialog_service::show_storage_dialog()
 {
     return show_dialog(storage_tag);
+}
+
+window dialog_service::show_storage_dialog(object_type_id selected)
+{
+    const object_info* info = framework().object_factory().get_object_info_by_type_id(selected);
+    return show_barn_dialog(info ? std::string_view(info->type_name) : "");
 }
 
 bool dialog_service::is_progress_window_visible() const
@@ -307,6 +361,30 @@ void dialog_service::show_tooltip(std::string_view text, vector2 screen_point)
     show_hint("engine_tooltip", screen_point).set_caption(text);
 }
 
+window dialog_service::show_select_person_dialog_ask_item(
+    std::optional<object_id> object, std::optional<object_type_id> material)
+{
+    const window shown = show_dialog(select_person_ask_item_tag);
+    shown.child("object_id").set_caption(object ? to_text(*object) : "");
+    shown.child("material_id").set_caption(material ? to_text(*material) : "");
+    return shown;
+}
+
+window dialog_service::show_ask_material_send_response()
+{
+    return show_dialog(ask_material_send_response_tag);
+}
+
+void dialog_service::add_confirm_logic(std::string_view name, confirm_logic is_expired)
+{
+    m_confirm_logics[std::string(name)] = std::move(is_expired);
+}
+
+const dialog_service::confirm_logic* dialog_service::find_confirm_logic(std::string_view name) const
+{
+    return find_in(m_confirm_logics, name);
+}
+
 void dialog_service::add_opener(std::string_view name, opener open)
 {
     m_openers[std::string(name)] = std::move(open);
@@ -325,10 +403,12 @@ void register_engine_dialogs(engine& host)
     host.modules().add<message_box_dlg>(message_box_tag);
     host.modules().add<confirm_action_dlg>(confirm_action_tag);
     host.modules().add<confirm_sell_dlg>(confirm_sell_tag);
+    host.modules().add<cancel_ok_box_dlg>(cancel_ok_box_tag);
     host.modules().add<storage_dlg>(storage_tag);
     for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, object_required_tag, shop_tag,
              barn_tag, registration_tag,
-             enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag})
+             enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag,
+             select_person_ask_item_tag, ask_material_send_response_tag})
         register_placeholder_dialog(host, name);
 }
 

@@ -32,6 +32,9 @@ struct buy_confirmation_params {
     callback ok_callback;
     callback no_callback;    ///< Also when the player closes the frame or presses back.
     bool show_switch = true; ///< "dont_ask_switch", which turns `gold_warning_enabled` off.
+    /// The name of a check (`dialog_service::add_confirm_logic`) that the open confirmation asks on every tick; once
+    /// it answers that the offer has lapsed, the confirmation withdraws it.
+    std::string additional_confirm_logic;
 };
 
 struct popup_params {
@@ -45,6 +48,9 @@ enum shop_result { shop_result_need_more_coins = 2, shop_result_need_more_gold =
 
 /// Why the shop cannot sell something.
 enum vorn_city_shop_error_value { city_shop_result_need_required_building_upgrade = 7 };
+
+/// The shop's words for why it cannot sell something: a `shop_result` or a `vorn_city_shop_error_value`.
+std::string get_error_description(int error);
 
 /// The engine's own windows. An opener of a feature's window lives in that feature's folder of the engine, and is
 /// listed here by name so that scenarios can use it.
@@ -65,6 +71,8 @@ public:
     void ask_to_spend_tarvbucks(buy_confirmation_params params);
     /// Tagged "confirm_sell_dlg", with "ok_button", "cancel_button" and the label "type_name". It sells nothing itself.
     window show_confirm_sell_barn_item_dlg(std::string_view type_name, callback on_confirm);
+    /// Tagged "message_cancel_ok_box": the labels "dlg_title" and "dlg_text", "ok_button" and "cancel_button".
+    window show_message_cancel_ok_msgbox(callback on_ok, std::string caption, std::string text);
     /// Tagged "not_enough_bucks_dlg", with the label "currency" ("coins" or "gold").
     window show_show_not_enough_bucks_dialog(shop_result kind);
     /// The same for coins.
@@ -87,6 +95,9 @@ public:
     /// The storage with its themes. Tagged "city_storage_dlg"; its button "tab_theme_button_misc" turns the label
     /// "tab" to "misc".
     window show_storage_dialog();
+    /// The storage at an item, by its type id: `show_barn_dialog` with the type's name; nothing selected for an id
+    /// of no type.
+    window show_storage_dialog(object_type_id selected);
     /// A progress window of the engine ("progress_window") is on the screen.
     bool is_progress_window_visible() const;
     /// The world map, pointing the room out; without the map feature, a window tagged "map_dlg" with the labels "room"
@@ -108,12 +119,23 @@ public:
     vector2 calc_text_size(
         std::string_view text, const widget& label, double max_width = 0, double max_height = 0) const;
 
+    /// The partner network's person picker, asking a friend for the material. Tagged "select_person_ask_item_dlg",
+    /// with the labels "object_id" and "material_id".
+    window show_select_person_dialog_ask_item(std::optional<object_id> object, std::optional<object_type_id> material);
+    /// That a request for a material went to the friends. Tagged "ask_material_send_response_dlg".
+    window show_ask_material_send_response();
+
+    using confirm_logic = std::function<bool(millis tick)>;
+    void add_confirm_logic(std::string_view name, confirm_logic is_expired);
+    const confirm_logic* find_confirm_logic(std::string_view name) const;
+
     void add_opener(std::string_view name, opener open);
     /// False when there is none of that name.
     bool use_opener(std::string_view name, const command_params& arguments);
 
 private:
     name_map<opener> m_openers;
+    name_map<confirm_logic> m_confirm_logics;
     widget m_popup;
 };
 

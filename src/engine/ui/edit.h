@@ -23,7 +23,28 @@ public:
     /// The field takes the typing, and the keyboard comes up.
     self set_focus() const;
     bool has_focus() const;
+    /// The field takes the typing no more; the keyboard goes down.
+    self remove_focus() const;
+    /// The most characters, as a player counts them, that typing may leave in it; 0 for no limit.
+    int max_length() const;
+    self set_max_length(int length) const;
+    /// What a player's typing leaves: the text cut to the maximum length.
+    self type_text(std::string_view text) const;
+
+    /// Its text, as the game sets it: the text-change callback hears of it.
+    self set_text(std::string_view text) const;
+    std::string placeholder() const;
+    self set_placeholder(std::string_view text) const;
+    /// The keyboard's Enter key.
+    self set_enter_pressed(callback action) const;
+    void press_enter() const;
+    /// When the keyboard comes up for this field, changes its height, or goes.
+    self set_keyboard_show(callback action) const;
+    self set_keyboard_hide(callback action) const;
 };
+
+/// The keyboard service: the on-screen keyboard goes down, and no field has the typing.
+void hide_keyboard();
 
 void register_edit_widget(layout_manager& layouts);
 

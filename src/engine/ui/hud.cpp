@@ -1,6 +1,7 @@
 #include "engine/ui/hud.h"
 
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/platform/formats.h"
@@ -19,7 +20,33 @@ void hud_service::build()
 {
     m_view = desktop().create_child("hud");
     m_top_panel = m_view.child("hud_top_panel");
+    framework().notify_center().subscribe(m_life, [this](const notification& event) {
+        if (event.is(events::country_state_changed))
+            m_custom_refresh = true;
+    });
     arrange();
+}
+
+void hud_service::update_custom_top_gui()
+{
+    custom_top_gui* custom = framework().find_component<custom_top_gui>();
+    if (!custom || !m_top_panel)
+        return;
+    const std::pair<int, std::string> place{game().room_id, game().owner_id};
+    const widget own_bar = m_top_panel.find_child(hud_tags::experience);
+    if (place != m_custom_place) {
+        m_custom_place = place;
+        m_custom_refresh = false;
+        own_bar.set_visible(!custom->create_custom_progress_bar(m_top_panel));
+        custom->init_custom_avalble_resource(m_top_panel);
+        if (!game().is_own_field())
+            custom->destroy_not_friend_custom_resources(m_top_panel);
+        return;
+    }
+    if (!std::exchange(m_custom_refresh, false))
+        return;
+    own_bar.set_visible(!custom->update_custom_progress_bar(m_top_panel));
+    custom->update_custom_resources();
 }
 
 void hud_service::add_button(hud_button button)
@@ -49,6 +76,7 @@ void hud_service::shut_down()
 void hud_service::update()
 {
     update_counters();
+    run_hook("the top panel's custom widgets", [this] { update_custom_top_gui(); });
     // A button's functions may add and remove buttons.
     for (const auto& button : std::vector(m_buttons))
         if (!button->is_removed)
@@ -137,6 +165,18 @@ void hud_service::arrange_event_row() const
 void hud_service::update_chat_counter_label() const
 {
     trace("chat_counter {}", chat_unread_count ? chat_unread_count() : 0);
+}
+
+void hud_service::set_chat_button_online()
+{
+    m_is_chat_button_online = true;
+    trace("chat_button online");
+}
+
+void hud_service::set_chat_button_offline()
+{
+    m_is_chat_button_online = false;
+    trace("chat_button offline");
 }
 
 } // namespace city

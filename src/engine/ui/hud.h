@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widget.h"
+#include "support/lifetime.h"
 
 namespace city {
 
@@ -44,6 +45,20 @@ struct hud_button {
     std::function<void(const std::vector<widget>& buttons, double spacing)> arrange_row;
 };
 
+/// A room's own widgets in the top panel, in place of the engine's level bar: a progress bar and a resource counter.
+/// The feature that has them plugs this in; each hook that answers false leaves the engine's own.
+class custom_top_gui {
+public:
+    virtual ~custom_top_gui() = default;
+
+    virtual bool create_custom_progress_bar(const widget& parent) = 0;
+    virtual bool update_custom_progress_bar(const widget& parent) = 0;
+    virtual bool init_custom_avalble_resource(const widget& parent) = 0;
+    virtual bool destroy_not_friend_custom_resources(const widget& parent) = 0;
+    virtual void update_custom_resources() = 0;
+    virtual void update_progress_bar() = 0;
+};
+
 /// The counters and buttons around the edge of the screen, behind every window.
 class hud_service {
 public:
@@ -57,6 +72,10 @@ public:
     /// The country view's counter of unread chat messages, which asks `chat_unread_count`.
     void update_chat_counter_label() const;
     std::function<int()> chat_unread_count;
+    /// The chat button's look; online at start.
+    void set_chat_button_online();
+    void set_chat_button_offline();
+    bool is_chat_button_online() const { return m_is_chat_button_online; }
 
     void build();
     void update();
@@ -71,13 +90,21 @@ private:
     };
 
     void update_counters();
+    /// On entering or leaving a room the custom widgets are made or taken away; after a change of the state they are
+    /// refreshed.
+    void update_custom_top_gui();
     void update_button(placed_button& button) const;
     void arrange() const;
     void arrange_event_row() const;
 
     widget m_view;
     widget m_top_panel;
+    bool m_is_chat_button_online = true;
     std::vector<std::shared_ptr<placed_button>> m_buttons;
+    std::optional<std::pair<int, std::string>>
+        m_custom_place; ///< Room and owner that the custom widgets were made for.
+    bool m_custom_refresh = false;
+    lifetime m_life;
 };
 
 } // namespace city

@@ -33,11 +33,20 @@ struct switch_control final : widget_control {
 };
 
 struct grayscale_control final : widget_control {
-    void configure(json_view description) override { is_enabled = description["enabled"].flag(true); }
+    void configure(json_view description) override
+    {
+        is_enabled = description["enabled"].flag(true);
+        lightness = description["l"].number();
+    }
 
-    void describe(property_list& properties) const override { properties.emplace_back("enabled", to_text(is_enabled)); }
+    void describe(property_list& properties) const override
+    {
+        properties.emplace_back("enabled", to_text(is_enabled));
+        properties.emplace_back("l", to_text(lightness));
+    }
 
     bool is_enabled = true;
+    double lightness = 0; ///< The shift of its children's lightness, property "l".
 };
 
 void run_touch_action(const widget& target, callback touch_area_control::*action, bool is_held)
@@ -103,6 +112,18 @@ switch_widget::self switch_widget::set_delegate(delegate on_button_pressed) cons
 grayscale_widget::grayscale_widget(const widget& candidate)
     : widget(expect_control<grayscale_control>(candidate, "grayscale widget"))
 {
+}
+
+grayscale_widget::self grayscale_widget::set_lightness(double lightness) const
+{
+    change_control<grayscale_control>(
+        *this, [lightness](grayscale_control& control) { control.lightness = lightness; });
+    return *this;
+}
+
+double grayscale_widget::lightness() const
+{
+    return ask_control<grayscale_control>(*this, [](const grayscale_control& control) { return control.lightness; });
 }
 
 bool grayscale_widget::enabled() const

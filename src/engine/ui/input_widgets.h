@@ -51,6 +51,8 @@ public:
 
     bool enabled() const;
     self set_enabled(bool enabled) const;
+    double lightness() const;
+    self set_lightness(double lightness) const;
 };
 
 /// For the window system: a finger went down on the widget, or came up after that.

@@ -3,6 +3,7 @@
 #include "engine/city_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/scriptable_widget.h"
 #include "engine/ui/widget_node.h"
 #include "engine/ui/windows.h"
@@ -148,6 +149,19 @@ bool layout_manager::build_from_resource(std::string_view layout, const widget& 
     fill(target, root, scale);
     if (auto* control = target.control<widget_control>())
         control->on_changed();
+    return true;
+}
+
+bool layout_manager::build_from_resource_font_scale(std::string_view layout, const widget& target, double font_scale)
+{
+    const std::vector<widget> before = target.children();
+    if (!build_from_resource(layout, target))
+        return false;
+    if (font_scale == 1)
+        return true;
+    for (const widget& each : target.children())
+        if (std::ranges::find(before, each) == before.end())
+            scale_fonts(each, font_scale);
     return true;
 }
 

@@ -21,6 +21,8 @@ public:
 
     /// See `widget::load_content`. A missing layout is a fault.
     bool build_from_resource(std::string_view layout, const widget& target);
+    /// The same, with the fonts of what it builds times `font_scale`.
+    bool build_from_resource_font_scale(std::string_view layout, const widget& target, double font_scale);
 
     widget create_widget(const widget& parent, std::string_view type, const rectangle& rect = {});
     /// A name that is given wins over the description's "tag".

@@ -43,6 +43,56 @@ list_widget::self list_widget::set_delegate(list_delegate delegate) const
     return change_control<list_control>(*this, [&](list_control& list) { list.set_delegate(std::move(delegate)); });
 }
 
+list_widget::self list_widget::set_table_options(const table_options& options) const
+{
+    return change_control<list_control>(*this, [&](list_control& list) { list.set_options(options); });
+}
+
+list_widget::self list_widget::set_using_scroll_to_top_on_cell_create(bool on) const
+{
+    return change_control<list_control>(*this, [on](list_control& list) {
+        table_options options = list.options();
+        options.using_scroll_to_top_on_cell_create = on;
+        list.set_options(options);
+    });
+}
+
+list_widget::self list_widget::add_cell() const
+{
+    return change_control<list_control>(*this, &list_control::add_cell);
+}
+
+list_widget::self list_widget::remove_cell(int index) const
+{
+    return change_control<list_control>(*this, [index](list_control& list) { list.remove_cell(index); });
+}
+
+std::vector<widget> list_widget::get_cells() const
+{
+    const auto* list = control<list_control>();
+    return list ? list->cells() : std::vector<widget>();
+}
+
+list_widget::self list_widget::update_layout() const
+{
+    return change_control<list_control>(*this, &list_control::update_layout);
+}
+
+double list_widget::scroll_height() const
+{
+    return ask_control<list_control>(*this, &list_control::scroll_height);
+}
+
+list_widget::self list_widget::set_scroll_pos_validate(vector2 pos, bool /*animate*/) const
+{
+    return set_scroll_pos(pos);
+}
+
+list_widget::self list_widget::animated_scroll(vector2 pos) const
+{
+    return set_scroll_pos(pos);
+}
+
 list_widget::self list_widget::update_content() const
 {
     return change_control<list_control>(*this, &list_control::rebuild);
@@ -127,30 +177,25 @@ list_widget::self list_widget::set_pre_scroll_begin_callback(callback on_begin) 
         *this, [&on_begin](list_control& list) { list.on_pre_scroll_begin = std::move(on_begin); });
 }
 
+rectangle list_widget::scroll_area() const
+{
+    const rectangle own = rect();
+    return {0, 0, own.width, std::max(scroll_height(), own.height)};
+}
+
 vector2 list_widget::scroll_pos() const
 {
     return ask_control<list_control>(*this, &list_control::scroll_pos);
 }
 
+double list_widget::drag_delta() const
+{
+    return ask_control<list_control>(*this, &list_control::drag_delta);
+}
+
 list_widget::self list_widget::set_scroll_pos(vector2 pos) const
 {
     return change_control<list_control>(*this, [pos](list_control& list) { list.set_scroll_pos(pos); });
-}
-
-list_widget::self list_widget::set_using_custom_cell_size(bool on) const
-{
-    return change_control<list_control>(*this, [on](list_control& list) { list.set_using_custom_cell_size(on); });
-}
-
-list_widget::self list_widget::set_using_scroll_to_top_on_cell_create(bool on) const
-{
-    return change_control<list_control>(
-        *this, [on](list_control& list) { list.using_scroll_to_top_on_cell_create = on; });
-}
-
-double list_widget::get_cells_cy() const
-{
-    return ask_control<list_control>(*this, &list_control::cells_length);
 }
 
 list_widget::self list_widget::center_on_cell(int index) const

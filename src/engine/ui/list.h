@@ -5,6 +5,7 @@
 namespace city {
 
 class layout_manager;
+struct table_options;
 
 /// A weak handle to a scrolling list: a "lumo_spinboard" runs left to right, a "lumo_table" top to bottom.
 /// Its description may hold "delegate" (a name that the module binds), "visible_count", "rows", "cell_width",
@@ -41,21 +42,36 @@ public:
     /// Runs when the player starts to drag the list.
     self set_pre_scroll_begin_callback(callback on_begin) const;
 
+    /// What can be scrolled: the list's width and the height of its cells together (at least its own).
+    rectangle scroll_area() const;
     vector2 scroll_pos() const;
+    /// How far the last step of a drag asked the list to scroll, before its ends held it.
+    double drag_delta() const;
     self set_scroll_pos(vector2 pos) const;
     self scroll_to_top() const { return set_scroll_pos({}); }
     self center_on_cell(int index) const;
-    /// Cells of their own lengths, one after the other; off by default.
-    self set_using_custom_cell_size(bool on) const;
-    /// Each cell that is made scrolls the list back to its start; off by default.
-    self set_using_scroll_to_top_on_cell_create(bool on) const;
-    /// The height of all the cells, with the spacing between them.
-    double get_cells_cy() const;
     /// From 0. A page beyond either end is that end; a fraction scrolls that part of a page further.
     int active_page() const;
     self set_active_page(double page) const;
     /// The cells that stand across the list in one line.
     int rows_count() const;
+
+    // Tables whose cells have heights of their own (engine/ui/list_control.h).
+
+    self set_table_options(const table_options& options) const;
+    /// Switches only `table_options::using_scroll_to_top_on_cell_create`.
+    self set_using_scroll_to_top_on_cell_create(bool on) const;
+    /// Appends the cells that the delegate's count has grown by, on the next turn.
+    self add_cell() const;
+    /// From 0.
+    self remove_cell(int index) const;
+    std::vector<widget> get_cells() const;
+    self update_layout() const;
+    double scroll_height() const;
+    /// Kept within the list's ends.
+    self set_scroll_pos_validate(vector2 pos, bool animate) const;
+    /// The stand-in draws no frames between: the list is there at once.
+    self animated_scroll(vector2 pos) const;
 };
 
 /// A weak handle to a "lumo_pager", the row of dots under a list. A tap on it turns to the next page, then the first.

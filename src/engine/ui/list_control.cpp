@@ -1,6 +1,7 @@
 #include "engine/ui/list_control.h"
 
 #include "engine/log.h"
+#include "engine/ui/view_module.h"
 #include "engine/ui/widget_node.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -9,6 +10,8 @@ namespace city {
 namespace {
 
 constexpr int most_cells = 10'000;
+/// How far a finger moves before a press becomes a drag.
+constexpr double drag_start_distance = 8;
 
 /// The side of each of `count` cells that share `room`.
 double share(double room, int count, double spacing)
@@ -51,6 +54,12 @@ void list_control::update(millis)
 
 void list_control::on_changed()
 {
+    // Cells of their own heights only move when the table is resized.
+    if (has_own_heights() && !m_is_stale && size_of(owner().rect()) != m_built_size) {
+        m_built_size = size_of(owner().rect());
+        update_layout();
+        return;
+    }
     m_is_stale |= size_of(owner().rect()) != m_built_size;
 }
 
@@ -68,7 +77,11 @@ void list_control::rebuild()
     m_cells.assign(static_cast<std::size_t>(ask_cell_count()), widget());
     m_missing_cells.resize(m_cells.size());
     std::iota(m_missing_cells.begin(), m_missing_cells.end(), 0);
+    if (has_own_heights() && m_options.reverce_create_cell)
+        std::ranges::reverse(m_missing_cells);
     m_built_size = size_of(owner().rect());
+    if (has_own_heights() && !m_options.set_scroll_area_without_scroll_pos)
+        m_scroll = 0;
     m_scroll = std::min(m_scroll, scroll_limit());
     create_missing_cells();
 }
@@ -76,8 +89,13 @@ void list_control::rebuild()
 void list_control::resolve_delegate_name()
 {
     const std::string name = std::exchange(m_delegate_name, {});
-    if (name.empty())
+    if (name.empty()) {
+        // A list that names no delegate is served by one named after its tag, when a module binds it.
+        if (!m_delegate.get_cell_count)
+            if (const list_delegate* bound = owner().node()->find_delegate(owner().tag() + "_delegate"))
+                m_delegate = *bound;
         return;
+    }
     if (const list_delegate* bound = owner().node()->find_delegate(name))
         m_delegate = *bound;
     else
@@ -100,9 +118,11 @@ void list_control::create_missing_cells()
     // A copy, as a cell may give the list another delegate.
     const list_delegate delegate = m_delegate;
     for (const int index : std::exchange(m_missing_cells, {}))
-        if (owner())
+        if (owner() && index < count_of(m_cells))
             run_hook("create_cell", [&] { create_cell(delegate, index); });
     m_is_building = false;
+    if (has_own_heights())
+        update_layout();
 }
 
 void list_control::create_cell(const list_delegate& delegate, int index)
@@ -111,10 +131,8 @@ void list_control::create_cell(const list_delegate& delegate, int index)
     const widget cell = delegate.create_cell(owner(), index, cell_rect(index));
     m_cells[static_cast<std::size_t>(index)] = cell;
     if (cell) {
-        if (m_custom_cell_size)
-            lay_out_custom_cells();
-        if (using_scroll_to_top_on_cell_create)
-            scroll_to(0);
+        if (has_own_heights() && m_options.using_scroll_to_top_on_cell_create)
+            m_scroll = 0;
         return;
     }
     m_missing_cells.push_back(index);
@@ -164,58 +182,10 @@ void list_control::set_cell_height(double height)
     m_is_stale |= std::exchange(m_given_cell_size.y, height) != height;
 }
 
-void list_control::set_using_custom_cell_size(bool on)
-{
-    m_is_stale |= std::exchange(m_custom_cell_size, on) != on;
-}
-
-double list_control::cell_length(int index) const
-{
-    const widget* cell = element_at(m_cells, index);
-    return cell && *cell ? along(size_of(cell->rect())) : along(cell_size());
-}
-
-double list_control::cell_offset(int index) const
-{
-    double offset = 0;
-    for (int each = 0; each < index; ++each)
-        offset += cell_length(each) + m_spacing;
-    return offset;
-}
-
-double list_control::cells_length() const
-{
-    if (!m_custom_cell_size)
-        return std::max(line_count() * line_step() - m_spacing, 0.0);
-    return std::max(cell_offset(count_of(m_cells)) - m_spacing, 0.0);
-}
-
-void list_control::lay_out_custom_cells() const
-{
-    const double height = owner().rect().height;
-    for (int index = 0; index < count_of(m_cells); ++index) {
-        const widget& cell = m_cells[static_cast<std::size_t>(index)];
-        if (!cell)
-            continue;
-        rectangle place = cell.rect();
-        const double from_start = cell_offset(index) - m_scroll;
-        if (m_is_horizontal)
-            place.x = from_start;
-        else
-            place.y = height - from_start - place.height;
-        cell.set_rect(place);
-    }
-}
-
 rectangle list_control::cell_rect(int index) const
 {
-    if (m_custom_cell_size && m_rows == 1) {
-        const vector2 size = cell_size();
-        const double from_start = cell_offset(index) - m_scroll;
-        if (m_is_horizontal)
-            return {from_start, owner().rect().height - size.y, size.x, size.y};
-        return {0, owner().rect().height - from_start - size.y, size.x, size.y};
-    }
+    if (has_own_heights())
+        return {0, 0, owner().rect().width, cell_size().y};
     const int line = index / m_rows;
     const int place = index % m_rows;
     const vector2 size = cell_size();
@@ -231,7 +201,9 @@ int list_control::line_count() const
 
 double list_control::scroll_limit() const
 {
-    return std::max(cells_length() + m_bottom_fade - length(), 0.0);
+    if (has_own_heights())
+        return std::max(scroll_height() - length(), 0.0);
+    return std::max(line_count() * line_step() - m_spacing + m_bottom_fade - length(), 0.0);
 }
 
 void list_control::scroll_to(double offset)
@@ -239,14 +211,20 @@ void list_control::scroll_to(double offset)
     // A list that is about to be built does not know its limit yet.
     const double wanted = std::max(0.0, m_is_stale ? offset : std::min(offset, scroll_limit()));
     const double moved = wanted - std::exchange(m_scroll, wanted);
+    if (has_own_heights()) {
+        update_layout();
+        return;
+    }
     for (const widget& each : content())
         each.move_by(m_is_horizontal ? vector2(-moved, 0) : vector2(0, moved));
 }
 
 void list_control::center_on_cell(int index)
 {
-    if (m_custom_cell_size && m_rows == 1)
-        return scroll_to(cell_offset(index) + (cell_length(index) - length()) / 2);
+    if (has_own_heights()) {
+        const widget* cell = element_at(m_cells, index);
+        return scroll_to(cell_offset(index) + ((cell ? cell->rect().height : 0) - length()) / 2);
+    }
     const int line = index / m_rows;
     scroll_to(line * line_step() + (along(cell_size()) - length()) / 2);
 }
@@ -279,6 +257,112 @@ void list_control::turn_page()
 {
     const int next = current_page() + 1;
     go_to_page(next < page_count() ? next : 0);
+}
+
+void list_control::set_options(const table_options& options)
+{
+    m_is_stale |= options.using_custom_cell_size != m_options.using_custom_cell_size;
+    m_options = options;
+}
+
+void list_control::add_cell()
+{
+    const int wanted = ask_cell_count();
+    for (int index = count_of(m_cells); index < wanted; ++index) {
+        m_cells.emplace_back();
+        m_missing_cells.push_back(index);
+    }
+    if (m_options.using_scroll_to_top_on_cell_create && wanted > 0)
+        m_scroll = 0;
+}
+
+void list_control::remove_cell(int index)
+{
+    if (index < 0 || index >= count_of(m_cells))
+        return;
+    m_cells[static_cast<std::size_t>(index)].destroy();
+    m_cells.erase(m_cells.begin() + index);
+    std::erase(m_missing_cells, index);
+    for (int& missing : m_missing_cells)
+        missing -= missing > index;
+    m_scroll = std::min(m_scroll, scroll_limit());
+    update_layout();
+}
+
+double list_control::scroll_height() const
+{
+    if (!has_own_heights())
+        return line_count() * line_step() - (m_cells.empty() ? 0 : m_spacing);
+    double total = 0;
+    for (const widget& cell : m_cells)
+        total += cell.rect().height + m_spacing;
+    return m_cells.empty() ? 0 : total - m_spacing;
+}
+
+double list_control::cell_offset(int index) const
+{
+    // Counted the way the scroll position grows: from the first cell, or from the last one when drawn from the bottom.
+    double offset = 0;
+    for (int each = 0; each < count_of(m_cells); ++each)
+        if (m_options.draw_cell_from_bottom ? each > index : each < index)
+            offset += m_cells[static_cast<std::size_t>(each)].rect().height + m_spacing;
+    return offset;
+}
+
+void list_control::update_layout()
+{
+    if (!has_own_heights())
+        return;
+    const double height = length();
+    // From the top down; from the bottom up, the scroll position counting back toward the first cell.
+    if (m_options.draw_cell_from_bottom) {
+        double bottom = -m_scroll;
+        for (auto cell = m_cells.rbegin(); cell != m_cells.rend(); ++cell) {
+            cell->set_position({0, bottom});
+            bottom += cell->rect().height + m_spacing;
+        }
+        return;
+    }
+    double top = height + m_scroll;
+    for (const widget& cell : m_cells) {
+        top -= cell.rect().height;
+        cell.set_position({0, top});
+        top -= m_spacing;
+    }
+}
+
+bool list_control::takes_touches() const
+{
+    if (m_delegate.allow_manual_scroll && !m_delegate.allow_manual_scroll())
+        return false;
+    return static_cast<bool>(m_delegate.on_scroll) || static_cast<bool>(m_delegate.allow_manual_scroll);
+}
+
+void list_control::handle_touch(const touch_event& touch)
+{
+    if (!takes_touches())
+        return;
+    if (touch.action == touch_action_press) {
+        m_drag_point = touch.point;
+        m_drag_distance = 0;
+        m_is_dragged = false;
+        return;
+    }
+    if (!m_drag_point)
+        return;
+    // The content follows the finger: up on the screen shows the later cells.
+    const vector2 moved = touch.point - *m_drag_point;
+    m_drag_point = touch.point;
+    m_drag_distance += std::abs(along(moved));
+    m_is_dragged = m_is_dragged || m_drag_distance >= drag_start_distance;
+    if (m_is_dragged && along(moved) != 0) {
+        m_drag_delta = m_is_horizontal ? -moved.x : moved.y;
+        scroll_to(m_scroll + m_drag_delta);
+        if (m_delegate.on_scroll)
+            run_hook("on_scroll", [copy = m_delegate.on_scroll] { copy(); });
+    }
+    if (touch.action == touch_action_release)
+        m_drag_point.reset();
 }
 
 void list_control::describe(property_list& properties) const

@@ -5,6 +5,20 @@
 
 namespace city {
 
+/// How a table whose cells have heights of their own behaves. Without `using_custom_cell_size` every cell has the
+/// list's cell size and the rest is not read.
+struct table_options {
+    bool using_custom_cell_size = false;
+    /// A cell that is created scrolls the table back to its start.
+    bool using_scroll_to_top_on_cell_create = false;
+    /// The last cell sits at the table's lower edge, and the scroll position grows toward the first.
+    bool draw_cell_from_bottom = false;
+    /// A rebuild keeps the scroll position.
+    bool set_scroll_area_without_scroll_pos = false;
+    /// Cells are created from the last to the first.
+    bool reverce_create_cell = false;
+};
+
 /// What stands behind a `list_widget`. Cells stand in lines, `rows` to a line, and the lines follow one another along
 /// the list. There is no recycling: every cell is built.
 class list_control : public widget_control {
@@ -34,14 +48,6 @@ public:
     vector2 scroll_pos() const { return m_is_horizontal ? vector2(m_scroll, 0) : vector2(0, m_scroll); }
     void set_scroll_pos(vector2 pos) { scroll_to(along(pos)); }
     void center_on_cell(int index);
-
-    /// Each cell keeps the length that it gives itself, and the cells follow one another by their own lengths.
-    bool using_custom_cell_size() const { return m_custom_cell_size; }
-    void set_using_custom_cell_size(bool on);
-    /// Each cell that is made scrolls the list back to its start.
-    bool using_scroll_to_top_on_cell_create = false;
-    /// The length of all the cells along the list, with the spacing between them.
-    double cells_length() const;
     void bring_into_view(vector2 screen_point);
 
     int page_count() const;
@@ -50,11 +56,27 @@ public:
     int rows_count() const { return m_rows; }
     void turn_page();
 
+    const table_options& options() const { return m_options; }
+    void set_options(const table_options& options);
+    /// Asks the delegate for the cells beyond the present ones, on the next turn; none when its count did not grow.
+    void add_cell();
+    /// From 0; the cells after it close up.
+    void remove_cell(int index);
+    /// Puts the cells where their heights say.
+    void update_layout();
+    /// The cells' heights together.
+    double scroll_height() const;
+
     void configure(json_view description) override;
     void update(millis tick) override;
     void on_changed() override;
     void describe(property_list& properties) const override;
     bool clips_children() const override { return true; }
+    /// Only a list whose delegate asks for it is dragged (`list_delegate::on_scroll`).
+    bool takes_touches() const override;
+    void handle_touch(const touch_event& touch) override;
+    bool has_taken_touch() const override { return m_is_dragged; }
+    double drag_delta() const { return m_drag_delta; }
 
 private:
     double along(vector2 v) const { return m_is_horizontal ? v.x : v.y; }
@@ -63,11 +85,6 @@ private:
     int line_count() const;
     double scroll_limit() const;
     rectangle cell_rect(int index) const;
-    /// From the list's start to the cell's, along the list, before scrolling.
-    double cell_offset(int index) const;
-    double cell_length(int index) const;
-    /// Puts cells of their own lengths one after the other.
-    void lay_out_custom_cells() const;
     void scroll_to(double offset);
 
     /// The children that are not part of the list's own description.
@@ -76,6 +93,10 @@ private:
     int ask_cell_count() const;
     void create_missing_cells();
     void create_cell(const list_delegate& delegate, int index);
+    /// Of a table whose cells have heights of their own: from where the scroll position starts counting to the cell,
+    /// before scrolling.
+    double cell_offset(int index) const;
+    bool has_own_heights() const { return m_options.using_custom_cell_size && !m_is_horizontal; }
 
     const bool m_is_horizontal;
     std::string m_delegate_name;
@@ -88,13 +109,17 @@ private:
     double m_bottom_fade = 0;
     double m_scroll = 0;
 
+    table_options m_options;
     std::vector<widget> m_described_children;
     std::vector<widget> m_cells;
     std::vector<int> m_missing_cells;
     vector2 m_built_size;
     bool m_is_stale = true;
     bool m_is_building = false;
-    bool m_custom_cell_size = false;
+    std::optional<vector2> m_drag_point;
+    double m_drag_distance = 0;
+    double m_drag_delta = 0;
+    bool m_is_dragged = false;
 };
 
 } // namespace city

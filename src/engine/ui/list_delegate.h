@@ -9,6 +9,11 @@ struct list_delegate {
     std::function<int()> get_cell_count;
     /// Makes the cell as a child of the list. It may give none, and is then asked again on the next turn.
     std::function<widget(const widget& list, int index, const rectangle& rect)> create_cell;
+    /// Runs after every move of the scroll position by a drag. A delegate with it lets the player drag the list.
+    callback on_scroll;
+    /// False: a drag on the list does not move it, and goes on to the list around it. With it set, and true, the
+    /// player drags the list.
+    std::function<bool()> allow_manual_scroll;
 };
 
 /// The usual delegate: every cell is built from one layout and handed to `init_cell`.

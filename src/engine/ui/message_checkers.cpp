@@ -18,10 +18,10 @@ void vorn_scriptable_checker::invoke(unsigned mask) const
 }
 
 vorn_scriptable_checker& message_checkers::create_checker(
-    std::string_view name, vorn_scriptable_checker::invoke_fn invoke)
+    std::string_view name, vorn_scriptable_checker::invoke_fn invoke, bool hears_room_changes)
 {
     std::erase_if(m_checkers, [&](const vorn_scriptable_checker& checker) { return checker.name() == name; });
-    return m_checkers.emplace_back(std::string(name), std::move(invoke));
+    return m_checkers.emplace_back(std::string(name), std::move(invoke), hears_room_changes);
 }
 
 const vorn_scriptable_checker* message_checkers::find_checker(std::string_view name) const
@@ -33,6 +33,8 @@ const vorn_scriptable_checker* message_checkers::find_checker(std::string_view n
 void message_checkers::attach()
 {
     framework().notify_center().subscribe(m_life, [this](const notification& event) {
+        if (event.is(events::country_room_changed))
+            return invoke_all(m_reached | vorn_room_changed, true);
         if (!event.is(events::initial_state_processed))
             return;
         reach(vorn_initial_xml_complete);
@@ -43,10 +45,16 @@ void message_checkers::attach()
 void message_checkers::reach(unsigned bits)
 {
     m_reached |= bits;
+    invoke_all(m_reached);
+}
+
+void message_checkers::invoke_all(unsigned mask, bool room_changed)
+{
     // A checker may register another while it runs: that one waits for the next milestone.
     const std::size_t count = m_checkers.size();
     for (std::size_t index = 0; index < count; ++index)
-        m_checkers[index].invoke(m_reached);
+        if (!room_changed || m_checkers[index].hears_room_changes())
+            m_checkers[index].invoke(mask);
 }
 
 } // namespace city

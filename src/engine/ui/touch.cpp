@@ -148,6 +148,9 @@ void window_system::touch(const touch_event& event)
     for (const widget& host : hosts)
         if (auto* module = host.scripting_object<view_module>())
             run_hook(module->module_name(), [&] { module->handle_touch(event); });
+    if (const widget holder = m_capture; holder && std::ranges::find(hosts, holder) == hosts.end())
+        if (auto* module = holder.scripting_object<view_module>())
+            run_hook(module->module_name(), [&] { module->handle_touch(event); });
 }
 
 } // namespace city

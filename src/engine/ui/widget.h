@@ -20,7 +20,8 @@ enum class lumo_substrate_color_type {
     mint,
     orange,
     orange_dagger,
-    tiny_wo_shadow_orange
+    tiny_wo_shadow_orange,
+    dirty_blue
 };
 enum class city_theme_button_type {
     none,
@@ -207,6 +208,7 @@ public:
     self set_font(font_info font) const;
     self set_outline_type(surf_font_outline_type type) const;
     self set_border_color(rgba color) const;
+    text_shadow shadow() const;
     self set_shadow(text_shadow shadow) const;
     self set_text_adjust_font_size(bool adjust) const;
     self set_single_line(bool single) const;
@@ -244,6 +246,7 @@ public:
     bool custom_clip() const;
     self set_custom_clip(bool on) const;
     text_layout text_style() const;
+    self set_text_style(text_layout style) const;
 
     // Progress bars.
 

@@ -112,6 +112,7 @@ widget::self widget::set_font(font_info font) const { return write(*this, &widge
 widget::self widget::set_outline_type(surf_font_outline_type type) const { return write(*this, &widget_properties::outline_type, type); }
 widget::self widget::set_border_color(rgba color) const { return write(*this, &widget_properties::border_color, color); }
 widget::self widget::set_text_adjust_font_size(bool adjust) const { return write(*this, &widget_properties::text_adjust_font_size, adjust); }
+text_shadow widget::shadow() const { return read(*this, &widget_properties::shadow); }
 widget::self widget::set_shadow(text_shadow shadow) const { return write(*this, &widget_properties::shadow, shadow); }
 widget::self widget::set_single_line(bool single) const { return write(*this, &widget_properties::single_line, single); }
 widget::self widget::set_ninepatch_info(ninepatch_info info) const { return write(*this, &widget_properties::ninepatch, info); }
@@ -130,6 +131,7 @@ widget::self widget::set_custom_clip_rect(const rectangle& clip) const { return 
 bool widget::custom_clip() const { return read(*this, &widget_properties::custom_clip); }
 widget::self widget::set_custom_clip(bool on) const { return write(*this, &widget_properties::custom_clip, on); }
 text_layout widget::text_style() const { return read(*this, &widget_properties::text_style); }
+widget::self widget::set_text_style(text_layout style) const { return write(*this, &widget_properties::text_style, std::move(style)); }
 widget::self widget::set_pos(double pos) const { return write(*this, &widget_properties::pos, pos); }
 widget::self widget::set_seady_progress_as_image(std::string_view placeholder) const { return write(*this, &widget_properties::loading_image, placeholder); }
 widget::self widget::set_ready_progress_as_indicator() const { return write(*this, &widget_properties::shows_loading_indicator, true); }

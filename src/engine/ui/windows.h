@@ -41,6 +41,15 @@ public:
     /// While it answers false, no touch reaches anything: the whole interface is locked.
     void set_input_gate(std::function<bool()> takes_input) { m_input_gate = std::move(takes_input); }
     void touch(const touch_event& event);
+    /// While a widget holds the input capture, its module hears every touch, wherever it falls.
+    void set_capture(const widget& holder) { m_capture = holder; }
+    /// Only the holder lets go.
+    void release_capture(const widget& holder)
+    {
+        if (m_capture == holder)
+            m_capture = {};
+    }
+    widget captured() const { return m_capture; }
     /// The device's back button: a close request to the modal window in front.
     void press_back();
 
@@ -77,6 +86,7 @@ private:
     int m_fingers_down = 0;
     bool m_is_dragging = false;
     std::function<bool()> m_input_gate;
+    widget m_capture;
 };
 
 /// Short for `framework().windows().desktop()`.

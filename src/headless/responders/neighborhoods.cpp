@@ -303,11 +303,34 @@ state_node leave(const wire_command& command)
     return answer;
 }
 
-state_node create(const wire_command&)
+/// The id that the server gives a clan founded here.
+constexpr std::string_view founded_clan_id = "101";
+
+/// The new clan, with the player as its leader and only member.
+state_node create(const wire_command& command)
 {
     if (own_clan().view())
         return message("neighborhood_create", refusal("user_already_joined"));
-    return state_node("state");
+    const command_params& params = command.params;
+    json_value founded = json_value::object()
+                             .set("id", founded_clan_id)
+                             .set("name", params.text("name"))
+                             .set("description", params.text("description"))
+                             .set("level", params.find_integer("min_level").value_or(0))
+                             .set("access_type", params.find_integer("access_type").value_or(0))
+                             .set("country", params.text("country"))
+                             .set("users", json_value::array());
+    if (std::optional<json_value> emblem = json_value::parse(params.text("emblem")))
+        founded.set("emblem", std::move(*emblem));
+    state_node answer = membership(founded.view());
+    json_value clans = *json_value::parse(answer.child("country").child("neighborhoods").text());
+    // The founder leads.
+    json_value record(clans.view().at(0));
+    json_value users(record["users"]);
+    users.set(game().user_id, json_value::object().set("role", 2).set("level", game().level));
+    record.set("users", std::move(users)).set("users_count", 1);
+    answer.child("country").child("neighborhoods").set_text(json_value::array().push(std::move(record)).dump());
+    return answer;
 }
 
 } // namespace

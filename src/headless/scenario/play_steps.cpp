@@ -1,8 +1,11 @@
 #include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/model/game_state.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
+#include "engine/ui/edit.h"
 #include "engine/ui/windows.h"
 #include "headless/finger.h"
 #include "headless/game_driver.h"
@@ -33,6 +36,19 @@ void tap(scenario_player&, step_arguments& arguments)
     if (const auto obstacle = finger::obstacle_to(target))
         fail("it takes no tap: {}", *obstacle);
     finger::tap(finger::aim_at(target));
+}
+
+/// As a player types into a field: it takes the focus, and keeps what its maximum length allows.
+void type_text(scenario_player&, step_arguments& arguments)
+{
+    const edit_widget field(require_widget(arguments.word("the path")));
+    const std::string text = arguments.word("the text");
+    if (!field)
+        fail("it is no edit field");
+    if (const auto obstacle = finger::obstacle_to(field))
+        fail("it takes no typing: {}", *obstacle);
+    field.set_focus();
+    field.type_text(text);
 }
 
 void try_tap(scenario_player&, step_arguments& arguments)
@@ -83,6 +99,8 @@ void wait(scenario_player& player, step_arguments& arguments)
 
 void jump(scenario_player&, step_arguments& arguments)
 {
+    // The game goes to the background, and comes back that much later.
+    framework().notify_center().fire_event(events::application_will_suspend, call_sync);
     framework().clock().advance(arguments.time());
 }
 
@@ -157,6 +175,7 @@ void print_state(scenario_player& player, step_arguments& arguments)
 constexpr step steps[] = {
     {"tap", step_kind::acts, tap},
     {"try-tap", step_kind::acts, try_tap},
+    {"type-text", step_kind::acts, type_text},
     {"tap-object", step_kind::acts, tap_object},
     {"press", step_kind::acts, touch<touch_action_press>},
     {"move", step_kind::acts, touch<touch_action_move>},

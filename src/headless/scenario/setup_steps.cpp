@@ -102,6 +102,7 @@ void set_device_trait(std::string_view trait)
     else if (trait == "landscape") turn_screen(true);
     else if (trait == "portrait") turn_screen(false);
     else if (trait == "no_device_info") device.has_device_info = false;
+    else if (trait == "no_chat_client") platform.has_chat_client = false;
     else fail("\"{}\" describes no device", trait);
     // clang-format on
 }

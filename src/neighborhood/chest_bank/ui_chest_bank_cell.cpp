@@ -35,6 +35,8 @@ private:
     static void open_chest_bank_dialog();
 
     widget m_timer_widget;
+    /// The upper marker's picture as the layout has it, for a total that is not at the next level's points.
+    std::string m_end_marker_image;
     tick_counter m_countdown{countdown_period};
     lifetime m_life;
 };
@@ -57,6 +59,7 @@ void ui_chest_bank_cell::init(const widget& parent)
     const widget cell = placeholder.create_child(placeholder.client_rect());
     framework().json_ui_manager().build_from_resource(cell_layout, cell);
     cell.set_rect(placeholder.client_rect());
+    m_end_marker_image = cell.child("chest_bank_progress_end_bg").image_name();
     update(parent);
 }
 
@@ -119,8 +122,11 @@ void ui_chest_bank_cell::set_progress(const widget& cell, chest_bank_manager& ba
     cell.child("chest_bank_progress_start_label").set_caption(level_caption(bank.get_chest_prev_level()));
     const double total = bank.get_total_points();
     const double next = bank.get_chest_points_to_next_level();
+    // A later update that finds the total past the top level's points, or a new chest, turns the marker back.
     if (total == next)
         end_marker.set_image_name(ui_utils::get_texture_name("chest_bank_level_orange_bg"));
+    else if (!m_end_marker_image.empty())
+        end_marker.set_image_name(m_end_marker_image);
     cell.child("chest_bank_progress_label")
         .set_caption(replace_fields(tr("*CityClansChestBankcurrentProgressLabel", "{stage}/{max_stage}"),
             {{"stage", total}, {"max_stage", next}}));

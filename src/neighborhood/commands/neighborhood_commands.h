@@ -134,7 +134,8 @@ void send_get_neighborhoods_infos_command(
 /// The ids joined by ","; none, "" or "nil" sends nothing.
 void send_get_users_info_command(
     std::optional<std::string_view> user_ids, http_handler on_complete = {}, http_handler on_error = {});
-void get_chat_connection_data(
+/// Whether the request went out: without one, nothing is called back.
+bool get_chat_connection_data(
     const chat_connection_params& params, http_handler on_complete = {}, http_handler on_error = {});
 
 } // namespace city::neighborhood::neighborhood_commands

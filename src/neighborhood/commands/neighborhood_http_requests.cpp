@@ -64,11 +64,11 @@ const std::string& iauth()
     return framework().backend_connection().access_token;
 }
 
-void send_request(std::string_view method, std::string_view url, std::optional<std::string> request_params,
+bool send_request(std::string_view method, std::string_view url, std::optional<std::string> request_params,
     http_handler on_complete, http_handler on_error)
 {
     if (framework().backend_connection().game_server.empty())
-        return;
+        return false;
     framework().http_service().download(url,
         {.async = true,
             .method = std::string(method),
@@ -83,6 +83,7 @@ void send_request(std::string_view method, std::string_view url, std::optional<s
                     if (on_error)
                         on_error(&answer);
                 }});
+    return true;
 }
 
 std::string search_form(const search_params& params)
@@ -205,12 +206,15 @@ void send_get_users_info_command(
     create_post_request(url, std::nullopt, std::move(on_complete), std::move(on_error));
 }
 
-void get_chat_connection_data(const chat_connection_params& params, http_handler on_complete, http_handler on_error)
+bool get_chat_connection_data(const chat_connection_params& params, http_handler on_complete, http_handler on_error)
 {
-    if (!params.balancer_url || !params.user_id || !params.neighborhood_id)
-        return;
-    create_post_request(address(*params.balancer_url, "/get_connections_info",
-                            {{"user_id", *params.user_id}, {"neighborhood_id", *params.neighborhood_id}}),
+    if (!params.balancer_url || !params.user_id || !params.neighborhood_id) {
+        errlog("[neighborhood_commands:get_chat_connection_data] balancer_url, user_id or neighborhood_id is missing");
+        return false;
+    }
+    return send_request("POST",
+        address(*params.balancer_url, "/get_connections_info",
+            {{"user_id", *params.user_id}, {"neighborhood_id", *params.neighborhood_id}}),
         std::nullopt, std::move(on_complete), std::move(on_error));
 }
 

@@ -49,10 +49,11 @@ vorn_cmd_local_status skip_material_cooldown(const command_params&, local_state&
     neighborhood_manager& manager = require_manager();
 
     move_next_request_time(manager, state, 0);
-    const std::string& owner = services.get_game().owner_id;
+    const std::string& player = services.get_game().user_id;
     if (chat_message_list* common = manager.get_common_messages())
         for (chat_message& message : common->messages)
-            if (message.type == message_types::help_request && message.user_id == owner && message.decision != owner) {
+            if (message.type == message_types::help_request && message.user_id == player &&
+                message.decision != player) {
                 const std::optional<double> expire_at = std::exchange(message.expire_at, 0);
                 state.on_rollback([&message, expire_at] { message.expire_at = expire_at; });
             }

@@ -215,6 +215,8 @@ void neighborhood_manager::notify_callback(const notification& event)
         on_update_neighborhood_info();
     } else if (event.is(events::foreign_neighborhood_info_updated)) {
         on_foreign_neighborhood_info_updated();
+    } else if (event.is(city::events::application_will_suspend)) {
+        on_app_suspend();
     }
     if (order_slots_service* slots = order_slots())
         slots->on_notify(event);

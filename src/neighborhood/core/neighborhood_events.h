@@ -16,6 +16,7 @@ constexpr event_name on_neighborhood_search_result_changed{provider, "on_neighbo
 constexpr event_name on_neighborhood_exp_changed{provider, "on_neighborhood_exp_changed"};
 constexpr event_name on_neighborhood_lvl_changed{provider, "on_neighborhood_lvl_changed"};
 constexpr event_name cached_emblem_changed{provider, "cached_emblem_changed"};
+constexpr event_name on_clent_flags_changed{provider, "on_clent_flags_changed"};
 
 constexpr event_name clans_unique_emblems_updated{"city_clans_competitions_provider_id", "city_clans_unique_emblems_updated_event_id"};
 constexpr event_name neighborhood_room_update{"city_neighborhood_provider_id", "city_neighborhood_room_update_event_id"};

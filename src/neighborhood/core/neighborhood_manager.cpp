@@ -12,6 +12,7 @@
 #include "engine/model/game_state.h"
 #include "engine/model/rooms_api.h"
 #include "engine/model/sales.h"
+#include "engine/neighborhood/clans_buildsite.h"
 #include "engine/neighborhood/clans_config.h"
 #include "engine/platform/friends.h"
 #include "engine/platform/networks.h"
@@ -442,6 +443,10 @@ void neighborhood_manager::refresh_headquarters_emblem() const
     game_object* headquarters = find_object(*m_headquarters_buildsite);
     if (auto* emblem = headquarters ? dynamic_cast<headquarters_emblem*>(&headquarters->scripting_object()) : nullptr)
         emblem->update_emblem();
+    else if (auto* buildsite = headquarters
+            ? dynamic_cast<city_neighborhood_scriptable_buildsite*>(&headquarters->scripting_object())
+            : nullptr)
+        buildsite->update_emblem();
 }
 
 // The reset.

@@ -403,7 +403,8 @@ public:
         amount quantity = 0;
     };
 
-    void neighborhood_item_apply_material(object_id item_id, std::string_view klass, object_type_id material_id,
+    /// Whether the command was scheduled; when not, neither callback runs.
+    bool neighborhood_item_apply_material(object_id item_id, std::string_view klass, object_type_id material_id,
         amount quantity, callback on_complete = {}, callback on_error = {}) const;
     /// Whether one unit from storage was handed on.
     bool apply_barn_item(object_id item_id, object_type_id material_id, callback on_complete = {}) const;

@@ -30,29 +30,30 @@ bool is_connection_lost(std::string_view asked_by, std::string_view what)
 
 } // namespace
 
-void neighborhood_manager::neighborhood_item_apply_material(object_id item_id, std::string_view klass,
+bool neighborhood_manager::neighborhood_item_apply_material(object_id item_id, std::string_view klass,
     object_type_id material_id, amount quantity, callback on_complete, callback on_error) const
 {
     const game_object* building = find_object(item_id);
     if (!building)
-        return;
+        return false;
     const object_info* material = find_info(material_id);
     if (!material)
-        return;
+        return false;
     if (game().get_barn_items_count_by_type_id(material_id) < quantity) {
         neighborhood_utils::show_get_absent_material_dlg(material);
-        return;
+        return false;
     }
     const amount* needed = find_in(building->info().materials, material->type_name);
     const amount* applied = find_in(building->applied_materials, material->type_name);
     if ((needed ? *needed : 0) <= (applied ? *applied : 0))
-        return;
+        return false;
     if (is_connection_lost("neighborhood_item_apply_material", "internet connection was lost")) {
         call_if_set(on_error);
-        return;
+        return true;
     }
     neighborhood_commands::neighborhood_item_apply_material(m_own_neighborhood_id.value_or(""), item_id, klass,
         material_id, quantity, std::move(on_complete), std::move(on_error));
+    return true;
 }
 
 bool neighborhood_manager::apply_barn_item(object_id item_id, object_type_id material_id, callback on_complete) const

@@ -16,9 +16,9 @@ enum class quest_state : int { wait = 0, completed = 1, canceled = 2, complete_p
 
 /// A goal of a clan quest: an action to be done `count` times on a kind of object.
 struct generated_quest_goal {
-    std::string type;   ///< The kind of event it listens to: "event", "user", ...
+    std::string type; ///< The kind of event it listens to: "event", "user", ...
     std::string action;
-    std::string klass;  ///< A type name or quest tag; "event" accepts any object.
+    std::string klass; ///< A type name or quest tag; "event" accepts any object.
     double count = 0;
     std::optional<std::vector<json_value>> room_ids; ///< Where it counts; absent or empty: everywhere.
     std::optional<json_value> group_key;             ///< A number or decimal text, kept as sent.

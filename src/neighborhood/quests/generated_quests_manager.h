@@ -81,8 +81,8 @@ public:
     /// Milliseconds; 0 without an order slot or a configuration item.
     millis get_config_cooldown_time(const generated_quest* quest) const;
     /// The `min_quantity` of the first item named `type_name` in those drop rolls; 0 without one.
-    amount get_drop_item_quantity(std::string_view quest_type, std::string_view drop_name,
-        std::string_view type_name) const;
+    amount get_drop_item_quantity(
+        std::string_view quest_type, std::string_view drop_name, std::string_view type_name) const;
 
     // The commands. A sender that cannot send calls `on_error`.
 

@@ -35,6 +35,8 @@ public:
 
     /// House id, as text, to its slots in the order read.
     const name_map<std::vector<order_slot>>& slots() const { return m_slots; }
+    /// Puts back what `slots()` gave, for a command that fails.
+    void restore(name_map<std::vector<order_slot>> slots) { m_slots = std::move(slots); }
 
     // Pending flags of take-order commands.
 

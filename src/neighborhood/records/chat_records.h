@@ -69,6 +69,10 @@ struct chat_message {
     std::optional<std::string> from_user_id;
     std::optional<int> chest_bank_number;
     std::optional<int> chest_bank_points;
+    /// Whether the window's cell shows the sender and the time; undecided until a cell is built.
+    std::optional<bool> show_time;
+    /// The chat's own number of a listed record, so that a pending removal names it; 0 before it is listed.
+    std::uint64_t serial = 0;
 
     bool operator==(const chat_message&) const = default;
 };
@@ -80,6 +84,8 @@ struct chat_message_list {
     int unread_message_count = 0;       ///< The last ones of the list.
     double last_message_time = 0;       ///< The latest `server_time` seen.
     int delete_idx_message = 0;         ///< From 1: a record that the open window is to remove; 0 for none.
+    /// The `serial` of that record: the chat keeps `delete_idx_message` on it while the list changes.
+    std::uint64_t delete_serial = 0;
 };
 
 } // namespace city::neighborhood

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "engine/ui/widget.h"
+#include "neighborhood/records/chat_records.h"
 #include "neighborhood/records/neighborhood_records.h"
 
 namespace city {
+class game_object;
 struct object_info;
-}
+} // namespace city
 
 /// The clan's windows, which open by name, with what their openers hand them.
 namespace city::neighborhood {
@@ -35,6 +38,11 @@ constexpr std::string_view neighborhood_sales_materials_dlg = "neighborhood_sale
 constexpr std::string_view city_clans_absent_materila_dlg = "city_clans_absent_materila_dlg";
 constexpr std::string_view ui_generated_quests_dlg = "ui_generated_quests_dlg";
 constexpr std::string_view city_chat_waiting_ask_material = "city_chat_waiting_ask_material";
+constexpr std::string_view ui_neighborhood_confirm_dlg = "ui_neighborhood_confirm_dlg";
+constexpr std::string_view ui_neighborhood_edit_emblem = "ui_neighborhood_edit_emblem";
+constexpr std::string_view ui_neighborhood_filter_dlg = "ui_neighborhood_filter_dlg";
+constexpr std::string_view ui_neighborhood_level = "ui_neighborhood_level";
+constexpr std::string_view ui_neighborhood_select_type_bubble = "ui_neighborhood_select_type_bubble";
 
 /// What a caller of the clan window wants to hear; every member may be left out.
 struct dialog_callbacks {
@@ -50,7 +58,8 @@ struct dialog_callbacks {
 /// How a caller narrows the clan window.
 struct additional_view_param {
     std::vector<int> tab_id; ///< The one or two tabs to offer.
-    bool show_common_top_button = false;
+    /// Absent: shown while the clan competitions run.
+    std::optional<bool> show_common_top_button;
     bool show_raiting_exp = false;
 };
 
@@ -79,6 +88,8 @@ public:
 struct ui_neighborhood_create_params {
     bool m_param_dlg_edit_mode = false; ///< False founds a new clan; true edits the own one.
     neighborhood::neighborhood_manager* m_neighborhood_manager = nullptr;
+    callback m_create_complete_callback; ///< A clan was founded; before the window ends.
+    callback m_change_complete_callback; ///< The changes were saved; before the window ends.
 };
 
 /// The clan's create and edit window.
@@ -86,6 +97,29 @@ class neighborhood_create_window {
 public:
     virtual ~neighborhood_create_window() = default;
     virtual void close_dialog() = 0;
+};
+
+/// The clan layer's two-button confirmation. A text left empty keeps the layout's own, a type left out its look.
+struct neighborhood_confirm_params {
+    std::string caption;
+    std::string dlg_text;
+    std::string ok_button_text;
+    std::optional<city_theme_button_type> ok_button_type;
+    std::string cancel_button_text;
+    std::optional<city_theme_button_type> cancel_button_type;
+    callback ok_callback;
+    callback cancel_callback;
+};
+
+struct ui_neighborhood_confirm_params {
+    std::optional<neighborhood_confirm_params> m_params; ///< Without it the window logs and ends at once.
+};
+
+/// What the emblem editor is opened with.
+struct ui_neighborhood_edit_emblem_params {
+    std::optional<emblem_info> neighborhood_emblem_info; ///< Without it the editor starts from a random emblem.
+    std::function<void(const emblem_info&)> complete_callback; ///< On save, with the edited emblem.
+    callback update_uniq_emblem_item_alert;                   ///< When the editor ends.
 };
 
 /// The member actions tooltip, a widget of its own.
@@ -147,6 +181,33 @@ struct city_chat_waiting_ask_material_params {
     callback on_ok_callback;
     callback on_request_callback;
 };
+
+/// The clan room's building window, as the chat finds it on the desktop.
+constexpr std::string_view city_clans_metro_style_dlg = "city_clans_metro_style_dlg";
+
+/// What the room's building window offers the chat.
+class room_building_window {
+public:
+    virtual ~room_building_window() = default;
+    /// The player's role changed: the upgrades page follows it.
+    virtual void update_role() = 0;
+    /// A skin-unlock request for the object ended: a new one may be asked for.
+    virtual void try_reset_request_on_unlock_skin(game_object& object) = 0;
+};
+
+/// The headquarters bubble, as the chat finds it on the desktop.
+constexpr std::string_view ui_neighborhood_bubble = "ui_neighborhood_bubble";
+
+/// What the headquarters bubble offers the chat.
+class headquarters_help_bubble {
+public:
+    virtual ~headquarters_help_bubble() = default;
+    /// The player's own help request, listed anew.
+    virtual void add_help_request(const chat_message& message) = 0;
+};
+
+/// The chat's windows for asking the clan for a material.
+constexpr std::string_view city_chat_ask_material = "city_chat_ask_material";
 
 /// The chest bank's windows.
 constexpr std::string_view ui_chest_bank_dlg = "ui_chest_bank_dlg";

@@ -4,6 +4,17 @@
 
 namespace city::neighborhood {
 
+struct neighborhood_info;
+
+/// What a member stands at in the running clan competition.
+struct participant_info {
+    double rating_exp = 0;
+    bool is_participating = false;
+};
+
+/// By member id.
+using participants_info = name_map<participant_info>;
+
 /// The clan competitions, as the clan layer reaches them. Plugged in by their manager, which lives in a library of
 /// its own above the clan layer.
 class clans_competitions_service {
@@ -27,6 +38,16 @@ public:
     virtual bool have_any_inique_emeblem_to_show() const = 0;
     /// Marks every unseen flag of that item as seen; false, with an error, without an id or a clan manager.
     virtual bool set_unique_emblem_shown(std::string_view id) = 0;
+
+    // The running competition as the clan screens show it. A game without a running competition answers these.
+    /// The clan's points in the running competition, from its record; 0 without one.
+    virtual double get_state_current_competition_rating_exp(const neighborhood_info& /*record*/) const { return 0; }
+    /// Every member of the clan (the own one for none) with their points; empty without a running competition.
+    virtual participants_info get_participants_for_active_competition_info(
+        std::optional<std::string_view> /*neighborhood_id*/) const
+    {
+        return {};
+    }
 };
 
 /// Null, with an error log, while the clan competitions are not part of the game.

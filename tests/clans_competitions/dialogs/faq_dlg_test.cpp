@@ -26,7 +26,7 @@ TEST_F(faq_dlg_test, fourteen_cells_stand_one_under_another_as_tall_as_their_tex
         EXPECT_DOUBLE_EQ(cell.rect().y + cell.rect().height, bottom) << index;
         bottom = cell.rect().y;
     }
-    EXPECT_DOUBLE_EQ(table.get_cells_cy(), table.rect().height - bottom);
+    EXPECT_DOUBLE_EQ(table.scroll_height(), table.rect().height - bottom);
 
     play(R"(expect widget faq_cell_0/info_title caption="What are clan competitions?"
         expect widget faq_cell_13/info_icon image_name=ui_clans_competitions_faq_icon_4

@@ -54,7 +54,8 @@ TEST_F(command_pipeline, runs_hook_rules_wire_answer_notifications_and_callbacks
     EXPECT_THAT(m_steps, IsEmpty());
     wait(0);
     EXPECT_THAT(m_steps,
-        ElementsAre("country_state_changed_event", "country_field_changed_event", "coins 55", "the hook's callback"));
+        ElementsAre("country_state_changed_event", "country_game_state_changed_event", "country_field_changed_event",
+            "coins 55", "the hook's callback"));
     EXPECT_EQ(game().server_cmd_id, m_sent[0].serial);
     EXPECT_EQ(processor().unanswered_count(), 0);
 

@@ -1,4 +1,5 @@
 #include "engine/ui/list.h"
+#include "engine/ui/list_control.h"
 #include "ui_test.h"
 
 namespace city {
@@ -39,7 +40,7 @@ TEST_F(list_test, cells_stand_in_reading_order)
 TEST_F(list_test, cells_of_their_own_heights_follow_one_another)
 {
     const list_widget table = make_list(R"("type": "lumo_table", "cell_height": 20, "item_spacing": 5)");
-    table.set_using_custom_cell_size(true).set_using_scroll_to_top_on_cell_create(true);
+    table.set_table_options({.using_custom_cell_size = true, .using_scroll_to_top_on_cell_create = true});
     m_count = 4;
     table.set_delegate({[this] { return m_count; },
         [](const widget& list, int index, const rectangle& rect) {
@@ -47,7 +48,7 @@ TEST_F(list_test, cells_of_their_own_heights_follow_one_another)
         }});
     table.update_content();
     // 10, 20, 30 and 40 high, with 5 between them: 115 in all, in a list 100 high.
-    EXPECT_DOUBLE_EQ(table.get_cells_cy(), 115);
+    EXPECT_DOUBLE_EQ(table.scroll_height(), 115);
     EXPECT_EQ(table.cell(0).rect(), (rectangle{0, 90, 320, 10}));
     EXPECT_EQ(table.cell(2).rect(), (rectangle{0, 30, 320, 30}));
     EXPECT_EQ(table.cell(3).rect(), (rectangle{0, -15, 320, 40}));
@@ -157,6 +158,68 @@ TEST_F(list_test, a_cell_that_was_not_given_is_asked_for_again)
 
     EXPECT_EQ(calls(), "0 1 1");
     EXPECT_EQ(list.childs_count(), 2);
+}
+
+} // namespace
+} // namespace city
+
+namespace city {
+namespace {
+
+/// A table whose cells are as tall as their index says: 10, 20, 30, ...
+class own_heights_test : public list_test {
+protected:
+    list_widget table(bool from_bottom)
+    {
+        const list_widget made = make_list(R"("type": "lumo_table")");
+        made.set_table_options({.using_custom_cell_size = true, .draw_cell_from_bottom = from_bottom});
+        made.set_delegate({[this] { return m_count; },
+            [](const widget& list, int index, const rectangle& rect) {
+                return list.create_child({rect.x, rect.y, rect.width, 10.0 * (index + 1)});
+            }});
+        return made.update_content();
+    }
+};
+
+TEST_F(own_heights_test, cells_stack_by_their_own_heights_from_the_top_or_from_the_bottom)
+{
+    m_count = 3;
+    const list_widget top_down = table(false);
+    EXPECT_DOUBLE_EQ(top_down.cell(0).rect().y, 90);
+    EXPECT_DOUBLE_EQ(top_down.cell(2).rect().y, 40);
+    EXPECT_DOUBLE_EQ(top_down.scroll_height(), 60);
+    const list_widget bottom_up = table(true);
+    EXPECT_DOUBLE_EQ(bottom_up.cell(2).rect().y, 0) << "the last cell sits on the lower edge";
+    EXPECT_DOUBLE_EQ(bottom_up.cell(0).rect().y, 50);
+}
+
+TEST_F(own_heights_test, an_added_cell_comes_on_the_next_turn_only_when_the_count_grew_and_a_removed_one_closes_up)
+{
+    m_count = 3;
+    const list_widget made = table(true);
+    made.add_cell();
+    jump(0);
+    EXPECT_EQ(made.cell_count(), 3) << "the delegate's count did not grow";
+    m_count = 4;
+    made.add_cell();
+    EXPECT_EQ(made.get_cells().size(), 4U);
+    EXPECT_FALSE(made.cell(3)) << "built on the next turn";
+    jump(0);
+    EXPECT_DOUBLE_EQ(made.cell(3).rect().height, 40);
+    made.remove_cell(0);
+    EXPECT_EQ(made.cell_count(), 3);
+    EXPECT_DOUBLE_EQ(made.scroll_height(), 90);
+    EXPECT_DOUBLE_EQ(made.cell(0).rect().y, 40 + 30) << "the first left stands on the two after it";
+}
+
+TEST_F(own_heights_test, a_cell_drawn_from_the_bottom_is_centred_by_the_cells_below_it)
+{
+    m_count = 5;
+    const list_widget bottom_up = table(true);
+    // Only the last cell, 50 high, stands below the fourth, 40 high: its middle comes to the middle of the list.
+    bottom_up.center_on_cell(3);
+    EXPECT_DOUBLE_EQ(bottom_up.scroll_pos().y, 20);
+    EXPECT_DOUBLE_EQ(bottom_up.cell(3).rect().y, 30);
 }
 
 } // namespace

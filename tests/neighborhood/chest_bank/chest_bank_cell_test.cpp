@@ -82,6 +82,25 @@ expect widget chest_body image_name=chest_bank_body_4
     play("try-tap @window\nexpect flight\nwait 2s\nexpect closed chest_bank_animation_open_dlg");
 }
 
+TEST_F(chest_bank_cell_test, a_total_past_the_top_level_is_not_marked_and_the_bar_ends_at_the_top)
+{
+    play("include ../../../scenarios/neighborhood/chest_bank_full.steps");
+    open_host();
+    play("expect widget chest_bank_progress_end_bg image_name=chest_bank_level_orange_bg");
+    play(R"(response {"country": {"neighborhood_chests": {"$full": "1", "$text": {
+   "chests": {"1": {"start_date": -3600000, "end_date": 86400000, "settings": {"rewards": {
+     "100": [{"coins": 50}], "250": [{"chest_bank_lantern": 1}], "400": [{"coins": 100}, {"gold": 3}]}}}},
+   "data": {"1": {"neighborhood_id": 7, "user_points": 30, "total_points": 450, "enabled": true}},
+   "config": {"timer_before": 3600, "auto_complete_time": 7200}}}}}
+notify chest_bank_provider on_chest_bank_state_changed
+expect widget chest_bank_progress_end_bg image_name=chest_bank_level_blue_bg
+expect widget chest_bank_progress_label caption=450/400
+expect widget chest_bank_progress_bar range=0,400
+expect visible take_chest_reward_button
+)");
+    EXPECT_DOUBLE_EQ(at("chest_bank_progress_bar").pos(), 450);
+}
+
 TEST_F(chest_bank_cell_test, a_chest_that_has_not_started_counts_down_to_its_start)
 {
     play(R"(include ../../../scenarios/neighborhood/clan7.steps

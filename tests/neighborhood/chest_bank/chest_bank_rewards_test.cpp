@@ -3,6 +3,8 @@
 #include "harness/game_test.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
 
 namespace city::chest_bank {
 namespace {
@@ -103,6 +105,23 @@ TEST_F(chest_bank_rewards, a_filled_chest_of_a_clan_the_player_has_left_is_taken
     play(R"(state {"country": {"neighborhoods": {"$text": []}}})");
     play("expect sent nd_chest_get_reward nd_chest_number=1 total_points=400\nexpect window chest_bank_success_dlg");
 }
+
+/// After a leave, which clears the first parse's mark, a second leave finds it clear: the chest of the former clan
+/// is taken at once, but not in the clan room, where the take waits for the next parse.
+class chest_bank_leave : public chest_bank_rewards, public testing::WithParamInterface<int> {};
+
+TEST_P(chest_bank_leave, takes_the_former_clans_chest_at_once_but_not_in_the_clan_room)
+{
+    const int room = GetParam();
+    play(fmt::format("include ../../../scenarios/neighborhood/chest_bank_full.steps\nset room {}\nmark", room));
+    neighborhood_utils::get_neighborhood_manager()->on_remove_self();
+    play("wait 1s\nexpect not sent nd_chest_get_reward\nmark");
+    play("notify neighborhood_manager on_leave_neighborhood\nwait 100ms");
+    const std::size_t tries = traced("refused nd_chest_get_reward").size() + traced("sent nd_chest_get_reward").size();
+    EXPECT_EQ(tries, room == 200 ? 0U : 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(rooms, chest_bank_leave, testing::Values(0, 200));
 
 } // namespace
 } // namespace city::chest_bank

@@ -1,3 +1,5 @@
+#include "engine/engine.h"
+#include "engine/platform/friends.h"
 #include "harness/game_test.h"
 
 namespace city::chest_bank {
@@ -87,6 +89,22 @@ TEST_F(chest_bank_window, the_members_tab_tells_when_there_is_no_list)
             "expect visible no_users\nexpect hidden load_top_data_circular_progress\nexpect widget user_table cell_count=0");
         play("back");
     }
+}
+
+TEST_F(chest_bank_window, a_members_avatar_is_fetched_only_from_a_web_address)
+{
+    play(R"(state {"country": {"neighborhoods": {"$text": [{"id": 7, "name": "Reed Valley", "users": {
+  "1001": {"role": 2}, "4101": {"role": 0}, "4102": {"role": 0}}}]}}})");
+    open_with(120);
+    framework().friends().add_friend(
+        {.user_id = "4101", .first_name = "Bram", .avatar_url = "https://pics.invalid/b.png", .level = 5});
+    framework().friends().add_friend({.user_id = "4102", .first_name = "Cato", .avatar_url = "cato_http", .level = 5});
+    play(R"(http answer neighborhood_chest {"expire": 60000, "users": {"1001": {"active": true, "points": 30},
+  "4101": {"active": true, "points": 20}, "4102": {"active": true, "points": 10}}}
+tap tab_widget_2
+expect widget user_table/1/user_name_label caption~Bram
+expect widget user_table/1/person_image remote_texture=https://pics.invalid/b.png
+expect widget user_table/2/person_image texture_name=cato_http remote_texture=)");
 }
 
 TEST_F(chest_bank_window, leaving_the_clan_closes_it)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace city {
+
+/// The on-screen keyboard. It comes up for the edit field that asks for it and covers the lower part of the screen;
+/// the field hears of it through its `keyboard_show` and `keyboard_hide` callbacks.
+class keyboard_service {
+public:
+    /// In screen pixels; 0 while it is down.
+    double get_keyboard_height() const { return m_field ? m_height : 0; }
+    /// The height that it takes when it comes up: a third of the screen unless a scenario says otherwise.
+    void set_height(double height);
+    bool is_shown() const { return static_cast<bool>(m_field); }
+    const widget& field() const { return m_field; }
+
+    /// Comes up for the field; another field that had it hears that it went.
+    void show_for(const widget& field);
+    void hide_keyboard();
+
+private:
+    widget m_field;
+    double m_height = 0;
+};
+
+/// Made on first use.
+keyboard_service& keyboard();
+
+} // namespace city

@@ -1,0 +1,446 @@
+// What each message from the chat server does: to the clan's members and settings on every member's device, to the
+// player's storage through gifts, and to the three lists.
+
+#include "core/string_extensions.h"
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "engine/notifications.h"
+#include "engine/platform/chat_client.h"
+#include "engine/platform/friends.h"
+#include "engine/platform/requests.h"
+#include "engine/ui/hud.h"
+#include "engine/ui/windows.h"
+#include "neighborhood/chat/censure_filter.h"
+#include "neighborhood/chat/chat_list_search.h"
+#include "neighborhood/chat/chat_manager.h"
+#include "neighborhood/commands/neighborhood_commands.h"
+#include "neighborhood/core/neighborhood_events.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/services/player_info_service.h"
+
+namespace city::neighborhood {
+namespace {
+
+using chat_list_search::find_newest;
+
+bool is_own(const chat_message& message)
+{
+    return message.user_id == game().user_id;
+}
+
+double server_now()
+{
+    return static_cast<double>(game().get_server_time_msec());
+}
+
+room_building_window* find_room_building_window()
+{
+    return framework().windows().find_module<room_building_window>(city_clans_metro_style_dlg);
+}
+
+void fire(const event_name& event)
+{
+    framework().notify_center().fire_event(event, call_async, 0);
+}
+
+} // namespace
+
+bool chat_manager::is_message_visible(const chat_message& message) const
+{
+    switch (message.type) {
+    case message_types::level_up:
+    case message_types::skin_ulocked:
+    case message_types::request_skin_unlock:
+    case message_types::unique_emblem_element:
+    case message_types::governor_changed: return true;
+    case message_types::user_role_changed: return message.old_role.value_or(member) != leader;
+    default: return message.type < message_types::is_message_visible;
+    }
+}
+
+void chat_manager::try_update_user_active(const chat_message& message, neighborhood_manager* manager)
+{
+    if (!manager) {
+        errlog("[try_update_user_active] neighborhood_manager is nil");
+        return;
+    }
+    switch (message.type) {
+    case message_types::text:
+    case message_types::notification:
+    case message_types::help_request:
+    case message_types::room_changed:
+    case message_types::material_request_removed: manager->update_user_active(message.user_id); break;
+    case message_types::user_joined:
+    case message_types::user_left:
+    case message_types::user_role_changed:
+    case message_types::join_request_removed: manager->update_user_active(message.decision.value_or("")); break;
+    default: break;
+    }
+}
+
+bool chat_manager::check_message_is_new(const chat_message& message)
+{
+    const bool is_live = !message.offline.value_or(false);
+    // A replay is new only past the suspension and past every message already handled as new: a second replay of the
+    // same history brings nothing new.
+    const bool is_new = is_live ||
+        (m_suspend_time_stamp > 0 && message.created_at > m_suspend_time_stamp &&
+            message.created_at > m_newest_new_message_time);
+    if (is_new)
+        m_newest_new_message_time = std::max(m_newest_new_message_time, message.created_at);
+    return is_new;
+}
+
+bool chat_manager::is_expired(double expire_at) const
+{
+    return server_now() > expire_at - get_chat_time_offset();
+}
+
+bool chat_manager::consume_own_live_message(const chat_message& message)
+{
+    if (!is_own(message) || message.offline.value_or(false))
+        return false;
+    switch (message.type) {
+    case message_types::text: move_read_mark(m_common_messages, message.server_time); return true;
+    case message_types::notification: move_read_mark(m_notification_messages, message.server_time); return true;
+    case message_types::help_request: {
+        if (message.current.value_or(0) != 0)
+            return false;
+        const int position = find_newest(m_common_messages,
+            [](const chat_message& listed) { return listed.type == message_types::help_request && is_own(listed); });
+        if (position == 0)
+            return false;
+        m_common_messages.messages[position - 1].rmid = message.rmid;
+        if (is_force_local_help_request)
+            is_force_local_help_request = false;
+        else
+            move_read_mark(m_common_messages, message.server_time);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+void chat_manager::on_extension_response(const chat_extension_response* response, neighborhood_manager* manager)
+{
+    const std::optional<chat_message> received = create_message(response);
+    if (!received) {
+        errlog("[chat_manager_private:on_extension_response] message is nil");
+        return;
+    }
+    if (!manager) {
+        errlog("[chat_manager_private:on_extension_response] neighborhood_manager is nil");
+        return;
+    }
+    const chat_message& message = *received;
+    if (message.type == message_types::unknown || message.type >= message_types::count_message_type) {
+        errlog("unsupported message type is message.type == {}", message.type);
+        return;
+    }
+    sync_pending_removals();
+    const bool is_new = check_message_is_new(message);
+    if (is_new)
+        manager->try_update_user_active(message);
+    if (consume_own_live_message(message))
+        return;
+
+    if (is_new) {
+        chat_window_entries* window = find_chat_window();
+        switch (message.type) {
+        case message_types::user_joined:
+            manager->user_joined(message.user_id, message.level.value_or(0));
+            if (window)
+                window->user_joined();
+            break;
+        case message_types::user_left:
+            manager->remove_user(
+                message.user_id, message.decision.value_or(""), static_cast<millis>(message.server_time), true);
+            if ((window = find_chat_window()))
+                window->user_left();
+            break;
+        case message_types::user_role_changed:
+            manager->role_changed(message.role.value_or(member), message.user_id, message.decision.value_or(""));
+            if (is_own(message) && window)
+                window->update_dialog();
+            if (room_building_window* room = find_room_building_window())
+                room->update_role();
+            break;
+        default: break;
+        }
+        if (message.type == message_types::user_left && is_own(message)) {
+            if (!message.decision.value_or("").empty()) {
+                conlog("force disconnection due to kick");
+                manager->reset_data(false);
+            } else {
+                conlog("leave clan");
+                reset_chat();
+            }
+            if (chat_window_entries* shown = find_chat_window())
+                shown->hide();
+            return;
+        }
+    }
+
+    switch (message.type) {
+    case message_types::invite_request: return;
+    case message_types::room_changed: manager->update_neighborhood_params(message); return;
+    case message_types::clan_exp_updated: manager->on_exp_changed(message.neighborhood_exp, message.user_id); return;
+    case message_types::room_field_update:
+        if (!is_own(message)) {
+            manager->room_field_update_recieved(message.updated_time.value_or(""));
+            return;
+        }
+        break;
+    case message_types::request_skin_unlock:
+    case message_types::skin_ulocked:
+    case message_types::level_up:
+        if (manager->get_neighborhoods_locked_by_version_2())
+            return;
+        break;
+    case message_types::migration: process_migration(message, *manager); return;
+    case message_types::chest_bank_progress_changed:
+        if (!is_own(message))
+            update_chest_bank_points(message, *manager);
+        break;
+    default: break;
+    }
+    if (is_message_visible(message))
+        process_visible_chat_message(message, is_new, *manager);
+}
+
+void chat_manager::process_migration(const chat_message& message, neighborhood_manager& manager)
+{
+    const std::string old_id = message.from_user_id.value_or("");
+    const std::string& new_id = message.user_id;
+    for (chat_message& listed : m_common_messages.messages) {
+        if (listed.user_id != old_id)
+            continue;
+        listed.user_id = new_id;
+        if (listed.decision && !listed.decision->empty() && *listed.decision == old_id)
+            listed.decision = new_id;
+    }
+    for (chat_message_list* list : {&m_notification_messages, &m_managment_messages})
+        for (chat_message& listed : list->messages)
+            if (listed.user_id == old_id)
+                listed.user_id = new_id;
+
+    // Without the clan's member table there is nothing more that the new id changes.
+    neighborhood_info own = manager.get_own_neighborhood();
+    if (own.id.empty() || own.users.empty())
+        return;
+    if (auto member = own.users.find(old_id); member != own.users.end()) {
+        neighborhood_user moved = std::move(member->second);
+        own.users.erase(member);
+        moved.id = new_id;
+        own.users[new_id] = std::move(moved);
+        manager.cache().try_update_cached_neighborhood_info(own, true);
+    }
+    if (chat_window_entries* window = find_chat_window())
+        window->on_update_message_time_by_user_id(new_id, old_id);
+
+    city_game& city = game();
+    city_game::staff_map staff = city.get_staff();
+    for (auto& [object, jobs] : staff)
+        for (auto& [job, user] : jobs)
+            if (user == old_id)
+                user = new_id;
+    city.set_staff(std::move(staff));
+    city_game::staff_all_map staff_all = city.get_staff_all();
+    for (auto& [room, rooms_staff] : staff_all)
+        for (auto& [object, jobs] : rooms_staff)
+            for (auto& [job, user] : jobs)
+                if (user == old_id)
+                    user = new_id;
+    city.set_staff_all(std::move(staff_all));
+
+    framework().friends().update_migration_friend(old_id, new_id);
+    framework().requests().update_requests_friend_id(old_id, new_id);
+    manager.fetch_friends(new_id, [] { fire(events::neighborhood_friends_info_changed); });
+    fire(events::neighborhood_friends_info_changed);
+}
+
+void chat_manager::process_visible_chat_message(
+    chat_message message, bool message_is_new, neighborhood_manager& manager)
+{
+    chat_message_list& list = list_of_type(message.type);
+    const auto same_member_help_requests = [&](auto extra) {
+        std::vector<std::uint64_t> serials;
+        for (chat_message& listed : m_common_messages.messages)
+            if (listed.type == message_types::help_request && listed.user_id == message.user_id && extra(listed)) {
+                if (listed.serial == 0)
+                    listed.serial = next_serial();
+                serials.push_back(listed.serial);
+            }
+        return serials;
+    };
+    const auto remove_by_serials = [&](const std::vector<std::uint64_t>& serials) {
+        for (const std::uint64_t serial : serials) {
+            const int position = find_newest(
+                m_common_messages, [serial](const chat_message& listed) { return listed.serial == serial; });
+            if (position > 0)
+                remove_help_request(position);
+        }
+    };
+
+    if (message.type == message_types::help_request)
+        remove_by_serials(
+            same_member_help_requests([&](const chat_message& listed) { return listed.rmid != message.rmid; }));
+    if (message.type == message_types::user_left)
+        remove_by_serials(same_member_help_requests([](const chat_message&) { return true; }));
+    if (message.type == message_types::material_request_removed) {
+        const int position = find_newest(m_common_messages, [&](const chat_message& listed) {
+            return listed.type == message_types::help_request && listed.user_id == message.user_id;
+        });
+        if (position > 0) {
+            remove_help_request(position);
+            if (chat_window_entries* window = find_chat_window())
+                window->on_material_request_removed();
+        }
+        return;
+    }
+    if (message.type == message_types::join_request_removed) {
+        const int position = find_newest(m_managment_messages, [&](const chat_message& listed) {
+            return listed.type == message_types::join_request && listed.user_id == message.user_id;
+        });
+        if (position > 0) {
+            remove_listed(m_managment_messages, position);
+            if (chat_window_entries* window = find_chat_window())
+                window->on_join_request_removed();
+        }
+        return;
+    }
+
+    m_last_connection_activity_time = static_cast<double>(framework().clock().tick());
+    const bool is_own_help_request = message.type == message_types::help_request && is_own(message) &&
+        message.decision.value_or("") != game().user_id;
+    if (is_own_help_request)
+        message.expire_at = m_next_material_request_time * 1000;
+
+    if (message.type == message_types::help_request && message.current.value_or(0) > 0) {
+        if (find_and_update_message(message)) {
+            const std::string giver = message.decision.value_or("");
+            const bool is_gift = is_own(message) && giver != game().user_id && message_is_new;
+            if (is_gift) {
+                const object_type_id item = message.item_id.value_or(0);
+                const std::string requester = message.user_id;
+                neighborhood_commands::send_neighborhood_commit_material_response_command(
+                    message.item_id, giver, [item, requester] {
+                        fire(events::neighborhood_material_response);
+                        if (chat_window_entries* window = find_chat_window())
+                            window->on_give_material_update(item, requester);
+                    });
+            }
+            if (chat_window_entries* window = find_chat_window())
+                window->on_help_message_received(message);
+            if (is_gift) {
+                show_present_tooltip(message, manager);
+                manager.update_neighborhood_gifts(giver);
+            }
+            return;
+        }
+        if (message.current == message.count)
+            return;
+    }
+
+    if (message.type == message_types::request_skin_unlock) {
+        remove_old_request_skin_unlock(message);
+        if (message.message_expire_server_time == -1 && message.position_x && message.position_y)
+            if (game_object* object = field().object_by_position(
+                    {static_cast<double>(*message.position_x), static_cast<double>(*message.position_y)})) {
+                manager.reset_request_on_unlock_skin(object);
+                if (room_building_window* room = find_room_building_window())
+                    room->try_reset_request_on_unlock_skin(*object);
+            }
+        if (is_expired(message.expire_at.value_or(0)))
+            return;
+        m_request_skin_unlock_vector.push_back(
+            {.expire_at = message.expire_at.value_or(0), .x = message.position_x, .y = message.position_y});
+    }
+    if (message.type == message_types::skin_ulocked)
+        remove_request_skin_unlock_by_ulocked_skin(message.position_x.value_or(0), message.position_y.value_or(0));
+
+    m_last_received_message = message;
+
+    if (message.type == message_types::help_request) {
+        if (is_own(message)) {
+            if (!message.expire_at || server_now() > *message.expire_at)
+                return;
+        } else if (is_expired(message.expire_at.value_or(0))) {
+            return;
+        }
+    }
+    if (message.type == message_types::join_request && (is_expired(message.expire_at.value_or(0)) || is_own(message)))
+        return;
+
+    if (message.server_time > list.last_read_message_time)
+        ++list.unread_message_count;
+    list.last_message_time = std::max(list.last_message_time, message.server_time);
+    if (message_is_new) {
+        if (is_own(message) && message.type == message_types::help_request)
+            if (auto* bubble = framework().windows().find_module<headquarters_help_bubble>(ui_neighborhood_bubble))
+                bubble->add_help_request(message);
+        if (message.type == message_types::user_joined && is_own(message)) {
+            reset_unread_common_messages(false);
+            reset_unread_notification_messages(false);
+            reset_unread_managment_messages(false);
+            list.unread_message_count = 1;
+        }
+    }
+    if (message.type == message_types::help_request)
+        m_help_request_vector.push_back(
+            {.expire_at = message.expire_at.value_or(0), .rmid = message.rmid, .user_id = message.user_id});
+    if (message.type == message_types::text)
+        message.text = censure_filter::censure(message.text);
+
+    message.serial = next_serial();
+    list.messages.push_back(message);
+    std::ranges::stable_sort(list.messages, {}, &chat_message::server_time);
+    sync_pending_removal(list);
+    apply_incoming_capacity(list, message.type);
+
+    if (chat_window_entries* window = find_chat_window())
+        window->on_message_received(message);
+    framework().hud().update_chat_counter_label();
+}
+
+bool chat_manager::find_and_update_message(const chat_message& message)
+{
+    const int position = find_newest(m_common_messages,
+        [&](const chat_message& listed) { return listed.type == message.type && listed.rmid == message.rmid; });
+    if (position == 0)
+        return false;
+    chat_message& listed = m_common_messages.messages[position - 1];
+    listed.current = std::max(listed.current.value_or(0), message.current.value_or(0));
+    if (listed.current == listed.count) {
+        std::erase_if(
+            m_help_request_vector, [&](const help_request_entry& entry) { return entry.rmid == message.rmid; });
+        // While the window is open it shows the completion and takes the request away itself.
+        if (!find_chat_window())
+            remove_listed(m_common_messages, position);
+    }
+    return true;
+}
+
+void chat_manager::show_present_tooltip(const chat_message& message, neighborhood_manager& manager) const
+{
+    const std::string& player = game().user_id;
+    const bool is_male = player_infos() && manager.get_player_info(player).gender == vorn_male;
+    const std::string key =
+        is_male ? "*CityNeighborhoodChatPresentMaterial" : "*CityNeighborhoodChatPresentMaterialFemale";
+    const player_info giver = manager.get_player_info(message.decision.value_or(""));
+    const object_info* material = find_info(message.item_id.value_or(0));
+    const std::string text =
+        replace_fields(neighborhood_utils::get_formatted_string(key, "{who}: Present {mat_name} {count}"),
+            {{"who", neighborhood_utils::get_player_info_name(&giver)},
+                {"mat_name", material ? material->description : ""}, {"count", "x1"}});
+    const rectangle screen = framework().windows().desktop().rect();
+    neighborhood_utils::add_queued_tooltip(text, {screen.width / 2, screen.height / 2},
+        {.font = {169.0 / 255, 239.0 / 255, 89.0 / 255, 1}, .border = {9.0 / 255, 64.0 / 255, 4.0 / 255, 1}});
+}
+
+} // namespace city::neighborhood

@@ -1,0 +1,291 @@
+#pragma once
+
+#include "engine/module.h"
+#include "neighborhood/chat/chat_window.h"
+#include "neighborhood/services/chat_service.h"
+
+namespace city {
+class engine;
+class chat_client_adapter;
+class chat_extension_params;
+struct chat_extension_response;
+struct vorn_net_param_scripting;
+} // namespace city
+
+namespace city::neighborhood {
+
+/// The chat server's extension requests.
+namespace message_ids {
+constexpr std::string_view JoinMsgId = "com.orvikast.smartfox.JoinOrCreateRoom";
+constexpr std::string_view SendMsgId = "com.orvikast.smartfox.Message";
+constexpr std::string_view IdleMsgId = "com.orvikast.smartfox.Idle";
+} // namespace message_ids
+
+/// The keys of the extension's parameters.
+namespace extension_messages {
+constexpr std::string_view KEY_NEIGHBORHOOD_ID = "n";
+constexpr std::string_view KEY_PASS = "p";
+constexpr std::string_view KEY_AS_SPECTATOR = "sp";
+constexpr std::string_view KEY_ROOM_TO_LEAVE = "rl";
+constexpr std::string_view KEY_MESSAGE = "m";
+constexpr std::string_view ROOM_ID = "r";
+constexpr std::string_view KEY_CHAT_MESSAGE_TYPE = "msg_type";
+constexpr std::string_view TIME = "time";
+constexpr std::string_view OFFLINE = "offline";
+constexpr std::string_view USER_NAME = "user_name";
+constexpr std::string_view ACCESS_TOKEN = "at";
+constexpr std::string_view PLATFORM = "platform";
+constexpr std::string_view BUILD = "build";
+constexpr std::string_view COUNT = "count";
+constexpr std::string_view CURRENT = "current";
+constexpr std::string_view ITEM_ID = "item_id";
+constexpr std::string_view RMID = "rmid";
+constexpr std::string_view DECISION = "decision";
+constexpr std::string_view EXPIRE_AT = "expire_at";
+constexpr std::string_view POPULATION = "population";
+constexpr std::string_view LEVEL = "level";
+constexpr std::string_view ROLE = "role";
+constexpr std::string_view OLD_ROLE = "old_role";
+constexpr std::string_view DESCRIPTION = "description";
+constexpr std::string_view MIN_LEVEL = "min_level";
+constexpr std::string_view COUNTRY = "country";
+constexpr std::string_view EMBLEM = "emblem";
+constexpr std::string_view ACCESS_TYPE = "access_type";
+constexpr std::string_view UPDATED_TIME = "updated_time";
+constexpr std::string_view NEIGHBORHOOD_EXP = "neighborhood_exp";
+constexpr std::string_view NEIGHBORHOOD_LEVEL = "neighborhood_level";
+constexpr std::string_view POS_X = "x";
+constexpr std::string_view POS_Y = "y";
+constexpr std::string_view GAME_ROOM_ID = "game_room_id";
+constexpr std::string_view FROM_USER_ID = "from_user_id";
+constexpr std::string_view ND_CHEST_NUMBER = "nd_chest_number";
+constexpr std::string_view ND_CHEST_POINTS = "nd_chest_points";
+} // namespace extension_messages
+
+/// Where the chat server is, as the settings file or the engine's chat configuration say. Resolved once.
+struct configuration_data_smartfox {
+    bool valid = false;
+    std::optional<std::string> server_address;
+    std::optional<std::string> server_port;
+    std::optional<std::string> zone;
+    std::optional<std::string> balancer_url;
+};
+
+/// The balancer's last answer.
+struct balancer_data {
+    std::optional<std::string> server_address;
+    std::optional<std::string> server_port;
+    std::optional<std::string> zone;
+    std::optional<double> idle_timeout;
+};
+
+/// A listed help request, timed. `expire_at` is on the local clock; for the player's own, the cooldown's end on the
+/// server's clock.
+struct help_request_entry {
+    double expire_at = 0;
+    std::optional<std::int64_t> rmid;
+    std::string user_id;
+};
+
+/// A listed skin-unlock request, timed on the local clock.
+struct skin_unlock_entry {
+    double expire_at = 0;
+    std::optional<int> x;
+    std::optional<int> y;
+};
+
+/// The clan chat: the connection to the chat server, the three message lists, what incoming messages do to the clan,
+/// and the help, join and skin-unlock requests. Driven by the neighborhood manager; reached through `get_chat_manager`.
+class chat_manager final : public listener, public chat_service {
+public:
+    static constexpr std::string_view name = "chat_manager";
+
+    /// Plugs the chat in and hooks its scheduler to the game controller.
+    void on_init_script(engine& host);
+
+    // The connection.
+
+    void init() override;
+    void connect_to_chat_server(neighborhood_manager& manager) override;
+    void disconnect_from_chat_server();
+    void reset_chat() override;
+    void update_chat_connection_data() override;
+    void send_idle_message() override;
+    void on_app_suspend() override;
+    bool is_chat_joined() const override;
+    bool can_send_message() const override { return is_chat_joined(); }
+    bool is_chat_offline() const { return m_is_chat_offline; }
+    /// The local clock minus the chat server's, at the last login; 0 before the first.
+    double get_chat_time_offset() const { return m_login_game_server_time - m_login_server_time; }
+    const configuration_data_smartfox& get_configuration() const { return m_configuration; }
+    const balancer_data& get_balancer() const { return m_balancer; }
+    millis get_connection_timeout() const { return m_connection_timeout; }
+    bool is_connection_started() const { return m_connection_started; }
+    void parse_connection_data(const vorn_net_param_scripting* result);
+    /// Runs after `delay` on the local clock.
+    void schedule(callback action, millis delay = 0);
+    void process();
+
+    // The records.
+
+    /// Null, with a log line, for a missing response.
+    std::optional<chat_message> create_message(const chat_extension_response* response) const;
+    chat_message create_local_text_message(int type, std::string_view text) const;
+
+    // Incoming messages.
+
+    void on_extension_response(const chat_extension_response* response, neighborhood_manager* manager);
+    bool is_message_visible(const chat_message& message) const;
+    void try_update_user_active(const chat_message& message, neighborhood_manager* manager) override;
+
+    // The lists.
+
+    chat_message_list& get_common_messages() override { return m_common_messages; }
+    chat_message_list& get_notification_messages() override { return m_notification_messages; }
+    chat_message_list& get_managment_messages() override { return m_managment_messages; }
+    int get_common_messages_count() const override { return m_common_messages.unread_message_count; }
+    int get_notification_messages_count() const override { return m_notification_messages.unread_message_count; }
+    int get_managment_messages_count() const override { return m_managment_messages.unread_message_count; }
+    int get_all_unread_message_count(bool is_member) const override;
+    void reset_unread_common_messages(bool keep_last_read_message_time = false) override;
+    void reset_unread_notification_messages(bool keep_last_read_message_time = false) override;
+    void reset_unread_managment_messages(bool keep_last_read_message_time = false) override;
+    void reset_unread_messages() override;
+    void clean_messages();
+    void reload_last_read_time_message() override;
+    void rebuild_input_messages() override;
+    const chat_message* get_last_received_message() const override;
+    void set_last_received_message(std::optional<chat_message> message)
+    {
+        m_last_received_message = std::move(message);
+    }
+    bool send_message(std::string_view text, neighborhood_manager& manager) override;
+    bool send_notification_message(std::string_view text, neighborhood_manager& manager) override;
+    void send_local_common_message(std::string_view text, neighborhood_manager& manager);
+    void send_local_notification_message(std::string_view text, neighborhood_manager& manager);
+    int get_max_message_count() const;
+    int get_max_notification_message_count() const;
+
+    // The requests.
+
+    void try_update_next_material_request_time(std::string_view time) override;
+    double get_next_material_request_time() const override { return m_next_material_request_time; }
+    void set_next_material_request_time(double time) override;
+    millis get_next_material_request_left_msec() const override;
+    bool need_add_local_ask_material_message() const;
+    void send_local_help_request(object_type_id material, neighborhood_manager& manager) override;
+    void force_local_help_request(object_type_id material, neighborhood_manager& manager) override;
+    bool check_and_update_material_request_message(std::string_view user_id) override;
+    void remove_join_requests(std::string_view user_id) override;
+    void remove_expired_join_request();
+    void remove_expired_help_request();
+    void remove_expired_request_skin_unlock();
+    void remove_request_skin_unlock_by_ulocked_skin(int x, int y) override;
+    void send_cancel_unlock_skin(const chat_message& request, neighborhood_manager& manager) override;
+    void on_timer(millis tick) override;
+    std::optional<object_type_id> get_material_id() const override { return m_material_id_for_waiting_ask_dlg; }
+    std::optional<object_id> get_object_id() const override { return m_object_id_for_waiting_ask_dlg; }
+    void set_material_id(object_type_id id) override { m_material_id_for_waiting_ask_dlg = id; }
+    void set_object_id(object_id id) override { m_object_id_for_waiting_ask_dlg = id; }
+    void clear_material_id() override { m_material_id_for_waiting_ask_dlg.reset(); }
+    void clear_object_id() override { m_object_id_for_waiting_ask_dlg.reset(); }
+    /// A forced help request was listed locally and its echo has not come yet.
+    bool is_force_local_help_request = false;
+    const std::vector<help_request_entry>& get_help_request_vector() const { return m_help_request_vector; }
+    const std::vector<skin_unlock_entry>& get_request_skin_unlock_vector() const
+    {
+        return m_request_skin_unlock_vector;
+    }
+
+private:
+    // The connection.
+    void resolve_configuration();
+    void set_client_callbacks(chat_client_adapter& client, std::string token, neighborhood_manager& manager);
+    void initiate_connection_to_chat_server();
+    void inc_connection_timeout();
+    void reset_connection_timeout() { m_connection_timeout = 0; }
+    void set_chat_offline(neighborhood_manager& manager);
+    void set_chat_online();
+
+    // Incoming messages.
+    bool check_message_is_new(const chat_message& message);
+    void process_visible_chat_message(chat_message message, bool message_is_new, neighborhood_manager& manager);
+    bool find_and_update_message(const chat_message& message);
+    bool consume_own_live_message(const chat_message& message);
+    void process_migration(const chat_message& message, neighborhood_manager& manager);
+    void show_present_tooltip(const chat_message& message, neighborhood_manager& manager) const;
+    void update_chest_bank_points(const chat_message& message, neighborhood_manager& manager) const;
+    bool is_expired(double expire_at) const;
+
+    // The lists.
+    chat_message_list& list_of_type(int type);
+    /// The window's id of the tab over that list.
+    int tab_of(const chat_message_list& list, const chat_window_entries& window) const;
+    void mark_for_removal(chat_message_list& list, int position);
+    void remove_listed(chat_message_list& list, int position);
+    void sync_pending_removal(chat_message_list& list);
+    void sync_pending_removals();
+    void list_locally(chat_message_list& list, chat_message record);
+    void apply_local_capacity(chat_message_list& list, int capacity);
+    void apply_incoming_capacity(chat_message_list& list, int arriving_type);
+    void reset_unread(chat_message_list& list, bool keep_last_read_message_time);
+    void store_last_read_time(const chat_message_list& list) const;
+    void move_read_mark(chat_message_list& list, double server_time);
+    bool send_and_list(std::string_view text, int type, neighborhood_manager& manager);
+    bool send_message_impl(std::string_view text, int type);
+    std::uint64_t next_serial() { return ++m_last_serial; }
+
+    // The requests.
+    void remove_help_request(int position);
+    void remove_old_request_skin_unlock(const chat_message& message);
+    void remove_listed_skin_unlock(int x, int y, bool reset_object);
+
+    configuration_data_smartfox m_configuration;
+    std::optional<std::string> m_server_address;
+    std::optional<std::string> m_server_port = "9933";
+    std::optional<std::string> m_zone = "city.dev5";
+    std::optional<std::string> m_balancer_url;
+    double m_idle_timeout = 100000;
+    balancer_data m_balancer;
+    bool m_connection_data_requested = false;
+    bool m_connection_started = false;
+    millis m_connection_timeout = 0;
+    millis m_connection_timeout_interval = 500;
+    millis m_max_connection_timeout = 5000;
+    double m_login_server_time = 0;
+    double m_login_game_server_time = 0;
+    std::optional<std::int64_t> m_room_id;
+    double m_last_connection_activity_time = 0;
+    double m_suspend_time_stamp = 0;
+    /// The latest `created_at` of a message handled as new: a replay is new only after it.
+    double m_newest_new_message_time = 0;
+    bool m_is_chat_offline = false;
+    bool m_is_address_missing_logged = false;
+    bool m_show_chat_button_offline = false;
+    bool m_use_data_encoding = true;
+    struct scheduled_action {
+        callback action;
+        double due_at = 0;
+    };
+    std::vector<scheduled_action> m_scheduler;
+
+    chat_message_list m_common_messages;
+    chat_message_list m_notification_messages;
+    chat_message_list m_managment_messages;
+    std::optional<chat_message> m_last_received_message;
+    std::uint64_t m_last_serial = 0;
+
+    std::vector<help_request_entry> m_help_request_vector;
+    std::vector<skin_unlock_entry> m_request_skin_unlock_vector;
+    double m_next_material_request_time = 0;
+    std::optional<object_type_id> m_material_id_for_waiting_ask_dlg;
+    std::optional<object_id> m_object_id_for_waiting_ask_dlg;
+    millis m_timer_counter = 0;
+};
+
+/// The chat, once it has registered; null before.
+chat_manager* get_chat_manager();
+/// The chat window's entry points while it is on the desktop.
+chat_window_entries* find_chat_window();
+
+} // namespace city::neighborhood

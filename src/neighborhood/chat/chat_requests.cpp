@@ -1,0 +1,279 @@
+// The chat's requests with a lifetime: the members' help requests and the player's cooldown, join requests and
+// skin-unlock requests, how they end, and the once-a-second passes that take the expired ones away.
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/platform/chat_client.h"
+#include "engine/ui/hud.h"
+#include "engine/ui/windows.h"
+#include "neighborhood/chat/chat_list_search.h"
+#include "neighborhood/chat/chat_manager.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
+#include "support/text.h"
+
+#include <cmath>
+
+namespace city::neighborhood {
+namespace {
+
+using chat_list_search::count_out;
+using chat_list_search::find_newest;
+using chat_list_search::find_oldest;
+
+bool is_own_help_request(const chat_message& message)
+{
+    return message.type == message_types::help_request && message.user_id == game().user_id;
+}
+
+bool is_skin_request_at(const chat_message& message, std::optional<int> x, std::optional<int> y)
+{
+    return message.type == message_types::request_skin_unlock && message.position_x == x && message.position_y == y;
+}
+
+/// A time in seconds whose milliseconds fit what the game counts; anything else is no time at all, and means none.
+double checked_request_time(double seconds)
+{
+    if (std::isfinite(seconds) && std::abs(seconds) <= static_cast<double>(largest_quantity / ms_per_second))
+        return seconds;
+    errlog("next material request time {} is not a time; taken as none", seconds);
+    return 0;
+}
+
+} // namespace
+
+void chat_manager::try_update_next_material_request_time(std::string_view time)
+{
+    if (time.empty())
+        return;
+    if (const std::optional<double> seconds = to_number(time))
+        m_next_material_request_time = checked_request_time(*seconds);
+}
+
+void chat_manager::set_next_material_request_time(double time)
+{
+    m_next_material_request_time = checked_request_time(time);
+}
+
+millis chat_manager::get_next_material_request_left_msec() const
+{
+    const double left = m_next_material_request_time * 1000 - static_cast<double>(game().get_server_time_msec());
+    return left > 0 ? static_cast<millis>(left) : 0;
+}
+
+bool chat_manager::need_add_local_ask_material_message() const
+{
+    return find_oldest(m_common_messages, is_own_help_request) == 0;
+}
+
+void chat_manager::send_local_help_request(object_type_id material, neighborhood_manager& /*manager*/)
+{
+    if (!need_add_local_ask_material_message())
+        return;
+    chat_message record = create_local_text_message(message_types::help_request, "");
+    record.item_id = material;
+    list_locally(m_common_messages, std::move(record));
+}
+
+void chat_manager::force_local_help_request(object_type_id material, neighborhood_manager& manager)
+{
+    sync_pending_removals();
+    if (const int position = find_newest(m_common_messages, is_own_help_request)) {
+        chat_message_list& list = m_common_messages;
+        count_out(list, position);
+        if (chat_window_entries* window = find_chat_window()) {
+            // The window takes the old request away with its cell, as a withdrawn one.
+            mark_for_removal(list, position);
+            window->on_material_request_removed();
+            sync_pending_removal(list);
+        } else {
+            list.messages.erase(list.messages.begin() + (position - 1));
+            sync_pending_removal(list);
+        }
+    }
+    send_local_help_request(material, manager);
+    is_force_local_help_request = true;
+}
+
+bool chat_manager::check_and_update_material_request_message(std::string_view user_id)
+{
+    const int position = find_newest(m_common_messages, [user_id](const chat_message& listed) {
+        return listed.type == message_types::help_request && listed.user_id == user_id;
+    });
+    if (position == 0)
+        return false;
+    chat_message& request = m_common_messages.messages[position - 1];
+    if (request.current.value_or(0) >= request.count.value_or(0))
+        return false;
+    request.current = request.current.value_or(0) + 1;
+    return true;
+}
+
+void chat_manager::remove_help_request(int position)
+{
+    if (position < 1 || position > static_cast<int>(m_common_messages.messages.size()))
+        return;
+    const std::optional<std::int64_t> rmid = m_common_messages.messages[position - 1].rmid;
+    std::erase_if(m_help_request_vector, [&rmid](const help_request_entry& entry) { return entry.rmid == rmid; });
+    remove_listed(m_common_messages, position);
+}
+
+void chat_manager::remove_join_requests(std::string_view user_id)
+{
+    sync_pending_removals();
+    std::vector<std::uint64_t> serials;
+    for (std::size_t index = m_managment_messages.messages.size(); index > 0; --index) {
+        chat_message& listed = m_managment_messages.messages[index - 1];
+        if (listed.type != message_types::join_request || listed.user_id != user_id)
+            continue;
+        if (listed.serial == 0)
+            listed.serial = next_serial();
+        serials.push_back(listed.serial);
+    }
+    for (const std::uint64_t serial : serials) {
+        const int position =
+            find_oldest(m_managment_messages, [serial](const chat_message& listed) { return listed.serial == serial; });
+        if (position > 0)
+            remove_listed(m_managment_messages, position);
+    }
+}
+
+void chat_manager::remove_expired_join_request()
+{
+    sync_pending_removal(m_managment_messages);
+    const std::uint64_t pending = m_managment_messages.delete_serial;
+    const int position = find_newest(m_managment_messages, [this, pending](const chat_message& listed) {
+        return (pending == 0 || listed.serial != pending) && is_expired(listed.expire_at.value_or(0));
+    });
+    if (position == 0)
+        return;
+    remove_listed(m_managment_messages, position);
+    if (chat_window_entries* window = find_chat_window())
+        window->on_join_request_removed();
+}
+
+void chat_manager::remove_expired_help_request()
+{
+    const bool is_cooldown_over = get_next_material_request_left_msec() == 0;
+    const auto ended = std::ranges::find_if(m_help_request_vector, [&](const help_request_entry& entry) {
+        return entry.user_id == game().user_id ? is_cooldown_over : is_expired(entry.expire_at);
+    });
+    if (ended == m_help_request_vector.end())
+        return;
+    const std::optional<std::int64_t> rmid = ended->rmid;
+    m_help_request_vector.erase(ended);
+    const int position = find_oldest(m_common_messages, [&rmid](const chat_message& listed) {
+        return listed.type == message_types::help_request && listed.rmid == rmid;
+    });
+    if (position == 0)
+        return;
+    remove_listed(m_common_messages, position);
+    if (chat_window_entries* window = find_chat_window()) {
+        window->remove_expired_message(window->get_tab_ids().common_messages);
+        window->remove_help_request_vector_elem(rmid.value_or(0));
+        sync_pending_removal(m_common_messages);
+    }
+}
+
+void chat_manager::remove_listed_skin_unlock(int x, int y, bool reset_object)
+{
+    const int position =
+        find_oldest(m_common_messages, [x, y](const chat_message& listed) { return is_skin_request_at(listed, x, y); });
+    if (position == 0)
+        return;
+    if (reset_object)
+        if (game_object* object = field().object_by_position({static_cast<double>(x), static_cast<double>(y)})) {
+            if (neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager())
+                manager->reset_request_on_unlock_skin(object);
+            if (auto* room = framework().windows().find_module<room_building_window>(city_clans_metro_style_dlg))
+                room->try_reset_request_on_unlock_skin(*object);
+        }
+    remove_listed(m_common_messages, position);
+    if (chat_window_entries* window = find_chat_window()) {
+        window->remove_expired_message(window->get_tab_ids().common_messages);
+        sync_pending_removal(m_common_messages);
+    }
+}
+
+void chat_manager::remove_expired_request_skin_unlock()
+{
+    const auto ended = std::ranges::find_if(
+        m_request_skin_unlock_vector, [this](const skin_unlock_entry& entry) { return is_expired(entry.expire_at); });
+    if (ended == m_request_skin_unlock_vector.end())
+        return;
+    const skin_unlock_entry entry = *ended;
+    m_request_skin_unlock_vector.erase(ended);
+    if (entry.x && entry.y)
+        remove_listed_skin_unlock(*entry.x, *entry.y, true);
+}
+
+void chat_manager::remove_request_skin_unlock_by_ulocked_skin(int x, int y)
+{
+    const auto found = std::ranges::find_if(
+        m_request_skin_unlock_vector, [x, y](const skin_unlock_entry& entry) { return entry.x == x && entry.y == y; });
+    if (found == m_request_skin_unlock_vector.end())
+        return;
+    m_request_skin_unlock_vector.erase(found);
+    remove_listed_skin_unlock(x, y, false);
+}
+
+void chat_manager::remove_old_request_skin_unlock(const chat_message& message)
+{
+    const auto newest = std::ranges::find_if(m_request_skin_unlock_vector.rbegin(), m_request_skin_unlock_vector.rend(),
+        [&](const skin_unlock_entry& entry) { return entry.x == message.position_x && entry.y == message.position_y; });
+    if (newest == m_request_skin_unlock_vector.rend())
+        return;
+    m_request_skin_unlock_vector.erase(std::next(newest).base());
+    if (chat_window_entries* window = find_chat_window()) {
+        window->on_remove_request_skin_unlock({message.position_x.value_or(0), message.position_y.value_or(0)});
+        sync_pending_removal(m_common_messages);
+        return;
+    }
+    const int position = find_newest(m_common_messages,
+        [&](const chat_message& listed) { return is_skin_request_at(listed, message.position_x, message.position_y); });
+    if (position == 0)
+        return;
+    chat_message_list& list = m_common_messages;
+    count_out(list, position);
+    framework().hud().update_chat_counter_label();
+    list.messages.erase(list.messages.begin() + (position - 1));
+    sync_pending_removal(list);
+}
+
+void chat_manager::send_cancel_unlock_skin(const chat_message& request, neighborhood_manager& manager)
+{
+    if (!manager.can_send_message()) {
+        errlog("join chat required");
+        return;
+    }
+    namespace key = extension_messages;
+    chat_client_adapter& client = framework().chat_client();
+    chat_extension_params params = client.create_extension_params();
+    params.add_integer(key::POS_X, request.position_x.value_or(0))
+        .add_integer(key::GAME_ROOM_ID, request.game_room_id.value_or(0))
+        .add_long(key::TIME, static_cast<std::int64_t>(request.server_time))
+        .add_integer(key::POS_Y, request.position_y.value_or(0))
+        .add_long(key::EXPIRE_AT, -1)
+        .add_integer(key::ROOM_ID, request.room_id.value_or(0))
+        .add_integer(key::KEY_CHAT_MESSAGE_TYPE, request.type)
+        .add_string(key::USER_NAME, request.user_id)
+        .add_integer(key::ITEM_ID, request.item_id.value_or(0))
+        .add_string(key::KEY_NEIGHBORHOOD_ID, request.neighborhood_id.value_or(""));
+    client.send_extension_request(message_ids::SendMsgId, &params);
+}
+
+void chat_manager::on_timer(millis tick)
+{
+    // A removal that a closed window left behind is carried out here.
+    sync_pending_removals();
+    if (tick <= m_timer_counter)
+        return;
+    m_timer_counter = tick + 1000;
+    remove_expired_join_request();
+    remove_expired_help_request();
+    remove_expired_request_skin_unlock();
+}
+
+} // namespace city::neighborhood

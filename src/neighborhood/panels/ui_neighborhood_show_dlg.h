@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/dialog.h"
+#include "neighborhood/panels/neighborhood_panel_dialogs.h"
+
+namespace city::neighborhood {
+class user_table_delegate;
+}
+
+namespace city::neighborhood::panels {
+
+/// One clan, as a rule another player's: the clan panel above its member table, without tabs.
+class ui_neighborhood_show_dlg final : public dialog, public ui_neighborhood_show_params {
+    void on_init_dialog() override;
+    void on_post_init_dialog() override;
+    void notify_callback(const notification& event) override;
+    void handle_touch(const touch_event& touch) override;
+    bool is_lock_interface() const override { return m_neighborhood_lock; }
+
+    void fit_title() const;
+    void update_show_neighborhood(bool need_hold_just_sent_request = false, bool first_init_widget = false);
+    void update_user_table();
+    void show_figures() const;
+    void add_fake_modal_widget(const widget& popup) { m_fake_modal_widget = popup; }
+    void reset_modal_widgets() { m_fake_modal_widget = {}; }
+    void lock_interface(bool lock);
+
+    std::shared_ptr<user_table_delegate> m_users_delegate;
+    widget m_fake_modal_widget;
+    bool m_neighborhood_lock = false;
+};
+
+} // namespace city::neighborhood::panels

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/platform/networks.h"
+#include "engine/ui/list.h"
+#include "engine/ui/window.h"
+#include "neighborhood/records/neighborhood_records.h"
+#include "neighborhood/services/clan_competitions_service.h"
+
+namespace city::neighborhood {
+
+class neighborhood_manager;
+
+/// A row of the member table: a member, or the splitter between the competition's participants and the rest.
+struct user_data {
+    std::optional<neighborhood_user> user; ///< None on the splitter.
+    std::optional<bool> active;
+    amount mr_this_week = 0;
+    amount exp_this_week = 0;
+    int role = member;
+    bool is_me = false;
+    double rating_exp = 0;
+    std::string name;
+    std::string avatar_url;
+    vorn_gender gender = vorn_male;
+    int level = 0;
+    int real_index = 0; ///< From 1; the splitter has none.
+
+    bool is_splitter() const { return !user; }
+    std::string id() const { return user ? user->id : std::string(); }
+};
+
+/// The member table of one clan: the delegate that a host hands to its table on every refresh. It ranks the members,
+/// counts them by role and opens the member actions tooltip from a row. The table keeps it alive.
+class user_table_delegate : public std::enable_shared_from_this<user_table_delegate> {
+public:
+    struct params {
+        neighborhood_info neighborhood;
+        window parent_dialog;
+        list_widget user_table;
+        std::optional<vector2> scroll_pos; ///< None scrolls to the top.
+        std::function<bool()> check_valid_callback;
+        callback update_callback;          ///< A tooltip action's command has ended, either way.
+        callback on_start_action_callback; ///< A tooltip action's command is about to go.
+        bool show_raiting_exp = false;
+    };
+
+    static constexpr double NOT_PART_USERS_EXP_VALUE = -2;
+    static constexpr double SPLITTER_EXP_VALUE = -1;
+
+    user_table_delegate(params given, neighborhood_manager& manager, clans_competitions_service& competitions);
+
+    /// The function that receives each tooltip that the table opens.
+    void add_widget_callback(std::function<void(const widget& tooltip)> callback);
+    /// Rebuilds the rows and refills the table; again once the players' descriptions have come.
+    void update_data();
+    /// What the table widget asks of it.
+    list_delegate as_list_delegate();
+
+    int get_cell_count() const { return static_cast<int>(m_users_data.size()); }
+    widget create_cell(const widget& table, int idx, const rectangle& rect);
+    void on_scroll() { m_scrolled = true; }
+
+    bool is_valid() const;
+    const std::vector<user_data>& users_data() const { return m_users_data; }
+    const neighborhood_info& neighborhood() const { return m_params.neighborhood; }
+
+    int leaders = 0;
+    int co_leaders = 0;
+    int members = 0;
+
+    /// The two orders: true when `lhs` comes first.
+    static bool sort_users(const user_data& lhs, const user_data& rhs);
+    static bool sort_users_rating(const user_data& lhs, const user_data& rhs);
+
+private:
+    void update_users();
+    user_data make_row(const neighborhood_user& member) const;
+    void update_user(const std::string& user_id, user_data row);
+    void update_extra_info(const user_data& row);
+    void sort_rows();
+    void init_cell(int idx, const widget& cell);
+    void fill_member_cell(const user_data& row, const widget& cell);
+    void fill_buttons(const user_data& row, const widget& cell);
+    void fill_request_button(const user_data& row, const widget& cell);
+    void show_user_actions_tooltip(const user_data* row, const widget& actions_button);
+    bool is_own_table() const;
+    bool may_manage(int role) const;
+
+    params m_params;
+    neighborhood_manager& m_manager;
+    clans_competitions_service& m_competitions;
+    std::function<void(const widget& tooltip)> m_tooltip_callback;
+    std::vector<user_data> m_users_data;
+    std::set<std::string> m_user_ids;
+    participants_info m_participants_users_info;
+    bool m_scrolled = false;
+};
+
+/// None, with an error, without the neighborhood manager or the clan competitions.
+std::shared_ptr<user_table_delegate> create_user_table_delegate(user_table_delegate::params params);
+
+} // namespace city::neighborhood

@@ -1,0 +1,315 @@
+#include "neighborhood/quests/dialogs/ui_generated_quests_dlg.h"
+
+#include "core/string_extensions.h"
+#include "core/ui_dialogs.h"
+#include "core/ui_utils.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/object_factory.h"
+#include "engine/platform/strings.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/list.h"
+#include "neighborhood/core/neighborhood_events.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/quests/generated_quests_manager.h"
+#include "neighborhood/quests/generated_quests_targets.h"
+#include "neighborhood/quests/order_slots_manager.h"
+#include "neighborhood/quests/quests_events.h"
+#include "neighborhood/records/neighborhood_dialogs.h"
+#include "neighborhood/services/emblem_service.h"
+#include "support/text.h"
+
+namespace city::neighborhood {
+namespace {
+
+constexpr millis countdown_period = 1000;
+constexpr std::string_view default_empty_text = "You haven't choosen task to get state expirience";
+
+bool is_material_row(int index)
+{
+    return index == 2;
+}
+
+} // namespace
+
+const ui_generated_quests_dlg::row_kind& ui_generated_quests_dlg::row(int index)
+{
+    static constexpr row_kind rows[] = {
+        {generated_quest_order, "*CityNeighborhoodEmptyExpTaskLabel", "miami_administration_final"},
+        {generated_quest_buildsite, "*CityNeighborhoodEmptyMaterialTaskLabel",
+            "neighborhood_room_port_orders_buildsite"},
+    };
+    return rows[is_material_row(index) ? 1 : 0];
+}
+
+void ui_generated_quests_dlg::on_init_dialog()
+{
+    bind_delegate("quests_table_delegate",
+        {.get_cell_count = [] { return 2; },
+            .create_cell =
+                [this](const widget& table, int index, const rectangle& rect) {
+                    widget cell = table.create_child(rect);
+                    framework().json_ui_manager().build_from_resource("ui_generated_quest_cell", cell);
+                    const std::size_t list = static_cast<std::size_t>(index);
+                    const shared_quest quest = list < m_generated_quests.size() && !m_generated_quests[list].empty()
+                        ? m_generated_quests[list].front()
+                        : nullptr;
+                    update_cell(cell, quest, index + 1);
+                    return cell;
+                }});
+    load_content("ui_generated_quests_dlg");
+    if (const widget art = find_child("art_bg"))
+        art.set_ready_progress_as_indicator();
+    m_neighborhoods = framework().find_component<neighborhood_manager>();
+    if (!m_neighborhoods) {
+        errlog("[on_init_dialog] neighborhood_manager is nil");
+        return close();
+    }
+    m_slots = framework().find_component<order_slots_manager>();
+    if (!m_slots) {
+        errlog("can't get order_slots_manager");
+        return close();
+    }
+    active_neighborhood = m_neighborhoods->get_own_neighborhood();
+    if (!active_neighborhood.name.empty())
+        find_child("neighborhood_title").set_caption(active_neighborhood.name);
+    if (emblem_model_service* emblems = emblem_model(); emblems && !active_neighborhood.id.empty())
+        if (const widget emblem = find_child("neighborhood_emblem_widget"))
+            emblems->build_widget(emblem, active_neighborhood.emblem, "neighborhood_emblem_widget");
+    find_child("capital_button").set_action(guard([this] {
+        m_neighborhoods->enter_neighborhood_room(active_neighborhood.id);
+    }));
+    update_dialog();
+}
+
+void ui_generated_quests_dlg::on_post_init_dialog()
+{
+    find_child("info_button").show().set_action([] { neighborhood_utils::show_neighborhood_info_dlg(); });
+}
+
+void ui_generated_quests_dlg::update_dialog()
+{
+    m_generated_quests.clear();
+    m_timers.clear();
+    if (!m_quests)
+        m_quests = framework().find_component<generated_quests_manager>();
+    if (!m_quests)
+        return;
+    m_generated_quests.push_back(m_quests->get_waiting_generated_quests_with_type_natural(generated_quest_order));
+    m_generated_quests.push_back(m_quests->get_waiting_generated_quests_with_type_natural(generated_quest_buildsite));
+    if (const list_widget table{find_child("quests_table")}) {
+        table.update_content();
+        table.scroll_to_top();
+    }
+}
+
+void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest& quest, int index)
+{
+    if (!quest) {
+        cell.find_child("empty_cell").show();
+        cell.find_child("empty_cell_label").set_caption(tr(row(index).empty_key, default_empty_text));
+        cell.find_child("take_task_button").set_action(guard([this, index] {
+            go_to_neiborhood(row(index).focus_object);
+        }));
+        return;
+    }
+    cell.find_child("cell_bg").show();
+    const std::int64_t time_left = m_quests->get_time_to_tick(quest.get());
+    const bool active = time_left > 0;
+    update_buttons(cell, quest, index, active);
+    update_progress(cell, *quest, active);
+    update_reward(cell, *quest, index, active);
+    update_cell_label(cell, *quest, active);
+    update_cell_icon(cell, *quest, active);
+    if (active) {
+        const widget timer = cell.find_child("cell_timer_label");
+        timer.set_time(static_cast<double>(time_left));
+        m_timers[index] = timer;
+    }
+}
+
+void ui_generated_quests_dlg::update_buttons(const widget& cell, const shared_quest& quest, int index, bool active)
+{
+    cell.find_child("clear_task_button").set_visible(!active).set_action(guard([this, id = quest->id] {
+        m_quests->send_clean_quest_cmd(id);
+    }));
+    cell.find_child("search_button").set_visible(active).set_action([quest] {
+        if (quest->goals && !quest->goals->empty())
+            generated_quests_targets::show_goal_target(&quest->goals->front());
+    });
+    cell.find_child("cancel_button").set_visible(active).set_action(guard([this, quest, index] {
+        cancel_quest(quest, index);
+    }));
+    if (is_material_row(index))
+        cell.find_child("delete_button_image").set_visible(active);
+    else
+        cell.find_child("cancel_button_image").set_visible(active);
+    const widget complete = cell.find_child("complete_button");
+    complete.set_visible(active);
+    if (!active)
+        return;
+    const amount cost = m_quests->get_force_complete_cost(quest.get());
+    complete.find_child("complete_button_label")
+        .set_caption(replace_fields(
+            tr("*CityGeneratedQuestsForceComplete", "Complete for {tb_icon} {value}"), {{"value", cost}}));
+    complete.set_action(guard([this, quest, index] { complete_for_tarvbucks(quest, index); }));
+}
+
+void ui_generated_quests_dlg::complete_for_tarvbucks(const shared_quest& quest, int index)
+{
+    const amount cost = m_quests->get_force_complete_cost(quest.get());
+    const std::string product = is_material_row(index)
+        ? tr("*CityNeighborhoodBuyForTbMaterialsLabel", "neighborhood materials")
+        : tr("*CityNeighborhoodBuyForTbExpLabel", "neighborhood expirience");
+    ui_utils::show_buy_for_tarvbucks_dialog(cost, guard([this, quest] {
+        lock();
+        m_quests->send_force_complete_quest_cmd(quest, 0, guard([this] {
+            update_dialog();
+            unlock();
+        }),
+            guard([this] { unlock(); }));
+    }),
+        {}, product);
+}
+
+void ui_generated_quests_dlg::cancel_quest(const shared_quest& quest, int index) const
+{
+    std::string text;
+    if (is_material_row(index)) {
+        const double minutes = static_cast<double>(m_quests->get_config_cooldown_time(quest.get())) / 60 / 1000;
+        text = replace_fields(tr("*CityNeighborhoodCancelMaterialTaskCaption",
+                                  "The next task will be available only\n after {cooldown_time} minutes. Cancel task?"),
+            {{"cooldown_time", minutes}});
+    } else {
+        text = tr("*CityNeighborhoodCancelExperienceTaskCaption", "Cancel task?");
+    }
+    framework().dialogs().show_message_cancel_ok_msgbox(
+        guard([this, id = quest->id] { m_quests->send_cancel_quest_cmd(id); }), "", text);
+}
+
+void ui_generated_quests_dlg::update_progress(const widget& cell, const generated_quest& quest, bool active) const
+{
+    double target = 0;
+    double current = 0;
+    if (active && quest.goals && !quest.goals->empty()) {
+        target = quest.goals->front().count;
+        if (quest.counters && !quest.counters->empty())
+            current = static_cast<double>(quest.counters->front());
+    }
+    // A goal made ready holds -1; it shows as done.
+    if (current == -1)
+        current = target;
+    cell.find_child("cell_progress_label")
+        .set_caption(active ? format_checked("%i / %i", {to_whole(current), to_whole(target)})
+                            : tr("*CityNeighborhoodExpiredQuestLabel", "Time is up"));
+    cell.find_child("task_progress").set_range(0, target).set_pos(current);
+}
+
+void ui_generated_quests_dlg::update_reward(
+    const widget& cell, const generated_quest& quest, int index, bool active) const
+{
+    if (!active) {
+        cell.find_child("reward_icon_grey").set_disabled(true).set_alpha(0.9);
+        cell.find_child("reward_badge_bg").set_image_name(ui_utils::get_texture_name("reward_bage_lock"));
+        cell.find_child("reward_label").set_color({0.36, 0.36, 0.36, 1});
+    }
+    if (!quest.rewards || quest.rewards->empty())
+        return;
+    const widget container = cell.find_child("reward_container");
+    for (const auto& [type_id, quantity] : quest.rewards->front()) {
+        const std::optional<std::int64_t> id = to_integer(type_id);
+        const object_info* info = id ? find_info(*id) : nullptr;
+        if (!info)
+            continue;
+        container.find_child("reward_icon")
+            .set_texture_name(is_material_row(index) ? ui_utils::get_device_texture_name(info->my_quests_image_name)
+                                                     : info->shop_image_path);
+        container.find_child("reward_label").set_caption("+" + to_text(quantity));
+    }
+}
+
+void ui_generated_quests_dlg::update_cell_label(const widget& cell, const generated_quest& quest, bool active) const
+{
+    cell.find_child("cell_label")
+        .set_caption(m_slots->get_goal_description(&quest))
+        .set_color({0, 0, 0, active ? 1.0 : 0.5});
+}
+
+void ui_generated_quests_dlg::update_cell_icon(const widget& cell, const generated_quest& quest, bool active) const
+{
+    if (!active) {
+        cell.find_child("cell_image_grey").set_disabled(true);
+        cell.find_child("icon_frame").set_image_name(ui_utils::get_texture_name("icon_frame_lock"));
+        cell.find_child("arrow").set_image_name(ui_utils::get_texture_name("icon_bg_arrow_lock"));
+    }
+    widget image = cell.find_child("cell_image");
+    m_quests->fill_generated_quest_icons(image, &quest);
+}
+
+void ui_generated_quests_dlg::go_to_neiborhood(std::string_view object_name_to_focus)
+{
+    if (!m_neighborhoods->is_in_neighborhood_room()) {
+        const window confirm = create_dialog(ui_neighborhood_confirm_dlg,
+            ui_neighborhood_confirm_params{neighborhood_confirm_params{
+                .caption = tr("*CityNeighborhoodStateCapital", "State capital"),
+                .dlg_text =
+                    tr("*CityNeighborhoodGoToCapitalText", "You have to go to capital in order to recieve tasks"),
+                .ok_button_text = tr("*CityGotoButton", "Go to"),
+                .cancel_button_text = tr("*CityNeighborhoodGotoCapitalCancel", "Stay"),
+                .ok_callback =
+                    [manager = m_neighborhoods, id = active_neighborhood.id,
+                        focus = std::string(object_name_to_focus)] { manager->enter_neighborhood_room(id, focus); },
+            }});
+        if (!confirm)
+            return errlog("failed to create ui_neighborhood_confirm_dlg dialog");
+        confirm.do_modal();
+        return;
+    }
+    close();
+    m_neighborhoods->focus_on_object_with_name(std::string(object_name_to_focus));
+}
+
+void ui_generated_quests_dlg::lock()
+{
+    if (std::exchange(m_is_dialog_locked, true))
+        return;
+    host().lock_interface();
+}
+
+void ui_generated_quests_dlg::on_timer(millis tick)
+{
+    if (tick <= num_tick)
+        return;
+    num_tick = tick + countdown_period;
+    if (m_generated_quests.empty() || !m_quests)
+        return;
+    for (int index = 1; index <= static_cast<int>(m_generated_quests.size()); ++index) {
+        const std::vector<shared_quest>& list = m_generated_quests[static_cast<std::size_t>(index - 1)];
+        const std::int64_t left = list.empty() ? -1 : m_quests->get_time_to_expire(list.front().get());
+        if (const auto timer = m_timers.find(index); left > 0 && timer != m_timers.end())
+            timer->second.set_time(static_cast<double>(left));
+    }
+}
+
+void ui_generated_quests_dlg::notify_callback(const notification& event)
+{
+    using namespace quests_events;
+    if (event.provider_id == provider) {
+        for (const event_name refreshing : {new_quest_complete, new_quest_cancel, new_quest_clean, new_quest_accepted,
+                 quest_updated, goal_counter_changed, complete_animation_ends})
+            if (event.is(refreshing))
+                return update_dialog();
+        return;
+    }
+    if (event.is(events::on_neighborhood_changed)) {
+        if (!m_neighborhoods->has_own_neighborhood())
+            close();
+        return;
+    }
+    if (event.is(country_game_state_changed))
+        update_dialog();
+}
+
+} // namespace city::neighborhood

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/ui/dialog.h"
+#include "neighborhood/quests/generated_quest.h"
+#include "neighborhood/records/neighborhood_records.h"
+
+namespace city::neighborhood {
+
+class generated_quests_manager;
+class neighborhood_manager;
+class order_slots_manager;
+
+/// The player's clan quests: the experience task and the material task, each with its goal, progress, reward and
+/// countdown, and the ways to search, cancel, complete for tarvbucks or clear it; an empty row sends the player to the
+/// order house of the clan room.
+class ui_generated_quests_dlg final : public dialog {
+public:
+    void on_close_button_action() override { close(); }
+
+private:
+    /// One row of the table, by its 1-based number.
+    struct row_kind {
+        std::string_view quest_type;
+        std::string_view empty_key;
+        std::string_view focus_object;
+    };
+
+    void on_init_dialog() override;
+    void on_post_init_dialog() override;
+    void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
+    bool is_lock_interface() const override { return m_is_dialog_locked; }
+
+    void update_dialog();
+    void update_cell(const widget& cell, const shared_quest& quest, int index);
+    void update_buttons(const widget& cell, const shared_quest& quest, int index, bool active);
+    void update_progress(const widget& cell, const generated_quest& quest, bool active) const;
+    void update_reward(const widget& cell, const generated_quest& quest, int index, bool active) const;
+    void update_cell_label(const widget& cell, const generated_quest& quest, bool active) const;
+    void update_cell_icon(const widget& cell, const generated_quest& quest, bool active) const;
+    void complete_for_tarvbucks(const shared_quest& quest, int index);
+    void cancel_quest(const shared_quest& quest, int index) const;
+    void go_to_neiborhood(std::string_view object_name_to_focus);
+    void lock();
+    void unlock() { m_is_dialog_locked = false; }
+
+    static const row_kind& row(int index);
+
+    std::vector<std::vector<shared_quest>> m_generated_quests;
+    std::map<int, widget> m_timers;
+    bool m_is_dialog_locked = false;
+    millis num_tick = 0;
+    generated_quests_manager* m_quests = nullptr;
+    order_slots_manager* m_slots = nullptr;
+    neighborhood_manager* m_neighborhoods = nullptr;
+    neighborhood_info active_neighborhood;
+};
+
+} // namespace city::neighborhood

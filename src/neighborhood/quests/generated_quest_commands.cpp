@@ -1,0 +1,272 @@
+// The clan quest commands: builders, rules that check first and change afterwards, and the completion checker.
+
+#include "neighborhood/quests/generated_quest_commands.h"
+
+#include "core/lua_mechanics_manager.h"
+#include "core/scriptable_commands.h"
+#include "engine/commands/local_state.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "engine/ui/message_checkers.h"
+#include "neighborhood/chest_bank/chest_bank_manager.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/quests/generated_quests_manager.h"
+#include "neighborhood/quests/order_slots_manager.h"
+#include "support/error.h"
+#include "support/text.h"
+
+namespace city::neighborhood::generated_quest_commands {
+namespace {
+
+constexpr std::string_view neighborhood_exp_type = "neighborhood_exp";
+
+vorn_scriptable_command make(std::string_view wire_name)
+{
+    return vorn_scriptable_command(std::string(wire_name), {}, game().room_id);
+}
+
+generated_quests_manager& require_quests_manager()
+{
+    generated_quests_manager* manager = framework().find_component<generated_quests_manager>();
+    if (!manager)
+        fail("can't get generated_quests_scripting");
+    return *manager;
+}
+
+const std::string& require_param(const command_params& params, std::string_view name, std::string_view message)
+{
+    const std::string* value = params.find(name);
+    if (!value)
+        fail("{}", message);
+    return *value;
+}
+
+shared_quest require_quest(const generated_quests_manager& manager, const command_params& params)
+{
+    const std::string& quest_id = require_param(params, "quest_id", "invalid quest_id");
+    shared_quest quest = manager.get_generated_quest_by_id(quest_id);
+    if (!quest)
+        fail("no quest with id = {}", quest_id);
+    return quest;
+}
+
+void require_waiting(const generated_quest& quest, std::string_view prefix = "")
+{
+    if (!quest.is(quest_state::wait) && !quest.is(quest_state::complete_pending))
+        fail("{}not correct quest state{}", prefix, quest.state);
+}
+
+void require_wait(const generated_quest& quest, std::string_view prefix = "")
+{
+    if (!quest.is(quest_state::wait))
+        fail("{}not correct quest state{}", prefix, quest.state);
+}
+
+/// The quest as it stands now comes back when the command fails.
+void keep_for_rollback(local_state& state, const shared_quest& quest)
+{
+    state.on_rollback([quest, before = *quest] { *quest = before; });
+}
+
+void keep_slots_for_rollback(local_state& state)
+{
+    if (order_slots_manager* slots = framework().find_component<order_slots_manager>())
+        state.on_rollback([slots, before = slots->slots()] { slots->restore(before); });
+}
+
+void require_gold(const local_state& state, amount cost)
+{
+    if (state.gold < cost)
+        fail("not enought gold. Have: {}. need: {}", state.gold, cost);
+}
+
+vorn_cmd_local_status complete(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    generated_quests_manager& manager = require_quests_manager();
+    const auto* mechanics = framework().find_component<lua_mechanics_manager>();
+    if (!mechanics)
+        fail("can't get lua_mechanics_manager");
+    auto* chest_bank = dynamic_cast<chest_bank::chest_bank_manager*>(mechanics->get_manager(chest_bank_mechanics));
+    if (!chest_bank)
+        fail("chest_bank_manager is nil");
+    const shared_quest quest = require_quest(manager, params);
+    require_waiting(*quest);
+
+    keep_for_rollback(state, quest);
+    keep_slots_for_rollback(state);
+    const std::optional<double> chest_exp = to_number(params.text("chest_exp"));
+    // The storage may refuse a reward; the clan's experience and the chest, which other parts of the game hear of at
+    // once, change only after every reward has gone in.
+    std::vector<amount> clan_exp;
+    if (quest->rewards)
+        for (const order_reward& reward : *quest->rewards)
+            for (const auto& [type_id, count] : reward) {
+                const std::optional<std::int64_t> id = to_integer(type_id);
+                const object_info* info =
+                    id ? services.get_object_info_provider().get_object_info_by_type_id(*id) : nullptr;
+                if (!info)
+                    continue;
+                if (info->item_type == "inventory")
+                    state.add_to_barn(info->type_name, count);
+                else if (info->type_name == neighborhood_exp_type)
+                    clan_exp.push_back(count);
+            }
+    auto* neighborhood = framework().find_component<neighborhood_manager>();
+    if (neighborhood)
+        for (const amount count : clan_exp) {
+            if (neighborhood->has_own_neighborhood()) {
+                neighborhood_info own = neighborhood->get_own_neighborhood();
+                state.on_rollback(
+                    [neighborhood, own] { neighborhood->cache().try_update_cached_neighborhood_info(own, true); });
+                neighborhood->on_exp_changed(own.exp + count, services.get_game().user_id);
+            }
+            if (chest_exp)
+                chest_bank->increment_chest_points(*chest_exp, state);
+        }
+    quest->state = static_cast<int>(quest_state::completed);
+    manager.on_generated_quest_complete(*quest);
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status force_complete(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    generated_quests_manager& manager = require_quests_manager();
+    const std::string& goal_index = require_param(params, "goal_index", "invalid goal_index");
+    const shared_quest quest = require_quest(manager, params);
+    require_waiting(*quest);
+    const amount cost = manager.get_force_complete_cost(quest.get());
+    require_gold(state, cost);
+    const std::optional<std::int64_t> index = to_integer(goal_index);
+    if (!index || *index < 0)
+        fail("invalid goal_index");
+
+    keep_for_rollback(state, quest);
+    state.gold -= cost;
+    manager.on_generated_quest_goal_force_complete(*quest, static_cast<std::size_t>(*index));
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status cancel(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    generated_quests_manager& manager = require_quests_manager();
+    order_slots_manager* slots = framework().find_component<order_slots_manager>();
+    if (!slots)
+        fail("can't get order_slots_scripting");
+    const shared_quest quest = require_quest(manager, params);
+    require_wait(*quest, " ");
+    if (!slots->get_order_by_quest_info(quest.get(), true))
+        fail(" no order for quest with id = {}", params.text("quest_id"));
+
+    keep_for_rollback(state, quest);
+    keep_slots_for_rollback(state);
+    manager.on_generated_quest_cancel(*quest);
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status clean(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    generated_quests_manager& manager = require_quests_manager();
+    const shared_quest quest = require_quest(manager, params);
+    require_wait(*quest);
+    if (manager.get_time_to_expire(quest.get()) > 0)
+        fail("quest is not expired");
+
+    keep_for_rollback(state, quest);
+    quest->state = static_cast<int>(quest_state::canceled);
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    generated_quests_manager& manager = require_quests_manager();
+    const std::string& quest_type = require_param(params, "quest_type", "invalid quest_type");
+    const std::string& cost_text = require_param(params, "cost", "invalid cost");
+    const std::optional<double> cost = to_number(cost_text);
+    if (!cost)
+        fail("invalid cost");
+    if (static_cast<double>(state.gold) < *cost)
+        fail("not enought gold. Have: {}. need: {}", state.gold, to_text(*cost));
+
+    for (const auto& [id, quest] : manager.quests())
+        keep_for_rollback(state, quest);
+    if (*cost > 0)
+        state.gold -= to_whole(std::ceil(*cost));
+    manager.on_generated_quest_skip_cooldown(quest_type);
+    return cmd_local_processed_need_send;
+}
+
+void check_generated_quests_to_complete()
+{
+    generated_quests_manager* manager = framework().find_component<generated_quests_manager>();
+    if (!manager)
+        return;
+    for (const shared_quest& quest : manager->get_quests_can_be_completed())
+        manager->send_complete_quest_cmd(quest);
+}
+
+} // namespace
+
+vorn_scriptable_command create_generated_quest_complete_cmd(
+    std::int64_t quest_id, std::string_view neighborhood_id, std::optional<amount> chest_bank_exp)
+{
+    vorn_scriptable_command command = make("generated_quest_complete");
+    command.add_param("user_id", game().user_id).add_param("neighborhood_id", neighborhood_id);
+    command.add_param("quest_id", quest_id);
+    if (chest_bank_exp && *chest_bank_exp != 0)
+        command.add_param("chest_exp", *chest_bank_exp);
+    return command;
+}
+
+vorn_scriptable_command create_generated_quest_force_complete_cmd(
+    std::int64_t quest_id, std::size_t goal_index, std::string_view neighborhood_id)
+{
+    vorn_scriptable_command command = make("generated_quest_goal_force_complete");
+    command.add_param("user_id", game().user_id).add_param("neighborhood_id", neighborhood_id);
+    command.add_param("quest_id", quest_id).add_param("goal_index", static_cast<std::int64_t>(goal_index));
+    return command;
+}
+
+vorn_scriptable_command create_generated_quest_cancel_cmd(std::int64_t quest_id, std::string_view neighborhood_id)
+{
+    vorn_scriptable_command command = make("generated_quest_cancel");
+    command.add_param("neighborhood_id", neighborhood_id).add_param("quest_id", quest_id);
+    return command;
+}
+
+vorn_scriptable_command create_generated_quest_clean_cmd(std::int64_t quest_id, std::string_view neighborhood_id)
+{
+    vorn_scriptable_command command = make("generated_quest_clean");
+    command.add_param("user_id", game().user_id).add_param("neighborhood_id", neighborhood_id);
+    command.add_param("quest_id", quest_id);
+    return command;
+}
+
+vorn_scriptable_command create_generated_quest_skip_cooldown_cmd(
+    std::string_view quest_type, amount force_cost, std::string_view neighborhood_id)
+{
+    vorn_scriptable_command command = make("generated_quest_skip_cooldown");
+    command.add_param("quest_type", quest_type).add_param("neighborhood_id", neighborhood_id);
+    command.add_param("cost", force_cost);
+    return command;
+}
+
+void register_commands(engine& host)
+{
+    scriptable_commands& commands = city_scriptable_commands();
+    commands.add_command("generated_quest_complete", complete);
+    commands.add_command("generated_quest_goal_force_complete", force_complete);
+    commands.add_command("generated_quest_cancel", cancel);
+    commands.add_command("generated_quest_clean", clean);
+    commands.add_command("generated_quest_skip_cooldown", skip_cooldown);
+    host.checkers().create_checker(
+        complete_checker_name,
+        [](unsigned mask) {
+            if (vorn_scriptable_checker::check_bit(mask, vorn_room_changed))
+                check_generated_quests_to_complete();
+        },
+        true);
+}
+
+} // namespace city::neighborhood::generated_quest_commands

@@ -1,0 +1,191 @@
+// The clan quest manager's senders, the local effects of its commands, and the completion of quests whose goals are
+// done.
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "neighborhood/chest_bank/chest_bank_manager.h"
+#include "neighborhood/chest_bank/chest_bank_utils.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/quests/generated_quest_commands.h"
+#include "neighborhood/quests/generated_quests_manager.h"
+#include "neighborhood/quests/order_slots_manager.h"
+#include "neighborhood/quests/quests_events.h"
+
+namespace city::neighborhood {
+namespace {
+
+using namespace generated_quest_commands;
+
+/// The own clan's id, when the clan layer is there to send for.
+std::optional<std::string> own_neighborhood_id()
+{
+    const auto* manager = framework().find_component<neighborhood_manager>();
+    if (!manager)
+        return std::nullopt;
+    return manager->get_own_neighborhood_id().value_or("");
+}
+
+void refuse(const callback& on_error)
+{
+    if (on_error)
+        on_error();
+}
+
+void fire(event_name name, vorn_call_type call_type, std::int64_t quest_id)
+{
+    framework().notify_center().fire_event(name, call_type, quest_id);
+}
+
+} // namespace
+
+void generated_quests_manager::send_complete_quest_cmd(shared_quest quest, callback on_complete, callback on_error)
+{
+    const std::optional<std::string> neighborhood_id = own_neighborhood_id();
+    chest_bank::chest_bank_manager* chest_bank = chest_bank_utils::get_chest_bank_manager();
+    if (!quest || !check_quest_counters_ready(quest.get()) || !neighborhood_id || !chest_bank)
+        return refuse(on_error);
+    const amount chest_exp = chest_bank->get_quest_chest_bank_exp(quest->rewards ? &*quest->rewards : nullptr);
+    vorn_scriptable_command command = create_generated_quest_complete_cmd(quest->id, *neighborhood_id, chest_exp);
+    command.append_complete_callback(std::move(on_complete)).append_error_callback(std::move(on_error));
+    command.append_complete_callback([id = quest->id] { fire(quests_events::new_quest_complete, call_async, id); });
+    schedule(std::move(command));
+}
+
+void generated_quests_manager::send_force_complete_quest_cmd(
+    shared_quest quest, std::size_t goal_index, callback on_complete, callback on_error)
+{
+    if (!quest)
+        return refuse(on_error);
+    const amount cost = get_force_complete_cost(quest.get());
+    if (cost > game().gold) {
+        errlog("[generated_quests_manager] not enought gold to force complete, need {}", cost);
+        return refuse(on_error);
+    }
+    const std::optional<std::string> neighborhood_id = own_neighborhood_id();
+    if (!neighborhood_id)
+        return refuse(on_error);
+    vorn_scriptable_command command =
+        create_generated_quest_force_complete_cmd(quest->id, goal_index, *neighborhood_id);
+    command.append_complete_callback(guard([this, quest, on_complete, on_error] {
+        if (check_quest_counters_ready(quest.get()))
+            send_complete_quest_cmd(quest, on_complete, on_error);
+        else if (on_complete)
+            on_complete();
+    }));
+    command.append_error_callback(std::move(on_error));
+    schedule(std::move(command));
+}
+
+namespace {
+
+/// Cancel and clean: the quest's id and the own clan, the caller's callbacks, then the event of the completed command.
+void send_quest_id_cmd(const generated_quests_manager& manager, std::optional<std::int64_t> quest_id,
+    vorn_scriptable_command (*build)(std::int64_t, std::string_view), event_name done, callback on_complete,
+    callback on_error)
+{
+    const std::optional<std::string> neighborhood_id = own_neighborhood_id();
+    if (!quest_id || !manager.get_generated_quest_by_id(*quest_id) || !neighborhood_id)
+        return refuse(on_error);
+    vorn_scriptable_command command = build(*quest_id, *neighborhood_id);
+    command.append_complete_callback(std::move(on_complete)).append_error_callback(std::move(on_error));
+    command.append_complete_callback([done, id = *quest_id] { fire(done, call_sync, id); });
+    schedule(std::move(command));
+}
+
+} // namespace
+
+void generated_quests_manager::send_cancel_quest_cmd(
+    std::optional<std::int64_t> quest_id, callback on_complete, callback on_error)
+{
+    send_quest_id_cmd(*this, quest_id, create_generated_quest_cancel_cmd, quests_events::new_quest_cancel,
+        std::move(on_complete), std::move(on_error));
+}
+
+void generated_quests_manager::send_clean_quest_cmd(
+    std::optional<std::int64_t> quest_id, callback on_complete, callback on_error)
+{
+    send_quest_id_cmd(*this, quest_id, create_generated_quest_clean_cmd, quests_events::new_quest_clean,
+        std::move(on_complete), std::move(on_error));
+}
+
+void generated_quests_manager::send_skip_cooldown(std::string_view quest_type, callback on_complete, callback on_error)
+{
+    const amount cost = std::abs(get_drop_item_quantity(quest_type, "cooldown", "gold"));
+    if (cost > game().gold) {
+        errlog("[generated_quests_manager] not enought gold to skip cooldown, need {}", cost);
+        return refuse(on_error);
+    }
+    const std::optional<std::string> neighborhood_id = own_neighborhood_id();
+    if (!neighborhood_id)
+        return refuse(on_error);
+    vorn_scriptable_command command = create_generated_quest_skip_cooldown_cmd(quest_type, cost, *neighborhood_id);
+    command.append_complete_callback(std::move(on_complete)).append_error_callback(std::move(on_error));
+    schedule(std::move(command));
+}
+
+// The local effects.
+
+void generated_quests_manager::on_generated_quest_complete(const generated_quest& quest)
+{
+    if (order_slots_manager* slot_store = slots())
+        slot_store->on_quest_complete(&quest);
+    framework().notify_center().fire_event(quests_events::quest_updated, call_sync);
+}
+
+void generated_quests_manager::on_generated_quest_cancel(generated_quest& quest)
+{
+    if (get_time_to_expire(&quest) > 0) {
+        const millis cooldown = get_config_cooldown_time(&quest);
+        quest.time = cooldown > 0 ? game().get_server_time_sec() + cooldown / ms_per_second : 0;
+    }
+    quest.state = static_cast<int>(quest_state::canceled);
+    if (order_slots_manager* slot_store = slots())
+        slot_store->on_quest_cancel(&quest);
+    framework().notify_center().fire_event(quests_events::quest_updated, call_sync);
+}
+
+void generated_quests_manager::on_generated_quest_goal_force_complete(generated_quest& quest, std::size_t goal_index)
+{
+    set_quest_counter_ready(quest, goal_index);
+}
+
+void generated_quests_manager::on_generated_quest_skip_cooldown(std::string_view quest_type)
+{
+    for (const auto& [id, quest] : m_quests)
+        if (quest->quest_type == quest_type && is_quest_in_cooldown(quest.get())) {
+            quest->time = 0;
+            break;
+        }
+    framework().notify_center().fire_event(quests_events::quest_updated, call_sync);
+}
+
+// Completion. Only the stored quest of that id, while it still waits, may move on: two commands in flight may both
+// have matched its last goal, and the later must not complete it again.
+
+namespace {
+
+bool still_waiting(const generated_quests_manager& manager, const shared_quest& quest)
+{
+    const shared_quest stored = quest ? manager.get_generated_quest_by_id(quest->id) : nullptr;
+    return stored && (stored->is(quest_state::wait) || stored->is(quest_state::complete_pending));
+}
+
+} // namespace
+
+void generated_quests_manager::try_goal_complete(const shared_quest& quest, std::size_t goal_number)
+{
+    if (!still_waiting(*this, quest) || !check_quest_counter_ready(quest.get(), goal_number))
+        return;
+    quest->state = static_cast<int>(quest_state::complete_pending);
+    m_quests[quest->id] = quest;
+    fire(quests_events::goal_complete, call_sync, quest->id);
+}
+
+void generated_quests_manager::try_quest_complete(const shared_quest& quest)
+{
+    if (still_waiting(*this, quest) && check_quest_counters_ready(quest.get()))
+        send_complete_quest_cmd(quest);
+}
+
+} // namespace city::neighborhood

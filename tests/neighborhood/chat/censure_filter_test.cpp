@@ -1,0 +1,37 @@
+#include "neighborhood/chat/censure_filter.h"
+
+#include <gtest/gtest.h>
+
+namespace city::neighborhood {
+namespace {
+
+TEST(censure_filter, masks_each_match_one_star_a_character_and_leaves_the_rest)
+{
+    struct {
+        std::string_view text;
+        std::string_view masked;
+    } const cases[] = {
+        {"", ""},
+        {"Good morning, neighbours!", "Good morning, neighbours!"},
+        {"сука", "****"},
+        {"пизда", "*****"},
+        {"СуKа", "****"},
+        {"fUсk", "****"},
+        {"f u_c*k", "*******"},
+        {"п и з д а", "*********"},
+        {"hotfuckers", "hot****ers"},
+        {"fuck and fuck", "**** and ****"},
+        {"shit", "****"},
+        {"s hit", "s hit"},
+        {"распиздяй ты", "********* ты"},
+        {"блядь", "*****"},
+        {"бля", "***"},
+        {"б ля", "б ля"},
+        {"привет, сосед", "привет, сосед"},
+    };
+    for (const auto& [text, masked] : cases)
+        EXPECT_EQ(censure_filter::censure(text), masked) << text;
+}
+
+} // namespace
+} // namespace city::neighborhood

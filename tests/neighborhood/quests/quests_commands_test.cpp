@@ -1,0 +1,341 @@
+#include "engine/commands/command.h"
+#include "engine/model/game.h"
+#include "engine/platform/versions.h"
+#include "harness/game_test.h"
+#include "neighborhood/chest_bank/chest_bank_manager.h"
+#include "neighborhood/chest_bank/chest_bank_utils.h"
+#include "neighborhood/quests/generated_quests_manager.h"
+#include "neighborhood/quests/generated_quests_processor.h"
+#include "neighborhood/quests/order_slots_manager.h"
+
+namespace city::neighborhood {
+namespace {
+
+class clan_quest_commands : public game_test {
+protected:
+    clan_quest_commands() { play("include ../../../scenarios/neighborhood/clan_quests.steps"); }
+
+    generated_quests_manager& quests() { return *get_generated_quests_manager(); }
+    shared_quest quest(std::int64_t id) { return quests().get_generated_quest_by_id(id); }
+
+    /// One order quest 40 with the goal given, as JSON, and time left.
+    void one_goal_quest(std::string_view goal)
+    {
+        const std::string data = R"({"g": [)" + std::string(goal) +
+            R"(], "r": [{"9061": 1}], "d": {"item_id": 9500, "order_index": 1, "order_version": 1}})";
+        std::string escaped;
+        for (const char letter : data)
+            if (letter == '"')
+                escaped += "\\\"";
+            else if (letter != '\n')
+                escaped += letter;
+        play("state {\"country\": {\"generated_quests\": {\"generated_quest_order\": [{\"id\": 40, \"state\": 0, "
+             "\"time_left\": 600, \"data\": \"" +
+            escaped + "\"}]}}}");
+    }
+};
+
+TEST_F(clan_quest_commands, refusals_change_nothing)
+{
+    quest(21)->state = static_cast<int>(quest_state::completed);
+    expect_refused("generated_quest_complete quest_id=21", "not correct quest state1");
+    expect_refused("generated_quest_complete quest_id=77", "no quest with id = 77");
+    expect_refused("generated_quest_complete", "invalid quest_id");
+    quest(22)->state = static_cast<int>(quest_state::complete_pending);
+    expect_refused("generated_quest_cancel quest_id=22", " not correct quest state99");
+    expect_refused("generated_quest_clean quest_id=22", "not correct quest state99");
+    quest(22)->state = static_cast<int>(quest_state::wait);
+    expect_refused("generated_quest_clean quest_id=22", "quest is not expired");
+    expect_refused("generated_quest_goal_force_complete quest_id=22", "invalid goal_index");
+    play("set gold 0");
+    expect_refused(
+        "generated_quest_goal_force_complete quest_id=22 goal_index=0", "not enought gold. Have: 0. need: 1");
+    expect_refused("generated_quest_skip_cooldown quest_type=generated_quest_order", "invalid cost");
+    play("state {\"country\": {\"neighborhood_order_slots\": {\"$all\": true, \"$text\": {}}}}");
+    expect_refused("generated_quest_cancel quest_id=22", " no order for quest with id = 22");
+}
+
+TEST_F(clan_quest_commands, a_refused_completion_takes_back_the_chest_points)
+{
+    play(R"(state {"country": {"neighborhood_chests": {"$nd_chest_number": "1", "$neighborhood_id": "7", "$text": {
+        "chests": {"1": {"start_date": -3600000, "end_date": 86400000, "settings": {"rewards": {
+          "100": [{"coins": 50}], "400": [{"coins": 100}]}}}},
+        "data": {"1": {"neighborhood_id": 7, "user_points": 10, "total_points": 60, "enabled": true}},
+        "config": {"timer_before": 3600, "auto_complete_time": 7200}}}}})");
+    chest_bank::chest_bank_manager& chest = *chest_bank_utils::get_chest_bank_manager();
+    // The storage lacks the seals that the reward takes: neither the clan's experience nor its chest may move.
+    one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
+    quest(40)->rewards = std::vector<order_reward>{{{"9060", 5}, {"9061", -3}}};
+    expect_refused(
+        "generated_quest_complete quest_id=40 chest_exp=25", "not enough clan_seal in the barn: need 3, have 0");
+    EXPECT_EQ(chest.get_total_points(), 60);
+    EXPECT_EQ(chest.get_user_points(), 10);
+    EXPECT_TRUE(quest(40)->is(quest_state::wait));
+
+    quest(40)->rewards = std::vector<order_reward>{{{"9060", 5}}};
+    play("schedule generated_quest_complete quest_id=40 chest_exp=25");
+    EXPECT_EQ(chest.get_total_points(), 85);
+}
+
+TEST_F(clan_quest_commands, the_end_of_the_completion_animation_completes_only_a_pending_quest)
+{
+    quest(21)->state = static_cast<int>(quest_state::complete_pending);
+    const event_name ends{"generate_quests_provider_id", "generate_quest_complete_animation_ends"};
+    framework().notify_center().fire_event(ends, call_sync, std::int64_t{21});
+    framework().notify_center().fire_event(ends, call_sync, std::int64_t{22});
+    settle();
+    EXPECT_TRUE(quest(21)->is(quest_state::completed));
+    EXPECT_TRUE(quest(22)->is(quest_state::wait));
+}
+
+TEST_F(clan_quest_commands, cancelling_starts_the_cooldown_only_of_a_running_quest)
+{
+    play("schedule generated_quest_cancel quest_id=22 neighborhood_id=7");
+    EXPECT_EQ(quest(22)->time, game().get_server_time_sec() + 450);
+    EXPECT_TRUE(quests().is_quest_in_cooldown(quest(22).get()));
+    EXPECT_EQ(quests().get_quest_cooldown_by_type(generated_quest_buildsite), 450);
+    EXPECT_TRUE(get_order_slots_manager()->get_orders_by_item("9501")->empty()) << "the port's slot is freed";
+
+    play("schedule generated_quest_cancel quest_id=21 neighborhood_id=7");
+    EXPECT_EQ(quest(21)->time, 0) << "the order type has no cooldown";
+
+    play("set gold 3");
+    play("schedule generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=0 neighborhood_id=7");
+    play("expect gold 3");
+    EXPECT_EQ(quest(22)->time, 0);
+}
+
+TEST_F(clan_quest_commands, an_expired_quest_is_cleaned_without_cooldown)
+{
+    play("jump 31m");
+    EXPECT_EQ(quests().get_time_to_expire(quest(22).get()), 0);
+    EXPECT_FALSE(quests().quest_is_active(quest(22).get()));
+    EXPECT_TRUE(quests().quest_is_waiting(quest(22).get()));
+    const std::int64_t time = quest(22)->time;
+    play("schedule generated_quest_clean quest_id=22 neighborhood_id=7");
+    EXPECT_TRUE(quest(22)->is(quest_state::canceled));
+    EXPECT_EQ(quest(22)->time, time);
+    EXPECT_FALSE(quests().is_quest_in_cooldown(quest(22).get()));
+}
+
+TEST_F(clan_quest_commands, senders_that_cannot_send_say_so)
+{
+    int errors = 0;
+    const callback count = [&] { ++errors; };
+    quests().send_complete_quest_cmd(quest(21), {}, count);
+    quests().send_cancel_quest_cmd(999, {}, count);
+    quests().send_clean_quest_cmd(std::nullopt, {}, count);
+    play("set gold 2");
+    quests().send_force_complete_quest_cmd(quest(21), 0, {}, count);
+    quests().send_skip_cooldown(generated_quest_buildsite, {}, count);
+    EXPECT_EQ(errors, 5);
+    play("expect not sent");
+    EXPECT_TRUE(logged("not enought gold to skip cooldown, need 12"));
+}
+
+TEST_F(clan_quest_commands, lists_put_order_quests_first_and_hide_them_without_a_clan)
+{
+    const std::vector<shared_quest> waiting = quests().get_waiting_generated_quests_natural();
+    ASSERT_EQ(waiting.size(), 2U);
+    EXPECT_EQ(waiting[0]->id, 21);
+    EXPECT_EQ(waiting[1]->id, 22);
+    play(
+        R"(config generated_quests {"generated_quest_order": {"accessible_rooms": [2]}, "generated_quest_buildsite": {}})");
+    EXPECT_EQ(quests().get_waiting_generated_quests_natural().size(), 1U) << "not in this room";
+    EXPECT_TRUE(quests().get_active_quest_by_type(generated_quest_order)) << "still seen by type";
+}
+
+TEST_F(clan_quest_commands, a_reminder_is_due_when_a_quarter_of_the_time_is_left)
+{
+    const std::map<millis, std::string> reminders = quests().get_notifications();
+    ASSERT_EQ(reminders.size(), 1U) << "both quests share one delay";
+    EXPECT_EQ(reminders.begin()->first, (1800 - 900) * 1000);
+    EXPECT_EQ(reminders.begin()->second, "You have little time left to complete quest, hurry!");
+    quest(21)->duration = 3602;
+    EXPECT_TRUE(quests().get_notifications().contains(899500)) << "a quarter of an odd duration keeps its half second";
+    play("jump 1000s");
+    EXPECT_TRUE(quests().get_notifications().empty());
+}
+
+TEST_F(clan_quest_commands, goals_count_by_action_class_room_and_group)
+{
+    play(R"(type harbor_hall {"type_id": 9080, "kind": "vorn_building_base", "population_increase": 4,
+        "group_key_id": 70, "quest_tags": ["hall"], "contracts": ["marsh_rent"]})");
+    play("place harbor_hall id=600 state=abandoned contract_output=9071");
+    struct row {
+        std::string goal;
+        std::string expected; ///< Empty: the pick counts nothing.
+    };
+    const row rows[] = {
+        {R"({"t": "event", "a": "pick_house", "k": "hall", "c": 50})", "event:pick_house:harbor_hall:1:40:0"},
+        {R"({"t": "event", "a": "pick_house", "k": "other", "g": "70", "c": 50})",
+            "event:pick_house:harbor_hall:1:40:0"},
+        {R"({"t": "event", "a": "house_population_collect", "k": "event", "c": 90})",
+            "event:house_population_collect:harbor_hall:4:40:0"},
+        {R"({"t": "event", "a": "pick_house", "k": "event", "c": 50, "r": [1, 2]})", ""},
+        {R"({"t": "event", "a": "pick_house", "k": "event", "c": 50, "r": [0]})",
+            "event:pick_house:harbor_hall:1:40:0"},
+        {R"({"t": "user", "a": "pick_house", "k": "event", "c": 50})", ""},
+    };
+    for (const row& each : rows) {
+        one_goal_quest(each.goal);
+        play("set object 600 state=abandoned contract_output=9071");
+        mark();
+        play("schedule pick item_id=600");
+        const std::string* events = last_sent("pick").find("generated_quests_events");
+        EXPECT_EQ(events ? *events : "", each.expected) << each.goal;
+    }
+}
+
+TEST_F(clan_quest_commands, two_commands_in_flight_complete_a_quest_once)
+{
+    one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 5})");
+    play("place marsh_house id=500 state=abandoned contract_output=9071");
+    play("place marsh_house id=501 state=abandoned contract_output=9071");
+    play("server delay pick 1s\nserver delay pick 1s");
+    mark();
+    play("schedule pick item_id=500\nschedule pick item_id=501");
+    play("expect sent pick generated_quests_events=event:pick_house:marsh_house:1:40:0");
+    play("expect sent pick generated_quests_events=event:pick_house:marsh_house:1:40:0");
+    play("wait 2s");
+    play("expect sent generated_quest_complete quest_id=40");
+    play("expect not sent generated_quest_complete");
+    play("expect barn clan_seal 1");
+}
+
+TEST_F(clan_quest_commands, a_sale_counts_by_its_name_even_when_an_object_has_that_id)
+{
+    one_goal_quest(R"({"t": "event", "a": "sell_barn", "k": "clan_seal", "c": 30})");
+    play("place marsh_house id=9061");
+    play("set barn clan_seal 2");
+    mark();
+    play("schedule sell_barn item_id=9061 klass=clan_seal quantity=2");
+    play("expect sent sell_barn generated_quests_events~event:sell_barn:clan_seal:2:40:0");
+}
+
+TEST_F(clan_quest_commands, the_history_check_allows_two_matches_within_one_pass)
+{
+    framework().version_provider().set_custom_feature_enabled("stacktrace_feature", true);
+    framework().version_provider().set_custom_feature_enabled("stacktrace_feature_command_history", true);
+    one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 50},
+        {"t": "event", "a": "pick_house", "k": "house", "c": 50})");
+    play("place marsh_house id=500 state=abandoned contract_output=9071");
+    mark();
+    play("schedule pick item_id=500");
+    play(
+        "expect sent pick generated_quests_events=event:pick_house:marsh_house:1:40:0,event:pick_house:marsh_house:1:40:1");
+    EXPECT_TRUE(logged("Additional processing for command [command_addr = "));
+    EXPECT_FALSE(logged("Found a logic error"));
+
+    // The same command object through the step a second time is a fault of the caller.
+    play("set object 500 state=abandoned contract_output=9071");
+    command_params params;
+    params.set("item_id", "500");
+    vorn_command pick = vorn_command::native("pick", params, game().room_id);
+    auto& processor = *framework().find_component<generated_quests_processor>();
+    processor.try_add_generated_quests_processing(pick);
+    EXPECT_THROW(processor.try_add_generated_quests_processing(pick), std::exception);
+    EXPECT_TRUE(logged("Found prev stacktrace for command [command_addr = "));
+    EXPECT_TRUE(logged("Found a logic error"));
+}
+
+} // namespace
+} // namespace city::neighborhood
+
+namespace city::neighborhood {
+namespace {
+
+class clan_quest_counting : public clan_quest_commands {
+protected:
+    /// The goal-counting text of the command, which the quest 40 with that goal gives; empty for none.
+    std::string counted(std::string_view goal, std::string_view command)
+    {
+        one_goal_quest(goal);
+        mark();
+        play("schedule " + std::string(command));
+        const std::vector<std::string> names = sent();
+        if (names.empty())
+            return "<refused: " + last_refusal() + ">";
+        const std::string* events = last_sent(names.back()).find("generated_quests_events");
+        return events ? *events : "";
+    }
+};
+
+TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_they_collect)
+{
+    play(R"(type reed_park {"type_id": 9081, "kind": "vorn_leisure_base", "superclass_name": "leisure",
+        "extra_coins": 100, "contracts": ["marsh_rent"]})");
+    play(R"(type reed_mill {"type_id": 9082, "kind": "vorn_factory_base", "superclass_name": "factory",
+        "contracts": ["marsh_rent"]})");
+    play(R"(state {"country": {"tax": 10}})");
+    play("place reed_park id=610 state=abandoned contract_output=9071");
+    play("place reed_mill id=611 state=abandoned contract_output=9071");
+
+    EXPECT_EQ(counted(R"({"t": "event", "a": "leisure_tax_collect", "k": "event", "c": 5000})", "pick item_id=610"),
+        "event:leisure_tax_collect:reed_park:110:40:0")
+        << "the income with the city's tax";
+    play("set object 610 state=abandoned contract_output=9071");
+    EXPECT_EQ(
+        counted(R"({"t": "event", "a": "pick_leisure", "k": "event", "c": 5000})", "pick item_id=610 multi_pick=1"), "")
+        << "a multi-pick counts elsewhere";
+    EXPECT_EQ(counted(R"({"t": "event", "a": "pick_factory_coins", "k": "event", "c": 5000})", "pick item_id=611"),
+        "event:pick_factory_coins:reed_mill:12:40:0");
+    play("set object 611 state=abandoned contract_output=9071");
+    EXPECT_EQ(counted(R"({"t": "event", "a": "pick_contract", "k": "marsh_rent", "c": 5000})", "pick item_id=611"),
+        "event:pick_contract:marsh_rent:1:40:0");
+    EXPECT_EQ(counted(R"({"t": "event", "a": "military_complete_order", "k": "other", "c": 5000})",
+                  "military_complete_order order_index=0"),
+        "")
+        << "a class of its own never matches the class \"event\"";
+
+    play(R"(type reed_station {"type_id": 9083, "kind": "vorn_building_base", "transport_type": "train"})");
+    play(R"(place reed_station id=612 {"$stations": {"3": {"coins": 40, "passengers": 6}}})");
+    EXPECT_EQ(counted(R"({"t": "event", "a": "pick_global_station_coins", "k": "event", "c": 5000})",
+                  "pick_bus item_id=612 object_id=3"),
+        "event:pick_global_station_coins:reed_station:40:40:0");
+    EXPECT_EQ(counted(R"({"t": "event", "a": "send_global_station_trains_passengers", "k": "event", "c": 5000})",
+                  "send_bus item_id=612 object_id=3"),
+        "event:send_global_station_trains_passengers:reed_station:6:40:0");
+}
+
+TEST_F(clan_quest_counting, flights_and_slot_contracts_count_the_coins_that_they_pay)
+{
+    play(R"(type sky_ferry {"type_id": 9084, "kind": "vorn_airport_transport_contract_info",
+        "is_passenger_contract": true, "flight": {"coins": 80, "stops": 2, "passengers": 10}})");
+    play(R"(type sky_hop {"type_id": 9085, "kind": "vorn_airport_transport_contract_info", "cost_sell_game": 30,
+        "flight": {"coins": 80, "stops": 0}})");
+    play(R"(type sky_coin {"type_id": 9086, "kind": "vorn_coins_airport_transport_contract_info", "cost_sell_game": 30,
+        "flight": {"coins": 80, "stops": 2}})");
+    play(R"(type sky_port {"type_id": 9087, "kind": "vorn_airport_transport_factory_base", "superclass_name": "factory",
+        "contracts": ["sky_ferry", "sky_hop", "sky_coin"],
+        "transport_contract_profit": {"sky_ferry": 25, "sky_hop": 25, "sky_coin": 25}})");
+    play(R"(type loom_share {"type_id": 9088, "cost_sell_game": 10,
+        "extra_params": {"type": "slots", "slot_costs": [10, 25, 40]}})");
+    play(R"(type reed_loom {"type_id": 9089, "kind": "vorn_factory_base", "contracts": ["loom_share"]})");
+    play("place sky_port id=620");
+    play(R"(place reed_loom id=621 {"$slot_friends": ["1002", "1003", "1004"]})");
+
+    const std::string goal = R"({"t": "event", "a": "pick_contract_coins", "k": "event", "c": 5000})";
+    struct row {
+        std::string_view command;
+        std::string_view counted;
+        std::string_view why;
+    };
+    for (const row& row : std::initializer_list<row>{
+             {"pick item_id=620 klass=sky_ferry", "event:pick_contract_coins:sky_ferry:25:40:0",
+                 "a passenger flight with stops pays the factory's own profit"},
+             {"pick item_id=620 klass=sky_hop", "event:pick_contract_coins:sky_hop:105:40:0",
+                 "a direct flight pays its coins and the factory's profit"},
+             {"pick item_id=620 klass=sky_coin", "event:pick_contract_coins:sky_coin:80:40:0",
+                 "a coins flight pays its own coins only"},
+             {"pick item_id=621 klass=loom_share", "event:pick_contract_coins:loom_share:40:40:0",
+                 "three friends in the slots: the last price"},
+         }) {
+        play("set object 620 state=abandoned contract_output=9084");
+        play("set object 621 state=abandoned contract_output=9088");
+        EXPECT_EQ(counted(goal, row.command), row.counted) << row.why;
+    }
+}
+
+} // namespace
+} // namespace city::neighborhood
