@@ -58,6 +58,26 @@ TEST_F(list_test, cells_of_their_own_heights_follow_one_another)
     EXPECT_EQ(table.cell(3).rect(), (rectangle{0, 0, 320, 40}));
 }
 
+TEST_F(list_test, a_cell_made_on_a_later_turn_brings_a_table_so_set_back_to_its_start)
+{
+    for (const bool to_top : {false, true}) {
+        const list_widget table = make_list(R"("type": "lumo_table")");
+        table.set_table_options({.using_custom_cell_size = true, .using_scroll_to_top_on_cell_create = to_top});
+        bool is_ready = false;
+        table.set_delegate({[] { return 3; },
+            [&is_ready](const widget& list, int index, const rectangle& rect) {
+                const widget cell = list.create_child({rect.x, rect.y, rect.width, 60});
+                return index < 2 || is_ready ? cell : widget();
+            }});
+        table.update_content().set_scroll_pos({0, 20});
+        ASSERT_DOUBLE_EQ(table.scroll_pos().y, 20) << to_top;
+        is_ready = true;
+        jump(0);
+        EXPECT_DOUBLE_EQ(table.scroll_pos().y, to_top ? 0 : 20) << to_top;
+        EXPECT_DOUBLE_EQ(table.cell(0).rect().y, to_top ? 40 : 60) << to_top;
+    }
+}
+
 TEST_F(list_test, a_named_delegate_fills_the_list_after_init)
 {
     const window opened = open({[this](dialog& self) {
