@@ -3,6 +3,7 @@
 #include "ads/register.h"
 #include "announcements/register.h"
 #include "boosters/register.h"
+#include "clans_competitions/dialogs/register.h"
 #include "clans_competitions/register.h"
 #include "competitions/register.h"
 #include "core/register.h"
@@ -31,6 +32,7 @@ void register_features(engine& host)
     register_military(host);
     register_neighborhood(host);
     register_clans_competitions(host);
+    register_clans_competitions_dialogs(host);
     register_startup(host);
     register_marketplace(host);
     register_transport(host);

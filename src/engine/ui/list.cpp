@@ -48,6 +48,15 @@ list_widget::self list_widget::set_table_options(const table_options& options) c
     return change_control<list_control>(*this, [&](list_control& list) { list.set_options(options); });
 }
 
+list_widget::self list_widget::set_using_scroll_to_top_on_cell_create(bool on) const
+{
+    return change_control<list_control>(*this, [on](list_control& list) {
+        table_options options = list.options();
+        options.using_scroll_to_top_on_cell_create = on;
+        list.set_options(options);
+    });
+}
+
 list_widget::self list_widget::add_cell() const
 {
     return change_control<list_control>(*this, &list_control::add_cell);

@@ -59,6 +59,8 @@ public:
     // Tables whose cells have heights of their own (engine/ui/list_control.h).
 
     self set_table_options(const table_options& options) const;
+    /// Switches only `table_options::using_scroll_to_top_on_cell_create`.
+    self set_using_scroll_to_top_on_cell_create(bool on) const;
     /// Appends the cells that the delegate's count has grown by, on the next turn.
     self add_cell() const;
     /// From 0.

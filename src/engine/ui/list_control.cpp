@@ -130,8 +130,11 @@ void list_control::create_cell(const list_delegate& delegate, int index)
     const int children_before = owner().childs_count();
     const widget cell = delegate.create_cell(owner(), index, cell_rect(index));
     m_cells[static_cast<std::size_t>(index)] = cell;
-    if (cell)
+    if (cell) {
+        if (has_own_heights() && m_options.using_scroll_to_top_on_cell_create)
+            m_scroll = 0;
         return;
+    }
     m_missing_cells.push_back(index);
     // What the attempt left behind would pile up, turn after turn.
     while (owner().childs_count() > children_before)
@@ -218,6 +221,10 @@ void list_control::scroll_to(double offset)
 
 void list_control::center_on_cell(int index)
 {
+    if (has_own_heights()) {
+        const widget* cell = element_at(m_cells, index);
+        return scroll_to(cell_offset(index) + ((cell ? cell->rect().height : 0) - length()) / 2);
+    }
     const int line = index / m_rows;
     scroll_to(line * line_step() + (along(cell_size()) - length()) / 2);
 }
@@ -290,6 +297,16 @@ double list_control::scroll_height() const
     for (const widget& cell : m_cells)
         total += cell.rect().height + m_spacing;
     return m_cells.empty() ? 0 : total - m_spacing;
+}
+
+double list_control::cell_offset(int index) const
+{
+    // Counted the way the scroll position grows: from the first cell, or from the last one when drawn from the bottom.
+    double offset = 0;
+    for (int each = 0; each < count_of(m_cells); ++each)
+        if (m_options.draw_cell_from_bottom ? each > index : each < index)
+            offset += m_cells[static_cast<std::size_t>(each)].rect().height + m_spacing;
+    return offset;
 }
 
 void list_control::update_layout()

@@ -93,6 +93,9 @@ private:
     int ask_cell_count() const;
     void create_missing_cells();
     void create_cell(const list_delegate& delegate, int index);
+    /// Of a table whose cells have heights of their own: from where the scroll position starts counting to the cell,
+    /// before scrolling.
+    double cell_offset(int index) const;
     bool has_own_heights() const { return m_options.using_custom_cell_size && !m_is_horizontal; }
 
     const bool m_is_horizontal;

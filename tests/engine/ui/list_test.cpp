@@ -37,6 +37,47 @@ TEST_F(list_test, cells_stand_in_reading_order)
         EXPECT_EQ(make_list(members).set_delegate(buttons()).update_content().cell(3).rect(), rect) << members;
 }
 
+TEST_F(list_test, cells_of_their_own_heights_follow_one_another)
+{
+    const list_widget table = make_list(R"("type": "lumo_table", "cell_height": 20, "item_spacing": 5)");
+    table.set_table_options({.using_custom_cell_size = true, .using_scroll_to_top_on_cell_create = true});
+    m_count = 4;
+    table.set_delegate({[this] { return m_count; },
+        [](const widget& list, int index, const rectangle& rect) {
+            return list.create_child(rectangle{rect.x, rect.y, rect.width, 10.0 * (index + 1)});
+        }});
+    table.update_content();
+    // 10, 20, 30 and 40 high, with 5 between them: 115 in all, in a list 100 high.
+    EXPECT_DOUBLE_EQ(table.scroll_height(), 115);
+    EXPECT_EQ(table.cell(0).rect(), (rectangle{0, 90, 320, 10}));
+    EXPECT_EQ(table.cell(2).rect(), (rectangle{0, 30, 320, 30}));
+    EXPECT_EQ(table.cell(3).rect(), (rectangle{0, -15, 320, 40}));
+    // The last cell cannot come to the middle: the list stops at its end.
+    table.center_on_cell(3);
+    EXPECT_DOUBLE_EQ(table.scroll_pos().y, 15);
+    EXPECT_EQ(table.cell(3).rect(), (rectangle{0, 0, 320, 40}));
+}
+
+TEST_F(list_test, a_cell_made_on_a_later_turn_brings_a_table_so_set_back_to_its_start)
+{
+    for (const bool to_top : {false, true}) {
+        const list_widget table = make_list(R"("type": "lumo_table")");
+        table.set_table_options({.using_custom_cell_size = true, .using_scroll_to_top_on_cell_create = to_top});
+        bool is_ready = false;
+        table.set_delegate({[] { return 3; },
+            [&is_ready](const widget& list, int index, const rectangle& rect) {
+                const widget cell = list.create_child({rect.x, rect.y, rect.width, 60});
+                return index < 2 || is_ready ? cell : widget();
+            }});
+        table.update_content().set_scroll_pos({0, 20});
+        ASSERT_DOUBLE_EQ(table.scroll_pos().y, 20) << to_top;
+        is_ready = true;
+        jump(0);
+        EXPECT_DOUBLE_EQ(table.scroll_pos().y, to_top ? 0 : 20) << to_top;
+        EXPECT_DOUBLE_EQ(table.cell(0).rect().y, to_top ? 40 : 60) << to_top;
+    }
+}
+
 TEST_F(list_test, a_named_delegate_fills_the_list_after_init)
 {
     const window opened = open({[this](dialog& self) {
@@ -189,6 +230,16 @@ TEST_F(own_heights_test, an_added_cell_comes_on_the_next_turn_only_when_the_coun
     EXPECT_EQ(made.cell_count(), 3);
     EXPECT_DOUBLE_EQ(made.scroll_height(), 90);
     EXPECT_DOUBLE_EQ(made.cell(0).rect().y, 40 + 30) << "the first left stands on the two after it";
+}
+
+TEST_F(own_heights_test, a_cell_drawn_from_the_bottom_is_centred_by_the_cells_below_it)
+{
+    m_count = 5;
+    const list_widget bottom_up = table(true);
+    // Only the last cell, 50 high, stands below the fourth, 40 high: its middle comes to the middle of the list.
+    bottom_up.center_on_cell(3);
+    EXPECT_DOUBLE_EQ(bottom_up.scroll_pos().y, 20);
+    EXPECT_DOUBLE_EQ(bottom_up.cell(3).rect().y, 30);
 }
 
 } // namespace

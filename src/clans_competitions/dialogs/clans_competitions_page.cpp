@@ -1,0 +1,109 @@
+#include "clans_competitions/dialogs/clans_competitions_page.h"
+
+#include "engine/engine.h"
+#include "engine/model/game.h"
+#include "engine/ui/dialog.h"
+#include "neighborhood/chest_bank/chest_bank_cell.h"
+#include "neighborhood/chest_bank/chest_bank_manager.h"
+#include "neighborhood/chest_bank/chest_bank_utils.h"
+
+namespace city::clans_competitions {
+
+void clans_competitions_page::end_page()
+{
+    if (is_ended())
+        return;
+    on_end_page();
+    m_page_life.end();
+}
+
+std::optional<std::string> clans_competitions_page::get_tag() const
+{
+    if (!m_root)
+        return std::nullopt;
+    return m_root.tag();
+}
+
+widget clans_competitions_page::create_root(const dialog& host, std::string_view layout, std::string_view tag)
+{
+    const rectangle area = host.view().rect();
+    m_root = host.view().create_child(rectangle{0, 0, area.width, area.height});
+    if (!layout.empty())
+        m_root.load_content(layout);
+    m_root.set_tag(tag);
+    return m_root;
+}
+
+std::unique_ptr<clans_competitions_page> create_clans_competitions_page(std::string_view module_name)
+{
+    return framework().modules().create<clans_competitions_page>(module_name);
+}
+
+void season_countdown::on_timer(
+    millis tick, double end_date, const widget& date_time, const std::function<void(bool)>& set_timer_visible)
+{
+    if (m_next_tick == 0)
+        m_next_tick = tick + period;
+    if (tick <= m_next_tick)
+        return;
+    m_next_tick += period;
+    const double remaining = end_date - static_cast<double>(game().get_server_time_sec());
+    if (!date_time)
+        return;
+    if (remaining > 0) {
+        date_time.show().set_time(remaining);
+        if (m_shown != true) {
+            set_timer_visible(true);
+            m_shown = true;
+        }
+    } else if (m_shown != false) {
+        set_timer_visible(false);
+        m_shown = false;
+    }
+}
+
+void chest_bank_room::init(const widget& host, const widget& plate, const widget& table)
+{
+    m_plate = plate;
+    m_table = table;
+    m_height = host.find_child(chest_bank::chest_bank_cell_placeholder).rect().height;
+}
+
+double chest_bank_room::update()
+{
+    const chest_bank::chest_bank_manager* bank = chest_bank_utils::get_chest_bank_manager();
+    if (bank && bank->need_show_chest_bank())
+        return make_room() ? m_height : 0;
+    return give_back() ? -m_height : 0;
+}
+
+bool chest_bank_room::make_room()
+{
+    if (m_made_room)
+        return false;
+    m_made_room = true;
+    apply(m_height);
+    return true;
+}
+
+bool chest_bank_room::give_back()
+{
+    if (!m_made_room)
+        return false;
+    m_made_room = false;
+    apply(-m_height);
+    return true;
+}
+
+void chest_bank_room::apply(double shift) const
+{
+    rectangle plate = m_plate.rect();
+    plate.y += shift;
+    plate.height -= shift;
+    m_plate.set_rect(plate);
+    rectangle table = m_table.rect();
+    table.height -= shift;
+    m_table.set_rect(table);
+}
+
+} // namespace city::clans_competitions
