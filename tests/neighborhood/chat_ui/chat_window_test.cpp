@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 #include "engine/model/game.h"
+#include "engine/platform/friends.h"
+#include "engine/ui/widget_node.h"
 #include "engine/ui/edit.h"
 #include "engine/ui/keyboard.h"
 #include "engine/ui/list.h"
@@ -209,6 +211,33 @@ TEST_F(chat_window, a_leader_demoted_on_the_management_tab_lands_on_the_common_t
     const widget input = at("city_chat_notification_messages_tab_content/notification_edit_widget");
     EXPECT_FALSE(input.visible());
     EXPECT_DOUBLE_EQ(table.rect().y, 0) << "the notices take the input's place";
+}
+
+TEST_F(chat_window, applicants_show_their_names_as_written_and_pictures_only_from_web_addresses)
+{
+    framework().friends().add_friend({.user_id = "5005", .first_name = "Ves [sex:Lord|Lady]",
+        .avatar_url = "file:///data/pictures/ves.png", .gender = vorn_female, .level = 31});
+    framework().friends().add_friend(
+        {.user_id = "5006", .first_name = "Tam", .avatar_url = "https://pictures.example/tam", .level = 9});
+    play(R"(chat receive {"params": {"msg_type": 5, "user_name": "5005", "population": 12500, "level": 31,
+  "time": 1700000002000, "expire_at": 1700100000000}}
+chat receive {"params": {"msg_type": 5, "user_name": "5006", "population": 800, "level": 9,
+  "time": 1700000003000, "expire_at": 1700100000000}})");
+    open_chat();
+    tap(at("tab3"));
+    settle();
+    const widget ves = at("managment_message_cell_0/person_image");
+    EXPECT_EQ(at("managment_message_cell_0/user_name_label").caption(), "Ves [sex:Lord|Lady]");
+    EXPECT_EQ(ves.texture_name(), "default_avatar");
+    EXPECT_EQ(ves.node()->remote_texture, "") << "a profile text that is no web address stays off the network";
+    EXPECT_EQ(at("managment_message_cell_1/person_image").node()->remote_texture, "https://pictures.example/tam");
+
+    // The applicant has joined another clan meanwhile: the warning's pronoun follows her, her name stays as written.
+    play(R"(server answer neighborhood_accept_join_request {"country": {"messages": {"message": [{"code": "neighborhood_accept_join_request",
+  "$params": {"error": "already_in_neighborhood", "neighborhood_id": "7", "member_id": "5005"}}]}}})");
+    tap(at("managment_message_cell_0/accept_button"));
+    settle();
+    play(R"(expect text "Ves [sex:Lord|Lady] is already a member of another state, so she can’t join your state.")");
 }
 
 class chat_window_on_a_tablet : public chat_window {
