@@ -240,6 +240,36 @@ chat receive {"params": {"msg_type": 5, "user_name": "5006", "population": 800, 
     play(R"(expect text "Ves [sex:Lord|Lady] is already a member of another state, so she can’t join your state.")");
 }
 
+TEST_F(chat_window, in_a_full_clan_the_accept_opens_the_full_box_whose_dismissal_rejects_every_request_of_the_applicant)
+{
+    std::string users = R"("1001": {"role": 2, "level": 20, "active": true})";
+    for (int id = 6000; id < 6029; ++id)
+        users += fmt::format(R"(, "{}": {{"role": 0, "level": 5}})", id);
+    play(fmt::format(R"(state {{"country": {{"neighborhoods": {{"$text": [{{"id": 7, "name": "Reed Valley", "users_count": 30,
+  "users": {{{}}}}}]}}}}}})",
+        users));
+    play(R"(chat receive {"params": {"msg_type": 5, "user_name": "5005", "level": 31, "time": 1700000002000, "expire_at": 1700100000000}}
+chat receive {"params": {"msg_type": 5, "user_name": "5006", "level": 9, "time": 1700000003000, "expire_at": 1700100000000}}
+chat receive {"params": {"msg_type": 5, "user_name": "5005", "level": 31, "time": 1700000004000, "expire_at": 1700100000000}})");
+    open_chat();
+    tap(at("tab3"));
+    settle();
+    ASSERT_EQ(get_chat_manager()->get_managment_messages().messages.size(), 3U);
+    EXPECT_FALSE(at("managment_message_cell_0/accept_button").active());
+    EXPECT_FALSE(at("managment_message_cell_1/accept_button").active());
+
+    tap(at("managment_message_cell_0/accept_button"));
+    play(R"(expect text "The state is full"
+tap ok_button
+expect sent neighborhood_reject_join_request neighborhood_id=7 member_id=5005)");
+    play("expect not sent neighborhood_accept_join_request");
+    settle();
+    const auto& left = get_chat_manager()->get_managment_messages().messages;
+    ASSERT_EQ(left.size(), 1U) << "both of the applicant's requests go at once";
+    EXPECT_EQ(left[0].user_id, "5006");
+    EXPECT_EQ(at("managment_message_cell_0/level_label").caption(), "9") << "the tab is built anew";
+}
+
 class chat_window_on_a_tablet : public chat_window {
 protected:
     chat_window_on_a_tablet() : chat_window("device tablet") {}
