@@ -10,6 +10,8 @@
 #include "neighborhood/chat/chat_manager.h"
 #include "neighborhood/chat_ui/city_chat.h"
 #include "neighborhood/chat_ui/ui_chat_utils.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
 
 namespace city::neighborhood {
 namespace {
@@ -268,6 +270,28 @@ expect sent neighborhood_reject_join_request neighborhood_id=7 member_id=5005)")
     ASSERT_EQ(left.size(), 1U) << "both of the applicant's requests go at once";
     EXPECT_EQ(left[0].user_id, "5006");
     EXPECT_EQ(at("managment_message_cell_0/level_label").caption(), "9") << "the tab is built anew";
+}
+
+TEST_F(chat_window, the_last_missing_unit_completes_the_request_at_once_and_its_completion_credits_the_giver)
+{
+    neighborhood_manager& manager = *neighborhood_utils::get_neighborhood_manager();
+    const amount gifts_before = manager.get_own_neighborhood().users.at("1001").mr_this_week;
+    play(R"(set barn fieldstone 3
+chat receive {"params": {"msg_type": 2, "user_name": "2002", "item_id": 10, "count": 5, "current": 4, "rmid": 41,
+  "time": 1700000002000, "expire_at": 1700003600000}})");
+    open_chat();
+    tap(at("common_message_cell_0/give_material_button"));
+    EXPECT_EQ(common().messages.back().current, 5) << "the local processing counts the unit at once";
+    EXPECT_EQ(game().get_barn_items_count_by_type_id(10), 2);
+    settle();
+    EXPECT_EQ(manager.get_own_neighborhood().users.at("1001").mr_this_week, gifts_before + 1);
+    EXPECT_EQ(at("common_message_cell_0/progress_bar_label").caption(), "5 / 5");
+
+    // Pressed again, with the material still in the storage, it sends nothing and says nothing.
+    mark();
+    tap(at("common_message_cell_0/give_material_button"));
+    settle();
+    EXPECT_TRUE(sent().empty());
 }
 
 class chat_window_on_a_tablet : public chat_window {
