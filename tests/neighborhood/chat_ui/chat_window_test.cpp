@@ -294,6 +294,21 @@ chat receive {"params": {"msg_type": 2, "user_name": "2002", "item_id": 10, "cou
     EXPECT_TRUE(sent().empty());
 }
 
+TEST_F(chat_window, a_governor_change_names_both_governors_as_written_under_the_new_ones_name)
+{
+    framework().friends().add_friend({.user_id = "5005", .first_name = "Ves [sex:Lord|Lady]",
+        .avatar_url = "https://pictures.example/ves", .gender = vorn_female, .level = 31});
+    play(R"(chat receive {"params": {"msg_type": 27, "user_name": "2002", "from_user_id": "5005", "time": 1700000002000}})");
+    open_chat();
+    tap(at("tab2"));
+    settle();
+    EXPECT_EQ(at("notification_message_cell_0/message_label").caption(),
+        "Due to a long absence, the governor Ves [sex:Lord|Lady] was removed from office. Greetings to the new "
+        "governor Mira Sollen");
+    EXPECT_EQ(at("notification_message_cell_0/user_name_label").caption(), "Mira Sollen");
+    EXPECT_FALSE(at("notification_message_cell_0/owner_message_label_bg").visible());
+}
+
 class chat_window_on_a_tablet : public chat_window {
 protected:
     chat_window_on_a_tablet() : chat_window("device tablet") {}
