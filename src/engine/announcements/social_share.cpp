@@ -35,6 +35,12 @@ void offer_zone_share(int room_id, std::int64_t zone_id, bool new_zone)
         trace("share_request {}", share->get_request_name(room_id, zone_id, new_zone));
 }
 
+void on_ask_material(object_type_id material, std::string_view type_name)
+{
+    if (framework().find_component<social_share_hooks>())
+        trace("ask_material_share {} {}", material, type_name);
+}
+
 void register_social_share(engine& host)
 {
     host.dialogs().add_opener("post_to_wall", [](const command_params& arguments) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/types.h"
+
 namespace city {
 
 class engine;
@@ -32,6 +34,10 @@ public:
 void post_to_wall(std::string_view raw_string, std::string_view request_name, std::string_view request_type);
 /// Offers the share of a bought zone: a line "share_request NAME" of the transcript.
 void offer_zone_share(int room_id, std::int64_t zone_id, bool new_zone);
+
+/// Tells the social layer that the player asked friends for a material: a line "ask_material_share ID TYPE_NAME" of
+/// the transcript. A game without the sharing service shares nothing, quietly.
+void on_ask_material(object_type_id material, std::string_view type_name);
 
 /// The openers "post_to_wall" (`text`, `name`, `type`) and "share_zone" (`room`, `zone`, `new`).
 void register_social_share(engine& host);

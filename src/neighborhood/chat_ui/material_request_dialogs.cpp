@@ -1,6 +1,7 @@
 #include "neighborhood/chat_ui/material_request_dialogs.h"
 
 #include "core/string_extensions.h"
+#include "engine/announcements/social_share.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -300,10 +301,11 @@ void city_chat_waiting_ask_material_dlg::add_to_wish_list()
             tags.emplace_back("material");
         callback on_sent;
         if (!tags.empty()) {
-            on_sent = [tags, request = on_request_callback] {
+            on_sent = [tags, type_id = info->type_id, type_name = info->type_name, request = on_request_callback] {
                 for (const std::string& tag : tags)
                     framework().quests_processor().fire_event(fmt::format("{}:add_to_wish_list", tag), 1);
                 framework().dialogs().show_ask_material_send_response();
+                on_ask_material(type_id, type_name);
                 call_if_set(request);
             };
         }

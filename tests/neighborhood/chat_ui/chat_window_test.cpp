@@ -1,5 +1,7 @@
 #include "engine/clock.h"
 #include "engine/model/game.h"
+#include "engine/platform/friends.h"
+#include "engine/ui/widget_node.h"
 #include "engine/ui/edit.h"
 #include "engine/ui/keyboard.h"
 #include "engine/ui/list.h"
@@ -8,6 +10,8 @@
 #include "neighborhood/chat/chat_manager.h"
 #include "neighborhood/chat_ui/city_chat.h"
 #include "neighborhood/chat_ui/ui_chat_utils.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
 
 namespace city::neighborhood {
 namespace {
@@ -306,6 +310,100 @@ TEST_F(chat_window, a_leader_demoted_on_the_management_tab_lands_on_the_common_t
     const widget input = at("city_chat_notification_messages_tab_content/notification_edit_widget");
     EXPECT_FALSE(input.visible());
     EXPECT_DOUBLE_EQ(table.rect().y, 0) << "the notices take the input's place";
+}
+
+TEST_F(chat_window, applicants_show_their_names_as_written_and_pictures_only_from_web_addresses)
+{
+    framework().friends().add_friend({.user_id = "5005", .first_name = "Ves [sex:Lord|Lady]",
+        .avatar_url = "file:///data/pictures/ves.png", .gender = vorn_female, .level = 31});
+    framework().friends().add_friend(
+        {.user_id = "5006", .first_name = "Tam", .avatar_url = "https://pictures.example/tam", .level = 9});
+    play(R"(chat receive {"params": {"msg_type": 5, "user_name": "5005", "population": 12500, "level": 31,
+  "time": 1700000002000, "expire_at": 1700100000000}}
+chat receive {"params": {"msg_type": 5, "user_name": "5006", "population": 800, "level": 9,
+  "time": 1700000003000, "expire_at": 1700100000000}})");
+    open_chat();
+    tap(at("tab3"));
+    settle();
+    const widget ves = at("managment_message_cell_0/person_image");
+    EXPECT_EQ(at("managment_message_cell_0/user_name_label").caption(), "Ves [sex:Lord|Lady]");
+    EXPECT_EQ(ves.texture_name(), "default_avatar");
+    EXPECT_EQ(ves.node()->remote_texture, "") << "a profile text that is no web address stays off the network";
+    EXPECT_EQ(at("managment_message_cell_1/person_image").node()->remote_texture, "https://pictures.example/tam");
+
+    // The applicant has joined another clan meanwhile: the warning's pronoun follows her, her name stays as written.
+    play(R"(server answer neighborhood_accept_join_request {"country": {"messages": {"message": [{"code": "neighborhood_accept_join_request",
+  "$params": {"error": "already_in_neighborhood", "neighborhood_id": "7", "member_id": "5005"}}]}}})");
+    tap(at("managment_message_cell_0/accept_button"));
+    settle();
+    play(R"(expect text "Ves [sex:Lord|Lady] is already a member of another state, so she can’t join your state.")");
+}
+
+TEST_F(chat_window, in_a_full_clan_the_accept_opens_the_full_box_whose_dismissal_rejects_every_request_of_the_applicant)
+{
+    std::string users = R"("1001": {"role": 2, "level": 20, "active": true})";
+    for (int id = 6000; id < 6029; ++id)
+        users += fmt::format(R"(, "{}": {{"role": 0, "level": 5}})", id);
+    play(fmt::format(R"(state {{"country": {{"neighborhoods": {{"$text": [{{"id": 7, "name": "Reed Valley", "users_count": 30,
+  "users": {{{}}}}}]}}}}}})",
+        users));
+    play(R"(chat receive {"params": {"msg_type": 5, "user_name": "5005", "level": 31, "time": 1700000002000, "expire_at": 1700100000000}}
+chat receive {"params": {"msg_type": 5, "user_name": "5006", "level": 9, "time": 1700000003000, "expire_at": 1700100000000}}
+chat receive {"params": {"msg_type": 5, "user_name": "5005", "level": 31, "time": 1700000004000, "expire_at": 1700100000000}})");
+    open_chat();
+    tap(at("tab3"));
+    settle();
+    ASSERT_EQ(get_chat_manager()->get_managment_messages().messages.size(), 3U);
+    EXPECT_FALSE(at("managment_message_cell_0/accept_button").active());
+    EXPECT_FALSE(at("managment_message_cell_1/accept_button").active());
+
+    tap(at("managment_message_cell_0/accept_button"));
+    play(R"(expect text "The state is full"
+tap ok_button
+expect sent neighborhood_reject_join_request neighborhood_id=7 member_id=5005)");
+    play("expect not sent neighborhood_accept_join_request");
+    settle();
+    const auto& left = get_chat_manager()->get_managment_messages().messages;
+    ASSERT_EQ(left.size(), 1U) << "both of the applicant's requests go at once";
+    EXPECT_EQ(left[0].user_id, "5006");
+    EXPECT_EQ(at("managment_message_cell_0/level_label").caption(), "9") << "the tab is built anew";
+}
+
+TEST_F(chat_window, the_last_missing_unit_completes_the_request_at_once_and_its_completion_credits_the_giver)
+{
+    neighborhood_manager& manager = *neighborhood_utils::get_neighborhood_manager();
+    const amount gifts_before = manager.get_own_neighborhood().users.at("1001").mr_this_week;
+    play(R"(set barn fieldstone 3
+chat receive {"params": {"msg_type": 2, "user_name": "2002", "item_id": 10, "count": 5, "current": 4, "rmid": 41,
+  "time": 1700000002000, "expire_at": 1700003600000}})");
+    open_chat();
+    tap(at("common_message_cell_0/give_material_button"));
+    EXPECT_EQ(common().messages.back().current, 5) << "the local processing counts the unit at once";
+    EXPECT_EQ(game().get_barn_items_count_by_type_id(10), 2);
+    settle();
+    EXPECT_EQ(manager.get_own_neighborhood().users.at("1001").mr_this_week, gifts_before + 1);
+    EXPECT_EQ(at("common_message_cell_0/progress_bar_label").caption(), "5 / 5");
+
+    // Pressed again, with the material still in the storage, it sends nothing and says nothing.
+    mark();
+    tap(at("common_message_cell_0/give_material_button"));
+    settle();
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(chat_window, a_governor_change_names_both_governors_as_written_under_the_new_ones_name)
+{
+    framework().friends().add_friend({.user_id = "5005", .first_name = "Ves [sex:Lord|Lady]",
+        .avatar_url = "https://pictures.example/ves", .gender = vorn_female, .level = 31});
+    play(R"(chat receive {"params": {"msg_type": 27, "user_name": "2002", "from_user_id": "5005", "time": 1700000002000}})");
+    open_chat();
+    tap(at("tab2"));
+    settle();
+    EXPECT_EQ(at("notification_message_cell_0/message_label").caption(),
+        "Due to a long absence, the governor Ves [sex:Lord|Lady] was removed from office. Greetings to the new "
+        "governor Mira Sollen");
+    EXPECT_EQ(at("notification_message_cell_0/user_name_label").caption(), "Mira Sollen");
+    EXPECT_FALSE(at("notification_message_cell_0/owner_message_label_bg").visible());
 }
 
 class chat_window_on_a_tablet : public chat_window {

@@ -55,6 +55,7 @@ TEST_F(waiting_for_a_material, the_wish_list_asks_friends_and_tells_the_quests)
     EXPECT_FALSE(traced("quest_event marsh_timber:add_to_wish_list").empty());
     EXPECT_FALSE(traced("quest_event material:add_to_wish_list").empty()) << "an applied material";
     EXPECT_TRUE(framework().windows().find_window("ask_material_send_response_dlg"));
+    EXPECT_FALSE(traced("ask_material_share 3690 marsh_timber").empty()) << "the social layer hears of it";
     EXPECT_TRUE(asked);
     EXPECT_FALSE(get_chat_manager()->get_object_id());
 }
