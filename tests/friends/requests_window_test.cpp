@@ -170,5 +170,17 @@ TEST_F(requests_window_on_tablet, a_block_shows_four_cells_under_a_taller_captio
          "expect widget category_gifts/_0/cell_accept_image texture_name=requests_storage_ipad");
 }
 
+TEST_F(requests_window_on_tablet, the_other_rooms_window_grows_by_rows_of_the_tablet_height)
+{
+    play("open received_request id=r1 name=send_gift from_user_id=2010 item_id=3760 push_time=1 "
+         "availability=room_specific room_id=1\n"
+         "open city_requests_dialog\n"
+         "tap requests_room_specific\n"
+         "expect window city_requests_room_specific_dialog\n"
+         "expect widget requests_room_specific_table cell_count=2 rect=20,40,520,172\n"
+         "expect widget room_cell_0 rect=0,80,520,92\n"
+         "expect widget room_cell_1 rect=0,-12,520,92");
+}
+
 } // namespace
 } // namespace city
