@@ -152,6 +152,31 @@ TEST_F(requests_window, letters_removed_from_a_scrolled_block_move_the_list_by_w
          "expect widget requests_table scroll_pos=256");
 }
 
+TEST_F(requests_window, a_row_that_needs_a_gift_back_turns_to_its_callback_face_when_accepted)
+{
+    play("open received_request id=g1 name=send_gift from_user_id=2003 item_id=3760 push_time=5\n"
+         "open received_request id=g2 name=send_gift from_user_id=2010 item_id=3760 push_time=2\n"
+         "open city_requests_dialog\n"
+         "expect visible category_gifts/_0/cell_accept_state\n"
+         "expect hidden category_gifts/_0/cell_callback_state\n"
+         "expect widget category_gifts/_0/cell_callback_state/cell_send_label caption=\"Send back\"\n"
+         "expect widget category_gifts/_0/cell_callback_state/cell_info_with_reward caption=\"Thank Tobin Ask with a gift\"");
+    at("category_gifts/_0/cell_accept_state/cell_accpet").run_action();
+    play("expect visible category_gifts/_0/cell_callback_state");
+}
+
+TEST_F(requests_window, accept_all_that_takes_every_request_closes_the_window_after_the_flight)
+{
+    play("open received_request id=g1 name=send_gift from_user_id=2010 item_id=3760 push_time=1 time=20\n"
+         "open received_request id=g2 name=send_gift from_user_id=2010 item_id=3760 push_time=2 time=10\n"
+         "open city_requests_dialog\n"
+         "tap requests_accept_all_button\n"
+         "wait 1s\n"
+         "expect trace requests_auto_accepted g2 g1\n"
+         "wait 2s\n"
+         "expect closed city_requests_dialog");
+}
+
 class requests_window_on_tablet : public game_test {
 protected:
     requests_window_on_tablet() : game_test("device tablet") {}
