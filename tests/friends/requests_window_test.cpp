@@ -139,17 +139,29 @@ TEST_F(requests_window, letters_removed_from_a_scrolled_block_move_the_list_by_w
     for (int i = 1; i <= 3; ++i)
         lines += fmt::format(
             "open received_request id=g{0} name=send_gift from_user_id=2010 item_id=3760 push_time={0}\n", 10 + i);
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 6; ++i)
         lines += fmt::format("open received_request id=h{0} name=ask_material from_user_id=2010 push_time={0}\n", i);
+    for (int i = 1; i <= 3; ++i)
+        lines += fmt::format(
+            "open received_request id=t{0} name=transport_request from_user_id=2010 push_time={0}\n", 20 + i);
     play(lines + "open city_requests_dialog\n"
                  "drag 560,140 560,490\n"
-                 "expect widget requests_table scroll_pos=300\n"
-                 "expect widget category_help/category_container scroll_pos=50");
+                 "expect widget requests_table scroll_pos=318\n"
+                 "expect widget category_help/category_container scroll_pos=32");
+    // The cells in view stay in view while the shortened block still reaches them.
     inbox().cancel_request("h1");
     settle();
+    play("expect text \"Help (5)\" category_help/category_label\n"
+         "expect widget category_help/category_container scroll_pos=32\n"
+         "expect widget requests_table scroll_pos=318\n"
+         "drag 560,140 560,292\n"
+         "expect widget category_help/category_container scroll_pos=184");
+    // Past its new end, the block stops there and the outer list goes on by the rest.
+    inbox().cancel_request("h2");
+    settle();
     play("expect text \"Help (4)\" category_help/category_label\n"
-         "expect widget category_help/category_container scroll_pos=0\n"
-         "expect widget requests_table scroll_pos=256");
+         "expect widget category_help/category_container scroll_pos=90\n"
+         "expect widget requests_table scroll_pos=412");
 }
 
 TEST_F(requests_window, a_row_that_needs_a_gift_back_turns_to_its_callback_face_when_accepted)
