@@ -139,17 +139,54 @@ TEST_F(requests_window, letters_removed_from_a_scrolled_block_move_the_list_by_w
     for (int i = 1; i <= 3; ++i)
         lines += fmt::format(
             "open received_request id=g{0} name=send_gift from_user_id=2010 item_id=3760 push_time={0}\n", 10 + i);
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 6; ++i)
         lines += fmt::format("open received_request id=h{0} name=ask_material from_user_id=2010 push_time={0}\n", i);
+    for (int i = 1; i <= 3; ++i)
+        lines += fmt::format(
+            "open received_request id=t{0} name=transport_request from_user_id=2010 push_time={0}\n", 20 + i);
     play(lines + "open city_requests_dialog\n"
                  "drag 560,140 560,490\n"
-                 "expect widget requests_table scroll_pos=300\n"
-                 "expect widget category_help/category_container scroll_pos=50");
+                 "expect widget requests_table scroll_pos=318\n"
+                 "expect widget category_help/category_container scroll_pos=32");
+    // The cells in view stay in view while the shortened block still reaches them.
     inbox().cancel_request("h1");
     settle();
+    play("expect text \"Help (5)\" category_help/category_label\n"
+         "expect widget category_help/category_container scroll_pos=32\n"
+         "expect widget requests_table scroll_pos=318\n"
+         "drag 560,140 560,292\n"
+         "expect widget category_help/category_container scroll_pos=184");
+    // Past its new end, the block stops there and the outer list goes on by the rest.
+    inbox().cancel_request("h2");
+    settle();
     play("expect text \"Help (4)\" category_help/category_label\n"
-         "expect widget category_help/category_container scroll_pos=0\n"
-         "expect widget requests_table scroll_pos=256");
+         "expect widget category_help/category_container scroll_pos=90\n"
+         "expect widget requests_table scroll_pos=412");
+}
+
+TEST_F(requests_window, a_row_that_needs_a_gift_back_turns_to_its_callback_face_when_accepted)
+{
+    play("open received_request id=g1 name=send_gift from_user_id=2003 item_id=3760 push_time=5\n"
+         "open received_request id=g2 name=send_gift from_user_id=2010 item_id=3760 push_time=2\n"
+         "open city_requests_dialog\n"
+         "expect visible category_gifts/_0/cell_accept_state\n"
+         "expect hidden category_gifts/_0/cell_callback_state\n"
+         "expect widget category_gifts/_0/cell_callback_state/cell_send_label caption=\"Send back\"\n"
+         "expect widget category_gifts/_0/cell_callback_state/cell_info_with_reward caption=\"Thank Tobin Ask with a gift\"");
+    at("category_gifts/_0/cell_accept_state/cell_accpet").run_action();
+    play("expect visible category_gifts/_0/cell_callback_state");
+}
+
+TEST_F(requests_window, accept_all_that_takes_every_request_closes_the_window_after_the_flight)
+{
+    play("open received_request id=g1 name=send_gift from_user_id=2010 item_id=3760 push_time=1 time=20\n"
+         "open received_request id=g2 name=send_gift from_user_id=2010 item_id=3760 push_time=2 time=10\n"
+         "open city_requests_dialog\n"
+         "tap requests_accept_all_button\n"
+         "wait 1s\n"
+         "expect trace requests_auto_accepted g2 g1\n"
+         "wait 2s\n"
+         "expect closed city_requests_dialog");
 }
 
 class requests_window_on_tablet : public game_test {
@@ -168,6 +205,18 @@ TEST_F(requests_window_on_tablet, a_block_shows_four_cells_under_a_taller_captio
          "expect widget category_gifts rect=0,50,700,426\n"
          "expect widget category_gifts/category_caption rect=0,376,700,50\n"
          "expect widget category_gifts/_0/cell_accept_image texture_name=requests_storage_ipad");
+}
+
+TEST_F(requests_window_on_tablet, the_other_rooms_window_grows_by_rows_of_the_tablet_height)
+{
+    play("open received_request id=r1 name=send_gift from_user_id=2010 item_id=3760 push_time=1 "
+         "availability=room_specific room_id=1\n"
+         "open city_requests_dialog\n"
+         "tap requests_room_specific\n"
+         "expect window city_requests_room_specific_dialog\n"
+         "expect widget requests_room_specific_table cell_count=2 rect=20,40,520,172\n"
+         "expect widget room_cell_0 rect=0,80,520,92\n"
+         "expect widget room_cell_1 rect=0,-12,520,92");
 }
 
 } // namespace

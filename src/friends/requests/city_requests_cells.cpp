@@ -85,7 +85,8 @@ request_cell request_cells::make_cell(const widget& parent, const received_reque
     data.info = m_model.info_of(request);
     if (const friend_profile* sender = framework().friends().find_friend(request.friend_id(), true))
         data.profile = *sender;
-    data.cell = parent.create_child(cell_layout, rect);
+    // The row takes the place the list gives it, whatever size the layout was drawn at.
+    data.cell = parent.create_child(cell_layout, rect).set_rect(rect);
     return data;
 }
 

@@ -250,7 +250,7 @@ void city_requests_dialog::create_content()
     const double shift = update_category_position();
     const double new_height = content_height();
     // Keep what the player was looking at; what a block could not take back moves the list.
-    const double pos = new_height < old_height ? old_pos : old_pos - shift;
+    const double pos = new_height < old_height ? old_pos : old_pos + shift;
     table.set_scroll_pos({0, pos});
     m_outer_pos = table.scroll_pos().y;
     scrolling();
@@ -368,13 +368,12 @@ double city_requests_dialog::update_category_content(category_record& record)
         inner.scroll_to_top();
         double pos = record.scroll.pos;
         if (pos > 0) {
-            const bool can_scroll = inner.scroll_area().height > inner.rect().height;
-            if (record.height_full < record.old_full_height && can_scroll) {
-                pos -= record.old_full_height - record.height_full;
-                if (pos < 0) {
-                    shift = -pos;
-                    pos = 0;
-                }
+            // Positions count from the block's first cell: the cells in view stay in view when others are removed,
+            // and what lies past the block's shortened end moves the outer list on instead.
+            const double end = inner.scroll_area().height - record.height;
+            if (record.height_full < record.old_full_height && end > 0 && pos > end) {
+                shift = pos - end;
+                pos = end;
             }
             inner.set_scroll_pos({0, pos});
         }

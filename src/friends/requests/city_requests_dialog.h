@@ -31,6 +31,8 @@ public:
 
     /// The close action: the window ends unless the reward flight is still under way.
     void on_close_button_action() override { close_window(); }
+    /// Gathers the requests anew while the window is open.
+    void update_dialog();
 
 private:
     // Its life.
@@ -44,7 +46,6 @@ private:
     bool is_lock_interface() const override { return m_is_locked; }
 
     void refresh_active_requests();
-    void update_dialog();
     void close_window();
     void update_room_header() const;
 

@@ -35,8 +35,9 @@ void city_requests_room_specific_dialog::on_init_dialog()
     if (!load_content(city_requests_room_specific_dialog_name))
         return close();
     update_room_infos();
-    update_dialog_size();
     const list_widget table(child("requests_room_specific_table"));
+    table.set_cell_height(row_height());
+    update_dialog_size();
     table.update_content();
     table.scroll_to_top();
 }
@@ -75,7 +76,7 @@ void city_requests_room_specific_dialog::update_dialog_size() const
 void city_requests_room_specific_dialog::create_cell(int index, const widget& cell) const
 {
     const room_description& room = m_rooms.at(static_cast<std::size_t>(index));
-    cell.set_tag(fmt::format("room_cell_{}", index));
+    cell.set_tag(fmt::format("room_cell_{}", index)).set_height(row_height());
     cell.find_child("cell_title").set_caption(room.name);
     const int count = count_requests(room.id);
     const std::string forms = tr("*MessageFirstForm", "message") + "\n" + tr("*MessageSecondForm", "messages") + "\n" +
