@@ -38,6 +38,12 @@ vorn_cmd_local_status mine_dig(const command_params& params, local_state& state,
     const std::optional<std::int64_t> expected = params.find_integer("dig_data");
     const std::string tool = params.text("tool");
     auto [model, config] = require_mine(&services);
+    // Reading a line makes its block, and a tool may open cells before it fails: a refusal leaves the mine as it was.
+    state.on_rollback(
+        [&model,
+            before = santa_stash_state_strings{.santa_mine_seed = model.get_santa_mine_seed_state(),
+                .mine_line = model.get_mine_line_state(),
+                .santa_mine_data = model.get_santa_mine_data_state()}] { model.parse_santa_stash(before); });
 
     mine_field& field = model.field;
     mine_cell* cell = column >= 0 && column < field.width ? field.get_cell(line, static_cast<int>(column)) : nullptr;
