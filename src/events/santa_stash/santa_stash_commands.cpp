@@ -39,11 +39,27 @@ vorn_cmd_local_status mine_dig(const command_params& params, local_state& state,
     const std::string tool = params.text("tool");
     auto [model, config] = require_mine(&services);
     // Reading a line makes its block, and a tool may open cells before it fails: a refusal leaves the mine as it was.
-    state.on_rollback(
-        [&model,
-            before = santa_stash_state_strings{.santa_mine_seed = model.get_santa_mine_seed_state(),
-                .mine_line = model.get_mine_line_state(),
-                .santa_mine_data = model.get_santa_mine_data_state()}] { model.parse_santa_stash(before); });
+    struct mine_before {
+        std::optional<std::int64_t> seed;
+        std::optional<std::int64_t> line;
+        std::optional<json_value> field;
+    };
+    mine_before before{model.mine_seed, model.field.mine_line,
+        model.field.block_idx ? std::optional(model.field.to_json()) : std::nullopt};
+    state.on_rollback([&model, before = std::move(before)] {
+        mine_field& field = model.field;
+        if (before.field) {
+            field.create_field_from_json(before.field->view());
+        } else {
+            field.blocks.clear();
+            field.block_idx.reset();
+            field.open_cells.clear();
+            field.treasure_was = false;
+        }
+        field.tools_queue.clear();
+        field.mine_line = before.line;
+        model.mine_seed = before.seed;
+    });
 
     mine_field& field = model.field;
     mine_cell* cell = column >= 0 && column < field.width ? field.get_cell(line, static_cast<int>(column)) : nullptr;
