@@ -1,3 +1,4 @@
+#include "engine/ui/windows.h"
 #include "harness/game_test.h"
 
 namespace city {
@@ -28,14 +29,23 @@ INSTANTIATE_TEST_SUITE_P(windows, window_failures_test,
         failure_case{"collection_outside_the_table",
             "open show_unique_material_info_dlg collection_name=stamp_collection",
             "[unique_material_info_dlg] Missing parameter: go_to_action"},
-        failure_case{"hub_window_without_a_hub", "open city_beltway_bubble_collections_buff_info buff_type=percent",
-            "[city_beltway_bubble_collections_buff_info] object is nil"},
         failure_case{"ring_road_of_two_buildings",
             R"(config unique_collections {"beltway_collection": {"buildings": ["toll_plaza_site", "ring_depot_site"]}}
         place ring_hub id=21156
         open city_beltway_bubble_collections_buff_info object=21156 buff_type=limit)",
             "buff_buildings for contract type increase_capacity ~= 3"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+class window_give_up_test : public game_test {};
+
+/// The ring road's window, opened without its hub (gone since the tap), says so and closes.
+TEST_F(window_give_up_test, the_ring_road_window_without_its_hub_closes)
+{
+    play(R"(
+        open city_beltway_bubble_collections_buff_info buff_type=percent
+        expect log "[city_beltway_bubble_collections_buff_info] object is nil")");
+    EXPECT_FALSE(framework().windows().find_window("city_beltway_bubble_collections_buff_info"));
+}
 
 } // namespace
 } // namespace city

@@ -40,7 +40,7 @@ void city_beltway_bubble_collections_buff_info::on_init_dialog()
     load_content(style().layout);
     const game_object* hub = object ? field().get_object_by_id(*object) : nullptr;
     if (!hub)
-        fail("{}object is nil", log_prefix);
+        return give_up("object is nil");
 
     find_child("caption").set_caption(hub->info().description);
     if (buff_type == "percent")
