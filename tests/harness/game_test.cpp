@@ -24,9 +24,22 @@ game_test::~game_test()
         ADD_FAILURE() << fault;
 }
 
+namespace {
+
+/// The caller's file as seen from the checkout's root, where the tests run: the compiler cache may hand out an object
+/// built in another checkout, with that checkout's path baked in.
+std::string from_checkout_root(std::string_view file)
+{
+    const std::size_t tests = file.rfind("/tests/");
+    return std::string(tests == std::string_view::npos ? file : file.substr(tests + 1));
+}
+
+} // namespace
+
 void game_test::play(std::string_view lines, std::source_location caller)
 {
-    headless::scenario_player(*m_driver).play(lines, caller.file_name(), static_cast<int>(caller.line()));
+    headless::scenario_player(*m_driver).play(
+        lines, from_checkout_root(caller.file_name()), static_cast<int>(caller.line()));
 }
 
 void game_test::tap(const widget& target)
