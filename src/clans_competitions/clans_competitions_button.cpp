@@ -19,7 +19,7 @@ constexpr std::string_view layout_name = "ui_clans_competitions_button";
 constexpr std::string_view no_time = "--:--:--";
 
 /// The two looks of the countdown: the x2 one leaves room for the x2 counter.
-struct button_specification {
+struct button_look {
     std::string_view timer_image_bg;
     rgba label_color;
     rgba label_shadow;
@@ -28,7 +28,7 @@ struct button_specification {
     rectangle tablet_label;
 };
 
-constexpr button_specification multiply{
+constexpr button_look multiply{
     .timer_image_bg = "top_competition_timer_x2",
     .label_color = {1, 1, 1, 1},
     .label_shadow = {0, 0, 0, 0.3},
@@ -36,7 +36,7 @@ constexpr button_specification multiply{
     .phone_label = {1, 0, 30, 15},
     .tablet_label = {2, 0, 43, 21},
 };
-constexpr button_specification common{
+constexpr button_look common{
     .timer_image_bg = "top_competition_timer",
     .label_color = {0.54, 0.15, 0.2, 1},
     .label_shadow = {1, 1, 1, 0.5},
@@ -45,7 +45,7 @@ constexpr button_specification common{
     .tablet_label = {2, 0, 67, 21},
 };
 
-const button_specification& get_specification(bool is_multiply)
+const button_look& get_look(bool is_multiply)
 {
     return is_multiply ? multiply : common;
 }
@@ -140,7 +140,7 @@ void clans_competitions_button::update_timer_label()
         avatar.show().set_texture_name(m_manager.get_season_gui_icon());
     }
 
-    const button_specification& look = get_specification(m_manager.is_multiply_scores_action_enabled());
+    const button_look& look = get_look(m_manager.is_multiply_scores_action_enabled());
     m_timer_image_bg.set_texture_name(ui_utils::get_texture_name(look.timer_image_bg));
     m_timer_label.set_color(look.label_color).set_shadow({.color = look.label_shadow, .size = {1, 1}});
     m_clans_competitions_counter.set_visible(look.visible_clans_competitions_counter);
