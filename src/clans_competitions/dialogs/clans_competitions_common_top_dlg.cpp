@@ -1,4 +1,5 @@
 #include "clans_competitions/dialogs/clans_competitions_common_top_dlg.h"
+#include "engine/ui/layout_markers.h"
 
 #include "clans_competitions/clans_competitions_utils.h"
 #include "clans_competitions/dialogs/clans_competitions_dlg.h"
@@ -17,12 +18,6 @@ void log_error(std::string_view what)
     errlog("[clans_competitions] [ui_clans_competitions_common_top_dlg] {}", what);
 }
 
-std::optional<double> layout_width(const widget& root, std::string_view tag)
-{
-    const widget found = root.find_child(tag);
-    return found ? std::optional(found.rect().width) : std::nullopt;
-}
-
 } // namespace
 
 clans_competitions_common_top_dlg::clans_competitions_common_top_dlg() = default;
@@ -31,10 +26,10 @@ clans_competitions_common_top_dlg::~clans_competitions_common_top_dlg() = defaul
 dialog_init_arg clans_competitions_common_top_dlg::get_dialog_init_arg()
 {
     return {
-        .title_args_bevel_offset = layout_width(view(), "title_args_bevel_offset"),
-        .title_args_bevel_width = layout_width(view(), "title_args_bevel_width"),
-        .custom_offset_right = layout_width(view(), "custom_offset_right"),
-        .tab_shift = layout_width(view(), "tab_shift"),
+        .title_args_bevel_offset = marker_width(view(), "title_args_bevel_offset"),
+        .title_args_bevel_width = marker_width(view(), "title_args_bevel_width"),
+        .custom_offset_right = marker_width(view(), "custom_offset_right"),
+        .tab_shift = marker_width(view(), "tab_shift"),
     };
 }
 
@@ -54,7 +49,7 @@ void clans_competitions_common_top_dlg::on_init_dialog()
     }
     host().add_tab(tr("*CityClansCompetitionsGlobalTop", "World top"), page_name);
     host().set_tab_tag(0, "global_top_tab");
-    host().set_tab_width(0, layout_width(view(), "tab_width").value_or(0));
+    host().set_tab_width(0, marker_width(view(), "tab_width").value_or(0));
 }
 
 void clans_competitions_common_top_dlg::on_post_init_dialog()

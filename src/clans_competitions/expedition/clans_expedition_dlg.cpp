@@ -1,4 +1,5 @@
 #include "clans_competitions/expedition/clans_expedition_dlg.h"
+#include "engine/ui/layout_markers.h"
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -25,20 +26,14 @@ void log_error(std::string_view what)
     errlog("[clans_expedition_dlg] {}", what);
 }
 
-std::optional<double> layout_width(const widget& root, std::string_view tag)
-{
-    const widget found = root.find_child(tag);
-    return found ? std::optional(found.rect().width) : std::nullopt;
-}
-
 } // namespace
 
 dialog_init_arg clans_expedition_dlg::get_dialog_init_arg()
 {
     return {
-        .title_args_bevel_offset = layout_width(view(), "title_args_bevel_offset"),
-        .custom_offset_right = layout_width(view(), "custom_offset_right"),
-        .tab_shift = layout_width(view(), "tab_shift"),
+        .title_args_bevel_offset = marker_width(view(), "title_args_bevel_offset"),
+        .custom_offset_right = marker_width(view(), "custom_offset_right"),
+        .tab_shift = marker_width(view(), "tab_shift"),
     };
 }
 
@@ -71,7 +66,7 @@ void clans_expedition_dlg::init_pages()
 
 void clans_expedition_dlg::init_tabs()
 {
-    const double width = layout_width(view(), m_members_page_hidden ? "max_tab_width" : "tab_width").value_or(0);
+    const double width = marker_width(view(), m_members_page_hidden ? "max_tab_width" : "tab_width").value_or(0);
     host().add_tab(tr("*CityClansExpeditionRewards", "Rewards"), rewards_page_name, rewards_tab_style);
     host().set_tab_tag(rewards_tab, "rewards_tab");
     host().add_tab(tr("*CityClansExpeditionMembers", "Members"), members_page_name);

@@ -1,4 +1,5 @@
 #include "competitions/event_pages/lost_island_competition_dlg.h"
+#include "engine/ui/layout_markers.h"
 
 #include "competitions/competition_scripting_manager.h"
 #include "competitions/event_pages/event_quest_fields.h"
@@ -51,13 +52,9 @@ int shown_counter(int value)
 dialog_init_arg lost_island_competition_dlg::get_dialog_init_arg()
 {
     dialog_init_arg arg;
-    const auto width_of = [this](std::string_view tag) -> std::optional<double> {
-        const widget marker = find_child(tag);
-        return marker ? std::optional(marker.rect().width) : std::nullopt;
-    };
-    arg.title_args_bevel_offset = width_of("title_args_bevel_offset");
-    arg.custom_offset_right = width_of("custom_offset_right");
-    arg.tab_shift = width_of("tab_shift");
+    arg.title_args_bevel_offset = marker_width(view(), "title_args_bevel_offset");
+    arg.custom_offset_right = marker_width(view(), "custom_offset_right");
+    arg.tab_shift = marker_width(view(), "tab_shift");
     return arg;
 }
 

@@ -1,4 +1,5 @@
 #include "military/production/military_production_dlg.h"
+#include "engine/ui/layout_markers.h"
 
 #include "core/sound/sound_loops.h"
 #include "core/string_extensions.h"
@@ -46,17 +47,11 @@ const military_branch* find_branch_of(const object_info& factory_or_line)
 
 } // namespace
 
-std::optional<double> military_production_dlg::marker_width(std::string_view tag) const
-{
-    const widget marker = find_child(tag);
-    return marker ? std::optional(marker.rect().width) : std::nullopt;
-}
-
 dialog_init_arg military_production_dlg::get_dialog_init_arg()
 {
-    return {.title_args_bevel_offset = marker_width("title_args_bevel_offset"),
-        .custom_offset_right = marker_width("custom_offset_right"),
-        .tab_shift = marker_width("tab_shift")};
+    return {.title_args_bevel_offset = marker_width(view(), "title_args_bevel_offset"),
+        .custom_offset_right = marker_width(view(), "custom_offset_right"),
+        .tab_shift = marker_width(view(), "tab_shift")};
 }
 
 void military_production_dlg::on_init_dialog()
@@ -112,7 +107,7 @@ void military_production_dlg::on_close_play_sound()
 void military_production_dlg::init_tabs() const
 {
     for (const military_equipment_line& line : m_branch->lines_list)
-        host().set_tab_width(host().add_tab("", line.quest_tag), marker_width("tab_width").value_or(0));
+        host().set_tab_width(host().add_tab("", line.quest_tag), marker_width(view(), "tab_width").value_or(0));
 }
 
 void military_production_dlg::fill_tabs()
@@ -121,7 +116,7 @@ void military_production_dlg::fill_tabs()
     int index = 0;
     for (const military_equipment_line& line : m_branch->lines_list) {
         create_tab_content(line, index++, rect);
-        rect.x += rect.width + marker_width("tab_image_space").value_or(0);
+        rect.x += rect.width + marker_width(view(), "tab_image_space").value_or(0);
     }
 }
 

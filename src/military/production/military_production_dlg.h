@@ -47,7 +47,6 @@ class military_production_dlg final : public dialog, public military_production_
     void show_full_base_dlg(int index, const contract_product& ready, const game_object& base) const;
     void send_to_base_animation(const object_info& contract, const widget& cell);
 
-    std::optional<double> marker_width(std::string_view tag) const;
     production_hints hints() const { return production_hints(host()); }
     list_widget contracts_spinboard() const { return list_widget(child("contracts_spinboard")); }
     list_widget active_contracts_spinboard() const { return list_widget(child("active_contracts_spinboard")); }

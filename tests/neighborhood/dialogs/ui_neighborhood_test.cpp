@@ -3,6 +3,7 @@
 #include "harness/game_test.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/dialogs/ui_neighborhood.h"
+#include "neighborhood/panels/clan_screens.h"
 #include "neighborhood/services/clan_competitions_service.h"
 
 namespace city::neighborhood {
@@ -11,7 +12,8 @@ namespace {
 using page_kind = dialogs::ui_neighborhood::page_kind;
 
 /// The player leads clan 7, whose experience is exactly the threshold of level 3.
-constexpr std::string_view clan_at_level_3 = R"(state {"country": {"neighborhoods": {"$joined": "7:1699990000", "$text": [
+constexpr std::string_view clan_at_level_3 =
+    R"(state {"country": {"neighborhoods": {"$joined": "7:1699990000", "$text": [
   {"id": 7, "name": "Reed Valley", "level": 10, "users_count": 1, "exp": 300, "exp_stat": 300,
    "users": {"1001": {"role": 2, "level": 20, "active": true}}}]}}})";
 
@@ -51,7 +53,8 @@ TEST_F(clan_window, a_member_sees_his_clan_with_all_three_tabs_in_their_own_plac
     for (const std::string_view tab : {"tab_widget_0", "tab_widget_1", "tab_widget_2"}) {
         EXPECT_TRUE(shown(tab)) << tab;
         const std::string variant = std::string(tab) + "_v2";
-        EXPECT_EQ(at(std::string("ui_neighborhood/") + std::string(tab)).rect(), at("ui_neighborhood/" + variant).rect())
+        EXPECT_EQ(
+            at(std::string("ui_neighborhood/") + std::string(tab)).rect(), at("ui_neighborhood/" + variant).rect())
             << "without the top button, the \"_v2\" place";
     }
     play("tap tab_widget_2\ntap tab_widget_0");
@@ -85,8 +88,8 @@ TEST_F(clan_window_first_version, position_3_is_the_clan_page_and_there_are_no_l
 
 TEST_F(clan_window, a_restricted_view_without_a_clan_offers_the_start_and_the_search)
 {
-    auto& window = open(
-        {}, additional_view_param{.tab_id = {1, 2}, .show_common_top_button = false, .show_raiting_exp = false});
+    auto& window =
+        open({}, additional_view_param{.tab_id = {1, 2}, .show_common_top_button = false, .show_raiting_exp = false});
     EXPECT_TRUE(shown("tab_widget_0"));
     EXPECT_TRUE(shown("tab_widget_2"));
     EXPECT_FALSE(shown("tab_widget_1"));
@@ -94,21 +97,9 @@ TEST_F(clan_window, a_restricted_view_without_a_clan_offers_the_start_and_the_se
     EXPECT_TRUE(window.additional_view_param->show_raiting_exp);
 }
 
-/// Clan competitions that are running.
-struct running_competitions final : clans_competitions_service {
-    void append_leave_neighborhood_callbacks() override {}
-    void call_leave_neighborhood_callbacks() override {}
-    void update_clan_rating_exp(amount, std::string_view) override {}
-    bool is_active() const override { return true; }
-    void update_clans_competitions_button() override {}
-    bool is_unique_emblem_item_shown(std::string_view) const override { return true; }
-    bool have_any_inique_emeblem_to_show() const override { return false; }
-    bool set_unique_emblem_shown(std::string_view) override { return false; }
-};
-
 TEST_F(clan_window, a_restricted_view_hides_the_top_button_only_when_it_says_so)
 {
-    running_competitions competitions;
+    test_competitions competitions;
     framework().plug_in<clans_competitions_service>(&competitions);
     play(clan_at_level_3);
     open({}, additional_view_param{.tab_id = {1, 2}});
