@@ -55,14 +55,16 @@ protected:
         m_page = framework().windows().desktop().create_child("new_year_2019_rewards_page");
     }
 
-    /// Thresholds for the quests in order; quest 8801 pays a sea shell.
+    /// Thresholds for the quests in order; each pays a sea shell.
     std::shared_ptr<rank_ladder> ladder(std::vector<double> thresholds) const
     {
         auto made = std::make_shared<rank_ladder>(ladder_of(std::move(thresholds)));
-        for (std::size_t index = 0; index < made->size(); ++index)
-            (*made)[index].quest = framework().quests_processor().get_quest_by(8801 + static_cast<int>(index));
-        (*made)[0].type_name = "coins";
-        (*made)[0].info = framework().object_factory().get_object_info_by_type_name("coins");
+        for (std::size_t index = 0; index < made->size(); ++index) {
+            ladder_rank& rank = (*made)[index];
+            rank.quest = framework().quests_processor().get_quest_by(8801 + static_cast<int>(index));
+            rank.type_name = "sea_shell";
+            rank.info = framework().object_factory().get_object_info_by_type_name("sea_shell");
+        }
         return made;
     }
 
@@ -147,7 +149,7 @@ TEST_F(rank_ladder_strip_test, the_cells_say_passed_current_and_ahead)
     // Offered while the quest is ready: the first two; the completed third has no button either.
     EXPECT_TRUE(cell(2, "button_reward").visible());
     EXPECT_FALSE(cell(3, "button_reward").visible());
-    EXPECT_EQ(cell(1, "info_button").visible(), false); // coins have no information box
+    EXPECT_TRUE(cell(1, "info_button").visible()); // a sea shell has its information box
     EXPECT_EQ(list().cell(1).tag(), "new_year_2019_rewards_page_cell_2");
 }
 
@@ -203,12 +205,19 @@ TEST_F(rank_ladder_strip_test, a_take_completes_the_quest_and_a_refused_one_chan
     tap(cell(2, "button_reward"));
     settle();
     EXPECT_EQ(sent(), std::vector<std::string>{"quest_complete"});
+    EXPECT_EQ(traced("flight"), std::vector<std::string>{"flight sea_shell to storage"});
     EXPECT_TRUE((*shared)[1].taken);
     EXPECT_TRUE(framework().quests_processor().get_quest_by(8802)->completed);
     EXPECT_FALSE(cell(2, "button_reward").visible());
     EXPECT_EQ(cell(2, "reward_receive_status_text").caption(), "Received");
     EXPECT_EQ(taken, 1);
     EXPECT_EQ(strip.not_taken(), 1); // the first rank, reached, still waits
+
+    // A take while the first reward still flies goes out without a flight of its own.
+    mark();
+    EXPECT_TRUE(strip.take(1));
+    EXPECT_TRUE(traced("flight").empty());
+    EXPECT_TRUE((*shared)[0].taken);
 }
 
 } // namespace

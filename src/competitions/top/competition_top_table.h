@@ -28,6 +28,8 @@ struct top_table_look {
     bool cups_show_loading = false;                  ///< The cups wait for their textures with an indicator.
     std::function<void(const widget& part, const top_list_row& row)> decorate_row; ///< More on a player's line.
     std::function<void(const top_list_row& row)> visit; ///< The visit button of another player.
+    /// Centring on a row counts the row of the minimum points when it stands above, never the progress row.
+    bool centres_past_min_points_row_only = false;
 };
 
 /// The players of a top, with two markers between them: the points that earn the progress reward, and those from

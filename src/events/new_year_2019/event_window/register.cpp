@@ -60,7 +60,10 @@ void register_event_window(engine& host)
     auto& modules = host.modules();
     modules.add<competitions::lost_island_competition_dlg>(new_year_2019_event_dlg_name, event_window_options());
     modules.add<competitions::lost_island_events_page>(event_page_name, event_page_look());
-    modules.add<competitions::lost_island_top_page>(top_page_name);
+    modules.add<competitions::lost_island_top_page>(top_page_name,
+        competitions::event_top_page_look{.page_name = std::string(top_page_name),
+            .layout = std::string(top_page_name),
+            .centres_past_min_points_row_only = true});
     modules.add<new_year_2019_rewards_page>(new_year_2019_rewards_page_name);
     modules.add<competitions::lost_island_events_final_reward_dlg>(
         final_reward_dlg_name, std::string(final_reward_dlg_name));
