@@ -121,13 +121,16 @@ widget rank_ladder_strip::create_cell(const widget& list, int index, const recta
     cell.child("button_reward").set_active(true);
     fill_progress(cell, position);
 
-    cell.child("widget_label_count").set_caption(fmt::format("x{}", rank.min_quantity));
-    if (const widget info = cell.find_child("info_button"); info && rank.info && has_info_button(*rank.info))
-        info.show().set_action([this, type = rank.type_name] {
-            framework().dialogs().show_object_info_msgbox(type);
-            if (m_look.info_updates_counter)
-                call_if_set(m_on_taken);
-        });
+    // A cell with reward details: the quantity, and the information box of a reward that has one.
+    if (const widget info = cell.find_child("info_button")) {
+        cell.child("widget_label_count").set_caption(fmt::format("x{}", rank.min_quantity));
+        if (rank.info && has_info_button(*rank.info))
+            info.show().set_action([this, type = rank.type_name] {
+                framework().dialogs().show_object_info_msgbox(type);
+                if (m_look.info_updates_counter)
+                    call_if_set(m_on_taken);
+            });
+    }
     cell.child(m_look.points_label).set_caption(to_text(static_cast<amount>(rank.achieve_points_value)));
 
     const bool offered = m_look.offers_ready_quests ? rank.quest && rank.quest->quest_ready : position <= m_position;
