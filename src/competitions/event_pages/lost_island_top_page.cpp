@@ -384,6 +384,8 @@ void lost_island_top_page::update_table_content() const
 {
     if (m_competition_table)
         m_competition_table.update_content();
+    else
+        log_error("update_table_content", "Can't find competition_table");
 }
 
 void lost_island_top_page::set_top_tab_counter(int counter)
