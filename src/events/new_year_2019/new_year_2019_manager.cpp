@@ -165,11 +165,7 @@ void new_year_2019_manager::on_arrival_notification(const notification& event)
 
 void new_year_2019_manager::on_map_jump_ended()
 {
-    if (start_enter_location_tutorial && can_start(config::TUTORIAL_ENTER_LOCATION_QUEST)) {
-        start_enter_location_tutorial = false;
-        tutorial().start_tutorial_quest(config::TUTORIAL_ENTER_LOCATION_QUEST, false, true);
-    }
-
+    // The clicker tutorial is chosen before the arrival's own starts, so that both can run, the arrival's first.
     ny_2019_clickers* clickers = get_clickers_manager();
     const bool tutorial_clicker = clickers && clickers->tutorial_clicker_enable();
     std::optional<vorn_quest_id> chosen;
@@ -178,6 +174,10 @@ void new_year_2019_manager::on_map_jump_ended()
     else if (can_start(config::TUTORIAL_MIDDLE_CLICKER_QUEST_IN_PROGRESS) && tutorial_clicker)
         chosen = config::TUTORIAL_MIDDLE_CLICKER_QUEST_IN_PROGRESS;
 
+    if (start_enter_location_tutorial && can_start(config::TUTORIAL_ENTER_LOCATION_QUEST)) {
+        start_enter_location_tutorial = false;
+        tutorial().start_tutorial_quest(config::TUTORIAL_ENTER_LOCATION_QUEST, false, true);
+    }
     if (chosen) {
         tutorial().is_show_barn = true;
         tutorial().start_tutorial_quest(*chosen, true, true);

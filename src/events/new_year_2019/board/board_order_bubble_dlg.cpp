@@ -15,6 +15,7 @@
 #include "events/new_year_2019/new_year_2019_sounds.h"
 #include "events/new_year_2019/new_year_2019_utils.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city::new_year {
 namespace {
@@ -124,8 +125,7 @@ void board_order_bubble_dlg::update_order_bubble(bool process_init_dlg)
         const city_board_orders_config* config = get_city_board_orders_config();
         const auto* item =
             config && manager ? config->find_production_item(manager->get_new_year_board_name(), data.it) : nullptr;
-        const amount price =
-            item ? static_cast<amount>(std::ceil(item->buy_coeff * static_cast<double>(data.iq - data.qa))) : 0;
+        const amount price = item ? to_whole(std::ceil(item->buy_coeff * static_cast<double>(data.iq - data.qa))) : 0;
         add_button.hide();
         buy_button.show().set_action([this, price] { buy(price); });
         child("buy_button_label")

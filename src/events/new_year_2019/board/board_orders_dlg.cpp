@@ -22,6 +22,7 @@
 #include "events/new_year_2019/new_year_2019_sounds.h"
 #include "events/new_year_2019/new_year_2019_utils.h"
 #include "support/containers.h"
+#include "support/text.h"
 #include "ui_common/mechanics_info.h"
 
 namespace city::new_year {
@@ -58,7 +59,7 @@ amount missing_price(std::string_view board_name, const board_slot& slot)
 {
     const city_board_orders_config* config = get_city_board_orders_config();
     const auto* item = config ? config->find_production_item(board_name, slot.it) : nullptr;
-    return item ? static_cast<amount>(std::ceil(item->buy_coeff * static_cast<double>(slot.iq - slot.qa))) : 0;
+    return item ? to_whole(std::ceil(item->buy_coeff * static_cast<double>(slot.iq - slot.qa))) : 0;
 }
 
 } // namespace
@@ -71,7 +72,11 @@ void board_orders_dlg::on_init_dialog()
             [this](int index, const widget& cell) { fill_pair_cell(index, cell); }));
     bind_delegate("slot_reward_table_delegate",
         cells_from(
-            "board_order_slot_reward", [this] { return m_first_workroom ? pair_cell_count() : 0; },
+            "board_order_slot_reward",
+            [this] {
+                const room_board_order* order = active_order();
+                return order && order->p ? count_of(*order->p) : 0;
+            },
             [this](int index, const widget& cell) { fill_reward_cell(index, cell); }));
     bind_action("move_first_fabric", [] {
         const new_year_2019_manager* manager = new_year_2019_utils::get_new_year_2019_manager();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/types.h"
+#include "core/sell_barn.h"
 
 /// The senders of the board's commands. Pairs and slots go out counted from 0. A command that ends an order asks for
 /// the next one when the server has accepted it.
@@ -21,5 +21,8 @@ void send_room_board_complete_order(
     std::string_view name, callback complete_callback = {}, callback error_callback = {});
 void send_room_board_buy_completion(
     std::string_view name, amount gold, callback complete_callback = {}, callback error_callback = {});
+
+/// The storage sale that the warehouse pages use.
+using city::send_sell_barn_command;
 
 } // namespace city::new_year::new_year2019_commands

@@ -11,6 +11,7 @@
 #include "events/new_year_2019/new_year_2019_dialogs.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
 #include "events/new_year_2019/new_year_2019_utils.h"
+#include "support/text.h"
 
 namespace city::new_year {
 namespace {
@@ -64,7 +65,7 @@ void ny_2019_room_board_orders::calc_next_expire_time()
         endless_expire_time = false;
         next_expire_time = 0;
     } else if (first.ope && first.t) {
-        next_expire_time = static_cast<std::int64_t>(*first.ope) + server_time_sec();
+        next_expire_time = to_whole(*first.ope) + server_time_sec();
         endless_expire_time = false;
     } else {
         // Without a deadline nothing may expire it.
@@ -200,6 +201,7 @@ bool ny_2019_room_board_orders::add_materials_to_slot(std::int64_t pair, std::in
     board_slot* found = index ? orders[*index].slot(pair, slot) : nullptr;
     if (!found)
         return false;
+    // Quantities are at most `largest_quantity`, so the sum cannot overflow.
     found->qa = std::min(found->qa + quantity, found->iq);
     update_data(std::move(orders));
     return true;

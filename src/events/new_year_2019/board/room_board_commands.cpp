@@ -12,6 +12,7 @@
 #include "engine/new_year_2019/new_year_2019.h"
 #include "events/new_year_2019/board/ny_2019_room_board_orders.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
+#include "support/text.h"
 
 namespace city::new_year {
 namespace {
@@ -123,7 +124,7 @@ slot_params read_slot_params(std::string_view prefix, const command_params& para
             shown(params, "name"), shown(params, "pair"), shown(params, "slot"), shown(params, "item"),
             shown(params, "quantity"));
     // A quantity below one would take toys out of the slot and pay for it.
-    if (*quantity < 1)
+    if (*quantity < 1 || *quantity > largest_quantity)
         fail("{}wrong quantity:{}", prefix, *quantity);
     return {params.text("name"), *pair, *slot, params.text("item"), *quantity};
 }

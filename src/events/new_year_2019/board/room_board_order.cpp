@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/model/state_node.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city::new_year {
 namespace {
@@ -44,7 +45,7 @@ item_amounts read_amounts(json_view source)
 {
     item_amounts amounts;
     for (const auto& [name, quantity] : source.members())
-        amounts[std::string(name)] = quantity.integer();
+        amounts[std::string(name)] = to_whole(quantity.number());
     return amounts;
 }
 
@@ -58,7 +59,8 @@ json_value write_amounts(const item_amounts& amounts)
 
 board_slot read_slot(json_view source)
 {
-    board_slot slot{.it = source["it"].text(), .iq = source["iq"].integer(), .qa = source["qa"].integer()};
+    board_slot slot{
+        .it = source["it"].text(), .iq = to_whole(source["iq"].number()), .qa = to_whole(source["qa"].number())};
     if (source["r"].is_object())
         slot.r = read_amounts(source["r"]);
     slot.other = others(source, {"it", "iq", "qa", "r"});
