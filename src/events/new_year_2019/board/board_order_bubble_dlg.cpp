@@ -135,7 +135,7 @@ void board_order_bubble_dlg::update_order_bubble(bool process_init_dlg)
     }
     const amount to_add = std::min(quantity, data.iq - data.qa);
     buy_button.hide();
-    add_button.show().set_action([this, to_add] { send("add_button", false, to_add); });
+    add_button.show().set_action([this, to_add] { applay_item("add_button", false, to_add); });
     child("add_button_label").set_caption(tr("*CityNewYear2019BoardOrdersAddToy", "Add"));
     child("apply_counter_label").set_caption(to_text(to_add));
 }
@@ -147,12 +147,12 @@ void board_order_bubble_dlg::buy(amount price)
     framework().dialogs().ask_to_spend_tarvbucks({
         .product = item ? item->description : "",
         .price = price,
-        .ok_callback = guard([this, missing] { send("buy_button", true, missing); }),
+        .ok_callback = guard([this, missing] { applay_item("buy_button", true, missing); }),
         .no_callback = guard([this] { close(); }),
     });
 }
 
-void board_order_bubble_dlg::send(std::string_view button, bool buying, amount quantity)
+void board_order_bubble_dlg::applay_item(std::string_view button, bool buying, amount quantity)
 {
     const new_year_2019_manager* manager = new_year_2019_utils::get_new_year_2019_manager();
     if (!manager || !active_slot)

@@ -22,7 +22,7 @@ private:
     void update_order_bubble(bool process_init_dlg);
     void fit_to_slot() const;
     void buy(amount price);
-    void send(std::string_view button, bool buying, amount quantity);
+    void applay_item(std::string_view button, bool buying, amount quantity);
     /// How far a full slot's bubble is shorter: a negative height.
     static double full_offset();
 

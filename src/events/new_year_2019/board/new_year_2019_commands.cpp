@@ -7,7 +7,7 @@
 namespace city::new_year::new_year2019_commands {
 namespace {
 
-constexpr std::string_view prefix = "[new_year_2019] [new_year2019_commands] ";
+constexpr std::string_view prefix = "[new_year_2019] [new_year_2019_commands] ";
 
 /// What the server's acceptance of a command that ended an order sets going, ahead of the caller's own callback.
 callback ask_next_order(std::string_view name, callback complete_callback)

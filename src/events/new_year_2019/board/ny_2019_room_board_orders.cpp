@@ -148,6 +148,16 @@ std::optional<room_board_order> ny_2019_room_board_orders::get_active_order() co
     return std::move(orders[*index]);
 }
 
+std::optional<std::vector<reward_step>> ny_2019_room_board_orders::get_active_order_rewards() const
+{
+    const std::optional<room_board_order> order = get_active_order();
+    if (!order || !order->r) {
+        errlog("{}get_active_order_rewards active_order is nil", prefix);
+        return std::nullopt;
+    }
+    return order->r;
+}
+
 std::optional<board_pair> ny_2019_room_board_orders::get_active_order_pair(std::int64_t pair) const
 {
     const std::optional<room_board_order> order = get_active_order();
@@ -197,6 +207,10 @@ bool ny_2019_room_board_orders::is_pair_full(std::int64_t pair) const
 bool ny_2019_room_board_orders::add_materials_to_slot(std::int64_t pair, std::int64_t slot, amount quantity)
 {
     room_board_orders orders = get_data();
+    if (orders.empty()) {
+        errlog("{}add_materials_to_slot data is nil", prefix);
+        return false;
+    }
     const std::optional<std::size_t> index = active_index(orders, endless_expire_time);
     board_slot* found = index ? orders[*index].slot(pair, slot) : nullptr;
     if (!found)

@@ -44,6 +44,7 @@ public:
     /// Its place, from 1.
     std::optional<std::size_t> get_active_order_num() const;
     std::optional<room_board_order> get_active_order() const;
+    std::optional<std::vector<reward_step>> get_active_order_rewards() const;
     std::optional<board_pair> get_active_order_pair(std::int64_t pair) const;
     std::optional<board_slot> get_active_order_pair_slot(std::int64_t pair, std::int64_t slot) const;
     std::optional<item_amounts> get_active_order_slot_reward(std::int64_t pair, std::int64_t slot) const;
