@@ -5,7 +5,7 @@
 #include "events/new_year_2019/event_window/new_year_2019_event_info_dlg.h"
 #include "harness/game_test.h"
 
-namespace city::new_year_2019 {
+namespace city::new_year {
 namespace {
 
 class event_window_test : public game_test {
@@ -27,7 +27,7 @@ TEST_F(event_window_test, the_info_button_explains_the_tab_in_view)
         tap info_button
         expect window info_dlg_4_cells
         expect text "Snowflakes")");
-    play(R"(config mechanics_info_images {"new_year_2019_event": ["1", "2", "3", "4", "5", "6", "7", "8"]})");
+    play(R"(config mechanics_info_images {"dreamy_bali_event": ["1", "2", "3", "4", "5", "6", "7", "8"]})");
     EXPECT_FALSE(info_button_action_callback(115, std::string("top")));
     EXPECT_TRUE(logged("(info_dlg is nil), #mechanics_info_images = 8"));
 }
@@ -92,4 +92,4 @@ TEST_F(event_window_test, the_points_of_a_completed_last_step_are_its_goal)
 }
 
 } // namespace
-} // namespace city::new_year_2019
+} // namespace city::new_year

@@ -7,6 +7,7 @@ void add_responders(fake_server& server)
     add_airplane_responders(server);
     add_competition_responders(server);
     add_order_board_responders(server);
+    add_room_board_order_responders(server);
     add_military_order_responders(server);
     add_neighborhood_responders(server);
     add_marketplace_responders(server);

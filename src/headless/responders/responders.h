@@ -10,6 +10,7 @@ void add_responders(fake_server& server);
 void add_airplane_responders(fake_server& server);
 void add_competition_responders(fake_server& server);
 void add_order_board_responders(fake_server& server);
+void add_room_board_order_responders(fake_server& server);
 void add_military_order_responders(fake_server& server);
 void add_neighborhood_responders(fake_server& server);
 void add_marketplace_responders(fake_server& server);

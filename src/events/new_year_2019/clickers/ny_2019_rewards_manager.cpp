@@ -6,7 +6,7 @@
 #include "engine/new_year_2019/clickers_config.h"
 #include "engine/quests/quests_processor.h"
 
-namespace city::new_year_2019 {
+namespace city::new_year {
 namespace {
 
 template <class... Args>
@@ -82,4 +82,4 @@ ny_2019_rewards_manager& rewards_manager()
     return framework().component<ny_2019_rewards_manager>();
 }
 
-} // namespace city::new_year_2019
+} // namespace city::new_year

@@ -2,7 +2,7 @@
 
 #include "competitions/event_parts/rank_ladder_strip.h"
 
-namespace city::new_year_2019 {
+namespace city::new_year {
 
 /// The ladder of clicker points rewards: the quests of the achievement that the room's clicker configuration names,
 /// each reached at its goal's count and paying the first item of its "complete" roll. One ladder for the whole game:
@@ -26,4 +26,4 @@ private:
 
 ny_2019_rewards_manager& rewards_manager();
 
-} // namespace city::new_year_2019
+} // namespace city::new_year

@@ -6,7 +6,7 @@
 #include "engine/model/rooms.h"
 #include "ui_common/mechanics_info.h"
 
-namespace city::new_year_2019 {
+namespace city::new_year {
 namespace {
 
 constexpr std::string_view default_room_tag = "new_year_2019";
@@ -41,4 +41,4 @@ window info_button_action_callback(std::optional<int> room_id, const std::option
     return show_mechanics_info(tag, {.steps = info_steps::by_length});
 }
 
-} // namespace city::new_year_2019
+} // namespace city::new_year

@@ -7,7 +7,7 @@
 #include "engine/ui/windows.h"
 #include "events/new_year_2019/clickers/ny_2019_rewards_manager.h"
 
-namespace city::new_year_2019 {
+namespace city::new_year {
 namespace {
 
 constexpr std::string_view storage_target = "storage_button";
@@ -73,4 +73,4 @@ std::optional<int> new_year_2019_rewards_page::tab_counter() const
     return rewards_manager().get_not_taken_rewards();
 }
 
-} // namespace city::new_year_2019
+} // namespace city::new_year

@@ -3,7 +3,7 @@
 #include "competitions/event_pages/event_page.h"
 #include "competitions/event_parts/rank_ladder_strip.h"
 
-namespace city::new_year_2019 {
+namespace city::new_year {
 
 constexpr std::string_view new_year_2019_rewards_page_name = "new_year_2019_rewards_page";
 
@@ -28,4 +28,4 @@ private:
     std::string m_key_target;
 };
 
-} // namespace city::new_year_2019
+} // namespace city::new_year
