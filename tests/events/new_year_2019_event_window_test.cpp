@@ -1,5 +1,4 @@
 #include "engine/engine.h"
-#include "engine/platform/versions.h"
 #include "engine/ui/windows.h"
 #include "events/new_year_2019/clickers/ny_2019_rewards_manager.h"
 #include "events/new_year_2019/event_window/new_year_2019_event_info_dlg.h"
@@ -34,8 +33,8 @@ TEST_F(event_window_test, the_info_button_explains_the_tab_in_view)
 
 TEST_F(event_window_test, without_clicker_progress_the_rewards_tab_opens_empty)
 {
-    framework().version_provider().set_custom_feature_enabled("without_clickers_progress", true);
-    play(R"(open new_year_2019_event_dlg event_id=20209200 page=rewards
+    play(R"(version feature without_clickers_progress true
+        open new_year_2019_event_dlg event_id=20209200 page=rewards
         expect widget new_year_2019_event_dlg active_tab=2
         expect hidden rewards_tab/tab_notification)");
     EXPECT_FALSE(at("new_year_2019_event_dlg").find_child("rewards"));
