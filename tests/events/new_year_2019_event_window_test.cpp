@@ -9,8 +9,24 @@ namespace {
 
 class event_window_test : public game_test {
 protected:
-    event_window_test() { play("include ../../scenarios/events/new_year_2019/winter_square.steps"); }
+    explicit event_window_test(std::string_view preparation = "") : game_test(preparation)
+    {
+        play("include ../../scenarios/events/new_year_2019/winter_square.steps");
+    }
 };
+
+class tablet_event_window_test : public event_window_test {
+protected:
+    tablet_event_window_test() : event_window_test("device tablet") {}
+};
+
+TEST_F(tablet_event_window_test, the_ladder_takes_the_tablet_textures)
+{
+    play(R"(open new_year_2019_event_dlg event_id=20209200 page=rewards
+        expect widget rewards/spinboard/0/cell_top image_name=shewron_grey_ipad
+        expect widget rewards/spinboard/3/cell_top image_name=shewron_green_ipad
+        expect widget rewards/spinboard/4/reward_progress image_name=progress_check_grey_ipad)");
+}
 
 TEST(event_info_tag, the_rewards_tab_explains_the_clickers)
 {
