@@ -56,7 +56,8 @@ struct event_window_options {
 
 /// The tabbed window of a location event that is linked to a rating competition: the event's quests, the top of the
 /// competition and the event's store. It hosts its pages, drives them, keeps the tab counters and the "!" on the
-/// competition's tab, and takes the quests and the store away when the event ends while it is open.
+/// competition's tab, and takes the quests and the store away when the event ends while it is open. Its options make it
+/// the seasonal event window too, whose third tab holds the ladder of clicker rewards.
 class lost_island_competition_dlg final : public dialog, public lost_island_competition_dlg_params {
 public:
     explicit lost_island_competition_dlg(event_window_options options = {}) : m_options(std::move(options)) {}
