@@ -1,9 +1,12 @@
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/new_year_2019/new_year_2019.h"
+#include "engine/platform/resources.h"
 #include "engine/quests/tutorial.h"
+#include "engine/scene/info_script.h"
 #include "events/new_year_2019/board/ny_2019_cache.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
+#include "events/new_year_2019/new_year_2019_sounds.h"
 #include "events/new_year_2019/new_year_2019_utils.h"
 #include "harness/game_test.h"
 
@@ -367,6 +370,35 @@ TEST_F(new_year_manager_test, a_pick_must_fit_into_the_warehouse)
     EXPECT_TRUE(manager().check_enough_warehouse_capacity(nullptr));
     EXPECT_EQ(manager().last_pick_factory, std::nullopt);
     m_engine.plug_in<christmas_warehouse_capacity>(nullptr);
+}
+
+TEST_F(new_year_manager_test, a_sample_is_downloaded_before_it_plays)
+{
+    constexpr std::string_view waiting = "music/ny2019/toy_attachment_v3";
+    m_engine.resources_mgr().set_status(waiting, resource_status::not_downloaded);
+    mark();
+    play("reload");
+    EXPECT_EQ(traced("download"), std::vector<std::string>{fmt::format("download {}", waiting)});
+
+    m_engine.resources_mgr().set_status("music/ny2019/sending_order_v3", resource_status::not_downloaded);
+    EXPECT_FALSE(new_year_2019_sounds::play_sample("sending_order"));
+    play("wait 100ms");
+    EXPECT_TRUE(new_year_2019_sounds::play_sample("sending_order"));
+    EXPECT_FALSE(new_year_2019_sounds::play_sample("unknown"));
+}
+
+TEST_F(new_year_manager_test, the_residence_explains_the_board_in_four_steps)
+{
+    const auto script = m_engine.modules().create<info_script>("board_orders_info_dlg");
+    ASSERT_TRUE(script);
+    script->info_button_action_callback(115);
+    play("expect window info_dlg_4_cells\nexpect text \"Find treasures and tools\" info_dlg_4_cells/cell_caption_2\n"
+         "expect widget info_dlg_4_cells/cell_image_4 texture_name=residence_info_4");
+    play("back");
+    // A room without its own pictures has too few of them.
+    script->info_button_action_callback(0);
+    play("expect not window");
+    EXPECT_TRUE(logged("fewer than nine"));
 }
 
 } // namespace
