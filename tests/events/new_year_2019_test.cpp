@@ -188,7 +188,7 @@ TEST_F(new_year_board_test, an_expired_order_pays_the_steps_of_its_full_pairs)
     EXPECT_EQ(board().get_active_order()->oi, 2);
 }
 
-TEST_F(new_year_board_test, a_refused_answer_undoes_nothing_but_a_late_local_failure_leaves_the_board)
+TEST_F(new_year_board_test, a_late_failure_leaves_the_board_as_it_was)
 {
     // The second slot's reward is missing: the completion fails after the gold and the first slot were dealt with.
     play(
