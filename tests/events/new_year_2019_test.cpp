@@ -347,6 +347,28 @@ TEST_F(new_year_manager_test, the_arrival_tutorials_run_inside_the_location_only
     EXPECT_EQ(traced("tutorial_step"), (std::vector<std::string>{"tutorial_step 59000", "tutorial_step 59100"}));
 }
 
+TEST_F(new_year_manager_test, an_interrupted_clicker_tutorial_is_completed_on_arrival)
+{
+    play("quests {\"quests\": {\"20209205\": {\"name\": \"Clickers\", \"goals\": [{\"object_klass\": "
+         "\"dr_bali_clicker\", \"object_action\": \"collect_clicker\", \"count\": 1}]}, \"20209226\": {\"name\": "
+         "\"Clicker tutorial\", \"goals\": [{\"object_klass\": \"room_clickers115_tutorial\", \"object_action\": "
+         "\"collect_clicker\", \"count\": 1}]}}}\n"
+         "state {\"country\": {\"tutorial\": {\"59100\": {\"completed\": true}}}}\n"
+         "start-quest 20209205\nset room 115");
+    for (const bool progress_disabled : {true, false}) {
+        SCOPED_TRACE(progress_disabled);
+        play(fmt::format("version feature without_clickers_progress {}", progress_disabled));
+        mark();
+        play("notify vorn::framework::city_map_jump_dlg end_dialog");
+        const std::vector<std::string> expected = progress_disabled
+            ? std::vector<std::string>()
+            : std::vector<std::string>{"quest_event room_clickers115_tutorial:collect_clicker 1",
+                  "quest_event dr_bali_clicker:collect_clicker 1"};
+        EXPECT_EQ(traced("quest_event"), expected);
+        EXPECT_TRUE(traced("tutorial_step").empty());
+    }
+}
+
 TEST_F(new_year_manager_test, a_pick_must_fit_into_the_warehouse)
 {
     struct capacity_only final : christmas_warehouse_capacity {
