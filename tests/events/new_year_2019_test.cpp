@@ -303,6 +303,15 @@ TEST_F(new_year_board_test, the_board_opens_for_the_santa_residence_and_writes_b
     EXPECT_EQ(manager().get_new_year_2019_json(), saved);
 }
 
+TEST_F(new_year_board_tablet_test, the_need_build_list_narrows_by_the_tablet_cell)
+{
+    play("open show_new_year_2019_dialogs custom_action_param=orders_desc\ntap board_orders_dlg/shipping_order");
+    // Drums, stars and bears: three cells of 88 narrower, one and a half further right.
+    const rectangle list = at("board_orders_need_build_dlg/spinboard").rect();
+    EXPECT_EQ(list.width, 396 - 3 * 88);
+    EXPECT_EQ(list.x, 152 + 1.5 * 88);
+}
+
 class new_year_manager_test : public game_test {
 protected:
     explicit new_year_manager_test(std::string_view preparation = "")
