@@ -254,6 +254,29 @@ TEST_F(new_year_board_test, the_slot_bubble_adds_what_the_warehouse_holds)
     EXPECT_EQ(at("board_order_bubble").rect().height, height - 33);
 }
 
+TEST_F(new_year_board_test, the_next_order_shows_placeholders_until_the_server_sends_it)
+{
+    constexpr std::string_view running = R"({\"oi\":5,\"ope\":100,\"t\":100,\"p\":[{\"s\":[]}]})";
+    struct row {
+        std::string_view second;
+        bool opens;
+    };
+    for (const row& each : {row{",{}", true}, row{"", false}}) {
+        SCOPED_TRACE(each.second);
+        play(fmt::format(R"(state {{"country": {{"room_board_orders": {{"dreamy_bali": {{"$text": "[{}{}]"}}}}}}}})",
+            running, each.second));
+        mark();
+        play("open show_new_year_2019_dialogs custom_action_param=orders_desc\ntap board_orders_dlg/show_next_order");
+        EXPECT_EQ(!traced("opened next_board_order_bubble_dlg").empty(), each.opens);
+        if (each.opens) {
+            play("expect widget board_order_bubble/next_slot_table cell_count=3\n"
+                 "expect visible board_order_bubble/next_slot_table/2/slot_it_2_bg/info_quest\n"
+                 "expect hidden board_order_bubble/next_slot_table/0/slot_it_1_bg/item_texture");
+        }
+        play("tap board_orders_dlg/dialog.close_button");
+    }
+}
+
 class new_year_board_tablet_test : public new_year_board_test {
 protected:
     new_year_board_tablet_test() : new_year_board_test("device tablet") {}
