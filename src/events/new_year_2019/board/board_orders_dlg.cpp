@@ -58,8 +58,7 @@ std::string flight_target(std::string_view type_name)
 amount missing_price(std::string_view board_name, const board_slot& slot)
 {
     const city_board_orders_config* config = get_city_board_orders_config();
-    const auto* item = config ? config->find_production_item(board_name, slot.it) : nullptr;
-    return item ? to_whole(std::ceil(item->buy_coeff * static_cast<double>(slot.iq - slot.qa))) : 0;
+    return config ? config->buy_price(board_name, slot.it, slot.iq - slot.qa) : 0;
 }
 
 } // namespace
