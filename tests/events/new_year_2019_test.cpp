@@ -1,9 +1,12 @@
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/new_year_2019/new_year_2019.h"
+#include "engine/platform/resources.h"
 #include "engine/quests/tutorial.h"
+#include "engine/scene/info_script.h"
 #include "events/new_year_2019/board/ny_2019_cache.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
+#include "events/new_year_2019/new_year_2019_sounds.h"
 #include "events/new_year_2019/new_year_2019_utils.h"
 #include "harness/game_test.h"
 
@@ -185,7 +188,7 @@ TEST_F(new_year_board_test, an_expired_order_pays_the_steps_of_its_full_pairs)
     EXPECT_EQ(board().get_active_order()->oi, 2);
 }
 
-TEST_F(new_year_board_test, a_refused_answer_undoes_nothing_but_a_late_local_failure_leaves_the_board)
+TEST_F(new_year_board_test, a_late_failure_leaves_the_board_as_it_was)
 {
     // The second slot's reward is missing: the completion fails after the gold and the first slot were dealt with.
     play(
@@ -251,6 +254,29 @@ TEST_F(new_year_board_test, the_slot_bubble_adds_what_the_warehouse_holds)
     EXPECT_EQ(at("board_order_bubble").rect().height, height - 33);
 }
 
+TEST_F(new_year_board_test, the_next_order_shows_placeholders_until_the_server_sends_it)
+{
+    constexpr std::string_view running = R"({\"oi\":5,\"ope\":100,\"t\":100,\"p\":[{\"s\":[]}]})";
+    struct row {
+        std::string_view second;
+        bool opens;
+    };
+    for (const row& each : {row{",{}", true}, row{"", false}}) {
+        SCOPED_TRACE(each.second);
+        play(fmt::format(R"(state {{"country": {{"room_board_orders": {{"dreamy_bali": {{"$text": "[{}{}]"}}}}}}}})",
+            running, each.second));
+        mark();
+        play("open show_new_year_2019_dialogs custom_action_param=orders_desc\ntap board_orders_dlg/show_next_order");
+        EXPECT_EQ(!traced("opened next_board_order_bubble_dlg").empty(), each.opens);
+        if (each.opens) {
+            play("expect widget board_order_bubble/next_slot_table cell_count=3\n"
+                 "expect visible board_order_bubble/next_slot_table/2/slot_it_2_bg/info_quest\n"
+                 "expect hidden board_order_bubble/next_slot_table/0/slot_it_1_bg/item_texture");
+        }
+        play("tap board_orders_dlg/dialog.close_button");
+    }
+}
+
 class new_year_board_tablet_test : public new_year_board_test {
 protected:
     new_year_board_tablet_test() : new_year_board_test("device tablet") {}
@@ -300,6 +326,15 @@ TEST_F(new_year_board_test, the_board_opens_for_the_santa_residence_and_writes_b
     EXPECT_EQ(manager().get_new_year_2019_json(), saved);
 }
 
+TEST_F(new_year_board_tablet_test, the_need_build_list_narrows_by_the_tablet_cell)
+{
+    play("open show_new_year_2019_dialogs custom_action_param=orders_desc\ntap board_orders_dlg/shipping_order");
+    // Drums, stars and bears: three cells of 88 narrower, one and a half further right.
+    const rectangle list = at("board_orders_need_build_dlg/spinboard").rect();
+    EXPECT_EQ(list.width, 396 - 3 * 88);
+    EXPECT_EQ(list.x, 152 + 1.5 * 88);
+}
+
 class new_year_manager_test : public game_test {
 protected:
     explicit new_year_manager_test(std::string_view preparation = "")
@@ -344,6 +379,28 @@ TEST_F(new_year_manager_test, the_arrival_tutorials_run_inside_the_location_only
     EXPECT_EQ(traced("tutorial_step"), (std::vector<std::string>{"tutorial_step 59000", "tutorial_step 59100"}));
 }
 
+TEST_F(new_year_manager_test, an_interrupted_clicker_tutorial_is_completed_on_arrival)
+{
+    play("quests {\"quests\": {\"20209205\": {\"name\": \"Clickers\", \"goals\": [{\"object_klass\": "
+         "\"dr_bali_clicker\", \"object_action\": \"collect_clicker\", \"count\": 1}]}, \"20209226\": {\"name\": "
+         "\"Clicker tutorial\", \"goals\": [{\"object_klass\": \"room_clickers115_tutorial\", \"object_action\": "
+         "\"collect_clicker\", \"count\": 1}]}}}\n"
+         "state {\"country\": {\"tutorial\": {\"59100\": {\"completed\": true}}}}\n"
+         "start-quest 20209205\nset room 115");
+    for (const bool progress_disabled : {true, false}) {
+        SCOPED_TRACE(progress_disabled);
+        play(fmt::format("version feature without_clickers_progress {}", progress_disabled));
+        mark();
+        play("notify vorn::framework::city_map_jump_dlg end_dialog");
+        const std::vector<std::string> expected = progress_disabled
+            ? std::vector<std::string>()
+            : std::vector<std::string>{"quest_event room_clickers115_tutorial:collect_clicker 1",
+                  "quest_event dr_bali_clicker:collect_clicker 1"};
+        EXPECT_EQ(traced("quest_event"), expected);
+        EXPECT_TRUE(traced("tutorial_step").empty());
+    }
+}
+
 TEST_F(new_year_manager_test, a_pick_must_fit_into_the_warehouse)
 {
     struct capacity_only final : christmas_warehouse_capacity {
@@ -367,6 +424,35 @@ TEST_F(new_year_manager_test, a_pick_must_fit_into_the_warehouse)
     EXPECT_TRUE(manager().check_enough_warehouse_capacity(nullptr));
     EXPECT_EQ(manager().last_pick_factory, std::nullopt);
     m_engine.plug_in<christmas_warehouse_capacity>(nullptr);
+}
+
+TEST_F(new_year_manager_test, a_sample_is_downloaded_before_it_plays)
+{
+    constexpr std::string_view waiting = "music/ny2019/toy_attachment_v3";
+    m_engine.resources_mgr().set_status(waiting, resource_status::not_downloaded);
+    mark();
+    play("reload");
+    EXPECT_EQ(traced("download"), std::vector<std::string>{fmt::format("download {}", waiting)});
+
+    m_engine.resources_mgr().set_status("music/ny2019/sending_order_v3", resource_status::not_downloaded);
+    EXPECT_FALSE(new_year_2019_sounds::play_sample("sending_order"));
+    play("wait 100ms");
+    EXPECT_TRUE(new_year_2019_sounds::play_sample("sending_order"));
+    EXPECT_FALSE(new_year_2019_sounds::play_sample("unknown"));
+}
+
+TEST_F(new_year_manager_test, the_residence_explains_the_board_in_four_steps)
+{
+    const auto script = m_engine.modules().create<info_script>("board_orders_info_dlg");
+    ASSERT_TRUE(script);
+    script->info_button_action_callback(115);
+    play("expect window info_dlg_4_cells\nexpect text \"Find treasures and tools\" info_dlg_4_cells/cell_caption_2\n"
+         "expect widget info_dlg_4_cells/cell_image_4 texture_name=residence_info_4");
+    play("back");
+    // A room without its own pictures has too few of them.
+    script->info_button_action_callback(0);
+    play("expect not window");
+    EXPECT_TRUE(logged("fewer than nine"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/model/object_factory.h"
+#include "support/text.h"
 
 namespace city {
 
@@ -23,6 +24,17 @@ const board_order_entry::production_item* city_board_orders_config::find_product
         return nullptr;
     const auto found = board->second.production_items.find(item);
     return found == board->second.production_items.end() ? nullptr : &found->second;
+}
+
+amount board_order_entry::production_item::buy_price(amount quantity) const
+{
+    return to_whole(std::ceil(buy_coeff * static_cast<double>(quantity)));
+}
+
+amount city_board_orders_config::buy_price(std::string_view board_name, std::string_view item, amount quantity) const
+{
+    const board_order_entry::production_item* found = find_production_item(board_name, item);
+    return found ? found->buy_price(quantity) : 0;
 }
 
 const city_board_orders_config* get_city_board_orders_config()

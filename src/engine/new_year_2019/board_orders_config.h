@@ -8,6 +8,9 @@ namespace city {
 struct board_order_entry {
     struct production_item {
         double buy_coeff = 0; ///< The premium price of one unit.
+
+        /// Of that many units, rounded up to whole tarvbucks.
+        amount buy_price(amount quantity) const;
     };
 
     name_map<production_item> production_items;
@@ -25,6 +28,8 @@ struct city_board_orders_config {
     /// Null when the board or its item is not configured.
     const board_order_entry::production_item* find_production_item(
         std::string_view board_name, std::string_view item) const;
+    /// 0 where the board or its item is not configured.
+    amount buy_price(std::string_view board_name, std::string_view item, amount quantity) const;
 };
 
 /// Null when the city has no such configuration.

@@ -123,9 +123,8 @@ void board_order_bubble_dlg::update_order_bubble(bool process_init_dlg)
     const amount quantity = held ? held->quantity : 0;
     if (quantity <= 0) {
         const city_board_orders_config* config = get_city_board_orders_config();
-        const auto* item =
-            config && manager ? config->find_production_item(manager->get_new_year_board_name(), data.it) : nullptr;
-        const amount price = item ? to_whole(std::ceil(item->buy_coeff * static_cast<double>(data.iq - data.qa))) : 0;
+        const amount price =
+            config && manager ? config->buy_price(manager->get_new_year_board_name(), data.it, data.iq - data.qa) : 0;
         add_button.hide();
         buy_button.show().set_action([this, price] { buy(price); });
         child("buy_button_label")

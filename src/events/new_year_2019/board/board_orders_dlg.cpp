@@ -58,8 +58,7 @@ std::string flight_target(std::string_view type_name)
 amount missing_price(std::string_view board_name, const board_slot& slot)
 {
     const city_board_orders_config* config = get_city_board_orders_config();
-    const auto* item = config ? config->find_production_item(board_name, slot.it) : nullptr;
-    return item ? to_whole(std::ceil(item->buy_coeff * static_cast<double>(slot.iq - slot.qa))) : 0;
+    return config ? config->buy_price(board_name, slot.it, slot.iq - slot.qa) : 0;
 }
 
 } // namespace
@@ -161,6 +160,14 @@ void board_orders_dlg::apply_no_connection_rule()
         child("no_order_label").set_caption(tr("*CityNewYear2019_NoInternet", "Need internet connection"));
 }
 
+/// The bubbles are the dialog's children, wherever their anchors stand in it.
+rectangle board_orders_dlg::rect_in_dialog(const widget& anchor) const
+{
+    const rectangle rect = anchor.screen_rect();
+    const rectangle origin = view().screen_rect();
+    return {rect.x - origin.x, rect.y - origin.y, rect.width, rect.height};
+}
+
 // The pairs column.
 
 int board_orders_dlg::pair_cell_count() const
@@ -219,7 +226,7 @@ void board_orders_dlg::open_slot_bubble(std::int64_t pair, std::int64_t slot)
         .m_update_board_order_cb = guard([this] { refresh_columns(); }),
     };
     if (const widget anchor = find_child(fmt::format("{}_{}_bubble", pair, slot))) {
-        params.bubble_rect = anchor.rect();
+        params.bubble_rect = rect_in_dialog(anchor);
         params.pair_idx = pair;
     }
     const window bubble = create_dialog(board_order_bubble_dlg_name, std::move(params));
@@ -305,7 +312,7 @@ void board_orders_dlg::show_next_order()
     bubble.set_parent(view());
     bubble.do_non_modal();
     if (const widget anchor = find_child(next_board_order_bubble_init_tag))
-        bubble.set_rect(anchor.rect());
+        bubble.set_rect(rect_in_dialog(anchor));
 }
 
 void board_orders_dlg::ship_order()

@@ -48,6 +48,7 @@ private:
     void fly(const std::vector<reward_icon>& icons);
     void show_info() const;
 
+    rectangle rect_in_dialog(const widget& anchor) const;
     void close_bubble() const;
     void lock();
 

@@ -12,7 +12,6 @@
 #include "engine/new_year_2019/new_year_2019.h"
 #include "events/new_year_2019/board/ny_2019_room_board_orders.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
-#include "support/text.h"
 
 namespace city::new_year {
 namespace {
