@@ -27,21 +27,37 @@ vorn_quest_id competition_of_points(std::string_view type_name)
     return event && event->point_type == type_name ? event->get_main_event_quest_id() : 0;
 }
 
+bool counts_when_applied(std::string_view type_name)
+{
+    const object_info* info = framework().object_factory().get_surrogate_object_info_by_type_name(type_name);
+    return info && info->facet<competition_points_info>().counts_when_applied;
+}
+
+void add_points(competition_scripting_hooks& manager, std::string_view type_name, amount quantity, local_state& state)
+{
+    const vorn_quest_id id = competition_of_points(type_name);
+    competition_manager().add_competition_points(id, quantity, state);
+    // The manager cannot take points back, so it hears of them only when the command has gone through.
+    game().journal().on_commit([&manager, id, quantity] { manager.add_competition_points(id, quantity); });
+}
+
 drop_hook points_drop_hook(competition_scripting_hooks& manager)
 {
     const auto apply = [&manager](std::string_view type_name, amount quantity, local_state& state) {
-        const vorn_quest_id id = competition_of_points(type_name);
-        competition_manager().add_competition_points(id, quantity, state);
-        // The manager cannot take points back, so it hears of them only when the command has gone through.
-        game().journal().on_commit([&manager, id, quantity] { manager.add_competition_points(id, quantity); });
+        if (!counts_when_applied(type_name))
+            add_points(manager, type_name, quantity, state);
         return true;
+    };
+    const auto apply_as_material = [&manager](std::string_view type_name, local_state& state) {
+        add_points(manager, type_name, 1, state);
     };
     const auto held = [](std::string_view type_name) {
         return competition_manager().get_competition_points(competition_of_points(type_name));
     };
     return {.claims = [](std::string_view type_name) { return competition_of_points(type_name) != 0; },
         .apply = apply,
-        .held = held};
+        .held = held,
+        .apply_as_material = apply_as_material};
 }
 
 } // namespace
