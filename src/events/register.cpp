@@ -1,5 +1,6 @@
 #include "events/register.h"
 
+#include "events/new_year_2019/event_window/register.h"
 #include "events/santa_stash/register.h"
 
 namespace city {
@@ -7,6 +8,7 @@ namespace city {
 void register_events(engine& host)
 {
     santa_stash::register_santa_stash(host);
+    new_year_2019::register_event_window(host);
 }
 
 } // namespace city

@@ -17,9 +17,19 @@ struct lost_island_events_final_reward_dlg_params {
 
 /// What the event pays at the end of its quest chain.
 class lost_island_events_final_reward_dlg final : public dialog, public lost_island_events_final_reward_dlg_params {
+public:
+    /// The layout also names the window in its log lines.
+    explicit lost_island_events_final_reward_dlg(
+        std::string layout = std::string(lost_island_events_final_reward_dlg_name))
+        : m_layout(std::move(layout))
+    {
+    }
+
 private:
     void on_init_dialog() override;
     void notify_callback(const notification& event) override;
+
+    std::string m_layout;
 };
 
 } // namespace city::competitions

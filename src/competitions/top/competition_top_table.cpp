@@ -97,6 +97,8 @@ void competition_top_table::center_on_row(const list_widget& table, int row_inde
 {
     if (row_index < 1)
         table.scroll_to_top();
+    else if (m_look.centres_past_min_points_row_only)
+        table.center_on_cell(row_index + (m_min_points_for_reward_position < row_index ? 1 : 0) - 1);
     else
         table.center_on_cell(cell_of_row(row_index) - 1);
 }

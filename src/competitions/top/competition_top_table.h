@@ -29,6 +29,8 @@ struct top_table_look {
     std::function<void(const widget& part, const top_list_row& row)> decorate_row; ///< More on a player's line.
     std::function<void(const top_list_row& row)> visit; ///< The visit button of another player.
     bool has_progress_marker = true; ///< Without it only the marker of the place prizes stands between the rows.
+    /// Centring on a row counts the row of the minimum points when it stands above, never the progress row.
+    bool centres_past_min_points_row_only = false;
 };
 
 /// The players of a top, with two markers between them: the points that earn the progress reward, and those from
