@@ -1,10 +1,13 @@
 #include "competitions/contest/contest_utils.h"
 #include "competitions/contest/factories_competition_residence.h"
 #include "competitions/contest/residence_orders_page.h"
+#include "competitions/contest/residence_rewards_page.h"
+#include "competitions/top/competition_top_table.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/ui/windows.h"
 #include "harness/game_test.h"
 #include "support/error.h"
 
@@ -100,6 +103,74 @@ TEST_F(contest_test, a_residence_at_rest_takes_no_order)
         schedule put item_id=9001 klass=fair_order_lamps buy_materials={})");
     EXPECT_TRUE(logged("local_proc_put: invalid object state 2, object id 9001"));
     EXPECT_EQ(game().get_barn_items_count_by_type_name("fair_lamp"), 2);
+}
+
+competition_slot slot_with_ratings(const std::vector<amount>& ratings, amount place_points)
+{
+    competition_slot slot = create_competition_data("factories_competition", "1001");
+    slot->min_points_for_reward = place_points;
+    slot->top.emplace();
+    for (const amount rating : ratings)
+        slot->top->list.emplace_back(json_value::parse(fmt::format(R"({{"rating": {}}})", rating))->view());
+    return slot;
+}
+
+TEST_F(contest_test, the_contest_top_has_one_marker_below_the_last_row_that_reaches_it)
+{
+    struct shown {
+        int marker;
+        int cells;
+        std::string labels; ///< The place of each cell, "-" for the marker.
+    };
+    const auto show = [](const std::vector<amount>& ratings, amount place_points) {
+        competition_top_table table({.cell_layout = "factories_competition_top_cell",
+                                        .config = [] { return nullptr; },
+                                        .points_cup = [] { return std::string(); },
+                                        .place_cup = [](int) { return std::string(); },
+                                        .has_progress_marker = false},
+            [] { return false; });
+        table.set_slot(slot_with_ratings(ratings, place_points));
+        const list_widget list(
+            framework().windows().desktop().create_child("factories_competition_top_page").child("competition_table"));
+        list.set_delegate(table.cells());
+        list.update_content();
+        std::string labels;
+        for (int index = 0; index < list.cell_count(); ++index)
+            labels += list.cell(index).find_child("progres_reward_cell").visible()
+                ? "-"
+                : list.cell(index).find_child("user_cell").find_child("friend_place_label").caption();
+        return shown{table.min_points_for_reward_position(), list.cell_count(), labels};
+    };
+    const std::vector<amount> five{100, 80, 60, 40, 20};
+    for (const auto& [place_points, marker, labels] : {std::tuple(50, 4, "123-45"), std::tuple(500, 1, "-12345"),
+             std::tuple(0, 6, "12345-"), std::tuple(20, 6, "12345-")}) {
+        SCOPED_TRACE(place_points);
+        const shown table = show(five, place_points);
+        EXPECT_EQ(table.marker, marker);
+        EXPECT_EQ(table.cells, 6);
+        EXPECT_EQ(table.labels, labels);
+    }
+}
+
+TEST_F(contest_test, the_ladder_is_sorted_by_points_and_ends_before_a_reward_that_cannot_be_shown)
+{
+    play(R"(state {"country": {"quests": {"7451": {"time_left": 259200}},
+        "$competitions": [{"id": 7451, "rating": "160", "league": 0, "in_rewards": [
+          {"points": 300, "quest_id": 7462}, {"points": 70, "quest_id": 7460, "is_taken": true},
+          {"points": 150, "quest_id": 7461}, {"points": 400, "quest_id": 1}, {"points": 500, "quest_id": 7460}]}]}})");
+    double points = 0;
+    const auto ladder = fill_rank_vector(7451, points);
+    EXPECT_EQ(points, 160);
+    ASSERT_EQ(ladder->size(), 3u);
+    EXPECT_EQ((*ladder)[0].type_name, "fair_lamp");
+    EXPECT_TRUE((*ladder)[0].taken);
+    EXPECT_EQ((*ladder)[1].achieve_points_value, 150);
+    EXPECT_EQ((*ladder)[2].type_name, "fair_carousel");
+    EXPECT_TRUE(logged("fill_rank_vector() quest is nil"));
+
+    points = 0;
+    EXPECT_TRUE(fill_rank_vector(4711, points)->empty());
+    EXPECT_EQ(points, 0);
 }
 
 } // namespace

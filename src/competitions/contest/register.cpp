@@ -9,6 +9,7 @@
 #include "competitions/contest/residence_bubble.h"
 #include "competitions/contest/residence_dlg.h"
 #include "competitions/contest/residence_orders_page.h"
+#include "competitions/contest/residence_rewards_page.h"
 #include "competitions/contest/top_page.h"
 #include "engine/commands/command.h"
 #include "engine/engine.h"
@@ -36,6 +37,7 @@ void register_contest(engine& host)
     modules.add<factories_competition_order_info_dlg>(order_info_dlg_name);
     modules.add<factories_competition_buildings_page>("factories_competition_buildings_page");
     modules.add<factories_competition_top_page>("factories_competition_top_page");
+    modules.add<factories_competition_residence_rewards_page>("factories_competition_residence_rewards_page");
     modules.add<factories_competition_rating_up_dlg>(contest_rating_up_dlg_name);
 
     host.dialogs().add_opener("show_factories_competition_dlg", [](const command_params& arguments) {
