@@ -31,6 +31,9 @@ TEST(buy_materials, reads_quoted_and_bare_names_and_writes_the_quoted_form)
     EXPECT_EQ(write_buy_materials({}), "{}");
     EXPECT_THROW(parse_buy_materials(R"({"fair_lamp"2})"), error);
     EXPECT_THROW(parse_buy_materials(R"({"fair_lamp":two})"), error);
+    // A negative count would pay the player for what is bought.
+    EXPECT_THROW(parse_buy_materials(R"({"fair_lamp":-2})"), error);
+    EXPECT_THROW(parse_buy_materials(R"({"fair_lamp":1.5})"), error);
 }
 
 TEST(buy_materials, only_short_items_are_bought)

@@ -49,10 +49,12 @@ std::vector<buy_material> parse_buy_materials(std::string_view text)
         std::string name = piece.substr(0, colon);
         if (name.starts_with('"'))
             name = name.substr(1, name.empty() ? 0 : name.size() - 2);
-        const auto count = to_number(piece.substr(colon + 1));
-        if (!count)
+        // The count is written in decimal digits: a sign or a fraction is as malformed as a word.
+        const std::string digits = piece.substr(colon + 1);
+        const auto count = to_integer(digits);
+        if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }) || !count)
             fail("buy_materials: the count of '{}' is no number", piece);
-        list.push_back({std::move(name), static_cast<amount>(*count)});
+        list.push_back({std::move(name), *count});
     }
     return list;
 }
