@@ -80,7 +80,8 @@ competition_quest_info::competition_quest_info(json_view source)
 
 competition_points_info::competition_points_info(json_view source)
     : event_name(source["event_name"].text()), buy_item(source["buy_item"].text()),
-      exchange_rate(source["exchange_rate"].integer())
+      exchange_rate(source["exchange_rate"].integer()),
+      counts_when_applied(source["counts_when_applied"].as_bool().value_or(false))
 {
 }
 

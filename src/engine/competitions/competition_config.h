@@ -53,6 +53,8 @@ struct competition_points_info {
     std::string event_name;   ///< The event that these points count for.
     std::string buy_item;     ///< The type that buys them.
     amount exchange_rate = 0; ///< Of that type: the points that one tarvbuck buys.
+    /// Points that count when a unit is applied to a building as its material; dropped, they count for nothing.
+    bool counts_when_applied = false;
 };
 
 } // namespace city

@@ -43,7 +43,8 @@ namespace city {
     X(action_show_clans_expedition_dlg) \
     X(action_show_uber_house_info) \
     X(action_show_neiborhood_dlg) \
-    X(action_show_board_order_dlg)
+    X(action_show_board_order_dlg) \
+    X(action_show_factories_competition_residence_dlg)
 // clang-format on
 
 enum vorn_action {

@@ -168,6 +168,19 @@ bool scene_view_service::on_object_purchased(std::string_view type_name, vector2
     return true;
 }
 
+bool scene_view_service::on_object_purchased(std::string_view type_name, vector2 position, int allowed)
+{
+    trace("purchase {} {} {} {}", type_name, position.x, position.y, allowed);
+    return on_object_purchased(type_name, position);
+}
+
+void scene_view_service::on_tools_toolbar_button(std::string_view button)
+{
+    trace("tools_toolbar {}", button);
+    if (button == "cancel_button")
+        cancel_tools();
+}
+
 void scene_view_service::focus_on_object(const game_object& object, bool)
 {
     trace("focus {} {}", object.info().type_name, object.id());

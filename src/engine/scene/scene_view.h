@@ -45,6 +45,9 @@ public:
     void place_object(const object_info& info, vector2 position);
     /// The same by type name, as the city view takes a purchase; false for an unknown type.
     bool on_object_purchased(std::string_view type_name, vector2 position);
+    /// The same, with how many more of its kind the field may still take (0 or less for no limit): true when the
+    /// player goes on to place it; a line "purchase TYPE X Y ALLOWED" of the transcript.
+    bool on_object_purchased(std::string_view type_name, vector2 position, int allowed);
     /// The point of the field in the middle of the screen.
     vector2 get_field_view_center() const { return m_view_center; }
 
@@ -62,6 +65,8 @@ public:
     void reset_selected_object();
     /// Puts the field tool away. The selection is the only tool here.
     void cancel_tools() { reset_selected_object(); }
+    /// A button of the HUD's tools bar, as if pressed: "cancel_button" puts the tool away.
+    void on_tools_toolbar_button(std::string_view button);
     game_object* get_selected_object() const;
 
     // The camera as the world map sees it: scene points in units at zoom 1.
