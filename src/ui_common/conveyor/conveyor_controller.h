@@ -2,10 +2,10 @@
 
 #include "engine/commands/command.h"
 #include "engine/module.h"
-#include "military/production/conveyor/conveyor_line.h"
-#include "military/production/conveyor/conveyor_timer.h"
+#include "ui_common/conveyor/conveyor_line.h"
+#include "ui_common/conveyor/conveyor_timer.h"
 
-namespace city::military {
+namespace city::conveyor {
 
 /// What a production window does with its line: it keeps the last reading, and sends one command at a time. The lock
 /// is set when a command is scheduled and holds, even if the command fails, until the next refresh.
@@ -50,4 +50,4 @@ private:
     bool m_lock_interface = false;
 };
 
-} // namespace city::military
+} // namespace city::conveyor

@@ -1,4 +1,4 @@
-#include "military/production/conveyor/conveyor_controller.h"
+#include "ui_common/conveyor/conveyor_controller.h"
 
 #include "core/ui_dialogs.h"
 #include "engine/conveyor/conveyor_commands.h"
@@ -10,10 +10,10 @@
 #include "engine/quests/tutorial.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
-#include "military/production/conveyor/conveyor_contract_cmds.h"
-#include "military/production/conveyor/remove_contract_dlg.h"
+#include "ui_common/conveyor/conveyor_contract_cmds.h"
+#include "ui_common/conveyor/remove_contract_dlg.h"
 
-namespace city::military {
+namespace city::conveyor {
 namespace {
 
 void show_wait_force_action_msg()
@@ -119,4 +119,4 @@ void conveyor_controller::send(vorn_command command, callback on_complete)
     schedule(std::move(command), std::move(on_complete), std::move(log_error));
 }
 
-} // namespace city::military
+} // namespace city::conveyor

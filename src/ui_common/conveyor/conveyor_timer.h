@@ -3,7 +3,7 @@
 #include "engine/ui/progress.h"
 #include "support/throttle.h"
 
-namespace city::military {
+namespace city::conveyor {
 
 /// The countdown and the progress widget of the contract at work. It never notices the end of the work by itself:
 /// the progress widget's finish callback does.
@@ -27,4 +27,4 @@ private:
     progress_widget m_progress_widget;
 };
 
-} // namespace city::military
+} // namespace city::conveyor
