@@ -3,6 +3,7 @@
 #include "engine/competitions/competition_config.h"
 #include "engine/engine.h"
 #include "engine/model/bounds.h"
+#include "engine/model/game.h"
 #include "engine/quests/quests_processor.h"
 #include "support/containers.h"
 
@@ -17,6 +18,25 @@ amount competition_registry::get_competition_points(vorn_quest_id id) const
 {
     const competition_info* competition = get_competition(id);
     return competition ? competition->rating : 0;
+}
+
+const competition_info* competition_registry::get_active_competition() const
+{
+    for (const auto& [id, competition] : m_competitions) {
+        const vorn_quest* quest = competition.quest_event_base;
+        if (quest && !competition.is_clan_competition && quest->started && !quest->completed)
+            return &competition;
+    }
+    return nullptr;
+}
+
+bool competition_registry::active_competition_expired() const
+{
+    const competition_info* active = get_active_competition();
+    if (!active)
+        return false;
+    const vorn_quest& quest = *active->quest_event_base;
+    return quest.expired || quest.end_date_time <= game().get_server_time_sec();
 }
 
 void competition_registry::add_competition_points(vorn_quest_id id, amount points, local_state& state)

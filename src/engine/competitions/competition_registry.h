@@ -25,6 +25,12 @@ public:
     const std::map<vorn_quest_id, competition_info>& all() const { return m_competitions; }
 
     amount get_competition_points(vorn_quest_id id) const;
+
+    /// The player's own competition that runs now: the first, by id, whose quest has started and is not completed.
+    /// Null when none does.
+    const competition_info* get_active_competition() const;
+    /// Whether the time of the active competition is up; false when none runs.
+    bool active_competition_expired() const;
     /// For local processing; undone when the command fails. It does not tell the competition manager.
     void add_competition_points(vorn_quest_id id, amount points, local_state& state);
 
