@@ -71,7 +71,9 @@ void event_factory_info_dlg::on_init_dialog()
             ui_utils::set_picture(cell.child("cell_texture"), product->shop_image_path);
         return cell;
     };
-    list_widget(child("spinboard")).set_delegate({[this] { return count_of(m_contracts); }, create_cell});
+    list_widget(child("spinboard"))
+        .set_delegate({[this] { return count_of(m_contracts); }, create_cell})
+        .update_content();
 }
 
 } // namespace city::event_parts
