@@ -8,6 +8,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
+#include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/balance_widget.h"
@@ -122,7 +123,12 @@ void event_factory_production_page::fill_contract_cell(const widget& cell, const
 
 void event_factory_production_page::fill_available_contract(const widget& cell, const conveyor::contract_product& offer)
 {
-    const auto put = [this, &contract = offer.contract] { m_conveyor.put_contract(contract.type_name); };
+    const auto put = [this, &contract = offer.contract] {
+        m_conveyor.put_contract(contract.type_name, [&contract] {
+            for (const std::string& tag : contract.quest_tags)
+                framework().quests_processor().fire_event(tag + ":put", 1);
+        });
+    };
     cell.child("contract_button").set_action(put);
     cell.child("buy_button").show().set_action(put);
 

@@ -52,7 +52,7 @@ bool conveyor_controller::check_interface_is_locked() const
     return m_lock_interface;
 }
 
-void conveyor_controller::put_contract(std::string_view type_name)
+void conveyor_controller::put_contract(std::string_view type_name, callback on_put)
 {
     tutorial().fire_event("buy_button:touch");
     const game_object* object = m_line.current_object();
@@ -60,7 +60,12 @@ void conveyor_controller::put_contract(std::string_view type_name)
     if (check_interface_is_locked() || !object || m_line.is_full() || !contract)
         return;
     if (framework().dialogs().check_enough_bucks(shop_result_need_more_coins, contract->cost_buy_game))
-        send(vorn_put_command(type_name, object->id(), game().room_id), m_refresh);
+        send(vorn_put_command(type_name, object->id(), game().room_id),
+            on_put ? m_owner.guard([on_put = std::move(on_put), refresh = m_refresh] {
+                on_put();
+                refresh();
+            })
+                   : m_refresh);
 }
 
 void conveyor_controller::force_contract(int index, std::string_view product)

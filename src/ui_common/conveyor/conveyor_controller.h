@@ -31,7 +31,8 @@ public:
 
     // The player's actions. Positions in the queue count from 0.
 
-    void put_contract(std::string_view type_name);
+    /// `on_put` runs, while the owner lasts, when the server has confirmed the put, before the refresh.
+    void put_contract(std::string_view type_name, callback on_put = {});
     /// `product` names the purchase in the confirmation.
     void force_contract(int index, std::string_view product);
     void remove_contract(int index) const;
