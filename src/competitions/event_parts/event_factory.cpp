@@ -13,6 +13,7 @@
 #include "engine/quests/tutorial.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/windows.h"
+#include "support/containers.h"
 
 namespace city::event_parts {
 namespace {
@@ -71,12 +72,15 @@ bool event_factory::fill_bubble_content_me(bubble_descriptor& bubble)
 }
 
 callback event_factory::get_action_succes_callback2(
-    vorn_action action, const vorn_command& /*command*/, game_object& object)
+    vorn_action action, const vorn_command& command, game_object& object)
 {
     const contract_list queue = get_contract_queue(object);
     if (action != action_pick || queue.empty())
         return {};
-    return guard([this, contract = queue.front().id] { action_pick_succes_callback(contract); });
+    // The contract that the pick names, so that what is shown is what was given.
+    const auto index = command.get_params().find_integer("index");
+    const queued_contract* named = index ? element_at(queue, *index) : nullptr;
+    return guard([this, contract = (named ? *named : queue.front()).id] { action_pick_succes_callback(contract); });
 }
 
 void event_factory::play_action_sound(vorn_action action, const vorn_action_params& params)
