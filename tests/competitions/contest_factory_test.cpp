@@ -63,6 +63,7 @@ TEST_F(contest_factory_test, a_close_refused_for_the_tutorial_leaves_the_page_wo
     play(R"(quests {"tutorial": {"7490": {"event": "lantern_workshop:wait"}}})");
     play("start-tutorial 7490\ntap dialog.close_button\nexpect window metro_style_dlg");
     play("wait 3500ms\nexpect visible active_contracts_spinboard/0/to_base_button");
+    play("expect widget contracts_spinboard cell_count=0");
 }
 
 TEST_F(contest_factory_test, the_product_window_shows_what_each_contract_makes)
