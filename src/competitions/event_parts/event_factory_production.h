@@ -29,7 +29,6 @@ public:
     void on_timer(millis tick) override { m_conveyor.timer().on_timer(tick); }
 
 protected:
-    const conveyor::conveyor_controller& conveyor() const { return m_conveyor; }
     /// A contract cell whose contract and product are known, after the parts that every cell has.
     virtual void fill_contract_cell(const widget& cell, const conveyor::contract_product& offer);
 

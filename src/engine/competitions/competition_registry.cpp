@@ -20,23 +20,21 @@ amount competition_registry::get_competition_points(vorn_quest_id id) const
     return competition ? competition->rating : 0;
 }
 
-const competition_info* competition_registry::get_active_competition() const
+std::optional<active_competition_info> competition_registry::get_active_competition() const
 {
     for (const auto& [id, competition] : m_competitions) {
         const vorn_quest* quest = competition.quest_event_base;
-        if (quest && !competition.is_clan_competition && quest->started && !quest->completed)
-            return &competition;
+        if (quest && quest->started && !quest->completed && !competition.is_clan_competition)
+            return active_competition_info{id, quest->event, competition.calculated};
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 bool competition_registry::active_competition_expired() const
 {
-    const competition_info* active = get_active_competition();
-    if (!active)
-        return false;
-    const vorn_quest& quest = *active->quest_event_base;
-    return quest.expired || quest.end_date_time <= game().get_server_time_sec();
+    const auto active = get_active_competition();
+    const competition_info* competition = active ? get_competition(active->id) : nullptr;
+    return !competition || competition->quest_event_base->end_date_time <= game().get_server_time_sec();
 }
 
 void competition_registry::add_competition_points(vorn_quest_id id, amount points, local_state& state)

@@ -22,8 +22,8 @@ struct contest_building_info {
 /// A finished product shows the contest's drop while the factory's own contest runs.
 std::string contest_ready_status(const object_info& factory)
 {
-    const competition_info* active = competition_manager().get_active_competition();
-    const bool runs = active && active->get_event_name() == factory.facet<contest_building_info>().competition_name &&
+    const auto active = competition_manager().get_active_competition();
+    const bool runs = active && active->event_name == factory.facet<contest_building_info>().competition_name &&
         !competition_manager().active_competition_expired();
     return runs ? "factories_competition_leisure_drop_status" : "status_factory_ready";
 }
