@@ -60,8 +60,10 @@ void scene_view_service::tap_object(game_object& object)
     scriptable_game_object& script = object.scripting_object();
     vorn_action_params params;
     params.point = object.position;
-    const vorn_action action =
-        game().is_own_field() ? script.get_default_action(&params) : script.get_friends_action(&params);
+    const vorn_action automatic = game().is_own_field() ? script.get_auto_action() : action_non;
+    const vorn_action action = automatic != action_non && automatic != action_nop ? automatic
+        : game().is_own_field()                                                   ? script.get_default_action(&params)
+                                                                                  : script.get_friends_action(&params);
     if (m_selected == object.id())
         return use_action(object, action, params);
 
@@ -106,6 +108,11 @@ void scene_view_service::use_action(
     auto unsent = std::exchange(m_action_callbacks, std::move(outer));
     if (unsent)
         call_if_set(unsent->on_error);
+}
+
+void scene_view_service::set_checked_object_with_contracts(const game_object* object)
+{
+    m_checked_with_contracts = object ? std::optional(object->id()) : std::nullopt;
 }
 
 void scene_view_service::add_action(vorn_action action, action_handler handler)

@@ -68,6 +68,9 @@ public:
     /// A button of the HUD's tools bar, as if pressed: "cancel_button" puts the tool away.
     void on_tools_toolbar_button(std::string_view button);
     game_object* get_selected_object() const;
+    /// The producing object whose window is open, which the field marks; null for none.
+    void set_checked_object_with_contracts(const game_object* object);
+    std::optional<object_id> get_checked_object_with_contracts() const { return m_checked_with_contracts; }
 
     // The camera as the world map sees it: scene points in units at zoom 1.
 
@@ -96,6 +99,7 @@ private:
     /// Those of the action that is running, for the command that it sends.
     std::optional<action_callbacks> m_action_callbacks;
     std::optional<object_id> m_selected;
+    std::optional<object_id> m_checked_with_contracts;
     lifetime::watcher m_selected_instance; ///< A new state brings a new object under the same id.
     widget m_bubble;
     vector2 m_view_center;

@@ -2,7 +2,7 @@
 
 #include "engine/conveyor/contract_queue.h"
 
-namespace city::military {
+namespace city::conveyor {
 
 /// A contract with what it makes.
 struct contract_product {
@@ -44,4 +44,4 @@ private:
     double m_process_end = 0;
 };
 
-} // namespace city::military
+} // namespace city::conveyor

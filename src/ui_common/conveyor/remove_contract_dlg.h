@@ -6,7 +6,7 @@ namespace city {
 struct object_info;
 }
 
-namespace city::military {
+namespace city::conveyor {
 
 /// The same window in two looks; each has the layout of its name.
 constexpr std::string_view military_remove_contract_dlg = "military_remove_contract_dlg";
@@ -30,4 +30,4 @@ class remove_contract_dlg final : public dialog, public remove_contract_params {
     void remove_contract_action() const;
 };
 
-} // namespace city::military
+} // namespace city::conveyor

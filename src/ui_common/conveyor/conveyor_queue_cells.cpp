@@ -1,12 +1,12 @@
-#include "military/production/conveyor/conveyor_queue_cells.h"
+#include "ui_common/conveyor/conveyor_queue_cells.h"
 
 #include "core/string_extensions.h"
 #include "engine/quests/tutorial.h"
-#include "military/military_utils.h"
-#include "military/production/conveyor/conveyor_controller.h"
 #include "support/containers.h"
+#include "ui_common/conveyor/conveyor_controller.h"
+#include "ui_common/conveyor/small_image.h"
 
-namespace city::military {
+namespace city::conveyor {
 namespace {
 
 struct queue_cell {
@@ -26,8 +26,7 @@ struct queue_cell {
             return;
 
         button().show();
-        military_utils::set_small_image(
-            cell.child("contract_texture").set_ready_progress_as_indicator(), shown->product);
+        set_small_image(cell.child("contract_texture").set_ready_progress_as_indicator(), shown->product);
         cell.child("contract_name").set_caption(replace_all(shown->product.description, "\n", " "));
         switch (queued->state) {
         case queue_contract_state::new_: return fill_waiting();
@@ -81,4 +80,4 @@ list_delegate conveyor_queue_cells(conveyor_controller& conveyor, conveyor_queue
         });
 }
 
-} // namespace city::military
+} // namespace city::conveyor

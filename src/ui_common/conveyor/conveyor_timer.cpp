@@ -1,8 +1,8 @@
-#include "military/production/conveyor/conveyor_timer.h"
+#include "ui_common/conveyor/conveyor_timer.h"
 
 #include "support/text.h"
 
-namespace city::military {
+namespace city::conveyor {
 
 void conveyor_timer::restart(double seconds_left)
 {
@@ -34,4 +34,4 @@ void conveyor_timer::create_contract_progress_widget(const widget& parent, milli
         .show();
 }
 
-} // namespace city::military
+} // namespace city::conveyor

@@ -3,7 +3,7 @@
 #include "engine/ui/progress.h"
 #include "support/throttle.h"
 
-namespace city::military {
+namespace city::conveyor {
 
 /// The countdown and the progress widget of the contract at work. It never notices the end of the work by itself:
 /// the progress widget's finish callback does.
@@ -19,6 +19,8 @@ public:
     void create_contract_progress_widget(const widget& parent, millis all_progress_time, callback on_finish);
 
     void force_progress() const { m_progress_widget.force_progress(); }
+    /// The end of the work no longer refreshes anything.
+    void drop_finish_callback() const { m_progress_widget.set_finish_callback({}); }
     bool is_force_progress_animation() const { return m_progress_widget.is_force_progress_animation(); }
 
 private:
@@ -27,4 +29,4 @@ private:
     progress_widget m_progress_widget;
 };
 
-} // namespace city::military
+} // namespace city::conveyor

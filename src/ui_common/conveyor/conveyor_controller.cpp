@@ -1,4 +1,4 @@
-#include "military/production/conveyor/conveyor_controller.h"
+#include "ui_common/conveyor/conveyor_controller.h"
 
 #include "core/ui_dialogs.h"
 #include "engine/conveyor/conveyor_commands.h"
@@ -10,10 +10,10 @@
 #include "engine/quests/tutorial.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
-#include "military/production/conveyor/conveyor_contract_cmds.h"
-#include "military/production/conveyor/remove_contract_dlg.h"
+#include "ui_common/conveyor/conveyor_contract_cmds.h"
+#include "ui_common/conveyor/remove_contract_dlg.h"
 
-namespace city::military {
+namespace city::conveyor {
 namespace {
 
 void show_wait_force_action_msg()
@@ -52,7 +52,7 @@ bool conveyor_controller::check_interface_is_locked() const
     return m_lock_interface;
 }
 
-void conveyor_controller::put_contract(std::string_view type_name)
+void conveyor_controller::put_contract(std::string_view type_name, callback on_put)
 {
     tutorial().fire_event("buy_button:touch");
     const game_object* object = m_line.current_object();
@@ -60,7 +60,12 @@ void conveyor_controller::put_contract(std::string_view type_name)
     if (check_interface_is_locked() || !object || m_line.is_full() || !contract)
         return;
     if (framework().dialogs().check_enough_bucks(shop_result_need_more_coins, contract->cost_buy_game))
-        send(vorn_put_command(type_name, object->id(), game().room_id), m_refresh);
+        send(vorn_put_command(type_name, object->id(), game().room_id),
+            on_put ? m_owner.guard([on_put = std::move(on_put), refresh = m_refresh] {
+                on_put();
+                refresh();
+            })
+                   : m_refresh);
 }
 
 void conveyor_controller::force_contract(int index, std::string_view product)
@@ -119,4 +124,4 @@ void conveyor_controller::send(vorn_command command, callback on_complete)
     schedule(std::move(command), std::move(on_complete), std::move(log_error));
 }
 
-} // namespace city::military
+} // namespace city::conveyor

@@ -1,4 +1,4 @@
-#include "military/production/conveyor/conveyor_line.h"
+#include "ui_common/conveyor/conveyor_line.h"
 
 #include "engine/model/field.h"
 #include "engine/model/misc_functions.h"
@@ -6,7 +6,7 @@
 #include "engine/quests/tutorial.h"
 #include "support/containers.h"
 
-namespace city::military {
+namespace city::conveyor {
 namespace {
 
 bool has_tutorial_twin(const object_info& contract, const object_info& line)
@@ -71,4 +71,4 @@ amount conveyor_line::force_cost(const object_info& contract) const
     return object ? misc_functions::get_contract_force_cost_helper(contract, object->time_left()) : 0;
 }
 
-} // namespace city::military
+} // namespace city::conveyor

@@ -1,11 +1,11 @@
-#include "military/production/conveyor/remove_contract_dlg.h"
+#include "ui_common/conveyor/remove_contract_dlg.h"
 
 #include "core/string_extensions.h"
 #include "engine/model/object_info.h"
 #include "engine/platform/strings.h"
-#include "military/production/conveyor/conveyor_contract_cmds.h"
+#include "ui_common/conveyor/conveyor_contract_cmds.h"
 
-namespace city::military {
+namespace city::conveyor {
 
 void remove_contract_dlg::on_init_dialog()
 {
@@ -34,4 +34,4 @@ void remove_contract_dlg::remove_contract_action() const
     host().delay_destroy_dialog();
 }
 
-} // namespace city::military
+} // namespace city::conveyor

@@ -2,10 +2,10 @@
 
 #include "engine/commands/command.h"
 #include "engine/module.h"
-#include "military/production/conveyor/conveyor_line.h"
-#include "military/production/conveyor/conveyor_timer.h"
+#include "ui_common/conveyor/conveyor_line.h"
+#include "ui_common/conveyor/conveyor_timer.h"
 
-namespace city::military {
+namespace city::conveyor {
 
 /// What a production window does with its line: it keeps the last reading, and sends one command at a time. The lock
 /// is set when a command is scheduled and holds, even if the command fails, until the next refresh.
@@ -31,7 +31,8 @@ public:
 
     // The player's actions. Positions in the queue count from 0.
 
-    void put_contract(std::string_view type_name);
+    /// `on_put` runs, while the owner lasts, when the server has confirmed the put, before the refresh.
+    void put_contract(std::string_view type_name, callback on_put = {});
     /// `product` names the purchase in the confirmation.
     void force_contract(int index, std::string_view product);
     void remove_contract(int index) const;
@@ -50,4 +51,4 @@ private:
     bool m_lock_interface = false;
 };
 
-} // namespace city::military
+} // namespace city::conveyor

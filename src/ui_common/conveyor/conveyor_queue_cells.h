@@ -2,7 +2,7 @@
 
 #include "engine/ui/list_delegate.h"
 
-namespace city::military {
+namespace city::conveyor {
 
 class conveyor_controller;
 
@@ -17,4 +17,4 @@ struct conveyor_queue_style {
 /// The three cells of a line's queue: empty, waiting, at work or ready. The controller must last as long as the list.
 list_delegate conveyor_queue_cells(conveyor_controller& conveyor, conveyor_queue_style style);
 
-} // namespace city::military
+} // namespace city::conveyor

@@ -1,11 +1,11 @@
-#include "military/production/conveyor/conveyor_contract_cmds.h"
+#include "ui_common/conveyor/conveyor_contract_cmds.h"
 
 #include "core/scriptable_commands.h"
 #include "engine/conveyor/conveyor_commands.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 
-namespace city::military {
+namespace city::conveyor {
 namespace {
 
 vorn_command with_log_lines(vorn_command command, const char* name)
@@ -31,4 +31,4 @@ vorn_command create_military_cancel_conveyor_contract_cmd(object_id line, int in
         vorn_cancel_command(line, game().room_id, index, klass), "military_cancel_conveyor_contract_cmd");
 }
 
-} // namespace city::military
+} // namespace city::conveyor
