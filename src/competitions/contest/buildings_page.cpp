@@ -1,8 +1,8 @@
 #include "competitions/contest/buildings_page.h"
 
 #include "competitions/contest/contest_utils.h"
+#include "competitions/contest/factory/contest_factory.h"
 #include "competitions/event_pages/event_quest_fields.h"
-#include "competitions/event_parts/factory_info_dlg_params.h"
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/ads/material_dlg.h"
@@ -23,6 +23,7 @@
 #include "engine/ui/list.h"
 #include "engine/ui/windows.h"
 #include "support/text.h"
+#include "ui_common/boxes/factory_upgrade_info_params.h"
 
 namespace city::competitions::contest {
 namespace {
@@ -255,8 +256,8 @@ void factories_competition_buildings_page::show_factory_info(int position)
     const object_info* info = item(position);
     if (!info)
         return;
-    m_factory_info = create_dialog(event_parts::competition_factory_info_dlg_name);
-    if (auto* params = m_factory_info.scripting_object<event_parts::competition_factory_info_dlg_params>()) {
+    m_factory_info = create_dialog(competition_factory_info_dlg_name);
+    if (auto* params = m_factory_info.scripting_object<factory_upgrade_info_params>()) {
         params->m_object_info = info;
         params->new_produce_items.clear();
     }

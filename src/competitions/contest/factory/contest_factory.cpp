@@ -52,7 +52,7 @@ void register_contest_factory(engine& host)
     modules.add<event_factory_upgrade>("competition_factory_upgrade",
         event_upgrade_style{.layout = "competition_factory_upgrade", .name = "competition_factory_upgrade"});
     modules.add<event_factory_info_dlg>(
-        "competition_factory_info_dlg", "competition_factory_info_dlg", "competition_factory_info_cell");
+        competition_factory_info_dlg_name, "competition_factory_info_dlg", "competition_factory_info_cell");
     modules.add<event_leisure_bubble>("factories_competition_leisure_bubble", "factories_competition_leisure_bubble");
 }
 
