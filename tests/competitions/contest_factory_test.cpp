@@ -26,7 +26,7 @@ protected:
 TEST_F(contest_factory_test, a_pick_is_refused_with_nothing_changed_unless_it_names_a_ready_contract)
 {
     play(R"(place lantern_workshop_1 id=7501 state=working process_end=60000 {"contract_queue": {"contract": [
-        {"id": 7411, "state": 2}, {"id": 7411, "state": 1}, {"id": 7411, "state": 0}]}})");
+        {"id": 7711, "state": 2}, {"id": 7711, "state": 1}, {"id": 7711, "state": 0}]}})");
     for (const auto& [index, log] : {
              std::pair("3", "[competition_factory] local_proc_pick: wrong index 3"),
              {"-1", "wrong index -1"},
@@ -43,14 +43,14 @@ TEST_F(contest_factory_test, a_pick_is_refused_with_nothing_changed_unless_it_na
 
 TEST_F(contest_factory_test, a_pick_from_the_middle_takes_only_that_contract_and_fires_a_shared_tag_twice)
 {
-    play(R"(type paper_lantern {"type_id": 7421, "is_material": true, "description": "Paper lantern",
+    play(R"(type paper_lantern {"type_id": 7721, "is_material": true, "description": "Paper lantern",
         "quest_tags": ["lantern", "lantern_contract"]})");
     play(R"(place lantern_workshop_1 id=7501 {"contract_queue": {"contract": [
-        {"id": 7412, "state": 2}, {"id": 7411, "state": 2}, {"id": 7414, "state": 2}]}})");
+        {"id": 7712, "state": 2}, {"id": 7711, "state": 2}, {"id": 7714, "state": 2}]}})");
     mark();
     play("schedule pick item_id=7501 klass=paper_lantern_contract index=1");
     EXPECT_EQ(queue(), "rr");
-    EXPECT_EQ(get_contract_queue(*find_object(7501))[1].id, 7414);
+    EXPECT_EQ(get_contract_queue(*find_object(7501))[1].id, 7714);
     EXPECT_EQ(game().get_barn_items_count_by_type_name("paper_lantern"), 1);
     EXPECT_EQ(traced("quest_event lantern_contract:pick").size(), 2);
 }
@@ -58,7 +58,7 @@ TEST_F(contest_factory_test, a_pick_from_the_middle_takes_only_that_contract_and
 TEST_F(contest_factory_test, a_close_refused_for_the_tutorial_leaves_the_page_working)
 {
     play(R"(place lantern_workshop_1 id=7501 state=working process_end=3000 {"contract_queue": {"contract": [
-        {"id": 7411, "state": 1}]}})");
+        {"id": 7711, "state": 1}]}})");
     play("action 7501 action_show_metro_style build");
     play(R"(quests {"tutorial": {"7490": {"event": "lantern_workshop:wait"}}})");
     play("start-tutorial 7490\ntap dialog.close_button\nexpect window metro_style_dlg");
