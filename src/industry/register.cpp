@@ -1,0 +1,19 @@
+#include "industry/register.h"
+
+#include "engine/engine.h"
+#include "engine/industry/petroleum.h"
+#include "engine/module.h"
+#include "industry/petroleum/petroleum_pump_cmds.h"
+
+namespace city {
+
+void register_industry(engine& host)
+{
+    using namespace industry;
+
+    register_petroleum(host);
+    petroleum_start_pump_init();
+    petroleum_force_pump_init();
+}
+
+} // namespace city
