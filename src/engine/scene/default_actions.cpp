@@ -93,6 +93,10 @@ void default_pick_action(game_object& object, const vorn_action_params& params)
     }
     if (params.coins_to_pick > 0)
         pick.add_param("coins_to_pick", params.coins_to_pick);
+    if (!params.resource_name.empty())
+        pick.add_param("resources_to_pick", params.resources_to_pick).add_param("resource_name", params.resource_name);
+    for (const auto& [name, value] : params.string_map_params)
+        pick.add_param(name, value);
     framework().scene_view().send_action_command(object, action_pick, std::move(pick));
 }
 
