@@ -4,6 +4,7 @@
 #include "engine/industry/petroleum.h"
 #include "engine/module.h"
 #include "industry/petroleum/petroleum_pump_cmds.h"
+#include "industry/petroleum/petroleum_pumping_station_page.h"
 
 namespace city {
 
@@ -14,6 +15,9 @@ void register_industry(engine& host)
     register_petroleum(host);
     petroleum_start_pump_init();
     petroleum_force_pump_init();
+
+    auto& modules = host.modules();
+    modules.add<petroleum_pumping_station_page>(petroleum_pumping_station_page::name);
 }
 
 } // namespace city
