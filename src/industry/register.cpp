@@ -1,8 +1,10 @@
 #include "industry/register.h"
 
 #include "engine/engine.h"
+#include "engine/industry/cargo_ship.h"
 #include "engine/industry/petroleum.h"
 #include "engine/module.h"
+#include "industry/cargo/industrial_complex_utils.h"
 #include "industry/petroleum/petroleum_pump_cmds.h"
 #include "industry/petroleum/petroleum_pumping_station_page.h"
 
@@ -15,6 +17,9 @@ void register_industry(engine& host)
     register_petroleum(host);
     petroleum_start_pump_init();
     petroleum_force_pump_init();
+    register_cargo_ships(host);
+    industrial_complex_utils::load();
+    host.component<shipping_hooks>().update_shipping_resources = industrial_complex_utils::update_shipping_resources;
 
     auto& modules = host.modules();
     modules.add<petroleum_pumping_station_page>(petroleum_pumping_station_page::name);
