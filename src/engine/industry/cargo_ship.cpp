@@ -7,11 +7,18 @@
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/state_node.h"
+#include "engine/notifications.h"
 #include "engine/scene/object_classes.h"
 #include "support/json.h"
 
 namespace city {
 namespace {
+
+struct ship_lengths {
+    explicit ship_lengths(json_view source) : dirty_length(source["dirty_length"].integer()) {}
+
+    millis dirty_length;
+};
 
 struct pick_cost_info {
     explicit pick_cost_info(json_view source) : pick_cost(source["pick_cost"].integer()) {}
@@ -21,8 +28,12 @@ struct pick_cost_info {
 
 } // namespace
 
-void cargo_ship_state::parse(game_object&, const state_node& node)
+void cargo_ship_state::parse(game_object& object, const state_node& node)
 {
+    // What the server says of a ship is its order: the windows hear of it once the state has been read.
+    framework().post([id = object.id()] {
+        framework().notify_center().fire_event(shipping_resources_event_complete, call_sync, id);
+    });
     has_order = node.get_flag("has_order");
     order_time = node.get_integer("order_time");
     order_activated_time = node.get_integer("order_activated_time");
@@ -71,6 +82,12 @@ int cargo_ship_state::loaded_count() const
     for (const shipping_slot& slot : slots)
         loaded += slot.ok;
     return loaded;
+}
+
+vorn_action vorn_cargo_ship_base::get_default_action(vorn_action_params*)
+{
+    const vorn_object_state state = native().object_state;
+    return state == object_state_standby || state == object_state_working ? action_show_custom_dialog : action_nop;
 }
 
 bool vorn_cargo_ship_base::local_proc_do_tick(local_state& state, delegate_obj_info& services)
@@ -122,6 +139,11 @@ const shipping_resources_config* get_shipping_resources_config()
 amount get_cost_buy_real_ex(const object_info& resource, amount units)
 {
     return units > 0 ? resource.cost_buy_real * units : 0;
+}
+
+millis get_dirty_length(const object_info& ship)
+{
+    return ship.facet<ship_lengths>().dirty_length;
 }
 
 amount pick_cost(const object_info& resource)

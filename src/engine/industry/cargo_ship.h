@@ -47,6 +47,9 @@ struct cargo_ship_state : object_facet<cargo_ship_state> {
 /// standby, the loading period without its order.
 class vorn_cargo_ship_base : public vorn_building_base {
 public:
+    /// Its window while it loads; its bubble while it is away or waits for the next ship.
+    vorn_action get_default_action(vorn_action_params* params) override;
+    bool can_clean(vorn_object_state) override { return false; }
     bool local_proc_do_tick(local_state& state, delegate_obj_info& services) override;
 };
 
@@ -77,6 +80,8 @@ const shipping_resources_config* get_shipping_resources_config();
 
 /// The tarvbucks price of that many units of the resource.
 amount get_cost_buy_real_ex(const object_info& resource, amount units);
+/// How long the next ship takes after a ship has been changed.
+millis get_dirty_length(const object_info& ship);
 /// Coins paid for each unit of the resource that a ship takes.
 amount pick_cost(const object_info& resource);
 

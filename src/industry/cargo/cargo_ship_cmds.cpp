@@ -21,12 +21,6 @@ constexpr auto generate_name = "shipping_resources_generate";
 constexpr int most_slots = 3;
 constexpr std::string_view license = "industrial_complex_license";
 
-struct ship_lengths {
-    explicit ship_lengths(json_view source) : dirty_length(source["dirty_length"].integer()) {}
-
-    millis dirty_length;
-};
-
 struct found_ship {
     game_object& object;
     cargo_ship_state& order;
@@ -145,7 +139,7 @@ vorn_cmd_local_status skip(const command_params& params, local_state& state, del
 
     order.reset_order();
     ship.object_state = object_state_dirty;
-    ship.process_end = ship.info().facet<ship_lengths>().dirty_length;
+    ship.process_end = get_dirty_length(ship.info());
     field_changed(state, ship);
     vrblog("commands", "[industrial_ship_skip] processed!");
     return cmd_local_processed;
