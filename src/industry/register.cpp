@@ -7,6 +7,7 @@
 #include "industry/cargo/city_industrial_ship_dlg.h"
 #include "industry/cargo/industrial_buy_resource_dlg.h"
 #include "industry/cargo/industrial_complex_utils.h"
+#include "industry/petroleum/petroleum_bubbles.h"
 #include "industry/petroleum/petroleum_pump_cmds.h"
 #include "industry/petroleum/petroleum_pumping_station_page.h"
 
@@ -25,6 +26,7 @@ void register_industry(engine& host)
 
     auto& modules = host.modules();
     modules.add<petroleum_pumping_station_page>(petroleum_pumping_station_page::name);
+    register_petroleum_bubbles(modules);
     modules.add<city_industrial_ship_dlg>(ship_dlg_name);
     modules.add<industrial_buy_resource_dlg>(buy_resource_dlg_name);
     modules.add<is_not_built_station_dlg>(not_built_station_dlg_name);

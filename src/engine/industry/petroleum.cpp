@@ -14,8 +14,28 @@ namespace city {
 
 pumping_info::pumping_info(json_view source)
     : throughput(source["throughput"].text()), pump_resource(source["pump_resource"].text()),
-      pump_sources(source["pump_sources"].texts()), limit_type(source["limit_type"].text()), way(source["way"].text())
+      pump_sources(source["pump_sources"].texts()), limit_type(source["limit_type"].text()), way(source["way"].text()),
+      resource_store(source["resource_store"].flag())
 {
+}
+
+void resource_store_state::parse(game_object&, const state_node& node)
+{
+    const auto read = [&node](std::string_view name) -> std::optional<amount> {
+        if (!node.find_attribute(name))
+            return std::nullopt;
+        return node.get_integer(name);
+    };
+    resource_count = read("resource_count");
+    resource_capacity = read("resource_capacity");
+}
+
+void resource_store_state::store(const game_object&, state_node& node) const
+{
+    if (resource_count)
+        node.set_attribute("resource_count", *resource_count);
+    if (resource_capacity)
+        node.set_attribute("resource_capacity", *resource_capacity);
 }
 
 void pumping_state::parse(game_object& object, const state_node& node)
@@ -191,6 +211,8 @@ void register_petroleum(engine& host)
     classes.add_kind<vorn_pumping_station_base>(pumping_station_kind, "vorn_building_base");
     host.game().get_field().add_facet<pumping_state>(
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, pumping_station_kind); });
+    host.game().get_field().add_facet<resource_store_state>(
+        [](const object_info& info) { return info.facet<pumping_info>().resource_store; });
 }
 
 } // namespace city

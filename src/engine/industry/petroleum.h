@@ -25,6 +25,17 @@ struct pumping_info {
     std::string limit_type;
     /// The field's way that a part belongs to, such as "pipeline".
     std::string way;
+    /// A building that holds oil: the reserve terminal and the oil storage.
+    bool resource_store = false;
+};
+
+/// What a building that holds oil reports: the count and the capacity.
+struct resource_store_state : object_facet<resource_store_state> {
+    void parse(game_object& object, const state_node& node) override;
+    void store(const game_object& object, state_node& node) const override;
+
+    std::optional<amount> resource_count;
+    std::optional<amount> resource_capacity;
 };
 
 /// What a pumping station keeps while it pumps.

@@ -3,7 +3,11 @@
 #include "support/geometry.h"
 #include "support/types.h"
 
+#include <memory>
+
 namespace city {
+
+class vorn_command;
 
 /// What can be done with a field object.
 // One action a line, so that features adding actions do not collide.
@@ -23,6 +27,7 @@ namespace city {
     X(action_send_bus) \
     X(action_run_buff) \
     X(action_custom_logic) \
+    X(action_delayed_command) \
     X(action_craft_pick) \
     X(action_show_craft_object_dlg) \
     X(action_show_metro_style) \
@@ -85,6 +90,10 @@ struct vorn_action_params {
     /// For `action_multi_clean`: the buildings to gather from.
     std::vector<object_id> affect_items;
 
+    /// For `action_delayed_command`: the command that the action schedules.
+    std::shared_ptr<const vorn_command> delayed_command;
+
+    void set_delayed_command(const vorn_command& command);
     void set_string_vector_params(std::vector<std::string> values) { string_vector_params = std::move(values); }
     void set_string_map_params(std::map<std::string, std::string, std::less<>> values)
     {

@@ -1,6 +1,7 @@
 #include "engine/scene/default_actions.h"
 
 #include "engine/boosters/boosted_factory.h"
+#include "engine/commands/command.h"
 #include "engine/conveyor/contract_queue.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
@@ -119,6 +120,10 @@ void add_default_actions(scene_view_service& scene)
     });
     scene.add_action(action_choose_material, [](game_object& object, const vorn_action_params&) {
         show_metro_style_dialog(object, metro_style_upgrade_page);
+    });
+    scene.add_action(action_delayed_command, [](game_object&, const vorn_action_params& params) {
+        if (params.delayed_command)
+            schedule(*params.delayed_command);
     });
     scene.add_action(action_custom_script, [](game_object&, const vorn_action_params& params) {
         run_custom_action(params.str_value, to_text(params.int_value));
