@@ -1,15 +1,20 @@
 #include "industry/register.h"
 
+#include "core/startup/init.h"
+#include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/industry/cargo_ship.h"
 #include "engine/industry/petroleum.h"
 #include "engine/module.h"
+#include "engine/ui/dialogs.h"
+#include "industry/cargo/cargo_side_windows.h"
 #include "industry/cargo/city_industrial_ship_dlg.h"
 #include "industry/cargo/industrial_buy_resource_dlg.h"
 #include "industry/cargo/industrial_complex_utils.h"
 #include "industry/petroleum/petroleum_bubbles.h"
 #include "industry/petroleum/petroleum_pump_cmds.h"
 #include "industry/petroleum/petroleum_pumping_station_page.h"
+#include "industry/petroleum/petroleum_pumping_up_dlg.h"
 
 namespace city {
 
@@ -27,9 +32,17 @@ void register_industry(engine& host)
     auto& modules = host.modules();
     modules.add<petroleum_pumping_station_page>(petroleum_pumping_station_page::name);
     register_petroleum_bubbles(modules);
+    modules.add<petroleum_pumping_up_dlg>(pumping_up_dlg_name);
+    modules.add<show_petroleum_info_dlg>("show_petroleum_info_dlg");
+    register_cargo_side_windows(modules);
     modules.add<city_industrial_ship_dlg>(ship_dlg_name);
     modules.add<industrial_buy_resource_dlg>(buy_resource_dlg_name);
     modules.add<is_not_built_station_dlg>(not_built_station_dlg_name);
+
+    host.dialogs().add_opener("show_not_enought_resources", [](const command_params& arguments) {
+        show_dialog(not_enought_resources_name,
+            not_enought_resources_params{split(arguments.text("resources"), ","), arguments.text("contract")});
+    });
 }
 
 } // namespace city

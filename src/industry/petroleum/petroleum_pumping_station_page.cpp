@@ -144,7 +144,7 @@ void petroleum_pumping_station_page::update_page()
 
     const object_id id = station->id();
     find_child("petroleum_pump_up_btn").set_action([id] {
-        show_dialog(petroleum_pumping_up_dlg, petroleum_pumping_up_params{id});
+        show_dialog(pumping_up_dlg_name, petroleum_pumping_up_params{id});
     });
 
     if (station->object_state == object_state_standby)
