@@ -11,6 +11,7 @@
 #include "industry/cargo/city_industrial_ship_dlg.h"
 #include "industry/cargo/industrial_buy_resource_dlg.h"
 #include "industry/cargo/industrial_complex_utils.h"
+#include "industry/mining/mining_upgrade_panels.h"
 #include "industry/petroleum/petroleum_bubbles.h"
 #include "industry/petroleum/petroleum_pump_cmds.h"
 #include "industry/petroleum/petroleum_pumping_station_page.h"
@@ -35,6 +36,8 @@ void register_industry(engine& host)
     modules.add<petroleum_pumping_up_dlg>(pumping_up_dlg_name);
     modules.add<show_petroleum_info_dlg>("show_petroleum_info_dlg");
     register_cargo_side_windows(modules);
+    modules.add<city_quarry_upgrade>("city_quarry_upgrade");
+    modules.add<city_equipment_upgrade>("city_equipment_upgrade");
     modules.add<city_industrial_ship_dlg>(ship_dlg_name);
     modules.add<industrial_buy_resource_dlg>(buy_resource_dlg_name);
     modules.add<is_not_built_station_dlg>(not_built_station_dlg_name);
