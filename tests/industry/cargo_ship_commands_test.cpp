@@ -128,3 +128,16 @@ TEST_F(cargo_ship_commands, the_price_of_a_container_is_what_the_stock_lacks)
 
 } // namespace
 } // namespace city::industry
+
+namespace city::industry {
+namespace {
+
+TEST_F(cargo_ship_commands, a_full_state_gives_every_ship_without_an_order_a_new_one)
+{
+    play("set object 2520 has_order=false\nmark\nreload\nwait 0s");
+    play("expect sent shipping_resources_generate item_id=2520");
+    EXPECT_TRUE(order().has_order);
+}
+
+} // namespace
+} // namespace city::industry

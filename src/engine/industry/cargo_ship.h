@@ -50,6 +50,7 @@ public:
     /// Its window while it loads; its bubble while it is away or waits for the next ship.
     vorn_action get_default_action(vorn_action_params* params) override;
     bool can_clean(vorn_object_state) override { return false; }
+    bool is_single_click_action(vorn_action action) override { return action == action_show_custom_dialog; }
     bool local_proc_do_tick(local_state& state, delegate_obj_info& services) override;
 };
 

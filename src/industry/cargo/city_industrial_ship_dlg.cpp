@@ -148,6 +148,7 @@ void city_industrial_ship_dlg::update_data()
     for (std::size_t index = 0; index < slots.size(); ++index) {
         if (index >= m_conteners.size())
             m_conteners.push_back(ocean.create_child("city_industrial_ship_contener_cell", cell_rect)
+                                      .set_rect(cell_rect)
                                       .set_tag(fmt::format("contener_{}", index)));
         fill_contener_data(m_conteners[index], slots[index]);
         loaded += slots[index].ok > 0 ? 1 : 0;
