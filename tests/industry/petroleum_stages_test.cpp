@@ -16,12 +16,12 @@ struct stage_case {
 // The sample field has the station at stage 1 and a complete pipeline of parts at stages 1 and 2.
 const stage_case stage_cases[] = {
     {"", 1, 1},
-    {"remove 2502", 1, 2},
-    {"place pipe_part_site id=2510 x=88 y=60", 1, 0},
-    {"remove 2502\nremove 2503\nplace pipe_part_3 id=2510 x=88 y=60\nplace pipe_part_2 id=2511 x=90 y=62", 1, 2},
-    {"remove 2501\nplace pumping_station_2 id=2501 x=80 y=60", 2, 1},
-    {"remove 2501\nplace pumping_station_3 id=2501 x=80 y=60\nremove 2502\nremove 2503\n"
-     "place pipe_part_3 id=2510 x=88 y=60",
+    {"remove 8402", 1, 2},
+    {"place pipe_part_site id=8410 x=88 y=60", 1, 0},
+    {"remove 8402\nremove 8403\nplace pipe_part_3 id=8410 x=88 y=60\nplace pipe_part_2 id=8411 x=90 y=62", 1, 2},
+    {"remove 8401\nplace pumping_station_2 id=8401 x=80 y=60", 2, 1},
+    {"remove 8401\nplace pumping_station_3 id=8401 x=80 y=60\nremove 8402\nremove 8403\n"
+     "place pipe_part_3 id=8410 x=88 y=60",
         3, 3},
 };
 
@@ -31,7 +31,7 @@ TEST_P(petroleum_stages_test, follow_the_tags_listed_last)
 {
     play(GetParam().field);
     petroleum_stages stages;
-    stages.get_petrolium_station_pipeline_stage(*find_object(2501));
+    stages.get_petrolium_station_pipeline_stage(*find_object(8401));
     EXPECT_EQ(stages.pumping_object_current_stage, GetParam().station_stage);
     EXPECT_EQ(stages.low_pipeline_stage, GetParam().lowest_pipeline_stage);
     EXPECT_EQ(stages.is_complete(), GetParam().station_stage == 3 && GetParam().lowest_pipeline_stage == 3);
@@ -45,27 +45,27 @@ TEST_F(petroleum_lines, a_computation_keeps_what_it_does_not_find)
 {
     using testing::ElementsAre;
     petroleum_stages stages;
-    stages.get_petrolium_station_pipeline_stage(*find_object(2501));
+    stages.get_petrolium_station_pipeline_stage(*find_object(8401));
     EXPECT_THAT(stages.petroleum_pumping_station_stage_type_name_vector,
         ElementsAre("pumping_station_1", "pumping_station_2", "pumping_station_3"));
     EXPECT_THAT(stages.pipeline_stage_type_name_vector,
         ElementsAre("pipe_part_site", "pipe_part_1", "pipe_part_2", "pipe_part_3"));
 
     // Without parts the build line stays, and on a complete pipeline the lowest stage only falls.
-    play("remove 2502\nremove 2503");
+    play("remove 8402\nremove 8403");
     stages.low_pipeline_stage = untagged_pipeline_stage;
-    stages.get_petrolium_station_pipeline_stage(*find_object(2501));
+    stages.get_petrolium_station_pipeline_stage(*find_object(8401));
     EXPECT_EQ(stages.low_pipeline_stage, 0);
     EXPECT_EQ(stages.pipeline_stage_type_name_vector.size(), 4U);
 }
 
 TEST_F(petroleum_lines, building_the_pipeline_needs_a_site_that_can_be_improved)
 {
-    play("action 2501 action_show_metro_style pumping_station_page\nmark");
+    play("action 8401 action_show_metro_style pumping_station_page\nmark");
     build_pipeline("stage0");
     play("expect not focus\nexpect window");
     improve_pipeline("pipe_stage2");
-    play("expect focus 2502\nexpect not window");
+    play("expect focus 8402\nexpect not window");
 }
 
 } // namespace

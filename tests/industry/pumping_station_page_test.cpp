@@ -11,8 +11,8 @@ protected:
     {
         play(R"(config cost_algorithms {"contract_force": {"step": 1000, "step_cost": 1}}
                 set gold 100
-                set object 2501 state=working process_end=60000 oil_count=30 throughput=10
-                action 2501 action_show_metro_style pumping_station_page)");
+                set object 8401 state=working process_end=60000 oil_count=30 throughput=10
+                action 8401 action_show_metro_style pumping_station_page)");
     }
 };
 
@@ -20,15 +20,15 @@ TEST_F(pumping_station_page, a_window_closed_during_the_fill_animation_sends_no_
 {
     play("tap start_button\nwait 500ms\nexpect widget current_oil_volume caption>100");
     framework().windows().close_all_modals();
-    play("wait 1s\nexpect not sent force_pump\nexpect object 2501 state=3 oil_count=30");
+    play("wait 1s\nexpect not sent force_pump\nexpect object 8401 state=3 oil_count=30");
 }
 
 TEST_F(pumping_station_page, the_scale_floors_each_mark)
 {
     play(R"(set resource petroleum_storage_capacity 100
             set resource petroleum_res 10
-            set object 2501 state=standby process_end=0 oil_count=0
-            action 2501 action_show_metro_style pumping_station_page
+            set object 8401 state=standby process_end=0 oil_count=0
+            action 8401 action_show_metro_style pumping_station_page
             expect widget oil_value_1_mark caption=16
             expect widget oil_value_2_mark caption=33
             expect widget oil_value_3_mark caption=50

@@ -141,6 +141,11 @@ amount get_cost_buy_real_ex(const object_info& resource, amount units)
     return units > 0 ? resource.cost_buy_real * units : 0;
 }
 
+millis get_time_remainig_msec_wo_jitter(millis process_end)
+{
+    return game().time_left(process_end);
+}
+
 millis get_dirty_length(const object_info& ship)
 {
     return ship.facet<ship_lengths>().dirty_length;

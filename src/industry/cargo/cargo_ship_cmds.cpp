@@ -148,7 +148,8 @@ vorn_cmd_local_status skip(const command_params& params, local_state& state, del
 vorn_cmd_local_status force(const command_params& params, local_state& state, delegate_obj_info&)
 {
     auto [ship, order] = require_ship(params);
-    const amount cost = misc_functions::get_action_cost("contract_force", game().time_left(ship.process_end));
+    const amount cost =
+        misc_functions::get_action_cost("contract_force", get_time_remainig_msec_wo_jitter(ship.process_end));
     if (state.gold < cost)
         fail("Not enought gold. Have: {} need: {}", state.gold, cost);
     if (ship.object_state != object_state_abandoned && ship.object_state != object_state_dirty)
