@@ -2,6 +2,7 @@
 
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
+#include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
@@ -138,7 +139,7 @@ const shipping_resources_config* get_shipping_resources_config()
 
 amount get_cost_buy_real_ex(const object_info& resource, amount units)
 {
-    return units > 0 ? resource.cost_buy_real * units : 0;
+    return units > 0 ? bounded_product(resource.cost_buy_real, units) : 0;
 }
 
 millis get_time_remainig_msec_wo_jitter(millis process_end)

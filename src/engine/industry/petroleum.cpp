@@ -1,6 +1,7 @@
 #include "engine/industry/petroleum.h"
 
 #include "engine/engine.h"
+#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
@@ -63,13 +64,13 @@ void pumping_state::age(game_object& object, millis)
         return;
     // What is still in the pipeline is what the time left would carry.
     const double underway = std::ceil(to_seconds(std::max<millis>(m_left, 0)) * *rate);
-    pumped_oil = std::clamp<amount>(oil_count - static_cast<amount>(underway), 0, oil_count);
+    pumped_oil = std::clamp<amount>(oil_count - to_whole(underway), 0, oil_count);
 }
 
 std::optional<millis> pumping_state::next_change() const
 {
     // A pumping shorter than a second has no time left from the start, and still has to end.
-    if (oil_count > 0 && m_left <= 0)
+    if (m_is_working && oil_count > 0 && m_left <= 0)
         return 0;
     return std::nullopt;
 }
@@ -80,6 +81,7 @@ void pumping_state::start(amount total, std::string rate, millis duration)
     pumped_oil = 0;
     throughput = std::move(rate);
     m_left = duration;
+    m_is_working = true;
 }
 
 void pumping_state::clear()
@@ -88,11 +90,13 @@ void pumping_state::clear()
     pumped_oil = 0;
     throughput = "0";
     m_left = 0;
+    m_is_working = false;
 }
 
 void pumping_state::follow(const game_object& object)
 {
-    m_left = object.object_state == object_state_working ? object.process_end : 0;
+    m_is_working = object.object_state == object_state_working;
+    m_left = m_is_working ? object.process_end : 0;
 }
 
 bool vorn_pumping_station_base::local_proc_do_tick(local_state& state, delegate_obj_info& services)
@@ -102,7 +106,7 @@ bool vorn_pumping_station_base::local_proc_do_tick(local_state& state, delegate_
         return vorn_building_base::local_proc_do_tick(state, services);
 
     const std::string& storage = info().facet<pumping_info>().pump_resource;
-    game().set_resource(storage, game().get_resource(storage) + pumping->oil_count);
+    game().set_resource(storage, bounded_sum(game().get_resource(storage), pumping->oil_count));
     pumping->clear();
     native().object_state = object_state_standby;
     native().process_end = 0;

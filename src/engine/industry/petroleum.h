@@ -59,6 +59,7 @@ private:
     void follow(const game_object& object);
 
     millis m_left = 0; ///< The station's `process_end` as last seen.
+    bool m_is_working = false;
 };
 
 /// Ends a pumping as its time runs out: the storage gains the whole quantity and the station stands by.

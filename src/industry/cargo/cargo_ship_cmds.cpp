@@ -3,6 +3,7 @@
 #include "core/scriptable_commands.h"
 #include "engine/industry/cargo_ship.h"
 #include "engine/log.h"
+#include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
@@ -57,7 +58,7 @@ vorn_cmd_local_status activate(const command_params& params, local_state& state,
         fail("Order time not set:{}", ship.id());
 
     ship.object_state = object_state_working;
-    ship.process_end = order.order_time * ms_per_second;
+    ship.process_end = bounded_product(order.order_time, ms_per_second);
     order.order_activated_time = state.server_time();
     field_changed(state, ship);
     vrblog("commands", "[industrial_ship_activate] processed!");
@@ -93,7 +94,7 @@ vorn_cmd_local_status load(const command_params& params, local_state& state, del
         fail("Not enought gold. Have: {} need: {}", state.gold, buy_real);
 
     state.gold -= buy_real;
-    state.coins += slot.quantity * pick_cost(*resource);
+    state.coins = bounded_sum(state.coins, bounded_product(slot.quantity, pick_cost(*resource)));
     game().set_resource(resource->type_name, stock - taken);
     slot.ok = 1;
     vrblog("commands", "[shipping_resources_load] processed!");

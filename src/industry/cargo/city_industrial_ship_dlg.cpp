@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/industry/industry_windows.h"
 #include "engine/log.h"
+#include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -186,7 +187,7 @@ void city_industrial_ship_dlg::fill_contener_data(const widget& cell, const ship
     cell.find_child("material_description").set_caption(resource->description);
     ui_utils::set_picture(cell.find_child("material_image"), resource->shop_image_path);
     const std::string coins = replace_fields(tr("*CityIndustrialShipCoinsAward", "+ {value}"),
-        {{"value", framework().formats().format_digit_grouping(slot.quantity * pick_cost(*resource))}});
+        {{"value", framework().formats().format_digit_grouping(bounded_product(slot.quantity, pick_cost(*resource)))}});
     cell.find_child("coins_award_label").set_caption(coins);
     cell.find_child("animated_coins_award_label").set_caption(coins);
     cell.find_child("fill_count_label")

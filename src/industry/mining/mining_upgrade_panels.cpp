@@ -26,7 +26,7 @@ std::string_view resource_kind(std::string_view name)
 
 std::string per_hour_text(double per_second)
 {
-    const auto hourly = static_cast<amount>(std::floor(per_second * seconds_per_hour + 0.5));
+    const auto hourly = to_whole(std::floor(per_second * seconds_per_hour + 0.5));
     return fmt::format("{} {}", hourly, tr("*CityTrainUpgradeProductivityHour", "per hour"));
 }
 

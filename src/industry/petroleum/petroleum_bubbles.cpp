@@ -205,7 +205,7 @@ void petroleum_drilling_station_bubble::set_content()
         if (const millis cycle = drilling->info().stage_length; cycle > 0)
             background.find_child("label").set_caption(
                 replace_fields(tr("*PassengersProductivityPropertyStringNew", "+{value} per hour"),
-                    {{"value", compact(static_cast<amount>(std::floor(seconds_per_hour / to_seconds(cycle))))}}));
+                    {{"value", compact(to_whole(std::floor(seconds_per_hour / to_seconds(cycle))))}}));
     }
     set_upgrade_button(*drilling);
 }
@@ -225,7 +225,7 @@ void petroleum_pipe_buildsite_bubble::set_content()
         list_and_show(find_child("throughput_section"));
         find_child("throughput_label")
             .set_caption(replace_fields(tr("*CityOilProductivityPerHourLabel", "{custom_icon} {value} per hour"),
-                {{"value", static_cast<amount>(std::floor(*rate * seconds_per_hour))}}));
+                {{"value", to_whole(std::floor(*rate * seconds_per_hour))}}));
     }
     const widget upgrade = find_child("upgrade_button");
     if (part->scripting_object().is_buildsite_produce() && is_can_be_improved(*part)) {

@@ -4,6 +4,7 @@
 #include "core/startup/init.h"
 #include "engine/industry/petroleum.h"
 #include "engine/log.h"
+#include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
@@ -80,17 +81,17 @@ vorn_cmd_local_status start_pump(const command_params& params, local_state& stat
     const std::vector<checked_source> sources = require_sources(params.text("pump_data"));
     amount total = 0;
     for (const checked_source& source : sources)
-        total += source.count;
+        total = bounded_sum(total, source.count);
     if (total == 0)
         fail("Resource count is 0 for");
     const std::string& storage = station.info().facet<pumping_info>().pump_resource;
-    if (game().get_resource(storage) + total > room_resource_manager::get_max_value(storage))
+    if (bounded_sum(game().get_resource(storage), total) > room_resource_manager::get_max_value(storage))
         fail("Not enought resource capacity {}", storage);
 
     for (const checked_source& source : sources)
         game().set_resource(source.name, game().get_resource(source.name) - source.count);
     auto& pumping = *station.facet<pumping_state>();
-    const millis computed = static_cast<millis>(std::floor(static_cast<double>(total) / *rate)) * ms_per_second;
+    const millis computed = to_whole(std::floor(static_cast<double>(total) / *rate) * ms_per_second);
     const millis duration = is_tutorial_mode() && pumping.put_override > 0 ? pumping.put_override : computed;
     station.object_state = object_state_working;
     station.process_end = duration;
@@ -114,7 +115,7 @@ vorn_cmd_local_status force_pump(const command_params& params, local_state& stat
     if (!stored)
         fail("Invalid object_info for: {}", storage);
     auto& pumping = *station.facet<pumping_state>();
-    const amount filled = game().get_resource(storage) + pumping.oil_count;
+    const amount filled = bounded_sum(game().get_resource(storage), pumping.oil_count);
     if (game().get_resource(stored->facet<pumping_info>().limit_type) < filled)
         fail("Not enought resource capacity {}", storage);
 

@@ -124,7 +124,7 @@ void petroleum_pumping_station_page::update_page()
     if (!station)
         return warnlog("[petroleum_pumping_station_page] the station has left the field");
 
-    m_choices.clear();
+    m_vector_oil_source_data.clear();
     m_common_choosen_oil = 0;
     m_number_throughput = 0;
     create_oil_source(warehouse_source, "cell_item_0",
@@ -261,7 +261,7 @@ void petroleum_pumping_station_page::create_oil_source(
 
     const source_reading reading = get_quantity_resources(source);
     fill_oil_source(cell, reading, source);
-    m_choices.push_back({reading.quantity, reading.quantity, 0, std::string(source)});
+    m_vector_oil_source_data.push_back({reading.quantity, reading.quantity, 0, std::string(source)});
 }
 
 petroleum_pumping_station_page::source_reading petroleum_pumping_station_page::get_quantity_resources(
@@ -396,7 +396,7 @@ void petroleum_pumping_station_page::oil_storage_animation(amount units)
     parent_widget().set_disabled(true);
     const bool is_capped = units > most_divisions;
     const int divisions = is_capped ? most_divisions : static_cast<int>(units) * divisions_per_unit;
-    if (divisions == 0)
+    if (divisions <= 0)
         return end_animation();
     const amount growth = is_capped ? units / most_divisions : 1;
     const double step = (green.rect().height - orange.rect().height) / divisions;
@@ -469,8 +469,8 @@ const std::string& petroleum_pumping_station_page::pump_resource() const
 
 oil_source_choice* petroleum_pumping_station_page::find_choice(std::string_view source)
 {
-    const auto found = std::ranges::find(m_choices, source, &oil_source_choice::type_res);
-    return found == m_choices.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(m_vector_oil_source_data, source, &oil_source_choice::type_res);
+    return found == m_vector_oil_source_data.end() ? nullptr : &*found;
 }
 
 amount petroleum_pumping_station_page::free_storage() const

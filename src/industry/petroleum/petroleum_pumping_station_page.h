@@ -55,7 +55,7 @@ private:
     widget page_child(std::string_view tag) const override { return find_child(tag); }
     millis repeat_delay() const override { return m_repeat_delay; }
 
-    std::vector<oil_source_choice> m_choices;
+    std::vector<oil_source_choice> m_vector_oil_source_data;
     amount m_common_choosen_oil = 0;
     double m_number_throughput = 0;
     double m_orange_rest = 0;
