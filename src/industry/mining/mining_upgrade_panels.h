@@ -34,6 +34,7 @@ public:
     city_equipment_upgrade()
         : common_upgrade_panel({.layout = "city_equipment_upgrade",
               .halves = upgrade_halves::stage_plates,
+              .shows_loading_indicator = false,
               .has_consume_plate = true,
               .has_caption = false,
               .has_arrow_label = true})
