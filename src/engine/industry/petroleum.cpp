@@ -99,6 +99,13 @@ void pumping_state::follow(const game_object& object)
     m_left = m_is_working ? object.process_end : 0;
 }
 
+vorn_action vorn_pumping_station_base::get_default_action(vorn_action_params* params)
+{
+    if (params)
+        params->str_value = "pumping_station_page";
+    return action_show_metro_style;
+}
+
 bool vorn_pumping_station_base::local_proc_do_tick(local_state& state, delegate_obj_info& services)
 {
     auto* pumping = native().facet<pumping_state>();

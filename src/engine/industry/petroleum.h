@@ -65,6 +65,8 @@ private:
 /// Ends a pumping as its time runs out: the storage gains the whole quantity and the station stands by.
 class vorn_pumping_station_base : public vorn_building_base {
 public:
+    /// The station's window on its pumping page: it takes no contracts.
+    vorn_action get_default_action(vorn_action_params* params) override;
     bool local_proc_do_tick(local_state& state, delegate_obj_info& services) override;
 };
 
