@@ -141,3 +141,16 @@ TEST_F(cargo_ship_commands, a_full_state_gives_every_ship_without_an_order_a_new
 
 } // namespace
 } // namespace city::industry
+
+namespace city::industry {
+namespace {
+
+TEST_F(cargo_ship_commands, periods_end_as_their_times_run_out)
+{
+    play(activated + "\njump 61m\nexpect object 8420 state=2 time_left=0");
+    EXPECT_FALSE(order().has_order);
+    play("set object 8420 state=dirty process_end=1000\nwait 1.1s\nexpect object 8420 state=2");
+}
+
+} // namespace
+} // namespace city::industry
