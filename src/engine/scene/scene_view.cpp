@@ -115,6 +115,35 @@ void scene_view_service::set_checked_object_with_contracts(const game_object* ob
     m_checked_with_contracts = object ? std::optional(object->id()) : std::nullopt;
 }
 
+void tool_context::use_action(game_object& object, vorn_action action, const vorn_action_params& params,
+    callback on_success, callback on_error, bool schedule)
+{
+    if (!schedule)
+        return m_scene.use_action(object, action, params, std::move(on_success), std::move(on_error));
+    trace("action {} {} scheduled", action_name(action), object.info().type_name);
+    m_scheduled.push_back({object.id(), action, params, std::move(on_success), std::move(on_error)});
+    framework().post(m_life.guard([this] { run_next_scheduled(); }));
+}
+
+bool tool_context::is_action_scheduled(vorn_action action) const
+{
+    return std::ranges::find(m_scheduled, action, &scheduled_action::action) != m_scheduled.end();
+}
+
+void tool_context::run_next_scheduled()
+{
+    if (m_scheduled.empty())
+        return;
+    scheduled_action next = std::move(m_scheduled.front());
+    m_scheduled.pop_front();
+    game_object* object = find_object(next.object);
+    if (!object) {
+        errlog("[scene_view] the object {} of the scheduled {} has gone", next.object, action_name(next.action));
+        return call_if_set(next.on_error);
+    }
+    m_scene.use_action(*object, next.action, next.params, std::move(next.on_success), std::move(next.on_error));
+}
+
 void scene_view_service::add_action(vorn_action action, action_handler handler)
 {
     m_handlers[action] = std::move(handler);

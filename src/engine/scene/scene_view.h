@@ -20,6 +20,36 @@ enum class vorn_coord_convert_mode {
     select_no_scroll,
 };
 
+class scene_view_service;
+
+/// The field's tool as windows request actions of it: at once, or scheduled behind what the player has queued. A
+/// scheduled action runs on a later turn and is pending until then.
+class tool_context {
+public:
+    explicit tool_context(scene_view_service& scene) : m_scene(scene) {}
+
+    /// The action with what to do when its command is answered, as `scene_view_service::use_action` takes it. A
+    /// scheduled action whose object has gone by its turn fails.
+    void use_action(game_object& object, vorn_action action, const vorn_action_params& params, callback on_success,
+        callback on_error, bool schedule);
+    bool is_action_scheduled(vorn_action action) const;
+
+private:
+    struct scheduled_action {
+        object_id object = 0;
+        vorn_action action = action_non;
+        vorn_action_params params;
+        callback on_success;
+        callback on_error;
+    };
+
+    void run_next_scheduled();
+
+    scene_view_service& m_scene;
+    std::deque<scheduled_action> m_scheduled;
+    lifetime m_life;
+};
+
 class scene_view_service {
 public:
     using action_handler = std::function<void(game_object& object, const vorn_action_params& params)>;
@@ -36,6 +66,7 @@ public:
     /// failed.
     void use_action(game_object& object, vorn_action action, const vorn_action_params& params, callback on_success,
         callback on_error);
+    tool_context& get_tool_context() { return m_tool_context; }
     /// What an action does; it replaces an earlier handler.
     void add_action(vorn_action action, action_handler handler);
     /// For a handler: schedules the action's command with the object's id as "item_id", and with what the object's
@@ -98,6 +129,7 @@ private:
     std::map<vorn_action, action_handler> m_handlers;
     /// Those of the action that is running, for the command that it sends.
     std::optional<action_callbacks> m_action_callbacks;
+    tool_context m_tool_context{*this};
     std::optional<object_id> m_selected;
     std::optional<object_id> m_checked_with_contracts;
     lifetime::watcher m_selected_instance; ///< A new state brings a new object under the same id.

@@ -13,6 +13,7 @@ void add_responders(fake_server& server)
     add_marketplace_responders(server);
     add_help_responders(server);
     add_chest_bank_responders(server);
+    add_industry_responders(server);
 }
 
 } // namespace city::headless

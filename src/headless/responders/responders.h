@@ -16,5 +16,6 @@ void add_neighborhood_responders(fake_server& server);
 void add_marketplace_responders(fake_server& server);
 void add_help_responders(fake_server& server);
 void add_chest_bank_responders(fake_server& server);
+void add_industry_responders(fake_server& server);
 
 } // namespace city::headless
