@@ -1,0 +1,105 @@
+#include "clans_competitions/dialogs/clans_competitions_dlg.h"
+#include "clans_competitions/dialogs/league_table_page.h"
+#include "engine/ui/windows.h"
+#include "harness/game_test.h"
+
+namespace city::clans_competitions {
+namespace {
+
+/// The running competition 58 of the own clan 7, in a league, with or without the player's own part in it.
+std::string competition_state(int league, bool takes_part)
+{
+    return fmt::format(R"(include ../../../scenarios/neighborhood/clan7.steps
+        state {{"country": {{"competitions_of_neighborhoods": {{"$text": {{
+          "states": {{"58": {{"cn_number": 58, "state": 0, "end_date_left": 86400}}}},
+          "groups_datas": {{"58": {{"cn_group": 4, "cn_league": {}, "rating_exp": 250, "neighborhood_id": "7"}}}},
+          "user_datas": {{{}}}}}}}}}}})",
+        league, takes_part ? R"("58": {"cn_number": 58, "rating_exp": 25, "neighborhood_id": "7"})" : "");
+}
+
+class league_table_page_test : public game_test {
+protected:
+    void open_window(std::string_view preparation = "")
+    {
+        play(preparation);
+        play("tap clans_competitions_hud_button/clans_competitions_button");
+    }
+
+    league_table_page& page() const
+    {
+        auto* window = desktop().find_child("ui_clans_competitions_dlg").scripting_object<clans_competitions_dlg>();
+        return dynamic_cast<league_table_page&>(*window->page(competitions_tab::league));
+    }
+};
+
+TEST_F(league_table_page_test, without_a_competition_only_the_waiting_banner_shows_and_nothing_is_asked)
+{
+    play(R"(include ../../../scenarios/neighborhood/clan7.steps
+        state {"country": {"competitions_of_neighborhoods": {"$text": {"states": {}, "groups_datas": {}}}}}
+        open ui_clans_competitions_dlg
+        expect visible main/bevel_waiting
+        expect visible main/bevel_waiting/timeout_bg
+        expect text "Get state experience points" main/bevel_waiting/comp_timeout_tape_label
+        expect hidden main/main_plate
+        expect hidden main/timer_container
+        expect not line "command=get_top")");
+    EXPECT_EQ(page().table_data().rows.size(), 0U);
+}
+
+TEST_F(league_table_page_test, a_player_who_joined_late_sees_the_group_under_a_banner)
+{
+    // The banner's 60 and the chest bank's 90 come off the table.
+    open_window(competition_state(2, false));
+    play(R"(expect visible main/lock_current_competition
+        expect text "You joined the staff after the start" main/without_competition_caption
+        expect widget main/neighborhoods_table_plate rect="20,150,860,190"
+        expect widget main/neighborhoods_table rect="30,30,840,170"
+        expect widget main/lock_current_competition rect="20,110,860,60"
+        expect visible main/neighborhood_cell_15/own_user_info_bg)");
+}
+
+TEST_F(league_table_page_test, the_table_makes_room_for_the_chest_bank_once)
+{
+    open_window(R"(include ../../../scenarios/clans_competitions/competitions.steps
+        include ../../../scenarios/neighborhood/chest_bank_full.steps)");
+    const std::string_view made_room = R"(expect widget main/neighborhoods_table_plate rect="20,110,860,250"
+        expect widget main/neighborhoods_table rect="30,30,840,230"
+        expect widget main/lock_current_competition rect="20,110,860,60")";
+    play(made_room);
+    play("notify chest_bank_provider on_chest_bank_state_changed 0");
+    play(made_room);
+    EXPECT_TRUE(page().has_made_room_for_chest_bank());
+}
+
+TEST_F(league_table_page_test, an_ended_competition_shows_the_compiling_banner_once)
+{
+    open_window("include ../../../scenarios/clans_competitions/competitions.steps");
+    play(R"(wait 1s
+        expect visible main/time_bg
+        expect hidden main/competition_end
+        jump 2d
+        wait 1s
+        expect visible main/main_plate/timeout_bg
+        expect text "The rating is compiled, please wait" main/main_plate/comp_timeout_tape_label
+        expect visible main/competition_end
+        expect hidden main/time_bg
+        expect hidden main/gold_week_plate)");
+    EXPECT_TRUE(page().is_competition_over_shown());
+}
+
+TEST_F(league_table_page_test, in_the_last_league_no_clan_records_are_asked)
+{
+    play(competition_state(7, true));
+    play(R"(http answer get_top {"expire": 600, "top_list": [{"neighborhood_id": 7, "rating_exp": 10},
+            {"neighborhood_id": 301, "name": "Upper Ford", "rating_exp": 5}],
+          "state_settings": {"leagues_conditions": [0, 1, 2, 3, 4, 5, 6, {"min_points_for_place": 1,
+            "min_conditions": [{"min_points": 1}]}], "rewards_for_leagues": [0, 1, 2, 3, 4, 5, 6,
+            [{"min_group_place": 1, "max_group_place": 1, "user_rewards": {}}]]}}
+        tap clans_competitions_hud_button/clans_competitions_button
+        expect widget main/league_name_label caption="League7 name"
+        expect not line "neighborhood_ids=")");
+    EXPECT_EQ(page().table_data().clans.size(), 2U);
+}
+
+} // namespace
+} // namespace city::clans_competitions
