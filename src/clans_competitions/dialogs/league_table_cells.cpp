@@ -130,7 +130,7 @@ list_delegate league_table_cells::create_neighborhoods_table_delegate()
 
 int league_table_cells::get_cell_count() const
 {
-    return m_page.has_rows() ? static_cast<int>(m_page.table_data().rows.size()) : 0;
+    return m_page.has_rows() ? static_cast<int>(m_page.table_data().all_top_list.size()) : 0;
 }
 
 std::vector<double> league_table_cells::get_cells_cy()
@@ -142,11 +142,16 @@ std::vector<double> league_table_cells::get_cells_cy()
     const widget probe = m_page.get_page().create_child(cell_layout, rectangle{0, 0, 0, 0});
     if (m_widget_height.empty())
         for (const league_row_kind kind : all_kinds)
-            m_widget_height[std::string(element_of(kind))] = probe.find_child(element_of(kind)).rect().height;
+            m_widget_height[std::string(element_of(kind))] = get_widget_height(probe, element_of(kind));
     probe.destroy();
-    for (const league_row& row : m_page.table_data().rows)
+    for (const league_row& row : m_page.table_data().all_top_list)
         heights.push_back(height_of(row.type_line));
     return heights;
+}
+
+double league_table_cells::get_widget_height(const widget& cell, std::string_view tag)
+{
+    return cell.find_child(tag).rect().height;
 }
 
 double league_table_cells::height_of(league_row_kind kind) const
@@ -157,7 +162,7 @@ double league_table_cells::height_of(league_row_kind kind) const
 
 const league_row* league_table_cells::row_at(int idx) const
 {
-    const auto& rows = m_page.table_data().rows;
+    const auto& rows = m_page.table_data().all_top_list;
     return idx >= 0 && idx < static_cast<int>(rows.size()) ? &rows[static_cast<std::size_t>(idx)] : nullptr;
 }
 
@@ -266,7 +271,7 @@ bool league_table_cells::check_exists_position_border(
 {
     const league_table& table = m_page.table_data();
     int stage = 0;
-    for (auto row = table.rows.rbegin(); row != table.rows.rend(); ++row) {
+    for (auto row = table.all_top_list.rbegin(); row != table.all_top_list.rend(); ++row) {
         const league_clan* clan = table.clan_of(*row);
         if ((stage == 0 || stage == 2) && clan && check(*clan))
             ++stage;

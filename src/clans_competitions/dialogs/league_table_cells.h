@@ -51,6 +51,7 @@ private:
     bool check_exists_position_border(league_row_kind line_kind, league_row_kind final_kind,
         const std::function<bool(const league_clan&)>& check) const;
 
+    static double get_widget_height(const widget& cell, std::string_view tag);
     const league_row* row_at(int idx) const;
     double height_of(league_row_kind kind) const;
 

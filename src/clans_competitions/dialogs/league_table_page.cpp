@@ -244,7 +244,7 @@ void league_table_page::center_on_own_state()
 {
     if (!m_table)
         return;
-    const auto& rows = m_table_data.rows;
+    const auto& rows = m_table_data.all_top_list;
     for (std::size_t index = 0; index < rows.size(); ++index)
         if (const league_clan* clan = m_table_data.clan_of(rows[index]);
             clan && clan->entry.neighborhood_id == m_own_neighborhood_id) {

@@ -104,8 +104,37 @@ bool fill_condition(
     return attached;
 }
 
+/// The lines' conditions and every clan's move; true when an extra reward went onto a line.
+bool set_league_condition(
+    league_table& table, json_view conditions, const std::vector<std::pair<std::string, extra_reward_list>>& extra)
+{
+    const json_view min_conditions = conditions["min_conditions"];
+    const json_view max_conditions = conditions["max_conditions"];
+    bool extra_attached = fill_condition(min_conditions, extra, table.current_league_condition);
+    extra_attached |= fill_condition(max_conditions, extra, table.next_league_condition);
+    for (league_clan& clan : table.clans) {
+        move result = move::league_none;
+        if (!min_conditions.elements().empty())
+            result = run_tests(min_conditions, clan, result, move::current_league, move::prev_league);
+        if (result != move::prev_league && !max_conditions.elements().empty())
+            result = run_tests(max_conditions, clan, result, move::current_league, move::next_league);
+        clan.next_league = result;
+    }
+    return extra_attached;
+}
+
+bool check_exists_position(const league_table& table, int group)
+{
+    return std::ranges::any_of(table.clans, [group](const league_clan& clan) { return clan.position == group; });
+}
+
+bool check_exists_tail_no_reward_line(const league_table& table)
+{
+    return std::ranges::any_of(table.clans, [](const league_clan& clan) { return !clan.position; });
+}
+
 /// Dense places: the highest points get 1, each next lower value the next number.
-std::map<double, std::int64_t, std::greater<>> places_by_points(const std::vector<league_clan>& clans)
+std::map<double, std::int64_t, std::greater<>> get_position_by_exp(const std::vector<league_clan>& clans)
 {
     std::map<double, std::int64_t, std::greater<>> places;
     for (const league_clan& clan : clans)
@@ -116,7 +145,7 @@ std::map<double, std::int64_t, std::greater<>> places_by_points(const std::vecto
     return places;
 }
 
-double rating_score_of(json_view table, std::int64_t place)
+double get_rating_scores(json_view table, std::int64_t place)
 {
     for (const json_view entry : table.elements())
         if (entry["min_group_place"].integer() <= place && entry["max_group_place"].integer() >= place)
@@ -164,19 +193,18 @@ struct block_record {
     std::vector<clan_range> ranges;
 };
 
-constexpr std::int64_t range_length = 5;
-/// Reward groups up to this index are listed in full.
-constexpr int max_group_idx_show_all_state = 5;
+using combined_range_logic::max_group_idx_show_all_state;
+using combined_range_logic::range_length;
 /// The key of the clans in no reward group; the groups count from 1.
 constexpr int no_reward_block = 0;
 
 clan_range raised(clan_range range, std::int64_t first)
 {
-    range.begin = std::max(range.begin, first);
+    range._begin = std::max(range._begin, first);
     return range;
 }
 
-void enter(block_record& block, std::int64_t position, bool is_own)
+void set_start_end_own_ranges(block_record& block, std::int64_t position, bool is_own)
 {
     if (!block.first) {
         block.first = position;
@@ -188,28 +216,28 @@ void enter(block_record& block, std::int64_t position, bool is_own)
         block.own_range = raised({position - range_length, position + range_length}, *block.first);
 }
 
-void set_group_place_ranges(int block_key, block_record& block, std::vector<clan_range> candidates)
+void set_group_place_ranges(int block_key, block_record& block, std::vector<clan_range> prepare_range)
 {
     if (block_key != no_reward_block && block_key <= max_group_idx_show_all_state) {
         block.ranges = {{*block.first, block.last}};
         return;
     }
-    for (clan_range& each : candidates) {
-        each.begin = std::max(each.begin, *block.first);
-        each.end = std::min(each.end, block.last);
+    for (clan_range& each : prepare_range) {
+        each._begin = std::max(each._begin, *block.first);
+        each._end = std::min(each._end, block.last);
     }
-    block.ranges = combine_ranges(candidates);
+    block.ranges = combine_nearest_range(prepare_range);
 }
 
 /// In the last league: the stretches of every block that its rows list.
 std::map<int, block_record> set_ranges(
     const league_table& table, json_view groups, double min_points_for_place, const std::string& own_id)
 {
-    std::map<int, block_record> blocks;
+    std::map<int, block_record> map_group_place;
     const std::vector<json_view> group_list = groups.elements();
     for (int j = 1; j <= static_cast<int>(group_list.size()); ++j)
-        blocks[j];
-    blocks[no_reward_block];
+        map_group_place[j];
+    map_group_place[no_reward_block];
 
     const auto count = static_cast<std::int64_t>(table.clans.size());
     for (std::int64_t p = 1; p <= count; ++p) {
@@ -220,24 +248,24 @@ std::map<int, block_record> set_ranges(
                 const json_view group = group_list[static_cast<std::size_t>(j - 1)];
                 if (group["min_group_place"].integer() <= *clan.unique_position &&
                     group["max_group_place"].integer() >= *clan.unique_position)
-                    enter(blocks[j], p, is_own);
+                    set_start_end_own_ranges(map_group_place[j], p, is_own);
             }
         if (!clan.position)
-            enter(blocks[no_reward_block], p, is_own);
+            set_start_end_own_ranges(map_group_place[no_reward_block], p, is_own);
     }
-    for (auto& [key, block] : blocks) {
+    for (auto& [key, block] : map_group_place) {
         if (key == no_reward_block || !block.first)
             continue;
-        std::vector<clan_range> candidates{*block.start_range};
+        std::vector<clan_range> prepare_range{*block.start_range};
         if (block.own_range)
-            candidates.push_back(*block.own_range);
-        candidates.push_back(*block.end_range);
-        set_group_place_ranges(key, block, std::move(candidates));
+            prepare_range.push_back(*block.own_range);
+        prepare_range.push_back(*block.end_range);
+        set_group_place_ranges(key, block, std::move(prepare_range));
     }
 
-    block_record& rest = blocks[no_reward_block];
+    block_record& rest = map_group_place[no_reward_block];
     if (!rest.first)
-        return blocks;
+        return map_group_place;
     bool threshold_found = false;
     for (std::int64_t i = 1; i < count; ++i) {
         const league_clan& clan = table.clans[static_cast<std::size_t>(i - 1)];
@@ -250,14 +278,14 @@ std::map<int, block_record> set_ranges(
             threshold_found = true;
         }
     }
-    std::vector<clan_range> candidates;
+    std::vector<clan_range> prepare_range;
     for (const auto& each :
         {rest.start_range, rest.own_range, rest.current_league_line, rest.min_points_for_place_line, rest.end_range})
         if (each)
-            candidates.push_back(*each);
-    std::ranges::stable_sort(candidates, {}, &clan_range::begin);
-    set_group_place_ranges(no_reward_block, rest, std::move(candidates));
-    return blocks;
+            prepare_range.push_back(*each);
+    std::ranges::stable_sort(prepare_range, {}, &clan_range::_begin);
+    set_group_place_ranges(no_reward_block, rest, std::move(prepare_range));
+    return map_group_place;
 }
 
 /// The clans of a block's stretches, with a range separator between two stretches that are apart.
@@ -265,7 +293,7 @@ void add_range_in_all_top_list(const league_table& table, const block_record& bl
 {
     for (std::size_t at = 0; at < block.ranges.size(); ++at) {
         const clan_range& range = block.ranges[at];
-        for (std::int64_t p = range.begin; p <= range.end; ++p)
+        for (std::int64_t p = range._begin; p <= range._end; ++p)
             if (p >= 1 && p <= static_cast<std::int64_t>(table.clans.size()))
                 rows.push_back({.type_line = user_info, .clan = static_cast<std::size_t>(p - 1)});
         if (at + 1 == block.ranges.size())
@@ -276,8 +304,8 @@ void add_range_in_all_top_list(const league_table& table, const block_record& bl
             return table.clans[index].counter;
         };
         rows.push_back({.type_line = separate_state_position_line,
-            .start_range = counter_at(range.end) + 1,
-            .end_range = counter_at(next.begin) - 1});
+            .start_range = counter_at(range._end) + 1,
+            .end_range = counter_at(next._begin) - 1});
     }
 }
 
@@ -290,9 +318,8 @@ void add_clans(const league_table& table, std::vector<league_row>& rows, const s
 
 void add_stay_line(league_table& table)
 {
-    std::vector<league_row>& rows = table.rows;
-    const bool no_reward_has_clans =
-        std::ranges::any_of(table.clans, [](const league_clan& clan) { return !clan.position; });
+    std::vector<league_row>& rows = table.all_top_list;
+    const bool no_reward_has_clans = check_exists_tail_no_reward_line(table);
     for (std::size_t at = rows.size(); at-- > 0;) {
         const league_row& row = rows[at];
         const league_clan* clan = table.clan_of(row);
@@ -306,7 +333,7 @@ void add_stay_line(league_table& table)
 
 void add_move_on_line(league_table& table)
 {
-    std::vector<league_row>& rows = table.rows;
+    std::vector<league_row>& rows = table.all_top_list;
     const league_row line{.type_line = next_league, .condition = table.next_league_condition};
     for (std::size_t at = rows.size(); at-- > 0;)
         if (const league_clan* clan = table.clan_of(rows[at]); clan && clan->next_league == move::next_league)
@@ -317,7 +344,7 @@ void add_move_on_line(league_table& table)
 /// True when the line was placed.
 bool add_extra_reward_line(league_table& table, const std::vector<std::pair<std::string, extra_reward_list>>& extra)
 {
-    std::vector<league_row>& rows = table.rows;
+    std::vector<league_row>& rows = table.all_top_list;
     const auto is_anchor = [](const league_row& row) { return is_clan_row(row) || row.type_line == next_league; };
     if (std::ranges::none_of(rows, is_anchor))
         return false;
@@ -348,7 +375,7 @@ bool add_extra_reward_line(league_table& table, const std::vector<std::pair<std:
 
 void add_reward_threshold_line(league_table& table, double threshold)
 {
-    std::vector<league_row>& rows = table.rows;
+    std::vector<league_row>& rows = table.all_top_list;
     std::vector<double> line_points;
     for (const league_row& row : rows)
         if ((row.type_line == current_league || row.type_line == next_league) && row.condition.min_points)
@@ -391,20 +418,24 @@ std::vector<std::pair<std::string, extra_reward_list>> extra_rewards_of(json_vie
     return extra;
 }
 
-std::vector<clan_range> combine_ranges(const std::vector<clan_range>& candidates)
+std::vector<clan_range> combine_nearest_range(const std::vector<clan_range>& prepare_range)
 {
-    std::vector<clan_range> ranges;
-    for (const clan_range& each : candidates) {
-        if (ranges.empty()) {
-            ranges.push_back(each);
-            continue;
-        }
-        clan_range& last = ranges.back();
-        if (each == last)
-            continue;
-        if (each.begin <= last.end + 1)
-            last.end = std::max(last.end, each.end);
-        else
+    using namespace combined_range_logic;
+    // A stretch A and the candidate B after it: the same, one that grows when they overlap or touch, or both.
+    const auto combine = [](const clan_range& a, const clan_range& b) -> std::vector<clan_range> {
+        if (a == b)
+            return {a};
+        if (b._begin <= a._end + 1)
+            return {{a._begin, std::max(a._end, b._end)}};
+        return {a, b};
+    };
+    if (prepare_range.size() < second_range_idx)
+        return prepare_range;
+    std::vector<clan_range> ranges = combine(prepare_range[first_range_idx - 1], prepare_range[second_range_idx - 1]);
+    for (std::size_t idx = start_remining_range_idx; idx <= prepare_range.size(); ++idx) {
+        const clan_range last = ranges.back();
+        ranges.pop_back();
+        for (const clan_range& each : combine(last, prepare_range[idx - 1]))
             ranges.push_back(each);
     }
     return ranges;
@@ -433,7 +464,7 @@ league_table top_data_sort(const group_top& top, std::int64_t league, const std:
 
     const double min_points_for_place = conditions["min_points_for_place"].number();
     const json_view rating_table = league_entry(settings["rating_scores_for_leagues"], league);
-    const auto places = places_by_points(table.clans);
+    const auto places = get_position_by_exp(table.clans);
     std::int64_t counter = 0;
     for (league_clan& clan : table.clans) {
         const double points = clan.entry.rating_exp;
@@ -443,7 +474,7 @@ league_table top_data_sort(const group_top& top, std::int64_t league, const std:
             clan.unique_position = place;
         counter = points > 0 ? place : counter + 1;
         clan.counter = counter;
-        clan.rating_score = points > 0 ? rating_score_of(rating_table, place) : 0;
+        clan.rating_score = points > 0 ? get_rating_scores(rating_table, place) : 0;
     }
 
     const std::vector<json_view> group_list = groups.elements();
@@ -460,23 +491,12 @@ league_table top_data_sort(const group_top& top, std::int64_t league, const std:
     }
 
     const auto extra = extra_rewards_of(settings, league);
-    const json_view min_conditions = conditions["min_conditions"];
-    const json_view max_conditions = conditions["max_conditions"];
-    bool extra_attached = fill_condition(min_conditions, extra, table.current_league_condition);
-    extra_attached |= fill_condition(max_conditions, extra, table.next_league_condition);
-    for (league_clan& clan : table.clans) {
-        move result = move::league_none;
-        if (!min_conditions.elements().empty())
-            result = run_tests(min_conditions, clan, result, move::current_league, move::prev_league);
-        if (result != move::prev_league && !max_conditions.elements().empty())
-            result = run_tests(max_conditions, clan, result, move::current_league, move::next_league);
-        clan.next_league = result;
-    }
+    const bool extra_attached = set_league_condition(table, conditions, extra);
 
-    const bool collapsed = league == last_league;
-    std::map<int, block_record> blocks;
+    const bool collapsed = combined_range_logic::is_active(league);
+    std::map<int, block_record> map_group_place;
     if (collapsed)
-        blocks = set_ranges(table, groups, min_points_for_place, own_neighborhood_id);
+        map_group_place = set_ranges(table, groups, min_points_for_place, own_neighborhood_id);
 
     for (const league_clan& clan : table.clans)
         if (clan.entry.neighborhood_id == own_neighborhood_id) {
@@ -485,11 +505,10 @@ league_table top_data_sort(const group_top& top, std::int64_t league, const std:
             break;
         }
 
-    std::vector<league_row>& rows = table.rows;
+    std::vector<league_row>& rows = table.all_top_list;
     for (std::size_t j = 0; j < group_list.size(); ++j) {
         const int index = static_cast<int>(j + 1);
-        const bool has_clans =
-            std::ranges::any_of(table.clans, [index](const league_clan& clan) { return clan.position == index; });
+        const bool has_clans = check_exists_position(table, index);
         if (has_clans)
             rows.push_back({.type_line = separate_line});
         rows.push_back({.type_line = position,
@@ -500,20 +519,19 @@ league_table top_data_sort(const group_top& top, std::int64_t league, const std:
             .tail = has_clans,
             .position_quantity = group_counts[j]});
         if (collapsed)
-            add_range_in_all_top_list(table, blocks[index], rows);
+            add_range_in_all_top_list(table, map_group_place[index], rows);
         else
             add_clans(table, rows, index);
         if (has_clans)
             rows.push_back({.type_line = separate_line});
     }
 
-    const bool no_reward_has_clans =
-        std::ranges::any_of(table.clans, [](const league_clan& clan) { return !clan.position; });
+    const bool no_reward_has_clans = check_exists_tail_no_reward_line(table);
     if (no_reward_has_clans)
         rows.push_back({.type_line = separate_line});
     rows.push_back({.type_line = no_reward, .tail = no_reward_has_clans, .points = min_points_for_place});
     if (collapsed)
-        add_range_in_all_top_list(table, blocks[no_reward_block], rows);
+        add_range_in_all_top_list(table, map_group_place[no_reward_block], rows);
     else
         add_clans(table, rows, std::nullopt);
     if (no_reward_has_clans)

@@ -78,8 +78,8 @@ struct league_row {
 
 /// A stretch of the sorted clans, by position from 1, both ends included.
 struct clan_range {
-    std::int64_t begin = 0;
-    std::int64_t end = 0;
+    std::int64_t _begin = 0;
+    std::int64_t _end = 0;
 
     bool operator==(const clan_range&) const = default;
 };
@@ -87,7 +87,7 @@ struct clan_range {
 /// What the table shows of one group top.
 struct league_table {
     std::vector<league_clan> clans; ///< Sorted: more points first.
-    std::vector<league_row> rows;
+    std::vector<league_row> all_top_list;
     league_condition current_league_condition;
     league_condition next_league_condition;
     next_league_competition own_next_league = next_league_competition::prev_league;
@@ -110,7 +110,26 @@ std::vector<std::pair<std::string, extra_reward_list>> extra_rewards_of(json_vie
 /// The settings list's entry of a league, which stands at league + 1 counted from 1.
 json_view league_entry(json_view list, std::int64_t league);
 
-/// Merges stretches in order: each that overlaps or touches the last one so far grows it.
-std::vector<clan_range> combine_ranges(const std::vector<clan_range>& candidates);
+/// How the last league collapses the long stretches of its blocks.
+namespace combined_range_logic {
+
+/// The length of a block's first and last stretches, and the reach of the stretches around the own clan and the lines.
+constexpr std::int64_t range_length = 5;
+/// The candidate stretches of a block are merged from the first two on, then each next one, from the third.
+constexpr std::size_t first_range_idx = 1;
+constexpr std::size_t second_range_idx = 2;
+constexpr std::size_t start_remining_range_idx = 3;
+/// Reward groups up to this index are listed in full.
+constexpr int max_group_idx_show_all_state = 5;
+
+constexpr bool is_active(std::int64_t league)
+{
+    return league == last_league;
+}
+
+} // namespace combined_range_logic
+
+/// Merges candidate stretches in order: each that overlaps or touches the last one so far grows it.
+std::vector<clan_range> combine_nearest_range(const std::vector<clan_range>& prepare_range);
 
 } // namespace city::clans_competitions

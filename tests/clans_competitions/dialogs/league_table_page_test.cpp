@@ -43,7 +43,7 @@ TEST_F(league_table_page_test, without_a_competition_only_the_waiting_banner_sho
         expect hidden main/main_plate
         expect hidden main/timer_container
         expect not line "command=get_top")");
-    EXPECT_EQ(page().table_data().rows.size(), 0U);
+    EXPECT_EQ(page().table_data().all_top_list.size(), 0U);
 }
 
 TEST_F(league_table_page_test, a_player_who_joined_late_sees_the_group_under_a_banner)
@@ -68,7 +68,7 @@ TEST_F(league_table_page_test, the_table_makes_room_for_the_chest_bank_once)
     play(made_room);
     play("notify chest_bank_provider on_chest_bank_state_changed 0");
     play(made_room);
-    EXPECT_TRUE(page().has_made_room_for_chest_bank());
+    EXPECT_TRUE(page().chest_bank_cell_visible());
 }
 
 TEST_F(league_table_page_test, an_ended_competition_shows_the_compiling_banner_once)

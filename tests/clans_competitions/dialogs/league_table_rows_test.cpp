@@ -39,7 +39,7 @@ constexpr std::string_view two_groups = R"([{"min_group_place": 1, "max_group_pl
 std::vector<std::string> words(const league_table& table)
 {
     std::vector<std::string> result;
-    for (const league_row& row : table.rows) {
+    for (const league_row& row : table.all_top_list) {
         switch (row.type_line) {
         case user_info: result.push_back(table.clans[row.clan].entry.neighborhood_id); break;
         case position: result.push_back(fmt::format("group {}", row.value)); break;
@@ -164,7 +164,7 @@ TEST_F(league_table_rows_test, an_extra_reward_stands_on_its_line_or_on_one_of_i
 TEST_F(league_table_rows_test, settings_without_the_league_give_no_rows)
 {
     const league_table table = top_data_sort(group_of({{"1", 300}}, league_one("{}", two_groups)), 3, "");
-    EXPECT_TRUE(table.rows.empty());
+    EXPECT_TRUE(table.all_top_list.empty());
     EXPECT_TRUE(table.clans.empty());
 }
 
@@ -227,12 +227,12 @@ TEST_F(league_table_rows_test, the_last_league_lists_the_stretches_that_matter)
     }
 }
 
-TEST(combined_ranges, overlapping_or_touching_stretches_merge)
+TEST(combined_range_logic, overlapping_or_touching_stretches_merge)
 {
-    EXPECT_EQ(combine_ranges({{1, 5}, {6, 10}}), (std::vector<clan_range>{{1, 10}}));
-    EXPECT_EQ(combine_ranges({{1, 5}, {1, 5}}), (std::vector<clan_range>{{1, 5}}));
-    EXPECT_EQ(combine_ranges({{1, 5}, {3, 12}, {20, 24}}), (std::vector<clan_range>{{1, 12}, {20, 24}}));
-    EXPECT_EQ(combine_ranges({{1, 5}, {56, 65}, {60, 70}}), (std::vector<clan_range>{{1, 5}, {56, 70}}));
+    EXPECT_EQ(combine_nearest_range({{1, 5}, {6, 10}}), (std::vector<clan_range>{{1, 10}}));
+    EXPECT_EQ(combine_nearest_range({{1, 5}, {1, 5}}), (std::vector<clan_range>{{1, 5}}));
+    EXPECT_EQ(combine_nearest_range({{1, 5}, {3, 12}, {20, 24}}), (std::vector<clan_range>{{1, 12}, {20, 24}}));
+    EXPECT_EQ(combine_nearest_range({{1, 5}, {56, 65}, {60, 70}}), (std::vector<clan_range>{{1, 5}, {56, 70}}));
 }
 
 } // namespace
