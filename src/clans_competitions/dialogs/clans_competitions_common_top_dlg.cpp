@@ -96,6 +96,7 @@ void clans_competitions_common_top_dlg::end_dialog()
     m_ended = true;
     for (const auto& page : m_pages)
         page->end_page();
+    m_pages.clear();
 }
 
 void clans_competitions_common_top_dlg::on_info_button_action() const

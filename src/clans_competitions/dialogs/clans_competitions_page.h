@@ -15,6 +15,7 @@ namespace city::clans_competitions {
 struct page_init_args {
     std::optional<std::string> neighborhood_id; ///< The clan to scroll to.
     bool hide_own_neighborhood_button = false;
+    callback update_tab_callback; ///< Runs at the start of every refresh of a page that refreshes.
 };
 
 /// A page of a clan competitions window, made by module name. The host drives it: `init` once, in tab order, then

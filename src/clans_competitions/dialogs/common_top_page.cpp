@@ -106,7 +106,7 @@ void common_top_page::setup_own_buttons(const page_init_args& args)
         }));
         my_state_users.set_action(guard([this] {
             const int* pos = m_own_id ? find_in(m_by_id, *m_own_id) : nullptr;
-            list_widget(m_table).center_on_cell(pos ? *pos - 1 : 0);
+            list_widget(m_table).center_on_cell(pos ? *pos - 1 : 0, false);
         }));
     } else {
         const callback alert = m_own_id ? clans_competitions_utils::show_no_active_competition_alert
@@ -489,7 +489,8 @@ void common_top_page::update_table_content_only(double add_scroll_delta) const
     const list_widget table(m_table);
     const double scroll = std::clamp(table.scroll_pos().y + add_scroll_delta, 0.0, m_table.rect().height);
     table.update_content();
-    table.set_scroll_pos({0, scroll});
+    // The world top's scroll is animated; the season top's lands at once.
+    table.set_scroll_pos_validate({0, scroll}, m_kind == top_kind::world);
 }
 
 } // namespace city::clans_competitions
