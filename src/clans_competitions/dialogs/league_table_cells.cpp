@@ -5,7 +5,6 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
-#include "engine/model/object_factory.h"
 #include "engine/model/object_info.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
@@ -17,6 +16,7 @@
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/services/emblem_service.h"
 #include "ui_common/boxes/object_info_box.h"
+#include "ui_common/reward_info.h"
 
 namespace city::clans_competitions {
 namespace {
@@ -86,7 +86,7 @@ void show_object_info_dialog(const object_info* info)
 
 const object_info* info_of(std::string_view name)
 {
-    return framework().object_factory().get_object_info_by_type_name(name);
+    return find_reward_info(name);
 }
 
 widget set_frame(const widget& border, std::string_view frame, double height)
@@ -235,16 +235,15 @@ void league_table_cells::init_position(const league_row& row, int idx, const wid
 void league_table_cells::show_place_reward(const place_reward* reward, const widget& parent, std::string_view image,
     std::string_view texture_tag, std::string_view quantity) const
 {
-    if (!reward || reward->name.empty())
+    const object_info* info = reward && !reward->name.empty() ? info_of(reward->name) : nullptr;
+    if (!info)
         return;
-    // The premium currency has a picture of its own, and no object info.
+    // The premium currency has a picture of its own.
     if (reward->name == premium_currency) {
         if (!image.empty())
             parent.child(image).set_image_name(texture("c2c_exped_bucks"));
-    } else if (const object_info* info = info_of(reward->name)) {
-        parent.child(texture_tag).show().set_texture_name(info->image_path);
     } else {
-        return;
+        parent.child(texture_tag).show().set_texture_name(info->image_path);
     }
     parent.child(quantity).set_caption(std::to_string(reward->quantity));
 }
