@@ -17,6 +17,7 @@
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/services/emblem_service.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city::clans_competitions {
 namespace {
@@ -33,7 +34,7 @@ neighborhood::additional_view_param view_params()
 
 std::string score_caption(std::optional<double> score)
 {
-    return score ? framework().formats().format_digit_grouping(static_cast<amount>(*score)) : "";
+    return score ? framework().formats().format_digit_grouping(to_whole(*score)) : "";
 }
 
 void build_emblem(const widget& target, const neighborhood::emblem_info& emblem)

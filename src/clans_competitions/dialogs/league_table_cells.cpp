@@ -15,6 +15,7 @@
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/services/emblem_service.h"
+#include "support/text.h"
 #include "ui_common/boxes/object_info_box.h"
 #include "ui_common/reward_info.h"
 
@@ -72,7 +73,7 @@ std::string texture(std::string_view name)
 
 std::string grouped(double number)
 {
-    return framework().formats().format_digit_grouping(static_cast<amount>(number));
+    return framework().formats().format_digit_grouping(to_whole(number));
 }
 
 constexpr std::array<league_row_kind, 10> all_kinds = {position, user_info, separate_line, no_reward, prev_league,
@@ -335,7 +336,7 @@ void league_table_cells::set_next_league_condition(
     const std::optional<double> place =
         condition.min_group_place ? condition.min_group_place : condition.max_group_place;
     if (place) {
-        const std::string value = fmt::format("1 - {}", static_cast<std::int64_t>(*place) - 1);
+        const std::string value = fmt::format("1 - {}", to_whole(*place) - 1);
         element.child("next_league_place")
             .show()
             .set_caption(

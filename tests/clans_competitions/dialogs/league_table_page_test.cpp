@@ -6,19 +6,24 @@
 namespace city::clans_competitions {
 namespace {
 
-/// The running competition 58 of the own clan 7, in a league, with or without the player's own part in it.
-std::string competition_state(int league, bool takes_part)
+/// A running competition of the own clan 7, in a league, with or without the player's own part in it. The season of
+/// the competitions 57 to 60 doubles the points of the 59th.
+std::string competition_state(int league, bool takes_part, int number = 58)
 {
     return fmt::format(R"(include ../../../scenarios/neighborhood/clan7.steps
         state {{"country": {{"competitions_of_neighborhoods": {{"$text": {{
-          "states": {{"58": {{"cn_number": 58, "state": 0, "end_date_left": 86400}}}},
-          "groups_datas": {{"58": {{"cn_group": 4, "cn_league": {}, "rating_exp": 250, "neighborhood_id": "7"}}}},
-          "user_datas": {{{}}}}}}}}}}})",
-        league, takes_part ? R"("58": {"cn_number": 58, "rating_exp": 25, "neighborhood_id": "7"})" : "");
+          "states": {{"{0}": {{"cn_number": {0}, "state": 0, "end_date_left": 86400}}}},
+          "groups_datas": {{"{0}": {{"cn_group": 4, "cn_league": {1}, "rating_exp": 250, "neighborhood_id": "7"}}}},
+          "user_datas": {{{2}}}, "seasons": [2]}}}}}}}})",
+        number, league,
+        takes_part ? fmt::format(R"("{0}": {{"cn_number": {0}, "rating_exp": 25, "neighborhood_id": "7"}})", number)
+                   : "");
 }
 
 class league_table_page_test : public game_test {
 protected:
+    explicit league_table_page_test(std::string_view preparation = "") : game_test(preparation) {}
+
     void open_window(std::string_view preparation = "")
     {
         play(preparation);
@@ -99,6 +104,39 @@ TEST_F(league_table_page_test, in_the_last_league_no_clan_records_are_asked)
         expect widget main/league_name_label caption="League7 name"
         expect not line "neighborhood_ids=")");
     EXPECT_EQ(page().table_data().clans.size(), 2U);
+}
+
+TEST_F(league_table_page_test, the_doubled_points_week_shows_its_plate_and_doubles_the_rating_points)
+{
+    play(competition_state(2, true, 59));
+    play(R"(http answer get_top {"expire": 600, "top_list": [{"neighborhood_id": 7, "rating_exp": 10}],
+          "state_settings": {"leagues_conditions": [0, 1, {"min_points_for_place": 1}],
+            "rating_scores_for_leagues": [0, 1, [{"min_group_place": 1, "max_group_place": 1, "rating_score": 40}]],
+            "rewards_for_leagues": [0, 1, [{"min_group_place": 1, "max_group_place": 1, "user_rewards": {}}]]}}
+        tap clans_competitions_hud_button/clans_competitions_button
+        expect visible main/gold_week_plate
+        expect widget main/description_plate image_name=ui_clans_competitions_top_gold_bar
+        expect widget main/description_plate rect="20,376,420,68"
+        expect visible main/time_gold_bg
+        expect hidden main/time_bg
+        expect widget main/date_time rect="30,10,180,30"
+        expect widget main/neighborhood_cell_3/nbh_rating_score_value_label caption=+80
+        expect visible main/neighborhood_cell_3/gold_week_gain)");
+}
+
+class league_table_page_tablet_test : public league_table_page_test {
+protected:
+    league_table_page_tablet_test() : league_table_page_test("device tablet") {}
+};
+
+TEST_F(league_table_page_tablet_test, the_pictures_take_the_tablet_ones)
+{
+    open_window("include ../../../scenarios/clans_competitions/competitions.steps");
+    play(R"(expect widget main/description_plate image_name=orders_dlg_bg_shape_ipad
+        expect widget main/neighborhood_cell_1/reward_image image_name=c2c_exped_bucks_ipad
+        expect widget main/neighborhood_cell_2/tail image_name=ui_clans_competitions_tail_gold_ipad
+        expect widget main/neighborhood_cell_2/position_border image_name=ui_clans_competitions_greed_gold_league_ipad
+        expect widget main/season_avatar_back image_name=clans_competitions_league_icon_2_ipad)");
 }
 
 } // namespace
