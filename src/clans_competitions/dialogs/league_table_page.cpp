@@ -4,7 +4,6 @@
 #include "clans_competitions/clans_competitions_utils.h"
 #include "core/ui_utils.h"
 #include "engine/log.h"
-#include "engine/model/game.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/list.h"
@@ -297,18 +296,11 @@ void league_table_page::on_timer(millis tick)
 {
     if (is_ended() || !get_page())
         return;
-    if (m_tick_mark == 0)
-        m_tick_mark = tick + period;
-    if (tick <= m_tick_mark)
-        return;
-    m_tick_mark += period;
-    const double remaining = m_end_date - static_cast<double>(game().get_server_time_sec());
-    if (!m_date_time)
-        return;
-    if (remaining > 0)
-        m_date_time.show().set_time(remaining);
-    else
-        show_competition_over();
+    // Once the end has passed, the countdown is no longer set and the competition shows as over.
+    m_countdown.on_timer(tick, m_end_date, m_date_time, [this](bool running) {
+        if (!running)
+            show_competition_over();
+    });
 }
 
 void league_table_page::show_competition_over()

@@ -29,8 +29,6 @@ struct unique_reward {
 /// and the x2 state; and banners for no competition, a player who takes no part, and a rating being compiled.
 class league_table_page final : public clans_competitions_page {
 public:
-    static constexpr millis period = 300;
-
     league_table_page();
     ~league_table_page() override;
 
@@ -97,7 +95,7 @@ private:
     name_map<widget> m_request_neighborhoods_data;
     chest_bank_room m_chest_bank_room;
     bool m_competition_over = false;
-    millis m_tick_mark = 0;
+    season_countdown m_countdown;
     league_table_cells m_cells{*this};
 };
 
