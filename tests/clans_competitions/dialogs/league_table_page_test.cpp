@@ -104,6 +104,27 @@ TEST_F(league_table_page_test, in_the_last_league_no_clan_records_are_asked)
         expect widget main/league_name_label caption="League7 name"
         expect not line "neighborhood_ids=")");
     EXPECT_EQ(page().table_data().clans.size(), 2U);
+    // The stay line of the last league names no condition, in the middle; there is no move-on line.
+    play(R"(expect widget main/neighborhoods_table/8/next_league_center caption="Stay in the league"
+        expect hidden main/neighborhoods_table/8/exp_value
+        expect hidden main/neighborhoods_table/8/next_league
+        expect widget main/neighborhoods_table/8/line_bg image_name=ui_clans_competitions_greed_devider_white)");
+}
+
+TEST_F(league_table_page_test, a_clan_row_waits_while_another_clans_record_is_on_its_way)
+{
+    open_window("include ../../../scenarios/clans_competitions/competitions.steps");
+    play(R"(http delay command=get_neighborhood_info 1s
+        mark
+        tap main/neighborhood_cell_8/goto_button
+        expect widget main/neighborhood_cell_8/goto_button active=false
+        tap main/neighborhood_cell_6/goto_button
+        expect not window ui_neighborhood
+        expect line "neighborhood_id=2001&command=get_neighborhood_info"
+        expect not line "command=get_neighborhood_info"
+        wait 2s
+        expect text "Neighborhood disbanded."
+        expect widget main/neighborhood_cell_8/goto_button active=true)");
 }
 
 TEST_F(league_table_page_test, the_doubled_points_week_shows_its_plate_and_doubles_the_rating_points)
