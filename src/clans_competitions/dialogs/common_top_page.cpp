@@ -77,8 +77,8 @@ widget common_top_page::init(dialog& host, std::string_view tag, const page_init
                            const rectangle& rect) { return create_cell(table, idx, rect); },
     });
     if (is_season) {
-        m_date_time = root.find_child("date_time");
-        m_season = m_manager->get_current_season_num();
+        m_date_time_label = root.find_child("date_time");
+        m_curr_season_num = m_manager->get_current_season_num();
     }
     m_chest_bank_room.init(host.view(), root.child("neighborhoods_table_plate"), m_table);
     setup_own_buttons(args);
@@ -115,7 +115,7 @@ void common_top_page::setup_own_buttons(const page_init_args& args)
         for (const widget& button : {my_state, my_state_users})
             button.set_active(false).set_unactive_action(alert);
     }
-    if (m_kind == top_kind::world && args.hide_own_neighborhood_button) {
+    if (m_kind == top_kind::world && args.hide_state_button) {
         my_state.hide();
         root.child("description_plate").hide();
         root.child("description_plate_long").show();
@@ -437,7 +437,7 @@ void common_top_page::update_neighborhood_cell(const cell_update& update) const
 
 std::shared_ptr<neighborhood::neighborhood_info> common_top_page::cached_record(const std::string& id) const
 {
-    if (m_kind == top_kind::season && !m_season)
+    if (m_kind == top_kind::season && !m_curr_season_num)
         return nullptr;
     return m_neighborhoods->get_neighborhood_info(id, true);
 }
@@ -446,7 +446,7 @@ std::optional<double> common_top_page::record_score(const neighborhood::neighbor
 {
     if (m_kind == top_kind::world)
         return record.cn_rating_score;
-    const double* score = find_in(record.cn_season_info, std::to_string(*m_season));
+    const double* score = find_in(record.cn_season_info, std::to_string(*m_curr_season_num));
     return score ? std::optional(*score) : std::nullopt;
 }
 
@@ -454,7 +454,7 @@ void common_top_page::on_timer(millis tick)
 {
     if (m_kind != top_kind::season || is_ended() || !get_page())
         return;
-    m_countdown.on_timer(tick, m_end_date, m_date_time, [this](bool show) { set_timer_visible(show); });
+    m_countdown.on_timer(tick, m_end_date, m_date_time_label, [this](bool show) { set_timer_visible(show); });
 }
 
 void common_top_page::set_timer_visible(bool show) const
