@@ -9,7 +9,9 @@ namespace {
 
 // In the order of their enumerations.
 constexpr std::array color_types = {"none", "blue", "blue_lock_item", "green", "gray", "mint", "orange",
-    "orange_dagger", "tiny_wo_shadow_orange", "dirty_blue"};
+    "orange_dagger", "tiny_wo_shadow_orange", "dirty_blue", "gold", "silver", "bronze", "pink_seven_league",
+    "blue_without_reward"};
+constexpr std::array source_types = {"part", "fully", "left_half", "top_half", "bottom_half"};
 constexpr std::array button_types = {"none", "orange", "buy", "blue", "green"};
 
 template <class Names, class Enum>
@@ -125,8 +127,7 @@ property_list properties_of(const widget& target)
     add("remote_texture", node->remote_texture);
     add("loading_image", node->loading_image);
     add("shows_loading_indicator", node->shows_loading_indicator);
-    static constexpr std::array source_types{"part", "fully", "left_half"};
-    add("source_type", source_types.at(static_cast<std::size_t>(node->source_type)));
+    add("source_type", name_of(source_types, node->source_type));
     add("h_mirror", node->h_mirror);
     add("v_mirror", node->v_mirror);
     add("hit_zone_only_image", node->hit_zone_only_image);

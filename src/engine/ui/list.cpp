@@ -88,6 +88,12 @@ list_widget::self list_widget::set_scroll_pos_validate(vector2 pos, bool /*anima
     return set_scroll_pos(pos);
 }
 
+widget list_widget::make_cell(int index) const
+{
+    auto* list = control<list_control>();
+    return list ? list->make_cell(index) : widget();
+}
+
 list_widget::self list_widget::animated_scroll(vector2 pos) const
 {
     return set_scroll_pos(pos);
@@ -198,7 +204,7 @@ list_widget::self list_widget::set_scroll_pos(vector2 pos) const
     return change_control<list_control>(*this, [pos](list_control& list) { list.set_scroll_pos(pos); });
 }
 
-list_widget::self list_widget::center_on_cell(int index) const
+list_widget::self list_widget::center_on_cell(int index, bool /*animate*/) const
 {
     return change_control<list_control>(*this, [index](list_control& list) { list.center_on_cell(index); });
 }

@@ -17,10 +17,13 @@ struct table_options {
     bool set_scroll_area_without_scroll_pos = false;
     /// Cells are created from the last to the first.
     bool reverce_create_cell = false;
+    /// Only the cells that stand in view are made, the others when a scroll brings them there. It needs the
+    /// delegate's `get_cells_cy`; without it every cell is made.
+    bool create_cells_on_demand = false;
 };
 
 /// What stands behind a `list_widget`. Cells stand in lines, `rows` to a line, and the lines follow one another along
-/// the list. There is no recycling: every cell is built.
+/// the list. There is no recycling: every cell is built, at once or, on demand, once it has come into view.
 class list_control : public widget_control {
 public:
     explicit list_control(bool is_horizontal) : m_is_horizontal(is_horizontal) {}
@@ -66,6 +69,8 @@ public:
     void update_layout();
     /// The cells' heights together.
     double scroll_height() const;
+    /// A cell that waits to be made on demand is made now; from 0.
+    widget make_cell(int index);
 
     void configure(json_view description) override;
     void update(millis tick) override;
@@ -97,6 +102,10 @@ private:
     /// before scrolling.
     double cell_offset(int index) const;
     bool has_own_heights() const { return m_options.using_custom_cell_size && !m_is_horizontal; }
+    /// The delegate's height of a cell, else the height that the cell took.
+    double height_of(int index) const;
+    bool is_on_demand() const { return has_own_heights() && m_options.create_cells_on_demand && m_heights; }
+    bool is_in_view(int index) const;
 
     const bool m_is_horizontal;
     std::string m_delegate_name;
@@ -113,6 +122,7 @@ private:
     std::vector<widget> m_described_children;
     std::vector<widget> m_cells;
     std::vector<int> m_missing_cells;
+    std::optional<std::vector<double>> m_heights; ///< As the delegate gave them at the last rebuild.
     vector2 m_built_size;
     bool m_is_stale = true;
     bool m_is_building = false;

@@ -21,7 +21,12 @@ enum class lumo_substrate_color_type {
     orange,
     orange_dagger,
     tiny_wo_shadow_orange,
-    dirty_blue
+    dirty_blue,
+    gold,
+    silver,
+    bronze,
+    pink_seven_league,
+    blue_without_reward
 };
 enum class city_theme_button_type {
     none,
@@ -36,8 +41,9 @@ enum class city_theme_button_type {
 }; ///< `gray_buy`: nothing to buy yet.
 enum class surf_font_outline_type { none, single, double_ };
 /// How much of its texture an image shows: a piece that repeats, all of it with its ends, or its left half, which
-/// begins a bar.
-enum class image_source_type { part, fully, left_half };
+/// begins a bar. A nine-way image may also draw only its upper or its lower half, with the ends of that half: the
+/// pieces that open and close a framed block.
+enum class image_source_type { part, fully, left_half, top_half, bottom_half };
 
 struct font_info {
     double size = 0;
