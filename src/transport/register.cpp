@@ -8,6 +8,7 @@
 #include "transport/research/force_object_msgbox.h"
 #include "transport/research/select_specialists.h"
 #include "transport/research/transport_dlg.h"
+#include "transport/ring_road/register.h"
 
 namespace city {
 
@@ -24,6 +25,7 @@ void register_transport(engine& host)
         modules.add<building_chain_info_page>(chain->name, chain);
     modules.add<subway_train_city_factory_upgrade>(subway_train_city_factory_upgrade::name);
     register_railway_competition(host);
+    transport::register_ring_road(host);
 }
 
 } // namespace city

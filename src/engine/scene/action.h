@@ -42,6 +42,9 @@ namespace city {
     X(action_multi_clean) \
     X(action_show_clans_expedition_dlg) \
     X(action_show_uber_house_info) \
+    X(action_beltway_zone) \
+    X(action_beltway_build_road) \
+    X(action_show_beltway_statistic) \
     X(action_show_neiborhood_dlg)
 // clang-format on
 
