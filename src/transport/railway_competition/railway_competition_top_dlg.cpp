@@ -206,7 +206,9 @@ bool railway_competition_top_dlg::check_list_data() const
 void railway_competition_top_dlg::set_up_race()
 {
     const competitions::competition_data& data = *m_data;
-    m_rows.emplace(data.top->list, game().owner_id, data.points_progress_reward, data.min_points_for_reward);
+    // The rows as they stand at opening: a reply that comes later does not reshape an open race.
+    m_list = data.top->list;
+    m_rows.emplace(m_list, game().owner_id, data.points_progress_reward, data.min_points_for_reward);
     m_race.set_passengers_range(m_rows->min_passengers, m_rows->max_passengers);
     m_race.calculate_passenger_to_pixel_factor(data.owner.league + 1);
     m_race.set_up_table(table(), data.points_progress_reward, m_rows->is_animated);
@@ -276,7 +278,7 @@ widget railway_competition_top_dlg::create_player_cell(
     const widget view = cell->view();
     view.set_rect(rect);
     const competitions::competition_data& data = *m_data;
-    const competitions::top_list_row& user = data.top->list[static_cast<std::size_t>(list_index)];
+    const competitions::top_list_row& user = m_list[static_cast<std::size_t>(list_index)];
     const bool is_owner = row == m_rows->owner_row;
     if (is_owner)
         cell->set_move_table_callback([this](double distance) { m_race.on_animation_horisontal_move(distance); });

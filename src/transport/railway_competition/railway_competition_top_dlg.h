@@ -60,6 +60,7 @@ private:
     std::int64_t m_end_time = 0;
     bool m_competition_calculated = false;
     bool m_competition_calculation = false;
+    std::vector<competitions::top_list_row> m_list;
     std::optional<race_rows> m_rows;
     race_layout m_race;
     tick_throttle m_countdown{countdown_step};
