@@ -54,7 +54,8 @@ amount competition_league_item::get_points_progress_reward() const
 }
 
 competition_config::competition_config(json_view source)
-    : with_facets(source), competition_league_item_list(source["leagues"].records<competition_league_item>())
+    : with_facets(source), competition_league_item_list(source["leagues"].records<competition_league_item>()),
+      train_images(source["train_images"].texts())
 {
     for (const auto& [key, texture] : source["icons"].members())
         icons.emplace(key, texture.text());

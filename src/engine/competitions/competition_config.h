@@ -29,6 +29,7 @@ struct competition_config : with_facets {
 
     std::vector<competition_league_item> competition_league_item_list;
     name_map<std::string> icons;
+    std::vector<std::string> train_images; ///< Of the railway's race: the trains that players are drawn with.
 };
 
 /// Each is null when the city does not configure it.

@@ -204,6 +204,27 @@ list_widget::self list_widget::set_scroll_pos(vector2 pos) const
     return change_control<list_control>(*this, [pos](list_control& list) { list.set_scroll_pos(pos); });
 }
 
+double list_widget::virtual_horizontal_position() const
+{
+    return ask_control<list_control>(*this, &list_control::virtual_horizontal_position);
+}
+
+double list_widget::virtual_scroll_width() const
+{
+    return ask_control<list_control>(*this, &list_control::virtual_scroll_width);
+}
+
+list_widget::self list_widget::set_virtual_scroll_width(double width) const
+{
+    return change_control<list_control>(*this, [width](list_control& list) { list.set_virtual_scroll_width(width); });
+}
+
+list_widget::self list_widget::set_ignore_validation_x_position(bool ignore) const
+{
+    return change_control<list_control>(
+        *this, [ignore](list_control& list) { list.set_ignore_validation_x_position(ignore); });
+}
+
 list_widget::self list_widget::center_on_cell(int index, bool /*animate*/) const
 {
     return change_control<list_control>(*this, [index](list_control& list) { list.center_on_cell(index); });

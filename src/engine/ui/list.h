@@ -48,6 +48,12 @@ public:
     /// How far the last step of a drag asked the list to scroll, before its ends held it.
     double drag_delta() const;
     self set_scroll_pos(vector2 pos) const;
+    /// A table wider than itself: its cells stay in place and draw what stands at this position.
+    double virtual_horizontal_position() const;
+    double virtual_scroll_width() const;
+    self set_virtual_scroll_width(double width) const;
+    /// While on, the horizontal position may stand outside 0 and the width beyond the table's own.
+    self set_ignore_validation_x_position(bool ignore) const;
     self scroll_to_top() const { return set_scroll_pos({}); }
     /// From 0. The stand-in draws no frames between, so an animated centring lands at once too.
     self center_on_cell(int index, bool animate = false) const;

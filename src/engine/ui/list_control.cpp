@@ -233,6 +233,31 @@ void list_control::scroll_to(double offset)
         each.move_by(m_is_horizontal ? vector2(-moved, 0) : vector2(0, moved));
 }
 
+void list_control::set_scroll_pos(vector2 pos)
+{
+    scroll_to(along(pos));
+    if (!m_is_horizontal)
+        scroll_sideways_to(pos.x);
+}
+
+void list_control::set_virtual_scroll_width(double width)
+{
+    m_virtual_width = std::max(width, 0.0);
+    scroll_sideways_to(m_virtual_x);
+}
+
+void list_control::set_ignore_validation_x_position(bool ignore)
+{
+    m_ignore_validation_x = ignore;
+    scroll_sideways_to(m_virtual_x);
+}
+
+void list_control::scroll_sideways_to(double offset)
+{
+    const double limit = std::max(m_virtual_width - owner().rect().width, 0.0);
+    m_virtual_x = m_ignore_validation_x ? offset : std::clamp(offset, 0.0, limit);
+}
+
 void list_control::center_on_cell(int index)
 {
     if (has_own_heights())
@@ -395,8 +420,10 @@ void list_control::handle_touch(const touch_event& touch)
     // The content follows the finger: up on the screen shows the later cells.
     const vector2 moved = touch.point - *m_drag_point;
     m_drag_point = touch.point;
-    m_drag_distance += std::abs(along(moved));
+    m_drag_distance += std::abs(along(moved)) + (scrolls_sideways() ? std::abs(moved.x) : 0);
     m_is_dragged = m_is_dragged || m_drag_distance >= drag_start_distance;
+    if (m_is_dragged && scrolls_sideways() && moved.x != 0)
+        scroll_sideways_to(m_virtual_x - moved.x);
     if (m_is_dragged && along(moved) != 0) {
         m_drag_delta = m_is_horizontal ? -moved.x : moved.y;
         scroll_to(m_scroll + m_drag_delta);
@@ -412,6 +439,8 @@ void list_control::describe(property_list& properties) const
     properties.emplace_back("cell_count", to_text(m_cells.size()));
     properties.emplace_back("visible_count", to_text(visible_count()));
     properties.emplace_back("scroll_pos", to_text(m_scroll));
+    if (m_virtual_width > 0)
+        properties.emplace_back("virtual_horizontal_position", to_text(m_virtual_x));
 }
 
 } // namespace city

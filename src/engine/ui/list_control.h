@@ -48,8 +48,17 @@ public:
     void set_item_spacing(double spacing) { m_is_stale |= std::exchange(m_spacing, spacing) != spacing; }
     double bottom_fade() const { return m_bottom_fade; }
 
-    vector2 scroll_pos() const { return m_is_horizontal ? vector2(m_scroll, 0) : vector2(0, m_scroll); }
-    void set_scroll_pos(vector2 pos) { scroll_to(along(pos)); }
+    /// A table's horizontal position is its virtual one.
+    vector2 scroll_pos() const { return m_is_horizontal ? vector2(m_scroll, 0) : vector2(m_virtual_x, m_scroll); }
+    void set_scroll_pos(vector2 pos);
+
+    // A table may be wider than itself: its cells stay in place and draw what stands at the horizontal position. A
+    // drag sideways moves it while `can_scroll_horizontally`, within 0 and the width beyond the table's own.
+    double virtual_horizontal_position() const { return m_virtual_x; }
+    double virtual_scroll_width() const { return m_virtual_width; }
+    void set_virtual_scroll_width(double width);
+    /// The horizontal position may then stand anywhere, until it is switched back on.
+    void set_ignore_validation_x_position(bool ignore);
     void center_on_cell(int index);
     void bring_into_view(vector2 screen_point);
 
@@ -91,6 +100,8 @@ private:
     double scroll_limit() const;
     rectangle cell_rect(int index) const;
     void scroll_to(double offset);
+    void scroll_sideways_to(double offset);
+    bool scrolls_sideways() const { return !m_is_horizontal && m_virtual_width > 0 && can_scroll_horizontally; }
 
     /// The children that are not part of the list's own description.
     std::vector<widget> content() const;
@@ -117,6 +128,9 @@ private:
     double m_spacing = 0;
     double m_bottom_fade = 0;
     double m_scroll = 0;
+    double m_virtual_x = 0;
+    double m_virtual_width = 0;
+    bool m_ignore_validation_x = false;
 
     table_options m_options;
     std::vector<widget> m_described_children;
