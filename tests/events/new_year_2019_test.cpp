@@ -290,7 +290,10 @@ TEST_F(new_year_board_tablet_test, a_full_slot_opens_a_shorter_bubble)
          "tap board_orders_dlg/slot_table/0/slot_it_1_bg\n"
          "expect text 3/3 board_order_bubble/item_quantity\nexpect visible board_order_bubble/complete_icon\n"
          "expect hidden board_order_bubble/buy_button\nexpect hidden board_order_bubble/add_button");
-    EXPECT_EQ(at("board_order_bubble").rect().height, 210 - 43);
+    const rectangle bubble = at("board_order_bubble").screen_rect();
+    EXPECT_EQ(bubble.height, 210 - 43);
+    // The first pair's bubble hangs from its slot, its tail on top.
+    EXPECT_EQ(bubble.y + bubble.height, at("board_orders_dlg/slot_table/0/slot_it_1_bg").screen_rect().y);
 }
 
 TEST_F(new_year_board_test, the_need_build_window_narrows_its_list_to_the_missing_toys)

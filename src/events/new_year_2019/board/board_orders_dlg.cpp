@@ -54,6 +54,12 @@ std::string flight_target(std::string_view type_name)
     return "storage_button";
 }
 
+/// A reward leaves from the upper left corner of its picture.
+vector2 top_left(const rectangle& rect)
+{
+    return {rect.x, rect.y + rect.height};
+}
+
 /// The premium price of a slot's missing units; nothing where the board's configuration lacks the toy.
 amount missing_price(std::string_view board_name, const board_slot& slot)
 {
@@ -377,7 +383,7 @@ void board_orders_dlg::fly(const std::vector<reward_icon>& icons)
         const bool last = index + 1 == flying.size();
         const widget image = find_child(flying[index].tag);
         const widget picture = image
-            ? ui_utils::play_custom_pick_animation_to_desktop_icon(vector2(image.screen_rect()),
+            ? ui_utils::play_custom_pick_animation_to_desktop_icon(top_left(image.screen_rect()),
                   flying[index].info->shop_image_path, flight_target(flying[index].info->type_name), &m_lifted,
                   last ? done : callback())
             : widget();

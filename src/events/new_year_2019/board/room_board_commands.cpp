@@ -204,8 +204,7 @@ vorn_cmd_local_status buy_slot_rule(const command_params& params, local_state& s
     if (production == board_entry->second.production_items.end())
         fail("{}production_item is null for {}", prefix, given.item);
     ny_2019_room_board_orders& board = require_board(prefix);
-    const auto price =
-        static_cast<amount>(std::ceil(production->second.buy_coeff * static_cast<double>(given.quantity)));
+    const amount price = production->second.buy_price(given.quantity);
     if (state.gold - price < 0)
         fail("{}not enough gold - gold:{} needed:{}", prefix, state.gold, price);
 
