@@ -97,6 +97,22 @@ TEST_F(event_window_test, the_ladder_ends_before_a_step_that_pays_nothing_known)
     EXPECT_TRUE(logged("error: can't get clickers_config by room 110"));
 }
 
+TEST_F(event_window_test, a_step_is_reached_at_its_goal_count_and_at_0_without_one)
+{
+    play(R"(quests {"quests": {
+        "20209236": {"name": "Counted", "goals": [{"object_klass": "ny2019_clicker", "object_action": "collect",
+            "count": 300}], "rewards": {"complete": {"ny2019_garland": 1}}},
+        "20209237": {"name": "Uncounted", "goals": [{"object_klass": "ny2019_clicker", "object_action": "collect"}],
+            "rewards": {"complete": {"ny2019_garland": 2}}}},
+        "achievements": {"ny2019_counted_badge": [20209236, 20209237]}}
+        config clickers_config {"115": {"badge_name": "ny2019_counted_badge"}})");
+    rewards_manager().init(115);
+    const auto& ladder = *rewards_manager().get_reward_vector();
+    ASSERT_EQ(ladder.size(), 2U);
+    EXPECT_EQ(ladder[0].achieve_points_value, 300);
+    EXPECT_EQ(ladder[1].achieve_points_value, 0);
+}
+
 TEST_F(event_window_test, the_points_of_a_completed_last_step_are_its_goal)
 {
     play(R"(state {"country": {"quests": {"20209234": {"completed": true}}}})");
