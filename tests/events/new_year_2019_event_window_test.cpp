@@ -68,6 +68,18 @@ TEST_F(event_window_test, opened_after_the_event_it_shows_the_competition_beside
         expect text 3 rewards_tab/tab_notification)");
 }
 
+TEST_F(event_window_test, a_final_reward_window_without_its_reward_ends_at_once)
+{
+    const std::vector<std::pair<std::string_view, std::string_view>> windows{
+        {"new_year_2019_event_final_reward_dlg", "[new_year_2019_event_final_reward_dlg] object info is empty"},
+        {"lost_island_events_final_reward_dlg",
+            "[ lost_island_events_final_reward_dlg::on_init_dialog ] income object info is empty"}};
+    for (const auto& [name, line] : windows) {
+        play(fmt::format("open {}\nexpect not window", name));
+        EXPECT_TRUE(logged(line)) << name;
+    }
+}
+
 TEST_F(event_window_test, a_chest_key_flies_to_the_chests_button_seen_at_opening)
 {
     framework().windows().desktop().create_child({0, 0, 40, 40}).set_tag("ButtonNewYear2019Chests");
