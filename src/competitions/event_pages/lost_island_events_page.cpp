@@ -421,7 +421,8 @@ void lost_island_events_page::show_final_reward_window()
 void lost_island_events_page::go_to_room()
 {
     const int room_id = m_event_struct.target_room_id.value_or(vorn_city_tarvelund_room_none);
-    conlog("[{}] go to room with id = {}", m_look.page_name, room_id);
+    conlog(
+        "[{}{}] go to room with id = {}", m_look.page_name, m_look.logs_where ? "::on_goto_room_action" : "", room_id);
     // This closes the page's own window too: what follows holds values only.
     framework().windows().close_all_modals();
     framework().rooms_api().enter_room(
