@@ -68,6 +68,18 @@ TEST_F(event_window_test, opened_after_the_event_it_shows_the_competition_beside
         expect text 3 rewards_tab/tab_notification)");
 }
 
+TEST_F(event_window_test, a_final_reward_window_without_its_reward_ends_at_once)
+{
+    const std::vector<std::pair<std::string_view, std::string_view>> windows{
+        {"new_year_2019_event_final_reward_dlg", "[new_year_2019_event_final_reward_dlg] object info is empty"},
+        {"lost_island_events_final_reward_dlg",
+            "[ lost_island_events_final_reward_dlg::on_init_dialog ] income object info is empty"}};
+    for (const auto& [name, line] : windows) {
+        play(fmt::format("open {}\nexpect not window", name));
+        EXPECT_TRUE(logged(line)) << name;
+    }
+}
+
 TEST_F(event_window_test, a_chest_key_flies_to_the_chests_button_seen_at_opening)
 {
     framework().windows().desktop().create_child({0, 0, 40, 40}).set_tag("ButtonNewYear2019Chests");
@@ -95,6 +107,22 @@ TEST_F(event_window_test, the_ladder_ends_before_a_step_that_pays_nothing_known)
     rewards_manager().init(110);
     EXPECT_TRUE(rewards_manager().get_reward_vector()->empty());
     EXPECT_TRUE(logged("error: can't get clickers_config by room 110"));
+}
+
+TEST_F(event_window_test, a_step_is_reached_at_its_goal_count_and_at_0_without_one)
+{
+    play(R"(quests {"quests": {
+        "20209236": {"name": "Counted", "goals": [{"object_klass": "ny2019_clicker", "object_action": "collect",
+            "count": 300}], "rewards": {"complete": {"ny2019_garland": 1}}},
+        "20209237": {"name": "Uncounted", "goals": [{"object_klass": "ny2019_clicker", "object_action": "collect"}],
+            "rewards": {"complete": {"ny2019_garland": 2}}}},
+        "achievements": {"ny2019_counted_badge": [20209236, 20209237]}}
+        config clickers_config {"115": {"badge_name": "ny2019_counted_badge"}})");
+    rewards_manager().init(115);
+    const auto& ladder = *rewards_manager().get_reward_vector();
+    ASSERT_EQ(ladder.size(), 2U);
+    EXPECT_EQ(ladder[0].achieve_points_value, 300);
+    EXPECT_EQ(ladder[1].achieve_points_value, 0);
 }
 
 TEST_F(event_window_test, the_points_of_a_completed_last_step_are_its_goal)

@@ -10,7 +10,7 @@ namespace city::competitions {
 void lost_island_events_final_reward_dlg::on_init_dialog()
 {
     if (!object_info) {
-        errlog("[{}] object info is empty, destroy", m_layout);
+        errlog("{}object info is empty, destroy", m_log_prefix);
         return close();
     }
     load_content(m_layout);

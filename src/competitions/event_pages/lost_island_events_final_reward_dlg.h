@@ -18,10 +18,11 @@ struct lost_island_events_final_reward_dlg_params {
 /// What the event pays at the end of its quest chain.
 class lost_island_events_final_reward_dlg final : public dialog, public lost_island_events_final_reward_dlg_params {
 public:
-    /// The layout also names the window in its log lines.
+    /// `log_prefix` begins the line of a window opened without its reward.
     explicit lost_island_events_final_reward_dlg(
-        std::string layout = std::string(lost_island_events_final_reward_dlg_name))
-        : m_layout(std::move(layout))
+        std::string layout = std::string(lost_island_events_final_reward_dlg_name),
+        std::string log_prefix = "[ lost_island_events_final_reward_dlg::on_init_dialog ] income ")
+        : m_layout(std::move(layout)), m_log_prefix(std::move(log_prefix))
     {
     }
 
@@ -30,6 +31,7 @@ private:
     void notify_callback(const notification& event) override;
 
     std::string m_layout;
+    std::string m_log_prefix;
 };
 
 } // namespace city::competitions

@@ -259,16 +259,19 @@ widget lost_island_events_page::create_quest_cell(const widget& list, int index,
 {
     const int position = index + 1;
     const int items = count_of(m_event_struct.item_list);
+    // Without the step after the page's name, the cell's own lines still say where they come from.
+    const bool names_step = !m_look.logs_where;
     if (position < 1 || position > items + 2) {
-        log_error("create_quest_cell", "idx {} is wrong, must be from 1 to {}", position, items + 2);
+        log_error("create_quest_cell", "{}idx {} is wrong, must be from 1 to {}",
+            names_step ? "create_quest_cell] " : "", position, items + 2);
         return list.create_child(rect);
     }
 
     if (position == items + 1) {
         const widget cell = list.create_child(m_look.reward_cell_layout, rect);
         if (!find_info(m_event_struct.reward_name)) {
-            log_error("create_quest_cell", "with idx {}, can't get reward info by type name \"{}\"", position,
-                m_event_struct.reward_name);
+            log_error("create_quest_cell", "{}with idx {}, can't get reward info by type name \"{}\"",
+                names_step ? "create_quest_cell " : "", position, m_event_struct.reward_name);
             return cell;
         }
         fill_final_reward_plate(cell, "create_quest_cell");
@@ -418,7 +421,8 @@ void lost_island_events_page::show_final_reward_window()
 void lost_island_events_page::go_to_room()
 {
     const int room_id = m_event_struct.target_room_id.value_or(vorn_city_tarvelund_room_none);
-    conlog("[{}] go to room with id = {}", m_look.page_name, room_id);
+    conlog(
+        "[{}{}] go to room with id = {}", m_look.page_name, m_look.logs_where ? "::on_goto_room_action" : "", room_id);
     // This closes the page's own window too: what follows holds values only.
     framework().windows().close_all_modals();
     framework().rooms_api().enter_room(

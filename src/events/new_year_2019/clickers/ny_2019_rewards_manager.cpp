@@ -15,6 +15,13 @@ void log_error(fmt::format_string<Args...> format, Args&&... args)
     errlog("[ny_2019_rewards_manager] {}", fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// Whether a goal names its target, as `count` or as the `limit` that the count follows.
+struct goal_target {
+    explicit goal_target(json_view source) : is_set(source["count"].as_integer() || source["limit"].as_integer()) {}
+
+    bool is_set;
+};
+
 } // namespace
 
 void ny_2019_rewards_manager::init(int room_id)
@@ -47,7 +54,7 @@ void ny_2019_rewards_manager::init(int room_id)
 
         double threshold = 0;
         for (const vorn_quest_goal& goal : quest.goals) {
-            if (!goal.limit)
+            if (!goal.facet<goal_target>().is_set)
                 continue;
             threshold = static_cast<double>(goal.count);
             if (index + 1 == quests.size())

@@ -71,7 +71,7 @@ void register_event_window(engine& host)
             .centres_past_min_points_row_only = true});
     modules.add<new_year_2019_rewards_page>(new_year_2019_rewards_page_name);
     modules.add<competitions::lost_island_events_final_reward_dlg>(
-        final_reward_dlg_name, std::string(final_reward_dlg_name));
+        final_reward_dlg_name, std::string(final_reward_dlg_name), fmt::format("[{}] ", final_reward_dlg_name));
 
     host.dialogs().add_opener(event_dlg_name, [](const command_params& arguments) {
         competitions::lost_island_competition_dlg_params params;
