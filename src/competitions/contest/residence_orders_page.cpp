@@ -286,7 +286,7 @@ void factories_competition_residence_orders_page::drop_tooltip(double points, ve
     using namespace animation;
     tooltip.add_animator(
         group({sequence({alpha(0, 1, 0.2), pause(0.3), alpha(1, 0, 0.2), event([tooltip] { tooltip.destroy(); })}),
-            translate({0, 0}, {0, height}, 0.7)}));
+            translate({0, 0}, {0, height}, 0.7).use_sine_in_out()}));
 }
 
 void factories_competition_order_info_dlg::on_init_dialog()
