@@ -108,6 +108,27 @@ TEST_F(contest_test, a_residence_at_rest_takes_no_order)
     EXPECT_EQ(game().get_barn_items_count_by_type_name("fair_lamp"), 2);
 }
 
+TEST_F(contest_test, the_confirmation_prices_only_the_short_items_that_it_shows)
+{
+    // Four required items, in the order of their names, for a window of three slots: the cake is stored, and the
+    // ribbon, which has no slot, is neither shown nor bought, and so not priced either.
+    play("set barn fair_cake 1\nset gold 100");
+    auto& infos = framework().object_factory();
+    infos.add_object_type(
+        "fair_flag", *json_value::parse(R"({"type_id": 7413, "is_material": true, "cost_buy_real": 5})"));
+    const object_info& order = infos.add_object_type(
+        "fair_order_stalls", *json_value::parse(R"({"type_id": 7423, "drops": {"put": {"fair_lamp": -2, "fair_cake": -1,
+            "fair_ribbon_roll": -1, "fair_flag": -1, "fair_stars": 5}}})"));
+    bool is_confirmed = false;
+    show_dialog(order_info_dlg_name, order_info_dlg_params{&order, [&is_confirmed] { is_confirmed = true; }});
+    play(R"(expect hidden order_item1
+        expect text x1 order_item2/count
+        expect text x2 order_item3/count
+        expect widget action_button_label caption="Buy for {tb_icon} 11"
+        tap action_button)");
+    EXPECT_TRUE(is_confirmed);
+}
+
 competition_slot slot_with_ratings(const std::vector<amount>& ratings, amount place_points)
 {
     competition_slot slot = create_competition_data("factories_competition", "1001");

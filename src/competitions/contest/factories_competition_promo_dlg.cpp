@@ -17,8 +17,6 @@
 namespace city::competitions::contest {
 namespace {
 
-constexpr millis refresh_period = 300;
-
 template <class... Args>
 void log_error(fmt::format_string<Args...> format, Args&&... args)
 {
@@ -79,9 +77,8 @@ void factories_competition_promo_dlg::on_init_dialog()
 
 void factories_competition_promo_dlg::on_timer(millis tick)
 {
-    if (tick <= m_next_refresh)
+    if (!m_refresh.is_due(tick))
         return;
-    m_next_refresh = tick + refresh_period;
     const std::int64_t remaining = remaining_time();
     // A contest that is over ends the window only past its end: at 0 it stays.
     if (remaining < 0)

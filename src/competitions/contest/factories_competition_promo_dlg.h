@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competitions/event_parts/promo_person.h"
 #include "engine/quests/quest.h"
 #include "engine/ui/dialog.h"
 
@@ -22,7 +23,7 @@ private:
     std::int64_t remaining_time() const;
 
     const vorn_quest* m_competition_quest = nullptr;
-    millis m_next_refresh = 0;
+    event_parts::promo_refresh m_refresh;
 };
 
 } // namespace city::competitions::contest

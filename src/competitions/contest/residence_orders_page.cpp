@@ -286,7 +286,7 @@ void factories_competition_residence_orders_page::drop_tooltip(double points, ve
     using namespace animation;
     tooltip.add_animator(
         group({sequence({alpha(0, 1, 0.2), pause(0.3), alpha(1, 0, 0.2), event([tooltip] { tooltip.destroy(); })}),
-            translate({0, 0}, {0, height}, 0.7)}));
+            translate({0, 0}, {0, height}, 0.7).use_sine_in_out()}));
 }
 
 void factories_competition_order_info_dlg::on_init_dialog()
@@ -307,11 +307,10 @@ void factories_competition_order_info_dlg::on_init_dialog()
             const widget slot = container.find_child("order_item" + to_text(++slot_number));
             const object_info* info = framework().object_factory().get_object_info_by_type_name(item.type_name);
             const amount missing = -item.min_quantity - game().get_barn_items_count_by_type_name(item.type_name);
-            if (!info || missing <= 0)
+            // An item without a slot is neither shown nor bought, so it costs nothing here.
+            if (!slot || !info || missing <= 0)
                 continue;
             total_cost += info->cost_buy_real * missing;
-            if (!slot)
-                continue;
             slot.find_child("image").set_texture_name(info->shop_image_path);
             slot.find_child("count").set_caption("x" + to_text(missing));
             shown.push_back(slot);

@@ -73,6 +73,7 @@ factories_competition_residence_rewards_page::factories_competition_residence_re
     : m_strip(
           {.page_name = std::string(page_name),
               .cell_layout = "factories_competition_residence_rewards_page_cell",
+              .logs_lookups = true,
               .decorate_cell =
                   [](const widget& cell, int /*position*/) {
                       cell.find_child("star_image").set_texture_name(get_competition_icon("competition_points_icon"));

@@ -78,6 +78,22 @@ void rank_ladder_strip::set_ladder(std::shared_ptr<rank_ladder> ladder, double p
     m_ladder = ladder ? std::move(ladder) : std::make_shared<rank_ladder>();
     m_points = points;
     m_position = rank_position(*m_ladder, points);
+    if (m_look.logs_lookups && m_position == 0)
+        conlog("[{}] get_rank_pos_by_points_val() returns nil", m_look.page_name);
+}
+
+double rank_ladder_strip::threshold(int position) const
+{
+    if (m_look.logs_lookups && (position < 1 || position > static_cast<int>(m_ladder->size())))
+        conlog("[{}] get_achieve_points_value() returns 0", m_look.page_name);
+    return rank_threshold(*m_ladder, position);
+}
+
+double rank_ladder_strip::threshold_max(int position) const
+{
+    if (m_look.logs_lookups && (position < 1 || position >= static_cast<int>(m_ladder->size())))
+        conlog("[{}] get_achieve_points_value_max() returns max_limit_points_for_rank", m_look.page_name);
+    return rank_threshold_max(*m_ladder, position);
 }
 
 void rank_ladder_strip::fill(const list_widget& list, const widget& page, bool scroll)
@@ -165,8 +181,8 @@ void rank_ladder_strip::open_bar(const widget& cell) const
 
 void rank_ladder_strip::fill_progress(const widget& cell, int position) const
 {
-    const double own = rank_threshold(*m_ladder, position);
-    const double max = rank_threshold_max(*m_ladder, position);
+    const double own = threshold(position);
+    const double max = threshold_max(position);
     const widget top = cell.child("cell_top");
     const widget icon = cell.child(m_look.progress_icon);
     const widget fill_left = cell.child("progress_bg_fill_left");
@@ -205,7 +221,7 @@ void rank_ladder_strip::fill_progress(const widget& cell, int position) const
         cell.child("progress_label")
             .show()
             .set_caption(framework().formats().format_digit_grouping(static_cast<amount>(m_points)));
-    const double previous = rank_threshold(*m_ladder, position - 1);
+    const double previous = threshold(position - 1);
     const bool has_left_fill = !m_look.first_cell_opens_bar || position > 1;
     if (has_left_fill && m_points - previous > (own - previous) / 2)
         fill_part(fill_left, previous, own, true);

@@ -58,6 +58,8 @@ struct rank_ladder_look {
     bool disables_dialog_in_flight = false;
     /// The info button also runs the taken callback.
     bool info_updates_counter = true;
+    /// Logs, after the page's name, points that reach no rank and a threshold looked up past either end.
+    bool logs_lookups = false;
     /// A desktop widget for a reward to fly to; empty for the storage.
     std::function<std::string(const ladder_rank&)> fly_target;
     /// Dresses a cell further once it is filled.
@@ -88,6 +90,8 @@ public:
 private:
     widget create_cell(const widget& list, int index, const rectangle& rect);
     void open_bar(const widget& cell) const;
+    double threshold(int position) const;
+    double threshold_max(int position) const;
     void fill_progress(const widget& cell, int position) const;
     void fill_part(const widget& fill, double begin, double end, bool is_later_half, bool left_image = false) const;
     void take_look(const widget& label, std::string_view sample) const;
