@@ -150,7 +150,7 @@ void city_industrial_ship_dlg::update_data()
         if (index >= m_conteners.size())
             m_conteners.push_back(ocean.create_child("city_industrial_ship_contener_cell", cell_rect)
                                       .set_rect(cell_rect)
-                                      .set_tag(fmt::format("contener_{}", index)));
+                                      .set_tag(fmt::format("contener_{}", index + 1)));
         fill_contener_data(m_conteners[index], slots[index]);
         loaded += slots[index].ok > 0 ? 1 : 0;
     }
