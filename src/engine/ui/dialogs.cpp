@@ -192,6 +192,12 @@ window dialog_service::show_msgbox_ex_dlg(
         .on_ok_callback = std::move(on_button)});
 }
 
+void dialog_service::show_object_info_with_text_msgbox(
+    std::string_view caption, std::string_view, std::string_view, std::string_view image)
+{
+    trace("object_info_with_text \"{}\" {}", caption, image);
+}
+
 window dialog_service::show_buy_for_tarvbucks_dialog(buy_confirmation_params params)
 {
     return show_dialog(confirm_action_tag, std::move(params));
@@ -305,7 +311,8 @@ bool dialog_service::is_progress_window_visible() const
 window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t quest_id)
 {
     if (framework().modules().has(dialog::kind, city_map_dlg_name))
-        return show_dialog(city_map_dlg_name, city_map_dlg_params{std::make_shared<city_map_controller>(room_id, quest_id)});
+        return show_dialog(
+            city_map_dlg_name, city_map_dlg_params{std::make_shared<city_map_controller>(room_id, quest_id)});
     const window shown = show_dialog(map_tag);
     shown.child("room").set_caption(to_text(room_id));
     shown.child("quest").set_caption(to_text(quest_id));
@@ -406,9 +413,8 @@ void register_engine_dialogs(engine& host)
     host.modules().add<cancel_ok_box_dlg>(cancel_ok_box_tag);
     host.modules().add<storage_dlg>(storage_tag);
     for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, object_required_tag, shop_tag,
-             barn_tag, registration_tag,
-             enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag,
-             select_person_ask_item_tag, ask_material_send_response_tag})
+             barn_tag, registration_tag, enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag,
+             add_bucks_tag, select_person_ask_item_tag, ask_material_send_response_tag})
         register_placeholder_dialog(host, name);
 }
 

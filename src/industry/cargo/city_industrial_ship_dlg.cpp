@@ -4,7 +4,6 @@
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
-#include "engine/industry/industry_windows.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
 #include "engine/model/field.h"
@@ -14,6 +13,7 @@
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/quests_processor.h"
+#include "engine/quests/tutorial.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/dialogs.h"
@@ -150,7 +150,7 @@ void city_industrial_ship_dlg::update_data()
         if (index >= m_conteners.size())
             m_conteners.push_back(ocean.create_child("city_industrial_ship_contener_cell", cell_rect)
                                       .set_rect(cell_rect)
-                                      .set_tag(fmt::format("contener_{}", index)));
+                                      .set_tag(fmt::format("contener_{}", index + 1)));
         fill_contener_data(m_conteners[index], slots[index]);
         loaded += slots[index].ok > 0 ? 1 : 0;
     }
@@ -232,7 +232,8 @@ void city_industrial_ship_dlg::on_fill_contener_action(const shipping_slot& slot
         return errlog(
             "[city_industrial_ship_dlg::on_fill_contener_action] ERROR! No object_info for object with type_id = {}",
             slot.resource_id);
-    if (!check_transport_tutorial_resource(resource->type_name, "mining_trains", transport_object_type::transit_object))
+    if (!tutorial().check_transport_tutorial_resource(
+            resource->type_name, "mining_trains", transport_object_type::transit_object))
         return;
     const game_object* object = ship();
     if (!object)
@@ -306,7 +307,8 @@ void city_industrial_ship_dlg::update_send_button()
         button.set_button_type(grey_look).set_action([] {
             framework().dialogs().show_message_box({.dlg_title = tr("*NotFillAllContenerTitle", "Shipping"),
                 .dlg_text = tr("*NotFillAllContenerTitleText", "To shipping, you need fill all container"),
-                .button_text = tr("*CityOKButton", "OK")});
+                .button_text = tr("*CityOKButton", "OK"),
+                .show_close_button = true});
         });
         break;
     case state_all_conteners_fill:
@@ -371,7 +373,7 @@ void city_industrial_ship_dlg::update_rewards(amount license_amount, amount expe
     find_child("license_count_label")
         .set_caption(replace_fields(tr("*CityIndustrialShipResourceCount", "x{value}"), {{"value", license_amount}}));
     find_child("licenst_info_button").set_action([image] {
-        show_object_info_with_text_msgbox(tr("*CityProgressBannerInfoDialogCaption", "Info"),
+        framework().dialogs().show_object_info_with_text_msgbox(tr("*CityProgressBannerInfoDialogCaption", "Info"),
             tr("*CityIndustrialLicenseInfo",
                 "Use the license for construction of processing plants and production of "
                 "products at the plant of high technologies."),

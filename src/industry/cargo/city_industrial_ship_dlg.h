@@ -46,6 +46,7 @@ private:
     ship_state m_ship_state = state_none;
     ship_state m_previous_ship_state = state_none;
     std::string m_type_name;
+    /// The container cells, tagged "contener_1" onward: the first holds the order's slot 0.
     std::vector<widget> m_conteners;
     tick_counter m_countdown{250};
     vorn_object_state m_last_seen_state{};

@@ -61,23 +61,20 @@ void travel_to_warehouse()
         vorn_city_mining_industry_room_id, 0, {}, goto_main_to_mining_warehouse_action_complete, {}, false);
 }
 
-/// Why the reserve is empty: the drilling station fills it, faster once improved.
-bool explain_empty_reserve()
+/// Why the reserve is empty: the drilling station fills it, faster once improved. Without the buildings to lead to,
+/// nothing is said.
+void explain_empty_reserve()
 {
     const game_object* drilling = find_by_tag("drilling_station");
     if (!drilling)
-        return false;
-    if (!drilling->info().produce.empty()) {
-        show_go_to(tr("*CityOilEndedNotImproveDrillingStation",
-                       "Petroleum ended in reserve terminal. Improve drilling station for speed up oil production"),
+        return;
+    if (!drilling->info().produce.empty())
+        return show_go_to(
+            tr("*CityOilEndedNotImproveDrillingStation",
+                "Petroleum ended in reserve terminal. Improve drilling station for speed up oil production"),
             *drilling);
-        return true;
-    }
-    const game_object* terminal = find_by_tag("reserve_terminal");
-    if (!terminal)
-        return false;
-    show_go_to(tr("*CityOilEndedCompleteImproveDrillingStation", "Petroleum ended in reserve terminal"), *terminal);
-    return true;
+    if (const game_object* terminal = find_by_tag("reserve_terminal"))
+        show_go_to(tr("*CityOilEndedCompleteImproveDrillingStation", "Petroleum ended in reserve terminal"), *terminal);
 }
 
 void explain_full_storage()
@@ -132,8 +129,10 @@ bool oil_choice_buttons::explain_empty_source(const oil_source_choice& choice)
         return true;
     }
     const bool held_nothing = choice.current == 0 && choice.choosen == 0;
-    if (held_nothing && choice.type_res == reserve_source)
-        return explain_empty_reserve();
+    if (held_nothing && choice.type_res == reserve_source) {
+        explain_empty_reserve();
+        return true;
+    }
     if (held_nothing && choice.type_res == warehouse_source) {
         show_attention(tr("*CityOilEndedMiningResourceStorage", "Petroleum ended in Mining resource storage"),
             travel_to_warehouse, std::string(go_to_key));

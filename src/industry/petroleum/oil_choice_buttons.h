@@ -32,7 +32,7 @@ private:
         void reset();
     };
 
-    /// True when a message box told the player why the source gives nothing.
+    /// True when the source gives nothing, whether or not a message box could say why.
     bool explain_empty_source(const oil_source_choice& choice);
     void update_cell_label(const oil_source_choice& choice) const;
     void set_plus_image(std::string_view source, std::string_view texture) const;
