@@ -51,17 +51,6 @@ std::optional<object_next_state> event_leisure::get_object_next_state(vorn_objec
     return std::nullopt;
 }
 
-bool event_leisure::local_proc_clean(const command_params& params, local_state& state, delegate_obj_info& services)
-{
-    if (!vorn_building_base::local_proc_clean(params, state, services))
-        return false;
-    // The rest after a clean lasts the collection period, at whose end the building turns dirty.
-    const auto next = get_object_next_state(native().object_state);
-    if (native().object_state == object_state_standby && next)
-        native().process_end = next->timeout;
-    return true;
-}
-
 std::string event_leisure::get_status_image_path_impl(int /*subobject*/)
 {
     if (!can_clean(native().object_state))
