@@ -9,6 +9,7 @@
 #include "engine/model/object_states.h"
 #include "engine/ui/windows.h"
 #include "support/text.h"
+#include "ui_common/reward_info.h"
 
 namespace city::event_parts {
 namespace {
@@ -90,7 +91,7 @@ void event_leisure::action_clean_callback()
     const vector2 screen = screen_centre_of(native());
     std::vector<city_tooltip_data> tooltips;
     for (const auto& [type_name, quantity] : m_rewards_after_roll) {
-        const object_info* reward = find_info(type_name);
+        const object_info* reward = find_reward_info(type_name);
         if (!reward)
             continue;
         tooltips.push_back(city_utils::create_tooltip(fmt::format("+ {} {}", quantity, reward->description)));
