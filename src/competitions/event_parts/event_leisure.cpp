@@ -9,6 +9,7 @@
 #include "engine/model/object_states.h"
 #include "engine/ui/windows.h"
 #include "support/text.h"
+#include "ui_common/reward_info.h"
 
 namespace city::event_parts {
 namespace {
@@ -51,17 +52,6 @@ std::optional<object_next_state> event_leisure::get_object_next_state(vorn_objec
     return std::nullopt;
 }
 
-bool event_leisure::local_proc_clean(const command_params& params, local_state& state, delegate_obj_info& services)
-{
-    if (!vorn_building_base::local_proc_clean(params, state, services))
-        return false;
-    // The rest after a clean lasts the collection period, at whose end the building turns dirty.
-    const auto next = get_object_next_state(native().object_state);
-    if (native().object_state == object_state_standby && next)
-        native().process_end = next->timeout;
-    return true;
-}
-
 std::string event_leisure::get_status_image_path_impl(int /*subobject*/)
 {
     if (!can_clean(native().object_state))
@@ -101,7 +91,7 @@ void event_leisure::action_clean_callback()
     const vector2 screen = screen_centre_of(native());
     std::vector<city_tooltip_data> tooltips;
     for (const auto& [type_name, quantity] : m_rewards_after_roll) {
-        const object_info* reward = find_info(type_name);
+        const object_info* reward = find_reward_info(type_name);
         if (!reward)
             continue;
         tooltips.push_back(city_utils::create_tooltip(fmt::format("+ {} {}", quantity, reward->description)));

@@ -31,7 +31,6 @@ public:
     bool fill_bubble_content_me(bubble_descriptor& bubble) override;
     void set_rewards_after_roll(const item_amounts& rewards) override { m_rewards_after_roll = rewards; }
     callback get_clean_action_succes_callback() override;
-    bool local_proc_clean(const command_params& params, local_state& state, delegate_obj_info& services) override;
 
 protected:
     /// Whether the clean drop can be had now.
