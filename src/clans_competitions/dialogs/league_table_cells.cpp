@@ -314,7 +314,7 @@ void league_table_cells::init_league_line(
         background.set_image_name(texture(moves_on ? blue_line : white_line));
         widget caption_element = element.child("next_league");
         set_next_league_condition(element, row, caption_element);
-        caption_element.show().set_caption(caption);
+        caption_element.set_caption(caption);
     }
     if (row.condition.extra_reward)
         show_condition_rewards(element, *row.condition.extra_reward);
@@ -356,7 +356,8 @@ void league_table_cells::set_next_league_condition(
         return void(points.set_caption(grouped(*condition.max_points + 1)));
     if (condition.min_points)
         return void(points.set_caption(grouped(*condition.min_points)));
-    caption_element = element.child("next_league_center");
+    // Without a condition the caption stands alone, in the middle.
+    caption_element = element.child("next_league_center").show();
     points_icon.hide();
     points.hide();
 }

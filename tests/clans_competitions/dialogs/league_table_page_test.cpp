@@ -111,6 +111,26 @@ TEST_F(league_table_page_test, in_the_last_league_no_clan_records_are_asked)
         expect widget main/neighborhoods_table/8/line_bg image_name=ui_clans_competitions_greed_devider_white)");
 }
 
+TEST_F(league_table_page_test, a_place_condition_names_the_places_and_a_line_without_one_its_caption_alone)
+{
+    // Both clans miss the place that keeps them: the move-on line names the places 1 to 2, has no points to show, and
+    // the stay line, which has no condition, shows its caption in the middle.
+    play(competition_state(2, true));
+    play(R"(http answer get_top {"expire": 600, "top_list": [{"neighborhood_id": 7, "rating_exp": 10},
+            {"neighborhood_id": 301, "name": "Upper Ford", "rating_exp": 5}],
+          "state_settings": {"leagues_conditions": [0, 1, {"min_points_for_place": 1,
+            "max_conditions": [{"max_group_place": 3}]}], "rewards_for_leagues": [0, 1,
+            [{"min_group_place": 1, "max_group_place": 1, "user_rewards": {}}]]}}
+        tap clans_competitions_hud_button/clans_competitions_button
+        expect widget main/neighborhoods_table/9/next_league_place caption="1 - 2 places move to the next league"
+        expect hidden main/neighborhoods_table/9/next_league
+        expect hidden main/neighborhoods_table/9/exp_value
+        expect hidden main/neighborhoods_table/9/clan_exp_icon
+        expect widget main/neighborhoods_table/9/line_bg image_name=ui_clans_competitions_greed_devider_blue
+        expect widget main/neighborhoods_table/10/next_league_center caption="Stay in the league"
+        expect visible main/neighborhoods_table/10/next_league_center)");
+}
+
 TEST_F(league_table_page_test, a_clan_row_waits_while_another_clans_record_is_on_its_way)
 {
     open_window("include ../../../scenarios/clans_competitions/competitions.steps");
