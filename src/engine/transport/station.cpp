@@ -11,6 +11,7 @@ namespace city {
 namespace {
 
 constexpr std::string_view station_kind = "vorn_station_base";
+constexpr std::string_view train_kind = "vorn_regional_train_base";
 
 name_map<amount> amounts_of(json_view source)
 {
@@ -157,6 +158,9 @@ void register_stations(engine& host)
     classes.add_kind<vorn_station_base>(station_kind, "vorn_building_base");
     host.game().get_field().add_facet<station_state>(
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, station_kind); });
+    classes.add_kind<vorn_regional_train_base>(train_kind, "vorn_building_base");
+    host.game().get_field().add_facet<regional_train_state>(
+        [&classes](const object_info& info) { return classes.is_kind_of(info.kind, train_kind); });
 }
 
 } // namespace city
