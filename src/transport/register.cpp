@@ -7,6 +7,7 @@
 #include "transport/research/force_object_msgbox.h"
 #include "transport/research/select_specialists.h"
 #include "transport/research/transport_dlg.h"
+#include "transport/routes/regional_route_dlg.h"
 #include "transport/routes/station_bubble.h"
 
 namespace city {
@@ -23,6 +24,7 @@ void register_transport(engine& host)
     for (const chain_page_descriptor* chain : {&train_info_descriptor(), &island_info_descriptor()})
         modules.add<building_chain_info_page>(chain->name, chain);
     modules.add<subway_train_city_factory_upgrade>(subway_train_city_factory_upgrade::name);
+    modules.add<regional_route_dlg>(regional_route_dlg_name);
     for (const station_bubble_look* look : {&mining_station_bubble_look(), &railway_station_bubble_look()})
         modules.add<station_bubble>(look->name, std::cref(*look));
 }

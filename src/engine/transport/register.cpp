@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/transport/country_view.h"
+#include "engine/transport/regional_routes.h"
 #include "engine/transport/research_book.h"
 #include "engine/transport/station.h"
 #include "engine/transport/transport_window.h"
@@ -15,6 +16,7 @@ void register_engine_transport(engine& host)
     host.add_component<research_book>(host);
     register_transport_window(host);
     register_stations(host);
+    register_regional_routes(host);
     register_vehicle_contracts(host);
     register_placeholder_dialog(host, country_view::contracts_shop_tag);
     register_placeholder_dialog(host, country_view::required_action_tag);

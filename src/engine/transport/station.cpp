@@ -5,6 +5,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/scene/object_classes.h"
+#include "engine/transport/regional_routes.h"
 #include "engine/transport/route_helper_functions.h"
 
 namespace city {
@@ -129,6 +130,12 @@ bool vorn_station_base::local_proc_pick(const command_params& params, local_stat
     store->current_collected_passenger -= units;
     store->current_collected_coins -= coins;
     store->last_pick_time = state.server_time();
+    return true;
+}
+
+bool vorn_regional_train_base::process_touch_not_selected(vorn_action)
+{
+    show_regional_route_dlg(native(), false);
     return true;
 }
 

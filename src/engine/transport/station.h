@@ -59,8 +59,11 @@ public:
     bool local_proc_pick(const command_params& params, local_state& state, delegate_obj_info& services) override;
 };
 
-/// A train of the regional railway; its route is `regional_train_state`.
-class vorn_regional_train_base : public vorn_building_base {};
+/// A train of the regional railway; its route is `regional_train_state`. A touch opens the route window.
+class vorn_regional_train_base : public vorn_building_base {
+public:
+    bool process_touch_not_selected(vorn_action action) override;
+};
 
 /// The room resources of the location in view.
 class room_resource_manager {

@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view not_enough_bucks_tag = "not_enough_bucks_dlg";
 constexpr std::string_view not_enough_gold_tag = "not_enough_gold_dlg";
 constexpr std::string_view object_required_tag = "object_required_dlg";
+constexpr std::string_view railroad_required_tag = "railroad_required_dlg";
 constexpr std::string_view shop_tag = "shop_dlg";
 constexpr std::string_view barn_tag = "barn_dlg";
 constexpr std::string_view storage_tag = "city_storage_dlg";
@@ -251,6 +252,22 @@ window dialog_service::show_object_required_dialog(vorn_city_shop_error_value co
     return shown;
 }
 
+window dialog_service::show_object_required_dialog(vorn_city_shop_error_value code, std::string_view required,
+    std::string_view current, std::optional<std::pair<bool, bool>> flags)
+{
+    const window shown = show_object_required_dialog(code, required);
+    shown.child("current").set_caption(current);
+    shown.child("flags").set_caption(flags ? fmt::format("{} {}", int(flags->first), int(flags->second)) : "");
+    return shown;
+}
+
+window dialog_service::show_railroad_required_dialog(std::string_view way)
+{
+    const window shown = show_dialog(railroad_required_tag);
+    shown.child("way").set_caption(way);
+    return shown;
+}
+
 window dialog_service::show_not_enought_gold_dialog(amount price)
 {
     const window shown = show_dialog(not_enough_gold_tag);
@@ -305,7 +322,8 @@ bool dialog_service::is_progress_window_visible() const
 window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t quest_id)
 {
     if (framework().modules().has(dialog::kind, city_map_dlg_name))
-        return show_dialog(city_map_dlg_name, city_map_dlg_params{std::make_shared<city_map_controller>(room_id, quest_id)});
+        return show_dialog(
+            city_map_dlg_name, city_map_dlg_params{std::make_shared<city_map_controller>(room_id, quest_id)});
     const window shown = show_dialog(map_tag);
     shown.child("room").set_caption(to_text(room_id));
     shown.child("quest").set_caption(to_text(quest_id));
@@ -406,9 +424,8 @@ void register_engine_dialogs(engine& host)
     host.modules().add<cancel_ok_box_dlg>(cancel_ok_box_tag);
     host.modules().add<storage_dlg>(storage_tag);
     for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, object_required_tag, shop_tag,
-             barn_tag, registration_tag,
-             enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag,
-             select_person_ask_item_tag, ask_material_send_response_tag})
+             barn_tag, registration_tag, enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag,
+             add_bucks_tag, select_person_ask_item_tag, ask_material_send_response_tag, railroad_required_tag})
         register_placeholder_dialog(host, name);
 }
 
