@@ -328,7 +328,8 @@ private:
                 all_stations_max_coins_productivity = 0;
         for (std::size_t index = 1; index < m_stations.size(); ++index) {
             const auto& station = static_cast<const sample_station_record&>(*m_stations[index]);
-            all_stations_passengers_productivity += station.passangers_current_productivity();
+            // What the trains bring, which may pass what the stations take: the statistics show that as an overload.
+            all_stations_passengers_productivity += station.passangers_current_productivity_no_limit();
             all_stations_max_passengers_productivity += station.passangers_max_productivity();
             all_stations_passengers_productivity_no_limit += station.passangers_current_productivity_no_limit();
             all_stations_coins_productivity += station.coins_productivity();

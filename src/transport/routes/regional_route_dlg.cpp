@@ -5,7 +5,6 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
-#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/quests_processor.h"
@@ -276,7 +275,7 @@ bool regional_route_dlg::show_required_stage(const std::string& tag, const regio
         return true;
     }
     const auto& next_stages = factory.get_object_info_by_quest_tag(next);
-    if (misc_functions::find_object_on_field(required.type_name) && !next_stages.empty()) {
+    if (!field().get_objects_by_type_name(required.type_name).empty() && !next_stages.empty()) {
         const std::string& missing = required_stage(next_stages)->type_name;
         dialogs.show_object_required_dialog(city_shop_result_need_required_building, missing, missing, false, true);
         return false;
