@@ -5,6 +5,7 @@
 #include "engine/transport/regional_routes.h"
 #include "engine/transport/research_book.h"
 #include "engine/transport/station.h"
+#include "engine/transport/transit.h"
 #include "engine/transport/transport_window.h"
 #include "engine/transport/vehicle_contracts.h"
 #include "engine/ui/dialogs.h"
@@ -17,6 +18,7 @@ void register_engine_transport(engine& host)
     register_transport_window(host);
     register_stations(host);
     register_regional_routes(host);
+    register_transit(host);
     register_vehicle_contracts(host);
     register_placeholder_dialog(host, country_view::contracts_shop_tag);
     register_placeholder_dialog(host, country_view::required_action_tag);

@@ -47,6 +47,8 @@ public:
     vector2 scroll_pos() const;
     /// How far the last step of a drag asked the list to scroll, before its ends held it.
     double drag_delta() const;
+    /// The player is dragging the list now.
+    bool is_manual_scroll() const;
     self set_scroll_pos(vector2 pos) const;
     self scroll_to_top() const { return set_scroll_pos({}); }
     self center_on_cell(int index) const;

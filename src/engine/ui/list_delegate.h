@@ -14,6 +14,8 @@ struct list_delegate {
     /// False: a drag on the list does not move it, and goes on to the list around it. With it set, and true, the
     /// player drags the list.
     std::function<bool()> allow_manual_scroll;
+    /// Runs when the player lets go of a list that he has dragged.
+    callback on_scroll_complete;
 };
 
 /// The usual delegate: every cell is built from one layout and handed to `init_cell`.
