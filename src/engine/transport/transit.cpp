@@ -220,13 +220,11 @@ struct transit_rooms {
     explicit transit_rooms(json_view source)
     {
         for (const auto& [room, config] : source.members())
-            rooms.emplace(room,
-                transit_room_config{config["regional_station_place"].text(), config["regional_station"].text(),
-                    config["global_station_place"].text(), config["global_station"].text(),
-                    config["warehouse_place"].text(), config["transit_station"].text()});
+            for (const auto& [name, tag] : config.members())
+                tags[fmt::format("{}/{}", room, name)] = tag.text();
     }
 
-    name_map<transit_room_config> rooms;
+    name_map<std::string> tags; ///< By room and name: "1/regional_station".
 };
 
 } // namespace
@@ -288,10 +286,16 @@ void transit_warehouse_page::on_init_page()
     init_warehouse_page();
 }
 
-const transit_room_config* get_transit_room_config(int room_id)
+std::string transport_config::tag(int room_id, std::string_view name)
 {
     const auto* config = framework().object_factory().config<transit_rooms>();
-    return config ? find_in(config->rooms, to_text(room_id)) : nullptr;
+    const std::string* found = config ? find_in(config->tags, fmt::format("{}/{}", room_id, name)) : nullptr;
+    return found ? *found : "";
+}
+
+transport_config get_transport_config()
+{
+    return {};
 }
 
 void register_transit(engine& host)

@@ -119,13 +119,21 @@ private:
     std::unique_ptr<warehouse_controller> m_controller;
 };
 
-/// The transit configuration of a location: where its stations and warehouse stand.
-struct transit_room_config {
-    std::string regional_station_place, regional_station;
-    std::string global_station_place, global_station;
-    std::string warehouse_place, transit_station;
+/// The transport configuration of the mining trains: the quest tags of each location's stations and warehouse, and
+/// of the plots they stand on. A location that it lacks has none.
+class transport_config {
+public:
+    std::string get_regional_statition_place_name(int room_id) const { return tag(room_id, "regional_station_place"); }
+    std::string get_regional_station_name(int room_id) const { return tag(room_id, "regional_station"); }
+    std::string get_global_statition_place_name(int room_id) const { return tag(room_id, "global_station_place"); }
+    std::string get_global_statition_name(int room_id) const { return tag(room_id, "global_station"); }
+    std::string get_warehouse_place_type_name(int room_id) const { return tag(room_id, "warehouse_place"); }
+    std::string get_transit_station_name(int room_id) const { return tag(room_id, "transit_station"); }
+
+private:
+    static std::string tag(int room_id, std::string_view name);
 };
-const transit_room_config* get_transit_room_config(int room_id);
+transport_config get_transport_config();
 
 void register_transit(engine& host);
 

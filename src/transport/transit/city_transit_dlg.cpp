@@ -103,10 +103,12 @@ void city_transit_dlg::on_init_dialog()
         conlog("[city_transit_dlg] Skip open city_transit_dlg dialog. Action action_send_resources is in progress. ");
         return close();
     }
-    const millis device_delta = framework().device().platform_name == "wstore" ? 300 : 100;
-    m_buttons.emplace(static_cast<transit_quantity_owner&>(*this), device_delta);
+    const bool is_wstore = framework().device().platform_name == "wstore";
+    m_buttons.emplace(static_cast<transit_quantity_owner&>(*this), is_wstore ? 300 : 100);
+    if (is_wstore && is_tutorial_mode())
+        mouse_wheel_scrolling_enabled = false;
     m_look = &transit_look_of(controller->get_transport_object_type());
-    m_capacity = vehicle.capacity;
+    m_vechicle_resources_capacity = vehicle.capacity;
 
     host().set_theme_flags(theme_flag_close);
     load_content(city_transit_dlg_name);
@@ -118,11 +120,7 @@ void city_transit_dlg::on_init_dialog()
     }
 
     read_stock();
-    list_widget(child(board_tag))
-        .set_delegate({.get_cell_count = [this] { return static_cast<int>((m_stock.size() + 1) / 2); },
-            .create_cell = [this](const widget& board, int index,
-                               const rectangle& rect) { return create_column(board, index, rect); },
-            .on_scroll_complete = [this] { m_buttons->on_scroll_complete(); }});
+    list_widget(child(board_tag)).set_delegate(top_spinboard_delegate());
 
     const widget buff = child("buff_info_btn").set_visible(m_need_show_buff_info);
     buff.set_action([this] { show_buff_info(); });
@@ -173,7 +171,7 @@ void city_transit_dlg::read_stock()
     }
     for (const std::string& name : names) {
         const amount stock = resources_manager_api::get_value(name);
-        m_stock.push_back({name, stock, stock});
+        m_init_resources_vector.push_back({name, stock, stock});
         m_quantity_resource += stock;
     }
 }
@@ -182,7 +180,7 @@ void city_transit_dlg::setup_loading_page()
 {
     const std::string_view prefix = m_look->prefix;
     child(tagged(prefix, "progress_bg")).show();
-    child(tagged(prefix, "progress_capacity_label")).set_caption(fmt::format("0/{}", m_capacity));
+    child(tagged(prefix, "progress_capacity_label")).set_caption(fmt::format("0/{}", m_vechicle_resources_capacity));
     const widget bar = child(tagged(prefix, "progress"));
     m_all_progress_length = bar.rect().width;
     rectangle rect = bar.rect();
@@ -236,6 +234,14 @@ void city_transit_dlg::show_empty_warehouse_page()
         show_dialog(city_transit_warehouse_info_dlg_name,
             city_transit_warehouse_info_params{std::string(m_look->warehouse_type), true, "vechicle_dlg", controller});
     });
+}
+
+list_delegate city_transit_dlg::top_spinboard_delegate()
+{
+    return {.get_cell_count = [this] { return static_cast<int>((m_init_resources_vector.size() + 1) / 2); },
+        .create_cell = [this](const widget& board, int index,
+                           const rectangle& rect) { return create_column(board, index, rect); },
+        .on_scroll_complete = [this] { m_buttons->on_scroll_complete(); }};
 }
 
 widget city_transit_dlg::create_column(const widget& board, int index, const rectangle& rect)
@@ -297,7 +303,8 @@ void city_transit_dlg::setup_cell(const widget& item, int cell)
 
 const city_transit_dlg::stock_entry* city_transit_dlg::stock_at(int cell) const
 {
-    return cell >= 1 && cell <= static_cast<int>(m_stock.size()) ? &m_stock[cell - 1] : nullptr;
+    return cell >= 1 && cell <= static_cast<int>(m_init_resources_vector.size()) ? &m_init_resources_vector[cell - 1]
+                                                                                 : nullptr;
 }
 
 amount city_transit_dlg::loaded_from(int cell) const
@@ -309,7 +316,7 @@ amount city_transit_dlg::loaded_from(int cell) const
 amount city_transit_dlg::loaded_resources_quantity() const
 {
     amount total = 0;
-    for (const load_entry& entry : m_load)
+    for (const load_entry& entry : m_load_resources_vector)
         total += entry.quantity;
     return total;
 }
@@ -342,41 +349,44 @@ void city_transit_dlg::show_notice(std::string_view key, std::string_view defaul
         tr("*CityTransitErrorCaption", "error"), tr(key, default_text), "", {}, tr("*CityOKButton", "OK"));
 }
 
-void city_transit_dlg::plus_resources_item(int cell, amount count)
+void city_transit_dlg::plus_resources_item(int cell, amount add_value)
 {
-    if (loaded_resources_quantity() == m_capacity)
+    if (loaded_resources_quantity() == m_vechicle_resources_capacity)
         return;
-    stock_entry* entry = cell >= 1 && cell <= static_cast<int>(m_stock.size()) ? &m_stock[cell - 1] : nullptr;
+    stock_entry* entry = cell >= 1 && cell <= static_cast<int>(m_init_resources_vector.size())
+        ? &m_init_resources_vector[cell - 1]
+        : nullptr;
     if (!entry)
         return;
     tutorial().fire_event("load_resources_btn_tutorial:touch", 1);
     if (entry->quantity == 0)
         return;
-    const amount room = m_capacity - loaded_resources_quantity();
+    const amount room = m_vechicle_resources_capacity - loaded_resources_quantity();
     // In a tutorial one tap loads all that fits.
     const amount loaded =
-        is_tutorial_mode() ? std::min(entry->quantity, room) : std::min({count, entry->quantity, room});
-    const auto found = std::ranges::find(m_load, entry->name, &load_entry::name);
-    if (found == m_load.end())
-        m_load.push_back({entry->name, loaded});
+        is_tutorial_mode() ? std::min(entry->quantity, room) : std::min({add_value, entry->quantity, room});
+    const auto found = std::ranges::find(m_load_resources_vector, entry->name, &load_entry::name);
+    if (found == m_load_resources_vector.end())
+        m_load_resources_vector.push_back({entry->name, loaded});
     else
         found->quantity += loaded;
     entry->quantity -= loaded;
     update_dlg(cell);
 }
 
-void city_transit_dlg::minus_resources_item(int cell, amount count)
+void city_transit_dlg::minus_resources_item(int cell, amount dec_value)
 {
     const stock_entry* stock = stock_at(cell);
-    const auto found = stock ? std::ranges::find(m_load, stock->name, &load_entry::name) : m_load.end();
-    if (found == m_load.end())
+    const auto found = stock ? std::ranges::find(m_load_resources_vector, stock->name, &load_entry::name)
+                             : m_load_resources_vector.end();
+    if (found == m_load_resources_vector.end())
         return conlog("[city_transit_dlg] error: not loading resources");
-    const amount unloaded = std::min(count, found->quantity);
+    const amount unloaded = std::min(dec_value, found->quantity);
     if (unloaded == found->quantity)
-        m_load.erase(found);
+        m_load_resources_vector.erase(found);
     else
         found->quantity -= unloaded;
-    m_stock[cell - 1].quantity += unloaded;
+    m_init_resources_vector[cell - 1].quantity += unloaded;
     update_dlg(cell);
 }
 
@@ -390,10 +400,10 @@ void city_transit_dlg::update_dlg(int cell)
         count.set_caption(fmt::format("{}/{}", loaded_from(cell), entry->init_quantity));
     if (entry->quantity == 0)
         set_unavailable_look(cell);
-    for (int other = 1; other <= static_cast<int>(m_stock.size()); ++other)
-        if (loaded >= m_capacity)
+    for (int other = 1; other <= static_cast<int>(m_init_resources_vector.size()); ++other)
+        if (loaded >= m_vechicle_resources_capacity)
             set_unavailable_look(other);
-        else if (other != cell && m_stock[other - 1].quantity > 0)
+        else if (other != cell && m_init_resources_vector[other - 1].quantity > 0)
             set_available_look(other);
     const bool has_load = loaded_from(cell) > 0;
     for (const std::string_view minus : {"button_minus", "button_minus_bg"})
@@ -403,14 +413,19 @@ void city_transit_dlg::update_dlg(int cell)
         set_available_look(cell);
 
     const std::string_view prefix = m_look->prefix;
-    child(tagged(prefix, "progress_capacity_label")).set_caption(fmt::format("{}/{}", loaded, m_capacity));
-    const double fill = m_capacity > 0 ? static_cast<double>(loaded) / static_cast<double>(m_capacity) : 0;
+    child(tagged(prefix, "progress_capacity_label"))
+        .set_caption(fmt::format("{}/{}", loaded, m_vechicle_resources_capacity));
+    const double fill = m_vechicle_resources_capacity > 0
+        ? static_cast<double>(loaded) / static_cast<double>(m_vechicle_resources_capacity)
+        : 0;
     const widget bar = child(tagged(prefix, "progress"));
     rectangle rect = bar.rect();
-    rect.width = m_capacity > 0 ? m_all_progress_length * (m_look->bar_start + (1 - m_look->bar_start) * fill) : 0;
+    rect.width = m_vechicle_resources_capacity > 0
+        ? m_all_progress_length * (m_look->bar_start + (1 - m_look->bar_start) * fill)
+        : 0;
     bar.set_rect(rect);
     update_money();
-    child(tagged(prefix, "send_resources_btn")).set_active(!m_load.empty());
+    child(tagged(prefix, "send_resources_btn")).set_active(!m_load_resources_vector.empty());
 }
 
 void city_transit_dlg::set_unavailable_look(int cell)
@@ -442,7 +457,7 @@ void city_transit_dlg::update_money()
     const auto& factory = framework().object_factory();
     amount picked = 0;
     amount carried = 0;
-    for (const load_entry& entry : m_load)
+    for (const load_entry& entry : m_load_resources_vector)
         if (const object_info* info = factory.get_object_info_by_type_name(entry.name)) {
             picked += info->facet<transit_info>().pick_cost * entry.quantity;
             carried += info->facet<transit_info>().send_cost * entry.quantity;
@@ -474,7 +489,7 @@ void city_transit_dlg::update_money()
 std::string city_transit_dlg::resources_string() const
 {
     std::vector<std::string> pieces;
-    for (const load_entry& entry : m_load)
+    for (const load_entry& entry : m_load_resources_vector)
         if (const object_info* info = find_info(entry.name))
             pieces.push_back(fmt::format("{}:{}", info->type_id, entry.quantity));
     return join(pieces, ",");
@@ -483,7 +498,7 @@ std::string city_transit_dlg::resources_string() const
 void city_transit_dlg::send_resources()
 {
     tutorial().fire_event("send_resources_btn_action:touch", 1);
-    if (m_load.empty())
+    if (m_load_resources_vector.empty())
         return conlog("[city_transit_dlg] error: list send resources is empty");
     if (game().coins < m_send_cost_mining_resources) {
         framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
@@ -505,7 +520,7 @@ void city_transit_dlg::send_resources()
     params.subobject = controller->get_vehicle_place(vehicle.object_id);
     params.str_value = resources_string();
     const amount total = loaded_resources_quantity();
-    const auto load = m_load;
+    const auto load = m_load_resources_vector;
     const auto sender = controller;
     framework().scene_view().get_tool_context().use_action(
         *station, action_send_resources, params, std::move(on_success), [] {}, schedule);
@@ -522,7 +537,7 @@ void city_transit_dlg::send_resources()
 
 void city_transit_dlg::send_contract()
 {
-    if (m_load.empty())
+    if (m_load_resources_vector.empty())
         return conlog("[city_transit_dlg] error: list send resources is empty");
     controller->send_contract(vehicle.contract_id, resources_string());
     end_after_send();
@@ -538,7 +553,7 @@ void city_transit_dlg::end_after_send()
 
 void city_transit_dlg::on_unactive_send()
 {
-    if (m_load.empty())
+    if (m_load_resources_vector.empty())
         show_notice(m_look->empty_key, m_look->empty_default);
 }
 

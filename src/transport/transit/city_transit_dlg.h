@@ -2,6 +2,7 @@
 
 #include "engine/transport/transit.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/list_delegate.h"
 #include "transport/transit/transit_quantity_buttons.h"
 
 namespace city {
@@ -47,10 +48,10 @@ private:
     void on_timer(millis tick) override;
 
     // What the quantity buttons act on.
-    void plus_resources_item(int cell, amount count) override;
-    void minus_resources_item(int cell, amount count) override;
+    void plus_resources_item(int cell, amount add_value) override;
+    void minus_resources_item(int cell, amount dec_value) override;
     amount loaded_resources_quantity() const override;
-    amount capacity() const override { return m_capacity; }
+    amount capacity() const override { return m_vechicle_resources_capacity; }
     amount quantity_left(int cell) const override;
     void show_full_notice() override;
     void set_plus_look(int cell, plus_look look) override;
@@ -60,6 +61,8 @@ private:
     void read_stock();
     void setup_loading_page();
     void show_empty_warehouse_page();
+    /// The board's columns, two cells each.
+    list_delegate top_spinboard_delegate();
     widget create_column(const widget& board, int index, const rectangle& rect);
     void setup_cell(const widget& item, int cell);
     void update_dlg(int cell);
@@ -78,9 +81,9 @@ private:
     const stock_entry* stock_at(int cell) const;
 
     const transit_vehicle_look* m_look = nullptr;
-    amount m_capacity = 0;
-    std::vector<stock_entry> m_stock;
-    std::vector<load_entry> m_load;
+    amount m_vechicle_resources_capacity = 0;
+    std::vector<stock_entry> m_init_resources_vector;
+    std::vector<load_entry> m_load_resources_vector;
     amount m_quantity_resource = 0;
     double m_all_progress_length = 0;
     amount m_send_cost_mining_resources = 0;

@@ -86,13 +86,6 @@ void focus_by_configuration(std::string_view place_tag, std::string_view buildin
         framework().scene_view().focus_on_object(*found, true);
 }
 
-const transit_room_config& config_of_room(int room_id)
-{
-    static const transit_room_config none;
-    const transit_room_config* config = get_transit_room_config(room_id);
-    return config ? *config : none;
-}
-
 } // namespace
 
 void city_transit_warehouse_info_dlg::on_init_dialog()
@@ -160,15 +153,17 @@ widget city_transit_warehouse_info_dlg::create_cell(const widget& board, int ind
 
 void city_transit_warehouse_info_dlg::go_to_logistic()
 {
-    const transit_room_config& config = config_of_room(game().room_id);
-    focus_by_configuration(config.regional_station_place, config.regional_station);
+    const int room = game().room_id;
+    const transport_config config = get_transport_config();
+    focus_by_configuration(config.get_regional_statition_place_name(room), config.get_regional_station_name(room));
     framework().windows().close_all_modals();
 }
 
 void city_transit_warehouse_info_dlg::goto_central_warehouse_to_cargo_port()
 {
-    const transit_room_config& config = config_of_room(game().room_id);
-    focus_by_configuration(config.global_station_place, config.global_station);
+    const int room = game().room_id;
+    const transport_config config = get_transport_config();
+    focus_by_configuration(config.get_global_statition_place_name(room), config.get_global_statition_name(room));
     framework().windows().close_all_modals();
 }
 
@@ -188,20 +183,25 @@ void city_transit_warehouse_info_dlg::travel(int room_id, bool to_warehouse)
     framework().rooms_api().goto_room(
         room_id, 0, [] {},
         [to_warehouse] {
-            const transit_room_config& config = config_of_room(game().room_id);
+            const int room = game().room_id;
+            const transport_config config = get_transport_config();
             if (to_warehouse)
-                focus_by_configuration(config.warehouse_place, config.transit_station);
+                focus_by_configuration(
+                    config.get_warehouse_place_type_name(room), config.get_transit_station_name(room));
             else
-                focus_by_configuration(config.regional_station_place, config.regional_station);
+                focus_by_configuration(
+                    config.get_regional_statition_place_name(room), config.get_regional_station_name(room));
         },
         [] { framework().rooms_api().show_need_connect_message(false); }, false);
 }
 
 void city_transit_warehouse_info_dlg::show_warehouse_train_page()
 {
-    const transit_room_config& config = config_of_room(game().room_id);
+    const int room = game().room_id;
+    const transport_config config = get_transport_config();
     bool by_place = false;
-    game_object* warehouse = find_by_configuration(config.warehouse_place, config.transit_station, by_place);
+    game_object* warehouse = find_by_configuration(
+        config.get_warehouse_place_type_name(room), config.get_transit_station_name(room), by_place);
     if (!warehouse)
         return;
     const auto opener = controller; // The window ends with the others.
