@@ -92,5 +92,24 @@ TEST_F(regional_route_test, stations_are_named_by_the_servers_short_name_else_th
             expect widget royal_station_bubble/notbuild/station_name caption="Royal station")");
 }
 
+using regional_route_mining = game_test;
+
+TEST_F(regional_route_mining, the_mining_scheme_names_stations_by_their_resource_and_flows_resources)
+{
+    play(R"(set room 1
+            place mining_logistics_center_1 id=982
+            place mining_station_redcliff id=903
+            place mining_train_mole id=904
+            set unlocker way_logistics_redcliff true
+            tap-object 904
+            expect window regional_route_dlg
+            expect widget passengers_information/title caption="Resource flow"
+            expect widget mining_station_saltmarsh_bubble/notbuild/station_name caption=Salt
+            expect widget mining_logistics_center_selected visible=true
+            tap mining_station_redcliff_button
+            tap chnage_route_button
+            expect sent regional_route item_id=904 route=mining_station_redcliff)");
+}
+
 } // namespace
 } // namespace city
