@@ -85,6 +85,10 @@ game_object* object_by_quest_tag(std::string_view tag)
 
 void regional_route_dlg::on_init_dialog()
 {
+    if (!controller) {
+        errlog("[regional_route] opened without a route controller");
+        return close();
+    }
     if (!is_tutorial_mode())
         dont_close_by_back_button = false;
     m_variant = &variant_of_room(game().room_id);
@@ -109,13 +113,15 @@ void regional_route_dlg::on_touch(vector2, lumo_touch_action)
 
 void regional_route_dlg::on_show_play_sound()
 {
+    if (!controller)
+        return;
     if (const regional_station_record* invoker = controller->get_invoker_station())
         m_loop = regional_route_sounds_impl::play_loop_impl(controller->get_transport_type(), invoker->station_tag);
 }
 
 void regional_route_dlg::on_close_play_sound()
 {
-    if (controller->get_invoker_station())
+    if (controller && controller->get_invoker_station())
         m_loop = regional_route_sounds_impl::stop_loop_impl(m_loop);
 }
 

@@ -99,6 +99,10 @@ const transit_vehicle_look& transit_look_of(transport_object_type kind)
 
 void city_transit_dlg::on_init_dialog()
 {
+    if (!controller) {
+        errlog("[city_transit_dlg] opened without a controller");
+        return close();
+    }
     if (framework().scene_view().get_tool_context().is_action_scheduled(action_send_resources)) {
         conlog("[city_transit_dlg] Skip open city_transit_dlg dialog. Action action_send_resources is in progress. ");
         return close();
@@ -144,7 +148,7 @@ void city_transit_dlg::on_post_init_dialog()
 
 void city_transit_dlg::on_timer(millis tick)
 {
-    if (m_buttons)
+    if (m_buttons && m_look)
         m_buttons->on_timer(tick);
 }
 
