@@ -109,6 +109,14 @@ TEST_F(regional_route_mining, the_mining_scheme_names_stations_by_their_resource
             tap mining_station_redcliff_button
             tap chnage_route_button
             expect sent regional_route item_id=904 route=mining_station_redcliff)");
+
+    // The second city draws its own scheme, at night.
+    play(R"(set room 4
+            place regional_train_comet id=905
+            tap-object 905
+            expect widget gambling_central_station_selected visible=true
+            expect widget train_station_goldenblat_bubble/notbuild/station_name caption=Goldenblat
+            expect widget way_gambling_goldenblat_notselected visible=false)");
 }
 
 } // namespace

@@ -114,10 +114,10 @@ bool vorn_station_base::local_proc_pick(const command_params& params, local_stat
     const amount room = std::max<amount>(0,
         state.get_game().get_resource(figures.capacity_resource_name) -
             state.get_game().get_resource(figures.store_resource_name));
-    const amount units = std::clamp<amount>(
-        params.find_integer("resources_to_pick").value_or(0), 0, std::min(store->current_collected_passenger, room));
-    const amount coins =
-        std::clamp<amount>(params.find_integer("coins_to_pick").value_or(0), 0, store->current_collected_coins);
+    const amount units = std::clamp<amount>(params.find_integer("resources_to_pick").value_or(0), 0,
+        std::max<amount>(0, std::min(store->current_collected_passenger, room)));
+    const amount coins = std::clamp<amount>(
+        params.find_integer("coins_to_pick").value_or(0), 0, std::max<amount>(0, store->current_collected_coins));
     if (units == 0 && coins == 0)
         fail("station {} has nothing to give", id());
 

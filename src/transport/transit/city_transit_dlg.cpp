@@ -80,6 +80,13 @@ constexpr std::array<transit_vehicle_look, 3> looks{{
         .counts_quests = false},
 }};
 
+/// The plus control in its background; in a tutorial it is tagged after its resource.
+widget plus_control(const widget& background)
+{
+    const auto controls = background.children();
+    return controls.empty() ? widget() : controls.front();
+}
+
 std::string tagged(std::string_view prefix, std::string_view name)
 {
     return fmt::format("{}_{}", prefix, name);
@@ -211,7 +218,7 @@ void city_transit_dlg::setup_loading_page()
         break;
     }
 
-    const widget send = child(tagged(prefix, "send_resources_btn")).show().set_active(false);
+    const widget send = m_send_btn = child(tagged(prefix, "send_resources_btn")).show().set_active(false);
     if (m_look->kind == transport_object_type::plane_object)
         send.set_action([this] { send_contract(); });
     else
@@ -429,13 +436,13 @@ void city_transit_dlg::update_dlg(int cell)
         : 0;
     bar.set_rect(rect);
     update_money();
-    child(tagged(prefix, "send_resources_btn")).set_active(!m_load_resources_vector.empty());
+    m_send_btn.set_active(!m_load_resources_vector.empty());
 }
 
 void city_transit_dlg::set_unavailable_look(int cell)
 {
     if (const widget background = find_child(cell_tag("button_plus_bg", cell)))
-        background.child("button_plus").set_texture_name(get_device_texture_name("transit_button_plus_02"));
+        plus_control(background).set_texture_name(get_device_texture_name("transit_button_plus_02"));
     if (const widget background = find_child(cell_tag("cell_image_bg", cell)))
         background.set_alpha(alpha_absent_resources);
 }
@@ -443,7 +450,7 @@ void city_transit_dlg::set_unavailable_look(int cell)
 void city_transit_dlg::set_available_look(int cell)
 {
     if (const widget background = find_child(cell_tag("button_plus_bg", cell)))
-        background.child("button_plus").set_texture_name(get_device_texture_name("transit_button_plus_00"));
+        plus_control(background).set_texture_name(get_device_texture_name("transit_button_plus_00"));
     if (const widget background = find_child(cell_tag("cell_image_bg", cell)))
         background.set_alpha(1);
 }
@@ -453,7 +460,7 @@ void city_transit_dlg::set_plus_look(int cell, plus_look look)
     if (look == plus_look::available)
         return set_available_look(cell);
     if (const widget background = find_child(cell_tag("button_plus_bg", cell)))
-        background.child("button_plus").set_texture_name(get_device_texture_name("transit_button_plus_01"));
+        plus_control(background).set_texture_name(get_device_texture_name("transit_button_plus_01"));
 }
 
 void city_transit_dlg::update_money()

@@ -89,6 +89,7 @@ private:
     amount m_send_cost_mining_resources = 0;
     bool m_need_show_buff_info = false;
     std::optional<transit_quantity_buttons> m_buttons;
+    widget m_send_btn; ///< In a tutorial it is tagged for the tutorial.
 };
 
 } // namespace city
