@@ -92,6 +92,23 @@ TEST_F(regional_route_test, stations_are_named_by_the_servers_short_name_else_th
             expect widget royal_station_bubble/notbuild/station_name caption="Royal station")");
 }
 
+TEST_F(regional_route_test, in_a_tutorial_the_back_button_keeps_the_window_and_the_change_closes_every_window)
+{
+    play(R"(set unlocker way_central_brookfield_north true
+            quests {"tutorial": {"59301": {"event": "railway_lesson:wait"}}}
+            start-tutorial 59301
+            open object_info_msgbox)");
+    show_regional_route_dlg(*field().get_object_by_id(960), false);
+    play(R"(back
+            expect window regional_route_dlg
+            tap railway_station_brookfield_button
+            expect tutorial_event railway_station_brookfield_button:touch
+            tap chnage_route_button
+            expect tutorial_event chnage_route_button:touch
+            expect sent regional_route route=railway_station_brookfield
+            expect not window)");
+}
+
 using regional_route_mining = game_test;
 
 TEST_F(regional_route_mining, the_mining_scheme_names_stations_by_their_resource_and_flows_resources)

@@ -88,5 +88,23 @@ TEST_F(transit_dlg_test, the_cargo_plane_flies_its_contract_with_the_airport_buf
             expect barn main_ore_res 149)");
 }
 
+TEST_F(transit_dlg_test, in_a_tutorial_one_tap_loads_all_that_fits_and_the_send_closes_every_window)
+{
+    play(R"(quests {"tutorial": {"59302": {"event": "barge_lesson:wait"}}}
+            start-tutorial 59302
+            open object_info_msgbox)");
+    show_transit_dlg(*field().get_object_by_id(991));
+    settle();
+    play(R"(tap load_btn_tutorial_main_ore_res
+            expect tutorial_event load_resources_btn_tutorial:touch
+            expect widget resources_quantity_1 caption=150/150
+            tap tutorial_cell_main_salt_res
+            expect widget main_progress_capacity_label caption=200/200
+            tap send_resources_btn
+            expect tutorial_event send_resources_btn_action:touch
+            expect sent send_resources resources=19122:150,19123:50
+            expect not window)");
+}
+
 } // namespace
 } // namespace city
