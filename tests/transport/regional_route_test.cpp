@@ -109,6 +109,24 @@ TEST_F(regional_route_test, in_a_tutorial_the_back_button_keeps_the_window_and_t
             expect not window)");
 }
 
+TEST_F(regional_route_test, statistics_explain_a_station_that_is_not_built_and_move_to_any_other)
+{
+    play(R"(action 901 action_show_transport_regional_statistic
+            tap kenroku_station_button
+            expect window object_required_dlg
+            expect widget name caption=kenroku_station_2
+            expect widget current caption=kenroku_station_2
+            expect widget flags caption=""
+            back
+            tap central_station_button
+            expect focus central_station_2 970
+            expect not window)");
+    // In the editor the central station's button does nothing.
+    open_editor();
+    play(R"(tap central_station_button
+            expect window regional_route_dlg)");
+}
+
 using regional_route_mining = game_test;
 
 TEST_F(regional_route_mining, the_mining_scheme_names_stations_by_their_resource_and_flows_resources)
