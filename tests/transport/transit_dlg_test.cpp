@@ -71,11 +71,15 @@ TEST_F(transit_dlg_test, over_another_window_the_send_runs_at_once_and_refreshes
     EXPECT_TRUE(logged("Action action_send_resources is in progress"));
 }
 
-TEST_F(transit_dlg_test, the_cargo_plane_flies_its_contract_with_the_airport_buff_in_its_profit)
+TEST_F(transit_dlg_test, the_cargo_plane_goes_back_to_the_airport_and_flies_its_contract_with_the_airport_buff)
 {
     play(R"(place cargo_airport id=995
             place cargo_plane id=996
             tap-object 996
+            tap back_button
+            expect window metro_style_dlg
+            expect widget plane_name caption="Cargo plane"
+            tap load_button
             expect widget caption caption="Sell resources"
             expect widget profit_label caption="Profit: {coins_icon} 90"
             expect widget plane_send_resources_label caption=Sell

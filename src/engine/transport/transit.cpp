@@ -10,8 +10,10 @@
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/metro_style_dialog.h"
 #include "engine/scene/object_classes.h"
+#include "engine/scene/page.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/list.h"
 #include "support/containers.h"
 #include "support/text.h"
 
@@ -214,6 +216,40 @@ private:
     const object_info* m_warehouse;
 };
 
+/// The airport window's page "load": the cargo planes that leave from this airport, each opening its transit window.
+class cargo_airport_load_page final : public page {
+public:
+    static constexpr std::string_view name = "cargo_airport_load_page";
+
+private:
+    void on_init_page() override
+    {
+        load_content(name);
+        const game_object* airport = get_object();
+        if (!airport)
+            return;
+        for (const game_object* plane : field().get_objects()) {
+            const transit_info& figures = transit_of(plane->info());
+            if (figures.vehicle_kind == transport_object_type::plane_object &&
+                airport->info().has_quest_tag(figures.station_tag))
+                m_planes.push_back(plane->id());
+        }
+        list_widget(child("planes"))
+            .set_delegate(cells_from(
+                "cargo_airport_plane_cell", [this] { return static_cast<int>(m_planes.size()); },
+                [this](int index, const widget& cell) {
+                    const game_object* plane = find_object(m_planes[index]);
+                    cell.child("plane_name").set_caption(plane ? plane->info().description : "");
+                    cell.child("load_button").set_action([id = m_planes[index]] {
+                        if (const game_object* shown = find_object(id))
+                            show_transit_dlg(*shown);
+                    });
+                }));
+    }
+
+    std::vector<object_id> m_planes;
+};
+
 struct transit_rooms {
     static constexpr std::string_view section = "transit_rooms";
 
@@ -301,6 +337,7 @@ transport_config get_transport_config()
 void register_transit(engine& host)
 {
     host.object_classes().add_kind<vorn_transit_vehicle_base>(vehicle_kind, "vorn_building_base");
+    host.modules().add<cargo_airport_load_page>(cargo_airport_load_page::name);
     host.cmd_processor().add_native_command("send_resources", send_resources);
     host.cmd_processor().add_native_command("send_contract", send_contract);
     host.scene_view().add_action(action_send_resources, [](game_object& station, const vorn_action_params& params) {
