@@ -253,7 +253,7 @@ void regional_route_dlg::draw_selected_station(const regional_station_record& st
         const bool first = numbers[0] == "1";
         plate.child("num_label").set_caption(numbers[0]).set_visible(!first);
         plate.child("num_label_one").set_caption(numbers[0]).set_visible(first);
-    } else if (numbers.size() <= 3) {
+    } else if (numbers.size() == 2 || numbers.size() == 3) {
         const widget plate = selected.child(fmt::format("selected_image_{}", numbers.size()));
         for (std::size_t index = 0; index < numbers.size(); ++index)
             plate.child(fmt::format("num_label_{}", index + 1)).set_caption(numbers[index]);

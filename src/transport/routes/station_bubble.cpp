@@ -178,8 +178,7 @@ void station_bubble::update_res_prod(const vorn_station_base& shown)
     const unique_building_controller* buffs = get_unique_building_controller();
     // The collections name passengers in the singular.
     const double buff = buffs ? (buffs->*m_look.limit_for_gui)(m_look.is_mining ? resource : "passenger") : 0;
-    show_production(m_look.prod_value, m_look.max_value, produced, base, buff);
-    if (m_look.is_mining)
+    if (show_production(m_look.prod_value, m_look.max_value, produced, base, buff) && m_look.is_mining)
         set_icon_for_type(resource);
 }
 
@@ -195,22 +194,22 @@ void station_bubble::update_coins_prod(const vorn_station_base& shown)
                                          : shown.info().facet<buff_receiver_info>().get_productivity_limit("coins");
     const unique_building_controller* buffs = get_unique_building_controller();
     const double buff = buffs ? (buffs->*m_look.limit_for_gui)("coins") : 0;
-    show_production("coins_prod_value", "coins_max_value", produced, base, buff);
-    if (m_look.is_mining)
+    if (show_production("coins_prod_value", "coins_max_value", produced, base, buff) && m_look.is_mining)
         set_icon_for_type("coins");
 }
 
-void station_bubble::show_production(
+bool station_bubble::show_production(
     std::string_view value_tag, std::string_view max_tag, double produced, double base_limit, double buff) const
 {
     const widget value = find_child(value_tag);
     const widget maximum = find_child(max_tag);
     if (!value || !maximum)
-        return;
+        return false;
     const double limit = base_limit * seconds_per_hour + buff;
     value.set_caption(replace_fields(tr(m_look.per_hour_pair_key, "{value_left}/{value_right} per hour"),
         {{"value_left", compact(std::min(produced, limit))}, {"value_right", compact(limit)}}));
     maximum.set_caption(replace_fields(tr(m_look.per_hour_key, "{value} per hour"), {{"value", compact(buff)}}));
+    return true;
 }
 
 void station_bubble::set_icon_for_type(std::string_view resource) const

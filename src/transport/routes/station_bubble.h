@@ -40,7 +40,8 @@ private:
     std::string resource_name() const;
     void update_res_prod(const vorn_station_base& station);
     void update_coins_prod(const vorn_station_base& station);
-    void show_production(
+    /// False when the line's two labels are not both there: the line, and its icons, stay as the layout has them.
+    bool show_production(
         std::string_view value_tag, std::string_view max_tag, double produced, double base_limit, double buff) const;
     void set_icon_for_type(std::string_view resource) const;
     void update_data();
