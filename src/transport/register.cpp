@@ -9,6 +9,11 @@
 #include "transport/research/select_specialists.h"
 #include "transport/research/transport_dlg.h"
 #include "transport/ring_road/register.h"
+#include "transport/routes/regional_route_dlg.h"
+#include "transport/routes/station_bubble.h"
+#include "transport/transit/city_mining_resource_warehouse_page.h"
+#include "transport/transit/city_transit_dlg.h"
+#include "transport/transit/city_transit_warehouse_info_dlg.h"
 
 namespace city {
 
@@ -26,6 +31,12 @@ void register_transport(engine& host)
     modules.add<subway_train_city_factory_upgrade>(subway_train_city_factory_upgrade::name);
     register_railway_competition(host);
     transport::register_ring_road(host);
+    modules.add<regional_route_dlg>(regional_route_dlg_name);
+    modules.add<city_transit_dlg>(city_transit_dlg_name);
+    modules.add<city_transit_warehouse_info_dlg>(city_transit_warehouse_info_dlg_name);
+    modules.add<city_mining_resource_warehouse_page>(city_mining_resource_warehouse_page::name);
+    for (const station_bubble_look* look : {&mining_station_bubble_look(), &railway_station_bubble_look()})
+        modules.add<station_bubble>(look->name, std::cref(*look));
 }
 
 } // namespace city

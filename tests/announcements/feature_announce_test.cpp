@@ -104,7 +104,7 @@ TEST_F(feature_announce_test, schemes_act_only_on_what_stands_on_the_field)
             R"({"type_id": 39901, "kind": "vorn_building_base", "quest_tags": ["train_station_buildsite_complete"]})"));
     play("remove 39300\nplace station_done id=39301");
     EXPECT_TRUE(utils.open_scheme("train", false));
-    play("expect window transport_regional_statistic_dlg\nexpect widget object caption=39301");
+    play("expect window regional_route_dlg\nexpect widget statistic_layer visible=true");
     EXPECT_TRUE(utils.open_scheme("gsm", false));
     play("expect window uber_telecom_map_dlg");
     m_engine.windows().close_all_modals();

@@ -86,6 +86,50 @@ amount unique_building_controller::gsm_additional_ratio() const
     return coins;
 }
 
+double unique_building_controller::get_railway_productivity_limit_for_gui(std::string_view resource) const
+{
+    constexpr double seconds_per_hour = 3600;
+    double limit = 0;
+    for (const game_object* building : standing_buildings(railway_collection))
+        if (buffs_of(building).can_increase_productivity_limit)
+            limit += std::floor(buffs_of(building).get_productivity_limit_increase(resource) * seconds_per_hour);
+    return limit;
+}
+
+double unique_building_controller::get_mining_productivity_limit_for_gui(std::string_view resource) const
+{
+    double limit = 0;
+    for (const game_object* building : standing_buildings(mining_collection)) {
+        const unique_building_info& buffs = buffs_of(building);
+        if (buffs.can_increase_productivity_limit)
+            limit += std::floor(buffs.get_increase_productivity_limit(resource) * buffs.gui_resource_multy);
+    }
+    return limit;
+}
+
+namespace {
+
+std::string limit_raising_ids(std::string_view collection)
+{
+    std::vector<std::string> ids;
+    for (const game_object* building : standing_buildings(collection))
+        if (buffs_of(building).can_increase_productivity_limit)
+            ids.push_back(to_text(building->id()));
+    return join(ids, ",");
+}
+
+} // namespace
+
+std::string unique_building_controller::get_railway_baff_ids() const
+{
+    return limit_raising_ids(railway_collection);
+}
+
+std::string unique_building_controller::get_mining_baff_ids() const
+{
+    return limit_raising_ids(mining_collection);
+}
+
 const unique_building_controller* get_unique_building_controller()
 {
     return framework().find_component<unique_building_controller>();

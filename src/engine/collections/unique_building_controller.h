@@ -23,6 +23,14 @@ public:
     /// registered resident.
     amount gsm_additional_limit() const;
     amount gsm_additional_ratio() const;
+
+    /// What the standing buildings of the railway or the mining collection add to a station's limit per hour of a
+    /// resource ("passenger" or a mined resource) or of "coins".
+    double get_railway_productivity_limit_for_gui(std::string_view resource) const;
+    double get_mining_productivity_limit_for_gui(std::string_view resource) const;
+    /// The ids, joined by commas, of the standing buildings of that collection that raise stations' limits.
+    std::string get_railway_baff_ids() const;
+    std::string get_mining_baff_ids() const;
 };
 
 /// Null in a game without one.

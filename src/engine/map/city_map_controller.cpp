@@ -11,6 +11,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
 #include "engine/scene/scene_view.h"
+#include "engine/transport/regional_routes.h"
 #include "engine/transport/ring_road.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
@@ -82,9 +83,7 @@ void country_view::fill(const widget& button)
 
 window show_tranport_regional_statistic_dlg(const game_object& station)
 {
-    const window shown = show_dialog(regional_statistic_dlg_name);
-    shown.child("object").set_caption(to_text(station.id()));
-    return shown;
+    return show_regional_route_dlg(station, true);
 }
 
 window show_beltways_map_dlg(const game_object* object)
@@ -105,8 +104,7 @@ void register_map_engine(engine& host)
     host.game_state().add_handler({"rooms", parse_order::country, [&rooms] { rooms.clear_rooms(); }, parse_rooms,
         parse_rooms, [&rooms](state_node& country) { rooms.store_rooms(country.child("rooms")); }});
     register_uber_buildings(host);
-    for (const std::string_view name : {uber_house_info_dlg_name, regional_statistic_dlg_name})
-        register_placeholder_dialog(host, name);
+    register_placeholder_dialog(host, uber_house_info_dlg_name);
     host.scene_view().add_action(action_show_uber_telecom_map_dlg,
         [](game_object&, const vorn_action_params&) { show_dialog(uber_telecom_map_dlg_name); });
     host.scene_view().add_action(action_show_uber_house_info,

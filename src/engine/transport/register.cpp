@@ -2,9 +2,11 @@
 
 #include "engine/engine.h"
 #include "engine/transport/country_view.h"
+#include "engine/transport/regional_routes.h"
 #include "engine/transport/research_book.h"
 #include "engine/transport/ring_road.h"
 #include "engine/transport/station.h"
+#include "engine/transport/transit.h"
 #include "engine/transport/transport_window.h"
 #include "engine/transport/vehicle_contracts.h"
 #include "engine/ui/dialogs.h"
@@ -16,6 +18,8 @@ void register_engine_transport(engine& host)
     host.add_component<research_book>(host);
     register_transport_window(host);
     register_stations(host);
+    register_regional_routes(host);
+    register_transit(host);
     register_vehicle_contracts(host);
     register_ring_road(host);
     register_placeholder_dialog(host, country_view::contracts_shop_tag);

@@ -5,12 +5,14 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/scene/object_classes.h"
+#include "engine/transport/regional_routes.h"
 #include "engine/transport/route_helper_functions.h"
 
 namespace city {
 namespace {
 
 constexpr std::string_view station_kind = "vorn_station_base";
+constexpr std::string_view train_kind = "vorn_regional_train_base";
 
 name_map<amount> amounts_of(json_view source)
 {
@@ -112,10 +114,10 @@ bool vorn_station_base::local_proc_pick(const command_params& params, local_stat
     const amount room = std::max<amount>(0,
         state.get_game().get_resource(figures.capacity_resource_name) -
             state.get_game().get_resource(figures.store_resource_name));
-    const amount units = std::clamp<amount>(
-        params.find_integer("resources_to_pick").value_or(0), 0, std::min(store->current_collected_passenger, room));
-    const amount coins =
-        std::clamp<amount>(params.find_integer("coins_to_pick").value_or(0), 0, store->current_collected_coins);
+    const amount units = std::clamp<amount>(params.find_integer("resources_to_pick").value_or(0), 0,
+        std::max<amount>(0, std::min(store->current_collected_passenger, room)));
+    const amount coins = std::clamp<amount>(
+        params.find_integer("coins_to_pick").value_or(0), 0, std::max<amount>(0, store->current_collected_coins));
     if (units == 0 && coins == 0)
         fail("station {} has nothing to give", id());
 
@@ -128,6 +130,12 @@ bool vorn_station_base::local_proc_pick(const command_params& params, local_stat
     store->current_collected_passenger -= units;
     store->current_collected_coins -= coins;
     store->last_pick_time = state.server_time();
+    return true;
+}
+
+bool vorn_regional_train_base::process_touch_not_selected(vorn_action)
+{
+    show_regional_route_dlg(native(), false);
     return true;
 }
 
@@ -157,6 +165,9 @@ void register_stations(engine& host)
     classes.add_kind<vorn_station_base>(station_kind, "vorn_building_base");
     host.game().get_field().add_facet<station_state>(
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, station_kind); });
+    classes.add_kind<vorn_regional_train_base>(train_kind, "vorn_building_base");
+    host.game().get_field().add_facet<regional_train_state>(
+        [&classes](const object_info& info) { return classes.is_kind_of(info.kind, train_kind); });
 }
 
 } // namespace city

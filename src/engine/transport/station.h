@@ -59,6 +59,12 @@ public:
     bool local_proc_pick(const command_params& params, local_state& state, delegate_obj_info& services) override;
 };
 
+/// A train of the regional railway; its route is `regional_train_state`. A touch opens the route window.
+class vorn_regional_train_base : public vorn_building_base {
+public:
+    bool process_touch_not_selected(vorn_action action) override;
+};
+
 /// The room resources of the location in view.
 class room_resource_manager {
 public:
@@ -72,6 +78,7 @@ room_resource_manager get_room_resource_manager();
 /// Null for an object that is no station.
 vorn_station_base* as_station(game_object* object);
 
+/// Stations and the trains that serve them.
 void register_stations(engine& host);
 
 } // namespace city

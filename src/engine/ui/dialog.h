@@ -31,6 +31,8 @@ public:
     virtual void on_close_button_action() { close(); }
 
     bool dont_close_by_back_button = false;
+    /// Whether a mouse wheel scrolls the window's lists, on the platforms that have one; the stand-in has none.
+    bool mouse_wheel_scrolling_enabled = true;
 
 private:
     friend class window_control;

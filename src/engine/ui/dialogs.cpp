@@ -20,6 +20,7 @@ namespace {
 constexpr std::string_view not_enough_bucks_tag = "not_enough_bucks_dlg";
 constexpr std::string_view not_enough_gold_tag = "not_enough_gold_dlg";
 constexpr std::string_view object_required_tag = "object_required_dlg";
+constexpr std::string_view railroad_required_tag = "railroad_required_dlg";
 constexpr std::string_view shop_tag = "shop_dlg";
 constexpr std::string_view barn_tag = "barn_dlg";
 constexpr std::string_view storage_tag = "city_storage_dlg";
@@ -257,6 +258,22 @@ window dialog_service::show_object_required_dialog(vorn_city_shop_error_value co
     return shown;
 }
 
+window dialog_service::show_object_required_dialog(vorn_city_shop_error_value code, std::string_view required,
+    std::string_view current, std::optional<std::pair<bool, bool>> flags)
+{
+    const window shown = show_object_required_dialog(code, required);
+    shown.child("current").set_caption(current);
+    shown.child("flags").set_caption(flags ? fmt::format("{} {}", int(flags->first), int(flags->second)) : "");
+    return shown;
+}
+
+window dialog_service::show_railroad_required_dialog(std::string_view way)
+{
+    const window shown = show_dialog(railroad_required_tag);
+    shown.child("way").set_caption(way);
+    return shown;
+}
+
 window dialog_service::show_not_enought_gold_dialog(amount price)
 {
     const window shown = show_dialog(not_enough_gold_tag);
@@ -414,7 +431,7 @@ void register_engine_dialogs(engine& host)
     host.modules().add<storage_dlg>(storage_tag);
     for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, object_required_tag, shop_tag,
              barn_tag, registration_tag, enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag,
-             add_bucks_tag, select_person_ask_item_tag, ask_material_send_response_tag})
+             add_bucks_tag, select_person_ask_item_tag, ask_material_send_response_tag, railroad_required_tag})
         register_placeholder_dialog(host, name);
 }
 

@@ -47,7 +47,10 @@ struct popup_params {
 enum shop_result { shop_result_need_more_coins = 2, shop_result_need_more_gold = 3 };
 
 /// Why the shop cannot sell something.
-enum vorn_city_shop_error_value { city_shop_result_need_required_building_upgrade = 7 };
+enum vorn_city_shop_error_value {
+    city_shop_result_need_required_building = 6,
+    city_shop_result_need_required_building_upgrade = 7,
+};
 
 /// The shop's words for why it cannot sell something: a `shop_result` or a `vorn_city_shop_error_value`.
 std::string get_error_description(int error);
@@ -81,6 +84,17 @@ public:
     bool check_enough_bucks(shop_result kind, amount price);
     /// Tagged "object_required_dlg", with the labels "code" and "name": what has to be built first.
     window show_object_required_dialog(vorn_city_shop_error_value code, std::string_view name);
+    /// The same for a stage of a build line, with the stage that stands now: the labels "current" and "flags" (the
+    /// two flags as "0" or "1") as well.
+    window show_object_required_dialog(vorn_city_shop_error_value code, std::string_view required,
+        std::string_view current, std::optional<std::pair<bool, bool>> flags = {});
+    window show_object_required_dialog(vorn_city_shop_error_value code, std::string_view required,
+        std::string_view current, bool first_flag, bool second_flag)
+    {
+        return show_object_required_dialog(code, required, current, std::pair(first_flag, second_flag));
+    }
+    /// Tagged "railroad_required_dlg", with the label "way": the railway that has to be finished first.
+    window show_railroad_required_dialog(std::string_view way);
     /// Tagged "not_enough_gold_dlg", with the label "price".
     window show_not_enought_gold_dialog(amount price);
 

@@ -199,6 +199,11 @@ double list_widget::drag_delta() const
     return ask_control<list_control>(*this, &list_control::drag_delta);
 }
 
+bool list_widget::is_manual_scroll() const
+{
+    return ask_control<list_control>(*this, &list_control::is_manual_scroll);
+}
+
 list_widget::self list_widget::set_scroll_pos(vector2 pos) const
 {
     return change_control<list_control>(*this, [pos](list_control& list) { list.set_scroll_pos(pos); });

@@ -47,6 +47,8 @@ public:
     vector2 scroll_pos() const;
     /// How far the last step of a drag asked the list to scroll, before its ends held it.
     double drag_delta() const;
+    /// The player is dragging the list now.
+    bool is_manual_scroll() const;
     self set_scroll_pos(vector2 pos) const;
     /// A table wider than itself: its cells stay in place and draw what stands at this position.
     double virtual_horizontal_position() const;

@@ -402,7 +402,8 @@ bool list_control::takes_touches() const
 {
     if (m_delegate.allow_manual_scroll && !m_delegate.allow_manual_scroll())
         return false;
-    return static_cast<bool>(m_delegate.on_scroll) || static_cast<bool>(m_delegate.allow_manual_scroll);
+    return static_cast<bool>(m_delegate.on_scroll) || static_cast<bool>(m_delegate.allow_manual_scroll) ||
+        static_cast<bool>(m_delegate.on_scroll_complete);
 }
 
 void list_control::handle_touch(const touch_event& touch)
@@ -430,8 +431,11 @@ void list_control::handle_touch(const touch_event& touch)
         if (m_delegate.on_scroll)
             run_hook("on_scroll", [copy = m_delegate.on_scroll] { copy(); });
     }
-    if (touch.action == touch_action_release)
-        m_drag_point.reset();
+    if (touch.action != touch_action_release)
+        return;
+    m_drag_point.reset();
+    if (m_is_dragged && m_delegate.on_scroll_complete)
+        run_hook("on_scroll_complete", [copy = m_delegate.on_scroll_complete] { copy(); });
 }
 
 void list_control::describe(property_list& properties) const

@@ -91,6 +91,8 @@ public:
     void handle_touch(const touch_event& touch) override;
     bool has_taken_touch() const override { return m_is_dragged; }
     double drag_delta() const { return m_drag_delta; }
+    /// A finger is dragging the list.
+    bool is_manual_scroll() const { return m_drag_point && m_is_dragged; }
 
 private:
     double along(vector2 v) const { return m_is_horizontal ? v.x : v.y; }

@@ -17,6 +17,8 @@ struct list_delegate {
     /// Of a table whose cells have heights of their own: one height per cell, in order. With it the table knows where
     /// each cell stands before the cell is made, and can make its cells only as they come into view.
     std::function<std::vector<double>()> get_cells_cy;
+    /// Runs when the player lets go of a list that he has dragged.
+    callback on_scroll_complete;
 };
 
 /// The usual delegate: every cell is built from one layout and handed to `init_cell`.

@@ -77,6 +77,15 @@ void window_system::bring_to_front(const window& shown)
     shown.raise();
 }
 
+std::vector<std::string> window_system::get_all_modal_dialog_tags() const
+{
+    std::vector<std::string> tags;
+    for (const window& shown : m_shown)
+        if (is_open(shown) && shown.is_modal())
+            tags.push_back(shown.tag());
+    return tags;
+}
+
 void window_system::close_all_modals()
 {
     const auto shown = m_shown;

@@ -32,6 +32,8 @@ public:
     /// The modal window in front.
     window get_active_modal_dialog() const;
     void bring_to_front(const window& shown);
+    /// The tags of the modal windows on the screen, back first.
+    std::vector<std::string> get_all_modal_dialog_tags() const;
     /// Ends every modal window without asking, front first.
     void close_all_modals();
 

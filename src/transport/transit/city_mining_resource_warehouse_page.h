@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/transport/transit.h"
+
+namespace city {
+
+/// A transit warehouse's resources, two to a column, with the way to the warehouse information; an empty warehouse
+/// explains itself instead.
+class city_mining_resource_warehouse_page final : public transit_warehouse_page {
+public:
+    static constexpr std::string_view name = "city_mining_resource_warehouse_page";
+
+private:
+    struct resource_entry {
+        std::string name;
+        amount quantity = 0;
+    };
+
+    void init_warehouse_page() override;
+    widget create_column(const widget& board, int index, const rectangle& rect) const;
+    void fill_slot(const widget& slot, const resource_entry& resource) const;
+    void show_info_dlg() const;
+
+    std::vector<resource_entry> m_resources;
+    amount m_total = 0;
+};
+
+} // namespace city
