@@ -3,6 +3,7 @@
 #include "engine/model/state_node.h"
 #include "engine/module.h"
 #include "engine/quests/quest.h"
+#include "engine/transport/transport_object_type.h"
 
 namespace city {
 
@@ -24,9 +25,6 @@ public:
 };
 
 /// One step of a tutorial, from the "tutorial" sections of the city data (docs/data.md).
-/// What kind of transport a tutorial question is about.
-enum class transport_object_type { transit_object };
-
 struct tutorial_quest {
     tutorial_quest(vorn_quest_id id, json_view source);
 

@@ -3,19 +3,13 @@
 #include "engine/scene/action.h"
 #include "engine/scene/page.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "engine/transport/transport_object_type.h"
 #include "engine/ui/window.h"
 #include "support/json.h"
 
 namespace city {
 
 class engine;
-
-/// What a transit vehicle is.
-enum class transport_object_type {
-    transit_port_object, ///< The port's barge, which sells what it is loaded with.
-    transit_object,      ///< The mining location's train to the main city.
-    plane_object,        ///< A cargo plane of the airport, with one contract.
-};
 
 /// The object info facet of resources and vehicles that transit deals in: coins per unit sold and carried, and a
 /// vehicle's own figures.
