@@ -3,16 +3,17 @@
 #include "ads/register.h"
 #include "announcements/register.h"
 #include "boosters/register.h"
+#include "chests/register.h"
 #include "clans_competitions/dialogs/register.h"
 #include "clans_competitions/register.h"
 #include "competitions/register.h"
 #include "core/register.h"
 #include "craft/register.h"
 #include "events/register.h"
-#include "marketplace/register.h"
 #include "friends/register.h"
 #include "furniture/register.h"
 #include "map/register.h"
+#include "marketplace/register.h"
 #include "military/register.h"
 #include "neighborhood/register.h"
 #include "startup/register.h"
@@ -35,6 +36,7 @@ void register_features(engine& host)
     register_clans_competitions_dialogs(host);
     register_startup(host);
     register_marketplace(host);
+    register_chests(host);
     register_transport(host);
     register_unique_buildings(host);
     register_furniture(host);
