@@ -1,7 +1,15 @@
 #include "chests/city_trunk_utils.h"
 
 #include "engine/chests/trunks.h"
+#include "engine/engine.h"
+#include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/rooms_api.h"
+#include "engine/platform/strings.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/windows.h"
+#include "support/text.h"
 
 namespace city::chests {
 namespace {
@@ -42,6 +50,30 @@ const city_trunk_utils::trunk_kind* city_trunk_utils::trunk_type(std::string_vie
 {
     const auto found = kinds().find(chest_type);
     return found == kinds().end() ? nullptr : &found->second;
+}
+
+void city_trunk_utils::build_object(std::string_view type_name)
+{
+    const object_info* info = find_info(type_name);
+    if (!info)
+        return;
+    if (info->is_accessible_room(game().room_id)) {
+        scene_view_service& scene = framework().scene_view();
+        if (scene.on_object_purchased_type(type_name, scene.get_field_view_center(), vorn_tool_type::move_from_barn))
+            framework().windows().close_all_modals();
+        return;
+    }
+    std::optional<int> required;
+    for (const int room : info->accessible_rooms)
+        if (room >= 0 && room < vorn_city_room_id_count && (!required || room < *required))
+            required = room;
+    std::string location_name;
+    const std::vector<room_description> rooms = framework().rooms_api().get_rooms_info();
+    if (required && static_cast<std::size_t>(*required) < rooms.size())
+        location_name = rooms[static_cast<std::size_t>(*required)].name;
+    framework().dialogs().show_msgbox_ex_dlg(tr("*CityWarning", "Warning"),
+        replace_all(tr("*CityTrunRequiredLocation", "Available in {location_name}"), "{location_name}", location_name),
+        "", {}, "");
 }
 
 std::int64_t city_trunk_rareness::get_rareness(std::string_view type_name)

@@ -20,6 +20,10 @@ struct trunk_kind {
 /// By the `chest_type` of a chest's object info; null for a kind outside the table.
 const trunk_kind* trunk_type(std::string_view chest_type);
 
+/// Starts placing a stored building won from a chest in the middle of the field's view, when it may stand in this
+/// location; otherwise tells the player in which city location it may.
+void build_object(std::string_view type_name);
+
 } // namespace city::chests::city_trunk_utils
 
 namespace city::chests::city_trunk_rareness {
