@@ -1,6 +1,7 @@
 #include "chests/register.h"
 
 #include "chests/common_drop_items_script.h"
+#include "chests/dialogs/city_trunk_rewards_dlg.h"
 #include "chests/trunk_commands.h"
 #include "chests/trunk_manager.h"
 #include "core/scriptable_commands.h"
@@ -28,6 +29,7 @@ void register_chests(engine& host)
     manager.on_load(host.component<trunks>());
     trunk_commands::register_trunk_commands(host.component<scriptable_commands>());
     host.cmd_processor().get_objects_checks().add_drop_hook(common_drop_items_script::chest_drop_hook());
+    register_trunk_dialogs(host.modules());
 
     host.hud().add_button({
         .tag = std::string(trunk_button_tag),

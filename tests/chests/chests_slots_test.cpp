@@ -116,7 +116,9 @@ TEST_F(chests_slots_test, taking_rewards_queues_the_window_with_what_was_given)
     play("expect notified city_trunk_new_trunk_rewards_taken_event_id 3301");
     EXPECT_EQ(manager().get_slots_count(), 1);
     EXPECT_EQ(manager().session_give_trunk_counter(), 1);
-    EXPECT_TRUE(logged(rewards_dlg_name));
+    play("expect window city_trunk_rewards_dlg\nexpect text x3 spinboard\nexpect text Fieldstone");
+    play("tap button_get_rewards\nexpect flight fieldstone to storage\ntry-tap button_get_rewards\nexpect not flight");
+    play("wait 3s\nexpect closed city_trunk_rewards_dlg");
 }
 
 } // namespace
