@@ -1,4 +1,5 @@
 #include "chests_test.h"
+#include "engine/model/state_node.h"
 
 namespace city::chests {
 namespace {
@@ -41,10 +42,14 @@ TEST_F(chests_record_test, absent_times_read_as_long_past_and_the_buffer_follows
 TEST_F(chests_record_test, damaged_text_is_an_empty_record_and_a_missing_one_keeps_the_last)
 {
     running(R"([{"n":"chest_bronze"}])");
-    play(R"(state {"country": {"$chest_with_surprise": null}})");
+    state_node state;
+    state.child("country");
+    manager().parse_game_state(state);
     EXPECT_EQ(manager().get_slots_count(), 1);
-    play(R"(state {"country": {"$chest_with_surprise": ""}})");
+    state.child("country").set_attribute(chests_attribute, "");
+    manager().parse_game_state(state);
     EXPECT_EQ(manager().get_slots_count(), 1);
+    EXPECT_TRUE(logged("trunks changed = FALSE"));
 
     record("{not json");
     EXPECT_TRUE(logged("trunks changed = TRUE"));

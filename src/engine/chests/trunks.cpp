@@ -104,6 +104,11 @@ void register_trunks_host(engine& host, trunk_scripting& manager)
     host.add_component<trunks>().trunk_scripting = &manager;
     host.game_state().add_handler({
         .name = std::string(chests_attribute),
+        .reset_data =
+            [] {
+                if (trunk_scripting* scripting = hosted())
+                    scripting->reset_data();
+            },
         .parse_game_state =
             [](const state_node& state) {
                 if (trunk_scripting* scripting = hosted())
