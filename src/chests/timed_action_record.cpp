@@ -43,6 +43,11 @@ double timed_action_clock::absolute(json_view relative) const
     return seconds ? *seconds + corrected_time() : no_time;
 }
 
+double timed_action_clock::relative(double absolute) const
+{
+    return std::round((absolute - corrected_time()) * ms_per_second) / ms_per_second;
+}
+
 void timed_action_clock::write(const timed_action_record& record, json_value& out) const
 {
     if (record.v)

@@ -44,8 +44,9 @@ public:
     /// A time counted from the state's last update, made absolute; no time stays none.
     double absolute(json_view relative) const;
     void write(const timed_action_record& record, json_value& out) const;
-    /// An absolute time counted from the corrected time.
-    double relative(double absolute) const { return absolute - corrected_time(); }
+    /// An absolute time counted from the corrected time, to the millisecond, so that the clock's fractions do not
+    /// show in what is stored.
+    double relative(double absolute) const;
 
 private:
     double m_time_shift_s = 0;
