@@ -46,7 +46,7 @@ struct reward_info {
 struct trunk_rewards_params {
     std::vector<reward_entry> m_rewards_list;
     std::string m_reward_image_trunk_name;
-    std::string m_npc_name;
+    std::string m_npc_name = "minister_of_tourism_remake";
 };
 
 /// The chests with surprises: the action's editions, start window, expiry and finish on the timer, the chest slots

@@ -32,6 +32,7 @@ TEST_F(chests_windows_test, a_rewards_window_without_rewards_closes_at_once)
     play(
         "expect window city_trunk_rewards_dlg\ntap button_get_rewards\nexpect not flight\nexpect closed city_trunk_rewards_dlg");
     show_dialog(rewards_dlg_name, trunk_rewards_params{});
+    play("expect widget bot_image texture_name=complete_minister_of_tourism_remake_legs");
     play("back\nexpect closed city_trunk_rewards_dlg");
 }
 

@@ -11,8 +11,6 @@ namespace city::chests {
 /// the storage before the window ends.
 class city_trunk_rewards_dlg final : public dialog, public trunk_rewards_params {
 public:
-    city_trunk_rewards_dlg() { m_npc_name = "minister_of_tourism_remake"; }
-
     /// Ends the window unless a flight runs.
     void close_window();
 
