@@ -3,6 +3,7 @@
 #include "ads/register.h"
 #include "announcements/register.h"
 #include "boosters/register.h"
+#include "chests/register.h"
 #include "clans_competitions/dialogs/register.h"
 #include "clans_competitions/register.h"
 #include "competitions/register.h"
@@ -36,6 +37,7 @@ void register_features(engine& host)
     register_clans_competitions_dialogs(host);
     register_startup(host);
     register_marketplace(host);
+    register_chests(host);
     register_transport(host);
     register_unique_buildings(host);
     register_furniture(host);

@@ -173,6 +173,8 @@ void command_processor::process_locally(vorn_command& command)
     if (status != cmd_local_not_processed)
         framework().game_state().mark_changed(state.is_field_modified());
 
+    if (hooks.on_local_processed && status != cmd_local_not_processed)
+        run_hook("local processed", [&] { hooks.on_local_processed(command, state.modified_object_ids()); });
     const bool is_sent = status != cmd_local_processed_not_need_send;
     if (is_sent)
         add_additional_params(command);

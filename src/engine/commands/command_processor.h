@@ -47,6 +47,8 @@ struct command_hooks {
     /// Asked of every command that goes out, after its local processing; what it gives joins the command's
     /// parameters, none of which it replaces.
     std::function<command_params(const vorn_command& command)> add_command_additional_param;
+    /// After a command's rules have passed, with the objects that they touched; the command is not sent yet.
+    std::function<void(const vorn_command& command, const std::set<object_id>& touched)> on_local_processed;
 };
 
 /// Times that a feature keeps outside the field objects, relative to the last state update.

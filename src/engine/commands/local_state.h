@@ -123,6 +123,8 @@ public:
     const dropped_items& last_drop() const { return m_last_drop; }
     /// The draw that the next `apply_drop_rolls` of these rolls will make; nothing is given.
     dropped_items preview_drop_rolls(const drop_rolls& rolls) const;
+    /// That draw summed by type name: what the rolls are about to give.
+    item_amounts preview_drop_rewards(const drop_rolls& rolls) const;
     /// A draw of its own, for rewards that are given later.
     dropped_items roll_drop_rolls(const drop_rolls& rolls, const drop_check& check);
     /// Brings the player's level up to date with the experience.

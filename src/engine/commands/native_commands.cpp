@@ -141,6 +141,17 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
     return ask_class(object, &scriptable_game_object::local_proc_create, params, state, services);
 }
 
+/// A stored object is placed on the field: one leaves the storage, and nothing is paid.
+vorn_cmd_local_status move_from_barn(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const object_info& info = require_klass(params);
+    state.remove_items_from_barn(info.type_name, 1);
+    state_node place;
+    place.set_attribute("x", params.text("x")).set_attribute("y", params.text("y"));
+    game_object& object = field().create_object(info, place, params.find_integer("item_id"));
+    return ask_class(object, &scriptable_game_object::local_proc_create, params, state, services);
+}
+
 vorn_cmd_local_status sell(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     game_object& object = require_object(params);
@@ -229,6 +240,7 @@ void add_native_commands(command_processor& processor)
     processor.add_native_command("create", create);
     processor.add_native_command("buy_sales", buy_sales);
     processor.add_native_command("sell", sell);
+    processor.add_native_command("move_from_barn", move_from_barn);
     processor.add_native_command("sell_barn", sell_barn);
     processor.add_native_command("tick", tick, true);
     // The server alone decides who is asked.

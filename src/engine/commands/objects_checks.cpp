@@ -142,6 +142,14 @@ dropped_items objects_checks::preview_drop_rolls(const drop_rolls& rolls) const
     return draw(rolls, seed);
 }
 
+item_amounts objects_checks::preview_drop_rewards(const drop_rolls& rolls) const
+{
+    item_amounts rewards;
+    for (const auto& [type_name, quantity] : preview_drop_rolls(rolls))
+        rewards[type_name] = bounded_sum(rewards[type_name], quantity);
+    return rewards;
+}
+
 dropped_items objects_checks::roll_drop_rolls(const drop_rolls& rolls, const drop_check& check)
 {
     check.state().on_rollback([this, seed = m_drop_seed] { m_drop_seed = seed; });

@@ -104,6 +104,12 @@ amount get_action_cost(std::string_view action, millis time_left)
     return algorithm ? algorithm->get_cost(time_left) : 0;
 }
 
+millis get_next_time_change_force_cost(std::string_view action, millis time_left)
+{
+    const cost_algorithm* algorithm = framework().object_factory().get_cost_algorithm(action);
+    return algorithm ? algorithm->get_time_to_cost_change(time_left) : 0;
+}
+
 amount get_contract_force_cost_helper(const object_info& contract, millis time_left)
 {
     const amount fixed_price = -get_object_states_value(contract, "force", "gold");

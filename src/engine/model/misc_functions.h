@@ -33,6 +33,8 @@ bool object_has_avaliable_contracts(const game_object& object);
 
 /// The premium price of skipping that much time; 0 for an action without a cost algorithm.
 amount get_action_cost(std::string_view action, millis time_left);
+/// How long, with that much time left, the action's price stays as it is; 0 for an action without a cost algorithm.
+millis get_next_time_change_force_cost(std::string_view action, millis time_left);
 amount get_contract_force_cost_helper(const object_info& contract, millis time_left);
 
 /// The most coins that one contract of the factory's stage brings when it is picked; 0 for a stage without any.

@@ -59,6 +59,11 @@ amount cost_algorithm::get_cost(millis time_left) const
     return time_left > 0 ? bounded_product((time_left - 1) / m_step + 1, m_step_cost) : 0;
 }
 
+millis cost_algorithm::get_time_to_cost_change(millis time_left) const
+{
+    return time_left > 0 ? (time_left - 1) % m_step + 1 : 0;
+}
+
 /// Reads the types of all files, each after the one that it inherits from.
 class object_info_provider::type_loader {
 public:

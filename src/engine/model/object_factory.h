@@ -13,6 +13,8 @@ public:
 
     /// 0 when no time is left.
     amount get_cost(millis time_left) const;
+    /// How long the cost for that much time left stays as it is; 0 when no time is left.
+    millis get_time_to_cost_change(millis time_left) const;
 
 private:
     millis m_step = 0; ///< Each begun step costs `m_step_cost`.

@@ -217,6 +217,18 @@ void scene_view_service::on_tools_toolbar_button(std::string_view button)
         cancel_tools();
 }
 
+bool scene_view_service::on_object_purchased_type(std::string_view type_name, vector2 position, vorn_tool_type tool)
+{
+    if (tool == vorn_tool_type::buy)
+        return on_object_purchased(type_name, position);
+    const object_info* info = framework().object_factory().get_object_info_by_type_name(type_name);
+    if (!info || game().get_barn_items_count_by_type_name(type_name) < 1)
+        return false;
+    schedule(
+        vorn_command::native("move_from_barn", {{"klass", info->type_name}, {"x", position.x}, {"y", position.y}}));
+    return true;
+}
+
 void scene_view_service::focus_on_object(const game_object& object, bool)
 {
     trace("focus {} {}", object.info().type_name, object.id());

@@ -64,7 +64,8 @@ void city_barn_animation_impl::set_rewards_data(std::vector<std::string> type_na
 
 void city_barn_animation_impl::show_barn_update_animation(const barn_animator_params& params, const widget& owner)
 {
-    trace("flight {} to {}", join(m_type_names, ","), params.target_tag.empty() ? "storage" : params.target_tag);
+    trace("flight {} to {}{}", join(m_type_names, ","), params.target_tag.empty() ? "storage" : params.target_tag,
+        params.show_selection ? " selected" : "");
 
     const window source = window_around(owner);
     if (params.require_dialog && !source)

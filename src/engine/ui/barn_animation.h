@@ -13,9 +13,10 @@ struct barn_animator_params {
     double time_coef = 1;
     std::string target_tag; ///< A widget of the desktop; empty for the storage.
     animation_e animation_type = animation_e::roll_out;
-    bool need_raise = false;      ///< The flight goes over everything, the windows included.
-    bool require_dialog = false;  ///< Only from a window that is still there.
-    city::callback callback; ///< At the end, whether or not the window is still there.
+    bool need_raise = false;     ///< The flight goes over everything, the windows included.
+    bool require_dialog = false; ///< Only from a window that is still there.
+    bool show_selection = false; ///< The target widget is highlighted as the pictures land.
+    city::callback callback;     ///< At the end, whether or not the window is still there.
 };
 
 /// Flies reward pictures from a window into the storage. A flight lasts over a second, copies its parameters, outlives

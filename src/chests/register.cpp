@@ -1,0 +1,52 @@
+#include "chests/register.h"
+
+#include "chests/common_drop_items_script.h"
+#include "chests/dialogs/city_trunk_rewards_dlg.h"
+#include "chests/trunk_commands.h"
+#include "chests/trunk_manager.h"
+#include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
+#include "engine/events.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/hud.h"
+
+namespace city {
+namespace {
+
+struct trunk_button_listener {
+    lifetime life;
+};
+
+} // namespace
+
+void register_chests(engine& host)
+{
+    using namespace chests;
+
+    auto& manager = host.add_component<trunk_manager>();
+    register_trunks_host(host, manager);
+    manager.on_load(host.component<trunks>());
+    trunk_commands::register_trunk_commands(host.component<scriptable_commands>());
+    host.cmd_processor().get_objects_checks().add_drop_hook(common_drop_items_script::chest_drop_hook());
+    register_trunk_dialogs(host.modules());
+
+    host.hud().add_button({
+        .tag = std::string(trunk_button_tag),
+        .place = hud_place::quest_panel,
+        .is_shown = [&manager] { return manager.is_avaialable() && manager.is_action_started(); },
+        .fill =
+            [&manager](const widget& button) {
+                button.set_action([] { show_dialog("city_trunk_dlg"); });
+                manager.update_chest_button(button);
+            },
+    });
+    // The button is dressed again whenever the chests change.
+    auto& listening = host.add_component<trunk_button_listener>();
+    host.notify_center().subscribe(listening.life, [&manager, &host](const notification& event) {
+        if (event.provider_id == trunk_provider || event.is(events::country_state_changed))
+            manager.update_chest_button(host.hud().view().find_child(trunk_button_tag));
+    });
+}
+
+} // namespace city

@@ -1,0 +1,341 @@
+#include "chests/trunk_commands.h"
+
+#include "chests/trunk_manager.h"
+#include "core/scriptable_commands.h"
+#include "engine/commands/local_state.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "support/text.h"
+
+namespace city::chests::trunk_commands {
+namespace {
+
+vorn_scriptable_command create_command(std::string_view name, command_params params = {})
+{
+    return vorn_scriptable_command(std::string(name), std::move(params), game().room_id);
+}
+
+void send(vorn_scriptable_command command, callback on_complete, callback on_error)
+{
+    schedule(std::move(command), std::move(on_complete), std::move(on_error));
+}
+
+/// Logs the refused argument and tells the caller.
+void refuse_argument(std::string_view sender, std::string_view argument, const callback& on_error)
+{
+    errlog("[trunk_commands] {} invalid {} param", sender, argument);
+    call_if_set(on_error);
+}
+
+/// One command's local processing: its errors carry the wire name.
+class rules {
+public:
+    rules(std::string_view name, const command_params& params, local_state& state, delegate_obj_info& services)
+        : m_name(name), m_params(params), m_state(state), m_services(services)
+    {
+    }
+
+    template <class... Args>
+    [[noreturn]] void refuse(fmt::format_string<Args...> format, Args&&... args) const
+    {
+        fail("[{}] {}", m_name, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    std::string require_text(std::string_view param) const
+    {
+        if (!m_params.find(param))
+            refuse("invalid {}", param);
+        return m_params.text(param);
+    }
+
+    /// The position counted from 1.
+    std::int64_t require_position() const
+    {
+        if (!m_params.find("index"))
+            refuse("invalid index");
+        const std::optional<std::int64_t> index = m_params.find_integer("index");
+        if (!index)
+            refuse("invalid index");
+        return *index + 1;
+    }
+
+    trunk_manager& manager() const
+    {
+        trunks* component = get_trunks();
+        if (!component || !component->trunk_scripting)
+            refuse("trunk_scripting is nil");
+        auto* found = dynamic_cast<trunk_manager*>(component->trunk_scripting);
+        if (!found)
+            refuse("trunk_manager is nil");
+        return *found;
+    }
+
+    void require_started(const trunk_manager& manager) const
+    {
+        if (!manager.is_action_started())
+            refuse("trunk action is not started");
+    }
+
+    chest_entry& require_chest(trunk_manager& manager, std::int64_t position, std::string_view chest_name) const
+    {
+        chest_entry* chest = manager.get_chest_by_id(position, true);
+        if (!chest)
+            refuse("chest with index={}, and chest_name={} is nil", position, chest_name);
+        return *chest;
+    }
+
+    const drop_rolls& require_rolls(std::string_view action, std::string_view chest_name) const
+    {
+        const object_info* info = m_services.get_object_info_provider().get_object_info_by_type_name(chest_name);
+        if (!info)
+            refuse("Invalid chest_object_info, type_name: {}", chest_name);
+        const drop_rolls& rolls = info->get_drop_action_rolls(action);
+        if (rolls.empty())
+            refuse("rolls is null");
+        return rolls;
+    }
+
+    void apply(const drop_rolls& rolls) const
+    {
+        objects_checks& checks = m_services.get_objects_checks();
+        if (!checks.apply_drop_rolls(rolls, checks.get_drop_check(m_state)))
+            refuse("apply_drop_rolls failed");
+    }
+
+    const command_params& params() const { return m_params; }
+    local_state& state() const { return m_state; }
+    delegate_obj_info& services() const { return m_services; }
+
+private:
+    std::string_view m_name;
+    const command_params& m_params;
+    local_state& m_state;
+    delegate_obj_info& m_services;
+};
+
+vorn_cmd_local_status start(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const rules rule(start_name, params, state, services);
+    if (!params.find_integer("version"))
+        rule.refuse("invalid version");
+    trunk_manager& manager = rule.manager();
+    if (!manager.is_avaialable())
+        rule.refuse("trunks is not avaialable");
+    if (manager.is_action_started())
+        rule.refuse("trunks is already started");
+    if (!manager.check_action_version(*params.find_integer("version")))
+        rule.refuse("wrong version");
+    manager.set_action_is_started(state);
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status drop(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const rules rule(drop_name, params, state, services);
+    const std::string action = rule.require_text("action");
+    const trunk_manager& manager = rule.manager();
+    if (!manager.can_drop_the_trunk(true))
+        rule.refuse("can't drop the trunk");
+    const trunk_config* config = get_trunk_config();
+    if (!config)
+        rule.refuse("invalid config");
+    const trunk_action* record = config->get_trunk_actions_map(action);
+    if (!record)
+        rule.refuse("trunk_action is nil for action = {}", action);
+    rule.apply(record->get_actions());
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status open(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const rules rule(open_name, params, state, services);
+    const std::int64_t position = rule.require_position();
+    const std::string chest_name = rule.require_text("chest_name");
+    trunk_manager& manager = rule.manager();
+    rule.require_started(manager);
+    if (manager.check_action_is_expired())
+        rule.refuse("can't open trunk. action is expired");
+    const object_info* info = services.get_object_info_provider().get_object_info_by_type_name(chest_name);
+    if (!info)
+        rule.refuse("Invalid chest_object, type_name: {}", chest_name);
+    chest_entry& chest = rule.require_chest(manager, position, chest_name);
+    if (!trunk_manager::check_trunk_is_closed(&chest))
+        rule.refuse("chest state is not closed, chest with index={}, and chest_name={}", position, chest_name);
+    manager.keep_for_rollback(state);
+    chest.process_end = static_cast<double>(services.get_game().get_server_time_sec()) +
+        static_cast<double>(info->stage_length) / ms_per_second;
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status force_open(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const rules rule(force_open_name, params, state, services);
+    const std::int64_t position = rule.require_position();
+    const std::string chest_name = rule.require_text("chest_name");
+    trunk_manager& manager = rule.manager();
+    rule.require_started(manager);
+    chest_entry& chest = rule.require_chest(manager, position, chest_name);
+    if (!trunk_manager::check_trunk_is_in_progress(&chest))
+        rule.refuse("can't open trunk. trunk is not in progress");
+    const amount cost = manager.get_chest_open_force_cost();
+    if (cost <= 0)
+        rule.refuse("Have no info about cost of force action");
+    if (state.gold < cost)
+        rule.refuse("Not enought gold. Have: {}. need: {}", state.gold, cost);
+    manager.keep_for_rollback(state);
+    state.gold -= cost;
+    chest.process_end = 0;
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status give_reward(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const rules rule(give_reward_name, params, state, services);
+    const std::int64_t position = rule.require_position();
+    const std::string chest_name = rule.require_text("chest_name");
+    trunk_manager& manager = rule.manager();
+    rule.require_started(manager);
+    const chest_entry& chest = rule.require_chest(manager, position, chest_name);
+    if (!trunk_manager::check_trunk_is_opened(&chest))
+        rule.refuse("chest state is not opened, chest with index={}, and chest_name={}", position, chest_name);
+    rule.apply(rule.require_rolls("open_chest", chest_name));
+    manager.remove_chest(position, state);
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status buy(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const rules rule(buy_name, params, state, services);
+    const std::string chest_name = rule.require_text("chest_name");
+    const trunk_manager& manager = rule.manager();
+    rule.require_started(manager);
+    rule.apply(rule.require_rolls("buy_chest", chest_name));
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status give_opened_chests(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const rules rule(give_opened_chests_name, params, state, services);
+    trunk_manager& manager = rule.manager();
+    if (!manager.is_action_finished())
+        rule.refuse("trunk action is not finished");
+    const std::vector<chest_entry> opened = manager.get_opened_chests_list();
+    if (opened.empty())
+        rule.refuse("trunk action opened chests list is empty");
+    for (const chest_entry& chest : opened) {
+        if (!trunk_manager::check_trunk_is_opened(&chest))
+            rule.refuse("chest state is not opened");
+        rule.apply(rule.require_rolls("open_chest", chest.n.value_or("")));
+    }
+    manager.remove_all_chests(state);
+    return cmd_local_processed;
+}
+
+command_params chest_params(std::int64_t position, std::string_view chest_name)
+{
+    return {{"index", position - 1}, {"chest_name", chest_name}};
+}
+
+} // namespace
+
+vorn_scriptable_command create_start_cmd(std::int64_t version)
+{
+    return create_command(start_name, {{"version", version}});
+}
+
+vorn_scriptable_command create_drop_cmd(std::string_view action)
+{
+    return create_command(drop_name, {{"action", action}});
+}
+
+vorn_scriptable_command create_open_cmd(std::int64_t position, std::string_view chest_name)
+{
+    return create_command(open_name, chest_params(position, chest_name));
+}
+
+vorn_scriptable_command create_force_open_cmd(std::int64_t position, std::string_view chest_name)
+{
+    return create_command(force_open_name, chest_params(position, chest_name));
+}
+
+vorn_scriptable_command create_give_reward_cmd(std::int64_t position, std::string_view chest_name)
+{
+    return create_command(give_reward_name, chest_params(position, chest_name));
+}
+
+vorn_scriptable_command create_buy_cmd(std::string_view chest_name)
+{
+    return create_command(buy_name, {{"chest_name", chest_name}});
+}
+
+vorn_scriptable_command create_give_opened_chests_cmd()
+{
+    return create_command(give_opened_chests_name);
+}
+
+void send_create_command(std::optional<std::int64_t> version, callback on_complete, callback on_error)
+{
+    if (!version)
+        return refuse_argument("send_create_command", "version", on_error);
+    send(create_start_cmd(*version), std::move(on_complete), std::move(on_error));
+}
+
+void send_drop_command(std::string_view action, callback on_complete, callback on_error)
+{
+    if (action.empty())
+        return refuse_argument("send_drop_command", "action", on_error);
+    send(create_drop_cmd(action), std::move(on_complete), std::move(on_error));
+}
+
+void send_open_command(
+    std::optional<std::int64_t> position, std::string_view chest_name, callback on_complete, callback on_error)
+{
+    if (!position)
+        return refuse_argument("send_open_command", "index", on_error);
+    if (chest_name.empty())
+        return refuse_argument("send_open_command", "chest_name", on_error);
+    send(create_open_cmd(*position, chest_name), std::move(on_complete), std::move(on_error));
+}
+
+void send_force_open_command(
+    std::optional<std::int64_t> position, std::string_view chest_name, callback on_complete, callback on_error)
+{
+    // Nothing is checked here: the manager has checked the chest in progress, and the rules refuse what is missing.
+    vorn_scriptable_command command = position ? create_force_open_cmd(*position, chest_name)
+                                               : create_command(force_open_name, {{"chest_name", chest_name}});
+    send(std::move(command), std::move(on_complete), std::move(on_error));
+}
+
+void send_give_reward_command(
+    std::optional<std::int64_t> position, std::string_view chest_name, callback on_complete, callback on_error)
+{
+    if (!position)
+        return refuse_argument("send_give_reward_command", "index", on_error);
+    send(create_give_reward_cmd(*position, chest_name), std::move(on_complete), std::move(on_error));
+}
+
+void send_buy_command(std::string_view chest_name, callback on_complete, callback on_error)
+{
+    if (chest_name.empty())
+        return refuse_argument("send_buy_command", "chest_name", on_error);
+    send(create_buy_cmd(chest_name), std::move(on_complete), std::move(on_error));
+}
+
+void send_give_opened_chests(callback on_complete, callback on_error)
+{
+    send(create_give_opened_chests_cmd(), std::move(on_complete), std::move(on_error));
+}
+
+void register_trunk_commands(scriptable_commands& commands)
+{
+    commands.add_command(start_name, start);
+    commands.add_command(drop_name, drop);
+    commands.add_command(open_name, open);
+    commands.add_command(force_open_name, force_open);
+    commands.add_command(give_reward_name, give_reward);
+    commands.add_command(buy_name, buy);
+    commands.add_command(give_opened_chests_name, give_opened_chests);
+}
+
+} // namespace city::chests::trunk_commands

@@ -1,0 +1,125 @@
+#include "chests_test.h"
+
+#include "engine/model/mechanics_probability.h"
+
+namespace city::chests {
+namespace {
+
+using chests_slots_test = chests_test;
+
+TEST_F(chests_slots_test, a_play_action_drops_by_its_chance_unless_a_tester_decides)
+{
+    running("[]");
+    const struct {
+        double percent;
+        int tester;
+        bool drops;
+    } cases[] = {{100, 0, true}, {0, 0, false}, {0, 1, true}, {100, -1, false}};
+    for (const auto& [percent, tester, drops] : cases) {
+        SCOPED_TRACE(percent);
+        play(fmt::format(
+            "config trunks {{\"level\": 4, \"version\": 3, \"max_drop_chests\": 4, \"actions\": {{\"pick\": "
+            "{{\"percent_drop\": {}, \"rolls\": {{\"chest_bronze\": 1}}}}}}}}",
+            percent));
+        set_mechanics_probability_for_tests("new_chest", tester);
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(manager().try_drop_the_trunk("pick"), drops);
+    }
+    set_mechanics_probability_for_tests("new_chest", 0);
+    EXPECT_FALSE(manager().try_drop_the_trunk("sell_barn"));
+    EXPECT_FALSE(manager().try_drop_the_trunk(""));
+}
+
+TEST_F(chests_slots_test, drop_events_are_ignored_when_malformed_full_or_outside_the_run)
+{
+    set_mechanics_probability_for_tests("new_chest", 1);
+    running(R"([{"n":"chest_bronze"},{"n":"chest_bronze"},{"n":"chest_bronze"}])");
+    for (const char* event : {"pick", "pick=", "=3", "unknown=3"}) {
+        mark();
+        manager().on_trunk_event_callback(event, "");
+        play("wait 10ms\nexpect not sent");
+    }
+    manager().on_trunk_event_callback("pick=3", "");
+    play("wait 10ms\nexpect sent chest_with_surprise_drop action=pick");
+    EXPECT_EQ(manager().get_slots_count(), 4);
+    manager().on_trunk_event_callback("pick=3", "");
+    play("wait 10ms\nexpect not sent");
+
+    running("[]");
+    play("set room 7");
+    manager().on_trunk_event_callback("pick=3", "");
+    play("wait 10ms\nexpect not sent");
+}
+
+TEST_F(chests_slots_test, a_drop_without_a_chest_kind_flies_nothing)
+{
+    set_mechanics_probability_for_tests("new_chest", 1);
+    play(
+        "config trunks {\"level\": 4, \"version\": 3, \"max_drop_chests\": 4, \"actions\": {\"pick\": {\"percent_drop\": "
+        "0, \"rolls\": {\"coins\": 5}}}}");
+    running("[]");
+    manager().on_trunk_event_callback("pick=3", "");
+    play("wait 2s\nexpect sent chest_with_surprise_drop\nexpect not flight");
+    play("expect notified city_trunk_new_trunk_animation_finished_event_id\nexpect not notified "
+         "city_trunk_new_trunk_dropped_event_id");
+    EXPECT_FALSE(manager().is_drop_animation_in_progress());
+}
+
+TEST_F(chests_slots_test, one_chest_opens_at_a_time_and_forcing_needs_its_price)
+{
+    running(R"([{"n":"chest_bronze"},{"n":"chest_silver"}])");
+    EXPECT_FALSE(manager().open_trunk(3, "chest_bronze"));
+    EXPECT_TRUE(manager().open_trunk(1, "chest_bronze"));
+    play("wait 10ms\nexpect sent chest_with_surprise_open index=0 chest_name=chest_bronze");
+    EXPECT_FALSE(manager().can_open_the_trunk(2, "chest_silver"));
+    EXPECT_TRUE(logged("another trunk is in progress"));
+
+    EXPECT_EQ(manager().get_chest_open_force_cost(), 12);
+    EXPECT_GT(manager().get_chest_open_force_cost_next_time(), 599000);
+    EXPECT_LE(manager().get_chest_open_force_cost_next_time(), 600000);
+    play("set gold 11");
+    EXPECT_FALSE(manager().force_trunk(1, "chest_bronze"));
+    EXPECT_TRUE(logged("Not enought gold. Have: 11. need: 12"));
+    EXPECT_FALSE(manager().force_trunk(2, "chest_silver"));
+    play("set gold 12");
+    EXPECT_TRUE(manager().force_trunk(1, "chest_bronze"));
+    play("wait 10ms\nexpect sent chest_with_surprise_force_open index=0\nexpect gold 0");
+    EXPECT_TRUE(manager().get_opened_chest());
+}
+
+TEST_F(chests_slots_test, the_reward_list_puts_buildsites_after_the_first_item_and_prices_gold)
+{
+    play(R"(type gold {"type_id": 3392, "description": "Tarvbucks"})");
+    play(
+        R"(type chest_test {"type_id": 3391, "item_type": "chest_with_surprise", "chest_type": "bronze", "cost_buy_real": 20,
+        "drops": {"open_chest": [{"fieldstone": 5}, {"marketplace_my_offers_buildsite": 1}, {"gold": -19},
+          {"marketplace_global_offers_buildsite": 1}, {"coins": 3}, {"mp_clay_jar": 3}],
+          "buy_chest": [{"marketplace_my_offers_buildsite": 1}, {"gold": -20}]}})");
+    const reward_info opened = manager().get_reward_info("chest_test", "open_chest");
+    EXPECT_EQ(opened.object_type_id, 3391);
+    // By type name the rolls give the global house first, which the later one then follows. Money without an object
+    // info is left out; the tarvbucks are listed with the chest's price.
+    const std::vector<reward_entry> expected = {{"fieldstone", 5}, {"marketplace_my_offers_buildsite", 1},
+        {"marketplace_global_offers_buildsite", 1}, {"gold", 1}, {"mp_clay_jar", 3}};
+    EXPECT_EQ(opened.rewards_list, expected);
+    const std::vector<reward_entry> bought = {{"marketplace_my_offers_buildsite", 1}};
+    EXPECT_EQ(manager().get_reward_info("chest_test", "buy_chest").rewards_list, bought);
+    EXPECT_FALSE(manager().get_reward_info("no_such_chest", "open_chest").object_type_id);
+}
+
+TEST_F(chests_slots_test, taking_rewards_queues_the_window_with_what_was_given)
+{
+    running(R"([{"n":"chest_bronze","pe":0},{"n":"chest_bronze"}])");
+    EXPECT_FALSE(manager().give_trunk_rewards(2, "chest_bronze"));
+    EXPECT_TRUE(manager().give_trunk_rewards(1, "chest_bronze"));
+    play("wait 10ms\nexpect sent chest_with_surprise_give_reward index=0\nexpect coins 10400");
+    play("expect notified city_trunk_new_trunk_rewards_taken_event_id 3301");
+    EXPECT_EQ(manager().get_slots_count(), 1);
+    EXPECT_EQ(manager().session_give_trunk_counter(), 1);
+    play("expect window city_trunk_rewards_dlg\nexpect text x3 spinboard\nexpect text Fieldstone");
+    play("tap button_get_rewards\nexpect flight fieldstone to storage\ntry-tap button_get_rewards\nexpect not flight");
+    play("wait 3s\nexpect closed city_trunk_rewards_dlg");
+}
+
+} // namespace
+} // namespace city::chests
