@@ -9,12 +9,13 @@
 #include "core/register.h"
 #include "craft/register.h"
 #include "events/register.h"
-#include "marketplace/register.h"
 #include "friends/register.h"
 #include "furniture/register.h"
 #include "map/register.h"
+#include "marketplace/register.h"
 #include "military/register.h"
 #include "neighborhood/register.h"
+#include "offers/register.h"
 #include "startup/register.h"
 #include "transport/register.h"
 #include "ui_common/register.h"
@@ -43,6 +44,7 @@ void register_features(engine& host)
     register_map(host);
     register_friends(host);
     register_events(host);
+    register_offers(host);
 }
 
 } // namespace city
