@@ -4,6 +4,7 @@
 #include "engine/offers/offer_hosts.h"
 #include "engine/offers/payments.h"
 #include "offers/dialogs/offer_sale_dlg.h"
+#include "offers/dialogs/purchase_reward_boxes.h"
 #include "offers/individual_offer_cmd.h"
 #include "offers/individual_offer_scripting_manager.h"
 #include "offers/starter_pack_cmd.h"
@@ -30,6 +31,8 @@ void register_offers(engine& host)
 
     host.modules().add<offer_sale_dlg>(starter_pack_dlg_name, offer_sale::starter_pack);
     host.modules().add<offer_sale_dlg>(individual_offer_dlg_name, offer_sale::individual_offer);
+    host.modules().add<in_app_purchaser_reward_info_msgbox>(purchase_reward_info_box);
+    host.modules().add<in_app_purchaser_reward_success_msgbox>(purchase_reward_success_box);
 }
 
 } // namespace city

@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
+#include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "support/containers.h"
 
@@ -59,14 +60,16 @@ iap_mgr* find_iap_mgr()
 starter_pack_product::starter_pack_product(json_view source)
     : product_id(source["product_id"].text()), price(source["price"].number()), title_key(source["title_key"].text()),
       discount(source["discount"].as_number()), action_inventory_item(source["action_inventory_item"].text()),
-      pack_items(read_items(source["pack_items"])), items_for_gui(source["items_for_gui"].texts())
+      pack_items(read_items(source["pack_items"])), items_for_gui(source["items_for_gui"].texts()),
+      gifts(read_reward_items(source["gifts"]))
 {
 }
 
 individual_offer_product::individual_offer_product(json_view source)
     : product_id(source["product_id"].text()), price(source["price"].number()),
       offer_point(source["offer_point"].small()), amount(source["amount"].integer()),
-      gold_description(source["gold_description"].text()), gold_image(source["gold_image"].text())
+      gold_description(source["gold_description"].text()), gold_image(source["gold_image"].text()),
+      gifts(read_reward_items(source["gifts"]))
 {
     for (const auto& [type_name, count] : source["extended_rewards"].members())
         extended_rewards.push_back({std::string(type_name), count.integer()});
@@ -116,9 +119,17 @@ std::vector<individual_offer_product*> money_barter::get_available_individual_of
     return available;
 }
 
-void money_barter::mark_bought(std::string_view product_id)
+std::pair<std::vector<reward_item>, money_barter_item> money_barter::buy(std::string_view product_id)
 {
+    load();
     m_bought.emplace_back(product_id);
+    for (const starter_pack_product& pack : m_starter_packs)
+        if (pack.product_id == product_id)
+            return {pack.gifts, {}};
+    for (const individual_offer_product& offer : m_individual_offers)
+        if (offer.product_id == product_id)
+            return {offer.gifts, {offer.amount, offer.bonus_display_amount}};
+    return {};
 }
 
 money_barter* find_money_barter()
@@ -138,11 +149,18 @@ void vorn_real_money_handler::invoke() const
                          on_error = message_box_error_close_callback, product_id = m_product_id] {
         const iap_mgr* store = find_iap_mgr();
         const bool succeeded = store && store->purchase_succeeds();
-        if (succeeded)
-            if (money_barter* barter = find_money_barter())
-                barter->mark_bought(product_id);
+        callback on_close = once(succeeded ? on_success : on_error);
+        if (money_barter* barter = find_money_barter(); succeeded && barter) {
+            auto [gifts, bought] = barter->buy(product_id);
+            if (!gifts.empty())
+                on_close = once([on_close, gifts, bought] {
+                    on_close();
+                    if (purchase_promotions* promotions = find_purchase_promotions())
+                        promotions->set_payment_reward_item_vector(gifts);
+                    show_dialog(purchase_reward_success_box, purchase_reward_success_params{bought, ""});
+                });
+        }
         call_if_set(on_complete);
-        const callback on_close = once(succeeded ? on_success : on_error);
         framework().dialogs().show_message_box({
             .dlg_text = framework().strings().load(succeeded ? purchase_success_text : purchase_failure_text,
                 succeeded ? "Thank you for your purchase!" : "The purchase has failed."),
@@ -157,6 +175,7 @@ void register_payments(engine& host)
 {
     auto& store = host.add_component<iap_mgr>();
     host.add_component<money_barter>();
+    register_purchase_promotions(host);
     host.dialogs().add_opener("iap_restore", [&store](const command_params& arguments) {
         store.set_restore_payments_complete(arguments.text("complete") != "false");
     });

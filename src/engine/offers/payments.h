@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/offers/purchase_promotions.h"
 #include "support/json.h"
 #include "support/types.h"
 
@@ -57,6 +58,7 @@ struct starter_pack_product {
     std::string action_inventory_item; ///< The storage item that makes the pack available.
     std::vector<pack_item> pack_items; ///< The first is the main item.
     std::vector<std::string> items_for_gui;
+    std::vector<reward_item> gifts; ///< Given with the purchase.
 
     const std::vector<pack_item>& get_pack_items() const { return pack_items; }
     const std::vector<std::string>& get_items_for_gui() const { return items_for_gui; }
@@ -74,6 +76,7 @@ struct individual_offer_product {
     std::string gold_image;
     std::vector<pack_item> extended_rewards; ///< Certificate type names with their counts.
     city::amount bonus_display_amount = 0;   ///< Shown with the bought amount by the purchase's success box.
+    std::vector<reward_item> gifts;          ///< Given with the purchase.
 
     const std::vector<pack_item>& get_extended_rewards() const { return extended_rewards; }
     void set_bonus_display_amount(city::amount shown) { bonus_display_amount = shown; }
@@ -97,7 +100,8 @@ public:
     /// A product is available while the player has not bought it in this run.
     std::vector<const starter_pack_product*> get_available_starter_packs();
     std::vector<individual_offer_product*> get_available_individual_offers();
-    void mark_bought(std::string_view product_id);
+    /// No longer available; answers the gifts and the premium currency of the product, if any.
+    std::pair<std::vector<reward_item>, money_barter_item> buy(std::string_view product_id);
 
 private:
     void load();

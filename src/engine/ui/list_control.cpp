@@ -370,6 +370,8 @@ void list_control::describe(property_list& properties) const
     properties.emplace_back("cell_count", to_text(m_cells.size()));
     properties.emplace_back("visible_count", to_text(visible_count()));
     properties.emplace_back("scroll_pos", to_text(m_scroll));
+    if (m_is_horizontal)
+        properties.emplace_back("horizontal_scroll", can_scroll_horizontally ? "true" : "false");
 }
 
 } // namespace city
