@@ -104,7 +104,7 @@ void individual_offer_scripting_manager::parse_individual_offer(std::string_view
         return vrblog("general", "{}parse_individual_offer ] skip parsing 'cause individual offer was init", log_name);
     if (te) {
         m_data.set_end_time(static_cast<std::int64_t>(*te));
-        m_is_show_dialog_on_start = true;
+        m_is_show_individual_offer_dialog_on_start = true;
         return;
     }
     const double ps = node["ps"].number();
@@ -131,7 +131,7 @@ void individual_offer_scripting_manager::check_and_reset()
 void individual_offer_scripting_manager::on_timer(millis tick)
 {
     if (!m_is_restore_payments_complete && tick > m_next_check_tick) {
-        m_next_check_tick = tick + 500;
+        m_next_check_tick = tick + check_period;
         if (const iap_mgr* store = find_iap_mgr())
             m_is_restore_payments_complete = store->check_restore_payments_complete();
     }
@@ -141,8 +141,8 @@ void individual_offer_scripting_manager::on_timer(millis tick)
     }
     if (!m_data.is_init)
         return;
-    if (m_is_show_dialog_on_start && m_is_restore_payments_complete) {
-        m_is_show_dialog_on_start = false;
+    if (m_is_show_individual_offer_dialog_on_start && m_is_restore_payments_complete) {
+        m_is_show_individual_offer_dialog_on_start = false;
         create_and_add_individual_offer_dialog_on_start();
         framework().hud().update_add_coins_button();
         return;
@@ -154,7 +154,7 @@ void individual_offer_scripting_manager::on_timer(millis tick)
         return;
     }
     if ((tick - m_first_tick) / 1000.0 > static_cast<double>(m_data.ps_time) && m_is_restore_payments_complete) {
-        m_first_tick += start_try_period;
+        m_first_tick += try_period;
         start_action();
     }
 }
@@ -229,7 +229,7 @@ void individual_offer_scripting_manager::reset()
 {
     m_data.reset();
     m_data.is_showed = false;
-    m_is_show_dialog_on_start = false;
+    m_is_show_individual_offer_dialog_on_start = false;
     m_is_restore_payments_complete = false;
     vrblog("general", "{}reset ] reset manager data: {}", log_name, m_data.summary());
 }

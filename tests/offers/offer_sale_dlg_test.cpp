@@ -13,7 +13,7 @@ TEST(offer_sale_texts, prices_are_rounded_to_the_cent_in_their_shortest_form)
     const std::pair<double, std::string_view> cases[] = {
         {4.99, "4.99"}, {2.5, "2.5"}, {5, "5"}, {9.994, "9.99"}, {0.125, "0.13"}};
     for (const auto& [price, text] : cases)
-        EXPECT_EQ(offer_sale_dlg::round_price(price), text) << price;
+        EXPECT_EQ(offer_sale_dlg::round_float(price), text) << price;
     for (std::string_view counter : {"gold", "coins", "exp", "auto", "population"})
         EXPECT_EQ(offer_sale_dlg::count_sign(counter), "+");
     EXPECT_EQ(offer_sale_dlg::count_sign("brick_certificate"), "x");

@@ -58,7 +58,7 @@ void rotate(const widget& target, double angle)
 
 } // namespace
 
-std::string offer_sale_dlg::round_price(double price)
+std::string offer_sale_dlg::round_float(double price)
 {
     const auto cents = static_cast<std::int64_t>(std::floor(100 * price + 0.5));
     if (cents % 100 == 0)
@@ -313,7 +313,7 @@ void offer_sale_dlg::fill_local_price()
         label.set_caption(text + local_price);
         m_price_state = price_label_state::local;
     } else {
-        label.set_caption(text + round_price(configured_price()) + "$");
+        label.set_caption(text + round_float(configured_price()) + "$");
         m_price_state = price_label_state::configured;
     }
 }

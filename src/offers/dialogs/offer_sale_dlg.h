@@ -37,7 +37,7 @@ public:
     static constexpr double star_angle = 13;
 
     /// To the nearest cent, halves up, in its shortest form: 4.99, 2.5, 5.
-    static std::string round_price(double price);
+    static std::string round_float(double price);
     /// "+" for the currencies and counters, "x" for everything else.
     static std::string count_sign(std::string_view type_name);
 
