@@ -10,6 +10,7 @@
 #include "engine/ui/message_queue.h"
 #include "offers/individual_offer_cmd.h"
 #include "support/json.h"
+#include "support/text.h"
 
 namespace city::offers {
 namespace {
@@ -103,15 +104,15 @@ void individual_offer_scripting_manager::parse_individual_offer(std::string_view
     if (m_data.is_init)
         return vrblog("general", "{}parse_individual_offer ] skip parsing 'cause individual offer was init", log_name);
     if (te) {
-        m_data.set_end_time(static_cast<std::int64_t>(*te));
+        m_data.set_end_time(to_whole(*te));
         m_is_show_individual_offer_dialog_on_start = true;
         return;
     }
     const double ps = node["ps"].number();
     const double d = node["d"].number();
     if (ps > 0 && d > 0) {
-        m_data.set_start_delay(static_cast<std::int64_t>(ps));
-        m_data.duration = static_cast<std::int64_t>(d);
+        m_data.set_start_delay(to_whole(ps));
+        m_data.duration = to_whole(d);
         return;
     }
     vrblog("general", "{}parse_individual_offer ] neither a start nor a running offer in the node: {}", log_name,
@@ -301,8 +302,8 @@ amount individual_offer_scripting_manager::get_bucks_count() const
         return offer->amount;
     const double rounded =
         std::ceil(static_cast<double>(offer->amount) * (1 + m_data.bonus) / m_data.round_to) * m_data.round_to;
-    const amount result = static_cast<amount>(rounded) -
-        certificates->info->facet<offer_item_info>().amount_of_materials * certificates->count;
+    const amount result =
+        to_whole(rounded) - certificates->info->facet<offer_item_info>().amount_of_materials * certificates->count;
     vrblog("general", "{}amount {} bonus {} round_to {} certificates {} x {}: {}", price_log, offer->amount,
         m_data.bonus, m_data.round_to, certificates->info->type_name, certificates->count, result);
     return result;

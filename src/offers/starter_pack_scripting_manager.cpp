@@ -8,6 +8,7 @@
 #include "engine/ui/message_queue.h"
 #include "offers/starter_pack_cmd.h"
 #include "support/json.h"
+#include "support/text.h"
 
 namespace city::offers {
 namespace {
@@ -23,7 +24,7 @@ std::int64_t server_seconds()
 std::int64_t positive(json_view node, std::string_view key)
 {
     const std::optional<double> value = node[key].as_number();
-    return value && *value > 0 ? static_cast<std::int64_t>(*value) : 0;
+    return value && *value > 0 ? to_whole(*value) : 0;
 }
 
 } // namespace

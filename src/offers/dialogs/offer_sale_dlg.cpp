@@ -60,7 +60,7 @@ void rotate(const widget& target, double angle)
 
 std::string offer_sale_dlg::round_float(double price)
 {
-    const auto cents = static_cast<std::int64_t>(std::floor(100 * price + 0.5));
+    const auto cents = to_whole(std::floor(100 * price + 0.5));
     if (cents % 100 == 0)
         return to_text(cents / 100);
     return to_text(static_cast<double>(cents) / 100);
