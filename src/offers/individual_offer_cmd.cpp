@@ -8,19 +8,19 @@ namespace city::offers {
 namespace {
 
 constexpr auto wire_name = "start_individual_offer";
-constexpr std::string_view init_log = "[ individual_offer_cmd:individual_offer_action_init ] ";
 
 vorn_cmd_local_status individual_offer_action_init(const command_params&, local_state&, delegate_obj_info&)
 {
     const individual_offer_scripting* host = find_individual_offer_scripting();
     if (!host)
-        fail("{}individual offer manager is null", init_log);
+        fail("[ individual_offer_cmd:individual_offer_action_init ] individual offer manager is null");
     if (!host->scripting_object)
-        fail("{}individual offer scripting object is null", init_log);
+        fail("[ individual_offer_cmd:individual_offer_action_init ] individual offer scripting object is null");
     individual_offer_scripting_manager* manager = get_individual_offer_manager();
     if (!manager || !manager->is_available_for_start())
-        fail("{}individual offer action is not available for start", init_log);
-    conlog("{}processed!", init_log);
+        fail(
+            "[ individual_offer_cmd:individual_offer_action_init ] individual offer action is not available for start");
+    conlog("[ individual_offer_cmd:individual_offer_action_init ] processed!");
     return cmd_local_processed_need_send;
 }
 

@@ -8,19 +8,18 @@ namespace city::offers {
 namespace {
 
 constexpr auto wire_name = "starter_action_pack_start";
-constexpr std::string_view init_log = "[ starter_pack_cmd:starter_pack_action_init ] ";
 
 vorn_cmd_local_status starter_pack_action_init(const command_params&, local_state&, delegate_obj_info&)
 {
     const starter_pack_scripting* host = find_starter_pack_scripting();
     if (!host)
-        fail("{}starter pack manager is null", init_log);
+        fail("[ starter_pack_cmd:starter_pack_action_init ] starter pack manager is null");
     if (!host->scripting_object)
-        fail("{}starter pack scripting object is null", init_log);
+        fail("[ starter_pack_cmd:starter_pack_action_init ] starter pack scripting object is null");
     const starter_pack_scripting_manager* manager = get_starter_pack_manager();
     if (!manager || !manager->is_available_for_start())
-        fail("{}starter pack action is not available for start", init_log);
-    conlog("{}processed!", init_log);
+        fail("[ starter_pack_cmd:starter_pack_action_init ] starter pack action is not available for start");
+    conlog("[ starter_pack_cmd:starter_pack_action_init ] processed!");
     return cmd_local_processed_need_send;
 }
 

@@ -13,8 +13,6 @@
 namespace city::offers {
 namespace {
 
-constexpr std::string_view log_name = "[ starter_pack_scripting_manager:";
-
 std::int64_t server_seconds()
 {
     return game().get_server_time_sec();
@@ -61,15 +59,17 @@ void starter_pack_scripting_manager::parse_starter_pack(std::string_view node_te
     if (!m_flags.is_shown_dialog)
         minor_reset(true);
     if (node_text.empty()) {
-        vrblog("general", "{}parse_starter_pack ] starter pack action node is nil or empty", log_name);
+        vrblog("general",
+            "[ starter_pack_scripting_manager:parse_starter_pack ] starter pack action node is nil or empty");
         if (m_flags.is_shown_dialog)
             minor_reset(true);
         return;
     }
-    vrblog("general", "{}parse_starter_pack ] node: {}", log_name, node_text);
+    vrblog("general", "[ starter_pack_scripting_manager:parse_starter_pack ] node: {}", node_text);
     const std::optional<json_value> node = json_value::parse(node_text);
     if (!node || !node->view().is_object()) {
-        vrblog("general", "{}parse_starter_pack ] can't parse node starter pack action, node doesn't exsist", log_name);
+        vrblog("general",
+            "[ starter_pack_scripting_manager:parse_starter_pack ] can't parse node starter pack action, node doesn't exsist");
         if (m_flags.is_shown_dialog)
             minor_reset(true);
         return;
@@ -93,13 +93,14 @@ void starter_pack_scripting_manager::parse_starter_pack(std::string_view node_te
         m_flags.is_start_action = true;
         return;
     }
-    errlog("{}parse_starter_pack ] can't find starter pack params in node \"{}\"", log_name, node_text);
+    errlog("[ starter_pack_scripting_manager:parse_starter_pack ] can't find starter pack params in node \"{}\"",
+        node_text);
 }
 
 void starter_pack_scripting_manager::minor_reset(bool show_log)
 {
     if (show_log)
-        vrblog("general", "{}reset ] reset manager minor data", log_name);
+        vrblog("general", "[ starter_pack_scripting_manager:reset ] reset manager minor data");
     m_data.reset();
     m_flags.is_show_starter_pack_dialog_on_start = false;
     m_flags.is_start_action = false;
@@ -122,7 +123,7 @@ void starter_pack_scripting_manager::on_timer(millis tick)
 
 void starter_pack_scripting_manager::reset()
 {
-    vrblog("general", "{}reset ] reset manager data", log_name);
+    vrblog("general", "[ starter_pack_scripting_manager:reset ] reset manager data");
     minor_reset(false);
     m_flags.is_restore_payments_complete = false;
     m_flags.is_shown_dialog = false;
@@ -138,29 +139,33 @@ void starter_pack_scripting_manager::start_action()
 {
     if (m_flags.is_cmd_sent || !is_available_for_start())
         return;
-    conlog("{}start_action ] action is available for start, try to run starter pack", log_name);
+    conlog("[ starter_pack_scripting_manager:start_action ] action is available for start, try to run starter pack");
     m_flags.is_cmd_sent = true;
     run_starter_pack_cmd();
 }
 
 bool starter_pack_scripting_manager::is_available_for_start() const
 {
-    constexpr std::string_view check_log = "[ starter_pack_scripting_manager:is_available_for_start ] ";
     if (m_data.level <= 0) {
-        vrblog("general", "{}level is incorrect; node \"{}\"", check_log, m_node_text);
+        vrblog("general", "[ starter_pack_scripting_manager:is_available_for_start ] level is incorrect; node \"{}\"",
+            m_node_text);
         return false;
     }
     if (m_data.duration <= 0) {
-        vrblog("general", "{}duration is incorrect; node \"{}\"", check_log, m_node_text);
+        vrblog("general",
+            "[ starter_pack_scripting_manager:is_available_for_start ] duration is incorrect; node \"{}\"",
+            m_node_text);
         return false;
     }
     if (game().level < m_data.level) {
-        vrblog("general", "{}player level {} is below the action's level {}; node \"{}\"", check_log, game().level,
-            m_data.level, m_node_text);
+        vrblog("general",
+            "[ starter_pack_scripting_manager:is_available_for_start ] player level {} is below the action's level {}; node \"{}\"",
+            game().level, m_data.level, m_node_text);
         return false;
     }
     if (!get_starter_pack()) {
-        vrblog("general", "{}no starter pack; node \"{}\"", check_log, m_node_text);
+        vrblog("general", "[ starter_pack_scripting_manager:is_available_for_start ] no starter pack; node \"{}\"",
+            m_node_text);
         return false;
     }
     return true;
@@ -168,40 +173,39 @@ bool starter_pack_scripting_manager::is_available_for_start() const
 
 const starter_pack_product* starter_pack_scripting_manager::get_starter_pack() const
 {
-    constexpr std::string_view pack_log = "[ starter_pack_scripting_manager:get_starter_pack ] ";
     money_barter* barter = find_money_barter();
     if (!barter) {
-        errlog("{}money barter is nil", pack_log);
+        errlog("[ starter_pack_scripting_manager:get_starter_pack ] money barter is nil");
         return nullptr;
     }
     const std::vector<const starter_pack_product*> packs = barter->get_available_starter_packs();
     if (packs.empty()) {
-        vrblog("general", "{}starter packs container is empty", pack_log);
+        vrblog("general", "[ starter_pack_scripting_manager:get_starter_pack ] starter packs container is empty");
         return nullptr;
     }
     const item_amounts& barn = game().barn();
     if (barn.empty()) {
-        vrblog("general", "{}barn is empty", pack_log);
+        vrblog("general", "[ starter_pack_scripting_manager:get_starter_pack ] barn is empty");
         return nullptr;
     }
     for (auto pack = packs.rbegin(); pack != packs.rend(); ++pack)
         if (barn.contains((*pack)->action_inventory_item))
             return *pack;
-    vrblog("general", "{}cant't find starter pack item in barn", pack_log);
+    vrblog("general", "[ starter_pack_scripting_manager:get_starter_pack ] cant't find starter pack item in barn");
     return nullptr;
 }
 
 void starter_pack_scripting_manager::create_and_add_starter_pack_dialog_on_start()
 {
-    constexpr std::string_view queue_log =
-        "[ starter_pack_scripting_manager:create_and_add_starter_pack_dialog_on_start ] ";
     if (m_flags.is_shown_dialog || m_data.end_time <= 0 || !get_starter_pack())
         return;
-    vrblog("general", "{}dialog can be showed, add to message queue", queue_log);
+    vrblog("general",
+        "[ starter_pack_scripting_manager:create_and_add_starter_pack_dialog_on_start ] dialog can be showed, add to message queue");
     m_flags.is_shown_dialog = true;
     const window dialog = create_dialog(starter_pack_dlg_name);
     if (!dialog)
-        return errlog("{}can't create starter pack dialog", queue_log);
+        return errlog(
+            "[ starter_pack_scripting_manager:create_and_add_starter_pack_dialog_on_start ] can't create starter pack dialog");
     framework().message_queue().add_messsage_back({.tag = std::string(starter_pack_dlg_name),
         .dialog = dialog,
         .priority = get_straight_message_priority("mc_starter_pack")});
@@ -209,12 +213,11 @@ void starter_pack_scripting_manager::create_and_add_starter_pack_dialog_on_start
 
 void starter_pack_scripting_manager::show_starter_pack_dialog()
 {
-    constexpr std::string_view show_log = "[ starter_pack_scripting_manager:show_starter_pack_dialog ] ";
     if (get_end_time() <= 0 || !get_starter_pack())
         return;
-    vrblog("general", "{}dialog can be showed", show_log);
+    vrblog("general", "[ starter_pack_scripting_manager:show_starter_pack_dialog ] dialog can be showed");
     if (!create_dialog(starter_pack_dlg_name).do_modal())
-        errlog("{}can't create starter pack dialog", show_log);
+        errlog("[ starter_pack_scripting_manager:show_starter_pack_dialog ] can't create starter pack dialog");
 }
 
 starter_pack_scripting_manager* get_starter_pack_manager()
