@@ -39,7 +39,9 @@ TEST_F(starter_pack_dlg, the_cells_show_signed_counts_in_their_colours)
             expect widget cell_2/count_lbl caption=+20,000
             expect widget cell_3/count_lbl caption=x3
             expect text "A villa with a view of the bay" info_container_1/info_lbl
-            expect visible info_btn)");
+            expect visible info_btn
+            tap info_btn
+            expect window object_info_msgbox)");
     const rgba gold = at("cell_1/count_lbl").color();
     const rgba other = at("cell_3/count_lbl").color();
     EXPECT_DOUBLE_EQ(gold.g, 0.353);
@@ -182,7 +184,10 @@ TEST_F(individual_offer_dlg, the_layout_keeps_what_the_product_does_not_give)
     play(R"(config money_barter {"individual_offers": [{"product_id": "p", "price": 5, "offer_point": 1,
               "amount": 300}]})");
     open();
-    play(R"(expect text "300" bucks_count
+    play(R"(tap building_info_btn
+            expect window object_info_msgbox
+            back
+            expect text "300" bucks_count
             expect text "Tarvbucks" bucks_lbl
             expect widget bucks_img texture_name=icon_gold
             expect text "Buy for 5$" buy_lbl
