@@ -17,6 +17,7 @@
 #include "marketplace/register.h"
 #include "military/register.h"
 #include "neighborhood/register.h"
+#include "offers/register.h"
 #include "startup/register.h"
 #include "transport/register.h"
 #include "ui_common/register.h"
@@ -47,6 +48,7 @@ void register_features(engine& host)
     register_friends(host);
     register_events(host);
     register_industry(host);
+    register_offers(host);
 }
 
 } // namespace city

@@ -167,6 +167,11 @@ void hud_service::update_chat_counter_label() const
     trace("chat_counter {}", chat_unread_count ? chat_unread_count() : 0);
 }
 
+void hud_service::update_add_coins_button() const
+{
+    trace("add_coins_button updated");
+}
+
 void hud_service::set_chat_button_online()
 {
     m_is_chat_button_online = true;

@@ -72,6 +72,8 @@ public:
     /// The country view's counter of unread chat messages, which asks `chat_unread_count`.
     void update_chat_counter_label() const;
     std::function<int()> chat_unread_count;
+    /// Redraws the button that opens the premium currency's shop, whose look follows the running offers.
+    void update_add_coins_button() const;
     /// The chat button's look; online at start.
     void set_chat_button_online();
     void set_chat_button_offline();

@@ -68,6 +68,9 @@ struct info_plate_control final : widget_control {
             misc_functions::add_property_widget(content, {half.x, half.y, half.x, half.y}, object_name);
         if (const auto exp = shown.find(vorn_show_experience_property); exp != shown.end())
             show_experience(panel ? panel : content, exp->second, {half.x, 0, half.x, property_height});
+        if (const auto quantity = shown.find(vorn_show_item_quantity); quantity != shown.end())
+            add_widget(content, "lumo_label", "item_quantity", {0, 0, half.x, property_height})
+                .set_caption(framework().formats().format_digit_grouping(quantity->second));
     }
 
     static void show_experience(const widget& panel, amount value, const rectangle& rect)
@@ -109,9 +112,15 @@ info_plate_widget::self info_plate_widget::set_plate_type(info_plate_type type) 
     return change_control<info_plate_control>(*this, [=](info_plate_control& plate) { plate.plate_type = type; });
 }
 
-info_plate_widget::self info_plate_widget::add_show_property(vorn_item_property_flags flag, amount value) const
+info_plate_widget::self info_plate_widget::add_show_property(
+    vorn_item_property_flags flag, amount value, bool visible) const
 {
-    return change_control<info_plate_control>(*this, [=](info_plate_control& plate) { plate.shown[flag] = value; });
+    return change_control<info_plate_control>(*this, [=](info_plate_control& plate) {
+        if (visible)
+            plate.shown[flag] = value;
+        else
+            plate.shown.erase(flag);
+    });
 }
 
 info_plate_widget::self info_plate_widget::set_properties(int mask) const

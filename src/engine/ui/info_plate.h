@@ -10,7 +10,7 @@ class layout_manager;
 enum class info_plate_type { standard = 0, prize = 1 };
 
 /// A figure that an opener puts on the plate in place of the type's own.
-enum vorn_item_property_flags { vorn_show_experience_property = 1 };
+enum vorn_item_property_flags { vorn_show_experience_property = 1, vorn_show_item_quantity = 2 };
 
 /// A weak handle to a "city_object_info_plate", which describes an object type: the picture "plate_image", the label
 /// "plate_text" and the type's property panel.
@@ -26,8 +26,9 @@ public:
     self set_object_name(std::string_view type_name) const;
     self set_shop_item(std::string_view name) const;
     self set_plate_type(info_plate_type type) const;
-    /// Shown from the next `layout_controls`, whatever the type says.
-    self add_show_property(vorn_item_property_flags flag, amount value) const;
+    /// Shown from the next `layout_controls`, whatever the type says. A quantity is the label "item_quantity", shown
+    /// only when `visible`.
+    self add_show_property(vorn_item_property_flags flag, amount value, bool visible = true) const;
     /// Which of the type's figures the property panel shows; the plate's own choice until it is set.
     self set_properties(int mask) const;
     self layout_controls() const;

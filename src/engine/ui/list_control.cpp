@@ -445,6 +445,8 @@ void list_control::describe(property_list& properties) const
     properties.emplace_back("scroll_pos", to_text(m_scroll));
     if (m_virtual_width > 0)
         properties.emplace_back("virtual_horizontal_position", to_text(m_virtual_x));
+    if (m_is_horizontal)
+        properties.emplace_back("horizontal_scroll", can_scroll_horizontally ? "true" : "false");
 }
 
 } // namespace city
