@@ -36,6 +36,31 @@ const race_device_values& race_device()
     return framework().device().is_tablet ? tablet : phone;
 }
 
+double get_train_width()
+{
+    return race_device().train_width;
+}
+
+double get_left_offset()
+{
+    return race_device().left_offset;
+}
+
+double get_right_offset()
+{
+    return race_device().right_offset;
+}
+
+double get_counter_offset_sensor()
+{
+    return race_device().counter_offset;
+}
+
+double get_number_width()
+{
+    return race_device().number_width;
+}
+
 double tick_step::advance(millis tick)
 {
     const double elapsed = static_cast<double>(tick - std::exchange(m_previous, tick)) * 0.001;
@@ -60,7 +85,7 @@ void race_layout::set_passengers_range(amount lowest, amount highest)
 
 double race_layout::convert_passengers_to_pixel(amount passengers) const
 {
-    return static_cast<double>(passengers - m_min_passengers) / m_passenger_to_pixel_factor + race_device().left_offset;
+    return static_cast<double>(passengers - m_min_passengers) / m_passenger_to_pixel_factor + get_left_offset();
 }
 
 void race_layout::set_up_table(const list_widget& table, amount guaranteed_reward, bool is_animated)
@@ -70,9 +95,8 @@ void race_layout::set_up_table(const list_widget& table, amount guaranteed_rewar
     if (is_animated)
         table.set_enable_horizontal_scroll(false).set_ignore_validation_x_position(true);
 
-    const race_device_values& device = race_device();
     const double race_end = convert_passengers_to_pixel(std::max(m_max_passengers, guaranteed_reward));
-    const double width = race_end + device.left_offset + device.right_offset;
+    const double width = race_end + get_left_offset() + get_right_offset();
     const double own_width = table.rect().width;
     table.set_virtual_scroll_width(width < own_width ? own_width + 1 : width);
 }
@@ -95,7 +119,6 @@ void race_layout::on_animation_horisontal_move(double distance) const
 
 void race_layout::set_initial_view(int owner_row, amount owner_rating, amount start_rating) const
 {
-    const race_device_values& device = race_device();
     const double cell_height = m_table.cell_height();
     const double table_height = m_table.rect().height;
     // The table counts its vertical position from its first row down.
@@ -103,12 +126,12 @@ void race_layout::set_initial_view(int owner_row, amount owner_rating, amount st
 
     double saved_offset = read_number(old_train_position_key);
     const double saved_rating = read_number(old_owner_rating_key);
-    const double right_border = m_table.rect().width - device.left_offset - device.train_width - right_border_margin;
+    const double right_border = m_table.rect().width - get_left_offset() - get_train_width() - right_border_margin;
     if (static_cast<double>(owner_rating) < saved_rating || saved_offset > right_border)
         saved_offset = 0;
     write_number(old_owner_rating_key, static_cast<double>(owner_rating));
 
-    const double horizontal = convert_passengers_to_pixel(start_rating) - device.left_offset - saved_offset;
+    const double horizontal = convert_passengers_to_pixel(start_rating) - get_left_offset() - saved_offset;
     m_table.set_scroll_pos({horizontal, vertical});
 
     const double new_offset =

@@ -15,6 +15,12 @@ struct race_device_values {
 };
 
 const race_device_values& race_device();
+// The same values one by one, as the top hands them to its cells.
+double get_train_width();
+double get_left_offset();
+double get_right_offset();
+double get_counter_offset_sensor();
+double get_number_width();
 
 /// The animation clock's step: the ticks between, in seconds, but never more than a tenth.
 class tick_step {

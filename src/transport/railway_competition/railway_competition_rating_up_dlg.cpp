@@ -53,7 +53,7 @@ void railway_competition_rating_up_dlg::on_init_dialog()
 
     load_content(name);
     host().set_theme_flags(theme_flag_close);
-    m_number_width = race_device().number_width;
+    m_number_width = get_number_width();
     m_min_points_for_reward = slot->min_points_for_reward;
     m_friend = *other;
 

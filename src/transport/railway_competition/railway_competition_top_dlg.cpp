@@ -295,7 +295,6 @@ widget railway_competition_top_dlg::create_player_cell(
             cell->set_reward_vector(
                 railway_competition_utils::get_place_top_rewards(user.place).place_top_reward_vector);
     } else {
-        const race_device_values& device = race_device();
         record.place = list_index + 1;
         record.old_rating = user.old_rating;
         record.old_position = m_race.convert_passengers_to_pixel(user.old_rating);
@@ -304,12 +303,12 @@ widget railway_competition_top_dlg::create_player_cell(
             m_race.convert_passengers_to_pixel(data.points_progress_reward), data.points_progress_reward);
         cell->set_min_points_for_reward_position(
             m_race.convert_passengers_to_pixel(data.min_points_for_reward), data.min_points_for_reward);
-        cell->set_counter_offset_sensor(device.counter_offset);
-        cell->set_left_offset(device.left_offset);
+        cell->set_counter_offset_sensor(get_counter_offset_sensor());
+        cell->set_left_offset(get_left_offset());
     }
     cell->set_animation_time(race_layout::start_animation_time);
     cell->set_competition_calculated(m_competition_calculated);
-    cell->set_number_width(race_device().number_width);
+    cell->set_number_width(get_number_width());
     cell->set_data(std::move(record));
     cell->set_content();
     cell->set_train_type(railway_competition_utils::get_train_type(user.uid));
