@@ -55,7 +55,7 @@ std::string to_text(double value)
     return fmt::format("{:.14g}", value);
 }
 
-std::vector<std::string> split(std::string_view text, char delimiter)
+std::vector<std::string> split_keeping_empty(std::string_view text, char delimiter)
 {
     std::vector<std::string> pieces;
     for (std::size_t start = 0;;) {

@@ -24,10 +24,10 @@ TEST(text, only_a_whole_finite_number_is_read)
 TEST(text, a_split_keeps_every_piece)
 {
     using pieces = std::vector<std::string>;
-    const std::pair<std::string_view, pieces> cases[] = {{"a,b", {"a", "b"}}, {"a,,b", {"a", "", "b"}},
-        {",a", {"", "a"}}, {"a", {"a"}}, {"", {""}}};
+    const std::pair<std::string_view, pieces> cases[] = {
+        {"a,b", {"a", "b"}}, {"a,,b", {"a", "", "b"}}, {",a", {"", "a"}}, {"a", {"a"}}, {"", {""}}};
     for (const auto& [text, expected] : cases)
-        EXPECT_EQ(split(text, ','), expected) << text;
+        EXPECT_EQ(split_keeping_empty(text, ','), expected) << text;
 }
 
 TEST(text, huge_numbers_saturate)

@@ -331,7 +331,7 @@ void beltway_map_dlg::update_hub_button(int zone, int slot, const beltway_hub_re
 void beltway_map_dlg::update_routes() const
 {
     for (const std::string& route : controller->get_routes()) {
-        const std::vector<std::string> tags = split(route, ',');
+        const std::vector<std::string> tags = split_keeping_empty(route, ',');
         if (tags.size() < 2)
             continue;
         const std::optional<int> first = slot_of(controller->get_zone_by_station_tag(tags[0]));
