@@ -7,6 +7,8 @@
 #include "events/new_year_2019/board/board_orders_need_build_dlg.h"
 #include "events/new_year_2019/board/next_board_order_bubble_dlg.h"
 #include "events/new_year_2019/board/room_board_commands.h"
+#include "events/new_year_2019/clickers/clicker_commands.h"
+#include "events/new_year_2019/clickers/ny_2019_clickers.h"
 #include "events/new_year_2019/new_year_2019_dialogs.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
 #include "events/new_year_2019/show_new_year_2019_dialogs.h"
@@ -17,6 +19,8 @@ void register_new_year_2019(engine& host)
 {
     host.add_component<new_year_2019_manager>().on_init_script(host);
     room_board_commands_init();
+    clicker_commands_init();
+    host.plug_in<ny_2019_clickers>(&host.add_component<ny_2019_clickers_manager>());
 
     module_registry& modules = host.modules();
     modules.add<board_orders_dlg>(board_orders_dlg_name);
