@@ -1,6 +1,7 @@
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
+#include "events/new_year_2019/clickers/clicker_tutorial_custom_script.h"
 #include "events/new_year_2019/clickers/ny_2019_clickers.h"
 #include "events/new_year_2019/clickers/ny_2019_clickers_config.h"
 #include "harness/game_test.h"
@@ -280,6 +281,48 @@ TEST_F(clickers_test, the_fake_generation_only_marks_the_field)
     play("schedule scriptable fake_gen_click_object");
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(last_refusal().empty());
+}
+
+TEST_F(clickers_test, the_tutorial_script_catches_up_with_the_taps_taken)
+{
+    struct row {
+        vorn_quest_id quest;
+        std::vector<std::string> slots_left;
+        std::size_t events;
+    };
+    for (const row& each : {
+             row{59102, {"star"}, 3},
+             row{59102, {"star", "star", "star", "star"}, 0},
+             row{59100, {"star"}, 0},
+         }) {
+        SCOPED_TRACE(each.quest);
+        clickers().reset_data();
+        load_node(R"({"tutorial": 1, "z": {"ny2019_glade_1": {"12_7": {"t": "tutorial", "r": ["star"], "s": 1}}}})");
+        clickers().get_clicker_exists_in_zone("ny2019_glade_1", 12, 7)->reward_slots = each.slots_left;
+        mark();
+        clicker_tutorial_custom_script script;
+        script.quest_id = each.quest;
+        script.custom_hide();
+        EXPECT_EQ(traced("tutorial_event tutorial:click").size(), each.events);
+    }
+    clicker_tutorial_custom_script script;
+    script.custom_hide();
+    EXPECT_TRUE(logged("[clicker_tutorial_custom_script] error: can't get quest id "));
+}
+
+TEST_F(clickers_test, the_tutorial_clicker_takes_no_more_taps_than_its_step_counts)
+{
+    play(R"(quests {"tutorial": {"59190": {"event": "tutorial:click", "count": 2}}}
+        set resource bali_shed_capacity 10
+        start-tutorial 59190)");
+    load_node(R"({"tutorial": 1, "z": {"ny2019_glade_1": {"12_7": {"t": "tutorial", "r": ["star", "star", "star"],
+        "s": 1}}}})");
+    clickers().activate_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 12, 7));
+    mark();
+    for (int tap = 0; tap < 3; ++tap)
+        play("tap-clicker ny2019_glade_1 12 7");
+    EXPECT_EQ(std::ranges::count(sent(), "get_click_reward"), 2);
+    EXPECT_FALSE(clickers().focus_on_active_clicker());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/object_info.h"
 #include "engine/new_year_2019/clickers_config.h"
 #include "engine/platform/versions.h"
 #include "engine/scene/scene_view.h"
@@ -69,7 +70,7 @@ const new_year_2019::clicker_picture* new_year_2019::find_picture(std::string_vi
 bool new_year_2019::show_clicker(std::string_view zone_name, double x, double y, std::string_view type)
 {
     if (find_picture(zone_name, x, y))
-        return false;
+        return true;
     vector2 origin;
     const auto* config = framework().object_factory().config<clickers_config>();
     const auto room =
@@ -104,6 +105,15 @@ void new_year_2019::highlight_and_activate_clicker(
     std::string_view zone_name, double x, double y, std::string_view type)
 {
     trace("clicker highlighted {} {}_{} {}", zone_name, x, y, type);
+}
+
+void new_year_2019::clear_zone(std::string_view unlock_name)
+{
+    game().set_unlocker(unlock_name, true);
+    trace("zone cleared {}", unlock_name);
+    m_module.handle_clicker_on_zone_cleared(unlock_name);
+    const object_info* info = framework().object_factory().get_object_info_by_type_name(unlock_name);
+    framework().notify_center().fire_event(country_unlock_droped, call_sync, info ? info->type_id : 0);
 }
 
 bool new_year_2019::tap_clicker(std::string_view zone_name, double x, double y)

@@ -61,13 +61,16 @@ public:
 
     // The clickers' pictures on the field, at their zone's origin plus their point.
 
-    /// False when it is shown already.
+    /// One that is shown already stays as it is.
     bool show_clicker(std::string_view zone_name, double x, double y, std::string_view type);
     /// False when it is not shown.
     bool hide_clicker(std::string_view zone_name, double x, double y, std::string_view type);
     /// Where it stands; 0 and 0 while it is not shown.
     vector2 get_clicker_coord(std::string_view zone_name, double x, double y, std::string_view type) const;
     void highlight_and_activate_clicker(std::string_view zone_name, double x, double y, std::string_view type);
+    /// The player has cleared the area of this unlock: the module hears of it, then "country_unlock_droped" goes out
+    /// with the unlock's type id.
+    void clear_zone(std::string_view unlock_name);
     /// The player taps a shown clicker: false when none stands there.
     bool tap_clicker(std::string_view zone_name, double x, double y);
 
@@ -95,6 +98,9 @@ private:
 
 /// Null, with a log line, when the current game has no seasonal location.
 new_year_2019* get_new_year_2019();
+
+/// An area of the field was cleared; the value is its unlock's type id.
+constexpr event_name country_unlock_droped{"country_provider_id", "country_unlock_droped"};
 
 /// Fired when the first workroom of the location comes onto the field.
 constexpr event_name new_year_first_fabric_event{"new_year_2019_provider", "new_year_first_fabric_event"};

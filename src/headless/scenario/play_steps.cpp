@@ -170,6 +170,16 @@ void tap_clicker(scenario_player&, step_arguments& arguments)
         fail("no clicker is shown at {} {}_{}", zone, x, y);
 }
 
+/// The player clears the area of an unlock of the seasonal location: `clear-zone UNLOCK`.
+void clear_zone(scenario_player&, step_arguments& arguments)
+{
+    const std::string unlock = arguments.word("the unlock");
+    auto* location = framework().find_component<new_year_2019>();
+    if (!location)
+        fail("the game has no seasonal location");
+    location->clear_zone(unlock);
+}
+
 void print(scenario_player& player, step_arguments& arguments)
 {
     player.print(print_screen(require_widget(arguments.word_or("@desktop"))));
@@ -190,6 +200,7 @@ constexpr step steps[] = {
     {"type-text", step_kind::acts, type_text},
     {"tap-object", step_kind::acts, tap_object},
     {"tap-clicker", step_kind::acts, tap_clicker},
+    {"clear-zone", step_kind::acts, clear_zone},
     {"press", step_kind::acts, touch<touch_action_press>},
     {"move", step_kind::acts, touch<touch_action_move>},
     {"release", step_kind::acts, touch<touch_action_release>},

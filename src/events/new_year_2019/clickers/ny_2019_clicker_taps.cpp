@@ -328,8 +328,13 @@ void ny_2019_clickers_manager::handle_clicker_on_zone_cleared(std::string_view z
     } else {
         return log_error("[handle_clicker_on_zone_cleared] tutorial state {}", tutorial_state);
     }
-    commit_new_clicker(generate_new_clicker_complexity_based(std::string(zone_name), std::move(types), tutorial_turn),
-        false, !tutorial_turn, std::nullopt);
+    const bool committed = commit_new_clicker(
+        generate_new_clicker_complexity_based(std::string(zone_name), std::move(types), tutorial_turn), false,
+        !tutorial_turn, std::nullopt);
+    // The engine tells of one clearing twice, by this call and by its notification: the zone has had its first
+    // clicker once it was announced, until the next game state says how the server keeps it.
+    if (committed && !tutorial_turn)
+        first_clicker_created_table.insert_or_assign(std::string(zone_name), json_value(true));
 }
 
 void ny_2019_clickers_manager::on_notification_received(const notification& event)
