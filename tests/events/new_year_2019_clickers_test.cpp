@@ -283,6 +283,24 @@ TEST_F(clickers_test, the_fake_generation_only_marks_the_field)
     EXPECT_TRUE(last_refusal().empty());
 }
 
+TEST_F(clickers_test, before_the_tutorial_a_state_queues_the_tutorial_clicker_once_and_reads_no_clickers)
+{
+    play(R"(quests {"tutorial": {"20209204": {"event": "tutorial:touch"}}}
+        state {"country": {"tutorial": {"20209204": {"completed": true}}}})");
+    const std::string_view node =
+        R"({"tutorial": 0, "cd": 50, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["bear"], "s": 1}}}})";
+    load_node(node);
+    load_node(node);
+    EXPECT_EQ(clickers().clickers_count, 0);
+    ASSERT_EQ(clickers().tutorial_promise_queue.size(), 1U);
+    mark();
+    wait(1100);
+    EXPECT_EQ(last_sent("gen_click_object").text("clicker"), "tutorial");
+    EXPECT_EQ(clickers().clickers_count, 1);
+    EXPECT_EQ(clickers().current_cooldown, 50000);
+    EXPECT_EQ(clickers().tutorial_state, ny_2019_clickers_manager::clicker_tutorial_active);
+}
+
 TEST_F(clickers_test, the_tutorial_script_catches_up_with_the_taps_taken)
 {
     struct row {

@@ -3,6 +3,7 @@
 
 #include "core/floating_tooltip.h"
 #include "engine/commands/command_processor.h"
+#include "engine/commands/drop_preview.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -56,15 +57,6 @@ new_year_2019_manager* manager()
 new_year_2019* component()
 {
     return framework().find_component<new_year_2019>();
-}
-
-/// What the next application of the rolls gives and takes, by type name.
-item_amounts preview_of(const drop_rolls& rolls)
-{
-    item_amounts preview;
-    for (const auto& [type_name, quantity] : framework().cmd_processor().get_objects_checks().preview_drop_rolls(rolls))
-        preview[type_name] += quantity;
-    return preview;
 }
 
 bool check_resource_balance_after_drop(std::string_view type_name, amount quantity)
@@ -215,7 +207,7 @@ void ny_2019_clickers_manager::handle_on_click(
     if (rolls == config->second.rewards.end())
         return log_error("[handle_on_click] no rewards for the slot {}", entry->reward_slots.front());
     entry->action_rolls = rolls->second;
-    const item_amounts preview = preview_of(rolls->second);
+    const item_amounts preview = preview_drop_rolls_by_type(rolls->second);
     if (preview.empty())
         return log_error("[handle_on_click] the slot {} gives nothing", entry->reward_slots.front());
 
