@@ -504,8 +504,7 @@ bool ny_2019_clickers_manager::send_gen_click_object_cmd(
 {
     vorn_scriptable_command command = create_gen_click_object_cmd(entry.zone_name, entry.type,
         join(entry.reward_slots, ","), to_text(entry.point.x), to_text(entry.point.y), first_clicker, entry.anim_state);
-    if (time_to_process_tick)
-        log_general("[gen_click_object] due at {}", *time_to_process_tick);
+    command.time_to_process = time_to_process_tick;
     command.append_complete_callback([] { log_general("[gen_click_object] complete"); });
     command.append_error_callback([] { log_error("[gen_click_object] error"); });
     framework().cmd_processor().schedule(std::move(command), 0);
@@ -515,7 +514,7 @@ bool ny_2019_clickers_manager::send_gen_click_object_cmd(
 void ny_2019_clickers_manager::send_fake_gen_click_object_cmd(millis time_to_process_tick) const
 {
     vorn_scriptable_command command = create_fake_gen_click_object_cmd();
-    log_general("[fake_gen_click_object] due at {}", time_to_process_tick);
+    command.time_to_process = time_to_process_tick;
     command.append_complete_callback([] { log_general("[fake_gen_click_object] complete"); });
     command.append_error_callback([] { log_error("[fake_gen_click_object] error"); });
     framework().cmd_processor().schedule(std::move(command), 0);
