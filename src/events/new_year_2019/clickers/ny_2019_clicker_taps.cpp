@@ -255,8 +255,9 @@ void ny_2019_clickers_manager::finish_tap_reward(
     const ny_clicker_entry& tapped, const item_amounts& preview, vector2 screen_pos, bool uses_up)
 {
     const bool tutorial_clicker = is_tutorial_type(tapped.type);
-    const auto hide_if_used_up = [this, tapped, uses_up] {
-        if (uses_up)
+    // Several items may fly; the picture goes with the first that lands.
+    const auto hide_if_used_up = [this, tapped, hidden = std::make_shared<bool>(!uses_up)] {
+        if (!std::exchange(*hidden, true))
             deactivate_clicker(tapped);
     };
     bool flown = false;
