@@ -15,6 +15,20 @@ constexpr object_id cottage = 1;
 
 using core_commands = game_test;
 
+TEST_F(core_commands, a_command_is_processed_as_of_its_own_time_when_it_has_one)
+{
+    std::vector<millis> seen;
+    city_scriptable_commands().add_command("stamp", [&](const command_params&, local_state& state, delegate_obj_info&) {
+        seen.push_back(state.get_processing_time_ms());
+        return cmd_local_processed_not_need_send;
+    });
+    vorn_scriptable_command early("stamp");
+    early.time_to_process = 1234;
+    schedule(early);
+    schedule(vorn_scriptable_command("stamp"));
+    EXPECT_EQ(seen, (std::vector<millis>{1234, game().get_server_time_msec()}));
+}
+
 TEST_F(core_commands, the_registry_keeps_the_last_registration_and_leaves_the_rest_to_the_server)
 {
     auto& registry = city_scriptable_commands();

@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 #include "engine/ui/windows.h"
+#include "events/new_year_2019/clickers/ny_2019_clickers_config.h"
 #include "events/new_year_2019/clickers/ny_2019_rewards_manager.h"
 #include "events/new_year_2019/event_window/new_year_2019_event_info_dlg.h"
 #include "harness/game_test.h"
@@ -97,7 +98,8 @@ TEST_F(event_window_test, the_ladder_ends_before_a_step_that_pays_nothing_known)
         "goals": [{"object_klass": "ny2019_clicker", "object_action": "collect", "limit": 5000}],
         "rewards": {"complete": {"unknown_toy": 1}}}},
         "achievements": {"ny2019_short_badge": [20209230, 20209235, 20209231]}}
-        config clickers_config {"115": {"badge_name": "ny2019_short_badge"}})");
+        config clickers_config {"115": {"badge_name": "ny2019_short_badge", "clickers_by_type": {}, "zones_by_unlock": {}}})");
+    clickers_config_module().re_init();
     rewards_manager().init(115);
     EXPECT_EQ(rewards_manager().get_reward_vector()->size(), 1U);
     EXPECT_TRUE(logged("[ny_2019_rewards_manager] object_info is empty for type_name unknown_toy"));
@@ -117,7 +119,8 @@ TEST_F(event_window_test, a_step_is_reached_at_its_goal_count_and_at_0_without_o
         "20209237": {"name": "Uncounted", "goals": [{"object_klass": "ny2019_clicker", "object_action": "collect"}],
             "rewards": {"complete": {"ny2019_garland": 2}}}},
         "achievements": {"ny2019_counted_badge": [20209236, 20209237]}}
-        config clickers_config {"115": {"badge_name": "ny2019_counted_badge"}})");
+        config clickers_config {"115": {"badge_name": "ny2019_counted_badge", "clickers_by_type": {}, "zones_by_unlock": {}}})");
+    clickers_config_module().re_init();
     rewards_manager().init(115);
     const auto& ladder = *rewards_manager().get_reward_vector();
     ASSERT_EQ(ladder.size(), 2U);

@@ -66,6 +66,8 @@ public:
     std::string server_dir;
     bool has_cmd_id = true;
     millis commit_delay = 0;
+    /// The server time, in milliseconds, as of which it is processed locally; now when it is not set.
+    std::optional<millis> time_to_process;
 
 protected:
     vorn_command(std::string name, command_params params, std::optional<int> room_id, bool is_scriptable);

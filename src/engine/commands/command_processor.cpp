@@ -156,6 +156,8 @@ void command_processor::process_locally(vorn_command& command)
     if (m_watcher)
         m_watcher->on_local_processing();
     local_state state(game());
+    if (command.time_to_process)
+        state.set_processing_time_ms(*command.time_to_process);
     vorn_cmd_local_status status{};
     try {
         status = run_local_proc(command, state);

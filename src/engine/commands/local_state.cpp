@@ -121,7 +121,7 @@ void local_state::add_resource(std::string_view name, amount quantity)
 
 millis local_state::get_processing_time_ms() const
 {
-    return m_game.get_server_time_msec();
+    return m_processing_time.value_or(m_game.get_server_time_msec());
 }
 
 void local_state::add_sent_game_request(sent_game_request request)

@@ -55,7 +55,9 @@ public:
     /// The resource stays between 0 and its maximum.
     void add_resource(std::string_view name, amount quantity);
 
+    /// The server time as of which the command is processed: its `time_to_process`, else now.
     millis get_processing_time_ms() const;
+    void set_processing_time_ms(millis time) { m_processing_time = time; }
 
     /// Undone when the command fails.
     void add_sent_game_request(sent_game_request request);
@@ -85,6 +87,7 @@ private:
     city_game& m_game;
     std::set<object_id> m_modified_ids;
     int m_update_flags = 0;
+    std::optional<millis> m_processing_time;
 };
 
 /// What the player can give, in the state being changed.

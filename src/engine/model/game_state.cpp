@@ -56,6 +56,10 @@ state_node state_service::initial_state() const
 
 void state_service::load(const state_node& state)
 {
+    m_server_nodes.clear();
+    for (const state_node& node : state.get_childs_vector())
+        if (node.get_name() != "country")
+            m_server_nodes.push_back(node);
     parse([&] {
         for (const state_handler& handler : m_handlers)
             run_hook(handler.name, [&] { call_if_set(handler.reset_data); });
@@ -104,6 +108,8 @@ state_node state_service::save()
     for (const state_handler& handler : m_handlers)
         if (handler.save)
             run_hook(handler.name, [&] { handler.save(country); });
+    for (const state_node& node : m_server_nodes)
+        state.append(node);
     return state;
 }
 

@@ -33,7 +33,8 @@ public:
     /// Resets, parses, and then announces the changes (engine/events.h).
     void load(const state_node& state);
     void apply_response(const state_node& response);
-    /// A full state that `load` reads back, with its times relative to now.
+    /// A full state that `load` reads back, with its times relative to now. The nodes beside "country" come back as the
+    /// last full state had them.
     state_node save();
     /// Asks the engine to store the game now; traced as "save_game".
     void save_game();
@@ -57,6 +58,8 @@ private:
     void parse(const callback& run_parsers);
 
     std::deque<state_handler> m_handlers;
+    /// The nodes of the last full state beside "country", which the server keeps: a save hands them back unchanged.
+    std::vector<state_node> m_server_nodes;
     landmarks m_announced;
     bool m_is_state_changed = false;
     bool m_is_field_changed = false;

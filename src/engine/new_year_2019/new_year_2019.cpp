@@ -6,6 +6,9 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/object_factory.h"
+#include "engine/model/object_info.h"
+#include "engine/new_year_2019/clickers_config.h"
 #include "engine/platform/versions.h"
 #include "engine/scene/scene_view.h"
 
@@ -55,6 +58,72 @@ timed_handler new_year_2019::clickers_handler() const
         .process_end_update = [module](millis delta) { module->clickers_process_end_update(delta); },
         .run_tick_command = [module] { module->clickers_run_tick_command(game().get_server_time_msec()); },
     };
+}
+
+const new_year_2019::clicker_picture* new_year_2019::find_picture(std::string_view zone_name, double x, double y) const
+{
+    const auto found = std::ranges::find_if(m_clickers,
+        [&](const clicker_picture& each) { return each.zone_name == zone_name && each.x == x && each.y == y; });
+    return found == m_clickers.end() ? nullptr : &*found;
+}
+
+bool new_year_2019::show_clicker(std::string_view zone_name, double x, double y, std::string_view type)
+{
+    if (find_picture(zone_name, x, y))
+        return true;
+    vector2 origin;
+    const auto* config = framework().object_factory().config<clickers_config>();
+    const auto room =
+        config ? config->clickers_by_room.find(game().room_id) : decltype(config->clickers_by_room.end()){};
+    if (config && room != config->clickers_by_room.end() && room->second.zones_by_unlock) {
+        const auto zone = room->second.zones_by_unlock->find(zone_name);
+        if (zone != room->second.zones_by_unlock->end())
+            origin = {double(zone->second.origin[0]), double(zone->second.origin[1])};
+    }
+    m_clickers.push_back({std::string(zone_name), x, y, std::string(type), {origin.x + x, origin.y + y}});
+    trace("clicker shown {} {}_{} {}", zone_name, x, y, type);
+    return true;
+}
+
+bool new_year_2019::hide_clicker(std::string_view zone_name, double x, double y, std::string_view type)
+{
+    const clicker_picture* picture = find_picture(zone_name, x, y);
+    if (!picture)
+        return false;
+    m_clickers.erase(m_clickers.begin() + (picture - m_clickers.data()));
+    trace("clicker hidden {} {}_{} {}", zone_name, x, y, type);
+    return true;
+}
+
+vector2 new_year_2019::get_clicker_coord(std::string_view zone_name, double x, double y, std::string_view) const
+{
+    const clicker_picture* picture = find_picture(zone_name, x, y);
+    return picture ? picture->coord : vector2{};
+}
+
+void new_year_2019::highlight_and_activate_clicker(
+    std::string_view zone_name, double x, double y, std::string_view type)
+{
+    trace("clicker highlighted {} {}_{} {}", zone_name, x, y, type);
+}
+
+void new_year_2019::clear_zone(std::string_view unlock_name)
+{
+    game().set_unlocker(unlock_name, true);
+    trace("zone cleared {}", unlock_name);
+    m_module.handle_clicker_on_zone_cleared(unlock_name);
+    const object_info* info = framework().object_factory().get_object_info_by_type_name(unlock_name);
+    framework().notify_center().fire_event(country_unlock_droped, call_sync, info ? info->type_id : 0);
+}
+
+bool new_year_2019::tap_clicker(std::string_view zone_name, double x, double y)
+{
+    const clicker_picture* picture = find_picture(zone_name, x, y);
+    if (!picture)
+        return false;
+    const clicker_picture tapped = *picture;
+    m_module.handle_clicker_on_click(tapped.zone_name, tapped.x, tapped.y, tapped.type, tapped.coord);
+    return true;
 }
 
 void new_year_2019::watch_first_workroom(bool announce)

@@ -32,7 +32,8 @@ public:
     virtual void show_full_christmas_warehouse_tooltip() = 0;
 
     virtual bool need_show_chest_button() const = 0;
-    virtual void handle_clicker_on_click(std::string_view zone_name, double x, double y, int type, vector2 pos) = 0;
+    virtual void handle_clicker_on_click(
+        std::string_view zone_name, double x, double y, std::string_view type, vector2 pos) = 0;
     virtual void handle_clicker_on_zone_cleared(std::string_view zone_name) = 0;
     virtual bool is_new_year_room(int room_id) const = 0;
     virtual bool is_active() const = 0;
@@ -58,16 +59,48 @@ public:
     /// The hooks of the module's clickers, for the timed handlers of things that are not field objects.
     timed_handler clickers_handler() const;
 
+    // The clickers' pictures on the field, at their zone's origin plus their point.
+
+    /// One that is shown already stays as it is.
+    bool show_clicker(std::string_view zone_name, double x, double y, std::string_view type);
+    /// False when it is not shown.
+    bool hide_clicker(std::string_view zone_name, double x, double y, std::string_view type);
+    /// Where it stands; 0 and 0 while it is not shown.
+    vector2 get_clicker_coord(std::string_view zone_name, double x, double y, std::string_view type) const;
+    void highlight_and_activate_clicker(std::string_view zone_name, double x, double y, std::string_view type);
+    /// The player has cleared the area of this unlock: the module hears of it, then "country_unlock_droped" goes out
+    /// with the unlock's type id.
+    void clear_zone(std::string_view unlock_name);
+    /// The player taps a shown clicker: false when none stands there.
+    bool tap_clicker(std::string_view zone_name, double x, double y);
+
+    /// Switches the clickers' generation off for this run.
+    bool is_skip_clickers_generating = false;
+
 private:
+    struct clicker_picture {
+        std::string zone_name;
+        double x = 0;
+        double y = 0;
+        std::string type;
+        vector2 coord;
+    };
+
+    const clicker_picture* find_picture(std::string_view zone_name, double x, double y) const;
+
     void watch_first_workroom(bool announce);
 
     new_year_2019_scripting_object& m_module;
     bool m_first_workroom_on_field = false;
+    std::vector<clicker_picture> m_clickers;
     lifetime m_life;
 };
 
 /// Null, with a log line, when the current game has no seasonal location.
 new_year_2019* get_new_year_2019();
+
+/// An area of the field was cleared; the value is its unlock's type id.
+constexpr event_name country_unlock_droped{"country_provider_id", "country_unlock_droped"};
 
 /// Fired when the first workroom of the location comes onto the field.
 constexpr event_name new_year_first_fabric_event{"new_year_2019_provider", "new_year_first_fabric_event"};

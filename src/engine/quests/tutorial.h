@@ -50,6 +50,8 @@ public:
 
     bool is_active() const { return m_active != nullptr; }
     bool is_active_quest(vorn_quest_id id) const { return m_active && m_active->id == id; }
+    /// The running step; null when none runs.
+    const tutorial_quest* get_active_quest() const { return m_active; }
     const tutorial_quest* get_quest_by(vorn_quest_id id) const;
 
     /// A line "tutorial_event ID COUNT" of the transcript. A step that has had its events moves on on the next turn.

@@ -208,7 +208,7 @@ bool new_year_2019_manager::need_show_chest_button() const
 }
 
 void new_year_2019_manager::handle_clicker_on_click(
-    std::string_view zone_name, double x, double y, int type, vector2 pos)
+    std::string_view zone_name, double x, double y, std::string_view type, vector2 pos)
 {
     if (ny_2019_clickers* clickers = get_clickers_manager())
         clickers->handle_on_click(zone_name, x, y, type, pos);

@@ -41,7 +41,8 @@ public:
     void clickers_run_tick_command(millis time_to_process_tick) override;
 
     bool need_show_chest_button() const override;
-    void handle_clicker_on_click(std::string_view zone_name, double x, double y, int type, vector2 pos) override;
+    void handle_clicker_on_click(
+        std::string_view zone_name, double x, double y, std::string_view type, vector2 pos) override;
     void handle_clicker_on_zone_cleared(std::string_view zone_name) override;
     bool is_new_year_room(int room_id) const override;
     bool is_active() const override { return m_is_competitions_available_by_version; }

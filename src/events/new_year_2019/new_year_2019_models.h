@@ -30,7 +30,8 @@ public:
     virtual bool has_clickers_config() const = 0;
     virtual void activate_tutorial_animation() = 0;
 
-    virtual void handle_on_click(std::string_view zone_name, double x, double y, int type, vector2 pos) = 0;
+    virtual void handle_on_click(
+        std::string_view zone_name, double x, double y, std::string_view type, vector2 pos) = 0;
     virtual void handle_clicker_on_zone_cleared(std::string_view zone_name) = 0;
 
     virtual millis get_process_end() = 0;

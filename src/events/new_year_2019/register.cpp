@@ -7,6 +7,11 @@
 #include "events/new_year_2019/board/board_orders_need_build_dlg.h"
 #include "events/new_year_2019/board/next_board_order_bubble_dlg.h"
 #include "events/new_year_2019/board/room_board_commands.h"
+#include "events/new_year_2019/clickers/clicker_commands.h"
+#include "events/new_year_2019/clickers/clicker_tutorial_custom_script.h"
+#include "events/new_year_2019/clickers/ny_2019_clickers.h"
+#include "events/new_year_2019/clickers/ny_2019_clickers_progress_bar.h"
+#include "events/new_year_2019/clickers/show_new_year_2019_clickers.h"
 #include "events/new_year_2019/new_year_2019_dialogs.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
 #include "events/new_year_2019/show_new_year_2019_dialogs.h"
@@ -17,6 +22,8 @@ void register_new_year_2019(engine& host)
 {
     host.add_component<new_year_2019_manager>().on_init_script(host);
     room_board_commands_init();
+    clicker_commands_init();
+    host.plug_in<ny_2019_clickers>(&host.add_component<ny_2019_clickers_manager>());
 
     module_registry& modules = host.modules();
     modules.add<board_orders_dlg>(board_orders_dlg_name);
@@ -26,6 +33,10 @@ void register_new_year_2019(engine& host)
     modules.add<board_orders_info_dlg>("board_orders_info_dlg");
     modules.add<show_new_year_2019_dialogs>(show_dialogs_script_name);
     add_custom_action_opener(host, show_dialogs_script_name);
+    modules.add<ny_2019_clickers_progress_bar>(clickers_progress_bar_name);
+    modules.add<clicker_tutorial_custom_script>(clicker_tutorial_custom_script::name);
+    modules.add<show_new_year_2019_clickers>(show_new_year_2019_clickers::name);
+    add_custom_action_opener(host, show_new_year_2019_clickers::name);
 }
 
 } // namespace city::new_year

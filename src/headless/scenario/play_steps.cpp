@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/model/game_state.h"
+#include "engine/new_year_2019/new_year_2019.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
@@ -158,6 +159,27 @@ void notify(scenario_player&, step_arguments& arguments)
     framework().notify_center().fire_event({provider, event}, call_sync, std::move(value));
 }
 
+/// A tap on a clicker that the seasonal location shows: `tap-clicker ZONE X Y`.
+void tap_clicker(scenario_player&, step_arguments& arguments)
+{
+    const std::string zone = arguments.word("the zone");
+    const auto x = static_cast<double>(arguments.integer());
+    const auto y = static_cast<double>(arguments.integer());
+    auto* location = framework().find_component<new_year_2019>();
+    if (!location || !location->tap_clicker(zone, x, y))
+        fail("no clicker is shown at {} {}_{}", zone, x, y);
+}
+
+/// The player clears the area of an unlock of the seasonal location: `clear-zone UNLOCK`.
+void clear_zone(scenario_player&, step_arguments& arguments)
+{
+    const std::string unlock = arguments.word("the unlock");
+    auto* location = framework().find_component<new_year_2019>();
+    if (!location)
+        fail("the game has no seasonal location");
+    location->clear_zone(unlock);
+}
+
 void print(scenario_player& player, step_arguments& arguments)
 {
     player.print(print_screen(require_widget(arguments.word_or("@desktop"))));
@@ -177,6 +199,8 @@ constexpr step steps[] = {
     {"try-tap", step_kind::acts, try_tap},
     {"type-text", step_kind::acts, type_text},
     {"tap-object", step_kind::acts, tap_object},
+    {"tap-clicker", step_kind::acts, tap_clicker},
+    {"clear-zone", step_kind::acts, clear_zone},
     {"press", step_kind::acts, touch<touch_action_press>},
     {"move", step_kind::acts, touch<touch_action_move>},
     {"release", step_kind::acts, touch<touch_action_release>},

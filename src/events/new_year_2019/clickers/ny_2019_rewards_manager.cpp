@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
-#include "engine/new_year_2019/clickers_config.h"
 #include "engine/quests/quests_processor.h"
+#include "events/new_year_2019/clickers/ny_2019_clickers_config.h"
 
 namespace city::new_year {
 namespace {
@@ -29,8 +29,7 @@ void ny_2019_rewards_manager::init(int room_id)
     m_user_points = 0;
     m_reward_vector = std::make_shared<competitions::rank_ladder>();
 
-    const auto* config = framework().object_factory().config<clickers_config>();
-    const clickers_config::room_config* room = config ? config->get_clicker_config_for_room(room_id) : nullptr;
+    const auto room = clickers_config_module().get_clicker_config_for_room(room_id);
     if (!room)
         return log_error("error: can't get clickers_config by room {}", room_id);
     const vorn_achievement* achievement = framework().quests_processor().get_achivement(room->badge_name);

@@ -1,0 +1,159 @@
+// The rules of the clickers' commands. The clickers lie outside the local state, so each command puts them back when
+// it fails after all.
+
+#include "events/new_year_2019/clickers/clicker_commands.h"
+
+#include "core/scriptable_commands.h"
+#include "engine/commands/local_state.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/new_year_2019/new_year_2019.h"
+#include "events/new_year_2019/clickers/ny_2019_clickers.h"
+#include "events/new_year_2019/new_year_2019_manager.h"
+
+namespace city::new_year {
+namespace {
+
+constexpr auto gen_click_object = "gen_click_object";
+constexpr auto get_click_reward = "get_click_reward";
+constexpr auto fake_gen_click_object = "fake_gen_click_object";
+
+vorn_scriptable_command make(std::string_view name)
+{
+    vorn_scriptable_command command{std::string(name), {}, game().room_id};
+    return command;
+}
+
+struct clicker_services {
+    drop_check check;
+    ny_2019_clickers_manager& clickers;
+    const clickers_room_config& config;
+};
+
+clicker_services require_clickers(local_state& state, delegate_obj_info& services)
+{
+    drop_check check = services.get_objects_checks().get_drop_check(state);
+    const new_year_2019* component = framework().find_component<new_year_2019>();
+    if (!component)
+        fail("new_year_2019 is nil");
+    auto* manager = dynamic_cast<new_year_2019_manager*>(&component->get_new_year_2019_manager());
+    if (!manager)
+        fail("new_year_2019_manager is nil");
+    auto* clickers = dynamic_cast<ny_2019_clickers_manager*>(manager->get_clickers_manager());
+    if (!clickers)
+        fail("new_year_2019_clickers_manager is nil");
+    const clickers_room_config* config = clickers->get_clickers_config();
+    if (!config)
+        fail("new_year_2019_clickers_config is nil");
+    return {std::move(check), *clickers, *config};
+}
+
+vorn_cmd_local_status gen_click_object_rule(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::string* zone = params.find("zone");
+    const std::string* x = params.find("x_coord");
+    const std::string* y = params.find("y_coord");
+    if (!zone || !x || !y)
+        fail("incorrect params");
+    clicker_services found = require_clickers(state, services);
+    ny_2019_clickers_manager& clickers = found.clickers;
+    ny_clicker_entry* entry = clickers.get_clicker_exists_in_zone(*zone, *x, *y);
+    if (!entry)
+        fail("clicker_entry for zone = {}, x = {}, y = {} not found", *zone, *x, *y);
+
+    clickers.keep_for_rollback(state);
+    entry->need_sync_cause_newborn = true;
+    const bool tutorial = entry->type == found.config.tutorial_typename;
+    if (!tutorial) {
+        if (clickers.current_cooldown > 0) {
+            clickers.current_cooldown += found.config.increase_timeout;
+            clickers.process_end = clickers.check_place_for_new_clicker()
+                ? std::optional<millis>(clickers.current_cooldown)
+                : std::nullopt;
+        } else {
+            clickers.process_end.reset();
+            vrblog("general", "[gen_click_object] clickers_manager.current_cooldown is nil or <= 0");
+        }
+    }
+    vrblog("general", "[gen_click_object] set_process_end, process_end = {}",
+        clickers.process_end ? to_text(*clickers.process_end) : "nil");
+    if (clickers.tutorial_state == ny_2019_clickers_manager::clicker_tutorial_none && tutorial)
+        clickers.tutorial_state = ny_2019_clickers_manager::clicker_tutorial_active;
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status get_click_reward_rule(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    clicker_services found = require_clickers(state, services);
+    ny_clicker_entry* entry =
+        found.clickers.get_clicker_exists_in_zone(params.text("zone"), params.text("x_coord"), params.text("y_coord"));
+    if (!entry)
+        fail("clicker is nil");
+
+    found.clickers.keep_for_rollback(state);
+    if (entry->reward_slots.empty() && entry->current_num_click >= entry->maximal_num_click)
+        fail("clickers's reward_slots is nil");
+    vrblog("general", "[get_click_reward] tap {} of {}, reward {}", entry->current_num_click + 1,
+        entry->maximal_num_click, entry->can_apply_and_fly ? "applied" : "lost");
+    ++entry->current_num_click;
+    if (!entry->reward_slots.empty())
+        entry->reward_slots.erase(entry->reward_slots.begin());
+    if (entry->can_apply_and_fly) {
+        if (!entry->action_rolls)
+            fail("clicker's action_rolls is nil");
+        if (!services.get_objects_checks().apply_drop_rolls(*entry->action_rolls, found.check))
+            fail("can not apply the clicker's reward");
+    }
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status fake_gen_click_object_rule(const command_params&, local_state& state, delegate_obj_info&)
+{
+    state.update_modify_flag(vorn_country_update_flag_field);
+    return cmd_local_processed_not_need_send;
+}
+
+} // namespace
+
+vorn_scriptable_command create_gen_click_object_cmd(std::string_view zone, std::string_view clicker,
+    std::string_view slots, std::string_view x, std::string_view y, bool first_clicker, int anim_state)
+{
+    vorn_scriptable_command command = make(gen_click_object);
+    command.add_param("user_id", game().user_id)
+        .add_param("zone", zone)
+        .add_param("clicker", clicker)
+        .add_param("slots", slots)
+        .add_param("x_coord", x)
+        .add_param("y_coord", y)
+        .add_param("first_clicker", first_clicker ? 1 : 0)
+        .add_param("state", anim_state);
+    return command;
+}
+
+vorn_scriptable_command create_get_click_reward_cmd(std::string_view zone, std::string_view x, std::string_view y)
+{
+    vorn_scriptable_command command = make(get_click_reward);
+    command.add_param("user_id", game().user_id)
+        .add_param("zone", zone)
+        .add_param("x_coord", x)
+        .add_param("y_coord", y);
+    return command;
+}
+
+vorn_scriptable_command create_fake_gen_click_object_cmd()
+{
+    return make(fake_gen_click_object);
+}
+
+void clicker_commands_init()
+{
+    scriptable_commands& registry = city_scriptable_commands();
+    registry.add_command(gen_click_object, gen_click_object_rule);
+    registry.add_command(get_click_reward, get_click_reward_rule);
+    registry.add_command(fake_gen_click_object, fake_gen_click_object_rule);
+}
+
+} // namespace city::new_year

@@ -1,0 +1,169 @@
+#pragma once
+
+#include "engine/model/drop.h"
+#include "events/new_year_2019/clickers/ny_2019_clickers_config.h"
+#include "events/new_year_2019/new_year_2019_models.h"
+
+namespace city {
+class local_state;
+}
+
+namespace city::new_year {
+
+/// One clicker on a zone of the location.
+struct ny_clicker_entry {
+    clicker_point point;
+    std::string type;
+    /// The type name of the unlock that opens the zone.
+    std::string zone_name;
+    int current_num_click = 0;
+    int maximal_num_click = 0;
+    /// The rewards still to give, the next one first.
+    std::vector<std::string> reward_slots;
+    int anim_state = 1;
+    /// Set by a tap: what the tap's reward gives, and whether it is given.
+    std::optional<drop_rolls> action_rolls;
+    bool can_apply_and_fly = false;
+    /// Added here and not yet listed by a game state.
+    bool need_sync_cause_newborn = false;
+
+    bool is_used_up() const { return current_num_click >= maximal_num_click; }
+};
+
+/// "x_y".
+std::string generate_coord_index(std::int64_t x, std::int64_t y);
+/// "zone_x_y".
+std::string generate_coord_3index(std::string_view zone, std::int64_t x, std::int64_t y);
+/// Nothing unless the key splits into exactly two whole numbers.
+std::optional<clicker_point> parse_point(std::string_view key, char delimiter = '_');
+
+/// The progress bar towards the next clicker reward, while it is open: a further tap moves it on.
+class clickers_progress_bar_touch {
+public:
+    virtual ~clickers_progress_bar_touch() = default;
+    virtual void on_touch_me() = 0;
+};
+
+constexpr std::string_view clickers_progress_bar_name = "ny_2019_clickers_progress_bar";
+constexpr std::string_view clickers_progress_bar_tag = "ny_2019_clickers_progress_bar_widget";
+
+/// A candidate for a new clicker.
+struct clicker_candidate {
+    std::string zone_name;
+    clicker_point point;
+    std::string type;
+    std::vector<std::string> reward_slots;
+};
+
+/// The clickers of the location: which are held, when, where and of which type a new one appears, and the clicker
+/// tutorial's state. The root state node `clickers` is the server's: it is read from full states, never written.
+class ny_2019_clickers_manager final : public ny_2019_clickers {
+public:
+    static constexpr int clicker_tutorial_none = 0;
+    static constexpr int clicker_tutorial_active = 1;
+    static constexpr int clicker_tutorial_completed = 2;
+
+    /// Seeds the shared number generator with the server time.
+    ny_2019_clickers_manager();
+
+    // The manager's calls.
+
+    void parse_game_state(const state_node& state, bool response) override;
+    void parse_mesages(const state_node&) override {}
+    void reset_data() override;
+    void on_timer(millis tick) override;
+    void on_notification_received(const notification& event) override;
+    bool tutorial_clicker_enable() const override;
+    bool has_clickers_config() const override { return m_config != nullptr; }
+    void activate_tutorial_animation() override;
+    void handle_on_click(std::string_view zone_name, double x, double y, std::string_view type, vector2 pos) override;
+    void handle_clicker_on_zone_cleared(std::string_view zone_name) override;
+    millis get_process_end() override;
+    void process_end_update(millis delta) override;
+    void run_tick_command(millis time_to_process_tick) override;
+
+    // For the commands, the taps and the show actions.
+
+    /// The current room's record; null outside a clicker room.
+    const clickers_room_config* get_clickers_config() const { return m_config.get(); }
+    ny_clicker_entry* get_clicker_exists_in_zone(std::string_view zone_name, std::int64_t x, std::int64_t y);
+    ny_clicker_entry* get_clicker_exists_in_zone(std::string_view zone_name, std::string_view x, std::string_view y);
+    bool check_place_for_new_clicker() const;
+    const ny_clicker_entry* one_of_clickers_is_tutorial() const;
+    bool is_clicker_tutorial(const ny_clicker_entry& entry) const;
+    bool is_tutorial_type(std::string_view type) const;
+    bool check_generating_available();
+    bool is_user_in_own_location() const;
+
+    void activate_clicker(const ny_clicker_entry& entry) const;
+    void deactivate_clicker(const ny_clicker_entry& entry) const;
+    void activate_all_clickers() const;
+    /// Highlights the first shown clicker that is not the tutorial's and focuses on it; false when there is none.
+    bool focus_on_active_clicker() const;
+    /// The clicker quest in progress is completed.
+    bool is_tutorial_completed() const;
+    /// Only for a clicker still held.
+    void remove_clicker(const ny_clicker_entry& entry);
+
+    /// Puts the module's state back when the running command fails.
+    void keep_for_rollback(local_state& state);
+
+    // Generation.
+
+    std::optional<clicker_candidate> generate_new_clicker_complexity_based(
+        std::optional<std::string> target_zone_name, std::optional<clicker_types> complexity_types, bool tutorial_turn);
+    bool commit_new_clicker(const std::optional<clicker_candidate>& clicker_data, bool promise, bool first_clicker,
+        std::optional<millis> time_to_process_tick);
+
+    int tutorial_state = clicker_tutorial_completed;
+    std::map<std::string, std::map<std::string, ny_clicker_entry>, std::less<>> clickers_by_zone;
+    int clickers_count = 0;
+    std::map<std::string, ny_clicker_entry> server_clickers;
+    std::map<std::string, json_value, std::less<>> first_clicker_created_table;
+    millis current_cooldown = -1;
+    millis server_last_gen_time = -1;
+    std::optional<millis> process_end;
+    std::vector<callback> promise_queue;
+    std::vector<callback> tutorial_promise_queue;
+    std::map<std::int64_t, int> tutorial_clicker_count;
+    std::optional<bool> generating_available;
+
+private:
+    struct saved_state;
+
+    bool is_own_clicker_room() const;
+    void read_node(json_view node);
+    void sync_state();
+    void init_base_cooldown(json_view parsed_state);
+    void select_moment_to_gen_clicker();
+    void expand_by_empty_zones_with_unlock();
+    bool run_tick_command_impl(millis tick);
+    void append_new_clicker(ny_clicker_entry entry);
+    void append_and_activate_clicker(const ny_clicker_entry& entry, bool promise);
+    bool send_gen_click_object_cmd(
+        const ny_clicker_entry& entry, bool first_clicker, std::optional<millis> time_to_process_tick) const;
+    void send_fake_gen_click_object_cmd(millis time_to_process_tick) const;
+    void queue_tutorial_clicker(json_view parsed_state);
+    std::optional<clicker_types> get_filter_for_type(std::string_view type) const;
+    int get_max_clickers_in_zone(std::string_view zone_name) const;
+    bool this_unlock_is_zone(std::string_view name) const;
+    bool is_zone_unlocked(std::string_view zone_name) const;
+    bool is_quest_before_tutorial_completed() const;
+    void finish_tap_reward(
+        const ny_clicker_entry& tapped, const item_amounts& preview, vector2 screen_pos, bool uses_up);
+    void show_progress_bar(std::string_view type) const;
+    void finish_tap_progress(const ny_clicker_entry& tapped, bool no_place_before, bool uses_up);
+
+    std::shared_ptr<const clickers_room_config> m_config;
+    millis m_timer_mark = 0;
+};
+
+/// The weighted pick: weights above 0 only, in key order. Nothing when they add up to 0.
+std::optional<std::string> get_random_complexity_type(const clicker_types& types);
+/// Each position swaps with one drawn from the whole list.
+std::vector<std::string> get_permutation_of_reward_slots(std::vector<std::string> list);
+
+/// The game's clickers.
+ny_2019_clickers_manager& clickers_manager();
+
+} // namespace city::new_year

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/custom_action.h"
+
+namespace city::new_year {
+
+/// The show button of the location's clicker goals: "show_clicker" moves the camera to a clicker, and
+/// "show_clicker_achievement" travels to the location first while the event runs.
+class show_new_year_2019_clickers final : public custom_action_script {
+public:
+    static constexpr std::string_view name = "show_new_year_2019_clickers";
+
+    void show_action() override;
+};
+
+} // namespace city::new_year

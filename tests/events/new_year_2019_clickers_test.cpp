@@ -1,0 +1,347 @@
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
+#include "engine/model/game.h"
+#include "events/new_year_2019/clickers/clicker_tutorial_custom_script.h"
+#include "events/new_year_2019/clickers/ny_2019_clickers.h"
+#include "events/new_year_2019/clickers/ny_2019_clickers_config.h"
+#include "harness/game_test.h"
+
+namespace city::new_year {
+namespace {
+
+/// The location's field with its first glade cleared.
+class clickers_test : public game_test {
+protected:
+    clickers_test() { play("set room 115\nset unlocker ny2019_glade_1 true"); }
+
+    /// A full state whose node `clickers` is this JSON.
+    void load_node(std::string_view node)
+    {
+        play(fmt::format("state {{\"clickers\": {{\"$text\": {}}}}}", json_value(std::string(node)).dump()));
+    }
+
+    ny_2019_clickers_manager& clickers() { return clickers_manager(); }
+};
+
+using clickers_config_test = game_test;
+
+TEST_F(clickers_config_test, derives_the_tutorial_type_its_zone_and_the_filter)
+{
+    struct row {
+        std::string_view name;
+        std::string_view tutorial_type;
+        std::string_view filter;
+        std::string_view expected_tutorial;
+        std::optional<std::string> expected_zone;
+        std::vector<std::string> expected_filter;
+    };
+    for (const row& each : {
+             row{"a missing type is the default", "", "", "tutorial", "g1", {}},
+             row{"a named type has its own points", R"("tutorial_type": "first_flake",)", "", "first_flake", {}, {}},
+             row{"doubled commas count once", "", ",a,,b,", "tutorial", "g1", {"a", "b"}},
+             row{"the tutorial type and unknown types are no filter", "", "tutorial,zz", "tutorial", "g1", {}},
+         }) {
+        SCOPED_TRACE(each.name);
+        play(fmt::format(R"(config ini {{"test": {{"clickers_filter": "{}"}}}}
+            config clickers_config {{"7": {{{} "clickers_by_type": {{"a": {{}}, "b": {{}}, "tutorial": {{}}}},
+              "zones_by_unlock": {{"g1": {{"accessible_points": {{"tutorial": [[1, 2]]}}}}, "g2": {{}}}}}}}})",
+            each.filter, each.tutorial_type));
+        ny_2019_clickers_config& config = clickers_config_module();
+        ASSERT_TRUE(config.re_init());
+        const auto room = config.get_clicker_config_for_room(7);
+        ASSERT_TRUE(room);
+        EXPECT_EQ(room->tutorial_typename, each.expected_tutorial);
+        EXPECT_EQ(room->unlock_for_tutorial, each.expected_zone);
+        std::vector<std::string> filter;
+        for (const auto& [type, entry] : room->clickers_filter.value_or(clicker_types{}))
+            filter.push_back(type);
+        EXPECT_EQ(filter, each.expected_filter);
+        EXPECT_EQ(room->clickers_filter.has_value(), !each.expected_filter.empty());
+        EXPECT_FALSE(config.get_clicker_config_for_room(8));
+        EXPECT_FALSE(config.check_is_room_accessible(8));
+    }
+}
+
+TEST_F(clickers_config_test, a_broken_configuration_loads_nothing)
+{
+    struct row {
+        std::string_view source;
+        std::string_view log;
+    };
+    for (const row& each : {
+             row{"{}", "[init] no one room successfull configured"},
+             row{R"({"7": {"zones_by_unlock": {}}})", "[init] not found clickers_by_type"},
+             row{R"({"7": {"clickers_by_type": {}}})", "[init] not found zones_by_unlock"},
+         }) {
+        SCOPED_TRACE(each.source);
+        play(fmt::format("config clickers_config {}", each.source));
+        ny_2019_clickers_config& config = clickers_config_module();
+        EXPECT_FALSE(config.re_init());
+        EXPECT_FALSE(config.successfull_load);
+        EXPECT_FALSE(config.get_clicker_config_for_room(7));
+        EXPECT_TRUE(logged(each.log));
+    }
+}
+
+TEST_F(clickers_test, the_wait_runs_from_the_last_generation)
+{
+    struct row {
+        std::string_view node;
+        std::optional<millis> process_end;
+        millis cooldown;
+    };
+    for (const row& each : {
+             row{R"({"tutorial": 2})", 120000, 120000},
+             row{R"({"tutorial": 2, "cd": 120, "last_gen_time": 30})", 90000, 120000},
+             row{R"({"tutorial": 2, "cd": 120, "last_gen_time": 150})", 120000, 120000},
+             row{R"({"tutorial": 2, "cd": 60})", 60000, 60000},
+             row{R"({"tutorial": 1, "cd": 60})", std::nullopt, 60000},
+         }) {
+        SCOPED_TRACE(each.node);
+        clickers().reset_data();
+        load_node(each.node);
+        EXPECT_EQ(clickers().process_end, each.process_end);
+        EXPECT_EQ(clickers().current_cooldown, each.cooldown);
+    }
+}
+
+TEST_F(clickers_test, a_server_response_leaves_them_and_a_friends_field_clears_them)
+{
+    load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["bear"], "s": 1}}}})");
+    ASSERT_EQ(clickers().clickers_count, 1);
+    const ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->current_num_click, 2);
+    EXPECT_FALSE(entry->need_sync_cause_newborn);
+
+    play(R"(response {"country": {"coins": 5}})");
+    EXPECT_EQ(clickers().clickers_count, 1);
+    play("set owner 2002\nresponse {\"country\": {\"coins\": 6}}");
+    EXPECT_EQ(clickers().clickers_count, 0);
+    EXPECT_TRUE(clickers().clickers_by_zone.empty());
+}
+
+TEST_F(clickers_test, the_sync_drops_a_stale_clicker_and_a_dropped_tutorial_clicker_ends_the_tutorial)
+{
+    load_node(R"({"tutorial": 1, "z": {"ny2019_glade_1": {"12_7": {"t": "tutorial", "r": ["star"], "s": 1},
+        "bad_key": {"t": "snowdrift"}, "1_1": {"t": "unknown"}}}})");
+    EXPECT_TRUE(logged("skipped the clicker bad_key of zone ny2019_glade_1"));
+    EXPECT_TRUE(logged("skipped the clicker 1_1 of zone ny2019_glade_1"));
+    ASSERT_TRUE(clickers().one_of_clickers_is_tutorial());
+    EXPECT_EQ(clickers().tutorial_state, ny_2019_clickers_manager::clicker_tutorial_active);
+
+    load_node(R"({"z": {"ny2019_glade_1": {}}})");
+    EXPECT_FALSE(clickers().one_of_clickers_is_tutorial());
+    EXPECT_EQ(clickers().clickers_count, 0);
+    EXPECT_EQ(clickers().tutorial_state, ny_2019_clickers_manager::clicker_tutorial_completed);
+}
+
+TEST_F(clickers_test, the_countdown_stays_at_1_once_due_and_the_timer_passes_once_a_second)
+{
+    load_node(R"({"tutorial": 2, "cd": 10})");
+    clickers().process_end_update(20000);
+    EXPECT_EQ(clickers().process_end, 1);
+
+    int runs = 0;
+    clickers().promise_queue.push_back([&runs] { ++runs; });
+    clickers().on_timer(1000000000);
+    clickers().promise_queue.push_back([&runs] { ++runs; });
+    clickers().on_timer(1000000500);
+    EXPECT_EQ(runs, 1);
+    clickers().on_timer(1000001001);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(clickers_test, without_a_place_or_a_weight_a_timed_step_makes_nothing_and_rests)
+{
+    struct row {
+        std::string_view name;
+        std::string_view config;
+    };
+    for (const row& each : {
+             row{"all places taken", R"("max_clickers_count": 0, "clickers_by_type": {"a": {"max_clicks": 1,
+                 "probability": 5, "anim_states": 1, "slots": ["x"]}})"},
+             row{"all weights 0", R"("max_clickers_count": 3, "clickers_by_type": {"a": {"max_clicks": 1,
+                 "probability": 0, "anim_states": 1, "slots": ["x"]}})"},
+             row{"no animation states", R"("max_clickers_count": 3, "clickers_by_type": {"a": {"max_clicks": 1,
+                 "probability": 5, "anim_states": 0, "slots": ["x"]}})"},
+             row{"no free point", R"("max_clickers_count": 3, "clickers_by_type": {"a": {"max_clicks": 1,
+                 "probability": 5, "anim_states": 1, "slots": ["x"]}, "b": {"max_clicks": 1, "probability": 5,
+                 "anim_states": 1, "slots": ["x"]}})"},
+         }) {
+        SCOPED_TRACE(each.name);
+        play(fmt::format(R"(config clickers_config {{"115": {{{}, "zones_by_unlock": {{"ny2019_glade_1": {{
+            "max_clickers_count": 2, "accessible_points": {{"c": [[1, 1]]}}}}}}}}}})",
+            each.config));
+        clickers_config_module().re_init();
+        clickers().reset_data();
+        load_node(R"({"tutorial": 2, "cd": 10})");
+        mark();
+        clickers().run_tick_command(0);
+        settle();
+        EXPECT_FALSE(clickers().process_end);
+        EXPECT_EQ(clickers().clickers_count, 0);
+        EXPECT_TRUE(logged("[run_tick_command] reset process_end and run fake command"));
+        EXPECT_TRUE(sent().empty());
+    }
+}
+
+TEST_F(clickers_test, the_tutorial_clicker_keeps_its_slots_in_order_and_others_are_permuted)
+{
+    play(R"(config clickers_config {"115": {"max_clickers_count": 3, "clickers_by_type": {
+          "tutorial": {"max_clicks": 4, "anim_states": 1, "slots": ["a", "b", "c", "d"]},
+          "a": {"max_clicks": 4, "probability": 1, "anim_states": 1, "slots": ["a", "b", "c", "d"]}},
+        "zones_by_unlock": {"ny2019_glade_1": {"max_clickers_count": 3,
+          "accessible_points": {"tutorial": [[1, 1]], "a": [[2, 2], [3, 3]]}}}}})");
+    clickers_config_module().re_init();
+    load_node(R"({"tutorial": 2})");
+    const auto tutorial = clickers().generate_new_clicker_complexity_based(std::nullopt, std::nullopt, true);
+    ASSERT_TRUE(tutorial);
+    EXPECT_EQ(tutorial->type, "tutorial");
+    EXPECT_EQ(tutorial->reward_slots, (std::vector<std::string>{"a", "b", "c", "d"}));
+
+    std::set<std::vector<std::string>> orders;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        m_engine.cmd_processor().get_objects_checks().set_seed(seed);
+        const auto regular = clickers().generate_new_clicker_complexity_based(std::nullopt, std::nullopt, false);
+        ASSERT_TRUE(regular);
+        EXPECT_EQ(regular->type, "a");
+        orders.insert(regular->reward_slots);
+    }
+    EXPECT_GT(orders.size(), 1U);
+}
+
+TEST_F(clickers_test, a_placed_clicker_raises_the_cooldown_and_restarts_the_wait)
+{
+    struct row {
+        std::string_view name;
+        millis cooldown;
+        int max_count;
+        std::optional<millis> process_end;
+        millis raised;
+    };
+    for (const row& each : {
+             row{"room for more", 400, 4, 600, 600},
+             row{"the last place", 400, 1, std::nullopt, 600},
+             row{"no cooldown", 0, 4, std::nullopt, 0},
+             row{"an unset cooldown", -1, 4, std::nullopt, -1},
+         }) {
+        SCOPED_TRACE(each.name);
+        play(fmt::format(R"(config clickers_config {{"115": {{"max_clickers_count": {}, "increase_timeout": 200,
+            "clickers_by_type": {{"a": {{"max_clicks": 1, "probability": 1, "anim_states": 1, "slots": ["x"]}}}},
+            "zones_by_unlock": {{"ny2019_glade_1": {{"max_clickers_count": 4,
+              "accessible_points": {{"a": [[1, 1], [2, 2]]}}}}}}}}}})",
+            each.max_count));
+        clickers_config_module().re_init();
+        clickers().reset_data();
+        load_node(R"({"tutorial": 2})");
+        clickers().current_cooldown = each.cooldown;
+        ASSERT_TRUE(clickers().commit_new_clicker(
+            clickers().generate_new_clicker_complexity_based(std::nullopt, std::nullopt, false), false, false, {}));
+        EXPECT_EQ(clickers().current_cooldown, each.raised);
+        EXPECT_EQ(clickers().process_end, each.process_end);
+        EXPECT_EQ(last_sent("gen_click_object").text("slots"), "x");
+    }
+}
+
+TEST_F(clickers_test, the_tutorial_clicker_turns_the_tutorial_active_and_leaves_the_cooldown)
+{
+    load_node(R"({"tutorial": 0, "cd": 50})");
+    clickers().tutorial_state = ny_2019_clickers_manager::clicker_tutorial_none;
+    const std::optional<millis> wait = clickers().process_end;
+    ASSERT_TRUE(clickers().commit_new_clicker(
+        clickers().generate_new_clicker_complexity_based(std::nullopt, std::nullopt, true), false, false, {}));
+    EXPECT_EQ(clickers().tutorial_state, ny_2019_clickers_manager::clicker_tutorial_active);
+    EXPECT_EQ(clickers().current_cooldown, 50000);
+    EXPECT_EQ(clickers().process_end, wait);
+    EXPECT_EQ(last_sent("gen_click_object").text("x_coord"), "12");
+}
+
+TEST_F(clickers_test, a_command_for_a_missing_clicker_is_refused_without_a_trace)
+{
+    load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["bear"], "s": 1}}}})");
+    expect_refused("get_click_reward zone=ny2019_glade_1 x_coord=1 y_coord=1", "clicker is nil");
+    expect_refused("gen_click_object zone=ny2019_glade_1 x_coord=1 y_coord=2",
+        "clicker_entry for zone = ny2019_glade_1, x = 1, y = 2 not found");
+    expect_refused("gen_click_object zone=ny2019_glade_1", "incorrect params");
+
+    // A tap whose reward is to be applied but has none is refused after the count, and the count comes back.
+    ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
+    ASSERT_TRUE(entry);
+    entry->can_apply_and_fly = true;
+    expect_refused("get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20", "clicker's action_rolls is nil");
+    entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
+    EXPECT_EQ(entry->current_num_click, 2);
+    EXPECT_EQ(entry->reward_slots, std::vector<std::string>{"bear"});
+}
+
+TEST_F(clickers_test, the_fake_generation_only_marks_the_field)
+{
+    mark();
+    play("schedule scriptable fake_gen_click_object");
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(last_refusal().empty());
+}
+
+TEST_F(clickers_test, before_the_tutorial_a_state_queues_the_tutorial_clicker_once_and_reads_no_clickers)
+{
+    play(R"(quests {"tutorial": {"20209204": {"event": "tutorial:touch"}}}
+        state {"country": {"tutorial": {"20209204": {"completed": true}}}})");
+    const std::string_view node =
+        R"({"tutorial": 0, "cd": 50, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["bear"], "s": 1}}}})";
+    load_node(node);
+    load_node(node);
+    EXPECT_EQ(clickers().clickers_count, 0);
+    ASSERT_EQ(clickers().tutorial_promise_queue.size(), 1U);
+    mark();
+    wait(1100);
+    EXPECT_EQ(last_sent("gen_click_object").text("clicker"), "tutorial");
+    EXPECT_EQ(clickers().clickers_count, 1);
+    EXPECT_EQ(clickers().current_cooldown, 50000);
+    EXPECT_EQ(clickers().tutorial_state, ny_2019_clickers_manager::clicker_tutorial_active);
+}
+
+TEST_F(clickers_test, the_tutorial_script_catches_up_with_the_taps_taken)
+{
+    struct row {
+        vorn_quest_id quest;
+        std::vector<std::string> slots_left;
+        std::size_t events;
+    };
+    for (const row& each : {
+             row{59102, {"star"}, 3},
+             row{59102, {"star", "star", "star", "star"}, 0},
+             row{59100, {"star"}, 0},
+         }) {
+        SCOPED_TRACE(each.quest);
+        clickers().reset_data();
+        load_node(R"({"tutorial": 1, "z": {"ny2019_glade_1": {"12_7": {"t": "tutorial", "r": ["star"], "s": 1}}}})");
+        clickers().get_clicker_exists_in_zone("ny2019_glade_1", 12, 7)->reward_slots = each.slots_left;
+        mark();
+        clicker_tutorial_custom_script script;
+        script.quest_id = each.quest;
+        script.custom_hide();
+        EXPECT_EQ(traced("tutorial_event tutorial:click").size(), each.events);
+    }
+    clicker_tutorial_custom_script script;
+    script.custom_hide();
+    EXPECT_TRUE(logged("[clicker_tutorial_custom_script] error: can't get quest id "));
+}
+
+TEST_F(clickers_test, the_tutorial_clicker_takes_no_more_taps_than_its_step_counts)
+{
+    play(R"(quests {"tutorial": {"59190": {"event": "tutorial:click", "count": 2}}}
+        set resource bali_shed_capacity 10
+        start-tutorial 59190)");
+    load_node(R"({"tutorial": 1, "z": {"ny2019_glade_1": {"12_7": {"t": "tutorial", "r": ["star", "star", "star"],
+        "s": 1}}}})");
+    clickers().activate_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 12, 7));
+    mark();
+    for (int tap = 0; tap < 3; ++tap)
+        play("tap-clicker ny2019_glade_1 12 7");
+    EXPECT_EQ(std::ranges::count(sent(), "get_click_reward"), 2);
+    EXPECT_FALSE(clickers().focus_on_active_clicker());
+}
+
+} // namespace
+} // namespace city::new_year
