@@ -1,9 +1,9 @@
 // The player's side of the clickers: a tap and its reward, the pictures on the field, cleared zones, the
 // notifications and the tutorial's questions.
 
+#include "chests/trunk_field_animation.h"
 #include "core/floating_tooltip.h"
 #include "engine/commands/command_processor.h"
-#include "engine/commands/drop_preview.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -18,7 +18,6 @@
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/windows.h"
-#include "events/new_year_2019/chests/trunk_field_animation.h"
 #include "events/new_year_2019/clickers/clicker_commands.h"
 #include "events/new_year_2019/clickers/ny_2019_clickers.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
@@ -207,7 +206,7 @@ void ny_2019_clickers_manager::handle_on_click(
     if (rolls == config->second.rewards.end())
         return log_error("[handle_on_click] no rewards for the slot {}", entry->reward_slots.front());
     entry->action_rolls = rolls->second;
-    const item_amounts preview = preview_drop_rolls_by_type(rolls->second);
+    const item_amounts preview = framework().cmd_processor().get_objects_checks().preview_drop_rewards(rolls->second);
     if (preview.empty())
         return log_error("[handle_on_click] the slot {} gives nothing", entry->reward_slots.front());
 
@@ -267,7 +266,7 @@ void ny_2019_clickers_manager::finish_tap_reward(
             if (quantity <= 0 || !info)
                 continue;
             flown = true;
-            trunk_field_animation::on_drop_trunk_for_pos(
+            chests::trunk_field_animation::on_drop_trunk_for_pos(
                 screen_pos, info->type_id, get_button_for_reward(type_name),
                 [tutorial_clicker, hide_if_used_up] {
                     if (tutorial_clicker)

@@ -55,7 +55,7 @@ std::string generate_coord_3index(std::string_view zone, std::int64_t x, std::in
 
 std::optional<clicker_point> parse_point(std::string_view key, char delimiter)
 {
-    const std::vector<std::string> parts = split(key, delimiter);
+    const std::vector<std::string> parts = split_keeping_empty(key, delimiter);
     if (parts.size() != 2 || parts[0].empty() || parts[1].empty())
         return std::nullopt;
     const auto x = to_integer(parts[0]);

@@ -38,7 +38,7 @@ clicker_entry_config entry_of(const clickers_config::clicker_type& type)
 std::optional<clicker_types> read_filter(const clickers_room_config& room, std::string_view setting)
 {
     std::optional<clicker_types> filter;
-    for (const std::string& piece : split(setting, ',')) {
+    for (const std::string& piece : split_keeping_empty(setting, ',')) {
         const auto type = room.complexity_types.find(piece);
         if (piece.empty() || piece == room.tutorial_typename || type == room.complexity_types.end())
             continue;
