@@ -9,12 +9,13 @@
 #include "core/register.h"
 #include "craft/register.h"
 #include "events/register.h"
-#include "marketplace/register.h"
 #include "friends/register.h"
 #include "furniture/register.h"
 #include "map/register.h"
+#include "marketplace/register.h"
 #include "military/register.h"
 #include "neighborhood/register.h"
+#include "spaceport/register.h"
 #include "startup/register.h"
 #include "transport/register.h"
 #include "ui_common/register.h"
@@ -38,6 +39,7 @@ void register_features(engine& host)
     register_transport(host);
     register_unique_buildings(host);
     register_furniture(host);
+    register_spaceport(host);
     register_ads(host);
     register_announcements(host);
     register_map(host);

@@ -42,7 +42,9 @@ namespace city {
     X(action_multi_clean) \
     X(action_show_clans_expedition_dlg) \
     X(action_show_uber_house_info) \
-    X(action_show_neiborhood_dlg)
+    X(action_show_neiborhood_dlg) \
+    X(action_show_spaceships_mission_dlg) \
+    X(action_show_research_mission_dlg)
 // clang-format on
 
 enum vorn_action {

@@ -1,0 +1,62 @@
+#include "spaceport/chain_descriptor.h"
+
+#include "engine/boosters/production_chain.h"
+
+namespace city::spaceport {
+
+const chain_descriptor& spaceport_chain()
+{
+    static const chain_descriptor chain{
+        .mechanics = "spaceport",
+        .config_section = spaceport_config::section,
+        .config = get_spaceport_config,
+        .config_log_name = "spaceport_config",
+        .research_center_tag = "space_research_center",
+        .show_mission_dlg_service = "show_spaceships_mission_dlg",
+        .show_mission_dlg_action = action_show_spaceships_mission_dlg,
+        .research_center_bubble = "space_research_center_bubble",
+        .ready_for_build_image = "rocket_loading_status_construction",
+        .parts_for_more_than_one_image = "rocket_loading_status_no_construction",
+        .not_all_part_build_image = "status_standby",
+        .standby_image_log_name = "get_rocket_assembly_standby_status_image",
+        .utils_log_prefix = "[get_contract_coins_reward]",
+        .reward_info_dlg = "space_mission_reward_info_dlg",
+        .launch_bubble = "spaceport_bubble",
+        .waiting_caption_rect_tablet = {3, 35, 269, 36},
+        .waiting_caption_rect_phone = {3, 28, 192, 24},
+    };
+    return chain;
+}
+
+const chain_descriptor& research_base_chain()
+{
+    static const chain_descriptor chain{
+        .mechanics = "research_base",
+        .config_section = research_base_config::section,
+        .config = get_research_base_config,
+        .config_log_name = "research_base_config",
+        .research_center_tag = "research_center",
+        .show_mission_dlg_service = "show_research_mission_dlg",
+        .show_mission_dlg_action = action_show_research_mission_dlg,
+        .research_center_bubble = "research_research_science_center_bubble",
+        .ready_for_build_image = "tech_loading_status_construction",
+        .parts_for_more_than_one_image = "tech_loading_status_no_construction",
+        .not_all_part_build_image = "status_standby",
+        .standby_image_log_name = "get_research_assembly_standby_status_image",
+        .utils_log_prefix = "[research_base_utils:get_contract_coins_reward]",
+        .reward_info_dlg = "research_mission_reward_info_dlg",
+        .launch_bubble = "research_launching_bubble",
+        .waiting_caption_rect_tablet = {5, 35, 265, 36},
+        .waiting_caption_rect_phone = {4, 28, 192, 24},
+    };
+    return chain;
+}
+
+const chain_descriptor* find_chain(std::string_view config_section)
+{
+    if (config_section == spaceport_config::section)
+        return &spaceport_chain();
+    return config_section == research_base_config::section ? &research_base_chain() : nullptr;
+}
+
+} // namespace city::spaceport

@@ -1,0 +1,30 @@
+#include "spaceport/register.h"
+
+#include "engine/commands/command.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/dialogs.h"
+#include "spaceport/chain_descriptor.h"
+#include "spaceport/launch_pad_bubble.h"
+#include "spaceport/spaceport_scripting_common.h"
+
+namespace city {
+
+void register_spaceport(engine& host)
+{
+    using namespace spaceport;
+
+    register_scripting_common(host);
+    auto& modules = host.modules();
+    for (const chain_descriptor* chain : {&spaceport_chain(), &research_base_chain()}) {
+        modules.add<launch_pad_bubble>(chain->launch_bubble, chain);
+        // A tap on the research centre opens the missions dialog on no rocket in particular.
+        host.scene_view().add_action(chain->show_mission_dlg_action, [chain](game_object&, const vorn_action_params&) {
+            if (!framework().dialogs().use_opener(chain->show_mission_dlg_service, command_params()))
+                errlog("[{}] no dialog service {}", chain->mechanics, chain->show_mission_dlg_service);
+        });
+    }
+}
+
+} // namespace city
