@@ -56,6 +56,11 @@ std::string city_assembly_factory_base::get_status_image_path_impl(int subobject
     return hooks->get_assembly_standby_status_image(native());
 }
 
+vorn_action city_launch_pad_base::get_default_action(vorn_action_params* params)
+{
+    return available_for_pick() ? vorn_building_base::get_default_action(params) : action_nop;
+}
+
 std::string city_launch_pad_base::get_mechanics_type() const
 {
     return std::string(info().facet<chain_factory_info>().config_name == research_base_config::section

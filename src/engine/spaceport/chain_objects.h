@@ -57,9 +57,11 @@ public:
     std::string get_status_image_path_impl(int subobject) override;
 };
 
-/// Launches the rockets that reach it. `action_load_single_contract` starts a launch contract.
+/// Launches the rockets that reach it. `action_load_single_contract` starts a launch contract; only its bubble does
+/// that, so a tap on the pad does nothing more than select it.
 class city_launch_pad_base : public vorn_building_base {
 public:
+    vorn_action get_default_action(vorn_action_params* params) override;
     /// "spaceport" or "research_base", by its chain.
     std::string get_mechanics_type() const;
     std::int64_t start_animation_time() const;
