@@ -2,6 +2,7 @@
 
 #include "engine/scene/action.h"
 #include "support/geometry.h"
+#include "ui_common/info_dlg_params.h"
 
 namespace city {
 struct chain_config;
@@ -30,6 +31,10 @@ struct chain_descriptor {
 
     std::string_view utils_log_prefix; ///< Of the coins reward of a launch.
     std::string_view reward_info_dlg;  ///< The reward info window's module.
+
+    std::string_view info_title_key;
+    std::string_view info_title;
+    std::array<info_plate, 4> info_plates;
 
     std::string_view launch_bubble;
     rectangle waiting_caption_rect_tablet;

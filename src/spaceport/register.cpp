@@ -7,6 +7,7 @@
 #include "engine/ui/dialogs.h"
 #include "spaceport/chain_descriptor.h"
 #include "spaceport/launch_pad_bubble.h"
+#include "spaceport/research_center.h"
 #include "spaceport/spaceport_scripting_common.h"
 
 namespace city {
@@ -19,6 +20,7 @@ void register_spaceport(engine& host)
     auto& modules = host.modules();
     for (const chain_descriptor* chain : {&spaceport_chain(), &research_base_chain()}) {
         modules.add<launch_pad_bubble>(chain->launch_bubble, chain);
+        modules.add<research_center_bubble>(chain->research_center_bubble, chain);
         // A tap on the research centre opens the missions dialog on no rocket in particular.
         host.scene_view().add_action(chain->show_mission_dlg_action, [chain](game_object&, const vorn_action_params&) {
             if (!framework().dialogs().use_opener(chain->show_mission_dlg_service, command_params()))
