@@ -36,6 +36,9 @@ struct chain_descriptor {
     std::string_view info_title;
     std::array<info_plate, 4> info_plates;
 
+    std::string_view parts_factory_bubble;
+    std::string_view parts_factory_locked_dlg;
+
     std::string_view launch_bubble;
     rectangle waiting_caption_rect_tablet;
     rectangle waiting_caption_rect_phone;
