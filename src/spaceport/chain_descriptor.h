@@ -38,6 +38,9 @@ struct chain_descriptor {
 
     std::string_view parts_factory_bubble;
     std::string_view parts_factory_locked_dlg;
+    std::string_view parts_factory_upgrade;
+    std::string_view parts_factory_upgrade_info;
+    std::string_view parts_factory_upgrade_info_log_name;
 
     std::string_view launch_bubble;
     rectangle waiting_caption_rect_tablet;

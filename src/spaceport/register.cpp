@@ -9,6 +9,7 @@
 #include "spaceport/chain_descriptor.h"
 #include "spaceport/launch_pad_bubble.h"
 #include "spaceport/parts_factory.h"
+#include "spaceport/parts_factory_upgrade.h"
 #include "spaceport/research_center.h"
 #include "spaceport/spaceport_scripting_common.h"
 
@@ -19,6 +20,7 @@ void register_spaceport(engine& host)
     using namespace spaceport;
 
     register_scripting_common(host);
+    register_parts_factory_upgrade(host);
     auto& modules = host.modules();
     for (const chain_descriptor* chain : {&spaceport_chain(), &research_base_chain()}) {
         modules.add<launch_pad_bubble>(chain->launch_bubble, chain);
