@@ -196,6 +196,19 @@ TEST_F(chain_rules_test, the_requirement_text_names_a_mission_of_either_chain)
     EXPECT_FALSE(hooks.get_mission_callback("rocket_assembly_hall"));
 }
 
+TEST_F(chain_rules_test, the_required_window_names_the_mission_and_leads_to_its_research_centre)
+{
+    listen_for_missions_dialog("show_spaceships_mission_dlg");
+    framework().dialogs().show_object_required_dialog(vorn_city_shop_error_value{}, "far_side_photo");
+    play(R"(expect text "Required completed mission:\nFar side photograph"
+tap goto_button
+expect closed object_required_dlg)");
+    EXPECT_EQ(m_opened, std::vector<std::string>{"comet_rocket/far_side_photo"});
+
+    framework().dialogs().show_object_required_dialog(vorn_city_shop_error_value{}, "stage_works");
+    play("expect hidden goto_button");
+}
+
 TEST_F(chain_rules_test, the_research_centres_answer_with_their_chains_dialog_and_bubble)
 {
     auto& tables = framework().component<city_scriptable_buildingsite>();

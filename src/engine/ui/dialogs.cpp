@@ -7,6 +7,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
+#include "engine/spaceport/chain_objects.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/object_info_msgbox_params.h"
@@ -248,6 +249,16 @@ window dialog_service::show_object_required_dialog(vorn_city_shop_error_value co
     const window shown = show_dialog(object_required_tag);
     shown.child("code").set_caption(to_text(static_cast<int>(code)));
     shown.child("name").set_caption(name);
+    // A mission of a production chain names itself, and leads to where it is flown.
+    if (production_chain_hooks* chains = find_production_chain_hooks()) {
+        if (const auto description = chains->get_required_mission_description(name))
+            shown.child("description").set_caption(*description);
+        if (callback go_to = chains->get_mission_callback(name))
+            shown.child("goto_button").show().set_action([shown, go_to = std::move(go_to)] {
+                shown.end_dialog();
+                go_to();
+            });
+    }
     return shown;
 }
 
@@ -305,7 +316,8 @@ bool dialog_service::is_progress_window_visible() const
 window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t quest_id)
 {
     if (framework().modules().has(dialog::kind, city_map_dlg_name))
-        return show_dialog(city_map_dlg_name, city_map_dlg_params{std::make_shared<city_map_controller>(room_id, quest_id)});
+        return show_dialog(
+            city_map_dlg_name, city_map_dlg_params{std::make_shared<city_map_controller>(room_id, quest_id)});
     const window shown = show_dialog(map_tag);
     shown.child("room").set_caption(to_text(room_id));
     shown.child("quest").set_caption(to_text(quest_id));
@@ -406,9 +418,8 @@ void register_engine_dialogs(engine& host)
     host.modules().add<cancel_ok_box_dlg>(cancel_ok_box_tag);
     host.modules().add<storage_dlg>(storage_tag);
     for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, object_required_tag, shop_tag,
-             barn_tag, registration_tag,
-             enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag, add_bucks_tag,
-             select_person_ask_item_tag, ask_material_send_response_tag})
+             barn_tag, registration_tag, enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag,
+             add_bucks_tag, select_person_ask_item_tag, ask_material_send_response_tag})
         register_placeholder_dialog(host, name);
 }
 
