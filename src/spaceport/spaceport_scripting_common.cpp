@@ -63,15 +63,6 @@ const chain_descriptor& chain_of_object(const game_object& object)
     return chain ? *chain : spaceport_chain();
 }
 
-/// The chain whose configuration has the mission; the spaceport is asked first.
-const chain_descriptor* chain_of_mission(std::string_view type_name)
-{
-    for (const chain_descriptor* chain : {&spaceport_chain(), &research_base_chain()})
-        if (const chain_config* config = chain->config(); config && config->get_mission(type_name))
-            return chain;
-    return nullptr;
-}
-
 /// A research centre: a tap opens its chain's missions dialog, and its bubble is the chain's own.
 class research_center_table final : public buildsite_table {
 public:
@@ -252,42 +243,150 @@ std::optional<std::string> get_required_mission_description(const chain_descript
     return format_checked(tr("*CitySpaceMissionRequired", "Required completed mission:\n%@"), {mission->description});
 }
 
-callback spaceport_scripting_common::get_pick_succes_callback(game_object& object)
+namespace {
+
+bool is_research_base(const game_object& object)
 {
-    if (object.is_object_type(assembly_factory_kind))
-        return [id = object.id()] {
-            if (const game_object* found = find_object(id))
-                on_rocket_pick_succes_callback(*found);
-        };
+    return &chain_of_object(object) == &research_base_chain();
+}
+
+callback rocket_pick_callback(const game_object& object)
+{
+    return [id = object.id()] {
+        if (const game_object* found = find_object(id))
+            on_rocket_pick_succes_callback(*found);
+    };
+}
+
+callback part_pick_callback(const game_object& object)
+{
     return [id = object.id()] {
         if (const game_object* found = find_object(id))
             on_spaceships_part_pick_succes_callback(*found);
     };
 }
 
-std::string spaceport_scripting_common::get_assembly_standby_status_image(game_object& object)
+callback show_mission_callback(const chain_descriptor& chain, const game_object& object)
 {
-    return spaceport::get_assembly_standby_status_image(chain_of_object(object), object);
-}
-
-callback spaceport_scripting_common::get_show_mission_callback(game_object& object)
-{
-    return [&chain = chain_of_object(object), id = object.id()] {
+    return [&chain, id = object.id()] {
         if (const game_object* found = find_object(id))
             show_mission(chain, *found);
     };
 }
 
+} // namespace
+
+callback get_rocket_pick_succes_callback(const game_object& assembly_factory)
+{
+    return rocket_pick_callback(assembly_factory);
+}
+
+callback get_research_equipment_pick_succes_callback(const game_object& assembly_factory)
+{
+    return rocket_pick_callback(assembly_factory);
+}
+
+callback get_spaceships_part_pick_succes_callback(const game_object& parts_factory)
+{
+    return part_pick_callback(parts_factory);
+}
+
+callback get_research_part_pick_succes_callback(const game_object& parts_factory)
+{
+    return part_pick_callback(parts_factory);
+}
+
+callback get_show_spaceships_mission_callback(const game_object& factory)
+{
+    return show_mission_callback(spaceport_chain(), factory);
+}
+
+callback get_show_research_mission_callback(const game_object& factory)
+{
+    return show_mission_callback(research_base_chain(), factory);
+}
+
+callback get_spaceport_mission_callback(std::string_view type_name)
+{
+    return get_mission_callback(spaceport_chain(), type_name);
+}
+
+callback get_research_base_mission_callback(std::string_view type_name)
+{
+    return get_mission_callback(research_base_chain(), type_name);
+}
+
+std::optional<std::string> get_spaceport_required_mission_description(std::string_view type_name)
+{
+    return get_required_mission_description(spaceport_chain(), type_name);
+}
+
+std::optional<std::string> get_research_base_mission_description(std::string_view type_name)
+{
+    return get_required_mission_description(research_base_chain(), type_name);
+}
+
+std::string get_rocket_assembly_standby_status_image(const game_object& assembly_factory)
+{
+    return get_assembly_standby_status_image(spaceport_chain(), assembly_factory);
+}
+
+std::string get_research_assembly_standby_status_image(const game_object& assembly_factory)
+{
+    return get_assembly_standby_status_image(research_base_chain(), assembly_factory);
+}
+
+void goto_space_research_center(std::string_view mission)
+{
+    goto_research_center(spaceport_chain(), mission);
+}
+
+void goto_research_base_center(std::string_view mission)
+{
+    goto_research_center(research_base_chain(), mission);
+}
+
+void show_spaceships_mission(const game_object& factory)
+{
+    show_mission(spaceport_chain(), factory);
+}
+
+void show_research_mission(const game_object& factory)
+{
+    show_mission(research_base_chain(), factory);
+}
+
+callback spaceport_scripting_common::get_pick_succes_callback(game_object& object)
+{
+    const bool research = is_research_base(object);
+    if (object.is_object_type(assembly_factory_kind))
+        return research ? get_research_equipment_pick_succes_callback(object) : get_rocket_pick_succes_callback(object);
+    return research ? get_research_part_pick_succes_callback(object) : get_spaceships_part_pick_succes_callback(object);
+}
+
+std::string spaceport_scripting_common::get_assembly_standby_status_image(game_object& object)
+{
+    return is_research_base(object) ? get_research_assembly_standby_status_image(object)
+                                    : get_rocket_assembly_standby_status_image(object);
+}
+
+callback spaceport_scripting_common::get_show_mission_callback(game_object& object)
+{
+    return is_research_base(object) ? get_show_research_mission_callback(object)
+                                    : get_show_spaceships_mission_callback(object);
+}
+
+// A type name is asked of the spaceport first.
 callback spaceport_scripting_common::get_mission_callback(std::string_view type_name)
 {
-    const chain_descriptor* chain = chain_of_mission(type_name);
-    return chain ? spaceport::get_mission_callback(*chain, type_name) : callback();
+    callback spaceport = get_spaceport_mission_callback(type_name);
+    return spaceport ? spaceport : get_research_base_mission_callback(type_name);
 }
 
 std::optional<std::string> spaceport_scripting_common::get_required_mission_description(std::string_view type_name)
 {
-    const chain_descriptor* chain = chain_of_mission(type_name);
-    return chain ? spaceport::get_required_mission_description(*chain, type_name) : std::nullopt;
+    auto spaceport = get_spaceport_required_mission_description(type_name);
+    return spaceport ? spaceport : get_research_base_mission_description(type_name);
 }
 
 void register_scripting_common(engine& host)

@@ -55,6 +55,25 @@ std::string get_assembly_standby_status_image(const chain_descriptor& chain, con
 callback get_mission_callback(const chain_descriptor& chain, std::string_view type_name);
 std::optional<std::string> get_required_mission_description(const chain_descriptor& chain, std::string_view type_name);
 
+// What the engine asks each chain for by name.
+
+callback get_rocket_pick_succes_callback(const game_object& assembly_factory);
+callback get_research_equipment_pick_succes_callback(const game_object& assembly_factory);
+callback get_spaceships_part_pick_succes_callback(const game_object& parts_factory);
+callback get_research_part_pick_succes_callback(const game_object& parts_factory);
+callback get_show_spaceships_mission_callback(const game_object& factory);
+callback get_show_research_mission_callback(const game_object& factory);
+callback get_spaceport_mission_callback(std::string_view type_name);
+callback get_research_base_mission_callback(std::string_view type_name);
+std::optional<std::string> get_spaceport_required_mission_description(std::string_view type_name);
+std::optional<std::string> get_research_base_mission_description(std::string_view type_name);
+std::string get_rocket_assembly_standby_status_image(const game_object& assembly_factory);
+std::string get_research_assembly_standby_status_image(const game_object& assembly_factory);
+void goto_space_research_center(std::string_view mission);
+void goto_research_base_center(std::string_view mission);
+void show_spaceships_mission(const game_object& factory);
+void show_research_mission(const game_object& factory);
+
 /// The engine-called functions of both chains: each object answers through the descriptor of its chain, and a type
 /// name is looked up in the spaceport's configuration first.
 class spaceport_scripting_common final : public production_chain_hooks {
