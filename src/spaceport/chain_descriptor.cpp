@@ -35,8 +35,8 @@ const chain_descriptor& spaceport_chain()
         .parts_factory_upgrade_info = "spaceships_parts_factory_upgrade_info",
         .parts_factory_upgrade_info_log_name = "spaceships_parts_upgrade_info",
         .launch_bubble = "spaceport_bubble",
-        .waiting_caption_rect_tablet = {3, 35, 269, 36},
-        .waiting_caption_rect_phone = {3, 28, 192, 24},
+        .bubble_waiting_caption_rect_ipad = {3, 35, 269, 36},
+        .bubble_waiting_caption_rect_phone = {3, 28, 192, 24},
     };
     return chain;
 }
@@ -72,8 +72,8 @@ const chain_descriptor& research_base_chain()
         .parts_factory_upgrade_info = "research_parts_factory_upgrade_info",
         .parts_factory_upgrade_info_log_name = "research_parts_factory_upgrade_info",
         .launch_bubble = "research_launching_bubble",
-        .waiting_caption_rect_tablet = {5, 35, 265, 36},
-        .waiting_caption_rect_phone = {4, 28, 192, 24},
+        .bubble_waiting_caption_rect_ipad = {5, 35, 265, 36},
+        .bubble_waiting_caption_rect_phone = {4, 28, 192, 24},
     };
     return chain;
 }

@@ -43,8 +43,8 @@ struct chain_descriptor {
     std::string_view parts_factory_upgrade_info_log_name;
 
     std::string_view launch_bubble;
-    rectangle waiting_caption_rect_tablet;
-    rectangle waiting_caption_rect_phone;
+    rectangle bubble_waiting_caption_rect_ipad;
+    rectangle bubble_waiting_caption_rect_phone;
 };
 
 const chain_descriptor& spaceport_chain();

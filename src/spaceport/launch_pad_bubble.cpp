@@ -84,7 +84,9 @@ void launch_pad_bubble::set_content_waiting(const game_object& pad) const
 {
     resize(view(), is_tablet() ? bubble_waiting_rect_ipad : bubble_waiting_rect_phone);
     if (const widget caption = find_child("caption"))
-        caption.set_rect(is_tablet() ? m_chain.waiting_caption_rect_tablet : m_chain.waiting_caption_rect_phone)
+        caption
+            .set_rect(
+                is_tablet() ? m_chain.bubble_waiting_caption_rect_ipad : m_chain.bubble_waiting_caption_rect_phone)
             .set_caption(pad.info().description);
     for (const std::string_view tag : {"income_value", "launch_button", "missions"})
         if (const widget hidden = find_child(tag))
