@@ -133,6 +133,17 @@ TEST_F(chain_rules_test, a_pad_is_ready_once_its_delivery_window_is_over)
     }
 }
 
+TEST_F(chain_rules_test, a_pad_names_the_mechanics_of_its_chain)
+{
+    const auto mechanics = [](std::string_view type_name) {
+        auto& pad =
+            dynamic_cast<city_launch_pad_base&>(field().find_object_by_type_name(type_name)->scripting_object());
+        return pad.get_mechanics_type();
+    };
+    EXPECT_EQ(mechanics("space_launch_pad"), "spaceport");
+    EXPECT_EQ(mechanics("bm_launching_pad_stage1"), "research_base");
+}
+
 TEST_F(chain_rules_test, the_contract_to_launch_is_the_first_whose_rocket_is_stored)
 {
     play(
