@@ -2,6 +2,7 @@
 #include "engine/boosters/production_chain.h"
 #include "engine/commands/command.h"
 #include "engine/model/field.h"
+#include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/ui/dialogs.h"
 #include "harness/game_test.h"
@@ -142,6 +143,38 @@ TEST_F(chain_rules_test, a_pad_names_the_mechanics_of_its_chain)
     };
     EXPECT_EQ(mechanics("space_launch_pad"), "spaceport");
     EXPECT_EQ(mechanics("bm_launching_pad_stage1"), "research_base");
+}
+
+TEST_F(chain_rules_test, a_launch_may_accomplish_one_mission_by_the_chances_side_by_side)
+{
+    struct row {
+        std::array<int, 3> percents; ///< Of the rocket's three missions.
+        std::string_view mission;
+        amount coins; ///< The launch's 1500 and the mission's.
+    };
+    const row rows[] = {
+        {{100, 0, 0}, "moon_flyby", 2500},
+        {{0, 100, 0}, "comet_tail_sample", 1500},
+        {{0, 0, 0}, "", 1500},
+    };
+    for (const row& row : rows) {
+        SCOPED_TRACE(row.mission);
+        play(fmt::format(
+            R"(config spaceport_config {{"rockets": {{"comet_rocket": {{"missions": ["moon_flyby", "comet_tail_sample", "far_side_photo"], "launch_contract": "launch_comet_rocket"}}}},
+  "missions": {{"moon_flyby": {{"percent": {}, "rewards": {{"coins": 1000}}}}, "comet_tail_sample": {{"percent": {}, "rewards": {{"gold": 5}}}},
+  "far_side_photo": {{"percent": {}}}}}}})",
+            row.percents[0], row.percents[1], row.percents[2]));
+        play(
+            "set coins 0\nset barn comet_rocket 1\nplace space_launch_pad id=9795\naction 9795 action_load_single_contract launch_comet_rocket");
+        const auto& pad = dynamic_cast<const city_launch_pad_base&>(find_object(9795)->scripting_object());
+        EXPECT_EQ(pad.last_launch().mission, row.mission);
+        EXPECT_EQ(game().coins, row.coins);
+        EXPECT_EQ(game().get_barn_items_count_by_type_name("comet_rocket"), 0);
+        if (!row.mission.empty()) {
+            EXPECT_TRUE(game().get_unlocker(row.mission));
+        }
+        play("remove 9795");
+    }
 }
 
 TEST_F(chain_rules_test, the_contract_to_launch_is_the_first_whose_rocket_is_stored)

@@ -1,10 +1,14 @@
 #include "engine/spaceport/chain_objects.h"
 
 #include "engine/boosters/production_chain.h"
+#include "engine/commands/command.h"
+#include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/object_factory.h"
 #include "engine/scene/object_classes.h"
+#include "support/error.h"
 
 namespace city {
 namespace {
@@ -59,6 +63,49 @@ std::string city_assembly_factory_base::get_status_image_path_impl(int subobject
 vorn_action city_launch_pad_base::get_default_action(vorn_action_params* params)
 {
     return available_for_pick() ? vorn_building_base::get_default_action(params) : action_nop;
+}
+
+void city_launch_pad_base::city_local_proc_put(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    launch_result result;
+    result.contract_name = params.text("klass");
+    const object_info* contract = find_info(result.contract_name);
+    if (contract)
+        result.rewards = check_drop_rolls_all_rewards(contract->get_drop_action_rolls("put"));
+    std::erase_if(result.rewards, [](const auto& reward) { return reward.second <= 0; });
+
+    const chain_config* chain = chain_of(info());
+    const rocket_config* rocket = chain ? chain->get_rocket_by_contract(result.contract_name) : nullptr;
+    objects_checks& checks = services.get_objects_checks();
+    const double draw = static_cast<double>(checks.random_integer(1, 100));
+    double reach = 0;
+    for (const std::string& name : rocket ? rocket->get_missions() : std::vector<std::string>()) {
+        const mission_config* mission = chain->get_mission(name);
+        if (!mission || draw > (reach += mission->get_percent()))
+            continue;
+        result.mission = name;
+        if (!game().get_unlocker(name)) {
+            game().set_unlocker(name, true);
+            state.on_rollback([name] { game().set_unlocker(name, false); });
+        }
+        const drop_check check = checks.get_drop_check(state);
+        for (const auto& [item, quantity] : mission->get_rewards()) {
+            if (!checks.apply_drop_item(item, quantity, check))
+                fail("the reward {} of the mission {} cannot be given", item, name);
+            result.rewards[item] += quantity;
+        }
+        break;
+    }
+    // The rocket has left the pad.
+    if (auto* pad = native().facet<launch_pad_state>())
+        pad->available_contract = false;
+    const launch_result previous = std::exchange(m_last_launch, std::move(result));
+    state.on_rollback([id = native().id(), previous] {
+        const game_object* pad = find_object(id);
+        if (auto* script = pad ? dynamic_cast<city_launch_pad_base*>(&pad->scripting_object()) : nullptr)
+            script->m_last_launch = previous;
+    });
 }
 
 std::string city_launch_pad_base::get_mechanics_type() const

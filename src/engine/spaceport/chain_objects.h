@@ -22,6 +22,13 @@ struct launch_pad_state : object_facet<launch_pad_state> {
     bool available_contract = false;
 };
 
+/// What the last launch from a pad accomplished, for the window that shows its result. Not saved.
+struct launch_result {
+    std::string contract_name;
+    std::string mission;  ///< Empty when the launch accomplished none.
+    item_amounts rewards; ///< The launch's own and the mission's.
+};
+
 /// What the chains' feature answers for their objects, which ask it by name. Plugged in with `engine::plug_in`; without
 /// it they behave as plain factories.
 class production_chain_hooks {
@@ -66,6 +73,15 @@ public:
     std::string get_mechanics_type() const;
     std::int64_t start_animation_time() const;
     bool available_contract() const;
+    const launch_result& last_launch() const { return m_last_launch; }
+
+    /// A launch contract takes the rocket and pays its coins (its "put" drops), and one draw by the chances of the
+    /// rocket's missions, laid side by side in their order, may accomplish one of them: its unlocker is set and its
+    /// rewards paid. The pad waits for the next rocket.
+    void city_local_proc_put(const command_params& params, local_state& state, delegate_obj_info& services) override;
+
+private:
+    launch_result m_last_launch;
 };
 
 /// The kinds of the chains' objects and the launch pad's state.
