@@ -4,10 +4,12 @@
 #include "engine/commands/command.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/scene/object_classes.h"
+#include "engine/ui/dialog.h"
 #include "support/error.h"
 
 namespace city {
@@ -85,6 +87,7 @@ void city_launch_pad_base::city_local_proc_put(
         if (!mission || draw > (reach += mission->get_percent()))
             continue;
         result.mission = name;
+        result.rewards[name] = 1;
         if (!game().get_unlocker(name)) {
             game().set_unlocker(name, true);
             state.on_rollback([name] { game().set_unlocker(name, false); });
@@ -106,6 +109,30 @@ void city_launch_pad_base::city_local_proc_put(
         if (auto* script = pad ? dynamic_cast<city_launch_pad_base*>(&pad->scripting_object()) : nullptr)
             script->m_last_launch = previous;
     });
+}
+
+callback city_launch_pad_base::get_action_succes_callback(vorn_action action)
+{
+    if (action != action_put)
+        return vorn_building_base::get_action_succes_callback(action);
+    return [id = native().id()] {
+        const game_object* pad = find_object(id);
+        const auto* script = pad ? dynamic_cast<const city_launch_pad_base*>(&pad->scripting_object()) : nullptr;
+        if (!script)
+            return;
+        const bool research = script->get_mechanics_type() == research_base_mechanics;
+        const std::string_view dialog = research ? research_mission_complete_dlg_name : space_mission_complete_dlg_name;
+        const std::string_view rocket = research ? "research_base" : "spaceport";
+        mission_complete_params params{.rewards = script->last_launch().rewards,
+            .contract_name = script->last_launch().contract_name,
+            .type_name = research ? pad->info().type_name : "",
+            .prepare_start_rocket = [rocket] { trace("rocket prepare_start {}", rocket); },
+            .start_rocket = [rocket] { trace("rocket start {}", rocket); }};
+        if (framework().modules().has(dialog::kind, dialog))
+            show_dialog(dialog, std::move(params));
+        else
+            trace("launch {} without {}", params.contract_name, dialog);
+    };
 }
 
 std::string city_launch_pad_base::get_mechanics_type() const

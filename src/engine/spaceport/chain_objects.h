@@ -25,8 +25,22 @@ struct launch_pad_state : object_facet<launch_pad_state> {
 /// What the last launch from a pad accomplished, for the window that shows its result. Not saved.
 struct launch_result {
     std::string contract_name;
-    std::string mission;  ///< Empty when the launch accomplished none.
-    item_amounts rewards; ///< The launch's own and the mission's.
+    std::string mission; ///< Empty when the launch accomplished none.
+    /// The launch's own and the mission's, and the mission's type name with a count of 1.
+    item_amounts rewards;
+};
+
+/// The windows that end a launch, one for each chain.
+constexpr std::string_view space_mission_complete_dlg_name = "space_mission_complete_dlg";
+constexpr std::string_view research_mission_complete_dlg_name = "research_mission_complete_dlg";
+
+/// Their parameters. The rocket start functions are the engine's; the window calls them only when they are set.
+struct mission_complete_params {
+    item_amounts rewards;
+    std::string contract_name;
+    std::string type_name; ///< Of the launch pad.
+    callback prepare_start_rocket;
+    callback start_rocket;
 };
 
 /// What the chains' feature answers for their objects, which ask it by name. Plugged in with `engine::plug_in`; without
@@ -69,6 +83,8 @@ public:
 class city_launch_pad_base : public vorn_building_base {
 public:
     vorn_action get_default_action(vorn_action_params* params) override;
+    /// Once a launch has been confirmed: the chain's window that shows what it accomplished.
+    callback get_action_succes_callback(vorn_action action) override;
     /// "spaceport" or "research_base", by its chain.
     std::string get_mechanics_type() const;
     std::int64_t start_animation_time() const;
