@@ -98,4 +98,14 @@ chain_contract::chain_contract(json_view source)
 {
 }
 
+chain_prototype_info::chain_prototype_info(json_view source)
+    : rocket_name(source["rocket_name"].text()), link_class(source["link_class"].text())
+{
+}
+
+chain_rocket_info::chain_rocket_info(json_view source)
+    : model(source["model"].text()), model_group(source["model_group"].text())
+{
+}
+
 } // namespace city

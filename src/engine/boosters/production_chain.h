@@ -137,4 +137,20 @@ struct chain_contract {
     std::string launch_rocket;   ///< Of a launch contract: the rocket that it consumes and launches.
 };
 
+/// The facet of a prototype building's object info, and of the buildings that make it up.
+struct chain_prototype_info {
+    explicit chain_prototype_info(json_view source);
+
+    std::string rocket_name; ///< Of a prototype: the rocket that it stands for.
+    std::string link_class;  ///< Of a part building: the prototype that it belongs to.
+};
+
+/// The facet of a rocket's object info.
+struct chain_rocket_info {
+    explicit chain_rocket_info(json_view source);
+
+    std::string model;
+    std::string model_group; ///< The rocket's line.
+};
+
 } // namespace city
