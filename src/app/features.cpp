@@ -11,6 +11,7 @@
 #include "events/register.h"
 #include "friends/register.h"
 #include "furniture/register.h"
+#include "industry/register.h"
 #include "map/register.h"
 #include "marketplace/register.h"
 #include "military/register.h"
@@ -45,6 +46,7 @@ void register_features(engine& host)
     register_map(host);
     register_friends(host);
     register_events(host);
+    register_industry(host);
 }
 
 } // namespace city

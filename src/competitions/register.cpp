@@ -8,6 +8,8 @@
 #include "competitions/commands/exchange_points_cmd.h"
 #include "competitions/commands/set_view_user_top_cache_cmd.h"
 #include "competitions/competition_scripting_manager.h"
+#include "competitions/contest/register.h"
+#include "competitions/contest/factory/contest_factory.h"
 #include "competitions/event_pages/register.h"
 #include "competitions/rewards/competition_place_reward_dlg.h"
 #include "competitions/rewards/competition_progress_reward_dlg.h"
@@ -37,6 +39,8 @@ void register_competitions(engine& host)
     modules.add<city_competition_rules_dlg>(city_competition_rules_dlg_name);
     modules.add<competition_history>(competition_history_name);
     register_event_pages(host);
+    contest::register_contest(host);
+    register_contest_factory(host);
 }
 
 } // namespace city

@@ -107,7 +107,8 @@ widget play_custom_pick_animation(
 widget play_custom_pick_animation_to_desktop_icon(vector2 from, std::string_view image_name, std::string_view hud_tag,
     lifted_widgets* lifts, callback on_complete, std::optional<double> side)
 {
-    const widget target = desktop().find_child(hud_tag);
+    // An empty tag names no HUD widget, though untagged widgets abound.
+    const widget target = hud_tag.empty() ? widget() : desktop().find_child(hud_tag);
     if (!target)
         return target;
     const widget picture =

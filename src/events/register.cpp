@@ -1,5 +1,7 @@
 #include "events/register.h"
 
+#include "events/new_year_2019/event_window/register.h"
+#include "events/new_year_2019/register.h"
 #include "events/santa_stash/register.h"
 
 namespace city {
@@ -7,6 +9,8 @@ namespace city {
 void register_events(engine& host)
 {
     santa_stash::register_santa_stash(host);
+    new_year::register_new_year_2019(host);
+    new_year::register_event_window(host);
 }
 
 } // namespace city

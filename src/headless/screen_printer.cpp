@@ -8,8 +8,10 @@ namespace city::headless {
 namespace {
 
 // In the order of their enumerations.
-constexpr std::array color_types = {
-    "none", "blue", "blue_lock_item", "green", "gray", "mint", "orange", "orange_dagger", "tiny_wo_shadow_orange", "dirty_blue"};
+constexpr std::array color_types = {"none", "blue", "blue_lock_item", "green", "gray", "mint", "orange",
+    "orange_dagger", "tiny_wo_shadow_orange", "dirty_blue", "gold", "silver", "bronze", "pink_seven_league",
+    "blue_without_reward"};
+constexpr std::array source_types = {"part", "fully", "left_half", "top_half", "bottom_half"};
 constexpr std::array button_types = {"none", "orange", "buy", "blue", "green"};
 
 template <class Names, class Enum>
@@ -116,6 +118,7 @@ property_list properties_of(const widget& target)
     add("font_face", node->font.file);
     add("border_color", as_bytes(node->border_color));
     add("shadow_color", as_bytes(node->shadow.color));
+    add("inner_shadow", node->shadow.inner);
     add("single_line", node->single_line);
     add("time", target.time());
 
@@ -124,7 +127,7 @@ property_list properties_of(const widget& target)
     add("remote_texture", node->remote_texture);
     add("loading_image", node->loading_image);
     add("shows_loading_indicator", node->shows_loading_indicator);
-    add("source_type", node->source_type == image_source_type::fully ? "fully" : "part");
+    add("source_type", name_of(source_types, node->source_type));
     add("h_mirror", node->h_mirror);
     add("v_mirror", node->v_mirror);
     add("hit_zone_only_image", node->hit_zone_only_image);

@@ -74,7 +74,8 @@ widget next_step(const widget& parent, const path_step& step)
         return pick(parent.children(), step.position.value_or(0));
     if (const auto index = to_integer(step.tag); index && parent.control<list_control>()) {
         const list_widget list(parent);
-        return *index >= 0 && *index < list.cell_count() ? list.cell(static_cast<int>(*index)) : widget();
+        // A cell that waits to be made on demand is made, as a scroll to it would.
+        return *index >= 0 && *index < list.cell_count() ? list.make_cell(static_cast<int>(*index)) : widget();
     }
     auto below = subtree(parent);
     below.erase(below.begin());

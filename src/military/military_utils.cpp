@@ -124,14 +124,6 @@ std::string get_lock_image_name(const object_info* info, bool is_rank_ahead, std
         dialog_name == "military_rank_alert" ? "unlock_military_equipment_icon" : "icon_lock_gray");
 }
 
-void set_small_image(const widget& image, const object_info& info)
-{
-    const std::string small = info.shop_image_path + "_small";
-    image.set_texture_name(small);
-    if (image.texture_name() != small)
-        image.set_texture_name(info.shop_image_path);
-}
-
 bool show_on_field_by_object_info(const object_info& info)
 {
     const game_object* object = misc_functions::find_object_on_field(info.type_name);

@@ -45,9 +45,6 @@ std::string get_lock_image_name(const object_info* info, bool is_rank_ahead, std
 
 // Objects.
 
-/// The picture's "_small" variant, if it has one.
-void set_small_image(const widget& image, const object_info& info);
-
 /// Goes to an object of that type. False, with nothing changed, when none stands on the field.
 bool show_on_field_by_object_info(const object_info& info);
 

@@ -55,6 +55,18 @@ std::string to_text(double value)
     return fmt::format("{:.14g}", value);
 }
 
+std::vector<std::string> split(std::string_view text, char delimiter)
+{
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(delimiter, start);
+        pieces.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos)
+            return pieces;
+        start = end + 1;
+    }
+}
+
 std::optional<double> to_number(std::string_view text)
 {
     const auto value = parse_all<double>(trimmed(text));

@@ -19,6 +19,9 @@ std::optional<double> to_number(std::string_view text);
 /// The same, cut toward zero.
 std::optional<std::int64_t> to_integer(std::string_view text);
 
+/// The pieces between every two delimiters, empty ones too: "a,,b" gives "a", "" and "b".
+std::vector<std::string> split(std::string_view text, char delimiter);
+
 /// Cuts toward zero and saturates at `largest_quantity`, where a cast of a huge value would be undefined.
 std::int64_t to_whole(double value);
 

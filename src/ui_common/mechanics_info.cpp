@@ -43,4 +43,21 @@ window show_mechanics_info(std::string_view tag, const mechanics_info_options& o
     return info.do_modal();
 }
 
+window show_mechanics_info_plates(std::string_view tag, const mechanics_info_plates& options)
+{
+    const auto images = framework().object_factory().get_mechanics_info_images(tag);
+    std::size_t required = 0;
+    for (const mechanics_info_plate& plate : options.plates)
+        required = std::max(required, plate.image_index + 1);
+    if (images.size() < options.required_images.value_or(required) || images.size() < required)
+        return {};
+    info_dlg_params params{
+        .m_title = tr(options.title_key, options.default_title), .m_indicator_type = indicator_type_orange};
+    for (const mechanics_info_plate& plate : options.plates)
+        params.m_vector_plates.push_back(
+            {std::string(plate.caption_key), std::string(plate.default_caption), images[plate.image_index]});
+    const bool is_four = options.plates.size() == 4;
+    return create_dialog(is_four ? info_dlg_4_cells : info_dlg_3_cells, std::move(params)).do_modal();
+}
+
 } // namespace city

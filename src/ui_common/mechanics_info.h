@@ -22,4 +22,23 @@ struct mechanics_info_options {
 /// missing or does not fit, the handle is dead, and the caller says so in the log.
 window show_mechanics_info(std::string_view tag, const mechanics_info_options& options = {});
 
+/// One step of an explanation whose captions are fixed: its caption key and the index of its picture in the list.
+struct mechanics_info_plate {
+    std::string_view caption_key;
+    std::string_view default_caption;
+    std::size_t image_index = 0;
+};
+
+struct mechanics_info_plates {
+    std::string_view title_key;
+    std::string_view default_title;
+    std::vector<mechanics_info_plate> plates; ///< Three or four.
+    /// The fewest pictures that the list must hold; by default one past the highest index used.
+    std::optional<std::size_t> required_images;
+};
+
+/// The same window, when the configuration lists only the pictures of the mechanics and the captions are the caller's.
+/// A dead handle when the list is shorter than required.
+window show_mechanics_info_plates(std::string_view tag, const mechanics_info_plates& options);
+
 } // namespace city

@@ -4,6 +4,7 @@
 #include "engine/ui/dialogs.h"
 #include "ui_common/boxes/register.h"
 #include "ui_common/city_buff_bubble.h"
+#include "ui_common/conveyor/remove_contract_dlg.h"
 #include "ui_common/gifts/register.h"
 #include "ui_common/info_dlg.h"
 #include "ui_common/quests/register.h"
@@ -16,6 +17,8 @@ void register_ui_common(engine& host)
     modules.add<city_buff_bubble>("city_buff_bubble");
     modules.add<info_dlg>(info_dlg_3_cells, 3);
     modules.add<info_dlg>(info_dlg_4_cells, 4);
+    modules.add<conveyor::remove_contract_dlg>(conveyor::military_remove_contract_dlg);
+    modules.add<conveyor::remove_contract_dlg>(conveyor::production_remove_contract_dlg);
     host.dialogs().add_opener("show_step_info", show_step_info);
 
     register_boxes(host);

@@ -93,7 +93,7 @@ TEST_F(tops_test, a_stale_group_top_answers_at_once_and_again_when_the_refresh_e
     EXPECT_EQ(errors, 0);
 
     // One exchange at a time: the second caller gets the stale top in place of its error.
-    play("http delay get_top 1s");
+    play("http answer get_top " + top_page(1, 3, false) + " after 1s");
     mark();
     manager().get_top_data(group_callbacks());
     manager().get_top_data(group_callbacks());

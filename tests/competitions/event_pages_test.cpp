@@ -86,6 +86,35 @@ TEST_F(event_pages_test, the_markers_stand_below_the_last_row_that_reaches_them)
     EXPECT_EQ(table.cell_count(), 2);
 }
 
+TEST_F(event_pages_test, the_seasonal_table_centres_the_own_row_past_the_minimum_points_row_only)
+{
+    // Twenty rows from 2000 down by 100, with the progress row in cell 3 and the minimum-points row in cell 5.
+    std::vector<amount> ratings;
+    for (amount rating = 2000; rating > 0; rating -= 100)
+        ratings.push_back(rating);
+    competition_slot slot = slot_with_ratings(ratings, 1850, 1750);
+    const auto centred = [&](bool past_min_points_only, int own_row) {
+        competition_top_table table({.cell_layout = "lost_island_top_cell",
+                                        .config = [] { return nullptr; },
+                                        .points_cup = [] { return std::string(); },
+                                        .place_cup = [](int) { return std::string(); },
+                                        .centres_past_min_points_row_only = past_min_points_only},
+            [] { return false; });
+        table.set_slot(slot);
+        const list_widget list(
+            framework().windows().desktop().create_child("lost_island_top_page").child("competition_table"));
+        list.set_delegate(table.cells());
+        list.update_content();
+        table.center_on_row(list, own_row);
+        return list.scroll_pos().y / list.cell_height();
+    };
+    // Both markers above row 10: the shared rule centres on its own cell 12, the seasonal one on cell 11.
+    EXPECT_EQ(centred(false, 10) - centred(true, 10), 1);
+    // Row 4 stands in cell 6; the seasonal rule, which counts only a minimum-points row above cell 4, keeps cell 4.
+    EXPECT_EQ(centred(false, 4) - centred(true, 4), 2);
+    EXPECT_EQ(centred(true, 2), centred(false, 2));
+}
+
 TEST_F(event_pages_test, the_final_reward_of_an_event_that_outlives_its_end_depends_on_when_it_was_done)
 {
     play(R"(quests {"quests": {

@@ -40,8 +40,8 @@ public:
     std::string get_status_image_path_impl(int) override { return some_field; }
     std::optional<object_next_state> get_object_next_state(vorn_object_state state) override
     {
-        if (state == object_state_dirty)
-            return object_next_state{object_state_working, 5 * ms_per_second};
+        if (state == object_state_standby)
+            return object_next_state{object_state_dirty, 5 * ms_per_second};
         return std::nullopt;
     }
 

@@ -5,7 +5,7 @@
 #include "harness/game_test.h"
 #include "military/military_order_baff_info_params.h"
 #include "military/military_utils.h"
-#include "military/production/conveyor/remove_contract_dlg.h"
+#include "ui_common/conveyor/remove_contract_dlg.h"
 
 namespace city::military {
 namespace {
@@ -101,8 +101,8 @@ TEST_F(military_line, the_workshops_remove_window_cancels_alike)
 {
     fill_queue();
     bool is_confirmed = false;
-    show_dialog(production_remove_contract_dlg,
-        remove_contract_params{
+    show_dialog(conveyor::production_remove_contract_dlg,
+        conveyor::remove_contract_params{
             6002, 2, "scout_car_contract", 150, find_info("scout_car"), [&] { is_confirmed = true; }});
     play(R"(expect text "150 will be returned"
         server delay cancel 1s

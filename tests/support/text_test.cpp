@@ -21,6 +21,15 @@ TEST(text, only_a_whole_finite_number_is_read)
         EXPECT_EQ(to_number(text), std::nullopt) << text;
 }
 
+TEST(text, a_split_keeps_every_piece)
+{
+    using pieces = std::vector<std::string>;
+    const std::pair<std::string_view, pieces> cases[] = {{"a,b", {"a", "b"}}, {"a,,b", {"a", "", "b"}},
+        {",a", {"", "a"}}, {"a", {"a"}}, {"", {""}}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(split(text, ','), expected) << text;
+}
+
 TEST(text, huge_numbers_saturate)
 {
     EXPECT_EQ(to_integer("1e300"), to_integer("9223372036854775807"));

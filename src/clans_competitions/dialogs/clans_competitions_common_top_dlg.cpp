@@ -44,7 +44,7 @@ void clans_competitions_common_top_dlg::on_init_dialog()
     host().center_dialog();
 
     if (auto page = create_clans_competitions_page(common_top_page_name)) {
-        page->init(*this, page_name, {.neighborhood_id = neighborhood_id, .hide_own_neighborhood_button = true});
+        page->init(*this, page_name, {.neighborhood_id = neighborhood_id, .hide_state_button = true});
         m_pages.push_back(std::move(page));
     }
     host().add_tab(tr("*CityClansCompetitionsGlobalTop", "World top"), page_name);
@@ -96,6 +96,7 @@ void clans_competitions_common_top_dlg::end_dialog()
     m_ended = true;
     for (const auto& page : m_pages)
         page->end_page();
+    m_pages.clear();
 }
 
 void clans_competitions_common_top_dlg::on_info_button_action() const

@@ -15,6 +15,7 @@ void clans_competitions_page::end_page()
         return;
     on_end_page();
     m_page_life.end();
+    m_root = {};
 }
 
 std::optional<std::string> clans_competitions_page::get_tag() const

@@ -14,7 +14,8 @@ namespace city::clans_competitions {
 /// What a host may pass a page beyond itself and the tab's tag. The tabbed window passes nothing.
 struct page_init_args {
     std::optional<std::string> neighborhood_id; ///< The clan to scroll to.
-    bool hide_own_neighborhood_button = false;
+    bool hide_state_button = false;             ///< Hides the own clan's button, for the long description plate.
+    callback update_tab_callback;               ///< Runs at the start of every refresh of a page that refreshes.
 };
 
 /// A page of a clan competitions window, made by module name. The host drives it: `init` once, in tab order, then

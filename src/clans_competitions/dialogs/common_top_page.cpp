@@ -17,6 +17,7 @@
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/services/emblem_service.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city::clans_competitions {
 namespace {
@@ -33,7 +34,7 @@ neighborhood::additional_view_param view_params()
 
 std::string score_caption(std::optional<double> score)
 {
-    return score ? framework().formats().format_digit_grouping(static_cast<amount>(*score)) : "";
+    return score ? framework().formats().format_digit_grouping(to_whole(*score)) : "";
 }
 
 void build_emblem(const widget& target, const neighborhood::emblem_info& emblem)
@@ -76,8 +77,8 @@ widget common_top_page::init(dialog& host, std::string_view tag, const page_init
                            const rectangle& rect) { return create_cell(table, idx, rect); },
     });
     if (is_season) {
-        m_date_time = root.find_child("date_time");
-        m_season = m_manager->get_current_season_num();
+        m_date_time_label = root.find_child("date_time");
+        m_curr_season_num = m_manager->get_current_season_num();
     }
     m_chest_bank_room.init(host.view(), root.child("neighborhoods_table_plate"), m_table);
     setup_own_buttons(args);
@@ -106,7 +107,7 @@ void common_top_page::setup_own_buttons(const page_init_args& args)
         }));
         my_state_users.set_action(guard([this] {
             const int* pos = m_own_id ? find_in(m_by_id, *m_own_id) : nullptr;
-            list_widget(m_table).center_on_cell(pos ? *pos - 1 : 0);
+            list_widget(m_table).center_on_cell(pos ? *pos - 1 : 0, false);
         }));
     } else {
         const callback alert = m_own_id ? clans_competitions_utils::show_no_active_competition_alert
@@ -114,7 +115,7 @@ void common_top_page::setup_own_buttons(const page_init_args& args)
         for (const widget& button : {my_state, my_state_users})
             button.set_active(false).set_unactive_action(alert);
     }
-    if (m_kind == top_kind::world && args.hide_own_neighborhood_button) {
+    if (m_kind == top_kind::world && args.hide_state_button) {
         my_state.hide();
         root.child("description_plate").hide();
         root.child("description_plate_long").show();
@@ -436,7 +437,7 @@ void common_top_page::update_neighborhood_cell(const cell_update& update) const
 
 std::shared_ptr<neighborhood::neighborhood_info> common_top_page::cached_record(const std::string& id) const
 {
-    if (m_kind == top_kind::season && !m_season)
+    if (m_kind == top_kind::season && !m_curr_season_num)
         return nullptr;
     return m_neighborhoods->get_neighborhood_info(id, true);
 }
@@ -445,7 +446,7 @@ std::optional<double> common_top_page::record_score(const neighborhood::neighbor
 {
     if (m_kind == top_kind::world)
         return record.cn_rating_score;
-    const double* score = find_in(record.cn_season_info, std::to_string(*m_season));
+    const double* score = find_in(record.cn_season_info, std::to_string(*m_curr_season_num));
     return score ? std::optional(*score) : std::nullopt;
 }
 
@@ -453,7 +454,7 @@ void common_top_page::on_timer(millis tick)
 {
     if (m_kind != top_kind::season || is_ended() || !get_page())
         return;
-    m_countdown.on_timer(tick, m_end_date, m_date_time, [this](bool show) { set_timer_visible(show); });
+    m_countdown.on_timer(tick, m_end_date, m_date_time_label, [this](bool show) { set_timer_visible(show); });
 }
 
 void common_top_page::set_timer_visible(bool show) const
@@ -489,7 +490,8 @@ void common_top_page::update_table_content_only(double add_scroll_delta) const
     const list_widget table(m_table);
     const double scroll = std::clamp(table.scroll_pos().y + add_scroll_delta, 0.0, m_table.rect().height);
     table.update_content();
-    table.set_scroll_pos({0, scroll});
+    // The world top's scroll is animated; the season top's lands at once.
+    table.set_scroll_pos_validate({0, scroll}, m_kind == top_kind::world);
 }
 
 } // namespace city::clans_competitions

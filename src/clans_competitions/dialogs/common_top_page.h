@@ -90,9 +90,9 @@ private:
     void log_error(std::string_view what) const;
 
     const top_kind m_kind;
-    std::optional<int> m_season;
+    std::optional<int> m_curr_season_num;
     double m_end_date = 0;
-    widget m_date_time;
+    widget m_date_time_label;
     season_countdown m_countdown;
 
     dialog* m_host = nullptr;

@@ -56,7 +56,7 @@ std::string count_caption(amount count)
 
 } // namespace
 
-widget seasons_rewards_page::init(dialog& host, std::string_view tag, const page_init_args&)
+widget seasons_rewards_page::init(dialog& host, std::string_view tag, const page_init_args& args)
 {
     m_host = &host;
     m_manager = clans_competitions_utils::get_clans_competitions_manager();
@@ -77,6 +77,7 @@ widget seasons_rewards_page::init(dialog& host, std::string_view tag, const page
                                    const rectangle& rect) { return create_cell(list, idx, rect); },
             });
     }
+    m_update_tab_callback = args.update_tab_callback;
     update_page(false);
     root.find_child("season_info_label").set_caption(m_manager->get_season_name());
     root.find_child("season_avatar").set_image_name(m_manager->get_season_icon().value_or(""));
@@ -97,6 +98,7 @@ void seasons_rewards_page::on_end_page()
 
 void seasons_rewards_page::update_page(bool restore_scroll_pos)
 {
+    call_if_set(m_update_tab_callback);
     update_data();
     update_abandoned_rewards_label();
     if (!m_spinboard)

@@ -73,6 +73,7 @@ private:
     double m_end_date = 0;
     season_countdown m_countdown;
     std::optional<reward_flight> m_flight;
+    callback m_update_tab_callback;
 };
 
 } // namespace city::clans_competitions

@@ -34,6 +34,7 @@ struct event_page_args {
     vorn_quest_id competition_quest_id = 0;
     bool winter_look = false;
     std::optional<std::string> mine_name; ///< The cave of the event, for its store.
+    object_id building = 0;               ///< The field object whose window hosts the page, for one that has it.
 };
 
 /// A page in a tab of an event window. An event window makes its pages by module name, so a page of any feature can
@@ -53,6 +54,8 @@ public:
     virtual bool is_shown() const { return m_widget.visible(); }
 
     virtual void on_page_timer(millis /*tick*/) {}
+    /// What the page shows has changed elsewhere: it reads it again.
+    virtual void refresh() {}
     virtual void page_notify(const notification& /*event*/) {}
     /// The number on the tab, above 0 to show it; none for a page that keeps no counter.
     virtual std::optional<int> tab_counter() const { return std::nullopt; }

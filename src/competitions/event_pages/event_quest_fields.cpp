@@ -15,13 +15,14 @@ event_link_updates::event_link_updates(json_view source)
 }
 
 event_quest_facts::event_quest_facts(json_view source)
-    : competition_id(source["competition_id"].integer()), start_begin_date(source["start_begin_date"].as_integer())
+    : competition_id(source["competition_id"].integer()), start_begin_date(source["start_begin_date"].as_integer()),
+      buy_item(source["buy_item"].text())
 {
 }
 
 event_record_facts::event_record_facts(json_view source)
     : quest_ids(source["quest_ids"].integers()), shop_department(source["shop_department"].text()),
-      shop_sub_department(source["shop_sub_department"].text())
+      shop_sub_department(source["shop_sub_department"].text()), start_quest(source["start_quest"].integer())
 {
 }
 

@@ -23,6 +23,7 @@ struct event_quest_facts {
 
     vorn_quest_id competition_id = 0;             ///< The event of the competition that the quest opens.
     std::optional<std::int64_t> start_begin_date; ///< The configured start, in server seconds.
+    std::string buy_item; ///< Of an event's start quest: the event's main building, which the quest asks to buy.
 };
 
 /// Of an event record.
@@ -32,6 +33,7 @@ struct event_record_facts {
     std::vector<vorn_quest_id> quest_ids; ///< Its sub-events' main quests, for an event made of sub-events.
     std::string shop_department;          ///< The shop category of the event's store.
     std::string shop_sub_department;
+    vorn_quest_id start_quest = 0; ///< The quest that opens the event; 0 for none.
 };
 
 /// Null when the quest has no field updates.

@@ -24,12 +24,6 @@ constexpr std::string_view santa_village_event = "santa_village_event";
 constexpr std::string_view santa_countryside_event = "santa_countryside_event";
 constexpr std::string_view mine_superclass = "mysterious_cave_base";
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[lost_island_competition_dlg] {}", fmt::format(format, std::forward<Args>(args)...));
-}
-
 /// Of a cave object: the mine that it opens, and the event that it belongs to.
 struct mine_facts {
     explicit mine_facts(json_view source)
@@ -60,6 +54,7 @@ dialog_init_arg lost_island_competition_dlg::get_dialog_init_arg()
 
 void lost_island_competition_dlg::on_init_dialog()
 {
+    const auto log_error = [this](std::string_view message) { errlog("[{}] {}", m_options.log_name, message); };
     if (!event_id) {
         log_error("[on_init_dialog] error: wrong event_id");
         return close();
@@ -72,7 +67,7 @@ void lost_island_competition_dlg::on_init_dialog()
     const event_link_updates* updates = get_event_link_updates(*event_id);
     if (updates) {
         m_target_room_id = updates->room_id;
-        conlog("[lost_island_competition_dlg] quest_update.competition_link_quest_id = {}",
+        conlog("[{}] quest_update.competition_link_quest_id = {}", m_options.log_name,
             updates->competition_link_quest_id ? to_text(*updates->competition_link_quest_id) : "none");
         if (updates->competition_link_quest_id)
             m_competition_quest = quests_processor().get_quest_by(*updates->competition_link_quest_id);
@@ -83,6 +78,7 @@ void lost_island_competition_dlg::on_init_dialog()
     }
 
     find_mine_name();
+    m_is_rewards_left_out = m_options.rewards_left_out && m_options.rewards_left_out();
     const std::int64_t remaining_time = get_quest_remaining_time(m_event_quest);
     m_is_event_over = remaining_time <= 0;
     if (open_promo_instead(remaining_time))
@@ -114,7 +110,7 @@ bool lost_island_competition_dlg::open_promo_instead(std::int64_t remaining_time
     const std::string promo = framework().preferences().get_string(to_text(*event_id), "show_promo_window");
     if (promo.empty() || remaining_time <= 0)
         return false;
-    conlog("[lost_island_competition_dlg] [on_init_dialog] show promo dlg {}", promo);
+    conlog("[{}] [on_init_dialog] show promo dlg {}", m_options.log_name, promo);
     close();
     const window opened = create_dialog(promo);
     if (!opened)
@@ -156,7 +152,11 @@ void lost_island_competition_dlg::load_pages()
                 .competition_quest_id = m_competition_quest->id,
                 .winter_look = is_new_year_event()});
 
-    if (is_santa_village_event())
+    if (m_options.third_tab_is_rewards) {
+        if (!m_is_rewards_left_out)
+            m_store_page = load_page(modules.rewards, {.tag = tab(store_tab).page_name, .event_quest = m_event_quest},
+                [this] { update_rewards_page(); });
+    } else if (is_santa_village_event())
         m_store_page = load_page(modules.rewards, {.tag = tab(store_tab).page_name, .event_quest = m_event_quest},
             [this] { update_rewards_page(); });
     else
@@ -168,7 +168,8 @@ void lost_island_competition_dlg::load_pages()
 
 const event_window_tab& lost_island_competition_dlg::tab(int index) const
 {
-    return index == store_tab && is_santa_village_event() ? m_options.rewards_tab : m_options.tabs.at(index);
+    return index == store_tab && is_santa_village_event() && !m_options.third_tab_is_rewards ? m_options.rewards_tab
+                                                                                             : m_options.tabs.at(index);
 }
 
 void lost_island_competition_dlg::add_tabs()
@@ -179,16 +180,22 @@ void lost_island_competition_dlg::add_tabs()
         const std::string caption = index == top_tab ? top_tab_caption() : tr(added.caption_key, added.default_caption);
         host().add_tab(caption, added.page_name, added.style);
     }
+    const widget shift = find_child("tab_shift");
+    const double half_width = (width - (shift ? shift.rect().width : 0)) / 2;
     for (int index = events_tab; index <= store_tab; ++index) {
         host().set_tab_tag(index, tab(index).tag);
-        const bool is_wide = m_is_event_over && index == top_tab;
-        host().set_tab_width(index, m_is_event_over && !is_wide ? 0 : width);
+        if (!m_is_event_over)
+            host().set_tab_width(index, width);
+        else if (m_options.third_tab_is_rewards)
+            host().set_tab_width(index, index == events_tab ? 0 : half_width);
+        else
+            host().set_tab_width(index, index == top_tab ? width : 0);
     }
 }
 
 std::string lost_island_competition_dlg::top_tab_caption() const
 {
-    if (m_is_event_over && !m_competition_quest->event.empty())
+    if (m_is_event_over && m_options.names_top_tab_after_event && !m_competition_quest->event.empty())
         if (std::string caption = get_client_string(m_competition_quest->event + ":caption"); !caption.empty())
             return caption;
     return tr(tab(top_tab).caption_key, tab(top_tab).default_caption);
@@ -202,7 +209,10 @@ void lost_island_competition_dlg::on_post_init_dialog()
     show_alert_on_top_tab();
 
     child("info_button").set_action([this] {
-        info_button_action_callback(m_target_room_id, m_current_page, is_santa_village_event());
+        if (m_options.info_action)
+            m_options.info_action(m_target_room_id, m_current_page);
+        else
+            info_button_action_callback(m_target_room_id, m_current_page, is_santa_village_event());
     });
     update_event_timer();
 }
@@ -230,7 +240,9 @@ void lost_island_competition_dlg::show_alert_on_top_tab()
 
 void lost_island_competition_dlg::create_page(std::string_view page_name, const widget& /*page_container*/)
 {
-    if (m_is_event_over)
+    if (m_is_event_over && m_options.third_tab_is_rewards)
+        hide_events_tab();
+    else if (m_is_event_over)
         hide_events_and_store_tabs();
 
     const auto set_shown = [](const std::unique_ptr<event_page>& shown, bool is_shown) {
@@ -261,6 +273,12 @@ void lost_island_competition_dlg::hide_events_and_store_tabs()
     layout_tabs(1);
 }
 
+void lost_island_competition_dlg::hide_events_tab()
+{
+    host().set_tab_visible(events_tab, false);
+    find_child(tab(events_tab).tag).hide();
+}
+
 void lost_island_competition_dlg::layout_tabs(int visible_count)
 {
     const widget events = find_child(tab(events_tab).tag);
@@ -272,13 +290,18 @@ void lost_island_competition_dlg::layout_tabs(int visible_count)
     if (const widget max_width = find_child("max_tab_width"))
         rect.width = (max_width.rect().width - gap) / visible_count;
 
-    const auto place = [this](std::string_view tag, const rectangle& at) {
-        for (const std::string& part : {std::string(tag), "bvl_" + std::string(tag), "lbl_" + std::string(tag)})
+    const auto place = [this](int index, const rectangle& at) {
+        const std::string tag = tab(index).tag;
+        for (const std::string& part : {tag, "bvl_" + tag, "lbl_" + tag})
             find_child(part).set_rect(at);
+        if (!m_options.moves_tab_badges)
+            return;
+        const widget badge = host().get_tab_notification_widget(index);
+        badge.set_position({at.width - badge.rect().width * 3 / 4, badge.rect().y});
     };
-    place(tab(top_tab).tag, rect);
+    place(top_tab, rect);
     rect.x += rect.width + gap;
-    place(tab(store_tab).tag, rect);
+    place(store_tab, rect);
 }
 
 // The event's time.
@@ -326,8 +349,14 @@ void lost_island_competition_dlg::on_event_over()
 
     if (m_events_page && m_events_page->is_shown())
         host().activate_tab(top_tab);
-    host().set_tab_visible(events_tab, false);
-    find_child(tab(events_tab).tag).hide();
+    hide_events_tab();
+    if (m_options.third_tab_is_rewards) {
+        layout_tabs(2);
+        host().activate_tab(top_tab);
+        if (m_top_page)
+            m_top_page->show();
+        return;
+    }
 
     const bool is_store_shown = m_store_page && m_store_page->is_shown();
     if (m_store_page && !is_store_shown) {
@@ -356,8 +385,11 @@ void lost_island_competition_dlg::update_top_page()
 
 void lost_island_competition_dlg::update_rewards_page()
 {
-    if (!m_store_page)
+    if (!m_store_page) {
+        if (m_options.third_tab_is_rewards)
+            host().set_tab_notification(store_tab, -1);
         return;
+    }
     if (const auto count = m_store_page->tab_counter())
         host().set_tab_notification(store_tab, shown_counter(*count));
 }

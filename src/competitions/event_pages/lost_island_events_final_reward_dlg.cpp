@@ -10,10 +10,10 @@ namespace city::competitions {
 void lost_island_events_final_reward_dlg::on_init_dialog()
 {
     if (!object_info) {
-        errlog("[ lost_island_events_final_reward_dlg::on_init_dialog ] income object info is empty, destroy");
+        errlog("{}object info is empty, destroy", m_log_prefix);
         return close();
     }
-    load_content(lost_island_events_final_reward_dlg_name);
+    load_content(m_layout);
     host().center_dialog();
     child("extra_caption").set_caption(object_info->description);
     child("ok_button").set_action([this] { close(); });

@@ -28,6 +28,7 @@ using item_type = lost_island_events_page::item_type;
 using ui_utils::get_device_texture_name;
 
 constexpr millis extra_refresh_delay = 1000;
+constexpr event_name competition_event_changed{"country_provider_id", "update_competition_event_id"};
 constexpr double unmet_requirements_alpha = 0.7;
 constexpr double inactive_alpha = 0.5;
 constexpr std::array excluded_departments = {std::string_view("materials"),
@@ -37,12 +38,6 @@ constexpr std::array refreshing_events = {std::string_view("quests_new_quest_acc
     std::string_view("quests_new_quest_complete"), std::string_view("quests_new_event_started"),
     std::string_view("quests_new_sub_event_started"), std::string_view("quests_event_finished"),
     std::string_view("quests_goal_complete")};
-
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[lost_island_events_page::{}", fmt::format(format, std::forward<Args>(args)...));
-}
 
 /// The object that a quest pays, if it pays one that stands on the field.
 const object_info* find_reward_item(const vorn_quest& quest)
@@ -103,12 +98,12 @@ void make_half_plate(const widget& background, std::optional<double> x = {})
 widget lost_island_events_page::init_page(const event_page_args& args)
 {
     if (!dialog().attached()) {
-        log_error("init_page] Warning! Invalid lost island competition dialog");
+        log_error("init_page", "Warning! Invalid lost island competition dialog");
         return {};
     }
-    const widget page = create_page_widget(lost_island_events_page_name, args.tag);
+    const widget page = create_page_widget(m_look.layout, args.tag);
     if (!create_quest_list()) {
-        log_error("init_page] can't fill event struct");
+        log_error("init_page", "can't fill event struct");
         page.destroy();
         return {};
     }
@@ -139,13 +134,13 @@ bool lost_island_events_page::create_quest_list()
     const vorn_quest_id event_id = context().event_id;
     const vorn_quest* main_quest = quests_processor().get_quest_by(event_id);
     if (!main_quest) {
-        log_error("create_quest_list] can't get event with id = {}", event_id);
+        log_error("create_quest_list", "can't get event with id = {}", event_id);
         return false;
     }
     if (!quests_processor().get_event_by_name(main_quest->event)) {
         const std::string cause = main_quest->event.empty() ? std::string(", cause its name is empty")
                                                             : fmt::format(" by name = \"{}\"", main_quest->event);
-        log_error("create_quest_list] can't get event with id = {}{}", event_id, cause);
+        log_error("create_quest_list", "can't get event with id = {}{}", event_id, cause);
         return false;
     }
 
@@ -244,7 +239,7 @@ void lost_island_events_page::fill_final_reward_plate(const widget& holder, std:
 {
     const object_info* info = find_info(m_event_struct.reward_name);
     if (!info) {
-        log_error("{}] can't get reward info by type name \"{}\"", log_context, m_event_struct.reward_name);
+        log_error(log_context, "can't get reward info by type name \"{}\"", m_event_struct.reward_name);
         return;
     }
     holder.child("final_reward_image").set_ready_progress_as_indicator().set_texture_name(info->shop_image_path);
@@ -264,16 +259,19 @@ widget lost_island_events_page::create_quest_cell(const widget& list, int index,
 {
     const int position = index + 1;
     const int items = count_of(m_event_struct.item_list);
+    // Without the step after the page's name, the cell's own lines still say where they come from.
+    const bool names_step = !m_look.logs_where;
     if (position < 1 || position > items + 2) {
-        log_error("create_quest_cell] idx {} is wrong, must be from 1 to {}", position, items + 2);
+        log_error("create_quest_cell", "{}idx {} is wrong, must be from 1 to {}",
+            names_step ? "create_quest_cell] " : "", position, items + 2);
         return list.create_child(rect);
     }
 
     if (position == items + 1) {
-        const widget cell = list.create_child("lost_island_quest_with_reward_cell", rect);
+        const widget cell = list.create_child(m_look.reward_cell_layout, rect);
         if (!find_info(m_event_struct.reward_name)) {
-            log_error("create_quest_cell] with idx {}, can't get reward info by type name \"{}\"", position,
-                m_event_struct.reward_name);
+            log_error("create_quest_cell", "{}with idx {}, can't get reward info by type name \"{}\"",
+                names_step ? "create_quest_cell " : "", position, m_event_struct.reward_name);
             return cell;
         }
         fill_final_reward_plate(cell, "create_quest_cell");
@@ -286,7 +284,7 @@ widget lost_island_events_page::create_quest_cell(const widget& list, int index,
     if (position == items + 2) {
         const widget cell = list.create_child(rect);
         if (!m_event_struct.reward_rect) {
-            log_error("create_quest_cell] reward rect is empty for idx {}: [ 1 .. {} ]", position, cell_count());
+            log_error("create_quest_cell", "reward rect is empty for idx {}: [ 1 .. {} ]", position, cell_count());
             return cell;
         }
         framework()
@@ -297,7 +295,7 @@ widget lost_island_events_page::create_quest_cell(const widget& list, int index,
         return cell;
     }
 
-    const widget cell = list.create_child("lost_island_quest_cell", rect);
+    const widget cell = list.create_child(m_look.quest_cell_layout, rect);
     cell.set_tag(fmt::format("{}_{}", cell.tag(), index));
     fill_quest_cell(cell, m_event_struct.item_list[index], position);
     return cell;
@@ -368,6 +366,8 @@ void lost_island_events_page::fill_quest_cell(const widget& cell, const list_ite
 
 void lost_island_events_page::page_notify(const notification& event)
 {
+    if (event.is(competition_event_changed))
+        return update_events_page();
     if (event.provider_id != "quests_provider_id" || !contains(refreshing_events, std::string_view(event.event_id)))
         return;
     update_events_page();
@@ -377,7 +377,7 @@ void lost_island_events_page::page_notify(const notification& event)
 void lost_island_events_page::update_events_page()
 {
     if (!dialog().attached()) {
-        log_error("update_events_page] Warning! Invalid lost island competition dialog");
+        log_error("update_events_page", "Warning! Invalid lost island competition dialog");
         return;
     }
     create_quest_list();
@@ -388,7 +388,7 @@ void lost_island_events_page::update_events_page()
 void lost_island_events_page::on_page_timer(millis tick)
 {
     if (!dialog().attached()) {
-        log_error("on_events_page_timer] Warning! Invalid lost island competition dialog");
+        log_error("on_events_page_timer", "Warning! Invalid lost island competition dialog");
         return;
     }
     m_last_tick = tick;
@@ -414,14 +414,15 @@ void lost_island_events_page::show_final_reward_window()
     const object_info* info = find_info(m_event_struct.reward_name);
     if (!info)
         return;
-    m_final_reward_window = show_dialog(lost_island_events_final_reward_dlg_name,
-        lost_island_events_final_reward_dlg_params{info, m_event_struct.reward_quantity});
+    m_final_reward_window = show_dialog(
+        m_look.final_reward_dlg, lost_island_events_final_reward_dlg_params{info, m_event_struct.reward_quantity});
 }
 
 void lost_island_events_page::go_to_room()
 {
     const int room_id = m_event_struct.target_room_id.value_or(vorn_city_tarvelund_room_none);
-    conlog("[lost_island_events_page::on_goto_room_action] go to room with id = {}", room_id);
+    conlog(
+        "[{}{}] go to room with id = {}", m_look.page_name, m_look.logs_where ? "::on_goto_room_action" : "", room_id);
     // This closes the page's own window too: what follows holds values only.
     framework().windows().close_all_modals();
     framework().rooms_api().enter_room(

@@ -1,11 +1,22 @@
 #pragma once
 
 #include "competitions/event_pages/event_page.h"
+#include "engine/log.h"
 #include "engine/ui/list.h"
 
 namespace city::competitions {
 
 constexpr std::string_view lost_island_events_page_name = "lost_island_events_page";
+
+/// Where the quests tabs of two event windows differ.
+struct event_quests_page_look {
+    std::string page_name{lost_island_events_page_name}; ///< Begins the log lines.
+    bool logs_where = true;                              ///< The log lines name the step after the page.
+    std::string layout{lost_island_events_page_name};
+    std::string quest_cell_layout = "lost_island_quest_cell";
+    std::string reward_cell_layout = "lost_island_quest_with_reward_cell";
+    std::string final_reward_dlg = "lost_island_events_final_reward_dlg";
+};
 
 /// The quests tab of an event window: the event's quest chain as numbered cells, a quest that pays an object as two
 /// halves (the quest, then what it pays), and after the chain the event's final reward.
@@ -35,6 +46,8 @@ public:
         std::optional<rectangle> reward_rect;
     };
 
+    explicit lost_island_events_page(event_quests_page_look look = {}) : m_look(std::move(look)) {}
+
     void on_page_timer(millis tick) override;
     void page_notify(const notification& event) override;
 
@@ -58,6 +71,17 @@ private:
     void show_final_reward_window();
     void go_to_room();
 
+    template <class... Args>
+    void log_error(std::string_view where, fmt::format_string<Args...> format, Args&&... args) const
+    {
+        const std::string message = fmt::format(format, std::forward<Args>(args)...);
+        if (m_look.logs_where)
+            errlog("[{}::{}] {}", m_look.page_name, where, message);
+        else
+            errlog("[{}] {}", m_look.page_name, message);
+    }
+
+    event_quests_page_look m_look;
     event_struct m_event_struct;
     list_widget m_spinboard;
     window m_final_reward_window;

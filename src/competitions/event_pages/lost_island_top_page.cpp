@@ -39,12 +39,6 @@ constexpr double tablet_table_height = 412;
 constexpr std::string_view christmas_tree_tag = "ny2018_christmas_tree";
 constexpr event_name quests_ready_completed{"quests_provider_id", "quests_ready_completed"};
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[lost_island_top_page:{}", fmt::format(format, std::forward<Args>(args)...));
-}
-
 /// Of the contest configuration: where its go-to button leads.
 struct competition_goto_target {
     explicit competition_goto_target(json_view source)
@@ -77,10 +71,11 @@ std::string get_competition_icon(std::string_view key)
     return icon ? ui_utils::get_texture_name(*icon) : "";
 }
 
-lost_island_top_page::lost_island_top_page()
-    : m_table({
+lost_island_top_page::lost_island_top_page(event_top_page_look look)
+    : m_look(std::move(look)),
+      m_table({
                   .cell_layout = "lost_island_top_cell",
-                  .log_prefix = "[lost_island_top_page:create_cell] ",
+                  .log_prefix = fmt::format("[{}:create_cell] ", m_look.page_name),
                   .config = get_factories_competition_config,
                   .points_cup = [] { return get_competition_icon("competition_top_points_icon"); },
                   .place_cup =
@@ -88,6 +83,7 @@ lost_island_top_page::lost_island_top_page()
                   .try_get_progress_reward = "Get the chance to fight for the grand prizes",
                   .cups_show_loading = true,
                   .visit = [this](const top_list_row& row) { visit_player(row); },
+                  .centres_past_min_points_row_only = m_look.centres_past_min_points_row_only,
               },
           [this] {
               return m_competition_data && m_competition_data->owner.calculated && get_main_event_remaining_time() <= 0;
@@ -102,7 +98,7 @@ widget lost_island_top_page::init_page(const event_page_args& args)
     m_main_event = args.event_quest;
     m_competition_event_quest = quests_processor().get_quest_by(args.competition_quest_id);
     m_snowville_event = args.winter_look;
-    const widget page = create_page_widget(lost_island_top_page_name, args.tag);
+    const widget page = create_page_widget(m_look.layout, args.tag);
 
     show_table_area(is_top_requested() || (m_competition_event_quest && m_competition_event_quest->completed));
     page.child("goto_button").set_action([this] { on_goto_button_action(); });
@@ -139,7 +135,7 @@ bool lost_island_top_page::get_data()
     // The table reads its rows from the record that was read last, as a top without rows when it has none.
     m_table.keep_rows_of(m_competition_data);
     if (!m_competition_data || !m_competition_data->top) {
-        log_error("get_data] competition_data not valid");
+        log_error("get_data", "competition_data not valid");
         return false;
     }
     const competition_config* config = get_factories_competition_config();
@@ -148,11 +144,11 @@ bool lost_island_top_page::get_data()
     const std::int64_t league = m_competition_data->owner.league;
     const auto& leagues = config->competition_league_item_list;
     if (leagues.empty() || static_cast<std::int64_t>(leagues.size()) < league + 1) {
-        log_error("get_data] not valid data from city_items.bin");
+        log_error("get_data", "not valid data from city_items.bin");
         return false;
     }
     if (!config->find_league(m_competition_data->owner.league)) {
-        log_error("get_data] not valid data from get_competition_league_item_list by index = {}", league + 1);
+        log_error("get_data", "not valid data from get_competition_league_item_list by index = {}", league + 1);
         return false;
     }
     return true;
@@ -362,7 +358,7 @@ void lost_island_top_page::on_take_reward_button(vorn_quest_id quest_id)
 {
     const vorn_quest* quest = quests_processor().get_quest_by(quest_id);
     if (!quest) {
-        errlog("[lost_island_top_page:on_take_reward_button] quest is empty");
+        log_error("on_take_reward_button", "quest is empty");
         return;
     }
     // The completion is the player's whatever becomes of the window: only the page's own part is guarded.
@@ -378,8 +374,9 @@ void lost_island_top_page::on_take_reward_button(vorn_quest_id quest_id)
             create_quest_success_dialog(*completed).do_modal();
         refresh_page();
     });
-    command.append_error_callback(
-        [quest_id] { errlog("[lost_island_top_page:on_take_reward_button] quest {} was not completed", quest_id); });
+    command.append_error_callback([quest_id, page = m_look.page_name] {
+        errlog("[{}:on_take_reward_button] quest {} was not completed", page, quest_id);
+    });
     framework().cmd_processor().schedule(std::move(command), 0);
 }
 
@@ -387,6 +384,8 @@ void lost_island_top_page::update_table_content() const
 {
     if (m_competition_table)
         m_competition_table.update_content();
+    else
+        log_error("update_table_content", "Can't find competition_table");
 }
 
 void lost_island_top_page::set_top_tab_counter(int counter)

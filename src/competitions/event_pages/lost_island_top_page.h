@@ -3,10 +3,19 @@
 #include "competitions/event_pages/event_page.h"
 #include "competitions/top/competition_top_table.h"
 #include "competitions/top/league_rewards.h"
+#include "engine/log.h"
 
 namespace city::competitions {
 
 constexpr std::string_view lost_island_top_page_name = "lost_island_top_page";
+
+/// Where the competition tabs of two event windows differ.
+struct event_top_page_look {
+    std::string page_name{lost_island_top_page_name}; ///< Begins the log lines.
+    std::string layout{lost_island_top_page_name};
+    /// The own row is centred one cell further only when the row of the minimum points stands above it.
+    bool centres_past_min_points_row_only = false;
+};
 
 /// The competition tab of an event window: the top of the competition that is linked to the event, with its two
 /// marker rows and three prize places; a countdown until the competition starts, a notice while the results are
@@ -14,7 +23,7 @@ constexpr std::string_view lost_island_top_page_name = "lost_island_top_page";
 /// hears of it from `competition_top_received_event`.
 class lost_island_top_page final : public event_page {
 public:
-    lost_island_top_page();
+    explicit lost_island_top_page(event_top_page_look look = {});
 
     void show() override;
     void hide() override { page_widget().hide(); }
@@ -56,6 +65,13 @@ private:
     void visit_player(const top_list_row& row) const;
     void on_goto_button_action() const;
 
+    template <class... Args>
+    void log_error(std::string_view where, fmt::format_string<Args...> format, Args&&... args) const
+    {
+        errlog("[{}:{}] {}", m_look.page_name, where, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+    event_top_page_look m_look;
     competition_slot m_competition_data;
     competition_top_table m_table;
     list_widget m_competition_table;

@@ -14,8 +14,6 @@
 namespace city::competitions {
 namespace {
 
-constexpr int marker_count = 2;
-
 bool is_own(const top_list_row& row)
 {
     return row.uid == game().owner_id;
@@ -44,6 +42,11 @@ void competition_top_table::set_progress_reward_position()
 {
     const amount progress_points = m_slot ? m_slot->points_progress_reward : 0;
     const amount main_prize_points = m_slot ? m_slot->min_points_for_reward : 0;
+    if (!m_look.has_progress_marker) {
+        m_points_progress_reward_position = 0;
+        m_min_points_for_reward_position = count_rows_reaching(main_prize_points) + 1;
+        return;
+    }
     const bool is_progress_first = progress_points >= main_prize_points;
     m_points_progress_reward_position = count_rows_reaching(progress_points) + (is_progress_first ? 1 : 2);
     m_min_points_for_reward_position = count_rows_reaching(main_prize_points) + (is_progress_first ? 2 : 1);
@@ -56,7 +59,9 @@ int competition_top_table::count_rows_reaching(amount rating) const
 
 int competition_top_table::row_of_cell(int position) const
 {
-    return position - (m_points_progress_reward_position < position) - (m_min_points_for_reward_position < position);
+    const bool is_after_progress =
+        m_points_progress_reward_position != 0 && m_points_progress_reward_position < position;
+    return position - is_after_progress - (m_min_points_for_reward_position < position);
 }
 
 int competition_top_table::cell_of_row(int row_index) const
@@ -64,13 +69,14 @@ int competition_top_table::cell_of_row(int row_index) const
     const auto [upper, lower] = std::minmax(m_points_progress_reward_position, m_min_points_for_reward_position);
     int position = row_index;
     for (const int marker : {upper, lower})
-        if (marker <= position)
+        if (marker != 0 && marker <= position)
             ++position;
     return position;
 }
 
 int competition_top_table::cell_count() const
 {
+    const int marker_count = m_look.has_progress_marker ? 2 : 1;
     return m_slot ? count_of(rows()) + marker_count : 0;
 }
 
@@ -91,6 +97,8 @@ void competition_top_table::center_on_row(const list_widget& table, int row_inde
 {
     if (row_index < 1)
         table.scroll_to_top();
+    else if (m_look.centres_past_min_points_row_only)
+        table.center_on_cell(row_index + (m_min_points_for_reward_position < row_index ? 1 : 0) - 1);
     else
         table.center_on_cell(cell_of_row(row_index) - 1);
 }

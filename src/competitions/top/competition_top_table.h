@@ -28,10 +28,14 @@ struct top_table_look {
     bool cups_show_loading = false;                  ///< The cups wait for their textures with an indicator.
     std::function<void(const widget& part, const top_list_row& row)> decorate_row; ///< More on a player's line.
     std::function<void(const top_list_row& row)> visit; ///< The visit button of another player.
+    bool has_progress_marker = true; ///< Without it only the marker of the place prizes stands between the rows.
+    /// Centring on a row counts the row of the minimum points when it stands above, never the progress row.
+    bool centres_past_min_points_row_only = false;
 };
 
 /// The players of a top, with two markers between them: the points that earn the progress reward, and those from
-/// which a player competes for the places. Rows and cells count from 1. A slot whose top has not come has no rows.
+/// which a player competes for the places (or that one alone, as the look says). Rows and cells count from 1. A slot
+/// whose top has not come has no rows.
 class competition_top_table {
 public:
     /// `is_final` tells whether the results have been calculated and the time is up.
@@ -55,6 +59,7 @@ public:
     int find_own_row() const;
     void refresh_avatars(const widget& table) const;
 
+    /// 0 for a table without that marker.
     int points_progress_reward_position() const { return m_points_progress_reward_position; }
     int min_points_for_reward_position() const { return m_min_points_for_reward_position; }
 

@@ -153,6 +153,11 @@ void local_state::add_modified_object_id(object_id id)
     m_modified_ids.insert(id);
 }
 
+void local_state::set_local_proc_contract_input(const game_object& object, object_type_id contract_type_id)
+{
+    trace("contract_input {} {}", object.id(), contract_type_id);
+}
+
 void local_state::update_modify_flag(vorn_country_state_update_flags flag)
 {
     m_update_flags |= flag;

@@ -69,6 +69,8 @@ public:
 
     void add_modified_object_id(object_id id);
     void update_modify_flag(vorn_country_state_update_flags flag);
+    /// Tells the engine which contract the object has just taken in, for what it draws and reports.
+    void set_local_proc_contract_input(const game_object& object, object_type_id contract_type_id);
 
     /// For a feature's own records: runs, last first, if the command fails after all.
     void on_rollback(callback undo);
@@ -105,6 +107,8 @@ struct drop_hook {
     std::function<bool(std::string_view type_name, amount quantity, local_state& state)> apply;
     /// How many the player holds; without it the items can always be taken.
     std::function<amount(std::string_view type_name)> held;
+    /// One unit applied to a building as its material; without it the unit counts for the building alone.
+    std::function<void(std::string_view type_name, local_state& state)> apply_as_material;
 };
 
 /// The drop machinery. Draws come from a seeded generator.

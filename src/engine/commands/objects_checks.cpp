@@ -183,6 +183,8 @@ void objects_checks::apply_material(int, local_state& state, game_object& object
     amount& applied = object.applied_materials[material.type_name];
     applied = std::max<amount>(applied, 0) + 1;
     field_changed(state, object);
+    if (const drop_hook* hook = find_hook(material.type_name); hook && hook->apply_as_material)
+        hook->apply_as_material(material.type_name, state);
     scriptable_game_object& script = object.scripting_object();
     if (!script.get_need_materials().empty() || !get_produced_obj_info(object.info()))
         return;

@@ -54,7 +54,8 @@ amount competition_league_item::get_points_progress_reward() const
 }
 
 competition_config::competition_config(json_view source)
-    : with_facets(source), competition_league_item_list(source["leagues"].records<competition_league_item>())
+    : with_facets(source), competition_league_item_list(source["leagues"].records<competition_league_item>()),
+      train_images(source["train_images"].texts())
 {
     for (const auto& [key, texture] : source["icons"].members())
         icons.emplace(key, texture.text());
@@ -80,7 +81,8 @@ competition_quest_info::competition_quest_info(json_view source)
 
 competition_points_info::competition_points_info(json_view source)
     : event_name(source["event_name"].text()), buy_item(source["buy_item"].text()),
-      exchange_rate(source["exchange_rate"].integer())
+      exchange_rate(source["exchange_rate"].integer()),
+      counts_when_applied(source["counts_when_applied"].as_bool().value_or(false))
 {
 }
 

@@ -29,6 +29,7 @@ struct competition_config : with_facets {
 
     std::vector<competition_league_item> competition_league_item_list;
     name_map<std::string> icons;
+    std::vector<std::string> train_images; ///< Of the railway's race: the trains that players are drawn with.
 };
 
 /// Each is null when the city does not configure it.
@@ -53,6 +54,8 @@ struct competition_points_info {
     std::string event_name;   ///< The event that these points count for.
     std::string buy_item;     ///< The type that buys them.
     amount exchange_rate = 0; ///< Of that type: the points that one tarvbuck buys.
+    /// Points that count when a unit is applied to a building as its material; dropped, they count for nothing.
+    bool counts_when_applied = false;
 };
 
 } // namespace city

@@ -3,6 +3,7 @@
 #include "engine/competitions/competition_config.h"
 #include "engine/engine.h"
 #include "engine/model/bounds.h"
+#include "engine/model/game.h"
 #include "engine/quests/quests_processor.h"
 #include "support/containers.h"
 
@@ -17,6 +18,23 @@ amount competition_registry::get_competition_points(vorn_quest_id id) const
 {
     const competition_info* competition = get_competition(id);
     return competition ? competition->rating : 0;
+}
+
+std::optional<active_competition_info> competition_registry::get_active_competition() const
+{
+    for (const auto& [id, competition] : m_competitions) {
+        const vorn_quest* quest = competition.quest_event_base;
+        if (quest && quest->started && !quest->completed && !competition.is_clan_competition)
+            return active_competition_info{id, quest->event, competition.calculated};
+    }
+    return std::nullopt;
+}
+
+bool competition_registry::active_competition_expired() const
+{
+    const auto active = get_active_competition();
+    const competition_info* competition = active ? get_competition(active->id) : nullptr;
+    return !competition || competition->quest_event_base->end_date_time <= game().get_server_time_sec();
 }
 
 void competition_registry::add_competition_points(vorn_quest_id id, amount points, local_state& state)

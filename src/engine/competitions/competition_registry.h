@@ -16,6 +16,13 @@ struct competition_info : competition_standing {
     bool is_clan_competition = false;
 };
 
+/// The competition that runs now, as the engine sees it.
+struct active_competition_info {
+    vorn_quest_id id = 0;
+    std::string event_name;
+    bool is_calculated = false;
+};
+
 /// The engine's own list of the competitions that the game state names. The slots with their tops are the game's
 /// competition manager's (competitions/competition_scripting_manager.h).
 class competition_registry {
@@ -25,6 +32,11 @@ public:
     const std::map<vorn_quest_id, competition_info>& all() const { return m_competitions; }
 
     amount get_competition_points(vorn_quest_id id) const;
+    /// The first competition of the player's own, by id, whose quest has started and is not completed; none when
+    /// there is no such competition.
+    std::optional<active_competition_info> get_active_competition() const;
+    /// The active competition's quest has reached its end date; also true when none is active.
+    bool active_competition_expired() const;
     /// For local processing; undone when the command fails. It does not tell the competition manager.
     void add_competition_points(vorn_quest_id id, amount points, local_state& state);
 

@@ -5,7 +5,13 @@ namespace city {
 competition_standing::competition_standing(json_view source)
     : id(source["id"].integer()), rating(source["rating"].integer()), group_rating(source["group_rating"].integer()),
       calculated(source["calculated"].flag()), group(source["group"].small()), league(source["league"].small(-1)),
-      global(source["global"].small()), regional(source["regional"].small())
+      global(source["global"].small()), regional(source["regional"].small()),
+      in_rewards(source["in_rewards"].records<competition_in_reward>())
+{
+}
+
+competition_in_reward::competition_in_reward(json_view source)
+    : points(source["points"].integer()), quest_id(source["quest_id"].integer()), is_taken(source["is_taken"].flag())
 {
 }
 

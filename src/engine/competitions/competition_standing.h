@@ -9,6 +9,15 @@ constexpr std::string_view competitions_attribute = "competitions";
 constexpr std::string_view group_competitions_attribute = "group_competitions";
 constexpr std::string_view neighborhood_competitions_attribute = "neighborhood_competitions";
 
+/// A rank reward of a competition: reached at its points, paid by its quest.
+struct competition_in_reward {
+    explicit competition_in_reward(json_view source);
+
+    amount points = 0;
+    std::int64_t quest_id = 0;
+    bool is_taken = false;
+};
+
 /// Where the player stands in one competition.
 struct competition_standing {
     competition_standing() = default;
@@ -22,6 +31,9 @@ struct competition_standing {
     int league = -1; ///< From 0; -1 for none.
     int global = 0;  ///< Places, from 1; 0 for none.
     int regional = 0;
+    std::vector<competition_in_reward> in_rewards; ///< In the order of the state.
+
+    const std::vector<competition_in_reward>& get_in_rewards() const { return in_rewards; }
 };
 
 /// The form in which a clan competition is written back: without the places.

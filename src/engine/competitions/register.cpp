@@ -8,6 +8,7 @@
 #include "engine/competitions/competition_reward_windows.h"
 #include "engine/competitions/competition_state.h"
 #include "engine/engine.h"
+#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
@@ -27,21 +28,50 @@ vorn_quest_id competition_of_points(std::string_view type_name)
     return event && event->point_type == type_name ? event->get_main_event_quest_id() : 0;
 }
 
+bool counts_when_applied(std::string_view type_name)
+{
+    const object_info* info = framework().object_factory().get_surrogate_object_info_by_type_name(type_name);
+    return info && info->facet<competition_points_info>().counts_when_applied;
+}
+
+/// Points earned by one command, which the manager hears of as one sum once the command has gone through.
+using pending_points = std::map<vorn_quest_id, amount>;
+
+void add_points(competition_scripting_hooks& manager, const std::shared_ptr<pending_points>& pending,
+    std::string_view type_name, amount quantity, local_state& state)
+{
+    const vorn_quest_id id = competition_of_points(type_name);
+    competition_manager().add_competition_points(id, quantity, state);
+    amount& sum = (*pending)[id];
+    if (sum == 0) {
+        // The manager cannot take points back, so it hears of them only when the command has gone through.
+        game().journal().on_commit([&manager, pending, id] {
+            if (const amount total = std::exchange((*pending)[id], 0); total != 0)
+                manager.add_competition_points(id, total);
+        });
+        state.on_rollback([pending, id] { (*pending)[id] = 0; });
+    }
+    sum = bounded_sum(sum, quantity);
+}
+
 drop_hook points_drop_hook(competition_scripting_hooks& manager)
 {
-    const auto apply = [&manager](std::string_view type_name, amount quantity, local_state& state) {
-        const vorn_quest_id id = competition_of_points(type_name);
-        competition_manager().add_competition_points(id, quantity, state);
-        // The manager cannot take points back, so it hears of them only when the command has gone through.
-        game().journal().on_commit([&manager, id, quantity] { manager.add_competition_points(id, quantity); });
+    auto pending = std::make_shared<pending_points>();
+    const auto apply = [&manager, pending](std::string_view type_name, amount quantity, local_state& state) {
+        if (!counts_when_applied(type_name))
+            add_points(manager, pending, type_name, quantity, state);
         return true;
+    };
+    const auto apply_as_material = [&manager, pending](std::string_view type_name, local_state& state) {
+        add_points(manager, pending, type_name, 1, state);
     };
     const auto held = [](std::string_view type_name) {
         return competition_manager().get_competition_points(competition_of_points(type_name));
     };
     return {.claims = [](std::string_view type_name) { return competition_of_points(type_name) != 0; },
         .apply = apply,
-        .held = held};
+        .held = held,
+        .apply_as_material = apply_as_material};
 }
 
 } // namespace

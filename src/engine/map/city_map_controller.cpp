@@ -11,6 +11,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
 #include "engine/scene/scene_view.h"
+#include "engine/transport/ring_road.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
@@ -88,9 +89,8 @@ window show_tranport_regional_statistic_dlg(const game_object& station)
 
 window show_beltways_map_dlg(const game_object* object)
 {
-    const window shown = show_dialog(beltways_map_dlg_name);
-    shown.child("object").set_caption(object ? to_text(object->id()) : std::string());
-    return shown;
+    const std::optional<int> zone = object ? route_helper_functions::get_beltway_bound_id(*object) : std::nullopt;
+    return show_dialog(beltways_map_dlg_name, beltway_map_dlg_params{std::make_shared<beltway_map_controller>(zone)});
 }
 
 void register_map_engine(engine& host)
@@ -105,7 +105,7 @@ void register_map_engine(engine& host)
     host.game_state().add_handler({"rooms", parse_order::country, [&rooms] { rooms.clear_rooms(); }, parse_rooms,
         parse_rooms, [&rooms](state_node& country) { rooms.store_rooms(country.child("rooms")); }});
     register_uber_buildings(host);
-    for (const std::string_view name : {uber_house_info_dlg_name, regional_statistic_dlg_name, beltways_map_dlg_name})
+    for (const std::string_view name : {uber_house_info_dlg_name, regional_statistic_dlg_name})
         register_placeholder_dialog(host, name);
     host.scene_view().add_action(action_show_uber_telecom_map_dlg,
         [](game_object&, const vorn_action_params&) { show_dialog(uber_telecom_map_dlg_name); });

@@ -50,6 +50,18 @@ game_field::object_list game_field::get_objects_by_quest_tag(std::string_view ta
     return touch_all(std::move(tagged));
 }
 
+game_field::object_list game_field::get_objects_with_max_count_tag(std::string_view tag)
+{
+    object_list tagged;
+    if (tag.empty())
+        return tagged;
+    for (const auto& [type_name, objects] : m_by_type_name)
+        if (!objects.empty() && objects.front()->info().max_count_tag == tag)
+            tagged.insert(tagged.end(), objects.begin(), objects.end());
+    std::ranges::sort(tagged, {}, &game_object::id);
+    return touch_all(std::move(tagged));
+}
+
 game_field::object_list game_field::get_objects_by_type_name(std::string_view type_name)
 {
     const object_list* objects = find_in(m_by_type_name, type_name);

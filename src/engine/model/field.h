@@ -22,6 +22,8 @@ public:
     game_object* get_object_by_id(object_id id);
     object_list get_objects_by_quest_tag(std::string_view tag);
     object_list get_objects_by_type_name(std::string_view type_name);
+    /// The objects whose type counts against a shop limit under that tag (its `max_count_tag`), by id.
+    object_list get_objects_with_max_count_tag(std::string_view tag);
     game_object* find_object_by_quest_tag(std::string_view tag);
     game_object* find_object_by_type_name(std::string_view type_name);
     /// The object whose origin lies on that cell, or null.

@@ -248,7 +248,9 @@ void city_game::store(state_node& country) const
 {
     country.set_attribute("user_id", user_id).set_attribute("owner_id", owner_id).set_attribute("city_name", city_name);
     country.set_attribute("country_name", country_name).set_attribute("need_material", need_material);
-    country.set_attribute("room_id", room_id).set_attribute("level", level).set_attribute("owner_level", is_own_field() ? level : owner_level);
+    country.set_attribute("room_id", room_id)
+        .set_attribute("level", level)
+        .set_attribute("owner_level", is_own_field() ? level : owner_level);
     for (const auto& [name, counter] : counter_attributes)
         country.set_attribute(name, this->*counter);
     if (tax != 0)
@@ -281,6 +283,11 @@ void city_game::store(state_node& country) const
 city_game& game()
 {
     return framework().game();
+}
+
+amount get_population_with_tax_rate(amount population, double tax)
+{
+    return population + static_cast<amount>(std::floor(static_cast<double>(population) * tax / 100));
 }
 
 } // namespace city

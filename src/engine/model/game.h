@@ -169,6 +169,8 @@ private:
 };
 
 /// Short for `framework().game()`.
+/// The population that a house adds, with the tax's per cent on top, rounded down.
+amount get_population_with_tax_rate(amount population, double tax);
 city_game& game();
 
 } // namespace city

@@ -119,6 +119,8 @@ public:
     scriptable_game_object& scripting_object() const { return *m_script; }
 
     void set_tooltips(const std::vector<city_tooltip_data>& tooltips) const;
+    /// The same, beside the tooltips that already float over the object.
+    void add_tooltips(const std::vector<city_tooltip_data>& tooltips) const { set_tooltips(tooltips); }
     /// Draws the status image again, as its class now names it.
     void update_stanby_status_image() const;
     /// Whether a point of the field lies on the status image that the object shows: the stand-in draws it over the

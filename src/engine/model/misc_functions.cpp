@@ -119,6 +119,11 @@ amount get_max_factory_profit(const object_info& stage)
     return most;
 }
 
+bool check_drop_action_conditions(std::string_view action, const object_info& info)
+{
+    return !info.get_drop_action_rolls(action).empty();
+}
+
 amount get_object_states_value(const object_info& info, std::string_view action, std::string_view item)
 {
     return check_drop_rolls_all_rewards(info.get_drop_action_rolls(action))[std::string(item)];

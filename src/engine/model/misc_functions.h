@@ -43,6 +43,9 @@ bool is_necessary_material(std::string_view type_name);
 /// False when none needs it.
 bool find_and_apply_barn_item_by_type_name(std::string_view type_name, callback on_applied = {});
 
+/// Whether the action's drop can be had now: the type has rolls for it.
+bool check_drop_action_conditions(std::string_view action, const object_info& info);
+
 /// The quantity of an item in the rolls of one of the type's actions.
 amount get_object_states_value(const object_info& info, std::string_view action, std::string_view item);
 

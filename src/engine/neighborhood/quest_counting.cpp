@@ -186,7 +186,6 @@ void register_quest_counting_kinds(engine& host)
         });
     });
     auto& classes = host.object_classes();
-    classes.add_kind<vorn_building_base>(beltway_kind, "vorn_building_base");
     classes.add_kind<vorn_building_base>(leisure_kind, "vorn_building_base");
     classes.add_kind<vorn_building_base>(regional_station_kind, "vorn_building_base");
     classes.add_kind<vorn_building_base>(factory_kind, "vorn_building_base");

@@ -14,9 +14,14 @@ public:
     void play_sample_loop(std::string_view resource_name);
     void stop_sample_loop();
     bool is_playing_sample_loop() const { return m_loop.has_value(); }
+    /// A paused loop still plays, silently, until it is resumed or stopped.
+    void pause_sample_loop();
+    void resume_sample_loop();
+    bool is_sample_loop_paused() const { return m_is_paused; }
 
 private:
     std::optional<std::string> m_loop;
+    bool m_is_paused = false;
 };
 
 /// The standard sounds.

@@ -59,6 +59,13 @@ void tutorial_service::fire_event(std::string_view event_id, amount count)
     m_active->progress += std::clamp<amount>(count, 0, m_active->count - m_active->progress);
 }
 
+bool tutorial_service::check_transport_tutorial_resource(
+    std::string_view type_name, std::string_view transport, transport_object_type) const
+{
+    trace("transport_tutorial_resource {} {}", type_name, transport);
+    return true;
+}
+
 bool tutorial_service::check_can_start_quest(vorn_quest_id id) const
 {
     const auto is_completed = [this](vorn_quest_id earlier) {

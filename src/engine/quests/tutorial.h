@@ -24,6 +24,9 @@ public:
 };
 
 /// One step of a tutorial, from the "tutorial" sections of the city data (docs/data.md).
+/// What kind of transport a tutorial question is about.
+enum class transport_object_type { transit_object };
+
 struct tutorial_quest {
     tutorial_quest(vorn_quest_id id, json_view source);
 
@@ -53,6 +56,10 @@ public:
 
     /// A line "tutorial_event ID COUNT" of the transcript. A step that has had its events moves on on the next turn.
     void fire_event(std::string_view event_id, amount count = 1);
+    /// Whether the tutorial lets that resource go into a transport now. No step here holds transport resources back:
+    /// the question is a line "transport_tutorial_resource TYPE TRANSPORT" of the transcript, and the answer is yes.
+    bool check_transport_tutorial_resource(
+        std::string_view type_name, std::string_view transport, transport_object_type kind) const;
 
     /// On the own field, with no step running: the step is not completed, and its level and earlier steps are reached.
     bool check_can_start_quest(vorn_quest_id id) const;

@@ -1,5 +1,7 @@
 #include "engine/scene/action.h"
 
+#include "engine/commands/command.h"
+
 namespace city {
 namespace {
 
@@ -20,6 +22,15 @@ std::optional<vorn_action> action_by_name(std::string_view name)
     if (found == std::end(action_names))
         return std::nullopt;
     return static_cast<vorn_action>(found - action_names);
+}
+
+} // namespace city
+
+namespace city {
+
+void vorn_action_params::set_delayed_command(const vorn_command& command)
+{
+    delayed_command = std::make_shared<const vorn_command>(command);
 }
 
 } // namespace city

@@ -1,6 +1,7 @@
 #include "engine/scene/default_actions.h"
 
 #include "engine/boosters/boosted_factory.h"
+#include "engine/commands/command.h"
 #include "engine/conveyor/contract_queue.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
@@ -93,6 +94,10 @@ void default_pick_action(game_object& object, const vorn_action_params& params)
     }
     if (params.coins_to_pick > 0)
         pick.add_param("coins_to_pick", params.coins_to_pick);
+    if (!params.resource_name.empty())
+        pick.add_param("resources_to_pick", params.resources_to_pick).add_param("resource_name", params.resource_name);
+    for (const auto& [name, value] : params.string_map_params)
+        pick.add_param(name, value);
     framework().scene_view().send_action_command(object, action_pick, std::move(pick));
 }
 
@@ -115,6 +120,10 @@ void add_default_actions(scene_view_service& scene)
     });
     scene.add_action(action_choose_material, [](game_object& object, const vorn_action_params&) {
         show_metro_style_dialog(object, metro_style_upgrade_page);
+    });
+    scene.add_action(action_delayed_command, [](game_object&, const vorn_action_params& params) {
+        if (params.delayed_command)
+            schedule(*params.delayed_command);
     });
     scene.add_action(action_custom_script, [](game_object&, const vorn_action_params& params) {
         run_custom_action(params.str_value, to_text(params.int_value));

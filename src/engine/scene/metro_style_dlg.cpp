@@ -93,6 +93,8 @@ void metro_style_dlg::create_page(std::string_view page_name, const widget& page
     game_object* object = get_object();
     if (!object)
         return close();
+    if (auto* left = m_page.scripting_object<page>())
+        left->on_end_page();
     m_page = page_container;
     m_shown_stage = &object->info();
     // The page before may have hidden them.
@@ -104,6 +106,16 @@ void metro_style_dlg::create_page(std::string_view page_name, const widget& page
     else if (auto* shown = start_module<page>(std::ranges::find(m_tabs, page_name, &tab::page_name)->script, m_page))
         shown->on_init_page();
     update_dialog();
+}
+
+bool metro_style_dlg::on_end_dialog()
+{
+    auto* shown = m_page.scripting_object<page>();
+    if (shown && !shown->on_end_dialog())
+        return false;
+    if (shown)
+        shown->on_end_page();
+    return true;
 }
 
 void metro_style_dlg::adopt(std::unique_ptr<building_window_module> module, const widget& place)

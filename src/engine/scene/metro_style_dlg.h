@@ -46,6 +46,7 @@ private:
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void create_page(std::string_view page_name, const widget& page_container) override;
+    bool on_end_dialog() override;
     void notify_callback(const notification& event) override;
     void end_dialog() override { call_if_set(end_dialog_callback); }
     void on_show_play_sound() override;

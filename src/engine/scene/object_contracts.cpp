@@ -25,10 +25,17 @@ bool enter_state(game_object& object, object_next_state next, local_state& state
     return true;
 }
 
+/// A class that orders its states says how long the state that the engine enters lasts, and what follows it.
+bool enter_ordered_state(scriptable_game_object& object, vorn_object_state entered, local_state& state)
+{
+    const auto course = object.get_object_next_state(entered);
+    return enter_state(object.native(), {entered, course ? course->timeout : 0}, state);
+}
+
 bool end_contract(scriptable_game_object& object, local_state& state)
 {
     object.local_proc_set_contract_output(0);
-    return enter_state(object.native(), {object_state_standby}, state);
+    return enter_ordered_state(object, object_state_standby, state);
 }
 
 } // namespace
@@ -71,12 +78,14 @@ bool scriptable_game_object::local_proc_tick(const command_params&, local_state&
 bool scriptable_game_object::local_proc_do_tick(local_state& state, delegate_obj_info&)
 {
     const vorn_object_state current = native().object_state;
+    if (const auto course = get_object_next_state(current))
+        return enter_ordered_state(*this, course->state, state);
     object_next_state next{current};
     if (current == object_state_working)
         next.state = get_contract_id() < 0 ? object_state_standby : object_state_abandoned;
     else if (current == object_state_building)
         next.state = object_state_standby;
-    return enter_state(native(), get_object_next_state(current).value_or(next), state);
+    return enter_state(native(), next, state);
 }
 
 bool scriptable_game_object::local_proc_clean(const command_params&, local_state& state, delegate_obj_info& services)
@@ -89,7 +98,7 @@ bool scriptable_game_object::local_proc_clean(const command_params&, local_state
     for (const auto& [type_name, quantity] : services.get_objects_checks().last_drop())
         rewards[type_name] += quantity;
     set_rewards_after_roll(rewards);
-    return enter_state(native(), get_object_next_state(native().object_state).value_or(object_next_state()), state);
+    return enter_ordered_state(*this, object_state_standby, state);
 }
 
 bool scriptable_game_object::local_proc_cancel(const command_params&, local_state& state, delegate_obj_info&)

@@ -60,8 +60,10 @@ void scene_view_service::tap_object(game_object& object)
     scriptable_game_object& script = object.scripting_object();
     vorn_action_params params;
     params.point = object.position;
-    const vorn_action action =
-        game().is_own_field() ? script.get_default_action(&params) : script.get_friends_action(&params);
+    const vorn_action automatic = game().is_own_field() ? script.get_auto_action() : action_non;
+    const vorn_action action = automatic != action_non && automatic != action_nop ? automatic
+        : game().is_own_field()                                                   ? script.get_default_action(&params)
+                                                                                  : script.get_friends_action(&params);
     if (m_selected == object.id())
         return use_action(object, action, params);
 
@@ -106,6 +108,40 @@ void scene_view_service::use_action(
     auto unsent = std::exchange(m_action_callbacks, std::move(outer));
     if (unsent)
         call_if_set(unsent->on_error);
+}
+
+void scene_view_service::set_checked_object_with_contracts(const game_object* object)
+{
+    m_checked_with_contracts = object ? std::optional(object->id()) : std::nullopt;
+}
+
+void tool_context::use_action(game_object& object, vorn_action action, const vorn_action_params& params,
+    callback on_success, callback on_error, bool schedule)
+{
+    if (!schedule)
+        return m_scene.use_action(object, action, params, std::move(on_success), std::move(on_error));
+    trace("action {} {} scheduled", action_name(action), object.info().type_name);
+    m_scheduled.push_back({object.id(), action, params, std::move(on_success), std::move(on_error)});
+    framework().post(m_life.guard([this] { run_next_scheduled(); }));
+}
+
+bool tool_context::is_action_scheduled(vorn_action action) const
+{
+    return std::ranges::find(m_scheduled, action, &scheduled_action::action) != m_scheduled.end();
+}
+
+void tool_context::run_next_scheduled()
+{
+    if (m_scheduled.empty())
+        return;
+    scheduled_action next = std::move(m_scheduled.front());
+    m_scheduled.pop_front();
+    game_object* object = find_object(next.object);
+    if (!object) {
+        errlog("[scene_view] the object {} of the scheduled {} has gone", next.object, action_name(next.action));
+        return call_if_set(next.on_error);
+    }
+    m_scene.use_action(*object, next.action, next.params, std::move(next.on_success), std::move(next.on_error));
 }
 
 void scene_view_service::add_action(vorn_action action, action_handler handler)
@@ -166,6 +202,19 @@ bool scene_view_service::on_object_purchased(std::string_view type_name, vector2
         return false;
     place_object(*info, position);
     return true;
+}
+
+bool scene_view_service::on_object_purchased(std::string_view type_name, vector2 position, int allowed)
+{
+    trace("purchase {} {} {} {}", type_name, position.x, position.y, allowed);
+    return on_object_purchased(type_name, position);
+}
+
+void scene_view_service::on_tools_toolbar_button(std::string_view button)
+{
+    trace("tools_toolbar {}", button);
+    if (button == "cancel_button")
+        cancel_tools();
 }
 
 void scene_view_service::focus_on_object(const game_object& object, bool)

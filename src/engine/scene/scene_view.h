@@ -20,6 +20,36 @@ enum class vorn_coord_convert_mode {
     select_no_scroll,
 };
 
+class scene_view_service;
+
+/// The field's tool as windows request actions of it: at once, or scheduled behind what the player has queued. A
+/// scheduled action runs on a later turn and is pending until then.
+class tool_context {
+public:
+    explicit tool_context(scene_view_service& scene) : m_scene(scene) {}
+
+    /// The action with what to do when its command is answered, as `scene_view_service::use_action` takes it. A
+    /// scheduled action whose object has gone by its turn fails.
+    void use_action(game_object& object, vorn_action action, const vorn_action_params& params, callback on_success,
+        callback on_error, bool schedule);
+    bool is_action_scheduled(vorn_action action) const;
+
+private:
+    struct scheduled_action {
+        object_id object = 0;
+        vorn_action action = action_non;
+        vorn_action_params params;
+        callback on_success;
+        callback on_error;
+    };
+
+    void run_next_scheduled();
+
+    scene_view_service& m_scene;
+    std::deque<scheduled_action> m_scheduled;
+    lifetime m_life;
+};
+
 class scene_view_service {
 public:
     using action_handler = std::function<void(game_object& object, const vorn_action_params& params)>;
@@ -36,6 +66,7 @@ public:
     /// failed.
     void use_action(game_object& object, vorn_action action, const vorn_action_params& params, callback on_success,
         callback on_error);
+    tool_context& get_tool_context() { return m_tool_context; }
     /// What an action does; it replaces an earlier handler.
     void add_action(vorn_action action, action_handler handler);
     /// For a handler: schedules the action's command with the object's id as "item_id", and with what the object's
@@ -45,6 +76,9 @@ public:
     void place_object(const object_info& info, vector2 position);
     /// The same by type name, as the city view takes a purchase; false for an unknown type.
     bool on_object_purchased(std::string_view type_name, vector2 position);
+    /// The same, with how many more of its kind the field may still take (0 or less for no limit): true when the
+    /// player goes on to place it; a line "purchase TYPE X Y ALLOWED" of the transcript.
+    bool on_object_purchased(std::string_view type_name, vector2 position, int allowed);
     /// The point of the field in the middle of the screen.
     vector2 get_field_view_center() const { return m_view_center; }
 
@@ -62,7 +96,12 @@ public:
     void reset_selected_object();
     /// Puts the field tool away. The selection is the only tool here.
     void cancel_tools() { reset_selected_object(); }
+    /// A button of the HUD's tools bar, as if pressed: "cancel_button" puts the tool away.
+    void on_tools_toolbar_button(std::string_view button);
     game_object* get_selected_object() const;
+    /// The producing object whose window is open, which the field marks; null for none.
+    void set_checked_object_with_contracts(const game_object* object);
+    std::optional<object_id> get_checked_object_with_contracts() const { return m_checked_with_contracts; }
 
     // The camera as the world map sees it: scene points in units at zoom 1.
 
@@ -90,7 +129,9 @@ private:
     std::map<vorn_action, action_handler> m_handlers;
     /// Those of the action that is running, for the command that it sends.
     std::optional<action_callbacks> m_action_callbacks;
+    tool_context m_tool_context{*this};
     std::optional<object_id> m_selected;
+    std::optional<object_id> m_checked_with_contracts;
     lifetime::watcher m_selected_instance; ///< A new state brings a new object under the same id.
     widget m_bubble;
     vector2 m_view_center;

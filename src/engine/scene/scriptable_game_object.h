@@ -81,7 +81,8 @@ public:
     virtual bool do_post_parse_state(const state_node&) { return true; }
     virtual bool store_state(state_node&) { return true; }
     virtual bool is_object_removed_from_field();
-    /// Asked when the timer of `state` has run out; none leaves the engine's transition.
+    /// How long `state` lasts and what follows it: asked for the timer when the engine enters the state, and for the
+    /// state that follows when that timer has run out. None leaves both to the engine.
     virtual std::optional<object_next_state> get_object_next_state(vorn_object_state /*state*/) { return {}; }
 
     // Taps and actions.

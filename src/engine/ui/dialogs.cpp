@@ -193,6 +193,12 @@ window dialog_service::show_msgbox_ex_dlg(
         .on_ok_callback = std::move(on_button)});
 }
 
+void dialog_service::show_object_info_with_text_msgbox(
+    std::string_view caption, std::string_view, std::string_view, std::string_view image)
+{
+    trace("object_info_with_text \"{}\" {}", caption, image);
+}
+
 window dialog_service::show_buy_for_tarvbucks_dialog(buy_confirmation_params params)
 {
     return show_dialog(confirm_action_tag, std::move(params));

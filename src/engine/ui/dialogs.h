@@ -90,6 +90,10 @@ public:
     window show_object_in_shop_dialog(std::string_view quest_tag);
     /// Opens `object_info_msgbox` on the type. An unknown one is logged, and opens nothing.
     window show_object_info_msgbox(std::string_view type_name);
+    /// The box about an object with a caption, a text, a background and a picture; here a line
+    /// "object_info_with_text CAPTION IMAGE" of the transcript.
+    void show_object_info_with_text_msgbox(
+        std::string_view caption, std::string_view text, std::string_view background, std::string_view image);
     /// The storage. Tagged "barn_dlg", with the label "selected".
     window show_barn_dialog(std::string_view selected_type_name);
     /// The storage with its themes. Tagged "city_storage_dlg"; its button "tab_theme_button_misc" turns the label

@@ -75,9 +75,14 @@ struct substrate_control final : widget_control {
         properties.emplace_back("chevron_style", chevron_style == lumo_chevron_style::none ? "none" : "standard");
         properties.emplace_back(
             "angles_type", std::string(angles_type_names.at(static_cast<std::size_t>(angles_type))));
+        const auto byte = [](double share) { return to_text(std::round(share * 255)); };
+        properties.emplace_back("color_multiplier",
+            fmt::format("{},{},{},{}", byte(color_multiplier.r), byte(color_multiplier.g), byte(color_multiplier.b),
+                byte(color_multiplier.a)));
     }
 
     lumo_chevron_style chevron_style = lumo_chevron_style::standard;
+    rgba color_multiplier;
     lumo_substrate_angles_type angles_type = lumo_substrate_angles_type::standard;
 };
 
@@ -176,17 +181,31 @@ substrate_widget::substrate_widget(const widget& candidate)
 
 lumo_chevron_style substrate_widget::chevron_style() const
 {
-    return ask_control<substrate_control>(*this, [](const substrate_control& control) { return control.chevron_style; });
+    return ask_control<substrate_control>(
+        *this, [](const substrate_control& control) { return control.chevron_style; });
 }
 
 substrate_widget::self substrate_widget::set_chevron_style(lumo_chevron_style style) const
 {
-    return change_control<substrate_control>(*this, [style](substrate_control& control) { control.chevron_style = style; });
+    return change_control<substrate_control>(
+        *this, [style](substrate_control& control) { control.chevron_style = style; });
 }
 
 lumo_substrate_angles_type substrate_widget::angles_type() const
 {
     return ask_control<substrate_control>(*this, [](const substrate_control& control) { return control.angles_type; });
+}
+
+rgba substrate_widget::color_multiplier() const
+{
+    return ask_control<substrate_control>(
+        *this, [](const substrate_control& control) { return control.color_multiplier; });
+}
+
+substrate_widget::self substrate_widget::set_color_multiplier(rgba color) const
+{
+    return change_control<substrate_control>(
+        *this, [color](substrate_control& control) { control.color_multiplier = color; });
 }
 
 substrate_widget::self substrate_widget::set_angles_type(lumo_substrate_angles_type type) const

@@ -73,6 +73,9 @@ public:
     self set_chevron_style(lumo_chevron_style style) const;
     lumo_substrate_angles_type angles_type() const;
     self set_angles_type(lumo_substrate_angles_type type) const;
+    /// Tints the plate's frame: each channel of its colours is multiplied by this one's. White leaves it as drawn.
+    rgba color_multiplier() const;
+    self set_color_multiplier(rgba color) const;
 };
 
 /// For the window system: a finger went down on the widget, or came up after that.

@@ -72,6 +72,8 @@ void set_property(widget_properties& target, std::string_view name, json_view va
     else if (name == "outline_type") target.outline_type = outline_named(value.text());
     else if (name == "shadow_color") target.shadow.color = value.color();
     else if (name == "shadow_size") target.shadow.size = value.point();
+    else if (name == "inner_shadow") target.shadow.inner = value.flag();
+    else if (name == "inner_shadow_offset") target.shadow.inner_offset = value.point();
     else if (name == "text_adjust_font_size") target.text_adjust_font_size = value.flag();
     else if (name == "stretch") target.stretch = value.flag();
     else if (name == "rotated") target.rotated = value.flag();

@@ -88,6 +88,12 @@ list_widget::self list_widget::set_scroll_pos_validate(vector2 pos, bool /*anima
     return set_scroll_pos(pos);
 }
 
+widget list_widget::make_cell(int index) const
+{
+    auto* list = control<list_control>();
+    return list ? list->make_cell(index) : widget();
+}
+
 list_widget::self list_widget::animated_scroll(vector2 pos) const
 {
     return set_scroll_pos(pos);
@@ -198,7 +204,28 @@ list_widget::self list_widget::set_scroll_pos(vector2 pos) const
     return change_control<list_control>(*this, [pos](list_control& list) { list.set_scroll_pos(pos); });
 }
 
-list_widget::self list_widget::center_on_cell(int index) const
+double list_widget::virtual_horizontal_position() const
+{
+    return ask_control<list_control>(*this, &list_control::virtual_horizontal_position);
+}
+
+double list_widget::virtual_scroll_width() const
+{
+    return ask_control<list_control>(*this, &list_control::virtual_scroll_width);
+}
+
+list_widget::self list_widget::set_virtual_scroll_width(double width) const
+{
+    return change_control<list_control>(*this, [width](list_control& list) { list.set_virtual_scroll_width(width); });
+}
+
+list_widget::self list_widget::set_ignore_validation_x_position(bool ignore) const
+{
+    return change_control<list_control>(
+        *this, [ignore](list_control& list) { list.set_ignore_validation_x_position(ignore); });
+}
+
+list_widget::self list_widget::center_on_cell(int index, bool /*animate*/) const
 {
     return change_control<list_control>(*this, [index](list_control& list) { list.center_on_cell(index); });
 }

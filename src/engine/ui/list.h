@@ -48,8 +48,15 @@ public:
     /// How far the last step of a drag asked the list to scroll, before its ends held it.
     double drag_delta() const;
     self set_scroll_pos(vector2 pos) const;
+    /// A table wider than itself: its cells stay in place and draw what stands at this position.
+    double virtual_horizontal_position() const;
+    double virtual_scroll_width() const;
+    self set_virtual_scroll_width(double width) const;
+    /// While on, the horizontal position may stand outside 0 and the width beyond the table's own.
+    self set_ignore_validation_x_position(bool ignore) const;
     self scroll_to_top() const { return set_scroll_pos({}); }
-    self center_on_cell(int index) const;
+    /// From 0. The stand-in draws no frames between, so an animated centring lands at once too.
+    self center_on_cell(int index, bool animate = false) const;
     /// From 0. A page beyond either end is that end; a fraction scrolls that part of a page further.
     int active_page() const;
     self set_active_page(double page) const;
@@ -70,6 +77,8 @@ public:
     double scroll_height() const;
     /// Kept within the list's ends.
     self set_scroll_pos_validate(vector2 pos, bool animate) const;
+    /// A cell that waits to be made on demand is made now; from 0.
+    widget make_cell(int index) const;
     /// The stand-in draws no frames between: the list is there at once.
     self animated_scroll(vector2 pos) const;
 };

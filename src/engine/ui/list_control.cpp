@@ -75,6 +75,9 @@ void list_control::rebuild()
     for (const widget& old : content())
         old.destroy();
     m_cells.assign(static_cast<std::size_t>(ask_cell_count()), widget());
+    m_heights.reset();
+    if (has_own_heights() && m_delegate.get_cells_cy)
+        run_hook("get_cells_cy", [this, ask = m_delegate.get_cells_cy] { m_heights = ask(); });
     m_missing_cells.resize(m_cells.size());
     std::iota(m_missing_cells.begin(), m_missing_cells.end(), 0);
     if (has_own_heights() && m_options.reverce_create_cell)
@@ -117,9 +120,16 @@ void list_control::create_missing_cells()
     m_is_building = true;
     // A copy, as a cell may give the list another delegate.
     const list_delegate delegate = m_delegate;
-    for (const int index : std::exchange(m_missing_cells, {}))
-        if (owner() && index < count_of(m_cells))
+    std::vector<int> out_of_view;
+    for (const int index : std::exchange(m_missing_cells, {})) {
+        if (!owner() || index >= count_of(m_cells))
+            continue;
+        if (is_on_demand() && !is_in_view(index))
+            out_of_view.push_back(index);
+        else
             run_hook("create_cell", [&] { create_cell(delegate, index); });
+    }
+    m_missing_cells.insert(m_missing_cells.end(), out_of_view.begin(), out_of_view.end());
     m_is_building = false;
     if (has_own_heights())
         update_layout();
@@ -185,7 +195,7 @@ void list_control::set_cell_height(double height)
 rectangle list_control::cell_rect(int index) const
 {
     if (has_own_heights())
-        return {0, 0, owner().rect().width, cell_size().y};
+        return {0, 0, owner().rect().width, m_heights ? height_of(index) : cell_size().y};
     const int line = index / m_rows;
     const int place = index % m_rows;
     const vector2 size = cell_size();
@@ -212,19 +222,46 @@ void list_control::scroll_to(double offset)
     const double wanted = std::max(0.0, m_is_stale ? offset : std::min(offset, scroll_limit()));
     const double moved = wanted - std::exchange(m_scroll, wanted);
     if (has_own_heights()) {
-        update_layout();
+        // What the scroll brings into view is made now, as the player sees it.
+        if (is_on_demand() && !m_is_stale && !m_is_building && !m_missing_cells.empty())
+            create_missing_cells();
+        else
+            update_layout();
         return;
     }
     for (const widget& each : content())
         each.move_by(m_is_horizontal ? vector2(-moved, 0) : vector2(0, moved));
 }
 
+void list_control::set_scroll_pos(vector2 pos)
+{
+    scroll_to(along(pos));
+    if (!m_is_horizontal)
+        scroll_sideways_to(pos.x);
+}
+
+void list_control::set_virtual_scroll_width(double width)
+{
+    m_virtual_width = std::max(width, 0.0);
+    scroll_sideways_to(m_virtual_x);
+}
+
+void list_control::set_ignore_validation_x_position(bool ignore)
+{
+    m_ignore_validation_x = ignore;
+    scroll_sideways_to(m_virtual_x);
+}
+
+void list_control::scroll_sideways_to(double offset)
+{
+    const double limit = std::max(m_virtual_width - owner().rect().width, 0.0);
+    m_virtual_x = m_ignore_validation_x ? offset : std::clamp(offset, 0.0, limit);
+}
+
 void list_control::center_on_cell(int index)
 {
-    if (has_own_heights()) {
-        const widget* cell = element_at(m_cells, index);
-        return scroll_to(cell_offset(index) + ((cell ? cell->rect().height : 0) - length()) / 2);
-    }
+    if (has_own_heights())
+        return scroll_to(cell_offset(index) + (height_of(index) - length()) / 2);
     const int line = index / m_rows;
     scroll_to(line * line_step() + (along(cell_size()) - length()) / 2);
 }
@@ -294,9 +331,39 @@ double list_control::scroll_height() const
     if (!has_own_heights())
         return line_count() * line_step() - (m_cells.empty() ? 0 : m_spacing);
     double total = 0;
-    for (const widget& cell : m_cells)
-        total += cell.rect().height + m_spacing;
+    for (int index = 0; index < count_of(m_cells); ++index)
+        total += height_of(index) + m_spacing;
     return m_cells.empty() ? 0 : total - m_spacing;
+}
+
+double list_control::height_of(int index) const
+{
+    if (m_heights)
+        if (const double* given = element_at(*m_heights, index))
+            return *given;
+    const widget* cell = element_at(m_cells, index);
+    return cell ? cell->rect().height : 0;
+}
+
+bool list_control::is_in_view(int index) const
+{
+    const double top = cell_offset(index);
+    return top + height_of(index) >= m_scroll && top <= m_scroll + length();
+}
+
+widget list_control::make_cell(int index)
+{
+    const auto waiting = std::ranges::find(m_missing_cells, index);
+    if (waiting != m_missing_cells.end() && !m_is_building) {
+        m_missing_cells.erase(waiting);
+        m_is_building = true;
+        const list_delegate delegate = m_delegate;
+        run_hook("create_cell", [&] { create_cell(delegate, index); });
+        m_is_building = false;
+        update_layout();
+    }
+    const widget* cell = element_at(m_cells, index);
+    return cell ? *cell : widget();
 }
 
 double list_control::cell_offset(int index) const
@@ -305,7 +372,7 @@ double list_control::cell_offset(int index) const
     double offset = 0;
     for (int each = 0; each < count_of(m_cells); ++each)
         if (m_options.draw_cell_from_bottom ? each > index : each < index)
-            offset += m_cells[static_cast<std::size_t>(each)].rect().height + m_spacing;
+            offset += height_of(each) + m_spacing;
     return offset;
 }
 
@@ -317,16 +384,16 @@ void list_control::update_layout()
     // From the top down; from the bottom up, the scroll position counting back toward the first cell.
     if (m_options.draw_cell_from_bottom) {
         double bottom = -m_scroll;
-        for (auto cell = m_cells.rbegin(); cell != m_cells.rend(); ++cell) {
-            cell->set_position({0, bottom});
-            bottom += cell->rect().height + m_spacing;
+        for (int index = count_of(m_cells) - 1; index >= 0; --index) {
+            m_cells[static_cast<std::size_t>(index)].set_position({0, bottom});
+            bottom += height_of(index) + m_spacing;
         }
         return;
     }
     double top = height + m_scroll;
-    for (const widget& cell : m_cells) {
-        top -= cell.rect().height;
-        cell.set_position({0, top});
+    for (int index = 0; index < count_of(m_cells); ++index) {
+        top -= height_of(index);
+        m_cells[static_cast<std::size_t>(index)].set_position({0, top});
         top -= m_spacing;
     }
 }
@@ -353,8 +420,10 @@ void list_control::handle_touch(const touch_event& touch)
     // The content follows the finger: up on the screen shows the later cells.
     const vector2 moved = touch.point - *m_drag_point;
     m_drag_point = touch.point;
-    m_drag_distance += std::abs(along(moved));
+    m_drag_distance += std::abs(along(moved)) + (scrolls_sideways() ? std::abs(moved.x) : 0);
     m_is_dragged = m_is_dragged || m_drag_distance >= drag_start_distance;
+    if (m_is_dragged && scrolls_sideways() && moved.x != 0)
+        scroll_sideways_to(m_virtual_x - moved.x);
     if (m_is_dragged && along(moved) != 0) {
         m_drag_delta = m_is_horizontal ? -moved.x : moved.y;
         scroll_to(m_scroll + m_drag_delta);
@@ -370,6 +439,8 @@ void list_control::describe(property_list& properties) const
     properties.emplace_back("cell_count", to_text(m_cells.size()));
     properties.emplace_back("visible_count", to_text(visible_count()));
     properties.emplace_back("scroll_pos", to_text(m_scroll));
+    if (m_virtual_width > 0)
+        properties.emplace_back("virtual_horizontal_position", to_text(m_virtual_x));
 }
 
 } // namespace city

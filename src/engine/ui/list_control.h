@@ -17,10 +17,13 @@ struct table_options {
     bool set_scroll_area_without_scroll_pos = false;
     /// Cells are created from the last to the first.
     bool reverce_create_cell = false;
+    /// Only the cells that stand in view are made, the others when a scroll brings them there. It needs the
+    /// delegate's `get_cells_cy`; without it every cell is made.
+    bool create_cells_on_demand = false;
 };
 
 /// What stands behind a `list_widget`. Cells stand in lines, `rows` to a line, and the lines follow one another along
-/// the list. There is no recycling: every cell is built.
+/// the list. There is no recycling: every cell is built, at once or, on demand, once it has come into view.
 class list_control : public widget_control {
 public:
     explicit list_control(bool is_horizontal) : m_is_horizontal(is_horizontal) {}
@@ -45,8 +48,17 @@ public:
     void set_item_spacing(double spacing) { m_is_stale |= std::exchange(m_spacing, spacing) != spacing; }
     double bottom_fade() const { return m_bottom_fade; }
 
-    vector2 scroll_pos() const { return m_is_horizontal ? vector2(m_scroll, 0) : vector2(0, m_scroll); }
-    void set_scroll_pos(vector2 pos) { scroll_to(along(pos)); }
+    /// A table's horizontal position is its virtual one.
+    vector2 scroll_pos() const { return m_is_horizontal ? vector2(m_scroll, 0) : vector2(m_virtual_x, m_scroll); }
+    void set_scroll_pos(vector2 pos);
+
+    // A table may be wider than itself: its cells stay in place and draw what stands at the horizontal position. A
+    // drag sideways moves it while `can_scroll_horizontally`, within 0 and the width beyond the table's own.
+    double virtual_horizontal_position() const { return m_virtual_x; }
+    double virtual_scroll_width() const { return m_virtual_width; }
+    void set_virtual_scroll_width(double width);
+    /// The horizontal position may then stand anywhere, until it is switched back on.
+    void set_ignore_validation_x_position(bool ignore);
     void center_on_cell(int index);
     void bring_into_view(vector2 screen_point);
 
@@ -66,6 +78,8 @@ public:
     void update_layout();
     /// The cells' heights together.
     double scroll_height() const;
+    /// A cell that waits to be made on demand is made now; from 0.
+    widget make_cell(int index);
 
     void configure(json_view description) override;
     void update(millis tick) override;
@@ -86,6 +100,8 @@ private:
     double scroll_limit() const;
     rectangle cell_rect(int index) const;
     void scroll_to(double offset);
+    void scroll_sideways_to(double offset);
+    bool scrolls_sideways() const { return !m_is_horizontal && m_virtual_width > 0 && can_scroll_horizontally; }
 
     /// The children that are not part of the list's own description.
     std::vector<widget> content() const;
@@ -97,6 +113,10 @@ private:
     /// before scrolling.
     double cell_offset(int index) const;
     bool has_own_heights() const { return m_options.using_custom_cell_size && !m_is_horizontal; }
+    /// The delegate's height of a cell, else the height that the cell took.
+    double height_of(int index) const;
+    bool is_on_demand() const { return has_own_heights() && m_options.create_cells_on_demand && m_heights; }
+    bool is_in_view(int index) const;
 
     const bool m_is_horizontal;
     std::string m_delegate_name;
@@ -108,11 +128,15 @@ private:
     double m_spacing = 0;
     double m_bottom_fade = 0;
     double m_scroll = 0;
+    double m_virtual_x = 0;
+    double m_virtual_width = 0;
+    bool m_ignore_validation_x = false;
 
     table_options m_options;
     std::vector<widget> m_described_children;
     std::vector<widget> m_cells;
     std::vector<int> m_missing_cells;
+    std::optional<std::vector<double>> m_heights; ///< As the delegate gave them at the last rebuild.
     vector2 m_built_size;
     bool m_is_stale = true;
     bool m_is_building = false;

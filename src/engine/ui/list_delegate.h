@@ -14,6 +14,9 @@ struct list_delegate {
     /// False: a drag on the list does not move it, and goes on to the list around it. With it set, and true, the
     /// player drags the list.
     std::function<bool()> allow_manual_scroll;
+    /// Of a table whose cells have heights of their own: one height per cell, in order. With it the table knows where
+    /// each cell stands before the cell is made, and can make its cells only as they come into view.
+    std::function<std::vector<double>()> get_cells_cy;
 };
 
 /// The usual delegate: every cell is built from one layout and handed to `init_cell`.

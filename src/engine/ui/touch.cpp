@@ -111,6 +111,8 @@ void window_system::touch(const touch_event& event)
         }
     }
     const widget touched = m_touched;
+    // A capture taken while this touch is handled hears from the next touch on.
+    const widget capture = m_capture;
     const auto hosts = m_touched_hosts;
     const auto controls = m_touched_controls;
     if (event.action == touch_action_move && touched && !std::exchange(m_is_dragging, true))
@@ -148,7 +150,7 @@ void window_system::touch(const touch_event& event)
     for (const widget& host : hosts)
         if (auto* module = host.scripting_object<view_module>())
             run_hook(module->module_name(), [&] { module->handle_touch(event); });
-    if (const widget holder = m_capture; holder && std::ranges::find(hosts, holder) == hosts.end())
+    if (const widget holder = capture; holder && holder == m_capture && std::ranges::find(hosts, holder) == hosts.end())
         if (auto* module = holder.scripting_object<view_module>())
             run_hook(module->module_name(), [&] { module->handle_touch(event); });
 }

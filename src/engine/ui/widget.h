@@ -21,7 +21,12 @@ enum class lumo_substrate_color_type {
     orange,
     orange_dagger,
     tiny_wo_shadow_orange,
-    dirty_blue
+    dirty_blue,
+    gold,
+    silver,
+    bronze,
+    pink_seven_league,
+    blue_without_reward
 };
 enum class city_theme_button_type {
     none,
@@ -35,8 +40,10 @@ enum class city_theme_button_type {
     gray = 9
 }; ///< `gray_buy`: nothing to buy yet.
 enum class surf_font_outline_type { none, single, double_ };
-/// How much of its texture an image shows: a piece that repeats, or all of it with its ends.
-enum class image_source_type { part, fully };
+/// How much of its texture an image shows: a piece that repeats, all of it with its ends, or its left half, which
+/// begins a bar. A nine-way image may also draw only its upper or its lower half, with the ends of that half: the
+/// pieces that open and close a framed block.
+enum class image_source_type { part, fully, left_half, top_half, bottom_half };
 
 struct font_info {
     double size = 0;
@@ -46,6 +53,8 @@ struct font_info {
 struct text_shadow {
     rgba color;
     vector2 size;
+    bool inner = false; ///< A second shadow cut into the letters, moved by its offset.
+    vector2 inner_offset;
 };
 
 /// The borders of an image that keep their size when it is stretched.
@@ -230,6 +239,7 @@ public:
     self set_h_mirror(bool mirrored) const;
     bool v_mirror() const;
     self set_v_mirror(bool mirrored) const;
+    image_source_type source_type() const;
     self set_source_type(image_source_type type) const;
     self set_stretch(bool stretch) const;
     self set_ninepatch_info(ninepatch_info info) const;

@@ -120,6 +120,7 @@ widget::self widget::set_image_name(std::string_view name) const { return write(
 widget::self widget::set_remote_texture(std::string_view url) const { return write(*this, &widget_properties::remote_texture, url); }
 widget::self widget::set_h_mirror(bool mirrored) const { return write(*this, &widget_properties::h_mirror, mirrored); }
 widget::self widget::set_v_mirror(bool mirrored) const { return write(*this, &widget_properties::v_mirror, mirrored); }
+image_source_type widget::source_type() const { return read(*this, &widget_properties::source_type); }
 widget::self widget::set_source_type(image_source_type type) const { return write(*this, &widget_properties::source_type, type); }
 widget::self widget::set_stretch(bool stretch) const { return write(*this, &widget_properties::stretch, stretch); }
 ninepatch_info widget::ninepatch() const { return read(*this, &widget_properties::ninepatch); }

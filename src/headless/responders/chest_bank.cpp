@@ -10,17 +10,6 @@ namespace {
 
 constexpr std::string_view no_data = R"({"error": "No data"})";
 
-std::string query_value(std::string_view url, std::string_view name)
-{
-    const std::string key = "&" + std::string(name) + "=";
-    const std::string query = "&" + std::string(url.substr(std::min(url.find('?'), url.size()) + 1));
-    const std::size_t at = query.find(key);
-    if (at == std::string::npos)
-        return {};
-    const std::size_t start = at + key.size();
-    return query.substr(start, query.find('&', start) - start);
-}
-
 /// The member list of the clan and chest asked for, from the sample city's "chest_bank_server" sections; the server's
 /// "No data" when it has none. Any other command is an error.
 std::string answer_chest(const http_request& request)

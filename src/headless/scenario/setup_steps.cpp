@@ -5,6 +5,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
+#include "engine/platform/versions.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
 #include "engine/ui/windows.h"
@@ -159,6 +160,20 @@ void set_setting(scenario_player&, step_arguments& arguments)
         fail("the settings are gold_warning_enabled, post_to_wall_enabled and priority_friends_name");
 }
 
+void set_version(scenario_player&, step_arguments& arguments)
+{
+    version_service& versions = framework().version_provider();
+    if (arguments.accept("feature")) {
+        const std::string name = arguments.word("the feature");
+        versions.set_custom_feature_enabled(name, arguments.flag());
+    } else if (arguments.accept("class")) {
+        const std::string name = arguments.word("the class");
+        versions.set_class_supported(name, arguments.flag());
+    } else {
+        fail("a version step names a feature or a class");
+    }
+}
+
 void set_seed(scenario_player&, step_arguments& arguments)
 {
     framework().cmd_processor().get_objects_checks().set_seed(static_cast<std::uint64_t>(arguments.integer()));
@@ -187,6 +202,7 @@ constexpr step steps[] = {
     {"string", step_kind::prepares, set_string},
     {"preference", step_kind::prepares, set_preference},
     {"setting", step_kind::prepares, set_setting},
+    {"version", step_kind::prepares, set_version},
     {"seed", step_kind::prepares, set_seed},
     {"server-time", step_kind::prepares, set_server_time},
     {"tick-clock", step_kind::prepares, set_tick},

@@ -10,8 +10,8 @@
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/list.h"
-#include "military/military_utils.h"
 #include "military/orders/order_messages.h"
+#include "ui_common/conveyor/small_image.h"
 #include "ui_common/price_labels.h"
 
 namespace city::military {
@@ -55,7 +55,7 @@ void not_enough_equipment_dlg::fill_strip()
     const double width = count * (cell_width + cell_gap) + cell_gap;
     const auto fill_cell = [this](int index, const widget& cell) {
         const missing_item& item = m_missing[index];
-        military_utils::set_small_image(cell.child("widget_image"), *item.info);
+        conveyor::set_small_image(cell.child("widget_image"), *item.info);
         cell.child("widget_label").set_caption("x" + to_text(item.count));
     };
 

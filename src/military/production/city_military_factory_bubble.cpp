@@ -11,8 +11,8 @@
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
 #include "engine/ui/dialogs.h"
-#include "military/production/conveyor/conveyor_line.h"
 #include "support/containers.h"
+#include "ui_common/conveyor/conveyor_line.h"
 #include "ui_common/price_labels.h"
 
 namespace city::military {
@@ -20,14 +20,14 @@ namespace {
 
 constexpr double section_spacing = 3;
 
-std::optional<contract_product> find_shown_contract(const game_object& line, queue_contract_state state)
+std::optional<conveyor::contract_product> find_shown_contract(const game_object& line, queue_contract_state state)
 {
     const contract_list queue = get_contract_queue(line);
     const auto index = find_last_contract(queue, state);
     const object_type_id id = index ? element_at(queue, *index)->id : 0;
 
     const object_info* contract = find_info(id);
-    const auto shown = with_product(contract);
+    const auto shown = conveyor::with_product(contract);
     if (!contract)
         errlog("[city_military_factory_bubble::set_content] ERROR! No object_info for object with type_id = {}", id);
     else if (!shown)

@@ -19,8 +19,9 @@
 #include "engine/ui/layouts.h"
 #include "military/military_info_steps.h"
 #include "military/military_utils.h"
-#include "military/production/conveyor/conveyor_queue_cells.h"
 #include "support/containers.h"
+#include "ui_common/conveyor/conveyor_queue_cells.h"
+#include "ui_common/conveyor/small_image.h"
 
 namespace city::military {
 namespace {
@@ -168,7 +169,7 @@ void military_production_dlg::bind_lists()
     };
     bind_delegate("contracts_spinboard_delegate", {[this] { return count_of(m_conveyor_contracts); }, create_cell});
     bind_delegate("active_contracts_spinboard_delegate",
-        conveyor_queue_cells(m_conveyor,
+        conveyor::conveyor_queue_cells(m_conveyor,
             {.cell_layout = "military_active_contract",
                 .force_product = tr("*CityMilitaryForcing", "Forcing"),
                 .pick = [this](int index, const widget& cell) { send_to_base(index, cell); }}));
@@ -187,7 +188,7 @@ void military_production_dlg::update_content()
 void military_production_dlg::update_production_content()
 {
     const object_info* line = find_info(m_current_line_type);
-    m_conveyor_contracts = line ? get_conveyor_contracts(*line) : std::vector<std::string>();
+    m_conveyor_contracts = line ? conveyor::get_conveyor_contracts(*line) : std::vector<std::string>();
     m_conveyor.read(field().find_object_by_type_name(m_current_line_type));
 }
 
@@ -218,7 +219,7 @@ int military_production_dlg::get_contracts_visible_count() const
 void military_production_dlg::fill_contract_cell(int index, const widget& cell)
 {
     const std::string* type_name = element_at(m_conveyor_contracts, index);
-    const auto offer = with_product(type_name ? find_info(*type_name) : nullptr);
+    const auto offer = conveyor::with_product(type_name ? find_info(*type_name) : nullptr);
     if (!offer)
         return;
     cell.set_tag(*type_name).child("contract_tittle").set_caption(offer->product.description);
@@ -230,7 +231,7 @@ void military_production_dlg::fill_contract_cell(int index, const widget& cell)
         hints().fill_locked_contract(cell, *offer, is_line_built);
 }
 
-void military_production_dlg::fill_available_contract(const widget& cell, const contract_product& offer)
+void military_production_dlg::fill_available_contract(const widget& cell, const conveyor::contract_product& offer)
 {
     const auto put = [this, &contract = offer.contract] { m_conveyor.put_contract(contract.type_name); };
     cell.child("contract_button").set_action(put);
@@ -245,8 +246,7 @@ void military_production_dlg::fill_available_contract(const widget& cell, const 
 
     const std::string time = framework().formats().format_time_as_flash(to_seconds(offer.contract.stage_length));
     cell.child("time_image").show().child("time_label").set_caption(time);
-    military_utils::set_small_image(
-        cell.child("contract_texture").show().set_ready_progress_as_indicator(), offer.product);
+    conveyor::set_small_image(cell.child("contract_texture").show().set_ready_progress_as_indicator(), offer.product);
 }
 
 // Sending ready equipment to the base.
@@ -275,7 +275,7 @@ void military_production_dlg::send_to_base(int index, const widget& cell)
 }
 
 void military_production_dlg::show_full_base_dlg(
-    int index, const contract_product& ready, const game_object& base) const
+    int index, const conveyor::contract_product& ready, const game_object& base) const
 {
     show_dialog(military_full_base_dlg_name,
         military_full_base_params{.m_factory_id = m_conveyor.line().current_object()->id(),

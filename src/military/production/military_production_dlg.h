@@ -3,8 +3,8 @@
 #include "engine/military/military_production.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/list.h"
-#include "military/production/conveyor/conveyor_controller.h"
 #include "military/production/production_hints.h"
+#include "ui_common/conveyor/conveyor_controller.h"
 
 namespace city {
 struct military_branch;
@@ -39,12 +39,12 @@ class military_production_dlg final : public dialog, public military_production_
     bool has_small_cells() const;
     int get_contracts_visible_count() const;
     void fill_contract_cell(int index, const widget& cell);
-    void fill_available_contract(const widget& cell, const contract_product& offer);
+    void fill_available_contract(const widget& cell, const conveyor::contract_product& offer);
 
     // Sending ready equipment to the base.
     game_object* find_base() const;
     void send_to_base(int index, const widget& cell);
-    void show_full_base_dlg(int index, const contract_product& ready, const game_object& base) const;
+    void show_full_base_dlg(int index, const conveyor::contract_product& ready, const game_object& base) const;
     void send_to_base_animation(const object_info& contract, const widget& cell);
 
     production_hints hints() const { return production_hints(host()); }
@@ -54,7 +54,7 @@ class military_production_dlg final : public dialog, public military_production_
     const military_branch* m_branch = nullptr;
     std::string m_current_line_type;
     std::vector<std::string> m_conveyor_contracts;
-    conveyor_controller m_conveyor{*this, [this] { update_content(); }, [this] { close(); }};
+    conveyor::conveyor_controller m_conveyor{*this, [this] { update_content(); }, [this] { close(); }};
     int m_running_flights = 0;
     std::string m_music_playing_abbreviation;
 

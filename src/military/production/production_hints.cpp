@@ -9,8 +9,8 @@
 #include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
 #include "military/military_requirements.h"
-#include "military/military_utils.h"
-#include "military/production/conveyor/conveyor_line.h"
+#include "ui_common/conveyor/conveyor_line.h"
+#include "ui_common/conveyor/small_image.h"
 
 namespace city::military {
 namespace {
@@ -64,11 +64,11 @@ void production_hints::fill_unbuilt_line(std::string_view line_type, const widge
 }
 
 void production_hints::fill_locked_contract(
-    const widget& cell, const contract_product& locked, bool is_line_built) const
+    const widget& cell, const conveyor::contract_product& locked, bool is_line_built) const
 {
     const object_info& contract = locked.contract;
     cell.child("grayscaled").show();
-    military_utils::set_small_image(
+    conveyor::set_small_image(
         cell.child("contract_texture_grayscaled").set_ready_progress_as_indicator(), locked.product);
 
     if (const game_object* prototype = get_object_to_show_on_field(get_required_prototype(contract))) {

@@ -7,9 +7,11 @@ class game_object;
 struct object_info;
 } // namespace city
 
-namespace city::military {
-
+namespace city::conveyor {
 struct contract_product;
+}
+
+namespace city::military {
 
 /// Tells the player what a line or a contract still waits for, with buttons that lead there.
 class production_hints {
@@ -20,7 +22,7 @@ public:
     void show_on_field(const game_object* object) const;
 
     void fill_unbuilt_line(std::string_view line_type, const widget& label, const widget& button) const;
-    void fill_locked_contract(const widget& cell, const contract_product& locked, bool is_line_built) const;
+    void fill_locked_contract(const widget& cell, const conveyor::contract_product& locked, bool is_line_built) const;
 
 private:
     callback leads_to(const game_object& object) const;

@@ -3,7 +3,6 @@
 #include "engine/conveyor/factory_with_queue.h"
 #include "engine/engine.h"
 #include "military/production/city_military_factory_bubble.h"
-#include "military/production/conveyor/remove_contract_dlg.h"
 #include "military/production/military_full_base_dlg.h"
 #include "military/production/military_pick_and_sell_cmd.h"
 #include "military/production/military_production_dlg.h"
@@ -20,8 +19,6 @@ void register_production(engine& host)
     modules.add<city_military_factory_bubble>("city_military_factory_bubble");
     modules.add<military_production_dlg>(military_production_dlg_name);
     modules.add<military_full_base_dlg>(military_full_base_dlg_name);
-    modules.add<remove_contract_dlg>(military_remove_contract_dlg);
-    modules.add<remove_contract_dlg>(production_remove_contract_dlg);
 }
 
 } // namespace city::military

@@ -6,6 +6,7 @@
 #include "military/ranks/rank_rewards.h"
 #include "support/containers.h"
 #include "support/text.h"
+#include "ui_common/conveyor/small_image.h"
 
 namespace city::military {
 namespace {
@@ -44,7 +45,7 @@ void fill_reward(const widget& cell, int number, const object_info& reward, bool
     if (pictured.shop_image_path.empty())
         part("reward_image_").set_texture_name("");
     else
-        military_utils::set_small_image(part("reward_image_"), pictured);
+        conveyor::set_small_image(part("reward_image_"), pictured);
 
     part("lock_image_").set_image_name(military_utils::get_lock_image_name(&reward, is_rank_ahead));
     if (!is_rank_ahead)

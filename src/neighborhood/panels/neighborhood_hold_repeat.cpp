@@ -2,15 +2,6 @@
 
 namespace city::neighborhood {
 
-int get_iter_step(int counter, int range)
-{
-    constexpr int first_accelerated = 5;
-    if (counter < first_accelerated)
-        return 1;
-    const int divisor = counter == first_accelerated ? 100 : counter <= 10 ? 50 : counter <= 20 ? 30 : 15;
-    return std::max(range > divisor ? range / divisor : 1, 1);
-}
-
 void hold_repeat::press(std::string_view arrow, int minimum, int maximum)
 {
     is_pressed = true;

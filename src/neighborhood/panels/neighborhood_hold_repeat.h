@@ -1,11 +1,9 @@
 #pragma once
 
 #include "support/types.h"
+#include "ui_common/hold_step.h"
 
 namespace city::neighborhood {
-
-/// The step of an accelerated repeat: 1 at first, then a growing share of the range.
-int get_iter_step(int counter, int range);
 
 /// An arrow of a counter that repeats its change while the player holds it, on the window's timer. The arrows of one
 /// direction share one: a later press takes over, and a release of either stops it.

@@ -20,8 +20,8 @@ public:
         m_tag = tag;
         write("init");
         if (args.neighborhood_id)
-            write(fmt::format("scroll to {}{}", *args.neighborhood_id,
-                args.hide_own_neighborhood_button ? " without the own clan button" : ""));
+            write(fmt::format(
+                "scroll to {}{}", *args.neighborhood_id, args.hide_state_button ? " without the own clan button" : ""));
         const widget root = create_root(host, "", tag);
         const widget plate = root.create_child(rectangle{0, 100, 800, 400}).set_tag("plate");
         const widget table = plate.create_child(rectangle{0, 0, 800, 380}).set_tag("table");

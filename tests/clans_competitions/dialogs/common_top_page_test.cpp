@@ -38,6 +38,8 @@ protected:
 
     common_top_page& open_world_top(int top_size, std::optional<std::string> place)
     {
+        // The league table gets no group, so that only the world top asks for clan records.
+        play(R"(http answer get_top {"error": "busy"})");
         play("http answer cn_common_top_57.xml " + world_top_file(top_size));
         if (place)
             play("http answer get_common_top_place " + *place);

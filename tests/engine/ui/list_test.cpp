@@ -58,6 +58,33 @@ TEST_F(list_test, cells_of_their_own_heights_follow_one_another)
     EXPECT_EQ(table.cell(3).rect(), (rectangle{0, 0, 320, 40}));
 }
 
+TEST_F(list_test, cells_made_on_demand_stand_where_the_delegates_heights_say_before_they_are_made)
+{
+    const list_widget table = make_list(R"("type": "lumo_table")");
+    table.set_table_options({.using_custom_cell_size = true, .create_cells_on_demand = true});
+    std::vector<int> made;
+    table.set_delegate({.get_cell_count = [] { return 10; },
+        .create_cell =
+            [&made](const widget& list, int index, const rectangle& rect) {
+                made.push_back(index);
+                return list.create_child(rect);
+            },
+        .get_cells_cy = [] { return std::vector<double>(10, 40); }});
+    table.update_content();
+    // 40 high each in a table 100 high: the first three are in view.
+    EXPECT_EQ(made, (std::vector<int>{0, 1, 2}));
+    EXPECT_DOUBLE_EQ(table.scroll_height(), 400);
+    EXPECT_EQ(table.cell_count(), 10);
+    EXPECT_FALSE(table.cell(8));
+
+    table.center_on_cell(8, false);
+    EXPECT_DOUBLE_EQ(table.scroll_pos().y, 290);
+    EXPECT_EQ(made, (std::vector<int>{0, 1, 2, 7, 8, 9}));
+    EXPECT_EQ(table.cell(8).rect(), (rectangle{0, 30, 320, 40}));
+    table.set_scroll_pos_validate({0, 1000}, false);
+    EXPECT_DOUBLE_EQ(table.scroll_pos().y, 300) << "kept within the table's ends";
+}
+
 TEST_F(list_test, a_cell_made_on_a_later_turn_brings_a_table_so_set_back_to_its_start)
 {
     for (const bool to_top : {false, true}) {

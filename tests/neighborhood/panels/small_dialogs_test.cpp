@@ -143,17 +143,5 @@ TEST_F(small_dialogs, offline_gifts_list_one_row_a_gift_shrink_to_them_and_lead_
     }
 }
 
-TEST_F(small_dialogs, a_held_level_arrow_speeds_up_by_its_share_of_the_range)
-{
-    struct step_case {
-        int counter;
-        int step;
-    };
-    for (const auto& [counter, step] :
-        {step_case{1, 1}, {4, 1}, {5, 3}, {6, 6}, {10, 6}, {11, 10}, {20, 10}, {21, 20}, {400, 20}})
-        EXPECT_EQ(get_iter_step(counter, 300), step) << counter;
-    EXPECT_EQ(get_iter_step(30, 10), 1) << "a range below the divisor moves by one";
-}
-
 } // namespace
 } // namespace city::neighborhood

@@ -7,11 +7,11 @@
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
 #include "military/military_order_baff_info_params.h"
-#include "military/military_utils.h"
 #include "military/orders/board/equipment_obstacles.h"
 #include "military/orders/board/equipment_tool_tip.h"
 #include "military/orders/military_tutorial.h"
 #include "support/containers.h"
+#include "ui_common/conveyor/small_image.h"
 #include "ui_common/order_board_views.h"
 
 namespace city::military {
@@ -27,7 +27,7 @@ void fill_equipment_cell(const widget& cell, const military_order_slot& slot)
     const widget image = cell.child("technics_image");
     const widget count = cell.child("count_html_label");
     if (const object_info* item = find_info(slot.item_id))
-        military_utils::set_small_image(image, *item);
+        conveyor::set_small_image(image, *item);
 
     if (slot.missing() == 0) {
         cell.child("ok_image").show();

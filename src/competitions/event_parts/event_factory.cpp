@@ -1,0 +1,176 @@
+#include "competitions/event_parts/event_factory.h"
+
+#include "core/city_utils.h"
+#include "engine/commands/local_state.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/model/misc_functions.h"
+#include "engine/model/object_factory.h"
+#include "engine/platform/formats.h"
+#include "engine/platform/sound.h"
+#include "engine/quests/quests_processor.h"
+#include "engine/quests/tutorial.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/windows.h"
+#include "support/containers.h"
+
+namespace city::event_parts {
+namespace {
+
+constexpr double flight_size = 100;
+
+std::string_view state_name(queue_contract_state state)
+{
+    switch (state) {
+    case queue_contract_state::new_: return "new";
+    case queue_contract_state::work: return "work";
+    case queue_contract_state::ready: return "ready";
+    }
+    return "";
+}
+
+} // namespace
+
+vector2 screen_centre_of(const game_object& object)
+{
+    const vector2 centre{object.position.x + object.info().size.x / 2, object.position.y + object.info().size.y / 2};
+    return framework().scene_view().field_to_screen(centre, vorn_coord_convert_mode::select);
+}
+
+std::string event_factory::get_status_image_path_impl(int /*subobject*/)
+{
+    const game_object& object = native();
+    if (object.object_state == object_state_abandoned)
+        return m_style.ready_status ? m_style.ready_status(info()) : "status_factory_ready";
+    if (object.object_state == object_state_standby && misc_functions::object_has_avaliable_contracts(object))
+        return "status_standby";
+    return "";
+}
+
+void event_factory::clone(game_object& dst)
+{
+    set_contract_queue(dst, get_contract_queue(native()));
+}
+
+vorn_action event_factory::get_default_action(vorn_action_params* /*params*/)
+{
+    const game_object& object = native();
+    if (object.object_process_state != object_process_state_none)
+        return action_non;
+    if (object.object_state == object_state_abandoned) {
+        conlog("[{}] get_default_action : action_pick", m_style.name);
+        return action_pick;
+    }
+    return action_show_metro_style;
+}
+
+bool event_factory::fill_bubble_content_me(bubble_descriptor& bubble)
+{
+    bubble.lua_script_name = std::string(m_style.bubble);
+    return true;
+}
+
+callback event_factory::get_action_succes_callback2(
+    vorn_action action, const vorn_command& command, game_object& object)
+{
+    const contract_list queue = get_contract_queue(object);
+    if (action != action_pick || queue.empty())
+        return {};
+    // The contract that the pick names, so that what is shown is what was given.
+    const auto index = command.get_params().find_integer("index");
+    const queued_contract* named = index ? element_at(queue, *index) : nullptr;
+    return guard([this, contract = (named ? *named : queue.front()).id] { action_pick_succes_callback(contract); });
+}
+
+void event_factory::play_action_sound(vorn_action action, const vorn_action_params& params)
+{
+    if (m_style.pick_sound.empty())
+        return vorn_factory_with_queue_base::play_action_sound(action, params);
+    if (action == action_pick)
+        framework().sound().play_mp3_sample(m_style.pick_sound);
+}
+
+void event_factory::init_barn_animator()
+{
+    if (!m_barn_animator)
+        m_barn_animator.emplace();
+    if (!m_barn_animator_params)
+        m_barn_animator_params = barn_animator_params{.time_coef = 1.5, .require_dialog = false};
+}
+
+void event_factory::action_pick_succes_callback(object_type_id contract_id)
+{
+    conlog("[{}] action_pick_succes_callback: contract id {}", m_style.name, contract_id);
+    const object_info* contract = find_info(contract_id);
+    const object_info* product = contract ? find_info(contract->produce_model) : nullptr;
+    if (!product)
+        return;
+    init_barn_animator();
+
+    std::vector<city_tooltip_data> tooltips;
+    if (contract->exp > 0)
+        tooltips.push_back(city_utils::create_tooltip(
+            "+ " + framework().formats().format_digit_grouping(contract->exp), "icon_exp_pl"));
+    tooltips.push_back(city_utils::create_tooltip("+ 1 " + product->description));
+    native().set_tooltips(tooltips);
+
+    const vector2 screen = screen_centre_of(native());
+    m_barn_rewards = {product->shop_image_path};
+    m_barn_rewards_rects = {{screen.x, screen.y, flight_size, flight_size}};
+    m_barn_animator->set_rewards_data(m_barn_rewards, m_barn_rewards_rects);
+    m_barn_animator->show_barn_update_animation(*m_barn_animator_params, framework().windows().desktop());
+}
+
+bool event_factory::refuse_pick(std::string_view reason) const
+{
+    conlog("[{}] local_proc_pick: {}", m_style.name, reason);
+    return false;
+}
+
+bool event_factory::local_proc_pick(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::int64_t item_id = params.find_integer("item_id").value_or(0);
+    game_object* factory = state.get_game_object_by_id(item_id);
+    if (!factory)
+        return refuse_pick(fmt::format("can't get object {}", item_id));
+    if (!factory->facet<contract_queue>())
+        return refuse_pick("can't get contract states (value is nill)");
+    contract_list queue = get_contract_queue(*factory);
+    const std::optional<std::int64_t> index = params.find_integer("index");
+    if (!index)
+        return refuse_pick("not found index in params");
+    if (*index < 0 || *index >= static_cast<std::int64_t>(queue.size()))
+        return refuse_pick(fmt::format("wrong index {}", *index));
+    const queued_contract picked = queue[*index];
+    if (picked.state != queue_contract_state::ready)
+        return refuse_pick(fmt::format("wrong contract state index{}, state {}", *index, state_name(picked.state)));
+    const object_info_provider& infos = services.get_object_info_provider();
+    const object_info* contract = infos.get_object_info_by_type_id(picked.id);
+    if (!contract)
+        return refuse_pick(fmt::format("can't get contract info{}", picked.id));
+    const object_info* product = infos.get_object_info_by_type_name(contract->produce_model);
+    if (!product)
+        return refuse_pick(fmt::format("can't get produce_model info{}", contract->produce_model));
+
+    if (const drop_rolls& rolls = contract->get_drop_action_rolls("pick"); !rolls.empty())
+        services.get_objects_checks().apply_drop_rolls(rolls, services.get_objects_checks().get_drop_check(state));
+    queue.erase(queue.begin() + *index);
+    set_contract_queue(*factory, std::move(queue));
+
+    std::vector<std::string> tags = contract->quest_tags;
+    tags.insert(tags.end(), product->quest_tags.begin(), product->quest_tags.end());
+    for (const std::string& tag : tags) {
+        framework().tutorial().fire_event(tag + ":pick", 1);
+        framework().quests_processor().fire_event(tag + ":pick", 1);
+    }
+    if (const object_info* own = infos.get_object_info_by_type_id(factory->info().type_id))
+        framework().quests_processor().fire_event(own->superclass_name + ":pick", 1);
+    state.add_modified_object_id(factory->id());
+    state.update_modify_flag(vorn_country_update_flag_field);
+    state.update_modify_flag(vorn_city_update_flag_country);
+    services.get_objects_checks().update_level(state);
+    return true;
+}
+
+} // namespace city::event_parts

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/scene/page.h"
+#include "engine/ui/barn_animation.h"
+#include "engine/ui/list.h"
+#include "ui_common/conveyor/conveyor_controller.h"
+
+namespace city::event_parts {
+
+/// What sets one event factory's production page apart from the others.
+struct event_production_style {
+    std::string_view layout;
+    std::string_view contract_cell;
+    std::string_view active_contract_cell;
+};
+
+/// The production page of an event factory's building window: the contracts that it makes, and its queue of three,
+/// where contracts are put for coins, forced for tarvbucks, removed for half their price and picked into the storage.
+/// One command at a time: the lock holds from the scheduling until the next refresh.
+class event_factory_production_page : public page {
+public:
+    static constexpr int contracts_visible_count = 6;
+
+    explicit event_factory_production_page(event_production_style style) : m_style(style) {}
+
+    void on_init_page() override;
+    bool on_end_dialog() override;
+    void on_end_page() override;
+    void on_timer(millis tick) override { m_conveyor.timer().on_timer(tick); }
+
+protected:
+    /// A contract cell whose contract and product are known, after the parts that every cell has.
+    virtual void fill_contract_cell(const widget& cell, const conveyor::contract_product& offer);
+
+private:
+    void bind_lists();
+    void update_content();
+    void update_production_content();
+    void fill_available_contract(const widget& cell, const conveyor::contract_product& offer);
+    void fill_locked_contract(const widget& cell, const conveyor::contract_product& offer) const;
+    void pick_tool(int index, const widget& cell);
+    void pick_tool_animation(const widget& cell);
+
+    list_widget contracts_spinboard() const { return list_widget(child("contracts_spinboard")); }
+    list_widget active_contracts_spinboard() const { return list_widget(child("active_contracts_spinboard")); }
+
+    event_production_style m_style;
+    conveyor::conveyor_controller m_conveyor{*this, [this] { update_content(); }, [] {}};
+    std::vector<std::string> m_conveyor_contracts;
+    bool m_is_dialog_active = true;
+    std::optional<city_barn_animation_impl> m_barn_animator;
+    barn_animator_params m_barn_animator_params;
+};
+
+/// The contracts that the page lists: none in the tutorial, and outside it all but the tutorial's own.
+std::vector<std::string> listed_contracts(const object_info& factory);
+
+} // namespace city::event_parts

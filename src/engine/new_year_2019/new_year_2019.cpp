@@ -1,0 +1,84 @@
+#include "engine/new_year_2019/new_year_2019.h"
+
+#include "engine/engine.h"
+#include "engine/events.h"
+#include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/game_state.h"
+#include "engine/platform/versions.h"
+#include "engine/scene/scene_view.h"
+
+namespace city {
+namespace {
+
+constexpr std::string_view board_node = "room_board_orders";
+
+} // namespace
+
+new_year_2019::new_year_2019(engine& host, new_year_2019_scripting_object& module) : m_module(module)
+{
+    host.game_state().add_handler({
+        .name = std::string(board_node),
+        .reset_data = [this] { m_module.reset_data(); },
+        .parse_game_state =
+            [this](const state_node& state) {
+                m_module.parse_game_state(state);
+                watch_first_workroom(false);
+            },
+        .parse_server_response = [this](const state_node& response) { m_module.parse_server_response(response); },
+        .save =
+            [this](state_node& country) {
+                const std::string orders = m_module.get_new_year_2019_json();
+                if (!orders.empty())
+                    country.child(board_node).child(m_module.get_new_year_board_name()).set_text(orders);
+            },
+    });
+    host.notify_center().subscribe(m_life, [this](const notification& event) {
+        if (event.is(events::country_field_changed))
+            watch_first_workroom(true);
+    });
+    host.scene_view().add_action(action_show_board_order_dlg,
+        [this](game_object&, const vorn_action_params&) { m_module.show_board_order_dlg(); });
+}
+
+bool new_year_2019::is_new_year_2019_available_by_version() const
+{
+    return framework().version_provider().is_class_supported("new_year_2019");
+}
+
+timed_handler new_year_2019::clickers_handler() const
+{
+    new_year_2019_scripting_object* module = &m_module;
+    return {
+        .get_process_end = [module] { return module->clickers_get_process_end(); },
+        .process_end_update = [module](millis delta) { module->clickers_process_end_update(delta); },
+        .run_tick_command = [module] { module->clickers_run_tick_command(game().get_server_time_msec()); },
+    };
+}
+
+void new_year_2019::watch_first_workroom(bool announce)
+{
+    const bool on_field = field().find_object_by_quest_tag(m_module.get_first_factory_quest_tag()) != nullptr;
+    const bool arrived = on_field && !std::exchange(m_first_workroom_on_field, on_field);
+    m_first_workroom_on_field = on_field;
+    if (arrived && announce) {
+        trace("new_year_2019 first workroom on the field");
+        framework().notify_center().fire_event(new_year_first_fabric_event, call_async);
+    }
+}
+
+new_year_2019* get_new_year_2019()
+{
+    auto* component = framework().find_component<new_year_2019>();
+    if (!component)
+        errlog("the game has no new_year_2019");
+    return component;
+}
+
+void register_engine_new_year_2019(engine& host, new_year_2019_scripting_object& module)
+{
+    host.add_component<new_year_2019>(host, module);
+}
+
+} // namespace city

@@ -1,0 +1,162 @@
+#include "engine/transport/station.h"
+
+#include "engine/commands/local_state.h"
+#include "engine/engine.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/scene/object_classes.h"
+#include "engine/transport/route_helper_functions.h"
+
+namespace city {
+namespace {
+
+constexpr std::string_view station_kind = "vorn_station_base";
+
+name_map<amount> amounts_of(json_view source)
+{
+    name_map<amount> amounts;
+    for (const auto& [name, value] : source.members())
+        amounts.emplace(name, value.integer());
+    return amounts;
+}
+
+const station_state* gathered(const game_object& object)
+{
+    return object.facet<station_state>();
+}
+
+} // namespace
+
+station_info::station_info(json_view source)
+    : capacity_resource_name(source["capacity_resource_name"].text()),
+      store_resource_name(source["store_resource_name"].text()),
+      data_resource_name(source["data_resource_name"].text()),
+      limit_resource_name(source["limit_resource_name"].text()), limits(amounts_of(source["limits"])),
+      resource_limit(source["resource_limit"].integer()), coins_limit(source["coins_limit"].integer()),
+      minimum_pick_interval(source["minimum_pick_interval"].integer())
+{
+}
+
+amount station_info::get_limit(std::string_view resource) const
+{
+    const auto found = limits.find(resource);
+    return found == limits.end() ? 0 : found->second;
+}
+
+void station_state::parse(game_object&, const state_node& node)
+{
+    current_collected_passenger = node.get_integer("current_collected_passenger");
+    current_collected_coins = node.get_integer("current_collected_coins");
+    last_pick_time = node.get_integer("last_pick_time");
+    last_pick_override = node.get_integer("last_pick_override");
+}
+
+void station_state::store(const game_object&, state_node& node) const
+{
+    node.set_attribute("current_collected_passenger", current_collected_passenger)
+        .set_attribute("current_collected_coins", current_collected_coins)
+        .set_attribute("last_pick_time", last_pick_time)
+        .set_attribute("last_pick_override", last_pick_override);
+}
+
+std::string vorn_station_base::transport_type() const
+{
+    return info().facet<transport_info>().transport_type;
+}
+
+amount vorn_station_base::current_collected_passenger() const
+{
+    const station_state* state = gathered(native());
+    return state ? state->current_collected_passenger : 0;
+}
+
+amount vorn_station_base::current_collected_coins() const
+{
+    const station_state* state = gathered(native());
+    return state ? state->current_collected_coins : 0;
+}
+
+amount vorn_station_base::last_pick_override() const
+{
+    const station_state* state = gathered(native());
+    return state ? state->last_pick_override : 0;
+}
+
+bool vorn_station_base::minimum_time_passed_from_last_pick() const
+{
+    const station_state* state = gathered(native());
+    const std::int64_t since = game().get_server_time_sec() - (state ? state->last_pick_time : 0);
+    return since * ms_per_second >= station().minimum_pick_interval;
+}
+
+bool vorn_station_base::resource_limit_reached() const
+{
+    return current_collected_passenger() >= resource_limit();
+}
+
+bool vorn_station_base::has_available_pick_resource_cached() const
+{
+    return minimum_time_passed_from_last_pick() && (current_collected_passenger() > 0 || current_collected_coins() > 0);
+}
+
+bool vorn_station_base::local_proc_pick(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    auto* store = native().facet<station_state>();
+    if (!store)
+        fail("station {} keeps nothing", id());
+    const station_info& figures = station();
+    const std::string resource = params.text("resource_name");
+    if (!resource.empty() && resource != figures.data_resource_name)
+        fail("station {} gathers no {}", id(), resource);
+
+    const amount room = std::max<amount>(0,
+        state.get_game().get_resource(figures.capacity_resource_name) -
+            state.get_game().get_resource(figures.store_resource_name));
+    const amount units = std::clamp<amount>(
+        params.find_integer("resources_to_pick").value_or(0), 0, std::min(store->current_collected_passenger, room));
+    const amount coins =
+        std::clamp<amount>(params.find_integer("coins_to_pick").value_or(0), 0, store->current_collected_coins);
+    if (units == 0 && coins == 0)
+        fail("station {} has nothing to give", id());
+
+    if (coins > 0) {
+        auto& checks = services.get_objects_checks();
+        checks.apply_drop_item("coins", coins, checks.get_drop_check(state));
+    }
+    if (units > 0)
+        state.add_resource(figures.store_resource_name, units);
+    store->current_collected_passenger -= units;
+    store->current_collected_coins -= coins;
+    store->last_pick_time = state.server_time();
+    return true;
+}
+
+amount room_resource_manager::get_value(std::string_view name) const
+{
+    return game().get_resource(name);
+}
+
+amount room_resource_manager::get_occupancy(std::string_view name) const
+{
+    return game().get_resource(name);
+}
+
+room_resource_manager get_room_resource_manager()
+{
+    return {};
+}
+
+vorn_station_base* as_station(game_object* object)
+{
+    return object ? dynamic_cast<vorn_station_base*>(&object->scripting_object()) : nullptr;
+}
+
+void register_stations(engine& host)
+{
+    auto& classes = host.object_classes();
+    classes.add_kind<vorn_station_base>(station_kind, "vorn_building_base");
+    host.game().get_field().add_facet<station_state>(
+        [&classes](const object_info& info) { return classes.is_kind_of(info.kind, station_kind); });
+}
+
+} // namespace city

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/ui/dialog.h"
+#include "events/new_year_2019/board/board_order_bubbles.h"
+
+namespace city::new_year {
+
+/// One slot of the running order over the board: its toy, how many are in, its reward, and either putting toys from
+/// the storage in or, with none stored, filling it for tarvbucks.
+class board_order_bubble_dlg final : public dialog, public order_bubble, public board_order_bubble_params {
+public:
+    bool is_touch_inside(vector2 point) const override;
+    std::string get_init_tag() const override { return init_tag; }
+
+private:
+    dialog_init_arg get_dialog_init_arg() override;
+    void on_init_dialog() override;
+    void on_post_init_dialog() override { fit_to_slot(); }
+    void handle_touch(const touch_event& touch) override;
+
+    bool find_slot();
+    void update_order_bubble(bool process_init_dlg);
+    void fit_to_slot() const;
+    void buy(amount price);
+    void applay_item(std::string_view button, bool buying, amount quantity);
+    /// How far a full slot's bubble is shorter: a negative height.
+    static double full_offset();
+
+    std::optional<room_board_order> active_order;
+    std::optional<board_slot> active_slot;
+};
+
+} // namespace city::new_year

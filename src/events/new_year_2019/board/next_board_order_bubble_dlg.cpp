@@ -1,0 +1,83 @@
+#include "events/new_year_2019/board/next_board_order_bubble_dlg.h"
+
+#include "core/ui_utils.h"
+#include "engine/log.h"
+#include "engine/model/object_factory.h"
+#include "events/new_year_2019/new_year_2019_dialogs.h"
+#include "support/containers.h"
+
+namespace city::new_year {
+namespace {
+
+constexpr int pair_quantity = 3;
+constexpr int slot_quantity = 2;
+constexpr std::string_view placeholder = "info_quest";
+
+bool is_outside(vector2 point, const rectangle& own)
+{
+    return point.x < 0 || point.y < 0 || point.x > own.width || point.y > own.height;
+}
+
+/// Revealed positions run pair by pair over three pairs of two slots, from 0.
+std::int64_t visible_idx(std::int64_t pair, std::int64_t slot)
+{
+    return slot_quantity * (pair - 1) + (slot - 1);
+}
+
+} // namespace
+
+dialog_init_arg next_board_order_bubble_dlg::get_dialog_init_arg()
+{
+    return {.has_animation = false, .need_activate_diactivate_animation = false};
+}
+
+void next_board_order_bubble_dlg::on_init_dialog()
+{
+    bind_delegate("next_slot_table_delegate",
+        cells_from(
+            "next_board_order_slot", [this] { return row_count(); },
+            [this](int index, const widget& row) { fill_row(index, row); }));
+    load_content(next_board_order_bubble_dlg_name);
+}
+
+int next_board_order_bubble_dlg::row_count() const
+{
+    return next_order.p && !next_order.p->empty() ? count_of(*next_order.p) : pair_quantity;
+}
+
+void next_board_order_bubble_dlg::fill_row(int index, const widget& row) const
+{
+    row.set_tag(fmt::format("widget_{}", index));
+    const std::int64_t pair = index + 1;
+    const board_pair* data = next_order.pair(pair);
+    for (std::int64_t slot = 1; slot <= slot_quantity; ++slot) {
+        const widget slot_widget = row.child(fmt::format("slot_it_{}_bg", slot));
+        const board_slot* slot_data = data ? next_order.slot(pair, slot) : nullptr;
+        const bool revealed = slot_data && next_order.v && contains(*next_order.v, visible_idx(pair, slot));
+        const object_info* info = revealed ? find_info(slot_data->it) : nullptr;
+        const widget image = slot_widget.child("item_texture");
+        image.set_visible(info != nullptr);
+        slot_widget.child(placeholder).set_visible(info == nullptr);
+        if (info)
+            ui_utils::set_picture(image, info->image_path).set_alpha(0.5);
+    }
+}
+
+bool next_board_order_bubble_dlg::is_touch_inside(vector2 point) const
+{
+    return !host() || !is_outside(point, host().screen_rect());
+}
+
+void next_board_order_bubble_dlg::handle_touch(const touch_event& touch)
+{
+    if (touch.action == touch_action_release &&
+        is_outside(touch.point - vector2(host().screen_rect()), host().screen_rect()))
+        host().delay_destroy_dialog();
+}
+
+void next_board_order_bubble_dlg::notify_callback(const notification& event)
+{
+    vrblog("general", "[next_board_order_bubble_dlg] {} {}", event.provider_id, event.event_id);
+}
+
+} // namespace city::new_year

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "events/new_year_2019/board/ny_2019_cache.h"
+
+namespace city {
+class local_state;
+class state_node;
+struct notification;
+} // namespace city
+
+namespace city::new_year {
+
+/// What the board's window offers the model while it is open.
+class board_orders_view {
+public:
+    virtual ~board_orders_view() = default;
+
+    /// True flies what was just granted, then reloads; false only reloads.
+    virtual void unpdate_board_orders_data(bool animation_reward) = 0;
+};
+
+/// The order board of Santa's residence: which order runs, when it expires, the slot and pair tests, the local filling
+/// of slots, the shift to the next order, the expiry sent without the player, and the requests for new orders.
+/// Pairs and slots count from 1; every look-up works on a fresh copy of the cache.
+class ny_2019_room_board_orders {
+public:
+    static constexpr std::size_t first_order_idx = 1;
+    static constexpr std::size_t second_order_idx = 2;
+    static constexpr millis timer_step = 300;
+
+    // The manager's entries.
+
+    /// `response` merges a server's answer; a full state replaces the orders, or asks for some when it has none.
+    void parse_game_state(const state_node& state, bool response = false);
+    /// Empties the orders only.
+    void reset_data() { m_cache.reset_data(); }
+    void on_timer(millis tick);
+    void parse_mesages(const state_node&) {}
+    room_board_orders get_data() const { return m_cache.get_room_board_orders(); }
+    void on_notification_received(const notification& event);
+
+    // The running order.
+
+    /// Its place, from 1.
+    std::optional<std::size_t> get_active_order_num() const;
+    std::optional<room_board_order> get_active_order() const;
+    std::optional<std::vector<reward_step>> get_active_order_rewards() const;
+    std::optional<board_pair> get_active_order_pair(std::int64_t pair) const;
+    std::optional<board_slot> get_active_order_pair_slot(std::int64_t pair, std::int64_t slot) const;
+    std::optional<item_amounts> get_active_order_slot_reward(std::int64_t pair, std::int64_t slot) const;
+    std::optional<reward_step> get_active_order_pair_reward(std::int64_t pair) const;
+    bool is_slot_full(std::int64_t pair, std::int64_t slot) const;
+    bool is_pair_full(std::int64_t pair) const;
+
+    // The changes that the board's commands make.
+
+    /// Adds to the running order's slot, at most up to what it asks; false when there is no such slot.
+    bool add_materials_to_slot(std::int64_t pair, std::int64_t slot, amount quantity);
+    /// Shifts the next order up and works out the expiry again.
+    void set_expire_order();
+    /// Merges a changed copy back.
+    void update_data(room_board_orders data) { m_cache.update_room_board_orders(std::move(data), false); }
+    /// Puts the board back as it is now when the command fails after all: it lies outside the local state.
+    void keep_for_rollback(local_state& state);
+
+    /// Server time in seconds; 0 for none.
+    std::int64_t next_expire_time = 0;
+    bool send_room_board_expire_order_in_process = false;
+    /// The first order has pairs but no time limit.
+    bool endless_expire_time = false;
+
+    const ny_2019_cache& cache() const { return m_cache; }
+
+private:
+    void calc_next_expire_time();
+    void generate_orders() const;
+    void check_expiry();
+    static void refresh_open_board(bool animation_reward);
+
+    ny_2019_cache m_cache;
+    millis m_next_check_tick = 0;
+};
+
+} // namespace city::new_year

@@ -1,0 +1,337 @@
+// The rules of the board's six commands. Every check comes first; the board lies outside the local state, so each
+// command that changes it has its change put back when the command fails after all.
+
+#include "events/new_year_2019/board/room_board_commands.h"
+
+#include "core/scriptable_commands.h"
+#include "engine/commands/local_state.h"
+#include "engine/engine.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "engine/new_year_2019/board_orders_config.h"
+#include "engine/new_year_2019/new_year_2019.h"
+#include "events/new_year_2019/board/ny_2019_room_board_orders.h"
+#include "events/new_year_2019/new_year_2019_manager.h"
+
+namespace city::new_year {
+namespace {
+
+constexpr auto generate_order = "room_board_generate_order";
+constexpr auto expire_order = "room_board_expire_order";
+constexpr auto apply_item_to_slot = "room_board_apply_item_to_slot";
+constexpr auto buy_slot = "room_board_buy_slot";
+constexpr auto complete_order = "room_board_complete_order";
+constexpr auto buy_completion = "room_board_buy_completion";
+
+std::string prefix_of(std::string_view module)
+{
+    return fmt::format("[new_year_2019] [{}_cmd] ", module);
+}
+
+/// A parameter as the messages show it.
+std::string shown(const command_params& params, std::string_view name)
+{
+    const std::string* value = params.find(name);
+    return value ? *value : "nil";
+}
+
+/// The board of the game's seasonal location.
+ny_2019_room_board_orders& require_board(std::string_view prefix)
+{
+    if (!framework().find_component<new_year_2019>())
+        fail("{}new_year_2019 is nil", prefix);
+    auto* manager =
+        dynamic_cast<new_year_2019_manager*>(&framework().component<new_year_2019>().get_new_year_2019_manager());
+    if (!manager)
+        fail("new_year_2019_manager is nil");
+    return manager->get_room_board_orders();
+}
+
+const city_board_orders_config& require_board_orders_config(std::string_view prefix)
+{
+    const city_board_orders_config* config = get_city_board_orders_config();
+    if (!config)
+        fail("{}board_orders_config is null", prefix);
+    return *config;
+}
+
+void credit(std::string_view prefix, std::string_view type_name, amount quantity, const drop_check& check,
+    delegate_obj_info& services)
+{
+    if (!services.get_objects_checks().apply_drop_item(type_name, quantity, check))
+        fail("{}can not apply {} x{}", prefix, type_name, quantity);
+}
+
+void credit_all(
+    std::string_view prefix, const item_amounts& items, const drop_check& check, delegate_obj_info& services)
+{
+    for (const auto& [type_name, quantity] : items)
+        credit(prefix, type_name, quantity, check, services);
+}
+
+void credit_step(std::string_view prefix, const std::optional<reward_step>& step, const drop_check& check,
+    delegate_obj_info& services)
+{
+    if (step)
+        for (const item_amounts& entry : *step)
+            credit_all(prefix, entry, check, services);
+}
+
+/// The running order, with its pairs counted from 1.
+room_board_order require_order(std::string_view prefix, const ny_2019_room_board_orders& board)
+{
+    std::optional<room_board_order> order = board.get_active_order();
+    if (!order || !order->p)
+        fail("{}order is null", prefix);
+    return std::move(*order);
+}
+
+/// The slot reward once the slot has filled.
+void credit_if_filled(std::string_view prefix, ny_2019_room_board_orders& board, std::int64_t pair, std::int64_t slot,
+    const drop_check& check, delegate_obj_info& services)
+{
+    if (!board.is_slot_full(pair + 1, slot + 1))
+        return;
+    const std::optional<item_amounts> rewards = board.get_active_order_slot_reward(pair + 1, slot + 1);
+    if (!rewards)
+        fail("{} slot_rewards is nil:[{},{}]", prefix, pair, slot);
+    credit_all(prefix, *rewards, check, services);
+}
+
+void add_to_slot(
+    std::string_view prefix, ny_2019_room_board_orders& board, std::int64_t pair, std::int64_t slot, amount quantity)
+{
+    if (!board.add_materials_to_slot(pair + 1, slot + 1, quantity))
+        fail("{} can not add materials to slot:[{},{},{}]", prefix, pair, slot, quantity);
+}
+
+struct slot_params {
+    std::string name;
+    std::int64_t pair = 0;
+    std::int64_t slot = 0;
+    std::string item;
+    amount quantity = 0;
+};
+
+slot_params read_slot_params(std::string_view prefix, const command_params& params)
+{
+    const auto pair = params.find_integer("pair");
+    const auto slot = params.find_integer("slot");
+    const auto quantity = params.find_integer("quantity");
+    if (!params.find("name") || !pair || !slot || !params.find("item") || !quantity)
+        fail("{}one of the required parameters is missing name:{} pair:{} slot:{} item:{} quantity:{}", prefix,
+            shown(params, "name"), shown(params, "pair"), shown(params, "slot"), shown(params, "item"),
+            shown(params, "quantity"));
+    // A quantity below one would take toys out of the slot and pay for it.
+    if (*quantity < 1 || *quantity > largest_quantity)
+        fail("{}wrong quantity:{}", prefix, *quantity);
+    return {params.text("name"), *pair, *slot, params.text("item"), *quantity};
+}
+
+vorn_cmd_local_status generate_order_rule(const command_params& params, local_state&, delegate_obj_info&)
+{
+    if (!params.find("name"))
+        fail("{}name is null", prefix_of(generate_order));
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status expire_order_rule(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::string prefix = prefix_of(expire_order);
+    if (!params.find("name"))
+        fail("{}name is null", prefix);
+    ny_2019_room_board_orders& board = require_board(prefix);
+    const room_board_orders orders = board.get_data();
+    if (orders.empty())
+        fail("{}orders[first_order_idx] is nil", prefix);
+    if (board.next_expire_time >= state.server_time())
+        fail("{}expire_time >= server_time", prefix);
+    const drop_check check = services.get_objects_checks().get_drop_check(state);
+    const room_board_order order = require_order(prefix, board);
+
+    board.keep_for_rollback(state);
+    std::int64_t full_pairs = 0;
+    for (const board_pair& pair : *order.p)
+        if (pair.is_full())
+            credit_step(prefix, board.get_active_order_pair_reward(++full_pairs), check, services);
+    board.set_expire_order();
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status apply_item_to_slot_rule(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::string prefix = prefix_of(apply_item_to_slot);
+    const slot_params given = read_slot_params(prefix, params);
+    const drop_check check = services.get_objects_checks().get_drop_check(state);
+    require_board_orders_config(prefix);
+    ny_2019_room_board_orders& board = require_board(prefix);
+    const std::optional<board_slot> slot = board.get_active_order_pair_slot(given.pair + 1, given.slot + 1);
+    if (!slot)
+        fail("{} curr_slot is nil ", prefix);
+    if (slot->it != given.item)
+        fail("{}wrong slot type item_type:{} slot_type:{}", prefix, given.item, slot->it);
+    if (slot->is_full())
+        fail("{}slot is full pair:{} slot:{}", prefix, given.pair, given.slot);
+    const object_info* info = services.get_object_info_provider().get_object_info_by_type_name(given.item);
+    if (!info)
+        fail("{}obj_info is null for item:{}", prefix, given.item);
+    const drop_rolls& rolls = info->get_drop_action_rolls("apply_to_slot");
+    const amount stored = state.get_game().get_barn_items_count_by_type_name(given.item);
+    if (stored < given.quantity)
+        fail("{}not enough {} in barn:{} needed:{}", prefix, given.item, stored, given.quantity);
+
+    board.keep_for_rollback(state);
+    add_to_slot(prefix, board, given.pair, given.slot, given.quantity);
+    credit_if_filled(prefix, board, given.pair, given.slot, check, services);
+    for (const vorn_drop_roll_info& roll : rolls)
+        for (const vorn_reward_item& item : roll.items)
+            credit(prefix, item.type_name, item.min_quantity * given.quantity, check, services);
+    services.get_objects_checks().update_level(state);
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status buy_slot_rule(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::string prefix = prefix_of(buy_slot);
+    const slot_params given = read_slot_params(prefix, params);
+    const drop_check check = services.get_objects_checks().get_drop_check(state);
+    const city_board_orders_config& config = require_board_orders_config(prefix);
+    const auto board_entry = config.board_order_map.find(given.name);
+    if (board_entry == config.board_order_map.end())
+        fail("{}board_order_config is null", prefix);
+    const auto production = board_entry->second.production_items.find(given.item);
+    if (production == board_entry->second.production_items.end())
+        fail("{}production_item is null for {}", prefix, given.item);
+    ny_2019_room_board_orders& board = require_board(prefix);
+    const amount price = production->second.buy_price(given.quantity);
+    if (state.gold - price < 0)
+        fail("{}not enough gold - gold:{} needed:{}", prefix, state.gold, price);
+
+    board.keep_for_rollback(state);
+    credit(prefix, "gold", -price, check, services);
+    add_to_slot(prefix, board, given.pair, given.slot, given.quantity);
+    credit_if_filled(prefix, board, given.pair, given.slot, check, services);
+    services.get_objects_checks().update_level(state);
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status complete_order_rule(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::string prefix = prefix_of(complete_order);
+    if (!params.find("name"))
+        fail("{} name is missing", prefix);
+    const drop_check check = services.get_objects_checks().get_drop_check(state);
+    ny_2019_room_board_orders& board = require_board(prefix);
+    const room_board_order order = require_order(prefix, board);
+    if (!std::ranges::all_of(*order.p, &board_pair::is_full))
+        fail("{}pair not full", prefix);
+
+    board.keep_for_rollback(state);
+    for (std::int64_t step = 1; step <= std::ssize(*order.p); ++step)
+        credit_step(prefix, board.get_active_order_pair_reward(step), check, services);
+    board.set_expire_order();
+    services.get_objects_checks().update_level(state);
+    return cmd_local_processed;
+}
+
+vorn_cmd_local_status buy_completion_rule(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::string prefix = prefix_of(buy_completion);
+    const auto gold = params.find_integer("gold");
+    if (!params.find("name") || !gold)
+        fail("{}one of the required parameters is missing:  name:{} gold:{}", prefix, shown(params, "name"),
+            shown(params, "gold"));
+    // A negative price would pay the player.
+    if (*gold < 0)
+        fail("{}wrong gold:{}", prefix, *gold);
+    if (state.gold < *gold)
+        fail("{}not enough gold - gold:{} needed:{}", prefix, state.gold, *gold);
+    const drop_check check = services.get_objects_checks().get_drop_check(state);
+    ny_2019_room_board_orders& board = require_board(prefix);
+    const room_board_order order = require_order(prefix, board);
+    for (std::size_t pair = 0; pair < order.p->size(); ++pair) {
+        const auto& slots = (*order.p)[pair].s;
+        for (std::size_t slot = 0; slots && slot < slots->size(); ++slot)
+            if (!(*slots)[slot].r)
+                fail("{} slot_rewards is nil:[{},{}]", prefix, pair + 1, slot + 1);
+    }
+
+    // Checks that follow a change elsewhere are made first here, so that a refusal changes nothing.
+    board.keep_for_rollback(state);
+    state.gold -= *gold;
+    for (const board_pair& pair : *order.p)
+        for (const board_slot& slot : pair.s.value_or(std::vector<board_slot>()))
+            if (!slot.is_full())
+                credit_all(prefix, *slot.r, check, services);
+    for (std::int64_t step = 1; step <= std::ssize(*order.p); ++step)
+        credit_step(prefix, board.get_active_order_pair_reward(step), check, services);
+    board.set_expire_order();
+    services.get_objects_checks().update_level(state);
+    return cmd_local_processed;
+}
+
+vorn_scriptable_command make(std::string_view wire_name, command_params params)
+{
+    return vorn_scriptable_command(std::string(wire_name), std::move(params), game().room_id);
+}
+
+} // namespace
+
+namespace room_board_generate_order_cmd {
+vorn_scriptable_command create(std::string_view name)
+{
+    return make(generate_order, {{"name", name}, {"room_boards", 1}});
+}
+} // namespace room_board_generate_order_cmd
+
+namespace room_board_expire_order_cmd {
+vorn_scriptable_command create(std::string_view name)
+{
+    return make(expire_order, {{"name", name}, {"room_boards", 1}});
+}
+} // namespace room_board_expire_order_cmd
+
+namespace room_board_apply_item_to_slot_cmd {
+vorn_scriptable_command create(
+    std::string_view name, std::int64_t pair, std::int64_t slot, std::string_view item, amount quantity)
+{
+    return make(
+        apply_item_to_slot, {{"name", name}, {"pair", pair}, {"slot", slot}, {"item", item}, {"quantity", quantity}});
+}
+} // namespace room_board_apply_item_to_slot_cmd
+
+namespace room_board_buy_slot_cmd {
+vorn_scriptable_command create(
+    std::string_view name, std::int64_t pair, std::int64_t slot, std::string_view item, amount quantity)
+{
+    return make(buy_slot, {{"name", name}, {"pair", pair}, {"slot", slot}, {"item", item}, {"quantity", quantity}});
+}
+} // namespace room_board_buy_slot_cmd
+
+namespace room_board_complete_order_cmd {
+vorn_scriptable_command create(std::string_view name)
+{
+    return make(complete_order, {{"name", name}});
+}
+} // namespace room_board_complete_order_cmd
+
+namespace room_board_buy_completion_cmd {
+vorn_scriptable_command create(std::string_view name, amount gold)
+{
+    return make(buy_completion, {{"name", name}, {"gold", gold}});
+}
+} // namespace room_board_buy_completion_cmd
+
+void room_board_commands_init()
+{
+    scriptable_commands& commands = city_scriptable_commands();
+    commands.add_command(generate_order, generate_order_rule);
+    commands.add_command(expire_order, expire_order_rule);
+    commands.add_command(apply_item_to_slot, apply_item_to_slot_rule);
+    commands.add_command(buy_slot, buy_slot_rule);
+    commands.add_command(complete_order, complete_order_rule);
+    commands.add_command(buy_completion, buy_completion_rule);
+}
+
+} // namespace city::new_year

@@ -1,0 +1,31 @@
+#include "events/new_year_2019/register.h"
+
+#include "engine/engine.h"
+#include "events/new_year_2019/board/board_order_bubble_dlg.h"
+#include "events/new_year_2019/board/board_orders_dlg.h"
+#include "events/new_year_2019/board/board_orders_info_dlg.h"
+#include "events/new_year_2019/board/board_orders_need_build_dlg.h"
+#include "events/new_year_2019/board/next_board_order_bubble_dlg.h"
+#include "events/new_year_2019/board/room_board_commands.h"
+#include "events/new_year_2019/new_year_2019_dialogs.h"
+#include "events/new_year_2019/new_year_2019_manager.h"
+#include "events/new_year_2019/show_new_year_2019_dialogs.h"
+
+namespace city::new_year {
+
+void register_new_year_2019(engine& host)
+{
+    host.add_component<new_year_2019_manager>().on_init_script(host);
+    room_board_commands_init();
+
+    module_registry& modules = host.modules();
+    modules.add<board_orders_dlg>(board_orders_dlg_name);
+    modules.add<board_order_bubble_dlg>(board_order_bubble_dlg_name);
+    modules.add<next_board_order_bubble_dlg>(next_board_order_bubble_dlg_name);
+    modules.add<board_orders_need_build_dlg>(board_orders_need_build_dlg_name);
+    modules.add<board_orders_info_dlg>("board_orders_info_dlg");
+    modules.add<show_new_year_2019_dialogs>(show_dialogs_script_name);
+    add_custom_action_opener(host, show_dialogs_script_name);
+}
+
+} // namespace city::new_year

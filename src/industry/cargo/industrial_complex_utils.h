@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/types.h"
+
+namespace city {
+class game_object;
+struct shipping_slot;
+} // namespace city
+
+/// The cargo ships' commands as the windows and the engine use them.
+namespace city::industry::industrial_complex_utils {
+
+/// Registers the ships' commands.
+void load();
+
+/// The tarvbucks price of what the stock lacks of the container; 0 when it holds it all.
+amount get_slot_cost_in_tb(const shipping_slot& slot);
+
+void resources_load(const game_object& ship, const shipping_slot& slot, amount buy_real, callback on_complete = {},
+    callback on_error = {});
+void activate_ship(const game_object& ship);
+/// Its answer fires the quest events of a sent ship.
+void start_ship(const game_object& ship);
+void skip_ship(const game_object& ship);
+void generate_shipping_resources(const game_object& ship);
+void force_ship(const game_object& ship);
+
+/// Every ship of the complex without an order asks for one.
+void update_shipping_resources();
+
+} // namespace city::industry::industrial_complex_utils

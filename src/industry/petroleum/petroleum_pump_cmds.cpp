@@ -1,0 +1,187 @@
+#include "industry/petroleum/petroleum_pump_cmds.h"
+
+#include "core/scriptable_commands.h"
+#include "core/startup/init.h"
+#include "engine/industry/petroleum.h"
+#include "engine/log.h"
+#include "engine/model/bounds.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/misc_functions.h"
+#include "engine/model/object_factory.h"
+#include "engine/quests/quests_processor.h"
+#include "engine/quests/tutorial.h"
+
+#include <cmath>
+
+namespace city::industry {
+namespace {
+
+constexpr auto start_wire_name = "put";
+constexpr auto force_wire_name = "force_pump";
+constexpr int main_city_room = 0;
+
+/// The tutorial hears it first, as it leads the player through the pumping.
+void fire_event(std::string_view event_id, amount count)
+{
+    if (is_tutorial_mode())
+        tutorial().fire_event(event_id, count);
+    quests_processor().fire_event(event_id, count);
+}
+
+/// The station that the command names, as it stands on the field.
+game_object& require_station(const command_params& params, local_state& state)
+{
+    const std::optional<std::int64_t> id = params.find_integer("item_id");
+    game_object* named = id ? state.get_game_object_by_id(*id) : nullptr;
+    if (!named)
+        fail("Real object is empty");
+    game_object* station = misc_functions::find_object_on_field(named->info().type_name);
+    if (!station)
+        fail("Object not found on field");
+    if (!station->facet<pumping_state>())
+        fail("Object is no pumping station: {}", station->info().type_name);
+    return *station;
+}
+
+void require_state(const game_object& station, vorn_object_state expected)
+{
+    if (station.object_state != expected)
+        fail("Wrong object state {}", static_cast<int>(station.object_state));
+}
+
+struct checked_source {
+    std::string name;
+    amount count = 0;
+};
+
+std::vector<checked_source> require_sources(std::string_view pump_data)
+{
+    std::vector<checked_source> sources;
+    for (const auto& [name, count_text] : get_pump_sources(pump_data)) {
+        // A count that is no whole number, or below 0, would put oil back into its source.
+        const std::optional<std::int64_t> count = to_integer(count_text);
+        if (!count || *count < 0)
+            fail("Wrong resource count {}", name);
+        if (game().get_resource(name) < *count)
+            fail("Not enought resource {}", name);
+        sources.push_back({name, *count});
+    }
+    return sources;
+}
+
+vorn_cmd_local_status start_pump(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    const std::string rate_text = params.text("throughput");
+    const std::optional<double> rate = to_number(rate_text);
+    if (!rate || *rate <= 0)
+        fail("Current throughput is zero");
+    game_object& station = require_station(params, state);
+    require_state(station, object_state_standby);
+    const std::vector<checked_source> sources = require_sources(params.text("pump_data"));
+    amount total = 0;
+    for (const checked_source& source : sources)
+        total = bounded_sum(total, source.count);
+    if (total == 0)
+        fail("Resource count is 0 for");
+    const std::string& storage = station.info().facet<pumping_info>().pump_resource;
+    if (bounded_sum(game().get_resource(storage), total) > room_resource_manager::get_max_value(storage))
+        fail("Not enought resource capacity {}", storage);
+
+    for (const checked_source& source : sources)
+        game().set_resource(source.name, game().get_resource(source.name) - source.count);
+    auto& pumping = *station.facet<pumping_state>();
+    const millis computed = to_whole(std::floor(static_cast<double>(total) / *rate) * ms_per_second);
+    const millis duration = is_tutorial_mode() && pumping.put_override > 0 ? pumping.put_override : computed;
+    station.object_state = object_state_working;
+    station.process_end = duration;
+    pumping.start(total, rate_text, duration);
+    field_changed(state, station);
+    vrblog("commands", "[start_pump] processed!");
+    return cmd_local_processed_need_send;
+}
+
+vorn_cmd_local_status force_pump(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    game_object& station = require_station(params, state);
+    require_state(station, object_state_working);
+    const amount cost = misc_functions::get_action_cost("contract_force", station.process_end);
+    if (cost <= 0)
+        fail("Have no info about cost of force action");
+    if (state.gold < cost)
+        fail("Not enought gold. Have: {}. need: {}", state.gold, cost);
+    const std::string& storage = station.info().facet<pumping_info>().pump_resource;
+    const object_info* stored = find_info(storage);
+    if (!stored)
+        fail("Invalid object_info for: {}", storage);
+    auto& pumping = *station.facet<pumping_state>();
+    const amount filled = bounded_sum(game().get_resource(storage), pumping.oil_count);
+    if (game().get_resource(stored->facet<pumping_info>().limit_type) < filled)
+        fail("Not enought resource capacity {}", storage);
+
+    game().set_resource(storage, filled);
+    for (const std::string& tag : station.info().quest_tags)
+        fire_event(fmt::format("{}:picked_{}", tag, storage), pumping.oil_count);
+    station.object_state = object_state_standby;
+    station.process_end = 0;
+    pumping.clear();
+    state.gold -= cost;
+    field_changed(state, station);
+    vrblog("commands", "[force_pump] processed!");
+    return cmd_local_processed_need_send;
+}
+
+} // namespace
+
+std::vector<pump_source> get_pump_sources(std::string_view pump_data)
+{
+    std::vector<pump_source> sources;
+    for (const std::string& entry : split(pump_data, ",")) {
+        const std::vector<std::string> pieces = split(entry, ":");
+        if (pieces.size() < 2)
+            continue;
+        auto same = std::ranges::find(sources, pieces[0], &pump_source::name);
+        if (same != sources.end())
+            same->count = pieces[1];
+        else
+            sources.push_back({pieces[0], pieces[1]});
+    }
+    return sources;
+}
+
+std::string make_pump_data(amount from_reserve, amount from_warehouse)
+{
+    return fmt::format("drill_oil_res:{},oil_res:{}", from_reserve, from_warehouse);
+}
+
+vorn_scriptable_command create_petroleum_start_pump_cmd(
+    object_id station, std::string_view throughput, std::string_view pump_data)
+{
+    vorn_scriptable_command command(
+        start_wire_name, {{"item_id", station}, {"throughput", throughput}, {"pump_data", pump_data}}, main_city_room);
+    command.item_id = station;
+    command.append_complete_callback([] { vrblog("commands", "start_pump complete_callback"); });
+    command.append_error_callback([] { vrblog("commands", "start_pump error_callback"); });
+    return command;
+}
+
+vorn_scriptable_command create_petroleum_force_pump_cmd(object_id station)
+{
+    vorn_scriptable_command command(force_wire_name, {{"item_id", station}}, main_city_room);
+    command.item_id = station;
+    command.append_complete_callback([] { vrblog("commands", "force_pump complete_callback"); });
+    command.append_error_callback([] { vrblog("commands", "force_pump error_callback"); });
+    return command;
+}
+
+void petroleum_start_pump_init()
+{
+    city_scriptable_commands().add_command(start_wire_name, start_pump);
+}
+
+void petroleum_force_pump_init()
+{
+    city_scriptable_commands().add_command(force_wire_name, force_pump);
+}
+
+} // namespace city::industry

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/commands/command.h"
+
+namespace city::industry {
+
+/// A source of a pumping and its count, in the order of the sources text.
+struct pump_source {
+    std::string name;
+    std::string count;
+};
+
+/// "drill_oil_res:40,oil_res:0": a later entry of the same source replaces the count of the earlier one.
+std::vector<pump_source> get_pump_sources(std::string_view pump_data);
+/// The sources text of a pumping from the reserve and the warehouse, the reserve first.
+std::string make_pump_data(amount from_reserve, amount from_warehouse);
+
+/// "put": takes the oil out of its sources and sets the station pumping.
+vorn_scriptable_command create_petroleum_start_pump_cmd(
+    object_id station, std::string_view throughput, std::string_view pump_data);
+/// "force_pump": the whole quantity lands in the oil storage at once, for tarvbucks.
+vorn_scriptable_command create_petroleum_force_pump_cmd(object_id station);
+
+void petroleum_start_pump_init();
+void petroleum_force_pump_init();
+
+} // namespace city::industry

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/scene/page.h"
+#include "industry/petroleum/oil_choice_buttons.h"
+
+namespace city::industry {
+
+/// The pumping station's page: in standby the two oil sources with their choice, the storage before and after and the
+/// pumping time, and Start; while it pumps the oil pumped so far, the time left and Force.
+class petroleum_pumping_station_page final : public page, private oil_choice_host {
+public:
+    static constexpr std::string_view name = "petroleum_pumping_station_page";
+    /// The page's name in the station's window.
+    static constexpr std::string_view code = "pumping_station_page";
+
+    void on_init_page() override;
+    void on_timer(millis tick) override;
+    void on_destroy() override;
+
+private:
+    struct source_reading {
+        bool exists = false;
+        amount quantity = 0;
+    };
+
+    void update_page();
+    void show_standby(game_object& station);
+    void show_working(game_object& station);
+    void update_plus_images();
+    void fill_scale();
+    void create_oil_source(std::string_view source, std::string_view placeholder, std::string_view caption);
+    source_reading get_quantity_resources(std::string_view source) const;
+    void fill_oil_source(const widget& cell, const source_reading& reading, std::string_view source);
+    void refresh(const game_object& station);
+
+    void pump_button_action();
+    void press_force();
+    void update_force_label(millis process_end) const;
+    void oil_storage_animation(amount units);
+    void end_animation();
+    void on_force_button_pressed();
+
+    void setting_oil_storage(const widget& bar, const widget& arrow, double arrow_rest, amount quantity) const;
+    const std::string& pump_resource() const;
+
+    // What the choice buttons use.
+    oil_source_choice* find_choice(std::string_view source) override;
+    amount& common_choosen_oil() override { return m_common_choosen_oil; }
+    double number_throughput() const override { return m_number_throughput; }
+    amount free_storage() const override;
+    amount stored_oil() const override;
+    amount storage_capacity() const override;
+    void show_storage_after(amount quantity) override;
+    void setting_timer() override;
+    widget page_child(std::string_view tag) const override { return find_child(tag); }
+    millis repeat_delay() const override { return m_repeat_delay; }
+
+    std::vector<oil_source_choice> m_vector_oil_source_data;
+    amount m_common_choosen_oil = 0;
+    double m_number_throughput = 0;
+    double m_orange_rest = 0;
+    double m_green_rest = 0;
+    bool m_is_animating = false;
+    bool m_pumping_seen = false;
+    millis m_next_refresh = 0;
+    millis m_repeat_delay = 100;
+    oil_choice_buttons m_buttons{*this};
+};
+
+} // namespace city::industry

@@ -1,0 +1,127 @@
+#include "ui_common/conveyor/conveyor_controller.h"
+
+#include "core/ui_dialogs.h"
+#include "engine/conveyor/conveyor_commands.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "engine/platform/strings.h"
+#include "engine/quests/tutorial.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs.h"
+#include "ui_common/conveyor/conveyor_contract_cmds.h"
+#include "ui_common/conveyor/remove_contract_dlg.h"
+
+namespace city::conveyor {
+namespace {
+
+void show_wait_force_action_msg()
+{
+    framework().dialogs().show_message_box({
+        .dlg_text = tr("*CityMilitaryProductionWaitForceComplete", "Wait force complete"),
+    });
+}
+
+} // namespace
+
+conveyor_controller::conveyor_controller(const hosted_module& owner, callback update_content, callback close_owner)
+    : m_owner(owner), m_refresh(owner.guard(std::move(update_content))),
+      m_close_owner(owner.guard(std::move(close_owner)))
+{
+}
+
+void conveyor_controller::read(const game_object* object)
+{
+    m_line = object ? conveyor_line(*object) : conveyor_line();
+    m_timer.restart(m_line.process_end());
+}
+
+bool conveyor_controller::begin_refresh()
+{
+    if (m_timer.is_force_progress_animation())
+        return false;
+    set_lock_interface(false);
+    return true;
+}
+
+bool conveyor_controller::check_interface_is_locked() const
+{
+    if (m_lock_interface && m_timer.is_force_progress_animation())
+        show_wait_force_action_msg();
+    return m_lock_interface;
+}
+
+void conveyor_controller::put_contract(std::string_view type_name, callback on_put)
+{
+    tutorial().fire_event("buy_button:touch");
+    const game_object* object = m_line.current_object();
+    const object_info* contract = find_info(type_name);
+    if (check_interface_is_locked() || !object || m_line.is_full() || !contract)
+        return;
+    if (framework().dialogs().check_enough_bucks(shop_result_need_more_coins, contract->cost_buy_game))
+        send(vorn_put_command(type_name, object->id(), game().room_id),
+            on_put ? m_owner.guard([on_put = std::move(on_put), refresh = m_refresh] {
+                on_put();
+                refresh();
+            })
+                   : m_refresh);
+}
+
+void conveyor_controller::force_contract(int index, std::string_view product)
+{
+    const auto forced = m_line.contract_at(index);
+    if (check_interface_is_locked() || !m_line.current_object() || !forced)
+        return;
+    ui_utils::show_buy_for_tarvbucks_dialog(m_line.force_cost(forced->contract),
+        m_owner.guard([this, index] { on_force_button_pressed(index); }), {}, product);
+}
+
+void conveyor_controller::on_force_button_pressed(int index)
+{
+    const game_object* object = m_line.current_object();
+    if (!object || m_timer.is_force_progress_animation())
+        return;
+    // The contract may have ended while the player made up their mind; the next one has a price of its own.
+    if (find_last_contract(get_contract_queue(*object), queue_contract_state::work) != index)
+        return;
+    m_timer.force_progress();
+    send(vorn_force_contract_command(object->id(), game().room_id), m_refresh);
+}
+
+void conveyor_controller::remove_contract(int index) const
+{
+    const game_object* object = m_line.current_object();
+    const auto removed = m_line.contract_at(index);
+    if (check_interface_is_locked() || !object || !removed)
+        return;
+    show_dialog(military_remove_contract_dlg,
+        remove_contract_params{.m_current_object_id = object->id(),
+            .m_idx = index,
+            .m_contract_type_name = removed->contract.type_name,
+            .m_cost = static_cast<double>(removed->contract.cost_buy_game) / 2,
+            .m_object_info = &removed->product,
+            .m_ok_callback = m_refresh,
+            .m_end_callback = m_close_owner});
+}
+
+void conveyor_controller::pick_contract(int index, std::string_view military_up_ids, callback on_picked)
+{
+    const game_object* object = m_line.current_object();
+    const auto picked = m_line.contract_at(index);
+    if (object && picked)
+        send(create_military_pick_conveyor_contract_cmd(
+                 object->id(), index, picked->contract.type_name, military_up_ids),
+            m_owner.guard(std::move(on_picked)));
+}
+
+void conveyor_controller::send(vorn_command command, callback on_complete)
+{
+    auto log_error = [window = m_owner.module_name(), name = command.get_command_name()] {
+        conlog("[{}] {} error_callback", window, name);
+    };
+    set_lock_interface(true);
+    schedule(std::move(command), std::move(on_complete), std::move(log_error));
+}
+
+} // namespace city::conveyor

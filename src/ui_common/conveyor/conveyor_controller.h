@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/commands/command.h"
+#include "engine/module.h"
+#include "ui_common/conveyor/conveyor_line.h"
+#include "ui_common/conveyor/conveyor_timer.h"
+
+namespace city::conveyor {
+
+/// What a production window does with its line: it keeps the last reading, and sends one command at a time. The lock
+/// is set when a command is scheduled and holds, even if the command fails, until the next refresh.
+class conveyor_controller {
+public:
+    /// `update_content` is the owner's refresh; it begins with `begin_refresh` and calls `read`. `close_owner` ends the
+    /// owner, for the windows that it opens.
+    conveyor_controller(const hosted_module& owner, callback update_content, callback close_owner);
+
+    const conveyor_line& line() const { return m_line; }
+    conveyor_timer& timer() { return m_timer; }
+    /// The owner's refresh, silent once the owner is gone.
+    const callback& refresh() const { return m_refresh; }
+
+    /// Null is a line that is not built.
+    void read(const game_object* object);
+    /// Releases the lock. False, and no refresh, while a forcing is shown: that asks for one when it ends.
+    bool begin_refresh();
+
+    void set_lock_interface(bool lock) { m_lock_interface = lock; }
+    /// Also tells the player when it is a forcing that has to be waited for.
+    bool check_interface_is_locked() const;
+
+    // The player's actions. Positions in the queue count from 0.
+
+    /// `on_put` runs, while the owner lasts, when the server has confirmed the put, before the refresh.
+    void put_contract(std::string_view type_name, callback on_put = {});
+    /// `product` names the purchase in the confirmation.
+    void force_contract(int index, std::string_view product);
+    void remove_contract(int index) const;
+    /// The caller has checked the lock and the room for the product. `on_picked` is to refresh.
+    void pick_contract(int index, std::string_view military_up_ids, callback on_picked);
+
+private:
+    void on_force_button_pressed(int index);
+    void send(vorn_command command, callback on_complete);
+
+    const hosted_module& m_owner;
+    callback m_refresh;
+    callback m_close_owner;
+    conveyor_line m_line;
+    conveyor_timer m_timer;
+    bool m_lock_interface = false;
+};
+
+} // namespace city::conveyor

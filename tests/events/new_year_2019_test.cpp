@@ -1,0 +1,462 @@
+#include "engine/engine.h"
+#include "engine/model/field.h"
+#include "engine/new_year_2019/new_year_2019.h"
+#include "engine/platform/resources.h"
+#include "engine/quests/tutorial.h"
+#include "engine/scene/info_script.h"
+#include "events/new_year_2019/board/ny_2019_cache.h"
+#include "events/new_year_2019/new_year_2019_manager.h"
+#include "events/new_year_2019/new_year_2019_sounds.h"
+#include "events/new_year_2019/new_year_2019_utils.h"
+#include "harness/game_test.h"
+
+namespace city::new_year {
+namespace {
+
+room_board_orders orders_of(std::string_view text)
+{
+    return read_room_board_orders(json_value::parse(text).value().view());
+}
+
+std::string text_of(const room_board_orders& orders)
+{
+    return write_room_board_orders(orders).dump();
+}
+
+TEST(ny_2019_cache, keeps_what_was_done_locally_against_older_answers)
+{
+    struct row {
+        std::string_view name;
+        std::string_view cached;
+        std::optional<std::int64_t> last_complete;
+        std::string_view data;
+        bool force;
+        std::string_view expected;
+    };
+    constexpr std::string_view running = R"([{"oi":4,"ope":50,"p":[{"s":[{"it":"a","iq":3,"qa":2}]}],"t":90},{}])";
+    for (const row& each : {
+             row{"an answer from before the shift loses the shifted order", "[{}]", 3,
+                 R"([{"oi":3,"ope":10,"t":60},{"oi":5,"t":80}])", false, R"([{"oi":5,"ope":80,"t":80},{}])"},
+             row{"a later order stays", "[{}]", 3, R"([{"oi":4,"ope":10,"t":60}])", false,
+                 R"([{"oi":4,"ope":10,"t":60}])"},
+             row{"an answer keeps the larger applied quantity", running, {},
+                 R"([{"oi":4,"ope":40,"p":[{"s":[{"it":"a","iq":3,"qa":1}]}],"t":90}])", false,
+                 R"([{"oi":4,"ope":40,"p":[{"s":[{"it":"a","iq":3,"qa":2}]}],"t":90}])"},
+             row{"a full state replaces it", running, {},
+                 R"([{"oi":4,"ope":40,"p":[{"s":[{"it":"a","iq":3,"qa":1}]}],"t":90}])", true,
+                 R"([{"oi":4,"ope":40,"p":[{"s":[{"it":"a","iq":3,"qa":1}]}],"t":90}])"},
+             row{"an empty answer leaves it", running, {}, "[]", false, running},
+         }) {
+        SCOPED_TRACE(each.name);
+        ny_2019_cache cache;
+        cache.update_room_board_orders(orders_of(each.cached), true);
+        cache.last_complete_order_id = each.last_complete;
+        cache.update_room_board_orders(orders_of(each.data), each.force);
+        EXPECT_EQ(text_of(cache.get_room_board_orders()), text_of(orders_of(each.expected)));
+    }
+}
+
+TEST(ny_2019_cache, shifts_the_next_order_up_with_its_full_time)
+{
+    ny_2019_cache cache;
+    cache.update_room_board_orders(orders_of(R"([{"oi":1,"ope":5,"t":9},{"oi":2,"t":30,"x":"kept"}])"), true);
+    cache.shift_order();
+    EXPECT_EQ(cache.last_complete_order_id, 1);
+    EXPECT_EQ(text_of(cache.get_room_board_orders()), R"([{"oi":2,"ope":30,"t":30,"x":"kept"},{}])");
+    cache.shift_order();
+    EXPECT_EQ(cache.last_complete_order_id, 2);
+    EXPECT_EQ(text_of(cache.get_room_board_orders()), "[{},{}]");
+    cache.reset_data();
+    EXPECT_EQ(cache.last_complete_order_id, 2);
+}
+
+/// The first order of the sample server, running in the location: pairs drum 3 and star 4, bear 5 and drum 2,
+/// star 3 and bear 4; the ladder pays 100 coins, then 200 coins and 30 experience, then 15 points.
+class new_year_board_test : public game_test {
+protected:
+    explicit new_year_board_test(std::string_view preparation = "") : game_test(preparation)
+    {
+        play("set room 115\nplace bali_workroom_1");
+        m_engine.plug_in<christmas_warehouse_capacity>(&warehouse);
+    }
+    ~new_year_board_test() override { m_engine.plug_in<christmas_warehouse_capacity>(nullptr); }
+
+    static new_year_2019_manager& manager() { return *new_year_2019_utils::get_new_year_2019_manager(); }
+    static ny_2019_room_board_orders& board() { return manager().get_room_board_orders(); }
+
+    /// What the workshops' warehouse holds.
+    class fake_warehouse final : public christmas_warehouse_capacity {
+    public:
+        amount get_shed_capacity(std::string_view) const override { return capacity; }
+        void show_full_christmas_warehouse_capacity(callback) override {}
+        void show_full_christmas_warehouse_tooltip(const game_object*) override {}
+        std::vector<store_item> get_store_items() const override { return stored; }
+
+        amount capacity = 0;
+        std::vector<store_item> stored;
+    } warehouse;
+};
+
+TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
+{
+    play("set gold 2\nset barn ny_toy_drum 1\nset barn ny_toy_star 9");
+    constexpr std::string_view apply = "[new_year_2019] [room_board_apply_item_to_slot_cmd] ";
+    constexpr std::string_view buy = "[new_year_2019] [room_board_buy_slot_cmd] ";
+    struct row {
+        std::string_view command;
+        std::string message;
+    };
+    for (const row& each : {
+             row{"room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_bear quantity=1",
+                 std::string(apply) + "wrong slot type item_type:ny_toy_bear slot_type:ny_toy_drum"},
+             row{"room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=2",
+                 std::string(apply) + "not enough ny_toy_drum in barn:1 needed:2"},
+             row{"room_board_apply_item_to_slot name=dreamy_bali pair=5 slot=0 item=ny_toy_drum quantity=1",
+                 std::string(apply) + " curr_slot is nil "},
+             row{"room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=0",
+                 std::string(apply) + "wrong quantity:0"},
+             row{"room_board_apply_item_to_slot name=dreamy_bali pair=x slot=0 item=ny_toy_drum",
+                 std::string(apply) +
+                     "one of the required parameters is missing name:dreamy_bali pair:x slot:0 item:ny_toy_drum "
+                     "quantity:nil"},
+             row{"room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=coins quantity=1",
+                 std::string(buy) + "production_item is null for coins"},
+             row{"room_board_buy_slot name=dreamy_bali pair=1 slot=0 item=ny_toy_bear quantity=1",
+                 std::string(buy) + "not enough gold - gold:2 needed:3"},
+             row{"room_board_complete_order name=dreamy_bali",
+                 "[new_year_2019] [room_board_complete_order_cmd] pair not full"},
+             row{"room_board_buy_completion name=dreamy_bali gold=3",
+                 "[new_year_2019] [room_board_buy_completion_cmd] not enough gold - gold:2 needed:3"},
+             row{"room_board_buy_completion name=dreamy_bali gold=-50",
+                 "[new_year_2019] [room_board_buy_completion_cmd] wrong gold:-50"},
+             row{"room_board_expire_order name=dreamy_bali room_boards=1",
+                 "[new_year_2019] [room_board_expire_order_cmd] expire_time >= server_time"},
+         })
+        expect_refused(fmt::format("scriptable {}", each.command), each.message);
+
+    play(
+        "schedule scriptable room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=1 item=ny_toy_star quantity=4");
+    expect_refused(
+        "scriptable room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=1 item=ny_toy_star quantity=1",
+        std::string(apply) + "slot is full pair:0 slot:1");
+}
+
+TEST_F(new_year_board_test, a_slot_takes_no_more_than_it_asks_and_pays_once)
+{
+    play(
+        "set barn ny_toy_drum 9\nset coins 0\n"
+        "schedule scriptable room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=5");
+    EXPECT_TRUE(board().is_slot_full(1, 1));
+    EXPECT_EQ(board().get_active_order_pair_slot(1, 1)->qa, 3);
+    // The item's own drops take what was sent, whatever part of it the slot took.
+    play("expect barn ny_toy_drum 4\nexpect coins 60");
+}
+
+TEST_F(new_year_board_test, buying_a_slot_rounds_its_price_up)
+{
+    play(
+        "set gold 3\nschedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=1 item=ny_toy_star quantity=3");
+    play("expect gold 0");
+    EXPECT_EQ(board().get_active_order_pair_slot(1, 2)->qa, 3);
+    EXPECT_FALSE(board().is_slot_full(1, 2));
+}
+
+TEST_F(new_year_board_test, a_bought_completion_pays_the_open_slots_and_the_whole_ladder)
+{
+    play("set gold 100\n"
+         "schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=3\n"
+         "set coins 0\nset exp 0\nset gold 10\n"
+         "schedule scriptable room_board_buy_completion name=dreamy_bali gold=7\n"
+         "expect gold 3\nexpect exp 30");
+    // Five open slots: 80 + 100 + 40 + 60 + 80, and the ladder's 300.
+    play("expect coins 660");
+    EXPECT_EQ(board().get_active_order()->oi, 2);
+    EXPECT_EQ(board().get_active_order()->ope, 86'400);
+}
+
+TEST_F(new_year_board_test, an_expired_order_pays_the_steps_of_its_full_pairs)
+{
+    play("set gold 100\n"
+         "schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=3\n"
+         "schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=1 item=ny_toy_star quantity=4\n"
+         "schedule scriptable room_board_buy_slot name=dreamy_bali pair=2 slot=0 item=ny_toy_star quantity=3\n"
+         "schedule scriptable room_board_buy_slot name=dreamy_bali pair=2 slot=1 item=ny_toy_bear quantity=4\n"
+         "set coins 0\nset exp 0");
+    board().next_expire_time = game().get_server_time_sec() - 1;
+    play("schedule scriptable room_board_expire_order name=dreamy_bali room_boards=1\n"
+         "expect sent room_board_expire_order\nexpect coins 300\nexpect exp 30");
+    EXPECT_EQ(board().get_active_order()->oi, 2);
+}
+
+TEST_F(new_year_board_test, a_late_failure_leaves_the_board_as_it_was)
+{
+    // The second slot's reward is missing: the completion fails after the gold and the first slot were dealt with.
+    play(
+        R"(state {"country": {"gold": 50, "room_board_orders": {"dreamy_bali": {"$text": "[{\"oi\":7,\"ope\":100,\"t\":100,\"p\":[{\"s\":[{\"it\":\"ny_toy_drum\",\"iq\":1,\"qa\":0,\"r\":{\"coins\":5}},{\"it\":\"ny_toy_drum\",\"iq\":1,\"qa\":0}]}]}]"}}}})");
+    expect_refused("scriptable room_board_buy_completion name=dreamy_bali gold=3",
+        "[new_year_2019] [room_board_buy_completion_cmd]  slot_rewards is nil:[1,2]");
+    // The slot reward exists for the first slot alone: filling the second leaves the board as it was.
+    expect_refused("scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=1 item=ny_toy_drum quantity=1",
+        "[new_year_2019] [room_board_buy_slot_cmd]  slot_rewards is nil:[0,1]");
+    EXPECT_EQ(board().get_active_order_pair_slot(1, 2)->qa, 0);
+}
+
+TEST_F(new_year_board_test, the_deadline_follows_new_data_only)
+{
+    const std::int64_t deadline = board().next_expire_time;
+    ASSERT_GT(deadline, 0);
+    play("wait 10s\nresponse {\"country\": {\"room_board_orders\": {\"dreamy_bali\": {\"$text\": \"[]\"}}}}");
+    EXPECT_EQ(board().next_expire_time, deadline);
+
+    // An order without a time limit never expires.
+    play(R"(state {"country": {"room_board_orders": {"dreamy_bali": {"$text": "[{\"oi\":9,\"p\":[{\"s\":[]}]}]"}}}})");
+    EXPECT_TRUE(board().endless_expire_time);
+    EXPECT_EQ(board().next_expire_time, 0);
+    EXPECT_EQ(board().get_active_order_num(), 1u);
+    play("wait 3d\nexpect not sent room_board_expire_order");
+}
+
+TEST_F(new_year_board_test, orders_are_asked_for_only_where_the_first_workroom_stands)
+{
+    mark();
+    play("state {\"country\": {\"room_board_orders\": null}}\nexpect sent room_board_generate_order name=dreamy_bali");
+    play("remove bali_workroom_1");
+    mark();
+    play(
+        "state {\"country\": {\"room_board_orders\": null}}\nnotify new_year_2019_provider new_year_first_fabric_event");
+    EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(new_year_board_test, the_slot_bubble_adds_what_the_warehouse_holds)
+{
+    struct row {
+        amount stored;
+        std::string counter;
+    };
+    for (const row& each : {row{10, "4"}, row{2, "2"}}) {
+        SCOPED_TRACE(each.stored);
+        warehouse.stored = {{"ny_toy_star", each.stored}};
+        play("open show_new_year_2019_dialogs custom_action_param=orders_desc\n"
+             "tap board_orders_dlg/slot_table/0/slot_it_2_bg");
+        EXPECT_EQ(at("board_order_bubble/apply_counter_label").caption(), each.counter);
+        EXPECT_FALSE(at("board_order_bubble/buy_button").visible());
+        play("tap board_orders_dlg/dialog.close_button");
+    }
+
+    warehouse.stored = {{"ny_toy_star", 10}};
+    play("set barn ny_toy_star 10\nset coins 0\nopen show_new_year_2019_dialogs custom_action_param=orders_desc\n"
+         "tap board_orders_dlg/slot_table/0/slot_it_2_bg");
+    const double height = at("board_order_bubble").rect().height;
+    play("tap board_order_bubble/add_button\n"
+         "expect sent room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=1 item=ny_toy_star quantity=4\n"
+         "expect coins 80\nexpect barn ny_toy_star 6\nexpect visible board_order_bubble/complete_icon\n"
+         "expect hidden board_order_bubble/add_button\nexpect text 4/4 board_orders_dlg/slot_table/0/slot_it_2_bg");
+    EXPECT_EQ(at("board_order_bubble").rect().height, height - 33);
+}
+
+TEST_F(new_year_board_test, the_next_order_shows_placeholders_until_the_server_sends_it)
+{
+    constexpr std::string_view running = R"({\"oi\":5,\"ope\":100,\"t\":100,\"p\":[{\"s\":[]}]})";
+    struct row {
+        std::string_view second;
+        bool opens;
+    };
+    for (const row& each : {row{",{}", true}, row{"", false}}) {
+        SCOPED_TRACE(each.second);
+        play(fmt::format(R"(state {{"country": {{"room_board_orders": {{"dreamy_bali": {{"$text": "[{}{}]"}}}}}}}})",
+            running, each.second));
+        mark();
+        play("open show_new_year_2019_dialogs custom_action_param=orders_desc\ntap board_orders_dlg/show_next_order");
+        EXPECT_EQ(!traced("opened next_board_order_bubble_dlg").empty(), each.opens);
+        if (each.opens) {
+            play("expect widget board_order_bubble/next_slot_table cell_count=3\n"
+                 "expect visible board_order_bubble/next_slot_table/2/slot_it_2_bg/info_quest\n"
+                 "expect hidden board_order_bubble/next_slot_table/0/slot_it_1_bg/item_texture");
+        }
+        play("tap board_orders_dlg/dialog.close_button");
+    }
+}
+
+class new_year_board_tablet_test : public new_year_board_test {
+protected:
+    new_year_board_tablet_test() : new_year_board_test("device tablet") {}
+};
+
+TEST_F(new_year_board_tablet_test, a_full_slot_opens_a_shorter_bubble)
+{
+    play("set gold 100\n"
+         "schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=3\n"
+         "open show_new_year_2019_dialogs custom_action_param=orders_desc\n"
+         "tap board_orders_dlg/slot_table/0/slot_it_1_bg\n"
+         "expect text 3/3 board_order_bubble/item_quantity\nexpect visible board_order_bubble/complete_icon\n"
+         "expect hidden board_order_bubble/buy_button\nexpect hidden board_order_bubble/add_button");
+    const rectangle bubble = at("board_order_bubble").screen_rect();
+    EXPECT_EQ(bubble.height, 210 - 43);
+    // The first pair's bubble hangs from its slot, its tail on top.
+    EXPECT_EQ(bubble.y + bubble.height, at("board_orders_dlg/slot_table/0/slot_it_1_bg").screen_rect().y);
+}
+
+TEST_F(new_year_board_test, the_need_build_window_narrows_its_list_to_the_missing_toys)
+{
+    play("set gold 100\n"
+         "schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=3\n"
+         "schedule scriptable room_board_buy_slot name=dreamy_bali pair=1 slot=1 item=ny_toy_drum quantity=2\n"
+         "open show_new_year_2019_dialogs custom_action_param=orders_desc\ntap board_orders_dlg/shipping_order\n"
+         "expect window board_orders_need_build_dlg");
+    // Bear, star: two entries, four cells of 66 narrower than laid out, and two further right.
+    const rectangle list = at("board_orders_need_build_dlg/spinboard").rect();
+    EXPECT_EQ(list.width, 396 - 4 * 66);
+    EXPECT_EQ(list.x, 152 + 2 * 66);
+    // Stars 4 + 3 at 0.7, bears 5 + 4 at 2.5: 3 + 3 + 13 + 10.
+    EXPECT_EQ(at("board_orders_need_build_dlg/shipping_label").caption(), "Shipping for {tb_icon} 29");
+}
+
+TEST_F(new_year_board_test, a_refused_bought_completion_flies_nothing)
+{
+    play("mark\nsetting gold_warning_enabled false\nset gold 100\nset coins 0\n"
+         "open show_new_year_2019_dialogs custom_action_param=orders_desc\ntap board_orders_dlg/shipping_order\n"
+         "server refuse room_board_buy_completion\ntap board_orders_need_build_dlg/shipping_order\n"
+         "expect sent room_board_buy_completion\nexpect closed board_orders_need_build_dlg\n"
+         "expect not sent room_board_generate_order\nexpect not quest_event dreamy_bali:complete_order\n"
+         "expect widget board_orders_dlg/shipping_order active=true");
+}
+
+TEST_F(new_year_board_test, the_board_opens_for_the_santa_residence_and_writes_back_as_it_read)
+{
+    play("action bali_workroom_1 action_show_board_order_dlg\nexpect window board_orders_dlg");
+    const std::string saved = manager().get_new_year_2019_json();
+    play("reload");
+    EXPECT_EQ(manager().get_new_year_2019_json(), saved);
+}
+
+TEST_F(new_year_board_tablet_test, the_need_build_list_narrows_by_the_tablet_cell)
+{
+    play("open show_new_year_2019_dialogs custom_action_param=orders_desc\ntap board_orders_dlg/shipping_order");
+    // Drums, stars and bears: three cells of 88 narrower, one and a half further right.
+    const rectangle list = at("board_orders_need_build_dlg/spinboard").rect();
+    EXPECT_EQ(list.width, 396 - 3 * 88);
+    EXPECT_EQ(list.x, 152 + 1.5 * 88);
+}
+
+class new_year_manager_test : public game_test {
+protected:
+    explicit new_year_manager_test(std::string_view preparation = "")
+        : game_test(std::string(preparation) + "\nquests {\"tutorial\": {\"59000\": {}, \"59100\": {}, \"59102\": {}}}")
+    {
+    }
+
+    static new_year_2019_manager& manager() { return *new_year_2019_utils::get_new_year_2019_manager(); }
+};
+
+TEST_F(new_year_manager_test, shows_the_chest_button_on_the_own_field_of_the_location)
+{
+    EXPECT_FALSE(manager().need_show_chest_button());
+    play("set room 115");
+    EXPECT_TRUE(manager().need_show_chest_button());
+    play("set owner 1002");
+    EXPECT_FALSE(manager().need_show_chest_button());
+}
+
+class new_year_without_chests_test : public new_year_manager_test {
+protected:
+    new_year_without_chests_test() : new_year_manager_test("version feature without_new_year_chests true") {}
+};
+
+TEST_F(new_year_without_chests_test, a_build_without_chests_never_shows_their_button)
+{
+    play("set room 115");
+    EXPECT_FALSE(manager().need_show_chest_button());
+}
+
+TEST_F(new_year_manager_test, the_arrival_tutorials_run_inside_the_location_only)
+{
+    play("notify quests_provider_id quests_new_quest_complete 20209201");
+    EXPECT_FALSE(manager().start_enter_location_tutorial);
+
+    play("set room 115\nnotify quests_provider_id quests_new_quest_complete 20209201");
+    EXPECT_TRUE(manager().start_enter_location_tutorial);
+    EXPECT_TRUE(tutorial().is_show_barn);
+    mark();
+    play("notify vorn::framework::city_map_jump_dlg end_dialog");
+    EXPECT_FALSE(manager().start_enter_location_tutorial);
+    EXPECT_EQ(traced("tutorial_step"), (std::vector<std::string>{"tutorial_step 59000", "tutorial_step 59100"}));
+}
+
+TEST_F(new_year_manager_test, an_interrupted_clicker_tutorial_is_completed_on_arrival)
+{
+    play("quests {\"quests\": {\"20209205\": {\"name\": \"Clickers\", \"goals\": [{\"object_klass\": "
+         "\"dr_bali_clicker\", \"object_action\": \"collect_clicker\", \"count\": 1}]}, \"20209226\": {\"name\": "
+         "\"Clicker tutorial\", \"goals\": [{\"object_klass\": \"room_clickers115_tutorial\", \"object_action\": "
+         "\"collect_clicker\", \"count\": 1}]}}}\n"
+         "state {\"country\": {\"tutorial\": {\"59100\": {\"completed\": true}}}}\n"
+         "start-quest 20209205\nset room 115");
+    for (const bool progress_disabled : {true, false}) {
+        SCOPED_TRACE(progress_disabled);
+        play(fmt::format("version feature without_clickers_progress {}", progress_disabled));
+        mark();
+        play("notify vorn::framework::city_map_jump_dlg end_dialog");
+        const std::vector<std::string> expected = progress_disabled
+            ? std::vector<std::string>()
+            : std::vector<std::string>{"quest_event room_clickers115_tutorial:collect_clicker 1",
+                  "quest_event dr_bali_clicker:collect_clicker 1"};
+        EXPECT_EQ(traced("quest_event"), expected);
+        EXPECT_TRUE(traced("tutorial_step").empty());
+    }
+}
+
+TEST_F(new_year_manager_test, a_pick_must_fit_into_the_warehouse)
+{
+    struct capacity_only final : christmas_warehouse_capacity {
+        amount get_shed_capacity(std::string_view) const override { return capacity; }
+        void show_full_christmas_warehouse_capacity(callback) override {}
+        void show_full_christmas_warehouse_tooltip(const game_object*) override {}
+        std::vector<store_item> get_store_items() const override { return {}; }
+        amount capacity = 5;
+    } warehouse;
+    m_engine.plug_in<christmas_warehouse_capacity>(&warehouse);
+    play("type ny_toy_contract {\"type_id\": 41590, \"produce_model\": \"ny_toy_bear\", \"drops\": {\"pick\": "
+         "{\"ny_toy_bear\": 5, \"coins\": 9}}}\n"
+         "type ny_test_workroom {\"type_id\": 41591, \"kind\": \"vorn_factory_with_queue_base\"}\n"
+         "place ny_test_workroom id=41700 {\"contract_queue\": {\"contract\": [{\"id\": 41590, \"state\": 1}]}}");
+    const game_object* workroom = field().get_object_by_id(41700);
+    EXPECT_TRUE(manager().check_enough_warehouse_capacity(workroom));
+    EXPECT_EQ(manager().last_pick_factory, 41700);
+    warehouse.capacity = 4;
+    EXPECT_FALSE(manager().check_enough_warehouse_capacity(workroom));
+    EXPECT_TRUE(manager().check_enough_warehouse_capacity(workroom, 2));
+    EXPECT_TRUE(manager().check_enough_warehouse_capacity(nullptr));
+    EXPECT_EQ(manager().last_pick_factory, std::nullopt);
+    m_engine.plug_in<christmas_warehouse_capacity>(nullptr);
+}
+
+TEST_F(new_year_manager_test, a_sample_is_downloaded_before_it_plays)
+{
+    constexpr std::string_view waiting = "music/ny2019/toy_attachment_v3";
+    m_engine.resources_mgr().set_status(waiting, resource_status::not_downloaded);
+    mark();
+    play("reload");
+    EXPECT_EQ(traced("download"), std::vector<std::string>{fmt::format("download {}", waiting)});
+
+    m_engine.resources_mgr().set_status("music/ny2019/sending_order_v3", resource_status::not_downloaded);
+    EXPECT_FALSE(new_year_2019_sounds::play_sample("sending_order"));
+    play("wait 100ms");
+    EXPECT_TRUE(new_year_2019_sounds::play_sample("sending_order"));
+    EXPECT_FALSE(new_year_2019_sounds::play_sample("unknown"));
+}
+
+TEST_F(new_year_manager_test, the_residence_explains_the_board_in_four_steps)
+{
+    const auto script = m_engine.modules().create<info_script>("board_orders_info_dlg");
+    ASSERT_TRUE(script);
+    script->info_button_action_callback(115);
+    play("expect window info_dlg_4_cells\nexpect text \"Find treasures and tools\" info_dlg_4_cells/cell_caption_2\n"
+         "expect widget info_dlg_4_cells/cell_image_4 texture_name=residence_info_4");
+    play("back");
+    // A room without its own pictures has too few of them.
+    script->info_button_action_callback(0);
+    play("expect not window");
+    EXPECT_TRUE(logged("fewer than nine"));
+}
+
+} // namespace
+} // namespace city::new_year
