@@ -18,6 +18,7 @@
 #include "military/register.h"
 #include "neighborhood/register.h"
 #include "offers/register.h"
+#include "spaceport/register.h"
 #include "startup/register.h"
 #include "transport/register.h"
 #include "ui_common/register.h"
@@ -42,6 +43,7 @@ void register_features(engine& host)
     register_transport(host);
     register_unique_buildings(host);
     register_furniture(host);
+    register_spaceport(host);
     register_ads(host);
     register_announcements(host);
     register_map(host);

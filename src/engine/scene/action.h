@@ -56,7 +56,9 @@ class vorn_command;
     X(action_transport_show_metro_style_with_tutorial_check) \
     X(action_beltway_zone) \
     X(action_beltway_build_road) \
-    X(action_show_beltway_statistic)
+    X(action_show_beltway_statistic) \
+    X(action_show_spaceships_mission_dlg) \
+    X(action_show_research_mission_dlg)
 // clang-format on
 
 enum vorn_action {

@@ -25,6 +25,14 @@ void bubble::use_action(vorn_action action, const vorn_action_params& params) co
         framework().scene_view().use_action(*object, action, params);
 }
 
+void bubble::on_touch(vector2, lumo_touch_action action)
+{
+    if (action == touch_action_release && redefined_callback) {
+        const callback tapped = redefined_callback;
+        tapped();
+    }
+}
+
 void bubble::hide_bubble() const
 {
     view().destroy();

@@ -17,10 +17,17 @@ public:
     game_object* get_object() const;
     /// Fresh parameters for an action on the object, as a touch on it would give: its place is the touched point.
     vorn_action_params create_action_params() const;
+    /// The same, for an action that names a contract in `contract_type_name`.
+    vorn_action_params create_contract_action_params() const { return create_action_params(); }
     void use_action(vorn_action action, const vorn_action_params& params = {}) const;
     void hide_bubble() const;
 
     virtual void set_content() = 0;
+    /// Runs a tap on the bubble that none of its buttons took.
+    void on_touch(vector2 point, lumo_touch_action action) override;
+
+    /// Run when the player taps the bubble outside its buttons; none leaves the tap to the field.
+    callback redefined_callback;
     virtual bool need_draw_default_back() const { return true; }
     virtual bool need_move_default_pos() const { return false; }
 

@@ -7,6 +7,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
+#include "engine/spaceport/chain_objects.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/object_info_msgbox_params.h"
@@ -255,6 +256,16 @@ window dialog_service::show_object_required_dialog(vorn_city_shop_error_value co
     const window shown = show_dialog(object_required_tag);
     shown.child("code").set_caption(to_text(static_cast<int>(code)));
     shown.child("name").set_caption(name);
+    // A mission of a production chain names itself, and leads to where it is flown.
+    if (production_chain_hooks* chains = find_production_chain_hooks()) {
+        if (const auto description = chains->get_required_mission_description(name))
+            shown.child("description").set_caption(*description);
+        if (callback go_to = chains->get_mission_callback(name))
+            shown.child("goto_button").show().set_action([shown, go_to = std::move(go_to)] {
+                shown.end_dialog();
+                go_to();
+            });
+    }
     return shown;
 }
 

@@ -1,0 +1,167 @@
+#include "engine/spaceport/chain_objects.h"
+
+#include "engine/boosters/production_chain.h"
+#include "engine/commands/command.h"
+#include "engine/commands/local_state.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "engine/scene/object_classes.h"
+#include "engine/ui/dialog.h"
+#include "support/error.h"
+
+namespace city {
+namespace {
+
+constexpr std::string_view chain_factory_kind = "city_chain_factory_base";
+constexpr std::string_view assembly_factory_kind = "city_assembly_factory_base";
+constexpr std::string_view launch_pad_kind = "city_launch_pad_base";
+
+} // namespace
+
+production_chain_hooks* find_production_chain_hooks()
+{
+    return framework().find_component<production_chain_hooks>();
+}
+
+const chain_config* chain_of(const object_info& info)
+{
+    const std::string& name = info.facet<chain_factory_info>().config_name;
+    if (name == spaceport_config::section)
+        return get_spaceport_config();
+    return name == research_base_config::section ? get_research_base_config() : nullptr;
+}
+
+void launch_pad_state::parse(game_object&, const state_node& node)
+{
+    start_animation_time = node.get_integer("start_animation_time");
+    available_contract = node.get_integer("available_contract") != 0;
+}
+
+void launch_pad_state::store(const game_object&, state_node& node) const
+{
+    node.set_attribute("start_animation_time", start_animation_time)
+        .set_attribute("available_contract", available_contract ? 1 : 0);
+}
+
+callback city_chain_factory_base::get_action_succes_callback(vorn_action action)
+{
+    production_chain_hooks* hooks = find_production_chain_hooks();
+    if (action != action_pick || !hooks)
+        return vorn_building_base::get_action_succes_callback(action);
+    return hooks->get_pick_succes_callback(native());
+}
+
+std::string city_assembly_factory_base::get_status_image_path_impl(int subobject)
+{
+    production_chain_hooks* hooks = find_production_chain_hooks();
+    if (native().object_state != object_state_standby || !hooks)
+        return city_chain_factory_base::get_status_image_path_impl(subobject);
+    return hooks->get_assembly_standby_status_image(native());
+}
+
+vorn_action city_launch_pad_base::get_default_action(vorn_action_params* params)
+{
+    return available_for_pick() ? vorn_building_base::get_default_action(params) : action_nop;
+}
+
+void city_launch_pad_base::city_local_proc_put(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    launch_result result;
+    result.contract_name = params.text("klass");
+    const object_info* contract = find_info(result.contract_name);
+    if (contract)
+        result.rewards = check_drop_rolls_all_rewards(contract->get_drop_action_rolls("put"));
+    std::erase_if(result.rewards, [](const auto& reward) { return reward.second <= 0; });
+
+    const chain_config* chain = chain_of(info());
+    const rocket_config* rocket = chain ? chain->get_rocket_by_contract(result.contract_name) : nullptr;
+    objects_checks& checks = services.get_objects_checks();
+    const double draw = static_cast<double>(checks.random_integer(1, 100));
+    double reach = 0;
+    for (const std::string& name : rocket ? rocket->get_missions() : std::vector<std::string>()) {
+        const mission_config* mission = chain->get_mission(name);
+        if (!mission || draw > (reach += mission->get_percent()))
+            continue;
+        result.mission = name;
+        result.rewards[name] = 1;
+        if (!game().get_unlocker(name)) {
+            game().set_unlocker(name, true);
+            state.on_rollback([name] { game().set_unlocker(name, false); });
+        }
+        const drop_check check = checks.get_drop_check(state);
+        for (const auto& [item, quantity] : mission->get_rewards()) {
+            if (!checks.apply_drop_item(item, quantity, check))
+                fail("the reward {} of the mission {} cannot be given", item, name);
+            result.rewards[item] += quantity;
+        }
+        break;
+    }
+    // The rocket has left the pad.
+    if (auto* pad = native().facet<launch_pad_state>())
+        pad->available_contract = false;
+    const launch_result previous = std::exchange(m_last_launch, std::move(result));
+    state.on_rollback([id = native().id(), previous] {
+        const game_object* pad = find_object(id);
+        if (auto* script = pad ? dynamic_cast<city_launch_pad_base*>(&pad->scripting_object()) : nullptr)
+            script->m_last_launch = previous;
+    });
+}
+
+callback city_launch_pad_base::get_action_succes_callback(vorn_action action)
+{
+    if (action != action_put)
+        return vorn_building_base::get_action_succes_callback(action);
+    return [id = native().id()] {
+        const game_object* pad = find_object(id);
+        const auto* script = pad ? dynamic_cast<const city_launch_pad_base*>(&pad->scripting_object()) : nullptr;
+        if (!script)
+            return;
+        const bool research = script->get_mechanics_type() == research_base_mechanics;
+        const std::string_view dialog = research ? research_mission_complete_dlg_name : space_mission_complete_dlg_name;
+        const std::string_view rocket = research ? "research_base" : "spaceport";
+        mission_complete_params params{.rewards = script->last_launch().rewards,
+            .contract_name = script->last_launch().contract_name,
+            .type_name = research ? pad->info().type_name : "",
+            .prepare_start_rocket = [rocket] { trace("rocket prepare_start {}", rocket); },
+            .start_rocket = [rocket] { trace("rocket start {}", rocket); }};
+        if (framework().modules().has(dialog::kind, dialog))
+            show_dialog(dialog, std::move(params));
+        else
+            trace("launch {} without {}", params.contract_name, dialog);
+    };
+}
+
+std::string city_launch_pad_base::get_mechanics_type() const
+{
+    return std::string(info().facet<chain_factory_info>().config_name == research_base_config::section
+            ? research_base_mechanics
+            : spaceport_mechanics);
+}
+
+std::int64_t city_launch_pad_base::start_animation_time() const
+{
+    const auto* state = native().facet<launch_pad_state>();
+    return state ? state->start_animation_time : 0;
+}
+
+bool city_launch_pad_base::available_contract() const
+{
+    const auto* state = native().facet<launch_pad_state>();
+    return state && state->available_contract;
+}
+
+void register_chain_objects(engine& host)
+{
+    auto& classes = host.object_classes();
+    classes.add_kind<city_chain_factory_base>(chain_factory_kind, "vorn_building_base");
+    classes.add_kind<city_assembly_factory_base>(assembly_factory_kind, chain_factory_kind);
+    classes.add_kind<city_launch_pad_base>(launch_pad_kind, "vorn_building_base");
+    host.game().get_field().add_facet<launch_pad_state>(
+        [&classes](const object_info& info) { return classes.is_kind_of(info.kind, launch_pad_kind); });
+}
+
+} // namespace city

@@ -1,0 +1,88 @@
+#include "spaceport/chain_descriptor.h"
+
+#include "engine/boosters/production_chain.h"
+
+namespace city::spaceport {
+
+const chain_descriptor& spaceport_chain()
+{
+    static const chain_descriptor chain{
+        .mechanics = "spaceport",
+        .config_section = spaceport_config::section,
+        .config = get_spaceport_config,
+        .config_log_name = "spaceport_config",
+        .research_center_tag = "space_research_center",
+        .show_mission_dlg_service = "show_spaceships_mission_dlg",
+        .show_mission_dlg_action = action_show_spaceships_mission_dlg,
+        .research_center_bubble = "space_research_center_bubble",
+        .ready_for_build_image = "rocket_loading_status_construction",
+        .parts_for_more_than_one_image = "rocket_loading_status_no_construction",
+        .not_all_part_build_image = "status_standby",
+        .standby_image_log_name = "get_rocket_assembly_standby_status_image",
+        .utils_log_prefix = "[get_contract_coins_reward]",
+        .reward_info_dlg = "space_mission_reward_info_dlg",
+        .info_title_key = "*CitySpaceportInfoCaption",
+        .info_title = "Space port",
+        .info_plates = {{
+            {"*CitySpaceportInfoCell0", "Build spaceship factories", "space_info_1"},
+            {"*CitySpaceportInfoCell1", "Build and launch rockets", "space_info_2"},
+            {"*CitySpaceportInfoCell2", "Complete missions", "space_info_3"},
+            {"*CitySpaceportInfoCell3", "Conquer space!", "space_info_4"},
+        }},
+        .parts_factory_bubble = "spaceships_parts_factory_bubble",
+        .parts_factory_locked_dlg = "spaceships_parts_factory_locked_dlg",
+        .parts_factory_upgrade = "spaceships_parts_factory_upgrade",
+        .parts_factory_upgrade_info = "spaceships_parts_factory_upgrade_info",
+        .parts_factory_upgrade_info_log_name = "spaceships_parts_upgrade_info",
+        .launch_bubble = "spaceport_bubble",
+        .bubble_waiting_caption_rect_ipad = {3, 35, 269, 36},
+        .bubble_waiting_caption_rect_phone = {3, 28, 192, 24},
+    };
+    return chain;
+}
+
+const chain_descriptor& research_base_chain()
+{
+    static const chain_descriptor chain{
+        .mechanics = "research_base",
+        .config_section = research_base_config::section,
+        .config = get_research_base_config,
+        .config_log_name = "research_base_config",
+        .research_center_tag = "research_center",
+        .show_mission_dlg_service = "show_research_mission_dlg",
+        .show_mission_dlg_action = action_show_research_mission_dlg,
+        .research_center_bubble = "research_research_science_center_bubble",
+        .ready_for_build_image = "tech_loading_status_construction",
+        .parts_for_more_than_one_image = "tech_loading_status_no_construction",
+        .not_all_part_build_image = "status_standby",
+        .standby_image_log_name = "get_research_assembly_standby_status_image",
+        .utils_log_prefix = "[research_base_utils:get_contract_coins_reward]",
+        .reward_info_dlg = "research_mission_reward_info_dlg",
+        .info_title_key = "*CityResearchBaseInfoCaption",
+        .info_title = "Research base",
+        .info_plates = {{
+            {"*CityResearchBaseInfoCell0", "Build factories scientific equipment", "research_base_info_1"},
+            {"*CityResearchBaseInfoCell1", "Collect and submit equipment to the expedition", "research_base_info_2"},
+            {"*CityResearchBaseInfoCell2", "Complete missions", "research_base_info_3"},
+            {"*CityResearchBaseInfoCell3", "Develop science and learn about the world!", "research_base_info_4"},
+        }},
+        .parts_factory_bubble = "research_parts_factory_bubble",
+        .parts_factory_locked_dlg = "research_parts_factory_locked_dlg",
+        .parts_factory_upgrade = "research_parts_factory_upgrade",
+        .parts_factory_upgrade_info = "research_parts_factory_upgrade_info",
+        .parts_factory_upgrade_info_log_name = "research_parts_factory_upgrade_info",
+        .launch_bubble = "research_launching_bubble",
+        .bubble_waiting_caption_rect_ipad = {5, 35, 265, 36},
+        .bubble_waiting_caption_rect_phone = {4, 28, 192, 24},
+    };
+    return chain;
+}
+
+const chain_descriptor* find_chain(std::string_view config_section)
+{
+    if (config_section == spaceport_config::section)
+        return &spaceport_chain();
+    return config_section == research_base_config::section ? &research_base_chain() : nullptr;
+}
+
+} // namespace city::spaceport

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/scene/action.h"
+#include "support/geometry.h"
+#include "ui_common/info_dlg_params.h"
+
+namespace city {
+struct chain_config;
+}
+
+namespace city::spaceport {
+
+/// What tells the two chains apart. Every screen is written once and given the descriptor of its chain.
+struct chain_descriptor {
+    std::string_view mechanics;      ///< "spaceport" or "research_base".
+    std::string_view config_section; ///< The configuration's member of "config".
+    const chain_config* (*config)();
+    std::string_view config_log_name; ///< How the logs name a missing configuration.
+
+    /// The field object that shows the chain's missions.
+    std::string_view research_center_tag;
+    /// The dialog service that opens the missions dialog with a rocket and a mission.
+    std::string_view show_mission_dlg_service;
+    vorn_action show_mission_dlg_action;
+    std::string_view research_center_bubble;
+
+    std::string_view ready_for_build_image;
+    std::string_view parts_for_more_than_one_image;
+    std::string_view not_all_part_build_image;
+    std::string_view standby_image_log_name;
+
+    std::string_view utils_log_prefix; ///< Of the coins reward of a launch.
+    std::string_view reward_info_dlg;  ///< The reward info window's module.
+
+    std::string_view info_title_key;
+    std::string_view info_title;
+    std::array<info_plate, 4> info_plates;
+
+    std::string_view parts_factory_bubble;
+    std::string_view parts_factory_locked_dlg;
+    std::string_view parts_factory_upgrade;
+    std::string_view parts_factory_upgrade_info;
+    std::string_view parts_factory_upgrade_info_log_name;
+
+    std::string_view launch_bubble;
+    rectangle bubble_waiting_caption_rect_ipad;
+    rectangle bubble_waiting_caption_rect_phone;
+};
+
+const chain_descriptor& spaceport_chain();
+const chain_descriptor& research_base_chain();
+/// By the `config_name` of a chain object's info; null for an object of no chain.
+const chain_descriptor* find_chain(std::string_view config_section);
+
+} // namespace city::spaceport

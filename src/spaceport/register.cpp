@@ -1,0 +1,43 @@
+#include "spaceport/register.h"
+
+#include "engine/commands/command.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs.h"
+#include "spaceport/chain_descriptor.h"
+#include "spaceport/launch_pad_bubble.h"
+#include "spaceport/parts_factory.h"
+#include "spaceport/parts_factory_upgrade.h"
+#include "spaceport/research_center.h"
+#include "spaceport/spaceport_scripting_common.h"
+
+namespace city {
+
+void register_spaceport(engine& host)
+{
+    using namespace spaceport;
+
+    register_scripting_common(host);
+    register_parts_factory_upgrade(host);
+    auto& modules = host.modules();
+    for (const chain_descriptor* chain : {&spaceport_chain(), &research_base_chain()}) {
+        modules.add<launch_pad_bubble>(chain->launch_bubble, chain);
+        modules.add<research_center_bubble>(chain->research_center_bubble, chain);
+        modules.add<parts_factory_bubble>(chain->parts_factory_bubble, chain);
+        modules.add<parts_factory_locked_dlg>(chain->parts_factory_locked_dlg, chain);
+        // Only the engine opens it, for the parts factory that it names.
+        host.dialogs().add_opener(chain->parts_factory_locked_dlg, [chain](const command_params& arguments) {
+            show_dialog(chain->parts_factory_locked_dlg,
+                object_dialog_params{static_cast<object_id>(arguments.find_integer("object").value_or(0))});
+        });
+        // A tap on the research centre opens the missions dialog on no rocket in particular.
+        host.scene_view().add_action(chain->show_mission_dlg_action, [chain](game_object&, const vorn_action_params&) {
+            if (!framework().dialogs().use_opener(chain->show_mission_dlg_service, command_params()))
+                errlog("[{}] no dialog service {}", chain->mechanics, chain->show_mission_dlg_service);
+        });
+    }
+}
+
+} // namespace city

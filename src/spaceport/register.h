@@ -1,0 +1,9 @@
+#pragma once
+
+namespace city {
+
+class engine;
+
+void register_spaceport(engine& host);
+
+} // namespace city
