@@ -1,0 +1,17 @@
+#include "events/lost_island/register.h"
+
+#include "engine/engine.h"
+#include "engine/lost_island/clouds_clicker.h"
+#include "events/lost_island/clouds/clouds_commands.h"
+#include "events/lost_island/clouds/lost_island_clouds_scripting_manager.h"
+
+namespace city::lost_island {
+
+void register_lost_island(engine& host)
+{
+    register_clouds_clicker_state(host);
+    register_engine_lost_island_clouds(host, host.add_component<lost_island_clouds_scripting_manager>());
+    cloud_pick_cmd_init();
+}
+
+} // namespace city::lost_island
