@@ -16,7 +16,7 @@ void clouds_clicker_state::parse(game_object&, const state_node& node)
 {
     cloud_index = node.get_integer("cloud_index", -1);
     cloud_ver = node.get_attribute("cloud_ver");
-    cloud_text_index = node.get_integer("cloud_text_index", -1);
+    cloud_text_index = node.get_integer("cloud_text_index", 0);
 }
 
 void clouds_clicker_state::store(const game_object&, state_node& node) const

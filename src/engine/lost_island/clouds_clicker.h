@@ -8,9 +8,14 @@ class engine;
 
 /// The object types that can show a cloud of the clouds clicker: the object info's flag `clouds_enabled`.
 struct clouds_clicker_info {
-    explicit clouds_clicker_info(json_view source) : clouds_enabled(source["clouds_enabled"].flag()) {}
+    explicit clouds_clicker_info(json_view source)
+        : clouds_enabled(source["clouds_enabled"].flag()), bubble_offset(source["bubble_offset"].point())
+    {
+    }
 
     bool clouds_enabled = false;
+    /// Where the cloud's bubble stands from the object.
+    vector2 bubble_offset;
 };
 
 bool is_clouds_clicker(const object_info& info);
@@ -25,8 +30,8 @@ struct clouds_clicker_state : object_facet<clouds_clicker_state> {
     std::int64_t cloud_index = -1;
     /// The version under which that cloud was made.
     std::string cloud_ver;
-    /// Which of the room's captions the cloud shows; negative before one is chosen.
-    std::int64_t cloud_text_index = -1;
+    /// Which of the room's captions the cloud shows, from 1; 0 or below before one is chosen.
+    std::int64_t cloud_text_index = 0;
 };
 
 /// Gives every clicker object its cloud record.

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/lost_island/clouds_clicker.h"
 #include "events/lost_island/clouds/clouds_commands.h"
+#include "events/lost_island/clouds/lost_island_clicker.h"
 #include "events/lost_island/clouds/lost_island_clouds_scripting_manager.h"
 
 namespace city::lost_island {
@@ -12,6 +13,7 @@ void register_lost_island(engine& host)
     register_clouds_clicker_state(host);
     register_engine_lost_island_clouds(host, host.add_component<lost_island_clouds_scripting_manager>());
     cloud_pick_cmd_init();
+    register_lost_island_clicker(host);
 }
 
 } // namespace city::lost_island
