@@ -5,6 +5,7 @@
 #include "events/lost_island/clouds/clouds_commands.h"
 #include "events/lost_island/clouds/lost_island_clicker.h"
 #include "events/lost_island/clouds/lost_island_clouds_scripting_manager.h"
+#include "events/lost_island/factory/lost_island_factory.h"
 
 namespace city::lost_island {
 
@@ -14,6 +15,7 @@ void register_lost_island(engine& host)
     register_engine_lost_island_clouds(host, host.add_component<lost_island_clouds_scripting_manager>());
     cloud_pick_cmd_init();
     register_lost_island_clicker(host);
+    register_lost_island_factory(host);
 }
 
 } // namespace city::lost_island
