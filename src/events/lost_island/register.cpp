@@ -6,6 +6,7 @@
 #include "events/lost_island/clouds/lost_island_clicker.h"
 #include "events/lost_island/clouds/lost_island_clouds_scripting_manager.h"
 #include "events/lost_island/factory/lost_island_factory.h"
+#include "events/lost_island/leisure/lost_island_leisure.h"
 
 namespace city::lost_island {
 
@@ -16,6 +17,7 @@ void register_lost_island(engine& host)
     cloud_pick_cmd_init();
     register_lost_island_clicker(host);
     register_lost_island_factory(host);
+    register_lost_island_leisure(host);
 }
 
 } // namespace city::lost_island
