@@ -7,6 +7,7 @@
 #include "events/lost_island/clouds/lost_island_clouds_scripting_manager.h"
 #include "events/lost_island/factory/lost_island_factory.h"
 #include "events/lost_island/leisure/lost_island_leisure.h"
+#include "events/lost_island/leisure/lost_island_leisure_upgrade.h"
 #include "events/lost_island/promo/lost_island_promo_dlg.h"
 
 namespace city::lost_island {
@@ -19,6 +20,7 @@ void register_lost_island(engine& host)
     register_lost_island_clicker(host);
     register_lost_island_factory(host);
     register_lost_island_leisure(host);
+    register_lost_island_leisure_upgrade(host);
     register_lost_island_promo(host);
 }
 

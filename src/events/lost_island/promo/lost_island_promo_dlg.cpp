@@ -107,7 +107,7 @@ void register_lost_island_promo(engine& host)
     host.modules().add<lost_island_promo_dlg>(promo_dlg_name);
     host.dialogs().add_opener(promo_dlg_name, [](const command_params& arguments) {
         const window promo = create_dialog(promo_dlg_name);
-        if (auto* params = promo.scripting_object<island_promo_params>())
+        if (auto* params = promo.scripting_object<competitions::event_id_param>())
             params->event_id = arguments.find_integer("event_id");
         promo.do_modal();
     });

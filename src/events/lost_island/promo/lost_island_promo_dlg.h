@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competitions/event_pages/event_page.h"
 #include "competitions/event_parts/promo_person.h"
 #include "engine/quests/quest.h"
 #include "engine/ui/dialog.h"
@@ -12,12 +13,9 @@ namespace city::lost_island {
 
 constexpr std::string_view promo_dlg_name = "lost_island_promo_dlg";
 
-struct island_promo_params {
-    std::optional<std::int64_t> event_id; ///< The island event's main quest.
-};
-
-/// Invites the player into the island event: its texts, character and countdown, and a button into its room.
-class lost_island_promo_dlg final : public dialog, public island_promo_params {
+/// Invites the player into the island event: its texts, character and countdown, and a button into its room. The
+/// event window opens it in its own place, with the event.
+class lost_island_promo_dlg final : public dialog, public competitions::event_id_param {
 private:
     void on_init_dialog() override;
     void on_timer(millis tick) override;
