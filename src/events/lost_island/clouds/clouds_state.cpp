@@ -69,7 +69,7 @@ bool is_live_slot(json_view slot)
 
 std::int64_t click_period(double seconds)
 {
-    return static_cast<std::int64_t>(std::floor(seconds / seconds_per_hour));
+    return to_whole(std::floor(seconds / seconds_per_hour));
 }
 
 click_count current_click_count(json_view picks, double reference_time)
@@ -78,7 +78,7 @@ click_count current_click_count(json_view picks, double reference_time)
     for (const auto& [key, value] : picks.members()) {
         const std::optional<double> time = number_of_key(key);
         if (time && click_period(*time) == period)
-            return {std::string(key), static_cast<std::int64_t>(number_of(value).value_or(0))};
+            return {std::string(key), to_whole(number_of(value).value_or(0))};
     }
     return {};
 }
@@ -90,7 +90,7 @@ json_value count_pick(json_view picks, double reference_time)
     if (current.key)
         result.set(*current.key, current.count + 1);
     else
-        result.set(std::to_string(static_cast<std::int64_t>(reference_time)), 1);
+        result.set(std::to_string(to_whole(reference_time)), 1);
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/quests/quests_processor.h"
 #include "events/lost_island/clouds/clouds_commands.h"
 #include "events/lost_island/clouds/clouds_state.h"
+#include "support/text.h"
 
 namespace city::lost_island {
 namespace {
@@ -52,9 +53,8 @@ bool lost_island_clouds_scripting_manager::get_clouds_fp() const
 
 millis lost_island_clouds_scripting_manager::main_get_process_end() const
 {
-    if (!m_clouds)
-        return 0;
-    return static_cast<millis>((*m_clouds)["dt"].number() * ms_per_second_d);
+    const double left = m_clouds ? (*m_clouds)["dt"].number() : 0;
+    return left > 0 ? to_whole(left * ms_per_second_d) : 0;
 }
 
 void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)

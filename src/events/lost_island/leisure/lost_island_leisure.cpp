@@ -94,7 +94,7 @@ void lost_island_leisure::set_rewards_after_roll(const item_amounts& rewards)
         const vorn_quest_event* event =
             quests_processor().get_event_by_name(reward->facet<competition_points_info>().event_name);
         if (event && event->quest_event_base)
-            quantity = static_cast<amount>(static_cast<double>(quantity) *
+            quantity = to_whole(static_cast<double>(quantity) *
                 competitions::competition_scripting().get_competition_actions_coefficient(event->quest_event_base->id));
     }
 }
