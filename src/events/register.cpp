@@ -1,5 +1,6 @@
 #include "events/register.h"
 
+#include "events/lost_island/register.h"
 #include "events/new_year_2019/event_window/register.h"
 #include "events/new_year_2019/register.h"
 #include "events/santa_stash/register.h"
@@ -11,6 +12,7 @@ void register_events(engine& host)
     santa_stash::register_santa_stash(host);
     new_year::register_new_year_2019(host);
     new_year::register_event_window(host);
+    lost_island::register_lost_island(host);
 }
 
 } // namespace city

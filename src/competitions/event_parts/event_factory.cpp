@@ -153,24 +153,31 @@ bool event_factory::local_proc_pick(const command_params& params, local_state& s
     if (!product)
         return refuse_pick(fmt::format("can't get produce_model info{}", contract->produce_model));
 
-    if (const drop_rolls& rolls = contract->get_drop_action_rolls("pick"); !rolls.empty())
-        services.get_objects_checks().apply_drop_rolls(rolls, services.get_objects_checks().get_drop_check(state));
-    queue.erase(queue.begin() + *index);
-    set_contract_queue(*factory, std::move(queue));
+    give_pick(*factory, std::move(queue), *index, *contract, *product, state, services);
+    return true;
+}
 
-    std::vector<std::string> tags = contract->quest_tags;
-    tags.insert(tags.end(), product->quest_tags.begin(), product->quest_tags.end());
+void event_factory::give_pick(game_object& factory, contract_list queue, std::int64_t index,
+    const object_info& contract, const object_info& product, local_state& state, delegate_obj_info& services)
+{
+    const object_info_provider& infos = services.get_object_info_provider();
+    if (const drop_rolls& rolls = contract.get_drop_action_rolls("pick"); !rolls.empty())
+        services.get_objects_checks().apply_drop_rolls(rolls, services.get_objects_checks().get_drop_check(state));
+    queue.erase(queue.begin() + index);
+    set_contract_queue(factory, std::move(queue));
+
+    std::vector<std::string> tags = contract.quest_tags;
+    tags.insert(tags.end(), product.quest_tags.begin(), product.quest_tags.end());
     for (const std::string& tag : tags) {
         framework().tutorial().fire_event(tag + ":pick", 1);
         framework().quests_processor().fire_event(tag + ":pick", 1);
     }
-    if (const object_info* own = infos.get_object_info_by_type_id(factory->info().type_id))
+    if (const object_info* own = infos.get_object_info_by_type_id(factory.info().type_id))
         framework().quests_processor().fire_event(own->superclass_name + ":pick", 1);
-    state.add_modified_object_id(factory->id());
+    state.add_modified_object_id(factory.id());
     state.update_modify_flag(vorn_country_update_flag_field);
     state.update_modify_flag(vorn_city_update_flag_country);
     services.get_objects_checks().update_level(state);
-    return true;
 }
 
 } // namespace city::event_parts

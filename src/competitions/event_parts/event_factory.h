@@ -36,7 +36,14 @@ public:
     bool local_proc_pick(const command_params& params, local_state& state, delegate_obj_info& services) override;
 
     /// The tooltips over the factory and the flight of the product into the storage.
-    void action_pick_succes_callback(object_type_id contract_id);
+    virtual void action_pick_succes_callback(object_type_id contract_id);
+
+protected:
+    /// What a pick that has passed its checks does: the contract's drop, the queue without it, the quest and tutorial
+    /// events of its tags, and the player's level.
+    static void give_pick(game_object& factory, contract_list queue, std::int64_t index, const object_info& contract,
+        const object_info& product, local_state& state, delegate_obj_info& services);
+    const event_factory_style& style() const { return m_style; }
 
 private:
     bool refuse_pick(std::string_view reason) const;

@@ -19,6 +19,22 @@
 #include "ui_common/price_labels.h"
 
 namespace city::event_parts {
+namespace {
+
+/// How a building is named where something needs it: its "required_description", else its name.
+struct required_description_info {
+    explicit required_description_info(json_view source) : text(source["required_description"].text()) {}
+
+    std::string text;
+};
+
+std::string get_required_description(const object_info& info)
+{
+    const std::string& text = info.facet<required_description_info>().text;
+    return text.empty() ? info.description : text;
+}
+
+} // namespace
 
 std::vector<std::string> listed_contracts(const object_info& factory)
 {
@@ -36,7 +52,8 @@ std::vector<std::string> listed_contracts(const object_info& factory)
 void event_factory_production_page::on_init_page()
 {
     const game_object* object = get_object();
-    framework().scene_view().set_checked_object_with_contracts(object);
+    if (m_style.marks_checked_object)
+        framework().scene_view().set_checked_object_with_contracts(object);
     if (!object)
         return;
     bind_lists();
@@ -45,14 +62,20 @@ void event_factory_production_page::on_init_page()
         .set_composition(balance_composition::coins_and_gold)
         .set_use_standart_size(true)
         .layout_controls();
-    contracts_spinboard().set_visible_count(contracts_visible_count).update_content();
+    contracts_spinboard().set_visible_count(m_style.contracts_visible_count).update_content();
     active_contracts_spinboard().update_content();
-    child("info_button").set_action([] {});
+    if (m_style.marks_checked_object)
+        child("info_button").set_action([] {});
     parent_widget().find_child("you_have_label").hide();
     parent_widget().find_child("metro_style_balance_widget").hide();
 
     m_conveyor.set_lock_interface(false);
     update_production_content();
+    finish_init();
+}
+
+void event_factory_production_page::finish_init()
+{
     m_barn_animator.emplace();
     update_content();
 }
@@ -85,18 +108,21 @@ void event_factory_production_page::bind_lists()
     bind_delegate("active_contracts_spinboard_delegate",
         conveyor::conveyor_queue_cells(m_conveyor,
             {.cell_layout = std::string(m_style.active_contract_cell),
-                .force_product = "",
+                .force_product = m_style.force_product.empty()
+                    ? std::string()
+                    : tr(m_style.force_product, m_style.force_product_default),
                 .pick = [this](int index, const widget& cell) { pick_tool(index, cell); }}));
 }
 
-void event_factory_production_page::update_content()
+bool event_factory_production_page::update_content()
 {
     if (!m_is_dialog_active || !parent_widget().attached() || !m_conveyor.begin_refresh())
-        return;
+        return false;
     update_production_content();
     contracts_spinboard().update_content();
     active_contracts_spinboard().update_content();
     balance_widget(child("balance_widget_priority")).update_coins(game().coins).update_bucks(game().gold);
+    return true;
 }
 
 void event_factory_production_page::update_production_content()
@@ -156,7 +182,10 @@ void event_factory_production_page::fill_locked_contract(
     const std::string required = misc_functions::check_requires_and_return_required(offer.contract);
     const object_info* required_info = find_info(required);
     const widget label = locked.child("required_label");
-    label.set_caption(replace_field(label.caption(), "required", required_info ? required_info->progress_text : ""));
+    const std::string named = !required_info ? ""
+        : m_style.required_by_progress_text  ? required_info->progress_text
+                                             : get_required_description(*required_info);
+    label.set_caption(replace_field(label.caption(), "required", named));
     cell.child("action_button").set_action([required] {
         framework().dialogs().show_object_required_dialog(city_shop_result_need_required_building_upgrade, required);
     });
@@ -165,16 +194,21 @@ void event_factory_production_page::fill_locked_contract(
 
 void event_factory_production_page::pick_tool(int index, const widget& cell)
 {
-    if (m_conveyor.check_interface_is_locked() || !get_object() || !m_conveyor.line().contract_at(index))
+    const std::optional<conveyor::contract_product> picked = m_conveyor.line().contract_at(index);
+    if (m_conveyor.check_interface_is_locked() || !get_object() || !picked)
         return;
-    m_conveyor.pick_contract(index, "", [this, cell] { pick_tool_animation(cell); });
+    // The product is taken now: once the pick is done, the queue no longer holds its contract.
+    m_conveyor.pick_contract(
+        index, "", [this, product = &picked->product, cell] { pick_tool_animation(*product, cell); });
 }
 
-void event_factory_production_page::pick_tool_animation(const widget& cell)
+void event_factory_production_page::pick_tool_animation(const object_info& /*product*/, const widget& cell)
 {
     const widget texture = cell.find_child("contract_texture");
-    if (!texture || !m_barn_animator)
-        return update_content();
+    if (!texture || !m_barn_animator) {
+        update_content();
+        return;
+    }
     m_barn_animator_params.close_window = false;
     m_barn_animator_params.callback = m_conveyor.refresh();
     m_barn_animator->set_rewards_data({texture.texture_name()}, {texture.screen_rect()});

@@ -12,6 +12,14 @@ struct event_production_style {
     std::string_view layout;
     std::string_view contract_cell;
     std::string_view active_contract_cell;
+    int contracts_visible_count = 6;
+    /// The page tells the scene view which object's contracts it shows, and quiets the information button.
+    bool marks_checked_object = true;
+    /// A locked contract names what it needs by that object's progress text; otherwise by its required description.
+    bool required_by_progress_text = true;
+    /// The text key of what the force confirmation names as its product, and its text where none is given.
+    std::string_view force_product;
+    std::string_view force_product_default;
 };
 
 /// The production page of an event factory's building window: the contracts that it makes, and its queue of three,
@@ -19,8 +27,6 @@ struct event_production_style {
 /// One command at a time: the lock holds from the scheduling until the next refresh.
 class event_factory_production_page : public page {
 public:
-    static constexpr int contracts_visible_count = 6;
-
     explicit event_factory_production_page(event_production_style style) : m_style(style) {}
 
     void on_init_page() override;
@@ -31,21 +37,30 @@ public:
 protected:
     /// A contract cell whose contract and product are known, after the parts that every cell has.
     virtual void fill_contract_cell(const widget& cell, const conveyor::contract_product& offer);
+    /// The end of the opening, once the lists are bound and the state is read.
+    virtual void finish_init();
+    /// A completed pick of the product from the queue slot `cell`.
+    virtual void pick_tool_animation(const object_info& product, const widget& cell);
+    /// The refresh that a command's completion or the countdown asks for.
+    virtual void on_conveyor_refresh() { update_content(); }
+
+    /// False when the page did not refresh: it is closing, or the refresh is already under way.
+    bool update_content();
+    void update_production_content();
+    conveyor::conveyor_controller& conveyor() { return m_conveyor; }
+    const event_production_style& style() const { return m_style; }
 
 private:
     void bind_lists();
-    void update_content();
-    void update_production_content();
     void fill_available_contract(const widget& cell, const conveyor::contract_product& offer);
     void fill_locked_contract(const widget& cell, const conveyor::contract_product& offer) const;
     void pick_tool(int index, const widget& cell);
-    void pick_tool_animation(const widget& cell);
 
     list_widget contracts_spinboard() const { return list_widget(child("contracts_spinboard")); }
     list_widget active_contracts_spinboard() const { return list_widget(child("active_contracts_spinboard")); }
 
     event_production_style m_style;
-    conveyor::conveyor_controller m_conveyor{*this, [this] { update_content(); }, [] {}};
+    conveyor::conveyor_controller m_conveyor{*this, [this] { on_conveyor_refresh(); }, [] {}};
     std::vector<std::string> m_conveyor_contracts;
     bool m_is_dialog_active = true;
     std::optional<city_barn_animation_impl> m_barn_animator;

@@ -2,6 +2,8 @@
 
 #include "engine/commands/command.h"
 #include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/drop.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -31,6 +33,16 @@ bool is_stage_reached(std::string_view type_name)
 }
 
 } // namespace
+
+drop_rolls load_drop_rolls_list_from_json(std::string_view text)
+{
+    const std::optional<json_value> parsed = json_value::parse(text);
+    if (!parsed) {
+        errlog("[misc_functions] cannot read drop rolls: {}", text);
+        return {};
+    }
+    return read_drop_rolls(parsed->view());
+}
 
 void show_object_in_shop(std::string_view type_name, int)
 {

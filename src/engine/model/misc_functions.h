@@ -6,6 +6,7 @@ namespace city {
 
 class game_object;
 struct object_info;
+struct vorn_drop_roll_info;
 
 namespace misc_functions {
 
@@ -16,6 +17,9 @@ game_object* find_object_on_field(std::string_view type_name, bool include_build
 /// What a building is called in one clan's room and game room. The stand-in has no names of its own for them: it is
 /// the building's stage name.
 std::string get_dynamic_object_name(const object_info& info, std::string_view neighborhood_id, int game_room_id);
+
+/// Drop rolls from their text, in the form of `read_drop_rolls`; none, with a log line, when it does not parse.
+std::vector<vorn_drop_roll_info> load_drop_rolls_list_from_json(std::string_view text);
 
 /// The shop, open on the item: a window tagged "shop_dlg" with the item as what is selected.
 void show_object_in_shop(std::string_view type_name, int count);

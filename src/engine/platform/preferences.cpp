@@ -37,4 +37,15 @@ void preference_store::set_bool(std::string_view group, std::string_view key, bo
     set_int(group, key, value);
 }
 
+void preference_store::remove_dictionary(std::string_view group, std::string_view key)
+{
+    const auto values = m_groups.find(group);
+    if (values == m_groups.end())
+        return;
+    if (const auto value = values->second.find(key); value != values->second.end())
+        values->second.erase(value);
+    if (values->second.empty())
+        m_groups.erase(values);
+}
+
 } // namespace city

@@ -14,6 +14,8 @@ public:
     void set_string(std::string_view group, std::string_view key, std::string value);
     void set_int(std::string_view group, std::string_view key, std::int64_t value);
     void set_bool(std::string_view group, std::string_view key, bool value);
+    /// Forgets the value; a group left empty goes too.
+    void remove_dictionary(std::string_view group, std::string_view key);
 
     /// Every value, by group and key.
     const name_map<name_map<std::string>>& all() const { return m_groups; }

@@ -19,6 +19,9 @@
 namespace city {
 namespace {
 
+constexpr std::string_view tools_info_place_tag = "tools_info_place";
+constexpr rectangle tools_info_place_rect{560, 446, 280, 60};
+
 /// The type's own number, else its place in the build line.
 int stage_number(const object_info& stage)
 {
@@ -97,6 +100,9 @@ void metro_style_dlg::create_page(std::string_view page_name, const widget& page
         left->on_end_page();
     m_page = page_container;
     m_shown_stage = &object->info();
+    // A page with a panel of its own, such as a tool factory's tools, finds its place in the page's area.
+    if (!m_page.find_child(tools_info_place_tag))
+        m_page.create_child(tools_info_place_rect).set_tag(tools_info_place_tag);
     // The page before may have hidden them.
     child("you_have_label").show();
     child("metro_style_balance_widget").show();

@@ -124,9 +124,6 @@ bool scriptable_game_object::local_proc_buy_all_materials(
 bool scriptable_game_object::local_proc_replace(const command_params&, local_state& state, delegate_obj_info& services)
 {
     const object_info& next = require_upgrade(*this);
-    if (!local_proc_on_replace(state, services))
-        return false;
-
     apply_rolls(next.get_drop_action_rolls("replace"), state, services);
     state.exp += next.exp;
     game().power += next.power_consume - info().power_consume;
@@ -137,6 +134,9 @@ bool scriptable_game_object::local_proc_replace(const command_params&, local_sta
     object.applied_materials.clear();
     field().set_type(object, next);
     field_changed(state, object);
+    // The arriving stage's class has its say on its arrival; a refusal undoes the whole replace.
+    if (!object.scripting_object().local_proc_on_replace(state, services))
+        fail("object {} refused to arrive as {}", object.id(), next.type_name);
     object.scripting_object().upgrade_object(state, services);
     return true;
 }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/commands/command_processor.h"
+
+namespace city {
+
+class engine;
+class local_state;
+
+/// The clouds module of the lost island as the game's component hosts it.
+class lost_island_clouds_scripting_object {
+public:
+    virtual ~lost_island_clouds_scripting_object() = default;
+
+    /// Once, after the component has taken the module: it registers its timed handler.
+    virtual void on_init_script() = 0;
+    /// The clouds state as the game state holds it; "" when the state has none.
+    virtual void set_clouds(std::string_view text) = 0;
+    /// "" while it holds no state.
+    virtual std::string get_clouds() const = 0;
+    virtual bool get_clouds_fp() const = 0;
+};
+
+/// What the local processing of the clouds commands reads: the clouds text as the command found it, and the times
+/// that the click periods count from. All in seconds.
+struct clouds_local_state {
+    std::string clouds;
+    std::int64_t server_time = 0;
+    /// From the server time to the next midnight of the server's day.
+    std::int64_t next_midnight = 0;
+};
+
+/// The game's component `lost_island_clouds_scripting`. It keeps the clouds text of the game state, hands it to the
+/// module on every full state and on answers that carry it, writes it back when the state is saved, and takes the
+/// text that a command's local processing stores, handing it on to the module; a command that fails puts the old text
+/// back.
+class lost_island_clouds_scripting {
+public:
+    lost_island_clouds_scripting(engine& host, lost_island_clouds_scripting_object& module);
+
+    lost_island_clouds_scripting_object& scripting_object;
+
+    clouds_local_state get_local_state() const;
+    void store_clouds(local_state& state, std::string text);
+
+    /// The engine's timed handlers of things that are not field objects (`city_non_objects_checks`).
+    void register_script_handler(std::string_view name, timed_handler handler);
+
+private:
+    void assign(std::string text);
+
+    std::string m_clouds;
+};
+
+/// Null when the game hosts no clouds module.
+lost_island_clouds_scripting* get_lost_island_clouds_scripting();
+
+void register_engine_lost_island_clouds(engine& host, lost_island_clouds_scripting_object& module);
+
+} // namespace city

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "support/json.h"
+
+namespace city {
+
+class drop_check;
+class objects_checks;
+
+namespace lost_island {
+
+/// The clouds state: the record that the server sends as text. It is kept as read and written back with the changes
+/// alone, so that whatever it holds beyond them survives.
+///
+/// `version` the configuration in force, `cfg.versions[version][room]` the room sections, `r` the room of the clouds,
+/// `c` the slots, `dt` the seconds to the next cloud, `p` the picks by click period, `fp` whether the player has
+/// picked one.
+std::optional<json_value> parse_clouds(std::string_view text);
+
+/// A version is compared as text: a number that the server sent stays its decimal form.
+std::string text_of(json_view value);
+
+/// The state's own `version`.
+std::string clouds_version(json_view state);
+/// The room section of the state's `version` and that room; a null view when there is none.
+json_view room_section(json_view state, std::string_view version, std::int64_t room_id);
+
+/// A missing, null or empty slot, or one whose `de` is below 0.
+bool is_free_slot(json_view slot);
+/// A slot whose `de` is above 0. A slot whose `de` is 0 is spent: neither free nor live.
+bool is_live_slot(json_view slot);
+
+/// The click count of the period of the reference time, and the key of `p` under which it is stored.
+struct click_count {
+    std::optional<std::string> key;
+    std::int64_t count = 0;
+};
+
+/// A time in seconds lies in the hour that it has begun: a time exactly on the hour starts the next period.
+std::int64_t click_period(double seconds);
+/// Of the first key in key order that lies in the period of the reference time.
+click_count current_click_count(json_view picks, double reference_time);
+/// `p` with the pick counted: under the key of the period, or under a new key, the reference time.
+json_value count_pick(json_view picks, double reference_time);
+
+/// The seconds of the time roll for that click count. `prefix` begins every refusal, as "[cloud_pick]".
+double roll_next_gen_time(
+    json_view section, std::int64_t count, objects_checks& checks, const drop_check& check, std::string_view prefix);
+
+/// Values in the form that refusals show them: "{ [\"de\"] = 5,} ".
+std::string dump_value(json_view value);
+
+} // namespace lost_island
+} // namespace city

@@ -1,0 +1,190 @@
+#include "events/lost_island/clouds/lost_island_clouds_scripting_manager.h"
+
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/lost_island/clouds_clicker.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/quests/quest_requires.h"
+#include "engine/quests/quests_processor.h"
+#include "events/lost_island/clouds/clouds_commands.h"
+#include "events/lost_island/clouds/clouds_state.h"
+#include "support/text.h"
+
+namespace city::lost_island {
+namespace {
+
+constexpr std::string_view handler_name = "lost_island_clouds";
+constexpr double ms_per_second_d = 1000.0;
+
+} // namespace
+
+void lost_island_clouds_scripting_manager::on_init_script()
+{
+    lost_island_clouds_scripting* host = get_lost_island_clouds_scripting();
+    if (!host)
+        return;
+    cloud_generate_cmd_init();
+    host->register_script_handler(handler_name,
+        {
+            .get_process_end = [this] { return main_get_process_end(); },
+            .process_end_update = [this](millis delta) { main_process_end_update(delta); },
+            .run_tick_command = [this] { main_run_tick_command(); },
+        });
+}
+
+void lost_island_clouds_scripting_manager::set_clouds(std::string_view text)
+{
+    m_clouds = parse_clouds(text);
+    if (!m_clouds && !text.empty())
+        errlog("[lost_island_clouds] can't parse node clouds, node not exsist");
+}
+
+std::string lost_island_clouds_scripting_manager::get_clouds() const
+{
+    return m_clouds ? m_clouds->dump() : "";
+}
+
+bool lost_island_clouds_scripting_manager::get_clouds_fp() const
+{
+    return m_clouds && (*m_clouds)["fp"].number() != 0;
+}
+
+millis lost_island_clouds_scripting_manager::main_get_process_end() const
+{
+    const double left = m_clouds ? (*m_clouds)["dt"].number() : 0;
+    return left > 0 ? to_whole(left * ms_per_second_d) : 0;
+}
+
+void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
+{
+    if (!m_clouds || !(*m_clouds)["dt"].is_number())
+        return;
+    const double left = (*m_clouds)["dt"].number();
+    if (left <= 0)
+        return;
+    // A countdown that has run out rests at one second until a new state replaces it.
+    const double after = left - static_cast<double>(delta) / ms_per_second_d;
+    m_clouds->set("dt", after > 0 ? after : 1.0);
+}
+
+void lost_island_clouds_scripting_manager::main_run_tick_command()
+{
+    if (!m_clouds || (*m_clouds)["r"].integer(-1) != game().room_id)
+        return;
+    if (!(*m_clouds)["cfg"]) {
+        errlog("[lost_island_clouds] cfg == nil");
+        return;
+    }
+    cloud_generate();
+}
+
+std::optional<std::vector<std::string>> lost_island_clouds_scripting_manager::get_cloud_messages() const
+{
+    if (!m_clouds) {
+        errlog("[lost_island_clouds] get_cloud_messages: there is no clouds state");
+        return std::nullopt;
+    }
+    const json_view section = get_clouds_active_version_object((*m_clouds)["r"].integer(-1));
+    if (!section) {
+        errlog("[lost_island_clouds] get_cloud_messages: could not find active object in the 'clouds'.");
+        return std::nullopt;
+    }
+    return section["messages"].texts();
+}
+
+json_view lost_island_clouds_scripting_manager::get_clouds_active_version_object(std::int64_t room_id) const
+{
+    if (!m_clouds)
+        return {};
+    if (!(*m_clouds)["cfg"]) {
+        errlog("[lost_island_clouds] cfg == nil");
+        return {};
+    }
+    return room_section(m_clouds->view(), clouds_version(m_clouds->view()), room_id);
+}
+
+std::optional<cloud_generate_item> lost_island_clouds_scripting_manager::find_cloud_generate_item(
+    std::int64_t room_id) const
+{
+    if (!m_clouds)
+        return std::nullopt;
+    const json_view section = get_clouds_active_version_object(room_id);
+    if (!section) {
+        errlog("[lost_island_clouds] could not find active object in the 'clouds'.");
+        return std::nullopt;
+    }
+    const std::vector<json_view> slots = (*m_clouds)["c"].elements();
+    const std::int64_t max_clouds = section["max_clouds"].integer();
+    if (std::ssize(slots) > max_clouds) {
+        vrblog("lost_island_clouds", "maximum of clouds reached. Command cloud_generate not issued.");
+        return std::nullopt;
+    }
+
+    std::vector<std::int64_t> eligible;
+    std::int64_t position = 1;
+    for (const json_view reward : section["rewards"].elements()) {
+        const std::unique_ptr<vorn_quest> reward_quest =
+            make_requires_quest(position, fmt::format("_clouds_{}", position));
+        if (load_requires_from_yaml(reward["requires"].dump(), *reward_quest) &&
+            quests_processor().check_requires(*reward_quest))
+            eligible.push_back(position);
+        ++position;
+    }
+    if (eligible.empty()) {
+        vrblog("lost_island_clouds", "there is no passed raward requires. Command cloud_generate not issued.");
+        return std::nullopt;
+    }
+    objects_checks& checks = framework().cmd_processor().get_objects_checks();
+    const std::int64_t drawn = eligible[checks.random_integer(1, std::ssize(eligible)) - 1];
+
+    const auto free = std::ranges::find_if(slots, is_free_slot);
+    std::int64_t index = std::ssize(slots);
+    if (free != slots.end()) {
+        index = free - slots.begin();
+    } else if (std::ssize(slots) == max_clouds) {
+        vrblog("lost_island_clouds", "cannot find place for new cloud. Command cloud_generate not issued.");
+        return std::nullopt;
+    }
+    return cloud_generate_item{.cloud_index = index, .reward_index = drawn - 1};
+}
+
+void lost_island_clouds_scripting_manager::cloud_generate()
+{
+    const std::optional<cloud_generate_item> choice = find_cloud_generate_item((*m_clouds)["r"].integer(-1));
+    if (!choice)
+        return;
+    const std::string version = clouds_version(m_clouds->view());
+    vorn_scriptable_command command = create_cloud_generate_cmd(version, choice->cloud_index, choice->reward_index);
+    const std::int64_t index = choice->cloud_index;
+    command.append_complete_callback([this, version, index] { on_cloud_generate_complete(version, index); });
+    command.append_error_callback([] { errlog("[lost_island_clouds] cloud_generate failed"); });
+    framework().cmd_processor().schedule(std::move(command), 0);
+}
+
+void lost_island_clouds_scripting_manager::on_cloud_generate_complete(const std::string& version, std::int64_t index)
+{
+    std::vector<game_object*> free;
+    for (game_object* object : field().get_objects()) {
+        const clouds_clicker_state* clicker = object->facet<clouds_clicker_state>();
+        if (clicker && clicker->cloud_index < 0)
+            free.push_back(object);
+    }
+    if (free.empty())
+        return;
+    objects_checks& checks = framework().cmd_processor().get_objects_checks();
+    game_object& chosen = field().touch(*free[checks.random_integer(1, std::ssize(free)) - 1]);
+    auto& clicker = *chosen.facet<clouds_clicker_state>();
+    clicker.cloud_ver = version;
+    clicker.cloud_index = index;
+    field().mark_changed(chosen.id());
+}
+
+lost_island_clouds_scripting_manager* get_clouds_manager()
+{
+    lost_island_clouds_scripting* host = get_lost_island_clouds_scripting();
+    return host ? dynamic_cast<lost_island_clouds_scripting_manager*>(&host->scripting_object) : nullptr;
+}
+
+} // namespace city::lost_island

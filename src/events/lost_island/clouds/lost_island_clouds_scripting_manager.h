@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/lost_island/lost_island_clouds_scripting.h"
+#include "support/json.h"
+
+namespace city::lost_island {
+
+/// The slot and the reward of the next cloud, both 0-based.
+struct cloud_generate_item {
+    std::int64_t cloud_index = 0;
+    std::int64_t reward_index = 0;
+};
+
+/// The clouds clicker's manager: it holds the clouds state that the game hands it, counts down to the next cloud,
+/// chooses its slot and reward, sends "cloud_generate" and puts the new cloud on a free clicker object.
+class lost_island_clouds_scripting_manager final : public lost_island_clouds_scripting_object {
+public:
+    void on_init_script() override;
+    void set_clouds(std::string_view text) override;
+    std::string get_clouds() const override;
+    bool get_clouds_fp() const override;
+
+    /// The record itself, or null while there is none.
+    const json_value* get_clouds_var() const { return m_clouds ? &*m_clouds : nullptr; }
+    void set_clouds_var(std::optional<json_value> clouds) { m_clouds = std::move(clouds); }
+
+    millis main_get_process_end() const;
+    void main_process_end_update(millis delta);
+    /// The timers have been aged to now when the tick comes, so the command is processed at its due moment.
+    void main_run_tick_command();
+
+    /// The captions of the room section of the state's version and room; nothing, with a log line, without one.
+    std::optional<std::vector<std::string>> get_cloud_messages() const;
+    json_view get_clouds_active_version_object(std::int64_t room_id) const;
+    std::optional<cloud_generate_item> find_cloud_generate_item(std::int64_t room_id) const;
+    void cloud_generate();
+    void on_cloud_generate_complete(const std::string& version, std::int64_t index);
+
+private:
+    std::optional<json_value> m_clouds;
+};
+
+/// Null when the game hosts no clouds manager.
+lost_island_clouds_scripting_manager* get_clouds_manager();
+
+} // namespace city::lost_island

@@ -1,0 +1,116 @@
+#include "events/lost_island/promo/lost_island_promo_dlg.h"
+
+#include "core/city_utils.h"
+#include "core/ui_utils.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/map/map_field.h"
+#include "engine/model/game.h"
+#include "engine/model/rooms.h"
+#include "engine/model/rooms_api.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/strings.h"
+#include "engine/quests/promo_params.h"
+#include "engine/quests/quests_processor.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/windows.h"
+#include "support/containers.h"
+#include "support/text.h"
+
+namespace city::lost_island {
+namespace {
+
+template <class... Args>
+void log_error(fmt::format_string<Args...> format, Args&&... args)
+{
+    errlog("[lost_island_promo_dlg] {}", fmt::format(format, std::forward<Args>(args)...));
+}
+
+std::string promo_param(const name_map<std::string>& params, std::string_view key)
+{
+    const std::string* value = find_in(params, key);
+    return value ? *value : "";
+}
+
+} // namespace
+
+std::int64_t lost_island_promo_dlg::remaining_time() const
+{
+    const std::int64_t left = m_quest->end_date_time - game().get_server_time_sec();
+    return left > 0 ? left : 0;
+}
+
+void lost_island_promo_dlg::on_init_dialog()
+{
+    if (!event_id) {
+        log_error("error: empty event_id");
+        return close();
+    }
+    m_quest = quests_processor().get_quest_by(*event_id);
+    if (!m_quest) {
+        log_error("error: can't get quest by {}", *event_id);
+        return close();
+    }
+    const vorn_quest_event* event = quests_processor().get_event_by_name(m_quest->event);
+    if (!event) {
+        log_error("error: can't get event by name {}", m_quest->event);
+        return close();
+    }
+    const name_map<std::string>& params = get_promo_params(*event);
+    const std::optional<std::int64_t> room_id = to_integer(promo_param(params, "room_id"));
+    if (!room_id || *room_id == 0) {
+        log_error("error: invalid room id ");
+        return close();
+    }
+
+    host().set_theme_flags(theme_flag_close);
+    load_content(promo_dlg_name);
+    host().center_dialog();
+    child("title_label").set_caption(get_client_string(promo_param(params, "title")));
+    child("description_label").set_caption(get_client_string(promo_param(params, "text")));
+    child("timer_label").set_time(static_cast<double>(remaining_time()));
+    child("background_texture")
+        .set_texture_name(ui_utils::get_device_texture_name(promo_param(params, "window_resource_path")));
+    competitions::event_parts::show_promo_person(view(), m_quest->person);
+    child("goto_button").set_action([room = static_cast<int>(*room_id)] { goto_room(room); });
+    framework().preferences().remove_dictionary(std::to_string(*event_id), "show_promo_window");
+}
+
+void lost_island_promo_dlg::on_timer(millis tick)
+{
+    if (!m_quest || !m_refresh.is_due(tick))
+        return;
+    const std::int64_t remaining = remaining_time();
+    if (remaining == 0)
+        return close();
+    child("timer_label").set_time(static_cast<double>(remaining));
+}
+
+void lost_island_promo_dlg::goto_room(int room_id)
+{
+    framework().windows().close_all_modals();
+    get_map_field().get_room_zone_provider().enter_room(
+        room_id, 0, false, {},
+        [room_id] {
+            const room_info* room = get_room_info(room_id);
+            if (!room || room->focus_object.empty())
+                return;
+            if (const auto found = city_utils::fast_move_logic(room->focus_object, room->focus_object))
+                framework().scene_view().focus_on_object(found->game_object, false);
+        },
+        [] { framework().rooms_api().show_need_connect_message(false); });
+}
+
+void register_lost_island_promo(engine& host)
+{
+    host.modules().add<lost_island_promo_dlg>(promo_dlg_name);
+    host.dialogs().add_opener(promo_dlg_name, [](const command_params& arguments) {
+        const window promo = create_dialog(promo_dlg_name);
+        if (auto* params = promo.scripting_object<competitions::event_id_param>())
+            params->event_id = arguments.find_integer("event_id");
+        promo.do_modal();
+    });
+}
+
+} // namespace city::lost_island

@@ -1,0 +1,205 @@
+#include "engine/lost_island/lost_island_clouds_scripting.h"
+#include "events/lost_island/clouds/clouds_state.h"
+#include "events/lost_island/clouds/lost_island_clouds_scripting_manager.h"
+#include "harness/game_test.h"
+
+namespace city::lost_island {
+namespace {
+
+/// A room of three slots on the island (room 120), whose rewards are 25 coins and, from level 30, two shells; the
+/// next cloud comes 60 s after one is made, 300 s from the fifth pick of the period on.
+json_value island_clouds(json_value slots, double dt = 30)
+{
+    const json_value section = json_value::parse(R"({
+        "max_clouds": 3, "life_time": 600, "messages": ["*IslandCloudCaption1"],
+        "rewards": [
+            {"requires": {"level": 1}, "drop": [{"roll": 0, "items": {"coins": 25}}]},
+            {"requires": {"level": 30}, "drop": [{"roll": 0, "items": {"island_shell": 2}}]}],
+        "gen_times": {"0": {"get_next_gen_time": [{"roll": 0, "items": {"time": 60}}]},
+                      "5": {"get_next_gen_time": [{"roll": 0, "items": {"time": 300}}]}}})")
+                                   .value();
+    return json_value::object()
+        .set("version", "2")
+        .set("r", 120)
+        .set("c", std::move(slots))
+        .set("dt", dt)
+        .set("p", json_value::object())
+        .set("fp", 0)
+        .set("cfg",
+            json_value::object().set(
+                "versions", json_value::object().set("2", json_value::object().set("120", section))));
+}
+
+json_value live(double de, std::string_view version = "2")
+{
+    return json_value::object().set("de", de).set("v", version);
+}
+json_value spent()
+{
+    return json_value::object().set("de", 0).set("v", "2");
+}
+json_value free_slot()
+{
+    return json_value::object();
+}
+
+json_value slots(std::initializer_list<json_value> each)
+{
+    json_value list = json_value::array();
+    for (const json_value& slot : each)
+        list.push(slot);
+    return list;
+}
+
+class clouds_test : public game_test {
+protected:
+    void load(const json_value& clouds)
+    {
+        play(fmt::format(R"(state {{"country": {{"clouds": {}}}}})", json_value(clouds.dump()).dump()));
+    }
+
+    json_value held() const { return json_value::parse(get_clouds_manager()->get_clouds()).value(); }
+
+    lost_island_clouds_scripting_manager& manager() const { return *get_clouds_manager(); }
+};
+
+TEST_F(clouds_test, a_state_that_does_not_parse_holds_nothing)
+{
+    load(island_clouds(slots({})));
+    play("state {\"country\": {\"clouds\": \"{not json\"}}");
+    EXPECT_EQ(manager().get_clouds(), "");
+    EXPECT_EQ(manager().main_get_process_end(), 0);
+    EXPECT_FALSE(manager().get_clouds_fp());
+    EXPECT_TRUE(logged("can't parse node clouds"));
+}
+
+TEST_F(clouds_test, a_countdown_that_runs_out_rests_at_one_second)
+{
+    struct row {
+        double dt;
+        millis delta;
+        double after;
+    };
+    for (const row& each : {row{0.5, 800, 1}, row{30, 12500, 17.5}, row{0, 5000, 0}, row{-3, 5000, -3}}) {
+        load(island_clouds(slots({}), each.dt));
+        manager().main_process_end_update(each.delta);
+        EXPECT_DOUBLE_EQ(held()["dt"].number(), each.after) << each.dt << " - " << each.delta;
+    }
+}
+
+TEST_F(clouds_test, the_next_cloud_takes_the_first_free_slot)
+{
+    struct row {
+        json_value slots;
+        std::optional<std::int64_t> index;
+    };
+    const std::vector<row> rows{
+        {slots({live(100), free_slot(), json_value::object().set("de", -1)}), 1},
+        {slots({live(100), spent()}), 2},
+        {slots({spent(), spent(), spent()}), std::nullopt},
+        {slots({free_slot(), live(1), live(1), free_slot()}), std::nullopt},
+        {slots({}), 0},
+    };
+    for (const row& each : rows) {
+        load(island_clouds(each.slots));
+        const std::optional<cloud_generate_item> item = manager().find_cloud_generate_item(120);
+        ASSERT_EQ(item.has_value(), each.index.has_value()) << each.slots.dump();
+        if (item) {
+            EXPECT_EQ(item->cloud_index, *each.index) << each.slots.dump();
+            EXPECT_EQ(item->reward_index, 0) << "only the first reward is open at level 20";
+        }
+    }
+}
+
+TEST_F(clouds_test, a_pick_counts_under_the_key_of_its_hour)
+{
+    struct row {
+        std::vector<std::pair<std::string, int>> picks;
+        double reference;
+        std::int64_t count;
+    };
+    for (const row& each : {row{{{"7200", 3}}, 7200, 3}, row{{{"7199", 3}}, 7200, 0},
+             row{{{"3600", 1}, {"7300", 4}, {"7400", 9}}, 10799, 4}, row{{}, 500, 0}}) {
+        json_value picks = json_value::object();
+        for (const auto& [key, value] : each.picks)
+            picks.set(key, value);
+        EXPECT_EQ(current_click_count(picks.view(), each.reference).count, each.count) << picks.dump();
+        const json_value after = count_pick(picks.view(), each.reference);
+        const click_count counted = current_click_count(after.view(), each.reference);
+        EXPECT_EQ(counted.count, each.count + 1) << picks.dump();
+    }
+}
+
+TEST_F(clouds_test, generation_refuses_what_the_state_cannot_take)
+{
+    load(island_clouds(slots({live(100), spent()})));
+    expect_refused("cloud_generate cloud_config_ver=1 cloud_index=2 reward_index=0",
+        "[cloud_generate] wrong version. config: 2, command cloud_config_ver: 1");
+    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=-1 reward_index=0",
+        "[cloud_generate] wrong range of cloud_index: cloud_index < 0. cloud_index == -1");
+    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=3 reward_index=0",
+        "[cloud_generate] wrong range of cloud_index: cloud_index >= config.max_clouds. cloud_index == 3, max_clouds == 3");
+    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=1 reward_index=0",
+        "[cloud_generate] cloud by cloud_index already exists. cloud_index == 1");
+    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=x",
+        "[cloud_generate] wrong range of reward_index: x");
+    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=2",
+        "[cloud_generate] wrong range of reward_index: 2");
+    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=1",
+        "[cloud_generate] reward requiries not passed");
+}
+
+TEST_F(clouds_test, generation_appends_a_slot_and_times_the_next_cloud)
+{
+    // Asked three past the end, the cloud still goes into the next slot; filling the room, the countdown first
+    // covers the shortest life.
+    load(island_clouds(slots({live(300)})));
+    play("schedule cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=0");
+    json_value clouds = held();
+    EXPECT_EQ(clouds["c"].at(1).dump(), R"({"de":600,"r":"1:25","v":"2"})");
+    EXPECT_DOUBLE_EQ(clouds["dt"].number(), 60);
+
+    play("schedule cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=0");
+    clouds = held();
+    EXPECT_EQ(clouds["c"].elements().size(), 3u);
+    EXPECT_DOUBLE_EQ(clouds["dt"].number(), 300 + 60);
+    EXPECT_EQ(clouds["cfg"].dump(), island_clouds(slots({}))["cfg"].dump());
+}
+
+TEST_F(clouds_test, a_pick_grants_the_reward_and_frees_the_slot)
+{
+    load(island_clouds(slots({live(100, "1").set("r", "1:25"), live(50)}), 40));
+    play("set coins 100");
+    play("schedule cloud_pick cloud_ver=1 cloud_config_ver=2 cloud_index=0");
+    const json_value clouds = held();
+    EXPECT_EQ(clouds["c"].at(0).dump(), "{}");
+    EXPECT_DOUBLE_EQ(clouds["dt"].number(), 40) << "a countdown was running";
+    EXPECT_EQ(clouds["fp"].integer(), 1);
+    EXPECT_EQ(clouds["p"].members().size(), 1u);
+    EXPECT_TRUE(manager().get_clouds_fp());
+    play("expect coins 125");
+
+    expect_refused("cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=0",
+        "[cloud_pick] wrong cloud_index: 0. Cloud not ready to pick: { } ");
+    expect_refused("cloud_pick cloud_ver=1 cloud_config_ver=2 cloud_index=1",
+        "[cloud_pick] wrong cloud version. cloud: 2, command parameter cloud_ver: 1");
+    expect_refused("cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=2",
+        "[cloud_pick] wrong range of cloud_index: cloud_index > #clouds_array. cloud_index == 2, size of clouds array == 2");
+}
+
+TEST_F(clouds_test, a_pick_from_a_full_room_restarts_the_countdown)
+{
+    load(island_clouds(slots({live(100), live(100), live(100)}), 1));
+    play("schedule cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=1");
+    EXPECT_DOUBLE_EQ(held()["dt"].number(), 60);
+}
+
+TEST_F(clouds_test, a_bad_reward_item_takes_back_the_good_ones)
+{
+    load(island_clouds(slots({live(100).set("r", "1:25,,1:5")})));
+    expect_refused("cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=0", "[cloud_pick] Wrong reward format: ");
+    EXPECT_TRUE(held()["c"].at(0)["de"].number() == 100);
+}
+
+} // namespace
+} // namespace city::lost_island
