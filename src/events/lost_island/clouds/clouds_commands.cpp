@@ -184,8 +184,8 @@ vorn_cmd_local_status cloud_pick(const command_params& params, local_state& stat
 
     if (slot["r"]) {
         // Granted item by item: a bad item after good ones refuses the pick, and the refusal takes them back.
-        for (const std::string& item : split(text_of(slot["r"]), ',')) {
-            const std::vector<std::string> parts = split(item, ':');
+        for (const std::string& item : split_keeping_empty(text_of(slot["r"]), ',')) {
+            const std::vector<std::string> parts = split_keeping_empty(item, ':');
             const std::optional<std::int64_t> type_id = parts.size() == 2 ? to_integer(parts[0]) : std::nullopt;
             const std::optional<std::int64_t> quantity = parts.size() == 2 ? to_integer(parts[1]) : std::nullopt;
             if (!type_id || !quantity)

@@ -76,8 +76,8 @@ void set_clicker(game_object& object, std::optional<std::int64_t> index, std::op
 std::vector<std::pair<std::int64_t, amount>> split_rewards(std::string_view text)
 {
     std::vector<std::pair<std::int64_t, amount>> items;
-    for (const std::string& piece : split(text, ',')) {
-        const std::vector<std::string> parts = split(piece, ':');
+    for (const std::string& piece : split_keeping_empty(text, ',')) {
+        const std::vector<std::string> parts = split_keeping_empty(piece, ':');
         const std::optional<std::int64_t> type_id = parts.size() >= 2 ? to_integer(parts[0]) : std::nullopt;
         const std::optional<std::int64_t> count = parts.size() >= 2 ? to_integer(parts[1]) : std::nullopt;
         if (type_id && count)
