@@ -71,6 +71,11 @@ void trunk_manager::parse_server_response(const state_node& state)
 void trunk_manager::update_action_data(json_view parsed)
 {
     m_has_keys = !parsed.members().empty();
+    // An entry without keys is no record: it is written back as it came, {}.
+    if (!m_has_keys) {
+        m_record.reset();
+        return;
+    }
     m_record = read_chests_record(parsed, m_clock, get_finish_time_shift());
 }
 
