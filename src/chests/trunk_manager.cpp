@@ -71,11 +71,6 @@ void trunk_manager::parse_server_response(const state_node& state)
 void trunk_manager::update_action_data(json_view parsed)
 {
     m_has_keys = !parsed.members().empty();
-    // An entry without keys is no record: it is written back as it came, {}.
-    if (!m_has_keys) {
-        m_record.reset();
-        return;
-    }
     m_record = read_chests_record(parsed, m_clock, get_finish_time_shift());
 }
 
@@ -102,7 +97,8 @@ void trunk_manager::reset_data()
 
 std::string trunk_manager::get_trunks_json() const
 {
-    return m_record ? write_chests_record(*m_record, m_clock).dump() : json_value::object().dump();
+    // An entry that came without keys is an ended action, and is written back as it came: {}.
+    return m_record && m_has_keys ? write_chests_record(*m_record, m_clock).dump() : json_value::object().dump();
 }
 
 // The configuration.

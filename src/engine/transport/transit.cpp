@@ -99,6 +99,8 @@ vorn_cmd_local_status send_resources(const command_params& params, local_state& 
     const transit_info& figures = transit_of(vehicle->info());
     const auto [sold, carried] = take_load(state, *load, figures.capacity);
     if (*kind == transport_object_type::transit_port_object) {
+        if (state.coins + sold < figures.send_cost)
+            fail("the barge costs {} coins", figures.send_cost - sold);
         state.coins += sold - figures.send_cost;
     } else {
         const amount fee = figures.send_cost + carried;
@@ -130,7 +132,10 @@ vorn_cmd_local_status send_contract(const command_params& params, local_state& s
     if (!load)
         fail("the load \"{}\" is malformed", params.text("resources"));
     const auto [sold, carried] = take_load(state, *load, transit_of(vehicle->info()).capacity);
-    state.coins += sold + transit_of(*contract).pick_cost - transit_of(*contract).send_cost;
+    const amount fee = transit_of(*contract).send_cost;
+    if (state.coins + sold + transit_of(*contract).pick_cost < fee)
+        fail("the contract costs {} coins", fee - sold - transit_of(*contract).pick_cost);
+    state.coins += sold + transit_of(*contract).pick_cost - fee;
     return cmd_local_processed;
 }
 
