@@ -2,6 +2,7 @@
 
 #include "competitions/competition_dlg_params.h"
 #include "competitions/competition_scripting_manager.h"
+#include "competitions/competition_utils.h"
 #include "core/ui_utils.h"
 #include "engine/competitions/competition_config.h"
 #include "engine/competitions/competition_registry.h"
@@ -31,19 +32,6 @@ void show_notice(std::string title, std::string text)
         {.type = message_box_local_error, .dlg_title = std::move(title), .dlg_text = std::move(text)});
 }
 
-void report_top_request()
-{
-    const auto state = competition_scripting().get_competition_network_error();
-    if (state == competitions::e_success)
-        return;
-    show_notice(tr("*CityServerRespondErrorTitle", "Error"),
-        state == competitions::e_waiting_for_data
-            ? tr("*CityCompetitionTopErrorWaitingForData",
-                  "The list of players is loaded right now, try to look at this dialog later.")
-            : tr("*CityCompetitionTopErrorInternetConnectionProblem",
-                  "To download the correct list of players must be connected to the Internet."));
-}
-
 void show_place(const widget& panel, int place, const place_reward& reward)
 {
     panel.child("reward_place_image")
@@ -67,7 +55,7 @@ void military_competition_top_dlg::on_init_dialog()
             [this](int index, const widget& cell) { fill_win_place_cell(cell, index + 1); }));
     load_content("military_competition_top");
     host().set_theme_flags(theme_flag_close | theme_flag_info);
-    report_top_request();
+    competitions::competition_utils::report_top_network_state();
 
     read_competition();
     host().set_caption(short_name());

@@ -30,7 +30,6 @@ namespace {
 using competitions::competition_scripting;
 using railway_competition_utils::place_reward;
 
-constexpr event_name quests_ready_completed{"quests_provider_id", "quests_ready_completed"};
 constexpr std::string_view station_quest_tag = "train_station_global_comp";
 constexpr int prize_places = 3;
 
@@ -58,17 +57,8 @@ void show_notice(std::string title, std::string text)
 
 void report_top_request()
 {
-    if (!framework().find_component<competitions::competition_scripting_manager>())
-        return;
-    const auto state = competition_scripting().get_competition_network_error();
-    if (state == competitions::e_success)
-        return;
-    show_notice(tr("*CityServerRespondErrorTitle", "Error"),
-        state == competitions::e_waiting_for_data
-            ? tr("*CityCompetitionTopErrorWaitingForData",
-                  "The list of players is loaded right now, try to look at this dialog later.")
-            : tr("*CityCompetitionTopErrorInternetConnectionProblem",
-                  "To download the correct list of players must be connected to the Internet."));
+    if (framework().find_component<competitions::competition_scripting_manager>())
+        competitions::competition_utils::report_top_network_state();
 }
 
 void cut_width(const widget& target, double widest)
@@ -370,19 +360,11 @@ void railway_competition_top_dlg::take_place_reward(int place)
         return;
     }
     const vorn_quest_id quest_id = reward.quest->id;
-    auto on_taken = guard([this] {
+    schedule(competitions::competition_utils::create_place_reward_command(*reward.quest, guard([this] {
         hide_reward_panels();
         table().update_content();
-    });
-    schedule(
-        quests_processor().create_quest_complete_command(*reward.quest),
-        [quest_id, on_taken] {
-            framework().notify_center().fire_event(quests_ready_completed, call_async);
-            if (const vorn_quest* quest = quests_processor().get_quest_by(quest_id))
-                create_quest_success_dialog(*quest).do_modal();
-            on_taken();
-        },
-        [quest_id] { conlog("[railway_competition_top_dlg:take_reward] quest {} was not completed", quest_id); });
+    })),
+        {}, [quest_id] { conlog("[railway_competition_top_dlg:take_reward] quest {} was not completed", quest_id); });
 }
 
 void railway_competition_top_dlg::hide_reward_panels() const
