@@ -1,6 +1,7 @@
 #include "competitions/competition_utils.h"
 
 #include "competitions/commands/set_view_user_top_cache_cmd.h"
+#include "competitions/competition_dlg_params.h"
 #include "competitions/competition_scripting_manager.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
@@ -92,6 +93,20 @@ void report_top_network_state()
         .dlg_title = tr("*CityServerRespondErrorTitle", "Error"),
         .dlg_text = text,
         .button_text = tr("*CityOKButton", "OK")});
+}
+
+void report_results_calculating()
+{
+    framework().dialogs().show_message_box({.type = message_box_local_error,
+        .dlg_title = tr("*CityCompetitionCompleteTitle", "Competition has finished"),
+        .dlg_text = tr("*CityCompetitionCompleteCalc", "Wait a bit, there is a calculation results"),
+        .button_text = tr("*CityOKButton", "OK")});
+}
+
+void show_place_rewards(int place, std::vector<vorn_reward_item> rewards)
+{
+    if (!rewards.empty())
+        show_dialog(competition_reward_info_dlg_name, competition_reward_info_dlg_params{place, std::move(rewards)});
 }
 
 vorn_command create_place_reward_command(const vorn_quest& quest, callback on_taken)

@@ -33,6 +33,10 @@ void set_view_user_top_cache(vorn_quest_id competition_id, amount self_points);
 
 /// Tells the player why the top's list is not there yet or may be stale; nothing once it is loaded.
 void report_top_network_state();
+/// Tells the player that the competition has ended and its results are being calculated.
+void report_results_calculating();
+/// The window that lists a prize place's rewards; nothing for a place without any.
+void show_place_rewards(int place, std::vector<vorn_reward_item> rewards);
 /// Completes the quest of the player's place reward: the quests hear of it, its success window opens, and then
 /// `on_taken` runs. The caller adds what a refusal does and schedules it.
 vorn_command create_place_reward_command(const vorn_quest& quest, callback on_taken);

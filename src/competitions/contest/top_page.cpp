@@ -88,10 +88,7 @@ widget factories_competition_top_page::init_page(const event_page_args& args)
         spinboard.update_content();
     }
     if (remaining_time() <= 0 && !m_competition_data->owner.calculated)
-        framework().dialogs().show_message_box({.type = message_box_local_error,
-            .dlg_title = tr("*CityCompetitionCompleteTitle", "Competition has finished"),
-            .dlg_text = tr("*CityCompetitionCompleteCalc", "Wait a bit, there is a calculation results"),
-            .button_text = tr("*CityOKButton", "OK")});
+        competition_utils::report_results_calculating();
     if (is_final())
         set_place_reward(m_competition_data->owner.global);
     if (m_competition_table)

@@ -1,6 +1,6 @@
 #include "competitions/contest/top_places.h"
 
-#include "competitions/competition_dlg_params.h"
+#include "competitions/competition_utils.h"
 #include "competitions/contest/contest_utils.h"
 #include "competitions/top/competition_top_table.h"
 #include "engine/competitions/competition_config.h"
@@ -42,10 +42,7 @@ widget top_places::create_cell(const widget& spinboard, std::string_view layout,
 
 void top_places::show_rewards(int place) const
 {
-    std::vector<vorn_reward_item> rewards = reward_of(place).place_top_reward_vector;
-    if (rewards.empty())
-        return;
-    show_dialog(competition_reward_info_dlg_name, competition_reward_info_dlg_params{place, std::move(rewards)});
+    competition_utils::show_place_rewards(place, reward_of(place).place_top_reward_vector);
 }
 
 top_places::own_reward top_places::show_own_reward(

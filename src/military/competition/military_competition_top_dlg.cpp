@@ -1,6 +1,5 @@
 #include "military/competition/military_competition_top_dlg.h"
 
-#include "competitions/competition_dlg_params.h"
 #include "competitions/competition_scripting_manager.h"
 #include "competitions/competition_utils.h"
 #include "core/ui_utils.h"
@@ -25,12 +24,6 @@ using military_competition_util::place_reward;
 
 constexpr double full_table_height_phone = 250;
 constexpr double full_table_height = 435;
-
-void show_notice(std::string title, std::string text)
-{
-    framework().dialogs().show_message_box(
-        {.type = message_box_local_error, .dlg_title = std::move(title), .dlg_text = std::move(text)});
-}
 
 void show_place(const widget& panel, int place, const place_reward& reward)
 {
@@ -150,8 +143,7 @@ void military_competition_top_dlg::set_complete_competition_by_time()
     if (seconds_left() > 0 || m_military_competition_data->owner.calculated)
         return;
     stop_countdown();
-    show_notice(tr("*CityCompetitionCompleteTitle", "Competition has finished"),
-        tr("*CityCompetitionCompleteCalc", "Wait a bit, there is a calculation results"));
+    competitions::competition_utils::report_results_calculating();
 }
 
 void military_competition_top_dlg::set_complete_competition_by_time_calculated()
@@ -179,9 +171,7 @@ void military_competition_top_dlg::fill_win_place_cell(const widget& cell, int p
 
 void military_competition_top_dlg::show_win_reward(int place) const
 {
-    if (auto rewards = reward_of(place).place_top_reward_vector; !rewards.empty())
-        show_dialog(competitions::competition_reward_info_dlg_name,
-            competitions::competition_reward_info_dlg_params{place, std::move(rewards)});
+    competitions::competition_utils::show_place_rewards(place, reward_of(place).place_top_reward_vector);
 }
 
 void military_competition_top_dlg::set_place_reward(int place) const

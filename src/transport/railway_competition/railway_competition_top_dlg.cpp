@@ -1,6 +1,5 @@
 #include "transport/railway_competition/railway_competition_top_dlg.h"
 
-#include "competitions/competition_dlg_params.h"
 #include "competitions/competition_scripting_manager.h"
 #include "competitions/competition_utils.h"
 #include "core/string_extensions.h"
@@ -45,14 +44,6 @@ constexpr double stretched_table_phone = 250;
 bool is_prize_place(int place)
 {
     return place >= 1 && place <= prize_places;
-}
-
-void show_notice(std::string title, std::string text)
-{
-    framework().dialogs().show_message_box({.type = message_box_local_error,
-        .dlg_title = std::move(title),
-        .dlg_text = std::move(text),
-        .button_text = tr("*CityOKButton", "OK")});
 }
 
 void report_top_request()
@@ -180,8 +171,7 @@ void railway_competition_top_dlg::set_up_countdown() const
 void railway_competition_top_dlg::show_competition_finished()
 {
     m_competition_calculation = true;
-    show_notice(tr("*CityCompetitionCompleteTitle", "Competition has finished"),
-        tr("*CityCompetitionCompleteCalc", "Wait a bit, there is a calculation results"));
+    competitions::competition_utils::report_results_calculating();
 }
 
 bool railway_competition_top_dlg::check_list_data() const
@@ -318,10 +308,8 @@ void railway_competition_top_dlg::fill_win_place_cell(const widget& cell, int pl
 
 void railway_competition_top_dlg::show_reward_info(int place) const
 {
-    if (auto rewards = railway_competition_utils::get_place_top_rewards(place).place_top_reward_vector;
-        !rewards.empty())
-        show_dialog(competitions::competition_reward_info_dlg_name,
-            competitions::competition_reward_info_dlg_params{place, std::move(rewards)});
+    competitions::competition_utils::show_place_rewards(
+        place, railway_competition_utils::get_place_top_rewards(place).place_top_reward_vector);
 }
 
 void railway_competition_top_dlg::show_place_pictures(const widget& panel, int place) const
