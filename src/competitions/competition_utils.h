@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ui_utils.h"
+#include "engine/commands/command.h"
 #include "engine/quests/quest.h"
 
 namespace city {
@@ -29,6 +30,16 @@ std::string get_username_for_top(std::string_view first_name, std::string_view l
 
 /// Tells the server that the player has seen the top while holding these points.
 void set_view_user_top_cache(vorn_quest_id competition_id, amount self_points);
+
+/// Tells the player why the top's list is not there yet or may be stale; nothing once it is loaded.
+void report_top_network_state();
+/// Tells the player that the competition has ended and its results are being calculated.
+void report_results_calculating();
+/// The window that lists a prize place's rewards; nothing for a place without any.
+void show_place_rewards(int place, std::vector<vorn_reward_item> rewards);
+/// Completes the quest of the player's place reward: the quests hear of it, its success window opens, and then
+/// `on_taken` runs. The caller adds what a refusal does and schedules it.
+vorn_command create_place_reward_command(const vorn_quest& quest, callback on_taken);
 
 /// Shows the window at once in one of these rooms, or in the main city when none is given.
 void queue_competition_reward(const window& dialog, std::vector<int> rooms = {});

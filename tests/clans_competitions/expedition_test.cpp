@@ -77,6 +77,8 @@ TEST_F(expedition_test, the_ladder_marks_the_reached_step_and_fills_the_half_in_
                 expect hidden clans_expedition_rewards_page_cell_1/progress_bg_fill_left
                 expect hidden congratulation_label)"},
         {60, R"(expect widget clans_expedition_rewards_page_cell_1/progress_bg_fill_left visible=true width=17.2)"},
+        // A clan with no points yet still reads 0 beside the first step.
+        {0, R"(expect widget clans_expedition_rewards_page_cell_1/progress_label visible=true caption=0)"},
         // Exactly the points of a step reach it; the way to the next step is filled in part from there.
         {100, R"(expect widget clans_expedition_rewards_page_cell_1/cell_top image_name=shewron_green
                  expect widget clans_expedition_rewards_page_cell_1/progress_bg_fill_right visible=true source_type=fully width=0

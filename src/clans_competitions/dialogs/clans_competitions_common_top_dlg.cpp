@@ -25,12 +25,9 @@ clans_competitions_common_top_dlg::~clans_competitions_common_top_dlg() = defaul
 
 dialog_init_arg clans_competitions_common_top_dlg::get_dialog_init_arg()
 {
-    return {
-        .title_args_bevel_offset = marker_width(view(), "title_args_bevel_offset"),
-        .title_args_bevel_width = marker_width(view(), "title_args_bevel_width"),
-        .custom_offset_right = marker_width(view(), "custom_offset_right"),
-        .tab_shift = marker_width(view(), "tab_shift"),
-    };
+    dialog_init_arg arg = tab_frame_markers(view());
+    arg.title_args_bevel_width = marker_width(view(), "title_args_bevel_width");
+    return arg;
 }
 
 void clans_competitions_common_top_dlg::on_init_dialog()

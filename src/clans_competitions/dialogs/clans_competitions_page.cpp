@@ -1,11 +1,15 @@
 #include "clans_competitions/dialogs/clans_competitions_page.h"
 
+#include "clans_competitions/clans_competitions_utils.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/list.h"
 #include "neighborhood/chest_bank/chest_bank_cell.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
+#include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/records/neighborhood_dialogs.h"
 
 namespace city::clans_competitions {
 
@@ -105,6 +109,43 @@ void chest_bank_room::apply(double shift) const
     rectangle table = m_table.rect();
     table.height -= shift;
     m_table.set_rect(table);
+}
+
+std::optional<table_page_managers> find_table_page_managers(const std::function<void(std::string_view)>& log_error)
+{
+    table_page_managers found{.competitions = clans_competitions_utils::get_clans_competitions_manager()};
+    if (!found.competitions) {
+        log_error("[init] error: invalid clans_competitions_manager ");
+        return std::nullopt;
+    }
+    found.neighborhoods = neighborhood_utils::get_neighborhood_manager();
+    if (!found.neighborhoods) {
+        log_error("[init] error: invalid neighborhood_manager ");
+        return std::nullopt;
+    }
+    found.chest_bank = chest_bank_utils::get_chest_bank_manager();
+    if (!found.chest_bank) {
+        log_error("[init] error: invalid chest_bank_manager ");
+        return std::nullopt;
+    }
+    return found;
+}
+
+neighborhood::additional_view_param clan_view_params()
+{
+    using namespace neighborhood::ui_neighborhood_tab_ids;
+    return {
+        .tab_id = {create_and_edit_neighborhood, levels}, .show_common_top_button = false, .show_raiting_exp = true};
+}
+
+void update_table_scrolled(const widget& table, double add_scroll_delta, bool animated)
+{
+    if (!table)
+        return;
+    const list_widget list(table);
+    const double scroll = std::clamp(list.scroll_pos().y + add_scroll_delta, 0.0, table.rect().height);
+    list.update_content();
+    list.set_scroll_pos_validate({0, scroll}, animated);
 }
 
 } // namespace city::clans_competitions

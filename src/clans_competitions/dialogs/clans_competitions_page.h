@@ -7,6 +7,15 @@ namespace city {
 class dialog;
 }
 
+namespace city::chest_bank {
+class chest_bank_manager;
+}
+
+namespace city::neighborhood {
+class neighborhood_manager;
+struct additional_view_param;
+} // namespace city::neighborhood
+
 /// What the clan competitions windows ask of the pages that they host, and what a table page does for the chest bank's
 /// strip below it.
 namespace city::clans_competitions {
@@ -103,5 +112,23 @@ private:
     double m_height = 0;
     bool m_made_room = false;
 };
+
+class clans_competitions_manager;
+
+/// What a table of clans stands on.
+struct table_page_managers {
+    clans_competitions_manager* competitions = nullptr;
+    neighborhood::neighborhood_manager* neighborhoods = nullptr;
+    chest_bank::chest_bank_manager* chest_bank = nullptr;
+};
+
+/// None when one is missing; `log_error` is told which.
+std::optional<table_page_managers> find_table_page_managers(const std::function<void(std::string_view)>& log_error);
+
+/// The clan window's view from a table of clans: two tabs, no world-top button, the members' competition points.
+neighborhood::additional_view_param clan_view_params();
+
+/// Redraws the table with its scroll moved by the delta, kept within the table's height.
+void update_table_scrolled(const widget& table, double add_scroll_delta, bool animated);
 
 } // namespace city::clans_competitions

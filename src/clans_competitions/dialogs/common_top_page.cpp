@@ -11,7 +11,6 @@
 #include "neighborhood/chest_bank/chest_bank_cell.h"
 #include "neighborhood/chest_bank/chest_bank_events.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
-#include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
@@ -24,13 +23,6 @@ namespace {
 
 constexpr std::string_view cell_layout = "ui_clans_competitions_common_top_cell";
 constexpr std::string_view emblem_tag = "neighborhood_emblem_widget";
-
-neighborhood::additional_view_param view_params()
-{
-    using namespace neighborhood::ui_neighborhood_tab_ids;
-    return {
-        .tab_id = {create_and_edit_neighborhood, levels}, .show_common_top_button = false, .show_raiting_exp = true};
-}
 
 std::string score_caption(std::optional<double> score)
 {
@@ -49,21 +41,12 @@ widget common_top_page::init(dialog& host, std::string_view tag, const page_init
 {
     m_host = &host;
     const widget root = create_root(host, module_name(), tag);
-    m_manager = clans_competitions_utils::get_clans_competitions_manager();
-    if (!m_manager) {
-        log_error("[init] error: invalid clans_competitions_manager ");
+    const auto managers = find_table_page_managers([this](std::string_view what) { log_error(what); });
+    if (!managers)
         return {};
-    }
-    m_neighborhoods = neighborhood_utils::get_neighborhood_manager();
-    if (!m_neighborhoods) {
-        log_error("[init] error: invalid neighborhood_manager ");
-        return {};
-    }
-    m_chest_bank = chest_bank_utils::get_chest_bank_manager();
-    if (!m_chest_bank) {
-        log_error("[init] error: invalid chest_bank_manager ");
-        return {};
-    }
+    m_manager = managers->competitions;
+    m_neighborhoods = managers->neighborhoods;
+    m_chest_bank = managers->chest_bank;
     const bool is_season = m_kind == top_kind::season;
     if (is_season)
         m_end_date = m_manager->get_seasons_end_date();
@@ -103,7 +86,7 @@ void common_top_page::setup_own_buttons(const page_init_args& args)
     if (m_manager->get_active_competition_info() && m_own_id) {
         my_state.set_action(guard([this] {
             neighborhood::dialog_callbacks callbacks;
-            m_neighborhoods->show_neighborhood(*m_own_id, &callbacks, view_params());
+            m_neighborhoods->show_neighborhood(*m_own_id, &callbacks, clan_view_params());
         }));
         my_state_users.set_action(guard([this] {
             const int* pos = m_own_id ? find_in(m_by_id, *m_own_id) : nullptr;
@@ -365,7 +348,7 @@ void common_top_page::open_clan(const std::string& id, const widget& cell, const
                 go_to.set_active(true);
             },
     };
-    m_neighborhoods->show_neighborhood(id, &callbacks, view_params());
+    m_neighborhoods->show_neighborhood(id, &callbacks, clan_view_params());
 }
 
 void common_top_page::send_get_neighbporhood_info()
@@ -485,13 +468,8 @@ void common_top_page::increase_competition_table_by_chest_bank_cell()
 
 void common_top_page::update_table_content_only(double add_scroll_delta) const
 {
-    if (!m_table)
-        return;
-    const list_widget table(m_table);
-    const double scroll = std::clamp(table.scroll_pos().y + add_scroll_delta, 0.0, m_table.rect().height);
-    table.update_content();
     // The world top's scroll is animated; the season top's lands at once.
-    table.set_scroll_pos_validate({0, scroll}, m_kind == top_kind::world);
+    update_table_scrolled(m_table, add_scroll_delta, m_kind == top_kind::world);
 }
 
 } // namespace city::clans_competitions

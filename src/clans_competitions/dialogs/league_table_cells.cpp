@@ -521,10 +521,10 @@ void league_table_cells::on_clan_tap(int idx, const std::string& id, const widge
             return;
         init_cell(idx, cell);
         const auto record = m_page.neighborhoods().get_neighborhood_info(id, false);
-        m_page.neighborhoods().show_neighborhood_info(record.get(), &shown, league_table_page::view_params());
+        m_page.neighborhoods().show_neighborhood_info(record.get(), &shown, clan_view_params());
         button.set_active(true);
     });
-    neighborhoods.show_neighborhood(id, &callbacks, league_table_page::view_params());
+    neighborhoods.show_neighborhood(id, &callbacks, clan_view_params());
 }
 
 } // namespace city::clans_competitions

@@ -11,9 +11,7 @@
 #include "neighborhood/chest_bank/chest_bank_cell.h"
 #include "neighborhood/chest_bank/chest_bank_events.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
-#include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "neighborhood/core/neighborhood_manager.h"
-#include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/services/emblem_service.h"
 
@@ -41,31 +39,15 @@ rectangle rect_of(const widget& placeholder)
 league_table_page::league_table_page() = default;
 league_table_page::~league_table_page() = default;
 
-neighborhood::additional_view_param league_table_page::view_params()
-{
-    using namespace neighborhood::ui_neighborhood_tab_ids;
-    return {
-        .tab_id = {create_and_edit_neighborhood, levels}, .show_common_top_button = false, .show_raiting_exp = true};
-}
-
 widget league_table_page::init(dialog& host, std::string_view tag, const page_init_args& /*args*/)
 {
     const widget root = create_root(host, page_layout, tag);
-    m_manager = clans_competitions_utils::get_clans_competitions_manager();
-    if (!m_manager) {
-        log_error("[init] error: invalid clans_competitions_manager ");
+    const auto managers = find_table_page_managers([this](std::string_view what) { log_error(what); });
+    if (!managers)
         return {};
-    }
-    m_neighborhoods = neighborhood_utils::get_neighborhood_manager();
-    if (!m_neighborhoods) {
-        log_error("[init] error: invalid neighborhood_manager ");
-        return {};
-    }
-    m_chest_bank = chest_bank_utils::get_chest_bank_manager();
-    if (!m_chest_bank) {
-        log_error("[init] error: invalid chest_bank_manager ");
-        return {};
-    }
+    m_manager = managers->competitions;
+    m_neighborhoods = managers->neighborhoods;
+    m_chest_bank = managers->chest_bank;
     m_active = m_manager->get_active_competition_info();
     if (!m_active) {
         show_no_competition();
@@ -193,7 +175,7 @@ void league_table_page::update_top_data(const group_top& data)
     send_get_neighborhood_info();
     root.child("btn_my_state").set_action(guard([this] {
         neighborhood::dialog_callbacks callbacks;
-        m_neighborhoods->show_neighborhood(m_own_neighborhood_id, &callbacks, view_params());
+        m_neighborhoods->show_neighborhood(m_own_neighborhood_id, &callbacks, clan_view_params());
     }));
     center_on_own_state();
 }
@@ -226,17 +208,11 @@ void league_table_page::update_table(std::optional<double> add_scroll_delta)
 {
     if (!m_table)
         return;
+    if (add_scroll_delta)
+        return update_table_scrolled(m_table, *add_scroll_delta, false);
     const list_widget table(m_table);
-    double y = m_table.rect().height;
-    if (add_scroll_delta) {
-        const double wanted = table.scroll_pos().y + *add_scroll_delta;
-        if (wanted < 0)
-            y = 0;
-        else if (wanted < m_table.rect().height)
-            y = wanted;
-    }
     table.update_content();
-    table.set_scroll_pos_validate({0, y}, false);
+    table.set_scroll_pos_validate({0, m_table.rect().height}, false);
 }
 
 void league_table_page::center_on_own_state()

@@ -66,9 +66,6 @@ public:
     bool is_competition_over_shown() const { return m_competition_over; }
     bool chest_bank_cell_visible() const { return m_chest_bank_room.has_made_room(); }
 
-    /// The clan window's view from the table: two tabs, no world-top button, the members' competition points.
-    static neighborhood::additional_view_param view_params();
-
 private:
     void on_end_page() override;
 

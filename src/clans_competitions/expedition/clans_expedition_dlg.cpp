@@ -30,11 +30,7 @@ void log_error(std::string_view what)
 
 dialog_init_arg clans_expedition_dlg::get_dialog_init_arg()
 {
-    return {
-        .title_args_bevel_offset = marker_width(view(), "title_args_bevel_offset"),
-        .custom_offset_right = marker_width(view(), "custom_offset_right"),
-        .tab_shift = marker_width(view(), "tab_shift"),
-    };
+    return tab_frame_markers(view());
 }
 
 void clans_expedition_dlg::on_init_dialog()

@@ -27,8 +27,7 @@
 namespace city::clans_competitions {
 namespace {
 
-constexpr event_name quests_ready_completed{"quests_provider_id", "quests_ready_completed"};
-constexpr double scroll_back_cells = 1.5;
+constexpr std::string_view page_name = "clans_expedition_rewards_page";
 
 template <class... Args>
 void log_error(fmt::format_string<Args...> format, Args&&... args)
@@ -48,11 +47,6 @@ competitions::competition_slot expedition_data(vorn_quest_id competition_id)
     return manager ? manager->get_clans_expedition_data(competition_id) : nullptr;
 }
 
-std::string tablet(std::string_view name)
-{
-    return ui_utils::get_device_texture_name(name);
-}
-
 std::string digits(double value)
 {
     return framework().formats().format_digit_grouping(static_cast<amount>(value));
@@ -68,13 +62,32 @@ double points_needed(const vorn_quest& quest)
     return needed;
 }
 
-bool has_info_button(const object_info& info)
-{
-    static constexpr std::array plain = {"exp", "coins", "act_of_expanding", "gold"};
-    return !info.is_material && std::ranges::find(plain, info.type_name) == plain.end();
-}
-
 } // namespace
+
+clans_expedition_rewards_page::clans_expedition_rewards_page(clans_expedition_page_host& host)
+    : m_host(host), m_strip({.page_name = std::string(page_name),
+                                .cell_layout = "clans_expedition_rewards_page_cell",
+                                .points_label = "reward_points_label",
+                                .progress_icon = "reward_progress",
+                                .ahead_shows_completed = true,
+                                .offers_ready_quests = true,
+                                .scrolls_unreached = false,
+                                .groups_points_label = true,
+                                .shows_zero_points = true,
+                                .disables_dialog_in_flight = true,
+                                .info_updates_counter = false,
+                                .take_log = {.click_channel = "neighborhood",
+                                    .refusals_are_errors = false,
+                                    .no_quest = "no quest",
+                                    .not_completed = "the quest could not be completed"},
+                                .decorate_cell =
+                                    [this](const widget& cell, int /*position*/) {
+                                        cell.child("button_reward").set_active(m_user_state != not_neighborhood);
+                                        cell.child("old_coin").set_texture_name(get_currency_icon());
+                                    }},
+                        [this] { call_if_set(m_update_callback); })
+{
+}
 
 widget clans_expedition_rewards_page::init_rewards_page(
     std::string_view tag, vorn_quest_id event_id, callback update_callback)
@@ -112,7 +125,6 @@ widget clans_expedition_rewards_page::init_rewards_page(
 
     update();
     init_score_container();
-    init_barn_animator();
     init_button();
     clans_expedition_rewards_update();
     return m_page;
@@ -163,23 +175,31 @@ std::string clans_expedition_rewards_page::get_currency_icon() const
 
 // The ladder.
 
-void clans_expedition_rewards_page::fill_reward_vector()
+std::shared_ptr<competitions::rank_ladder> clans_expedition_rewards_page::fill_reward_vector() const
 {
-    m_reward_vector.clear();
+    auto ladder = std::make_shared<competitions::rank_ladder>();
     for (const vorn_quest* quest : m_reward_quests) {
         const drop_rolls& rolls = quest->rewards.get_drop_action_rolls("complete");
-        if (rolls.empty())
-            return log_info("fill_reward_vector() rolls is empty");
+        if (rolls.empty()) {
+            log_info("fill_reward_vector() rolls is empty");
+            break;
+        }
         const auto& items = rolls.front().items;
-        if (items.empty())
-            return log_info("fill_reward_vector() items is empty");
+        if (items.empty()) {
+            log_info("fill_reward_vector() items is empty");
+            break;
+        }
         const vorn_reward_item& item = items.front();
-        if (item.type_name.empty())
-            return log_info("fill_reward_vector() type_name is empty");
+        if (item.type_name.empty()) {
+            log_info("fill_reward_vector() type_name is empty");
+            break;
+        }
         const object_info* info = framework().object_factory().get_object_info_by_type_name(item.type_name);
-        if (!info)
-            return log_info("fill_reward_vector() object_info is empty for type_name {}", item.type_name);
-        m_reward_vector.push_back({
+        if (!info) {
+            log_info("fill_reward_vector() object_info is empty for type_name {}", item.type_name);
+            break;
+        }
+        ladder->push_back({
             .achieve_points_value = points_needed(*quest),
             .taken = quest->completed,
             .type_name = item.type_name,
@@ -190,185 +210,15 @@ void clans_expedition_rewards_page::fill_reward_vector()
             .quest = quest,
         });
     }
-}
-
-double clans_expedition_rewards_page::get_achieve_points_value(int pos) const
-{
-    if (pos < 1 || pos > step_count())
-        return 0;
-    return m_reward_vector[static_cast<std::size_t>(pos - 1)].achieve_points_value;
-}
-
-double clans_expedition_rewards_page::get_achieve_points_value_max(int pos) const
-{
-    if (pos >= 1 && pos < step_count())
-        return get_achieve_points_value(pos + 1);
-    return max_limit_points_for_reward;
-}
-
-int clans_expedition_rewards_page::get_user_reward_pos(double points) const
-{
-    const int n = step_count();
-    for (int i = 1; i <= n; ++i)
-        if (get_achieve_points_value(i) <= points && (i == n || get_achieve_points_value(i + 1) > points))
-            return i;
-    return 0;
+    return ladder;
 }
 
 void clans_expedition_rewards_page::update()
 {
     m_user_points = current_points();
-    fill_reward_vector();
-    m_user_reward_pos = get_user_reward_pos(m_user_points);
-
-    const list_widget spinboard(m_host.page_parent().child("spinboard"));
-    spinboard.set_delegate({
-        .get_cell_count = [this] { return step_count(); },
-        .create_cell = [this](const widget& list, int index,
-                           const rectangle& rect) { return create_cell(list, index, rect); },
-    });
-    spinboard.update_content();
-    if (m_user_reward_pos > 0) {
-        const double cell_width = spinboard.cell_width();
-        spinboard.set_scroll_pos({(m_user_reward_pos - 1) * cell_width - scroll_back_cells * cell_width, 0});
-    }
-    m_congratulations_state = m_user_reward_pos == step_count();
-}
-
-widget clans_expedition_rewards_page::create_cell(const widget& list, int index, const rectangle& rect)
-{
-    const int i = index + 1;
-    const reward_step& step = m_reward_vector[static_cast<std::size_t>(index)];
-    const widget cell = list.create_child("clans_expedition_rewards_page_cell", rect);
-    cell.set_tag(fmt::format("{}_{}", cell.tag(), i));
-    if (i == 1)
-        cell.child("progress_bg_left").hide();
-    if (i == step_count())
-        cell.child("progress_bg_right").hide();
-
-    cell.child("reward_name").set_caption(step.description);
-    const widget reward_image = cell.child("reward_image").set_texture_name(step.image_name);
-    cell.child("button_reward").set_active(m_user_state != not_neighborhood);
-    fill_cell_progress(cell, i);
-
-    cell.child("widget_label_count").set_caption(fmt::format("x{}", step.min_quantity));
-    cell.child("old_coin").set_texture_name(get_currency_icon());
-    if (step.info && has_info_button(*step.info))
-        cell.child("info_button").show().set_action([type = step.type_name] {
-            framework().dialogs().show_object_info_msgbox(type);
-        });
-    cell.child("reward_points_label").set_caption(to_text(static_cast<amount>(step.achieve_points_value)));
-
-    const widget status = cell.child("reward_receive_status_text");
-    if (step.taken) {
-        status.show().set_caption(tr("*CityGiftsCaspianHotelReceivedTitle", "Received"));
-    } else if (step.quest && step.quest->quest_ready) {
-        cell.child("progress_reward_counter_img").show();
-        cell.child("button_reward_label").set_caption(tr("*CityChristmasItemTakeReward", "Get"));
-        cell.child("button_reward").show().set_action([this, i, reward_image] { on_take_reward(i, reward_image); });
-    }
-    return cell;
-}
-
-void clans_expedition_rewards_page::fill_cell_progress(const widget& cell, int i) const
-{
-    const double points = m_user_points;
-    const int pos = m_user_reward_pos;
-    const double own = get_achieve_points_value(i);
-    const double max = get_achieve_points_value_max(i);
-    const widget top = cell.child("cell_top");
-    const widget progress = cell.child("reward_progress");
-    const widget fill_left = cell.child("progress_bg_fill_left");
-    const widget fill_right = cell.child("progress_bg_fill_right");
-    const widget label = cell.child("reward_points_label");
-
-    if (i < pos) {
-        top.set_image_name(tablet("shewron_grey"));
-        progress.set_image_name(tablet("rank_progress_icon_1"));
-        fill_left.show();
-        fill_right.show();
-        return;
-    }
-    if (i == pos) {
-        top.set_image_name(tablet("shewron_green"));
-        progress.set_image_name(tablet("rank_progress_icon_2"));
-        fill_left.show();
-        if (points - own > (max - own) / 2)
-            fill_right.show();
-        else if (i != step_count())
-            fill_part_progress(fill_right.set_source_type(image_source_type::fully), own, max, false);
-        // The current step's points take the look of the layout's sample label.
-        const widget selected = m_page.child("reward_points_label_selected");
-        text_layout style = label.text_style();
-        style.shadow = selected.text_style().shadow;
-        label.set_color(selected.color())
-            .set_shadow(selected.shadow())
-            .set_text_style(style)
-            .set_alpha(selected.alpha());
-        return;
-    }
-    top.set_image_name(tablet("shewron_blue"));
-    const bool completed = m_reward_vector[static_cast<std::size_t>(i - 1)].quest->completed;
-    progress.set_image_name(tablet(completed ? "rank_progress_icon_1" : "progress_check_grey"));
-    label.set_color(m_page.child("reward_points_label_next").color());
-    if (i == pos + 1) {
-        const double previous = get_achieve_points_value(i - 1);
-        cell.child("progress_label").show().set_caption(digits(points));
-        if (points - previous > (own - previous) / 2)
-            fill_part_progress(fill_left, previous, own, true);
-    }
-}
-
-void clans_expedition_rewards_page::fill_part_progress(
-    const widget& fill, double begin, double end, bool is_next_cell) const
-{
-    const double half = (end - begin) / 2;
-    const double start = is_next_cell ? begin + half : begin;
-    if (half <= 0)
-        return;
-    const double percent = (m_user_points - start) / (half / 100);
-    fill.show().set_width(fill.rect().width / 100 * percent);
-    fill.set_image_name(tablet("info_progress_fortune_wheel_2_right"));
-}
-
-void clans_expedition_rewards_page::on_take_reward(int idx, const widget& reward_image)
-{
-    vrblog("neighborhood", "[clans_expedition_rewards_page] button_reward click");
-    if (idx > step_count())
-        return log_info("on_take_reward() invalid index");
-    reward_step& step = m_reward_vector[static_cast<std::size_t>(idx - 1)];
-    if (!step.quest)
-        return log_info("on_take_reward() no quest");
-    if (!step.quest->quest_ready)
-        return log_info("on_take_reward() quest not ready");
-    quest_service& quests = framework().quests_processor();
-    vorn_command command = quests.create_quest_complete_command(*step.quest);
-    command.append_complete_callback(
-        [] { framework().notify_center().fire_event(quests_ready_completed, call_async); });
-    command.append_error_callback([] { log_error("on_take_reward() the quest could not be completed"); });
-    schedule(std::move(command));
-
-    quests.end_non_auto_complete_quest(step.quest->id);
-    quests.update();
-    step.taken = true;
-    show_reward_barn_update_animation(step, reward_image);
-    // The step turns to "Received" only once its command is on its way.
-    const widget cell = m_host.page_parent().find_child(fmt::format("clans_expedition_rewards_page_cell_{}", idx));
-    cell.child("progress_reward_counter_img").hide();
-    cell.child("button_reward").hide();
-    cell.child("reward_receive_status_text").show().set_caption(tr("*CityGiftsCaspianHotelReceivedTitle", "Received"));
-    call_if_set(m_update_callback);
-}
-
-void clans_expedition_rewards_page::show_reward_barn_update_animation(const reward_step& reward, const widget& image)
-{
-    if (m_barn_animator.animation_started() || !reward.info)
-        return;
-    std::vector<rectangle> rects;
-    if (image)
-        rects.push_back(image.screen_rect());
-    m_barn_animator.set_rewards_data({reward.type_name}, std::move(rects));
-    m_barn_animator.show_barn_update_animation({.close_window = false, .disable_dialog = true}, m_page);
+    m_strip.set_ladder(fill_reward_vector(), m_user_points);
+    m_strip.fill(list_widget(m_host.page_parent().child("spinboard")), m_page, true);
+    m_congratulations_state = user_reward_pos() == step_count();
 }
 
 // The score area and the invest button.

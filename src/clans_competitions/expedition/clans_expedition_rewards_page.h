@@ -1,11 +1,10 @@
 #pragma once
 
 #include "clans_competitions/expedition/clans_expedition_page_host.h"
-#include "engine/ui/barn_animation.h"
+#include "competitions/event_parts/rank_ladder_strip.h"
 
 namespace city {
 struct exchange_points_settings;
-struct object_info;
 struct vorn_quest;
 } // namespace city
 
@@ -18,9 +17,7 @@ public:
     /// What the player may do here, decided once when the page starts.
     enum user_states { active_neighborhood = 1, inactive_neighborhood = 2, not_neighborhood = 3 };
 
-    static constexpr double max_limit_points_for_reward = 99999;
-
-    explicit clans_expedition_rewards_page(clans_expedition_page_host& host) : m_host(host) {}
+    explicit clans_expedition_rewards_page(clans_expedition_page_host& host);
 
     /// The page's widget, also when it stops early.
     widget init_rewards_page(std::string_view tag, vorn_quest_id event_id, callback update_callback);
@@ -30,37 +27,16 @@ public:
     void rewards_notify_callback(const notification&) {}
     void on_rewards_page_timer(millis tick, vorn_quest_id event_id);
 
-    // The ladder, counted from 1.
-    double get_achieve_points_value(int pos) const;
-    double get_achieve_points_value_max(int pos) const;
-    int get_user_reward_pos(double points) const;
-    int user_reward_pos() const { return m_user_reward_pos; }
+    int user_reward_pos() const { return m_strip.position(); }
     double user_points() const { return m_user_points; }
-    int step_count() const { return static_cast<int>(m_reward_vector.size()); }
+    int step_count() const { return static_cast<int>(m_strip.ladder().size()); }
     user_states user_state() const { return m_user_state; }
 
 private:
-    struct reward_step {
-        double achieve_points_value = 0;
-        bool taken = false;
-        std::string type_name;
-        amount min_quantity = 0;
-        std::string description;
-        std::string image_name;
-        const object_info* info = nullptr;
-        const vorn_quest* quest = nullptr;
-    };
-
-    void fill_reward_vector();
+    std::shared_ptr<competitions::rank_ladder> fill_reward_vector() const;
     void update();
-    widget create_cell(const widget& list, int index, const rectangle& rect);
-    void fill_cell_progress(const widget& cell, int i) const;
-    void fill_part_progress(const widget& fill, double begin, double end, bool is_next_cell) const;
-    void on_take_reward(int idx, const widget& reward_image);
     void init_score_container();
     void check_and_update_score_container();
-    void init_barn_animator() {}
-    void show_reward_barn_update_animation(const reward_step& reward, const widget& reward_image);
     void init_button();
     void check_total_label_and_button_state(amount drop_quantity);
     void invest(amount drop_quantity);
@@ -82,15 +58,13 @@ private:
     const exchange_points_settings* m_exchange = nullptr;
     std::optional<millis> m_new_members_queue_min_remaining_time;
     std::vector<const vorn_quest*> m_reward_quests;
-    std::vector<reward_step> m_reward_vector;
     double m_user_points = 0;
-    int m_user_reward_pos = 0;
     user_states m_user_state = not_neighborhood;
     bool m_expired_state = false;
     bool m_allow_join_state = false;
     bool m_congratulations_state = false;
     bool m_enclose_button_temp_blocked = false;
-    city_barn_animation_impl m_barn_animator;
+    competitions::rank_ladder_strip m_strip;
     widget m_score_area;
     widget m_locker_area;
 };

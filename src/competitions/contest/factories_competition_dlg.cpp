@@ -41,13 +41,7 @@ void log_error(fmt::format_string<Args...> format, Args&&... args)
 
 dialog_init_arg factories_competition_dlg::get_dialog_init_arg()
 {
-    dialog_init_arg arg;
-    if (!view())
-        return arg;
-    arg.title_args_bevel_offset = marker_width(view(), "title_args_bevel_offset");
-    arg.custom_offset_right = marker_width(view(), "custom_offset_right");
-    arg.tab_shift = marker_width(view(), "tab_shift");
-    return arg;
+    return tab_frame_markers(view());
 }
 
 std::int64_t factories_competition_dlg::remaining_time() const

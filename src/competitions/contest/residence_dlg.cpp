@@ -28,13 +28,7 @@ constexpr int rewards_tab_style = 2;
 
 dialog_init_arg factories_competition_residence_dlg::get_dialog_init_arg()
 {
-    dialog_init_arg arg;
-    if (!view())
-        return arg;
-    arg.title_args_bevel_offset = marker_width(view(), "title_args_bevel_offset");
-    arg.custom_offset_right = marker_width(view(), "custom_offset_right");
-    arg.tab_shift = marker_width(view(), "tab_shift");
-    return arg;
+    return tab_frame_markers(view());
 }
 
 void factories_competition_residence_dlg::on_init_dialog()

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "competitions/contest/top_places.h"
 #include "competitions/event_pages/event_page.h"
 #include "competitions/top/competition_top_table.h"
-#include "competitions/top/league_rewards.h"
 
 namespace city::competitions::contest {
 
@@ -25,11 +25,7 @@ private:
 
     std::int64_t remaining_time() const;
     bool is_final() const;
-    void report_network_state() const;
     bool get_data();
-    widget create_win_place_cell(const widget& spinboard, int index, const rectangle& rect);
-    void show_win_reward_dlg(int place) const;
-    league_rewards::place_reward get_win_reward_vector(int place) const;
     void set_place_reward(int place);
     void hide_place_reward_info_widget() const;
     void on_take_reward_button();
@@ -38,6 +34,7 @@ private:
 
     vorn_quest_id m_competition_id = 0;
     competition_slot m_competition_data;
+    top_places m_places{m_competition_data};
     competition_top_table m_table;
     list_widget m_competition_table;
     int m_top_tab_counter = -1;

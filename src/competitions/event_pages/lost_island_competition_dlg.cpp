@@ -45,11 +45,7 @@ int shown_counter(int value)
 
 dialog_init_arg lost_island_competition_dlg::get_dialog_init_arg()
 {
-    dialog_init_arg arg;
-    arg.title_args_bevel_offset = marker_width(view(), "title_args_bevel_offset");
-    arg.custom_offset_right = marker_width(view(), "custom_offset_right");
-    arg.tab_shift = marker_width(view(), "tab_shift");
-    return arg;
+    return tab_frame_markers(view());
 }
 
 void lost_island_competition_dlg::on_init_dialog()

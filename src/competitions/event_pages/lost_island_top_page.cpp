@@ -1,7 +1,8 @@
 #include "competitions/event_pages/lost_island_top_page.h"
 
-#include "competitions/competition_dlg_params.h"
 #include "competitions/competition_scripting_manager.h"
+#include "competitions/competition_utils.h"
+#include "competitions/contest/contest_utils.h"
 #include "competitions/event_pages/event_quest_fields.h"
 #include "core/city_utils.h"
 #include "core/string_extensions.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
-#include "support/containers.h"
 #include "support/text.h"
 
 namespace city::competitions {
@@ -34,10 +34,8 @@ constexpr int new_snowville_room_id = 104;
 constexpr int first_event_room_id = 100;
 constexpr int competition_tab = 1;
 constexpr int win_place_count = 3;
-constexpr double phone_table_height = 250;
 constexpr double tablet_table_height = 412;
 constexpr std::string_view christmas_tree_tag = "ny2018_christmas_tree";
-constexpr event_name quests_ready_completed{"quests_provider_id", "quests_ready_completed"};
 
 /// Of the contest configuration: where its go-to button leads.
 struct competition_goto_target {
@@ -56,20 +54,7 @@ void focus_to_main_object(std::string_view tag)
         framework().scene_view().focus_on_object(found->game_object, true);
 }
 
-void set_height(const widget& parent, std::string_view tag, double height)
-{
-    if (const widget found = parent.find_child(tag))
-        found.set_height(height);
-}
-
 } // namespace
-
-std::string get_competition_icon(std::string_view key)
-{
-    const competition_config* config = get_factories_competition_config();
-    const std::string* icon = config ? find_in(config->icons, key) : nullptr;
-    return icon ? ui_utils::get_texture_name(*icon) : "";
-}
 
 lost_island_top_page::lost_island_top_page(event_top_page_look look)
     : m_look(std::move(look)),
@@ -77,9 +62,11 @@ lost_island_top_page::lost_island_top_page(event_top_page_look look)
                   .cell_layout = "lost_island_top_cell",
                   .log_prefix = fmt::format("[{}:create_cell] ", m_look.page_name),
                   .config = get_factories_competition_config,
-                  .points_cup = [] { return get_competition_icon("competition_top_points_icon"); },
+                  .points_cup = [] { return contest::get_competition_icon("competition_top_points_icon"); },
                   .place_cup =
-                      [](int place) { return get_competition_icon(fmt::format("competition_place_icon_{}", place)); },
+                      [](int place) {
+                          return contest::get_competition_icon(fmt::format("competition_place_icon_{}", place));
+                      },
                   .try_get_progress_reward = "Get the chance to fight for the grand prizes",
                   .cups_show_loading = true,
                   .visit = [this](const top_list_row& row) { visit_player(row); },
@@ -180,7 +167,7 @@ void lost_island_top_page::show()
     if (!is_top_requested())
         return write_start_text();
 
-    report_network_state();
+    competition_utils::report_top_network_state();
     const bool is_loaded = competition_scripting().get_competition_network_error() == e_success;
     const auto& link = competition_scripting().get_competition_link_quest_data();
     if (is_loaded && link.active_main_event_id) {
@@ -190,22 +177,6 @@ void lost_island_top_page::show()
     }
     set_complete_competition_by_time();
     set_complete_competition_by_time_calculated();
-}
-
-void lost_island_top_page::report_network_state() const
-{
-    const competition_network_type_error state = competition_scripting().get_competition_network_error();
-    if (state == e_success)
-        return;
-    const std::string text = state == e_waiting_for_data
-        ? tr("*CityCompetitionTopErrorWaitingForData",
-              "The list of players is loaded right now, try to look at this dialog later.")
-        : tr("*CityCompetitionTopErrorInternetConnectionProblem",
-              "To download the correct list of players must be connected to the Internet.");
-    framework().dialogs().show_message_box({.type = message_box_local_error,
-        .dlg_title = tr("*CityServerRespondErrorTitle", "Error"),
-        .dlg_text = text,
-        .button_text = tr("*CityOKButton", "OK")});
 }
 
 void lost_island_top_page::set_complete_competition_by_time()
@@ -272,73 +243,27 @@ void lost_island_top_page::update_win_places(bool large)
     page_widget().child("reward_info_large").set_visible(large);
     const list_widget spinboard(page_widget().child(large ? "win_place_spinboard_large" : "win_place_spinboard"));
     spinboard.set_delegate({.get_cell_count = [] { return win_place_count; },
-        .create_cell = [this](const widget& list, int index,
-                           const rectangle& rect) { return create_win_place_cell(list, index, rect); }});
+        .create_cell =
+            [this](const widget& list, int index, const rectangle& rect) {
+                return m_places.create_cell(list,
+                    m_large_win_places ? "lost_island_win_place_cell_large" : "lost_island_win_place_cell", index,
+                    rect);
+            }});
     spinboard.update_content();
-}
-
-widget lost_island_top_page::create_win_place_cell(const widget& spinboard, int index, const rectangle& rect)
-{
-    const int place = index + 1;
-    const std::string layout = m_large_win_places ? "lost_island_win_place_cell_large" : "lost_island_win_place_cell";
-    const widget cell = spinboard.create_child(layout, rect);
-    cell.child("show_reward_info").set_action([this, place] { show_win_reward_dlg(place); });
-    cell.child("reward_place_image")
-        .set_ready_progress_as_indicator()
-        .set_image_name(get_competition_icon(fmt::format("competition_top_reward_icon_{}", place)));
-    if (m_competition_data)
-        league_rewards::show_reward_icons(cell, get_win_reward_vector(place).place_top_reward_vector);
-    return cell;
-}
-
-void lost_island_top_page::show_win_reward_dlg(int place) const
-{
-    if (!m_competition_data)
-        return;
-    std::vector<vorn_reward_item> rewards = get_win_reward_vector(place).place_top_reward_vector;
-    if (rewards.empty())
-        return;
-    show_dialog(competition_reward_info_dlg_name, competition_reward_info_dlg_params{place, std::move(rewards)});
-}
-
-league_rewards::place_reward lost_island_top_page::get_win_reward_vector(int place) const
-{
-    const int league = m_competition_data ? m_competition_data->owner.league : -1;
-    return league_rewards::get_win_reward_vector(get_factories_competition_config(), league, place);
 }
 
 // The player's own place.
 
 void lost_island_top_page::set_place_reward(int place)
 {
-    const league_rewards::place_reward reward = get_win_reward_vector(place);
-    if (reward.quest && reward.quest->completed)
-        return;
-    if (!is_prize_place(place))
-        return;
-    const widget page = page_widget();
-    page.child("reward_info").hide();
-    const widget panel = page.find_child("place_reward");
-    panel.show();
-    panel.child("reward_place_image")
-        .set_ready_progress_as_indicator()
-        .set_image_name(get_competition_icon(fmt::format("competition_top_reward_icon_{}", place)));
-    panel.child("yours_reward").set_caption(tr("*MilitaryCompetitionYoursReward", "Yours reward"));
-    league_rewards::show_reward_icons(panel, reward.place_top_reward_vector);
-
-    const widget take = panel.child("take_reward_button");
-    if (reward.quest && reward.quest->quest_ready && !reward.quest->completed) {
-        take.show().set_action([this, id = reward.quest->id] { on_take_reward_button(id); });
-        panel.child("take_reward_button_label").set_caption(tr("*MilitaryCompetitionTakeReward", "Take"));
+    if (m_places.show_own_reward(page_widget(), place, [this](vorn_quest_id id) { on_take_reward_button(id); }) ==
+        contest::top_places::own_reward::to_take)
         set_top_tab_counter(1);
-    } else {
-        take.hide();
-    }
 }
 
 void lost_island_top_page::set_table_area(int place)
 {
-    const league_rewards::place_reward reward = get_win_reward_vector(place);
+    const league_rewards::place_reward reward = m_places.reward_of(place);
     if ((reward.quest && reward.quest->completed) || !is_prize_place(place))
         hide_place_reward_info_widget();
     else
@@ -347,11 +272,7 @@ void lost_island_top_page::set_table_area(int place)
 
 void lost_island_top_page::hide_place_reward_info_widget() const
 {
-    const double height = framework().device().is_phone ? phone_table_height : tablet_table_height;
-    for (const std::string_view tag : {"table_area", "competition_table", "table_area_bg"})
-        set_height(page_widget(), tag, height);
-    page_widget().child("place_reward").hide();
-    page_widget().child("reward_info").hide();
+    contest::hide_place_reward_panels(page_widget(), tablet_table_height);
 }
 
 void lost_island_top_page::on_take_reward_button(vorn_quest_id quest_id)
@@ -362,18 +283,11 @@ void lost_island_top_page::on_take_reward_button(vorn_quest_id quest_id)
         return;
     }
     // The completion is the player's whatever becomes of the window: only the page's own part is guarded.
-    auto refresh_page = guard([this] {
+    vorn_command command = competition_utils::create_place_reward_command(*quest, guard([this] {
         set_top_tab_counter(0);
         hide_place_reward_info_widget();
         update_table_content();
-    });
-    vorn_command command = quests_processor().create_quest_complete_command(*quest);
-    command.append_complete_callback([quest_id, refresh_page] {
-        framework().notify_center().fire_event(quests_ready_completed, call_async);
-        if (const vorn_quest* completed = quests_processor().get_quest_by(quest_id))
-            create_quest_success_dialog(*completed).do_modal();
-        refresh_page();
-    });
+    }));
     command.append_error_callback([quest_id, page = m_look.page_name] {
         errlog("[{}:on_take_reward_button] quest {} was not completed", page, quest_id);
     });

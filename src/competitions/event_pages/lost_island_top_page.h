@@ -1,8 +1,8 @@
 #pragma once
 
+#include "competitions/contest/top_places.h"
 #include "competitions/event_pages/event_page.h"
 #include "competitions/top/competition_top_table.h"
-#include "competitions/top/league_rewards.h"
 #include "engine/log.h"
 
 namespace city::competitions {
@@ -45,16 +45,12 @@ private:
     void set_min_progress_reward_position();
     void fill_table();
     void show_table_area(bool shown) const;
-    void report_network_state() const;
     void set_complete_competition_by_time();
     void set_complete_competition_by_time_calculated();
     void write_start_text() const;
 
     void update_win_places(bool large);
-    widget create_win_place_cell(const widget& spinboard, int index, const rectangle& rect);
-    void show_win_reward_dlg(int place) const;
 
-    league_rewards::place_reward get_win_reward_vector(int place) const;
     void set_place_reward(int place);
     void set_table_area(int place);
     void hide_place_reward_info_widget() const;
@@ -73,6 +69,7 @@ private:
 
     event_top_page_look m_look;
     competition_slot m_competition_data;
+    contest::top_places m_places{m_competition_data};
     competition_top_table m_table;
     list_widget m_competition_table;
     const vorn_quest* m_competition_event_quest = nullptr;
@@ -82,8 +79,5 @@ private:
     bool m_snowville_event = false;
     bool m_large_win_places = false;
 };
-
-/// The configuration's icon of that key, with the device suffix; "" without a configuration or such a key.
-std::string get_competition_icon(std::string_view key);
 
 } // namespace city::competitions

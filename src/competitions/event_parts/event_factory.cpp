@@ -14,11 +14,10 @@
 #include "engine/scene/scene_view.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
+#include "ui_common/conveyor/conveyor_line.h"
 
 namespace city::event_parts {
 namespace {
-
-constexpr double flight_size = 100;
 
 std::string_view state_name(queue_contract_state state)
 {
@@ -31,12 +30,6 @@ std::string_view state_name(queue_contract_state state)
 }
 
 } // namespace
-
-vector2 screen_centre_of(const game_object& object)
-{
-    const vector2 centre{object.position.x + object.info().size.x / 2, object.position.y + object.info().size.y / 2};
-    return framework().scene_view().field_to_screen(centre, vorn_coord_convert_mode::select);
-}
 
 std::string event_factory::get_status_image_path_impl(int /*subobject*/)
 {
@@ -91,35 +84,14 @@ void event_factory::play_action_sound(vorn_action action, const vorn_action_para
         framework().sound().play_mp3_sample(m_style.pick_sound);
 }
 
-void event_factory::init_barn_animator()
-{
-    if (!m_barn_animator)
-        m_barn_animator.emplace();
-    if (!m_barn_animator_params)
-        m_barn_animator_params = barn_animator_params{.time_coef = 1.5, .require_dialog = false};
-}
-
 void event_factory::action_pick_succes_callback(object_type_id contract_id)
 {
     conlog("[{}] action_pick_succes_callback: contract id {}", m_style.name, contract_id);
-    const object_info* contract = find_info(contract_id);
-    const object_info* product = contract ? find_info(contract->produce_model) : nullptr;
-    if (!product)
+    const auto picked = conveyor::with_product(find_info(contract_id));
+    if (!picked)
         return;
-    init_barn_animator();
-
-    std::vector<city_tooltip_data> tooltips;
-    if (contract->exp > 0)
-        tooltips.push_back(city_utils::create_tooltip(
-            "+ " + framework().formats().format_digit_grouping(contract->exp), "icon_exp_pl"));
-    tooltips.push_back(city_utils::create_tooltip("+ 1 " + product->description));
-    native().set_tooltips(tooltips);
-
-    const vector2 screen = screen_centre_of(native());
-    m_barn_rewards = {product->shop_image_path};
-    m_barn_rewards_rects = {{screen.x, screen.y, flight_size, flight_size}};
-    m_barn_animator->set_rewards_data(m_barn_rewards, m_barn_rewards_rects);
-    m_barn_animator->show_barn_update_animation(*m_barn_animator_params, framework().windows().desktop());
+    native().set_tooltips(pick_tooltips(picked->contract, picked->product));
+    m_flight.fly(native(), {picked->product.shop_image_path});
 }
 
 bool event_factory::refuse_pick(std::string_view reason) const

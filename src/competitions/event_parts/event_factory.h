@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/conveyor/factory_with_queue.h"
-#include "engine/ui/barn_animation.h"
+#include "ui_common/field_reward_flight.h"
 
 namespace city::event_parts {
 
@@ -47,16 +47,9 @@ protected:
 
 private:
     bool refuse_pick(std::string_view reason) const;
-    void init_barn_animator();
 
     event_factory_style m_style;
-    std::optional<city_barn_animation_impl> m_barn_animator;
-    std::optional<barn_animator_params> m_barn_animator_params;
-    std::vector<std::string> m_barn_rewards;
-    std::vector<rectangle> m_barn_rewards_rects;
+    field_reward_flight m_flight;
 };
-
-/// The centre of the object on the screen, as a selection sees it.
-vector2 screen_centre_of(const game_object& object);
 
 } // namespace city::event_parts

@@ -12,23 +12,13 @@
 #include "engine/scene/metro_style_dialog.h"
 #include "engine/ui/dialogs.h"
 #include "support/containers.h"
-#include "ui_common/price_labels.h"
+#include "ui_common/conveyor/contract_bubble.h"
 
 namespace city::event_parts {
-
-struct shown_contract {
-    const object_info& contract;
-    const object_info& product;
-};
 
 namespace {
 
 constexpr double section_spacing = 3;
-
-void show_product(const widget& section, const object_info& product)
-{
-    ui_utils::set_picture(section.child("producing_texture").show(), product.shop_image_path);
-}
 
 } // namespace
 
@@ -47,23 +37,10 @@ void event_factory_bubble::set_content()
         fill_buttons(*object, stack, can_put);
 }
 
-std::optional<shown_contract> event_factory_bubble::find_shown(
+std::optional<conveyor::contract_product> event_factory_bubble::find_shown(
     const game_object& object, queue_contract_state state) const
 {
-    const contract_list queue = get_contract_queue(object);
-    const auto index = find_last_contract(queue, state);
-    const object_type_id id = index ? element_at(queue, *index)->id : 0;
-    const object_info* contract = find_info(id);
-    if (!contract) {
-        errlog("[{}] [set_content] ERROR! No object_info for object with type_id = {}", m_style.log_name, id);
-        return std::nullopt;
-    }
-    const object_info* product = find_info(contract->produce_model);
-    if (!product) {
-        errlog("[{}] [set_content] ERROR! Can't get mproduce_model for contract with id = {}", m_style.log_name, id);
-        return std::nullopt;
-    }
-    return shown_contract{*contract, *product};
+    return conveyor::find_shown_contract(object, state, fmt::format("[{}] [set_content]", m_style.log_name));
 }
 
 bool event_factory_bubble::fill_state(const game_object& object, bubble_stack& stack, bool can_put)
@@ -82,20 +59,8 @@ bool event_factory_bubble::fill_working(const game_object& object, bubble_stack&
     const auto working = find_shown(object, queue_contract_state::work);
     if (!working)
         return false;
-    const widget state = stack.insert(child("state_widget"));
-    show_product(state, working->product);
-    state.child("description").set_caption(working->product.description);
-
-    stack.insert(child("timer_widget"));
-    child("timer").set_time(m_countdown.seconds_left());
-
-    const amount price = misc_functions::get_contract_force_cost_helper(working->contract, object.time_left());
-    const widget force = stack.insert(child("force"));
-    show_force_price(force.child("force_label"), price, "Force  {tb_icon}{value}");
-    force.set_action([this, price] {
-        if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, price))
-            use_action(action_force_contract, create_action_params());
-    });
+    conveyor::show_working_contract(
+        view(), stack, *working, m_countdown, [this] { use_action(action_force_contract, create_action_params()); });
     return true;
 }
 
@@ -104,7 +69,7 @@ bool event_factory_bubble::fill_ready(const game_object& object, bubble_stack& s
     const auto ready = find_shown(object, queue_contract_state::ready);
     if (!ready)
         return false;
-    show_product(stack.insert(child("ready_widget")), ready->product);
+    conveyor::show_product(stack.insert(child("ready_widget")), ready->product);
     // The take button moves down with the bubble's growth for it.
     const widget take = stack.add(child("take").show());
     stack.vertical_size_correction(take, true);

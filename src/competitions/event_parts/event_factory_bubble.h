@@ -3,14 +3,13 @@
 #include "engine/model/game_object.h"
 #include "engine/scene/bubble.h"
 #include "support/throttle.h"
+#include "ui_common/conveyor/conveyor_line.h"
 
 namespace city {
 class bubble_stack;
 }
 
 namespace city::event_parts {
-
-struct shown_contract;
 
 /// What sets one event factory's bubble apart from the others.
 struct event_factory_bubble_style {
@@ -34,7 +33,7 @@ private:
     bool fill_working(const game_object& object, bubble_stack& stack);
     bool fill_ready(const game_object& object, bubble_stack& stack);
     void fill_buttons(const game_object& object, bubble_stack& stack, bool can_put);
-    std::optional<shown_contract> find_shown(const game_object& object, queue_contract_state state) const;
+    std::optional<conveyor::contract_product> find_shown(const game_object& object, queue_contract_state state) const;
 
     event_factory_bubble_style m_style;
     second_countdown m_countdown;

@@ -14,7 +14,6 @@
 namespace city::event_parts {
 namespace {
 
-constexpr double flight_size = 100;
 constexpr double section_spacing = 3;
 
 } // namespace
@@ -72,36 +71,22 @@ callback event_leisure::get_clean_action_succes_callback()
     return guard([this] { action_clean_callback(); });
 }
 
-void event_leisure::init_barn_animator()
-{
-    if (!m_barn_animator)
-        m_barn_animator.emplace();
-    if (!m_barn_animator_params)
-        m_barn_animator_params = barn_animator_params{.time_coef = 1.5, .require_dialog = false};
-}
-
 void event_leisure::action_clean_callback()
 {
     if (!is_drop_available())
         return;
-    init_barn_animator();
-    m_barn_rewards.clear();
-    m_barn_rewards_rects.clear();
-
-    const vector2 screen = screen_centre_of(native());
     std::vector<city_tooltip_data> tooltips;
+    std::vector<std::string> pictures;
     for (const auto& [type_name, quantity] : m_rewards_after_roll) {
         const object_info* reward = find_reward_info(type_name);
         if (!reward)
             continue;
         tooltips.push_back(city_utils::create_tooltip(fmt::format("+ {} {}", quantity, reward->description)));
-        m_barn_rewards.push_back(reward->shop_image_path);
-        m_barn_rewards_rects.push_back({screen.x, screen.y, flight_size, flight_size});
+        pictures.push_back(reward->shop_image_path);
     }
     native().add_tooltips(tooltips);
     m_rewards_after_roll.clear();
-    m_barn_animator->set_rewards_data(m_barn_rewards, m_barn_rewards_rects);
-    m_barn_animator->show_barn_update_animation(*m_barn_animator_params, framework().windows().desktop());
+    m_flight.fly(native(), std::move(pictures));
 }
 
 void event_leisure_bubble::set_content()

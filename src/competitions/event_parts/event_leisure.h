@@ -2,8 +2,8 @@
 
 #include "engine/scene/bubble.h"
 #include "engine/scene/scriptable_game_object.h"
-#include "engine/ui/barn_animation.h"
 #include "support/throttle.h"
+#include "ui_common/field_reward_flight.h"
 
 namespace city::event_parts {
 
@@ -39,14 +39,9 @@ protected:
     virtual void action_clean_callback();
 
 private:
-    void init_barn_animator();
-
     event_leisure_style m_style;
     item_amounts m_rewards_after_roll;
-    std::optional<city_barn_animation_impl> m_barn_animator;
-    std::optional<barn_animator_params> m_barn_animator_params;
-    std::vector<std::string> m_barn_rewards;
-    std::vector<rectangle> m_barn_rewards_rects;
+    field_reward_flight m_flight;
 };
 
 /// The bubble of a leisure building whose drop can be had: its name, the countdown while it rests, the clean button

@@ -217,7 +217,7 @@ void rank_ladder_strip::fill_progress(const widget& cell, int position) const
         return;
     if (!m_look.groups_points_label)
         cell.child("progress_label").show().set_caption(to_text(static_cast<amount>(m_points)));
-    else if (m_points > 0)
+    else if (m_points > 0 || m_look.shows_zero_points)
         cell.child("progress_label")
             .show()
             .set_caption(framework().formats().format_digit_grouping(static_cast<amount>(m_points)));
@@ -259,16 +259,20 @@ void rank_ladder_strip::show_received(const widget& cell) const
 
 bool rank_ladder_strip::take(int position)
 {
-    vrblog("general", "[{}] button_reward click", m_look.page_name);
-    const auto refuse = [this](std::string_view why) {
-        errlog("[{}] on_take_reward() {}", m_look.page_name, why);
+    const rank_take_log& log = m_look.take_log;
+    vrblog(log.click_channel, "[{}] button_reward click", m_look.page_name);
+    const auto refuse = [this, &log](std::string_view why) {
+        if (log.refusals_are_errors)
+            errlog("[{}] on_take_reward() {}", m_look.page_name, why);
+        else
+            conlog("[{}] on_take_reward() {}", m_look.page_name, why);
         return false;
     };
     if (position < 1 || position > static_cast<int>(m_ladder->size()))
         return refuse("invalid index");
     ladder_rank& rank = (*m_ladder)[index_of(position)];
     if (!rank.quest)
-        return refuse("quest not found");
+        return refuse(log.no_quest);
     if (m_look.offers_ready_quests && !rank.quest->quest_ready)
         return refuse("quest not ready");
 
@@ -277,7 +281,7 @@ bool rank_ladder_strip::take(int position)
     command.append_complete_callback(
         [] { framework().notify_center().fire_event(quests_ready_completed, call_async); });
     command.append_error_callback(
-        [page = m_look.page_name] { errlog("[{}] on_take_reward() the quest was not completed", page); });
+        [page = m_look.page_name, why = log.not_completed] { errlog("[{}] on_take_reward() {}", page, why); });
     schedule(std::move(command));
     quests.end_non_auto_complete_quest(rank.quest->id);
     quests.update();

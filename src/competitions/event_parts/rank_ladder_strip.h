@@ -39,6 +39,15 @@ int rank_position(const rank_ladder& ladder, double points);
 /// Ranks up to the position whose reward is not taken.
 int count_not_taken(const rank_ladder& ladder, int position);
 
+/// How a ladder's takes read in the log.
+struct rank_take_log {
+    std::string click_channel = "general";
+    /// A refused take is an error; otherwise a plain line.
+    bool refusals_are_errors = true;
+    std::string no_quest = "quest not found";
+    std::string not_completed = "the quest was not completed";
+};
+
 /// Where two ladders differ in how they draw their cells and take their rewards.
 struct rank_ladder_look {
     std::string page_name; ///< Begins the log lines.
@@ -55,11 +64,14 @@ struct rank_ladder_look {
     bool scrolls_unreached = true;
     /// The points beside the next rank with digit grouping, and only above 0.
     bool groups_points_label = false;
+    /// With `groups_points_label`, the points show at 0 as well.
+    bool shows_zero_points = false;
     bool disables_dialog_in_flight = false;
     /// The info button also runs the taken callback.
     bool info_updates_counter = true;
     /// Logs, after the page's name, points that reach no rank and a threshold looked up past either end.
     bool logs_lookups = false;
+    rank_take_log take_log;
     /// A desktop widget for a reward to fly to; empty for the storage.
     std::function<std::string(const ladder_rank&)> fly_target;
     /// Dresses a cell further once it is filled.

@@ -4,19 +4,12 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/model/object_states.h"
 #include "engine/scene/object_classes.h"
 #include "support/containers.h"
 
 namespace city {
 namespace {
-
-constexpr std::pair<std::string_view, vorn_object_state> state_names[] = {
-    {"building", object_state_building},
-    {"standby", object_state_standby},
-    {"working", object_state_working},
-    {"abandoned", object_state_abandoned},
-    {"dirty", object_state_dirty},
-};
 
 /// By its number or by its name.
 vorn_object_state read_object_state(const state_node& node)
@@ -24,10 +17,11 @@ vorn_object_state read_object_state(const state_node& node)
     const std::string* given = node.find_attribute("state");
     if (!given)
         return object_state_standby;
-    const auto number = to_integer(*given);
-    for (const auto& [name, state] : state_names)
-        if (number == state || *given == name)
-            return state;
+    if (const auto named = object_state_by_name(*given))
+        return *named;
+    if (const auto number = to_integer(*given);
+        number && *number >= object_state_building && *number <= object_state_dirty)
+        return static_cast<vorn_object_state>(*number);
     warnlog("[field] object {} has the unknown state {}", node.get_attribute("id"), *given);
     return object_state_standby;
 }

@@ -1,7 +1,7 @@
 #include "military/competition/military_competition_top_dlg.h"
 
-#include "competitions/competition_dlg_params.h"
 #include "competitions/competition_scripting_manager.h"
+#include "competitions/competition_utils.h"
 #include "core/ui_utils.h"
 #include "engine/competitions/competition_config.h"
 #include "engine/competitions/competition_registry.h"
@@ -24,25 +24,6 @@ using military_competition_util::place_reward;
 
 constexpr double full_table_height_phone = 250;
 constexpr double full_table_height = 435;
-
-void show_notice(std::string title, std::string text)
-{
-    framework().dialogs().show_message_box(
-        {.type = message_box_local_error, .dlg_title = std::move(title), .dlg_text = std::move(text)});
-}
-
-void report_top_request()
-{
-    const auto state = competition_scripting().get_competition_network_error();
-    if (state == competitions::e_success)
-        return;
-    show_notice(tr("*CityServerRespondErrorTitle", "Error"),
-        state == competitions::e_waiting_for_data
-            ? tr("*CityCompetitionTopErrorWaitingForData",
-                  "The list of players is loaded right now, try to look at this dialog later.")
-            : tr("*CityCompetitionTopErrorInternetConnectionProblem",
-                  "To download the correct list of players must be connected to the Internet."));
-}
 
 void show_place(const widget& panel, int place, const place_reward& reward)
 {
@@ -67,7 +48,7 @@ void military_competition_top_dlg::on_init_dialog()
             [this](int index, const widget& cell) { fill_win_place_cell(cell, index + 1); }));
     load_content("military_competition_top");
     host().set_theme_flags(theme_flag_close | theme_flag_info);
-    report_top_request();
+    competitions::competition_utils::report_top_network_state();
 
     read_competition();
     host().set_caption(short_name());
@@ -162,8 +143,7 @@ void military_competition_top_dlg::set_complete_competition_by_time()
     if (seconds_left() > 0 || m_military_competition_data->owner.calculated)
         return;
     stop_countdown();
-    show_notice(tr("*CityCompetitionCompleteTitle", "Competition has finished"),
-        tr("*CityCompetitionCompleteCalc", "Wait a bit, there is a calculation results"));
+    competitions::competition_utils::report_results_calculating();
 }
 
 void military_competition_top_dlg::set_complete_competition_by_time_calculated()
@@ -191,9 +171,7 @@ void military_competition_top_dlg::fill_win_place_cell(const widget& cell, int p
 
 void military_competition_top_dlg::show_win_reward(int place) const
 {
-    if (auto rewards = reward_of(place).place_top_reward_vector; !rewards.empty())
-        show_dialog(competitions::competition_reward_info_dlg_name,
-            competitions::competition_reward_info_dlg_params{place, std::move(rewards)});
+    competitions::competition_utils::show_place_rewards(place, reward_of(place).place_top_reward_vector);
 }
 
 void military_competition_top_dlg::set_place_reward(int place) const

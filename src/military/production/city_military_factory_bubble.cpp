@@ -12,34 +12,14 @@
 #include "engine/quests/tutorial.h"
 #include "engine/ui/dialogs.h"
 #include "support/containers.h"
-#include "ui_common/conveyor/conveyor_line.h"
-#include "ui_common/price_labels.h"
+#include "ui_common/conveyor/contract_bubble.h"
 
 namespace city::military {
 namespace {
 
 constexpr double section_spacing = 3;
 
-std::optional<conveyor::contract_product> find_shown_contract(const game_object& line, queue_contract_state state)
-{
-    const contract_list queue = get_contract_queue(line);
-    const auto index = find_last_contract(queue, state);
-    const object_type_id id = index ? element_at(queue, *index)->id : 0;
-
-    const object_info* contract = find_info(id);
-    const auto shown = conveyor::with_product(contract);
-    if (!contract)
-        errlog("[city_military_factory_bubble::set_content] ERROR! No object_info for object with type_id = {}", id);
-    else if (!shown)
-        errlog("[city_military_factory_bubble::set_content] ERROR! Can't get mproduce_model for contract with id = {}",
-            id);
-    return shown;
-}
-
-void show_product(const widget& section, const object_info& product)
-{
-    ui_utils::set_picture(section.child("producing_texture").show(), product.shop_image_path);
-}
+constexpr std::string_view log_prefix = "[city_military_factory_bubble::set_content]";
 
 } // namespace
 
@@ -73,36 +53,21 @@ bool city_military_factory_bubble::fill_state(const game_object& object, bubble_
 
 bool city_military_factory_bubble::fill_working(const game_object& object, bubble_stack& stack)
 {
-    const auto working = find_shown_contract(object, queue_contract_state::work);
+    const auto working = conveyor::find_shown_contract(object, queue_contract_state::work, log_prefix);
     if (!working)
         return false;
-    const widget state = stack.insert(child("state_widget"));
-    show_product(state, working->product);
-    state.child("description").set_caption(working->product.description);
-
-    stack.insert(child("timer_widget"));
-    update_on_timer();
-    fill_force_button(stack.insert(child("force")),
-        misc_functions::get_contract_force_cost_helper(working->contract, m_countdown.left()));
+    conveyor::show_working_contract(
+        view(), stack, *working, m_countdown, [this] { use_action(action_force_contract); });
     return true;
 }
 
 bool city_military_factory_bubble::fill_ready(const game_object& object, bubble_stack& stack)
 {
-    const auto ready = find_shown_contract(object, queue_contract_state::ready);
+    const auto ready = conveyor::find_shown_contract(object, queue_contract_state::ready, log_prefix);
     m_is_ready = ready.has_value();
     if (ready)
-        show_product(stack.insert(child("ready_widget")), ready->product);
+        conveyor::show_product(stack.insert(child("ready_widget")), ready->product);
     return m_is_ready;
-}
-
-void city_military_factory_bubble::fill_force_button(const widget& button, amount price)
-{
-    show_force_price(button.child("force_label"), price, "Force  {tb_icon}{value}");
-    button.set_action([this, price] {
-        if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, price))
-            use_action(action_force_contract);
-    });
 }
 
 void city_military_factory_bubble::fill_production_button(const widget& button)

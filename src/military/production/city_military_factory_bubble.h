@@ -20,7 +20,6 @@ class city_military_factory_bubble final : public bubble {
     bool fill_working(const game_object& object, bubble_stack& stack);
     bool fill_ready(const game_object& object, bubble_stack& stack);
 
-    void fill_force_button(const widget& button, amount price);
     void fill_production_button(const widget& button);
     void fill_upgrade_button(const game_object& object, const bubble_stack& stack);
     void update_on_timer() const;

@@ -50,9 +50,7 @@ const military_branch* find_branch_of(const object_info& factory_or_line)
 
 dialog_init_arg military_production_dlg::get_dialog_init_arg()
 {
-    return {.title_args_bevel_offset = marker_width(view(), "title_args_bevel_offset"),
-        .custom_offset_right = marker_width(view(), "custom_offset_right"),
-        .tab_shift = marker_width(view(), "tab_shift")};
+    return tab_frame_markers(view());
 }
 
 void military_production_dlg::on_init_dialog()

@@ -1,6 +1,5 @@
 #include "transport/railway_competition/railway_competition_top_dlg.h"
 
-#include "competitions/competition_dlg_params.h"
 #include "competitions/competition_scripting_manager.h"
 #include "competitions/competition_utils.h"
 #include "core/string_extensions.h"
@@ -30,7 +29,6 @@ namespace {
 using competitions::competition_scripting;
 using railway_competition_utils::place_reward;
 
-constexpr event_name quests_ready_completed{"quests_provider_id", "quests_ready_completed"};
 constexpr std::string_view station_quest_tag = "train_station_global_comp";
 constexpr int prize_places = 3;
 
@@ -48,27 +46,10 @@ bool is_prize_place(int place)
     return place >= 1 && place <= prize_places;
 }
 
-void show_notice(std::string title, std::string text)
-{
-    framework().dialogs().show_message_box({.type = message_box_local_error,
-        .dlg_title = std::move(title),
-        .dlg_text = std::move(text),
-        .button_text = tr("*CityOKButton", "OK")});
-}
-
 void report_top_request()
 {
-    if (!framework().find_component<competitions::competition_scripting_manager>())
-        return;
-    const auto state = competition_scripting().get_competition_network_error();
-    if (state == competitions::e_success)
-        return;
-    show_notice(tr("*CityServerRespondErrorTitle", "Error"),
-        state == competitions::e_waiting_for_data
-            ? tr("*CityCompetitionTopErrorWaitingForData",
-                  "The list of players is loaded right now, try to look at this dialog later.")
-            : tr("*CityCompetitionTopErrorInternetConnectionProblem",
-                  "To download the correct list of players must be connected to the Internet."));
+    if (framework().find_component<competitions::competition_scripting_manager>())
+        competitions::competition_utils::report_top_network_state();
 }
 
 void cut_width(const widget& target, double widest)
@@ -190,8 +171,7 @@ void railway_competition_top_dlg::set_up_countdown() const
 void railway_competition_top_dlg::show_competition_finished()
 {
     m_competition_calculation = true;
-    show_notice(tr("*CityCompetitionCompleteTitle", "Competition has finished"),
-        tr("*CityCompetitionCompleteCalc", "Wait a bit, there is a calculation results"));
+    competitions::competition_utils::report_results_calculating();
 }
 
 bool railway_competition_top_dlg::check_list_data() const
@@ -327,10 +307,8 @@ void railway_competition_top_dlg::fill_win_place_cell(const widget& cell, int pl
 
 void railway_competition_top_dlg::show_reward_info(int place) const
 {
-    if (auto rewards = railway_competition_utils::get_place_top_rewards(place).place_top_reward_vector;
-        !rewards.empty())
-        show_dialog(competitions::competition_reward_info_dlg_name,
-            competitions::competition_reward_info_dlg_params{place, std::move(rewards)});
+    competitions::competition_utils::show_place_rewards(
+        place, railway_competition_utils::get_place_top_rewards(place).place_top_reward_vector);
 }
 
 void railway_competition_top_dlg::show_place_pictures(const widget& panel, int place) const
@@ -369,19 +347,11 @@ void railway_competition_top_dlg::take_place_reward(int place)
         return;
     }
     const vorn_quest_id quest_id = reward.quest->id;
-    auto on_taken = guard([this] {
+    schedule(competitions::competition_utils::create_place_reward_command(*reward.quest, guard([this] {
         hide_reward_panels();
         table().update_content();
-    });
-    schedule(
-        quests_processor().create_quest_complete_command(*reward.quest),
-        [quest_id, on_taken] {
-            framework().notify_center().fire_event(quests_ready_completed, call_async);
-            if (const vorn_quest* quest = quests_processor().get_quest_by(quest_id))
-                create_quest_success_dialog(*quest).do_modal();
-            on_taken();
-        },
-        [quest_id] { conlog("[railway_competition_top_dlg:take_reward] quest {} was not completed", quest_id); });
+    })),
+        {}, [quest_id] { conlog("[railway_competition_top_dlg:take_reward] quest {} was not completed", quest_id); });
 }
 
 void railway_competition_top_dlg::hide_reward_panels() const

@@ -23,17 +23,7 @@ namespace {
 constexpr double phone_offset = -33;
 constexpr double tablet_offset = -43;
 
-bool is_outside(vector2 point, const rectangle& own)
-{
-    return point.x < 0 || point.y < 0 || point.x > own.width || point.y > own.height;
-}
-
 } // namespace
-
-dialog_init_arg board_order_bubble_dlg::get_dialog_init_arg()
-{
-    return {.has_animation = false, .need_activate_diactivate_animation = false};
-}
 
 double board_order_bubble_dlg::full_offset()
 {
@@ -176,18 +166,6 @@ void board_order_bubble_dlg::applay_item(std::string_view button, bool buying, a
     send_command(
         board_name, pair - 1, slot - 1, active_slot->it, quantity, [answered] { answered(true); },
         [answered] { answered(false); });
-}
-
-bool board_order_bubble_dlg::is_touch_inside(vector2 point) const
-{
-    return !host() || !is_outside(point, host().screen_rect());
-}
-
-void board_order_bubble_dlg::handle_touch(const touch_event& touch)
-{
-    if (touch.action == touch_action_release &&
-        is_outside(touch.point - vector2(host().screen_rect()), host().screen_rect()))
-        host().delay_destroy_dialog();
 }
 
 } // namespace city::new_year

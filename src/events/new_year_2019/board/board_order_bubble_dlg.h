@@ -1,22 +1,18 @@
 #pragma once
 
-#include "engine/ui/dialog.h"
-#include "events/new_year_2019/board/board_order_bubbles.h"
+#include "events/new_year_2019/board/order_bubble_dlg.h"
 
 namespace city::new_year {
 
 /// One slot of the running order over the board: its toy, how many are in, its reward, and either putting toys from
 /// the storage in or, with none stored, filling it for tarvbucks.
-class board_order_bubble_dlg final : public dialog, public order_bubble, public board_order_bubble_params {
+class board_order_bubble_dlg final : public order_bubble_dlg, public board_order_bubble_params {
 public:
-    bool is_touch_inside(vector2 point) const override;
     std::string get_init_tag() const override { return init_tag; }
 
 private:
-    dialog_init_arg get_dialog_init_arg() override;
     void on_init_dialog() override;
     void on_post_init_dialog() override { fit_to_slot(); }
-    void handle_touch(const touch_event& touch) override;
 
     bool find_slot();
     void update_order_bubble(bool process_init_dlg);

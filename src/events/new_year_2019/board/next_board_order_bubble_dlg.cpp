@@ -13,11 +13,6 @@ constexpr int pair_quantity = 3;
 constexpr int slot_quantity = 2;
 constexpr std::string_view placeholder = "info_quest";
 
-bool is_outside(vector2 point, const rectangle& own)
-{
-    return point.x < 0 || point.y < 0 || point.x > own.width || point.y > own.height;
-}
-
 /// Revealed positions run pair by pair over three pairs of two slots, from 0.
 std::int64_t visible_idx(std::int64_t pair, std::int64_t slot)
 {
@@ -25,11 +20,6 @@ std::int64_t visible_idx(std::int64_t pair, std::int64_t slot)
 }
 
 } // namespace
-
-dialog_init_arg next_board_order_bubble_dlg::get_dialog_init_arg()
-{
-    return {.has_animation = false, .need_activate_diactivate_animation = false};
-}
 
 void next_board_order_bubble_dlg::on_init_dialog()
 {
@@ -61,18 +51,6 @@ void next_board_order_bubble_dlg::fill_row(int index, const widget& row) const
         if (info)
             ui_utils::set_picture(image, info->image_path).set_alpha(0.5);
     }
-}
-
-bool next_board_order_bubble_dlg::is_touch_inside(vector2 point) const
-{
-    return !host() || !is_outside(point, host().screen_rect());
-}
-
-void next_board_order_bubble_dlg::handle_touch(const touch_event& touch)
-{
-    if (touch.action == touch_action_release &&
-        is_outside(touch.point - vector2(host().screen_rect()), host().screen_rect()))
-        host().delay_destroy_dialog();
 }
 
 void next_board_order_bubble_dlg::notify_callback(const notification& event)

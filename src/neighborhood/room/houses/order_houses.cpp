@@ -19,6 +19,7 @@
 #include "engine/ui/windows.h"
 #include "neighborhood/quests/order_slots_manager.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
+#include "ui_common/conveyor/conveyor_line.h"
 
 namespace city::neighborhood {
 namespace {
@@ -26,7 +27,6 @@ namespace {
 constexpr int order_cells = 8;
 constexpr std::array cell_statuses = {"empty", "normal", "busy", "locked"};
 constexpr double bubble_gap = 3;
-constexpr double flight_size = 100;
 
 bool pick_fails(std::string_view reason)
 {
@@ -102,35 +102,13 @@ callback neighborhood_port_orders_house::get_action_succes_callback2(
     return guard([this, contract] { action_pick_succes_callback(contract); });
 }
 
-void neighborhood_port_orders_house::init_barn_animator()
-{
-    if (!m_barn_animator)
-        m_barn_animator.emplace();
-    if (!m_barn_animator_params)
-        m_barn_animator_params = barn_animator_params{.time_coef = 1.5, .require_dialog = false};
-}
-
 void neighborhood_port_orders_house::action_pick_succes_callback(object_type_id contract_id)
 {
-    const object_info* contract = find_info(contract_id);
-    const object_info* product = contract ? find_info(contract->produce_model) : nullptr;
-    if (!product)
+    const auto picked = conveyor::with_product(find_info(contract_id));
+    if (!picked)
         return;
-    init_barn_animator();
-    std::vector<city_tooltip_data> tooltips;
-    if (contract->exp > 0)
-        tooltips.push_back(city_utils::create_tooltip(
-            "+ " + framework().formats().format_digit_grouping(contract->exp), "icon_exp_pl"));
-    tooltips.push_back(city_utils::create_tooltip("+ 1 " + product->description));
-    const game_object& house = native();
-    house.set_tooltips(tooltips);
-
-    const vector2 centre{house.position.x + house.info().size.x / 2, house.position.y + house.info().size.y / 2};
-    const vector2 screen = framework().scene_view().field_to_screen(centre, vorn_coord_convert_mode::select);
-    m_barn_rewards = {product->shop_image_path};
-    m_barn_rewards_rects = {{screen.x, screen.y, flight_size, flight_size}};
-    m_barn_animator->set_rewards_data(m_barn_rewards, m_barn_rewards_rects);
-    m_barn_animator->show_barn_update_animation(*m_barn_animator_params, framework().windows().desktop());
+    native().set_tooltips(pick_tooltips(picked->contract, picked->product));
+    m_flight.fly(native(), {picked->product.shop_image_path});
 }
 
 bool neighborhood_port_orders_house::local_proc_pick(

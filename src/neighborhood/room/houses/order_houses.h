@@ -2,7 +2,7 @@
 
 #include "engine/neighborhood/clans_buildsite.h"
 #include "engine/scene/bubble.h"
-#include "engine/ui/barn_animation.h"
+#include "ui_common/field_reward_flight.h"
 
 namespace city::neighborhood {
 
@@ -44,12 +44,7 @@ public:
     void action_pick_succes_callback(object_type_id contract_id);
 
 private:
-    void init_barn_animator();
-
-    std::optional<city_barn_animation_impl> m_barn_animator;
-    std::optional<barn_animator_params> m_barn_animator_params;
-    std::vector<std::string> m_barn_rewards;
-    std::vector<rectangle> m_barn_rewards_rects;
+    field_reward_flight m_flight;
 };
 
 /// The bubble of an order house: its name, and buttons to the orders tab and the upgrades tab of its window.

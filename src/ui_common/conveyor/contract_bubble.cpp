@@ -1,0 +1,57 @@
+#include "ui_common/conveyor/contract_bubble.h"
+
+#include "core/bubble_stack.h"
+#include "core/ui_utils.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game_object.h"
+#include "engine/model/misc_functions.h"
+#include "engine/model/object_factory.h"
+#include "engine/ui/dialogs.h"
+#include "support/containers.h"
+#include "support/throttle.h"
+#include "ui_common/price_labels.h"
+
+namespace city::conveyor {
+
+std::optional<contract_product> find_shown_contract(
+    const game_object& object, queue_contract_state state, std::string_view log_prefix)
+{
+    const contract_list queue = get_contract_queue(object);
+    const auto index = find_last_contract(queue, state);
+    const object_type_id id = index ? element_at(queue, *index)->id : 0;
+
+    const object_info* contract = find_info(id);
+    const auto shown = with_product(contract);
+    if (!contract)
+        errlog("{} ERROR! No object_info for object with type_id = {}", log_prefix, id);
+    else if (!shown)
+        errlog("{} ERROR! Can't get mproduce_model for contract with id = {}", log_prefix, id);
+    return shown;
+}
+
+void show_working_contract(const widget& bubble_view, bubble_stack& stack, const contract_product& working,
+    const second_countdown& countdown, callback force)
+{
+    const widget state = stack.insert(bubble_view.child("state_widget"));
+    show_product(state, working.product);
+    state.child("description").set_caption(working.product.description);
+
+    stack.insert(bubble_view.child("timer_widget"));
+    bubble_view.child("timer").set_time(countdown.seconds_left());
+
+    const amount price = misc_functions::get_contract_force_cost_helper(working.contract, countdown.left());
+    const widget button = stack.insert(bubble_view.child("force"));
+    show_force_price(button.child("force_label"), price, "Force  {tb_icon}{value}");
+    button.set_action([price, force = std::move(force)] {
+        if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, price))
+            force();
+    });
+}
+
+void show_product(const widget& section, const object_info& product)
+{
+    ui_utils::set_picture(section.child("producing_texture").show(), product.shop_image_path);
+}
+
+} // namespace city::conveyor

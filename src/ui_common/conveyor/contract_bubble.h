@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui_common/conveyor/conveyor_line.h"
+
+namespace city {
+class bubble_stack;
+class game_object;
+class second_countdown;
+class widget;
+} // namespace city
+
+/// What a factory's bubble shows of its contract queue.
+namespace city::conveyor {
+
+/// The last contract in that state of the object's queue, with its product; none, with a log line that begins with the
+/// prefix, when either is not known.
+std::optional<contract_product> find_shown_contract(
+    const game_object& object, queue_contract_state state, std::string_view log_prefix);
+
+/// The working section in the bubble's stack: the product with its description, the countdown, and the force button
+/// at the contract's price for the time left. A press that the player can pay for runs `force`.
+void show_working_contract(const widget& bubble_view, bubble_stack& stack, const contract_product& working,
+    const second_countdown& countdown, callback force);
+
+/// The product's picture in a section of the bubble.
+void show_product(const widget& section, const object_info& product);
+
+} // namespace city::conveyor
