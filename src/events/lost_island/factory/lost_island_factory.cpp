@@ -86,7 +86,7 @@ void lost_island_factory::action_pick_succes_callback(object_type_id contract_id
         tooltips.push_back({"+ " + framework().formats().format_digit_grouping(contract->exp), "icon_exp_pl"});
     tooltips.push_back({"+ 1 " + tool->description, contract->produce_model + "_popup"});
     native().set_tooltips({});
-    ui_utils::drop_custom_tooltips(tooltips, event_parts::screen_centre_of(native()));
+    ui_utils::drop_custom_tooltips(tooltips, screen_centre_of(native()));
     framework().notify_center().fire_event(event_parts::complete_tool_creation_event, call_async, native().id());
 }
 

@@ -103,7 +103,7 @@ void lost_island_leisure::action_clean_callback()
 {
     if (!is_drop_available())
         return;
-    const vector2 screen = event_parts::screen_centre_of(native());
+    const vector2 screen = screen_centre_of(native());
     std::vector<ui_utils::custom_tooltip> tooltips;
     for (const auto& [type_name, quantity] : m_rewards_after_roll) {
         tooltips.push_back({"+ " + framework().formats().format_digit_grouping(quantity), type_name + "_popup"});
@@ -166,7 +166,7 @@ void lost_island_leisure_buildsite::animate_to_barn(const drop_rolls& rolls, con
             "[ {} local_proc_on_replace] not found object on field with type name: {}", m_class_name, info->type_name);
         return;
     }
-    const vector2 screen = event_parts::screen_centre_of(*object);
+    const vector2 screen = screen_centre_of(*object);
     const rectangle start{screen.x, screen.y, 0, 0};
     std::vector<std::string> to_storage;
     std::vector<std::string> to_competition;
