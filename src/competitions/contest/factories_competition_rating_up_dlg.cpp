@@ -137,15 +137,14 @@ void factories_competition_rating_up_dlg::on_timer(millis tick)
     const millis end = m_start_tick + m_changing_time;
     const widget points = m_user_card.find_child("points_lumo_label");
     if (tick >= end) {
-        points.set_caption(to_text(static_cast<amount>(std::floor(m_new_points))));
+        points.set_caption(to_text(to_whole(std::floor(m_new_points))));
         start_fly_animation();
         m_start_tick = -1;
         return;
     }
     if (tick >= m_start_tick) {
         const double progress = static_cast<double>(tick - m_start_tick) / static_cast<double>(end - m_start_tick);
-        points.set_caption(
-            to_text(static_cast<amount>(std::floor(m_prev_points + progress * (m_new_points - m_prev_points)))));
+        points.set_caption(to_text(to_whole(std::floor(m_prev_points + progress * (m_new_points - m_prev_points)))));
     }
 }
 

@@ -184,7 +184,7 @@ bool factories_competition_residence::local_proc_put(
         if (!point_material)
             fail("unknown point material {}", point_type);
         // Whole points only: a fraction of a point is lost.
-        for (amount unit = 1; unit <= static_cast<amount>(points); ++unit) {
+        for (amount unit = 1; unit <= to_whole(points); ++unit) {
             game_object* applied = state.get_game_object_by_id(residence->id());
             if (!applied) {
                 log_refusal("real object is null for: {}", residence->id());

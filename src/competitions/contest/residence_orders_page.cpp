@@ -72,7 +72,7 @@ void center_slots(const widget& container, const std::vector<widget>& shown)
 
 std::string points_text(double points)
 {
-    return to_text(static_cast<amount>(points));
+    return to_text(to_whole(points));
 }
 
 } // namespace

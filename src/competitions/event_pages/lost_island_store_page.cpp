@@ -481,7 +481,7 @@ void lost_island_store_page::buy_chest(int position)
         const vorn_quest_event* event =
             quests_processor().get_event_by_name(content->facet<competition_points_info>().event_name);
         if (event && event->quest_event_base)
-            params.item_count = static_cast<amount>(static_cast<double>(params.item_count) *
+            params.item_count = to_whole(static_cast<double>(params.item_count) *
                 competition_scripting().get_competition_actions_coefficient(event->quest_event_base->id));
     }
     count_down_lifted(0);
