@@ -90,19 +90,23 @@ TEST_F(chests_slots_test, one_chest_opens_at_a_time_and_forcing_needs_its_price)
 TEST_F(chests_slots_test, the_reward_list_puts_buildsites_after_the_first_item_and_prices_gold)
 {
     play(R"(type gold {"type_id": 3392, "description": "Tarvbucks"})");
+    play(R"(type chest_test_marker {"type_id": 3394, "superclass_name": "city_pseudo_object_base"})");
+    play(
+        R"(type chest_test_site {"type_id": 3395, "kind": "vorn_buildsite_base", "superclass_name": "city_pseudo_object_base"})");
     play(
         R"(type chest_test {"type_id": 3391, "item_type": "chest_with_surprise", "chest_type": "bronze", "cost_buy_real": 20,
-        "drops": {"open_chest": [{"fieldstone": 5}, {"marketplace_my_offers_buildsite": 1}, {"gold": -19},
+        "drops": {"open_chest": [{"fieldstone": 5}, {"marketplace_my_offers_buildsite": 1}, {"gold": -19}, {"chest_test_marker": 1},
           {"marketplace_global_offers_buildsite": 1}, {"coins": 3}, {"mp_clay_jar": 3}],
-          "buy_chest": [{"marketplace_my_offers_buildsite": 1}, {"gold": -20}]}})");
+          "buy_chest": [{"marketplace_my_offers_buildsite": 1}, {"gold": -20}, {"chest_test_site": 1}]}})");
     const reward_info opened = manager().get_reward_info("chest_test", "open_chest");
     EXPECT_EQ(opened.object_type_id, 3391);
     // By type name the rolls give the global house first, which the later one then follows. Money without an object
-    // info is left out; the tarvbucks are listed with the chest's price.
+    // info and pseudo objects are left out; the tarvbucks are listed with the chest's price.
     const std::vector<reward_entry> expected = {{"fieldstone", 5}, {"marketplace_my_offers_buildsite", 1},
         {"marketplace_global_offers_buildsite", 1}, {"gold", 1}, {"mp_clay_jar", 3}};
     EXPECT_EQ(opened.rewards_list, expected);
-    const std::vector<reward_entry> bought = {{"marketplace_my_offers_buildsite", 1}};
+    // A buildsite is listed even when its class is a pseudo object's.
+    const std::vector<reward_entry> bought = {{"chest_test_site", 1}, {"marketplace_my_offers_buildsite", 1}};
     EXPECT_EQ(manager().get_reward_info("chest_test", "buy_chest").rewards_list, bought);
     EXPECT_FALSE(manager().get_reward_info("no_such_chest", "open_chest").object_type_id);
 }
