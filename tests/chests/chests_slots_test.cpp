@@ -1,5 +1,7 @@
 #include "chests_test.h"
 
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/model/mechanics_probability.h"
 
 namespace city::chests {
@@ -49,6 +51,25 @@ TEST_F(chests_slots_test, drop_events_are_ignored_when_malformed_full_or_outside
     play("set room 7");
     manager().on_trunk_event_callback("pick=3", "");
     play("wait 10ms\nexpect not sent");
+}
+
+TEST_F(chests_slots_test, collecting_from_a_house_or_leisure_building_reports_its_own_action)
+{
+    set_mechanics_probability_for_tests("new_chest", 1);
+    play(R"(type chest_test_leisure {"type_id": 3396, "superclass_name": "leisure"})");
+    play(R"(state {"country": {"field": {"object": [{"id": 1, "type": "reed_cottage", "x": 4, "y": 6},
+        {"id": 2, "type": "chest_test_leisure", "x": 8, "y": 6}, {"id": 3, "type": "stone_yard", "x": 15, "y": 9}]}}})");
+    constexpr std::string_view always = R"({"percent_drop": 100, "rolls": {"chest_bronze": 1}})";
+    play(fmt::format(R"(config trunks {{"level": 4, "version": 3, "max_drop_chests": 9,
+        "actions": {{"pick": {0}, "pick_house": {0}, "pick_leisure": {0}}}}})",
+        always));
+    running("[]");
+    const std::pair<object_id, const char*> cases[] = {{1, "pick_house"}, {2, "pick_leisure"}, {3, "pick"}};
+    for (const auto& [id, action] : cases) {
+        SCOPED_TRACE(action);
+        framework().cmd_processor().hooks.on_local_processed(vorn_command::native("pick", {{"item_id", id}}), {});
+        play(fmt::format("wait 10ms\nexpect sent chest_with_surprise_drop action={}", action));
+    }
 }
 
 TEST_F(chests_slots_test, a_drop_without_a_chest_kind_flies_nothing)
