@@ -340,10 +340,12 @@ reward_info trunk_manager::get_reward_info(std::string_view chest_name, std::str
     std::vector<reward_entry> buildsites;
     for (const auto& [type_name, quantity] : rewards_of(chest->get_drop_action_rolls(action))) {
         const object_info* info = find_info(type_name);
-        if (!info || info->superclass_name == pseudo_superclass)
+        if (!info)
             continue;
         if (info->kind == buildsite_kind) {
             buildsites.push_back({type_name, quantity});
+        } else if (info->superclass_name == pseudo_superclass) {
+            continue;
         } else if (type_name == "gold") {
             if (const amount sum = quantity + chest->cost_buy_real; sum > 0)
                 result.rewards_list.push_back({type_name, sum});

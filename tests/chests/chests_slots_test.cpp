@@ -1,5 +1,7 @@
 #include "chests_test.h"
 
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/model/mechanics_probability.h"
 
 namespace city::chests {
@@ -51,6 +53,25 @@ TEST_F(chests_slots_test, drop_events_are_ignored_when_malformed_full_or_outside
     play("wait 10ms\nexpect not sent");
 }
 
+TEST_F(chests_slots_test, collecting_from_a_house_or_leisure_building_reports_its_own_action)
+{
+    set_mechanics_probability_for_tests("new_chest", 1);
+    play(R"(type chest_test_leisure {"type_id": 3396, "superclass_name": "leisure"})");
+    play(R"(state {"country": {"field": {"object": [{"id": 1, "type": "reed_cottage", "x": 4, "y": 6},
+        {"id": 2, "type": "chest_test_leisure", "x": 8, "y": 6}, {"id": 3, "type": "stone_yard", "x": 15, "y": 9}]}}})");
+    constexpr std::string_view always = R"({"percent_drop": 100, "rolls": {"chest_bronze": 1}})";
+    play(fmt::format(R"(config trunks {{"level": 4, "version": 3, "max_drop_chests": 9,
+        "actions": {{"pick": {0}, "pick_house": {0}, "pick_leisure": {0}}}}})",
+        always));
+    running("[]");
+    const std::pair<object_id, const char*> cases[] = {{1, "pick_house"}, {2, "pick_leisure"}, {3, "pick"}};
+    for (const auto& [id, action] : cases) {
+        SCOPED_TRACE(action);
+        framework().cmd_processor().hooks.on_local_processed(vorn_command::native("pick", {{"item_id", id}}), {});
+        play(fmt::format("wait 10ms\nexpect sent chest_with_surprise_drop action={}", action));
+    }
+}
+
 TEST_F(chests_slots_test, a_drop_without_a_chest_kind_flies_nothing)
 {
     set_mechanics_probability_for_tests("new_chest", 1);
@@ -90,19 +111,23 @@ TEST_F(chests_slots_test, one_chest_opens_at_a_time_and_forcing_needs_its_price)
 TEST_F(chests_slots_test, the_reward_list_puts_buildsites_after_the_first_item_and_prices_gold)
 {
     play(R"(type gold {"type_id": 3392, "description": "Tarvbucks"})");
+    play(R"(type chest_test_marker {"type_id": 3394, "superclass_name": "city_pseudo_object_base"})");
+    play(
+        R"(type chest_test_site {"type_id": 3395, "kind": "vorn_buildsite_base", "superclass_name": "city_pseudo_object_base"})");
     play(
         R"(type chest_test {"type_id": 3391, "item_type": "chest_with_surprise", "chest_type": "bronze", "cost_buy_real": 20,
-        "drops": {"open_chest": [{"fieldstone": 5}, {"marketplace_my_offers_buildsite": 1}, {"gold": -19},
+        "drops": {"open_chest": [{"fieldstone": 5}, {"marketplace_my_offers_buildsite": 1}, {"gold": -19}, {"chest_test_marker": 1},
           {"marketplace_global_offers_buildsite": 1}, {"coins": 3}, {"mp_clay_jar": 3}],
-          "buy_chest": [{"marketplace_my_offers_buildsite": 1}, {"gold": -20}]}})");
+          "buy_chest": [{"marketplace_my_offers_buildsite": 1}, {"gold": -20}, {"chest_test_site": 1}]}})");
     const reward_info opened = manager().get_reward_info("chest_test", "open_chest");
     EXPECT_EQ(opened.object_type_id, 3391);
     // By type name the rolls give the global house first, which the later one then follows. Money without an object
-    // info is left out; the tarvbucks are listed with the chest's price.
+    // info and pseudo objects are left out; the tarvbucks are listed with the chest's price.
     const std::vector<reward_entry> expected = {{"fieldstone", 5}, {"marketplace_my_offers_buildsite", 1},
         {"marketplace_global_offers_buildsite", 1}, {"gold", 1}, {"mp_clay_jar", 3}};
     EXPECT_EQ(opened.rewards_list, expected);
-    const std::vector<reward_entry> bought = {{"marketplace_my_offers_buildsite", 1}};
+    // A buildsite is listed even when its class is a pseudo object's.
+    const std::vector<reward_entry> bought = {{"chest_test_site", 1}, {"marketplace_my_offers_buildsite", 1}};
     EXPECT_EQ(manager().get_reward_info("chest_test", "buy_chest").rewards_list, bought);
     EXPECT_FALSE(manager().get_reward_info("no_such_chest", "open_chest").object_type_id);
 }

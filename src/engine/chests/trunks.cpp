@@ -2,6 +2,7 @@
 
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/model/field.h"
 #include "engine/model/game_state.h"
 #include "engine/model/mechanics_probability.h"
 #include "engine/model/object_factory.h"
@@ -50,8 +51,17 @@ void report_play_action(const vorn_command& command, const std::set<object_id>& 
     std::optional<std::int64_t> id = command.get_params().find_integer("item_id");
     if (!id && !touched.empty())
         id = *touched.rbegin();
-    if (id)
-        manager->on_trunk_event_callback(key + "=" + to_text(*id), "");
+    if (!id)
+        return;
+    std::string action = key;
+    // Collecting from a house or a leisure building is an action of its own.
+    if (action == "pick")
+        if (const game_object* object = field().get_object_by_id(*id)) {
+            const std::string& superclass = object->info().superclass_name;
+            if (superclass == "house" || superclass == "leisure")
+                action += "_" + superclass;
+        }
+    manager->on_trunk_event_callback(action + "=" + to_text(*id), "");
 }
 
 } // namespace
