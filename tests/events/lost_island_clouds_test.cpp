@@ -142,7 +142,7 @@ TEST_F(clouds_test, generation_refuses_what_the_state_cannot_take)
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=1 reward_index=0",
         "[cloud_generate] cloud by cloud_index already exists. cloud_index == 1");
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=x",
-        "[cloud_generate] wrong range of reward_index: x");
+        "[cloud_generate] wrong range of reward_index: nil");
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=2",
         "[cloud_generate] wrong range of reward_index: 2");
     expect_refused("cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=1",
@@ -189,9 +189,17 @@ TEST_F(clouds_test, a_pick_grants_the_reward_and_frees_the_slot)
 
 TEST_F(clouds_test, a_pick_from_a_full_room_restarts_the_countdown)
 {
-    load(island_clouds(slots({live(100), live(100), live(100)}), 1));
-    play("schedule cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=1");
-    EXPECT_DOUBLE_EQ(held()["dt"].number(), 60);
+    // The time roll comes from the greatest threshold not above the period's count before this pick.
+    const std::int64_t period_key = game().get_server_time_sec() / 86400 * 86400 + 86400;
+    for (const auto& [count, dt] : {std::pair{0, 60}, {4, 60}, {5, 300}, {7, 300}}) {
+        json_value clouds = island_clouds(slots({live(100), live(100), live(100)}), 1);
+        if (count > 0)
+            clouds.set("p", json_value::object().set(std::to_string(period_key), count));
+        load(clouds);
+        play("schedule cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=1");
+        EXPECT_DOUBLE_EQ(held()["dt"].number(), dt) << count;
+        EXPECT_EQ(current_click_count(held()["p"], static_cast<double>(period_key)).count, count + 1);
+    }
 }
 
 TEST_F(clouds_test, a_bad_reward_item_takes_back_the_good_ones)

@@ -113,10 +113,9 @@ vorn_cmd_local_status cloud_generate(const command_params& params, local_state& 
     }
 
     const std::vector<json_view> rewards = clouds.section["rewards"].elements();
-    if (!reward_index || *reward_index < 0 || *reward_index >= std::ssize(rewards)) {
-        const std::string* written = params.find("reward_index");
-        fail("[cloud_generate] wrong range of reward_index: {}", written ? *written : "nil");
-    }
+    if (!reward_index || *reward_index < 0 || *reward_index >= std::ssize(rewards))
+        fail("[cloud_generate] wrong range of reward_index: {}",
+            reward_index ? std::to_string(*reward_index) : std::string("nil"));
     const json_view reward = rewards[*reward_index];
     const std::unique_ptr<vorn_quest> reward_quest =
         make_requires_quest(*reward_index, fmt::format("_clouds_{}", *reward_index));

@@ -30,7 +30,7 @@ void lost_island_clouds_scripting_manager::on_init_script()
         {
             .get_process_end = [this] { return main_get_process_end(); },
             .process_end_update = [this](millis delta) { main_process_end_update(delta); },
-            .run_tick_command = [this] { main_run_tick_command(); },
+            .run_tick_command = [this] { main_run_tick_command(game().get_server_time_msec()); },
         });
 }
 
@@ -69,7 +69,7 @@ void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
     m_clouds->set("dt", after > 0 ? after : 1.0);
 }
 
-void lost_island_clouds_scripting_manager::main_run_tick_command()
+void lost_island_clouds_scripting_manager::main_run_tick_command(millis time_to_process_tick)
 {
     if (!m_clouds || (*m_clouds)["r"].integer(-1) != game().room_id)
         return;
@@ -77,7 +77,7 @@ void lost_island_clouds_scripting_manager::main_run_tick_command()
         errlog("[lost_island_clouds] cfg == nil");
         return;
     }
-    cloud_generate();
+    cloud_generate(time_to_process_tick);
 }
 
 std::optional<std::vector<std::string>> lost_island_clouds_scripting_manager::get_cloud_messages() const
@@ -150,13 +150,15 @@ std::optional<cloud_generate_item> lost_island_clouds_scripting_manager::find_cl
     return cloud_generate_item{.cloud_index = index, .reward_index = drawn - 1};
 }
 
-void lost_island_clouds_scripting_manager::cloud_generate()
+void lost_island_clouds_scripting_manager::cloud_generate(std::optional<millis> time_to_process_tick)
 {
     const std::optional<cloud_generate_item> choice = find_cloud_generate_item((*m_clouds)["r"].integer(-1));
     if (!choice)
         return;
     const std::string version = clouds_version(m_clouds->view());
     vorn_scriptable_command command = create_cloud_generate_cmd(version, choice->cloud_index, choice->reward_index);
+    if (time_to_process_tick)
+        command.time_to_process = time_to_process_tick;
     const std::int64_t index = choice->cloud_index;
     command.append_complete_callback([this, version, index] { on_cloud_generate_complete(version, index); });
     command.append_error_callback([] { errlog("[lost_island_clouds] cloud_generate failed"); });

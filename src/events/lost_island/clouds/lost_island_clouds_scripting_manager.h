@@ -26,14 +26,14 @@ public:
 
     millis main_get_process_end() const;
     void main_process_end_update(millis delta);
-    /// The timers have been aged to now when the tick comes, so the command is processed at its due moment.
-    void main_run_tick_command();
+    /// The timers have been aged to now when the tick comes; the command is stamped with the tick's moment.
+    void main_run_tick_command(millis time_to_process_tick);
 
     /// The captions of the room section of the state's version and room; nothing, with a log line, without one.
     std::optional<std::vector<std::string>> get_cloud_messages() const;
     json_view get_clouds_active_version_object(std::int64_t room_id) const;
     std::optional<cloud_generate_item> find_cloud_generate_item(std::int64_t room_id) const;
-    void cloud_generate();
+    void cloud_generate(std::optional<millis> time_to_process_tick);
     void on_cloud_generate_complete(const std::string& version, std::int64_t index);
 
 private:
