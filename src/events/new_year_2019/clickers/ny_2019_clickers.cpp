@@ -346,8 +346,8 @@ void ny_2019_clickers_manager::init_base_cooldown(json_view parsed_state)
 {
     const double last_gen_time = parsed_state["last_gen_time"].number();
     const double cooldown = parsed_state["cd"].number();
-    server_last_gen_time = last_gen_time > 0 ? static_cast<millis>(last_gen_time * ms_per_second) : 0;
-    current_cooldown = cooldown > 0 ? static_cast<millis>(cooldown * ms_per_second) : m_config->base_create_timeout;
+    server_last_gen_time = last_gen_time > 0 ? to_whole(last_gen_time * ms_per_second) : 0;
+    current_cooldown = cooldown > 0 ? to_whole(cooldown * ms_per_second) : m_config->base_create_timeout;
 }
 
 void ny_2019_clickers_manager::select_moment_to_gen_clicker()
