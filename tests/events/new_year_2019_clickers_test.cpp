@@ -96,6 +96,7 @@ TEST_F(clickers_test, the_wait_runs_from_the_last_generation)
              row{R"({"tutorial": 2, "cd": 120, "last_gen_time": 150})", 120000, 120000},
              row{R"({"tutorial": 2, "cd": 60})", 60000, 60000},
              row{R"({"tutorial": 1, "cd": 60})", std::nullopt, 60000},
+             row{R"({"tutorial": 2, "cd": 1e300, "last_gen_time": 1e300})", largest_quantity, largest_quantity},
          }) {
         SCOPED_TRACE(each.node);
         clickers().reset_data();

@@ -22,7 +22,9 @@ void register_new_year_2019(engine& host)
 {
     host.add_component<new_year_2019_manager>().on_init_script(host);
     room_board_commands_init();
-    clicker_commands_init();
+    gen_click_object_init();
+    get_click_reward_init();
+    fake_gen_click_object_init();
     host.plug_in<ny_2019_clickers>(&host.add_component<ny_2019_clickers_manager>());
 
     module_registry& modules = host.modules();

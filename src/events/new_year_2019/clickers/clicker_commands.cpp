@@ -148,12 +148,19 @@ vorn_scriptable_command create_fake_gen_click_object_cmd()
     return make(fake_gen_click_object);
 }
 
-void clicker_commands_init()
+void gen_click_object_init()
 {
-    scriptable_commands& registry = city_scriptable_commands();
-    registry.add_command(gen_click_object, gen_click_object_rule);
-    registry.add_command(get_click_reward, get_click_reward_rule);
-    registry.add_command(fake_gen_click_object, fake_gen_click_object_rule);
+    city_scriptable_commands().add_command(gen_click_object, gen_click_object_rule);
+}
+
+void get_click_reward_init()
+{
+    city_scriptable_commands().add_command(get_click_reward, get_click_reward_rule);
+}
+
+void fake_gen_click_object_init()
+{
+    city_scriptable_commands().add_command(fake_gen_click_object, fake_gen_click_object_rule);
 }
 
 } // namespace city::new_year

@@ -11,7 +11,9 @@ vorn_scriptable_command create_gen_click_object_cmd(std::string_view zone, std::
 vorn_scriptable_command create_get_click_reward_cmd(std::string_view zone, std::string_view x, std::string_view y);
 vorn_scriptable_command create_fake_gen_click_object_cmd();
 
-/// Registers the local processing of all three.
-void clicker_commands_init();
+/// Each registers the local processing of its command.
+void gen_click_object_init();
+void get_click_reward_init();
+void fake_gen_click_object_init();
 
 } // namespace city::new_year
