@@ -268,12 +268,14 @@ void offer_sale_dlg::update_timer()
         return;
     const std::int64_t left = seconds_left();
     if (m_sale == offer_sale::starter_pack) {
-        if (left > 0)
+        if (left > 0) {
             child("timer_lbl").set_time(static_cast<double>(left));
-        else if (!dont_close_by_back_button) {
-            vrblog("general", "[ offer_sale_dlg:update_timer ] the starter pack's time has run out");
-            host().delay_destroy_dialog();
+            return;
         }
+        vrblog("general", "[ offer_sale_dlg:update_timer ] the starter pack's time has run out");
+        // A running purchase keeps the window until it has ended.
+        if (!dont_close_by_back_button)
+            host().delay_destroy_dialog();
         return;
     }
     if (left <= 0 && !dont_close_by_back_button) {
