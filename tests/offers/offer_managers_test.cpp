@@ -144,6 +144,22 @@ TEST_F(individual_offer, the_client_starts_the_offer_after_its_delay_and_queues_
     EXPECT_TRUE(manager().get_individual_offer_data().is_showed);
 }
 
+TEST_F(individual_offer, a_refused_start_is_tried_again_ten_seconds_later)
+{
+    play("open iap_restore complete=true\nserver refuse start_individual_offer");
+    node(R"({"b": 0.25, "i": 36002, "n": 1, "rt": 100, "ps": 30, "d": 600})");
+    wait(31500);
+    play("expect sent start_individual_offer");
+    EXPECT_EQ(manager().get_individual_offer_data().end_time, 0);
+    mark();
+    wait(8400);
+    play("expect not sent start_individual_offer");
+    wait(1700);
+    play("expect sent start_individual_offer");
+    EXPECT_EQ(manager().get_individual_offer_data().end_time, 600);
+    EXPECT_TRUE(manager().get_individual_offer_data().is_showed);
+}
+
 TEST_F(individual_offer, a_running_starter_pack_keeps_the_offer_idle)
 {
     play("set barn starter_pack_token 1\nopen iap_restore complete=true");

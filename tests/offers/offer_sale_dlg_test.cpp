@@ -179,6 +179,30 @@ TEST_F(individual_offer_dlg, a_node_without_the_offer_closes_the_window_and_the_
     EXPECT_FALSE(manager().get_individual_offer_data().is_init);
 }
 
+struct spared_case {
+    std::string_view name;
+    std::int64_t seconds_left;
+    std::string_view before;
+};
+
+class individual_offer_dlg_spared : public individual_offer_dlg, public testing::WithParamInterface<spared_case> {};
+
+TEST_P(individual_offer_dlg_spared, a_node_without_the_offer_leaves_the_window_and_the_offer)
+{
+    open(GetParam().seconds_left);
+    play(GetParam().before);
+    play(R"(state {"country": {"individual_offer": {"$text": ""}}}
+            wait 400ms
+            expect window individual_offer_dlg)");
+    EXPECT_TRUE(manager().is_showing_dialog());
+    EXPECT_TRUE(manager().get_individual_offer_data().is_init);
+}
+
+INSTANTIATE_TEST_SUITE_P(purchase_and_last_chance, individual_offer_dlg_spared,
+    testing::Values(spared_case{"purchase", 300, "open purchase_outcome result=failure\ntap share_button"},
+        spared_case{"last_chance", 2, "wait 3s\nexpect visible last_chance_bg"}),
+    [](const testing::TestParamInfo<spared_case>& info) { return std::string(info.param.name); });
+
 TEST_F(individual_offer_dlg, the_layout_keeps_what_the_product_does_not_give)
 {
     play(R"(config money_barter {"individual_offers": [{"product_id": "p", "price": 5, "offer_point": 1,

@@ -268,12 +268,14 @@ void offer_sale_dlg::update_timer()
         return;
     const std::int64_t left = seconds_left();
     if (m_sale == offer_sale::starter_pack) {
-        if (left > 0)
+        if (left > 0) {
             child("timer_lbl").set_time(static_cast<double>(left));
-        else if (!dont_close_by_back_button) {
-            vrblog("general", "[ offer_sale_dlg:update_timer ] the starter pack's time has run out");
-            host().delay_destroy_dialog();
+            return;
         }
+        vrblog("general", "[ offer_sale_dlg:update_timer ] the starter pack's time has run out");
+        // A running purchase keeps the window until it has ended.
+        if (!dont_close_by_back_button)
+            host().delay_destroy_dialog();
         return;
     }
     if (left <= 0 && !dont_close_by_back_button) {
@@ -366,19 +368,23 @@ void offer_sale_dlg::on_buy_button_action()
         [] { vrblog("general", "[ offer_sale_dlg ] the purchase has ended"); }, product_id());
     // The boxes are closed when this window may be gone; the individual offer's manager is told either way.
     const bool is_individual = m_sale == offer_sale::individual_offer;
-    handler.message_box_success_close_callback = [is_individual, done = guard([this] { on_purchase_success(); })] {
+    handler.message_box_success_close_callback = [is_individual, owner = life().watch(), this] {
         if (is_individual)
             if (individual_offer_scripting_manager* manager = get_individual_offer_manager()) {
                 manager->set_is_purchasing(false);
                 manager->reset();
             }
-        done();
+        if (owner.expired())
+            return vrblog("general", "[ offer_sale_dlg ] the purchase has succeeded after its window ended");
+        on_purchase_success();
     };
-    handler.message_box_error_close_callback = [is_individual, done = guard([this] { on_purchase_failure(); })] {
+    handler.message_box_error_close_callback = [is_individual, owner = life().watch(), this] {
         if (is_individual)
             if (individual_offer_scripting_manager* manager = get_individual_offer_manager())
                 manager->set_is_purchasing(false);
-        done();
+        if (owner.expired())
+            return vrblog("general", "[ offer_sale_dlg ] the purchase has failed after its window ended");
+        on_purchase_failure();
     };
     handler.invoke();
 }
