@@ -36,8 +36,8 @@ void parts_factory_bubble::set_content()
         .set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
             replace_fields(
                 tr("*CityMilitaryProductionDlgForceForLable", "Force  {tb_icon}{value}"), {{"value", price}}));
-    m_seconds_left = to_seconds(game().time_left(object->process_end));
-    m_timer = child("time_widget").child("timer").set_time(m_seconds_left);
+    m_countdown.start(game().time_left(object->process_end));
+    m_timer = child("time_widget").child("timer").set_time(m_countdown.seconds_left());
     if (const widget rocket = find_child("rocket_widget")) {
         if (const object_info* contract = find_info(object->scripting_object().get_contract_id())) {
             rocket.child("rocket_name").set_caption(contract->description);
@@ -49,11 +49,10 @@ void parts_factory_bubble::set_content()
 void parts_factory_bubble::on_timer(millis tick)
 {
     const game_object* object = get_object();
-    if (!object || object->object_state != object_state_working || !m_ticks.is_due(tick))
+    if (!object || object->object_state != object_state_working || !m_countdown.step(tick))
         return;
-    ++m_seconds_counted;
-    if (const double left = m_seconds_left - m_seconds_counted; left > 0)
-        m_timer.set_time(left);
+    if (m_countdown.left() > 0)
+        m_timer.set_time(m_countdown.seconds_left());
 }
 
 void parts_factory_locked_dlg::on_init_dialog()

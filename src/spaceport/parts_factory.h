@@ -19,9 +19,7 @@ public:
 
 private:
     const chain_descriptor& m_chain;
-    double m_seconds_left = 0;
-    int m_seconds_counted = 0;
-    tick_counter m_ticks;
+    second_countdown m_countdown;
     widget m_timer;
 };
 

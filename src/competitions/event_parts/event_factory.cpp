@@ -112,20 +112,27 @@ bool event_factory::local_proc_pick(const command_params& params, local_state& s
     const std::optional<std::int64_t> index = params.find_integer("index");
     if (!index)
         return refuse_pick("not found index in params");
-    if (*index < 0 || *index >= static_cast<std::int64_t>(queue.size()))
-        return refuse_pick(fmt::format("wrong index {}", *index));
-    const queued_contract picked = queue[*index];
+    return pick_ready_contract(*factory, std::move(queue), *index, state, services,
+        [this](std::string_view reason) { return refuse_pick(reason); });
+}
+
+bool event_factory::pick_ready_contract(game_object& factory, contract_list queue, std::int64_t index,
+    local_state& state, delegate_obj_info& services, const std::function<bool(std::string_view)>& refuse)
+{
+    if (index < 0 || index >= std::ssize(queue))
+        return refuse(fmt::format("wrong index {}", index));
+    const queued_contract picked = queue[index];
     if (picked.state != queue_contract_state::ready)
-        return refuse_pick(fmt::format("wrong contract state index{}, state {}", *index, state_name(picked.state)));
+        return refuse(fmt::format("wrong contract state index{}, state {}", index, state_name(picked.state)));
     const object_info_provider& infos = services.get_object_info_provider();
     const object_info* contract = infos.get_object_info_by_type_id(picked.id);
     if (!contract)
-        return refuse_pick(fmt::format("can't get contract info{}", picked.id));
+        return refuse(fmt::format("can't get contract info{}", picked.id));
     const object_info* product = infos.get_object_info_by_type_name(contract->produce_model);
     if (!product)
-        return refuse_pick(fmt::format("can't get produce_model info{}", contract->produce_model));
+        return refuse(fmt::format("can't get produce_model info{}", contract->produce_model));
 
-    give_pick(*factory, std::move(queue), *index, *contract, *product, state, services);
+    give_pick(factory, std::move(queue), index, *contract, *product, state, services);
     return true;
 }
 

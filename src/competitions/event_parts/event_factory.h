@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/conveyor/factory_with_queue.h"
+
 #include "ui_common/field_reward_flight.h"
+#include <functional>
 
 namespace city::event_parts {
 
@@ -43,6 +45,10 @@ protected:
     /// events of its tags, and the player's level.
     static void give_pick(game_object& factory, contract_list queue, std::int64_t index, const object_info& contract,
         const object_info& product, local_state& state, delegate_obj_info& services);
+    /// The checks of a pick from the queue index on (in the queue, ready, its contract and product known), each
+    /// refusal handed to `refuse` with its reason; then `give_pick`.
+    static bool pick_ready_contract(game_object& factory, contract_list queue, std::int64_t index, local_state& state,
+        delegate_obj_info& services, const std::function<bool(std::string_view)>& refuse);
     const event_factory_style& style() const { return m_style; }
 
 private:

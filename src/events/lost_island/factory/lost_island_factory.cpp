@@ -19,16 +19,6 @@ namespace {
 constexpr std::string_view bubble_name = "lost_island_factory_bubble";
 constexpr std::string_view upgrade_name = "lost_island_factory_upgrade";
 
-std::string_view state_name(queue_contract_state state)
-{
-    switch (state) {
-    case queue_contract_state::new_: return "new";
-    case queue_contract_state::work: return "work";
-    case queue_contract_state::ready: return "ready";
-    }
-    return "";
-}
-
 bool refuse(std::string_view reason)
 {
     conlog("[lost_island_factory] local_proc_pick: {}", reason);
@@ -56,21 +46,7 @@ bool lost_island_factory::local_proc_pick(const command_params& params, local_st
     if (!factory)
         return refuse(fmt::format("can't get object {}", item_id));
     contract_list queue = factory->facet<contract_queue>() ? get_contract_queue(*factory) : contract_list{};
-    if (*index < 0 || *index >= std::ssize(queue))
-        return refuse(fmt::format("wrong index {}", *index));
-    const queued_contract picked = queue[*index];
-    if (picked.state != queue_contract_state::ready)
-        return refuse(fmt::format("wrong contract state index{}, state {}", *index, state_name(picked.state)));
-    const object_info_provider& infos = services.get_object_info_provider();
-    const object_info* contract = infos.get_object_info_by_type_id(picked.id);
-    if (!contract)
-        return refuse(fmt::format("can't get contract info{}", picked.id));
-    const object_info* product = infos.get_object_info_by_type_name(contract->produce_model);
-    if (!product)
-        return refuse(fmt::format("can't get produce_model info{}", contract->produce_model));
-
-    give_pick(*factory, std::move(queue), *index, *contract, *product, state, services);
-    return true;
+    return pick_ready_contract(*factory, std::move(queue), *index, state, services, refuse);
 }
 
 void lost_island_factory::action_pick_succes_callback(object_type_id contract_id)
