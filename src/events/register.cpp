@@ -1,6 +1,7 @@
 #include "events/register.h"
 
 #include "events/lost_island/register.h"
+#include "events/new_year_2017/register.h"
 #include "events/new_year_2019/event_window/register.h"
 #include "events/new_year_2019/register.h"
 #include "events/santa_stash/register.h"
@@ -13,6 +14,7 @@ void register_events(engine& host)
     new_year::register_new_year_2019(host);
     new_year::register_event_window(host);
     lost_island::register_lost_island(host);
+    new_year_2017::register_new_year_2017(host);
 }
 
 } // namespace city

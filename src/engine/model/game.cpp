@@ -79,6 +79,15 @@ amount city_game::get_barn_items_count_by_type_id(object_type_id type_id) const
     return info ? get_barn_items_count_by_type_name(info->type_name) : 0;
 }
 
+item_amounts city_game::get_barn_content_by_quest_tag(std::string_view tag) const
+{
+    item_amounts content;
+    for (const auto& [type_name, quantity] : m_barn)
+        if (const object_info* info = find_info(type_name); info && info->has_quest_tag(tag))
+            content.emplace(type_name, quantity);
+    return content;
+}
+
 amount city_game::get_resource(std::string_view name) const
 {
     return find_amount(m_resources, name).value_or(0);

@@ -103,6 +103,8 @@ public:
     const item_amounts& barn() const { return m_barn; }
     amount get_barn_items_count_by_type_name(std::string_view type_name) const;
     amount get_barn_items_count_by_type_id(object_type_id type_id) const;
+    /// The stored items whose object info carries the quest tag, by type name.
+    item_amounts get_barn_content_by_quest_tag(std::string_view tag) const;
 
     /// In the order in which they came.
     const std::vector<received_gift>& get_received_gifts() const { return m_received_gifts; }

@@ -37,8 +37,9 @@ enum class city_theme_button_type {
     tab,
     gray_buy,
     red = 8,
-    gray = 9
-}; ///< `gray_buy`: nothing to buy yet.
+    gray = 9,
+    remove_gray = 10
+}; ///< `gray_buy`: nothing to buy yet. `remove_gray`: a button that only explains why nothing can be done.
 enum class surf_font_outline_type { none, single, double_ };
 /// How much of its texture an image shows: a piece that repeats, all of it with its ends, or its left half, which
 /// begins a bar. A nine-way image may also draw only its upper or its lower half, with the ends of that half: the

@@ -1,0 +1,12 @@
+#include "events/new_year_2017/register.h"
+
+#include "events/new_year_2017/christmas_tree.h"
+
+namespace city::new_year_2017 {
+
+void register_new_year_2017(engine& host)
+{
+    register_christmas_tree(host);
+}
+
+} // namespace city::new_year_2017
