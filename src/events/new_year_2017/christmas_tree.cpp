@@ -13,11 +13,11 @@
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/stage_materials.h"
+#include "engine/module.h"
 #include "engine/platform/device.h"
 #include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialogs.h"
-#include "engine/module.h"
 #include "engine/ui/windows.h"
 #include "events/new_year_2017/new_year_apply_balls_cmd.h"
 
@@ -127,8 +127,8 @@ void christmas_tree_bubble::show_info()
         return;
     framework().dialogs().show_message_box({
         .dlg_title = tr("*CityChristmasTreeSantaStashInfoCaption", "Info"),
-        .dlg_text = tr("*CityChristmasTreeSantaStashInfoDescription",
-            "Go to the Santa's cache to get christmas decorations"),
+        .dlg_text =
+            tr("*CityChristmasTreeSantaStashInfoDescription", "Go to the Santa's cache to get christmas decorations"),
         .button_text = tr("*CityChristmasTreeSantaStashInfoButton", "Go to"),
         .on_ok_callback = guard([this] { move_to_santa_stash(); }),
         .on_close_callback = [] {},

@@ -1,12 +1,14 @@
 #include "events/new_year_2017/register.h"
 
 #include "events/new_year_2017/christmas_tree.h"
+#include "events/new_year_2017/new_year_leisure.h"
 
 namespace city::new_year_2017 {
 
 void register_new_year_2017(engine& host)
 {
     register_christmas_tree(host);
+    register_new_year_leisure(host);
 }
 
 } // namespace city::new_year_2017
