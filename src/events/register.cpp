@@ -1,6 +1,7 @@
 #include "events/register.h"
 
 #include "events/lost_island/register.h"
+#include "events/new_snowville/register.h"
 #include "events/new_year_2017/register.h"
 #include "events/new_year_2019/event_window/register.h"
 #include "events/new_year_2019/register.h"
@@ -15,6 +16,7 @@ void register_events(engine& host)
     new_year::register_event_window(host);
     lost_island::register_lost_island(host);
     new_year_2017::register_new_year_2017(host);
+    new_snowville::register_new_snowville(host);
 }
 
 } // namespace city

@@ -166,7 +166,21 @@ void metro_style_dlg::show_balance_of(upgrade_panel& panel)
     if (!script)
         return;
     const widget place = m_page.create_child(child("metro_style_balance_widget").hide().rect());
-    start_widget_script(place, *script);
+    auto* balance = start_module<balance_widget_module>(*script, place);
+    if (!balance)
+        return report_fault("no balance widget \"{}\"", *script);
+    balance->parent = place;
+    m_balance = place;
+    run_hook(*script, [balance] {
+        balance->layout_controls();
+        balance->update();
+    });
+}
+
+void metro_style_dlg::update_balance() const
+{
+    if (auto* balance = m_balance.scripting_object<balance_widget_module>())
+        run_hook(balance->module_name(), [balance] { balance->update(); });
 }
 
 void metro_style_dlg::update_dialog()
@@ -201,6 +215,7 @@ void metro_style_dlg::on_field_changed()
     if (&object->info() != m_shown_stage)
         return rebuild_page();
     m_materials.update();
+    update_balance();
     update_dialog();
 }
 

@@ -57,11 +57,13 @@ private:
     void adopt(std::unique_ptr<building_window_module> module, const widget& place);
     void create_upgrade_page(game_object& object);
     void show_balance_of(upgrade_panel& panel);
+    void update_balance() const;
     void on_field_changed();
     void rebuild_page();
 
     std::vector<tab> m_tabs;
     widget m_page;
+    widget m_balance; ///< Of the upgrade page whose panel names a balance widget.
     const object_info* m_shown_stage = nullptr;
     upgrade_materials m_materials{*this};
     object_window_sounds m_sounds;

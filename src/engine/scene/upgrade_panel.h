@@ -30,6 +30,18 @@ public:
     std::optional<int> object_stage_next_number;
 };
 
+/// What a panel names in place of the window's balance. The window gives it the place that it stands in (`parent`)
+/// and calls `layout_controls` and then `update`; `update` runs again whenever the field changes.
+class balance_widget_module : public building_window_module {
+public:
+    static constexpr std::string_view kind = "balance_widget";
+
+    virtual void layout_controls() = 0;
+    virtual void update() = 0;
+
+    widget parent;
+};
+
 /// Lays out one material cell of the upgrade page, after the window has built and filled it. The cell is `view()`.
 class upgrade_cell_module : public building_window_module {
 public:

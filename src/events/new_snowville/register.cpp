@@ -1,0 +1,14 @@
+#include "events/new_snowville/register.h"
+
+#include "events/new_snowville/new_snowville_railroad.h"
+#include "events/new_snowville/new_snowville_train.h"
+
+namespace city::new_snowville {
+
+void register_new_snowville(engine& host)
+{
+    register_new_snowville_railroad(host);
+    register_new_snowville_train(host);
+}
+
+} // namespace city::new_snowville
