@@ -103,7 +103,8 @@ void event_leisure_bubble::set_content()
         child("place_label_widget").show();
         return;
     }
-    if (object->object_state == object_state_abandoned) {
+    if (object->object_state == object_state_abandoned &&
+        (!m_countdown_needs_rest_period || info.abandoned_length > 0)) {
         m_countdown.start(object->time_left());
         m_counts_down = true;
         child("timer").set_time(m_countdown.seconds_left());

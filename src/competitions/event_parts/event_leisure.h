@@ -48,13 +48,18 @@ private:
 /// with the drop hint, and the upgrade button of a type that has a next stage.
 class event_leisure_bubble final : public bubble {
 public:
-    explicit event_leisure_bubble(std::string_view layout) : m_layout(layout) {}
+    /// With `countdown_needs_rest_period`, a waiting building counts down only when its type has a rest period.
+    explicit event_leisure_bubble(std::string_view layout, bool countdown_needs_rest_period = false)
+        : m_layout(layout), m_countdown_needs_rest_period(countdown_needs_rest_period)
+    {
+    }
 
 private:
     void set_content() override;
     void on_timer(millis tick) override;
 
     std::string_view m_layout;
+    bool m_countdown_needs_rest_period;
     second_countdown m_countdown;
     bool m_counts_down = false;
 };

@@ -1,5 +1,6 @@
 #include "events/new_snowville/register.h"
 
+#include "events/new_snowville/new_snowville_leisure.h"
 #include "events/new_snowville/new_snowville_railroad.h"
 #include "events/new_snowville/new_snowville_train.h"
 
@@ -8,6 +9,7 @@ namespace city::new_snowville {
 void register_new_snowville(engine& host)
 {
     register_new_snowville_railroad(host);
+    register_new_snowville_leisure(host);
     register_new_snowville_train(host);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "competitions/event_parts/event_leisure.h"
+#include "competitions/event_parts/leisure_rewards.h"
 #include "engine/model/drop.h"
 #include "engine/scene/buildsite.h"
 
@@ -14,11 +15,6 @@ constexpr std::string_view leisure_class_name = "lost_island_leisure";
 constexpr std::string_view leisure_buildsite_class_name = "lost_island_leisure_buildsite";
 constexpr std::string_view leisure_last_buildsite_class_name = "lost_island_leisure_buildsite_last_stage";
 
-/// The clean check: the rewards of the action's rolls, when every item that they take can be taken now.
-std::optional<item_amounts> check_short_requires(const drop_rolls& rolls);
-/// Whether the object type's drop for the action can be had now.
-bool check_conditions(std::string_view action_name, const object_info* info);
-
 /// A stage of an island leisure chain: it turns dirty over time and is cleaned, with tools, for its drop and the
 /// competition points, which count with the running points coefficient.
 class lost_island_leisure final : public event_parts::event_leisure {
@@ -31,7 +27,7 @@ public:
     bool local_proc_on_replace(local_state& state, delegate_obj_info& services) override;
 
 protected:
-    bool is_drop_available() override { return check_conditions("clean", &info()); }
+    bool is_drop_available() override { return event_parts::check_conditions("clean", &info()); }
     /// The rewards of the clean rise as tooltips over the object; nothing flies.
     void action_clean_callback() override;
 
@@ -51,15 +47,9 @@ public:
     std::string get_metro_style_upgrade_script() override { return std::string(m_upgrade_panel); }
     bool local_proc_on_replace(local_state& state, delegate_obj_info& services) override;
 
-    void animate_to_barn(const drop_rolls& rolls, const object_info* info);
-
 private:
-    void init_barn_animator();
-
     std::string_view m_class_name;
     std::string_view m_upgrade_panel;
-    std::optional<city_barn_animation_impl> m_barn_animator;
-    std::optional<barn_animator_params> m_barn_animator_params;
 };
 
 void register_lost_island_leisure(engine& host);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/model/drop.h"
+
+namespace city {
+class game_object;
+struct object_info;
+} // namespace city
+
+namespace city::event_parts {
+
+/// The clean check of an event's leisure building: the rewards of the action's rolls, when every item that they take
+/// can be taken now.
+std::optional<item_amounts> check_short_requires(const drop_rolls& rolls);
+/// Whether the object type's drop for the action can be had now.
+bool check_conditions(std::string_view action_name, const object_info* info);
+
+/// Competition points among a clean's rewards count times their competition's running points coefficient.
+void scale_competition_points(item_amounts& rewards);
+
+/// A clean's rewards rise over the object as tooltips, "+ " and the amount beside the type's "_popup" picture; the
+/// object's own tooltips go. Each reward writes "[<log_prefix>] drop <type>".
+void drop_reward_tooltips(game_object& object, const item_amounts& rewards, std::string_view log_prefix);
+
+/// The pictures of a stage's arrival drop fly half a second later from the object of the arrived type: into the
+/// storage, or, from the first item whose target icon names an event's quest on, to that event's competition button.
+/// Only items whose first target icon targets the events fly. One animator serves every building of the game.
+void fly_arrival_drop_later(const drop_rolls& rolls, const object_info& arrived, std::string_view log_prefix);
+
+} // namespace city::event_parts
