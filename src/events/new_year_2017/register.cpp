@@ -1,6 +1,8 @@
 #include "events/new_year_2017/register.h"
 
 #include "events/new_year_2017/christmas_tree.h"
+#include "events/new_year_2017/new_year_2017_promo_dlg.h"
+#include "events/new_year_2017/new_year_events_complete_dlg.h"
 #include "events/new_year_2017/new_year_leisure.h"
 
 namespace city::new_year_2017 {
@@ -9,6 +11,8 @@ void register_new_year_2017(engine& host)
 {
     register_christmas_tree(host);
     register_new_year_leisure(host);
+    register_new_year_2017_promo(host);
+    register_new_year_events_complete(host);
 }
 
 } // namespace city::new_year_2017
