@@ -73,8 +73,14 @@ private:
     }
 };
 
-struct sample_balance : scriptable_widget {
-    void set_content() override { view().set_caption("3 acorns"); }
+struct sample_balance : balance_widget_module {
+    void layout_controls() override { m_label = parent.create_child(); }
+    void update() override
+    {
+        m_label.set_caption(fmt::format("{} acorns", game().get_barn_items_count_by_type_name("acorn")));
+    }
+
+    widget m_label;
 };
 
 struct sample_cell : upgrade_cell_module {
@@ -153,8 +159,12 @@ TEST_F(building_window_test, a_panel_can_bring_its_own_balance_and_apply_button)
     framework().modules().add<sample_balance>("sample_balance");
     place_mill(100);
     play(R"(
+        type acorn {"type_id": 943, "item_type": "inventory"}
+        set barn acorn 3
         action 941 action_show_metro_style apply
         expect text "3 acorns"
+        set barn acorn 4
+        expect text "4 acorns"
         expect hidden metro_style_balance_widget
         expect widget apply_all_button caption="Hand in"
         tap apply_all_button
