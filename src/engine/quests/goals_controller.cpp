@@ -10,6 +10,7 @@
 #include "engine/platform/networks.h"
 #include "engine/quests/quest_windows.h"
 #include "engine/quests/quests_processor.h"
+#include "engine/scene/custom_action.h"
 #include "engine/scene/navigation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
@@ -50,6 +51,7 @@ constexpr std::pair<std::string_view, vorn_show_goal_action> button_actions[] = 
 
 struct goal_button {
     explicit goal_button(json_view source)
+        : custom_action(source["custom_action"].text()), custom_action_param(source["custom_action_param"].text())
     {
         const std::string wanted = source["button_action"].text();
         for (const auto& [name, named_action] : button_actions)
@@ -58,6 +60,9 @@ struct goal_button {
     }
 
     vorn_show_goal_action action = show_goal_not_show;
+    /// A custom action script that the goal's button runs, which also chooses the button's kind.
+    std::string custom_action;
+    std::string custom_action_param;
 };
 
 struct quest_plate {
@@ -144,7 +149,13 @@ const std::string& goals_controller::top_plate_bg() const
 vorn_show_goal_action goals_controller::get_goal_button_action_type(int index) const
 {
     const vorn_quest_goal* goal = quest.get_goal(index);
-    return goal ? goal->facet<goal_button>().action : show_goal_not_show;
+    if (!goal)
+        return show_goal_not_show;
+    const goal_button& button = goal->facet<goal_button>();
+    if (button.custom_action.empty())
+        return button.action;
+    const auto script = framework().modules().create<custom_action_script>(button.custom_action);
+    return script ? script->get_goal_action_type(*goal) : show_goal_not_show;
 }
 
 void goals_controller::execute_goal(int index) const
@@ -153,6 +164,10 @@ void goals_controller::execute_goal(int index) const
     if (!goal)
         return;
     trace("execute_goal {} {}", quest.id, index);
+    if (const goal_button& button = goal->facet<goal_button>(); !button.custom_action.empty()) {
+        run_custom_action(button.custom_action, button.custom_action_param);
+        return;
+    }
 
     dialog_service& dialogs = framework().dialogs();
     switch (get_goal_button_action_type(index)) {

@@ -11,6 +11,11 @@ public:
     static constexpr std::string_view name = "show_new_year_2019_clickers";
 
     void show_action() override;
+    /// Every goal that names the script shows its place on the field.
+    vorn_show_goal_action get_goal_action_type(const vorn_quest_goal& /*goal*/) override
+    {
+        return show_goal_show_on_field;
+    }
 };
 
 } // namespace city::new_year
