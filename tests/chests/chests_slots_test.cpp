@@ -53,18 +53,27 @@ TEST_F(chests_slots_test, drop_events_are_ignored_when_malformed_full_or_outside
     play("wait 10ms\nexpect not sent");
 }
 
-TEST_F(chests_slots_test, collecting_from_a_house_or_leisure_building_reports_its_own_action)
+TEST_F(chests_slots_test, collecting_from_a_kind_of_building_reports_its_own_action)
 {
     set_mechanics_probability_for_tests("new_chest", 1);
-    play(R"(type chest_test_leisure {"type_id": 3396, "superclass_name": "leisure"})");
+    play(R"(type chest_test_leisure {"type_id": 3396, "superclass_name": "leisure"}
+        type chest_test_military {"type_id": 3397, "superclass_name": "military_factory_base"}
+        type chest_test_picker {"type_id": 3398, "superclass_name": "population_picker_base"}
+        type chest_test_station {"type_id": 3399, "kind": "vorn_station_base"}
+        type chest_test_hub {"type_id": 3400, "kind": "vorn_city_beltway_base"})");
     play(R"(state {"country": {"field": {"object": [{"id": 1, "type": "reed_cottage", "x": 4, "y": 6},
-        {"id": 2, "type": "chest_test_leisure", "x": 8, "y": 6}, {"id": 3, "type": "stone_yard", "x": 15, "y": 9}]}}})");
+        {"id": 2, "type": "chest_test_leisure", "x": 8, "y": 6}, {"id": 3, "type": "stone_yard", "x": 15, "y": 9},
+        {"id": 4, "type": "chest_test_military", "x": 20, "y": 6}, {"id": 5, "type": "chest_test_picker", "x": 24, "y": 6},
+        {"id": 6, "type": "chest_test_station", "x": 28, "y": 6}, {"id": 7, "type": "chest_test_hub", "x": 32, "y": 6}]}}})");
     constexpr std::string_view always = R"({"percent_drop": 100, "rolls": {"chest_bronze": 1}})";
     play(fmt::format(R"(config trunks {{"level": 4, "version": 3, "max_drop_chests": 9,
-        "actions": {{"pick": {0}, "pick_house": {0}, "pick_leisure": {0}}}}})",
+        "actions": {{"pick": {0}, "pick_house": {0}, "pick_leisure": {0}, "military_factory_pick": {0},
+        "population_picker_pick": {0}, "pick_train_passengers": {0}, "beltway_pick_coins": {0}}}}})",
         always));
     running("[]");
-    const std::pair<object_id, const char*> cases[] = {{1, "pick_house"}, {2, "pick_leisure"}, {3, "pick"}};
+    const std::pair<object_id, const char*> cases[] = {{1, "pick_house"}, {2, "pick_leisure"}, {3, "pick"},
+        {4, "military_factory_pick"}, {5, "population_picker_pick"}, {6, "pick_train_passengers"},
+        {7, "beltway_pick_coins"}};
     for (const auto& [id, action] : cases) {
         SCOPED_TRACE(action);
         framework().cmd_processor().hooks.on_local_processed(vorn_command::native("pick", {{"item_id", id}}), {});

@@ -36,6 +36,24 @@ public:
     }
 };
 
+/// Collecting from a house, a leisure building, a military factory, a regional station, a ring road hub or a
+/// population picker is an action of its own.
+std::string pick_key(const object_info& info)
+{
+    const std::string& superclass = info.superclass_name;
+    if (superclass == "house" || superclass == "leisure")
+        return "pick_" + superclass;
+    if (superclass == "military_factory_base")
+        return "military_factory_pick";
+    if (superclass == "population_picker_base")
+        return "population_picker_pick";
+    if (info.kind == "vorn_station_base")
+        return "pick_train_passengers";
+    if (info.kind == "vorn_city_beltway_base")
+        return "beltway_pick_coins";
+    return "pick";
+}
+
 trunk_scripting* hosted()
 {
     trunks* component = get_trunks();
@@ -53,14 +71,8 @@ void report_play_action(const vorn_command& command, const std::set<object_id>& 
         id = *touched.rbegin();
     if (!id)
         return;
-    std::string action = key;
-    // Collecting from a house or a leisure building is an action of its own.
-    if (action == "pick")
-        if (const game_object* object = field().get_object_by_id(*id)) {
-            const std::string& superclass = object->info().superclass_name;
-            if (superclass == "house" || superclass == "leisure")
-                action += "_" + superclass;
-        }
+    const game_object* object = key == "pick" ? field().get_object_by_id(*id) : nullptr;
+    const std::string action = object ? pick_key(object->info()) : key;
     manager->on_trunk_event_callback(action + "=" + to_text(*id), "");
 }
 
