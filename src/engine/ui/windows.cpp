@@ -94,6 +94,12 @@ void window_system::close_all_modals()
             each->end_dialog();
 }
 
+void window_system::close_all_modals_cb(callback when_closed)
+{
+    close_all_modals();
+    framework().post(std::move(when_closed));
+}
+
 void window_system::press_back()
 {
     const window front = get_active_modal_dialog();

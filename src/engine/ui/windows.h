@@ -36,6 +36,8 @@ public:
     std::vector<std::string> get_all_modal_dialog_tags() const;
     /// Ends every modal window without asking, front first.
     void close_all_modals();
+    /// The same, and then, on a later turn when the windows have gone, runs the function.
+    void close_all_modals_cb(callback when_closed);
 
     /// The widget that a finger at this point would reach: the button in front, else the window or hosted module under
     /// it. None where a modal window covers the point, or where what lies there takes no input.
