@@ -16,8 +16,7 @@ constexpr double flight_size = 100;
 
 vector2 screen_centre_of(const game_object& object)
 {
-    const vector2 centre{object.position.x + object.info().size.x / 2, object.position.y + object.info().size.y / 2};
-    return framework().scene_view().field_to_screen(centre, vorn_coord_convert_mode::select);
+    return framework().scene_view().world_to_screen(object.get_bubble_pos());
 }
 
 std::vector<city_tooltip_data> pick_tooltips(const object_info& contract, const object_info& product)

@@ -12,11 +12,11 @@
 #include "engine/model/object_factory.h"
 #include "engine/platform/formats.h"
 #include "engine/quests/quests_processor.h"
+#include "engine/scene/scene_view.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/barn_animation.h"
 #include "engine/ui/windows.h"
 #include "support/text.h"
-#include "ui_common/field_reward_flight.h"
 
 namespace city::event_parts {
 namespace {
@@ -66,7 +66,7 @@ void fly_arrival_drop(const drop_rolls& rolls, const object_info& arrived, std::
             "[ {} local_proc_on_replace] not found object on field with type name: {}", log_prefix, arrived.type_name);
         return;
     }
-    const vector2 screen = screen_centre_of(*object);
+    const vector2 screen = framework().scene_view().world_to_screen(object->get_bubble_pos());
     const rectangle start{screen.x, screen.y, 0, 0};
     std::vector<std::string> to_storage;
     std::vector<std::string> to_competition;
@@ -131,7 +131,7 @@ void scale_competition_points(item_amounts& rewards)
 
 void drop_reward_tooltips(game_object& object, const item_amounts& rewards, std::string_view log_prefix)
 {
-    const vector2 screen = screen_centre_of(object);
+    const vector2 screen = framework().scene_view().world_to_screen(object.get_bubble_pos());
     std::vector<ui_utils::custom_tooltip> tooltips;
     for (const auto& [type_name, quantity] : rewards) {
         tooltips.push_back({"+ " + framework().formats().format_digit_grouping(quantity), type_name + "_popup"});

@@ -37,6 +37,11 @@ bool game_object::is_object_type(std::string_view kind) const
     return framework().object_classes().is_kind_of(m_info->kind, kind);
 }
 
+vector2 game_object::get_bubble_pos() const
+{
+    return {position.x + info().size.x / 2, position.y + info().size.y / 2};
+}
+
 millis game_object::time_left() const
 {
     return game().time_left(process_end);

@@ -96,6 +96,8 @@ public:
 
     /// `process_end` as of now; below 0 once it has passed.
     millis time_left() const;
+    /// The point of the field that its bubble stands over: the middle of the cells that it covers.
+    vector2 get_bubble_pos() const;
 
     /// The earliest of `process_end` and the facets' next changes; none while no timer runs.
     std::optional<millis> next_change() const;

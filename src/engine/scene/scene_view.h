@@ -95,6 +95,8 @@ public:
     void set_zoom(double zoom) { m_zoom = zoom; }
     /// Where a point of the field is on the screen.
     vector2 field_to_screen(vector2 point, vorn_coord_convert_mode mode = vorn_coord_convert_mode::plain) const;
+    /// Where a point of the field, such as an object's bubble position, stands on the screen.
+    vector2 world_to_screen(vector2 point) const { return field_to_screen(point, vorn_coord_convert_mode::select); }
 
     void select_object(game_object& object);
     /// Closes the bubble too.
