@@ -5,6 +5,7 @@
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
@@ -76,7 +77,8 @@ bool check_buy_materials(const std::vector<buy_material>& list, local_state& sta
         const object_info* info = framework().object_factory().get_object_info_by_type_name(entry.material);
         if (!info)
             fail("buy_materials: unknown item {}", entry.material);
-        const amount cost = info->cost_buy_real * entry.amount;
+        // A count past any price the city can pay must not wrap the price round to a gain.
+        const amount cost = bounded_product(info->cost_buy_real, entry.amount);
         if (state.gold < cost) {
             log_refusal(
                 "check_buy_materials: cant buy material {}: not enouth gold {}/{}", entry.material, state.gold, cost);
