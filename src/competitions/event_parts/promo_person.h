@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/quests/quest.h"
 #include "engine/ui/widget.h"
 
 /// What the promo windows of events share.
@@ -11,6 +12,17 @@ std::string promo_person_texture(std::string_view person);
 
 /// Shows the character in the layout's widget tagged with the picture's name, or else in `person_texture`.
 void show_promo_person(const widget& root, std::string_view person);
+
+/// The event of a promo window and the room that its promo leads to.
+struct promo_event {
+    const vorn_quest* quest = nullptr;
+    const vorn_quest_event* event = nullptr;
+    int room_id = 0;
+};
+
+/// Looks them up from the event's quest: the quest, its event and the promo parameters' "room_id", which must be a
+/// number other than 0. Each miss logs "[<window>] error: ..." and gives none.
+std::optional<promo_event> find_promo_event(std::optional<vorn_quest_id> event_id, std::string_view window);
 
 /// A countdown that refreshes when the tick has passed its mark, the first tick at once, then every period.
 class promo_refresh {

@@ -5,6 +5,7 @@
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/shop_picture.h"
 #include "engine/module.h"
 #include "engine/platform/formats.h"
 #include "engine/scene/object_classes.h"
@@ -14,18 +15,6 @@ namespace city::new_snowville {
 namespace {
 
 constexpr std::string_view class_name = "new_snowville_leisure";
-
-/// An item type that the shop shows by a small picture.
-struct small_picture_info {
-    explicit small_picture_info(json_view source)
-        : use_shop_small_icons(source["use_shop_small_icons"].flag()),
-          shop_small_image_path(source["shop_small_image_path"].text())
-    {
-    }
-
-    bool use_shop_small_icons = false;
-    std::string shop_small_image_path;
-};
 
 /// A plate inside "after" with its "label" and "image".
 void show_plate(const widget& plate, std::string_view text, std::string_view picture)
@@ -122,9 +111,7 @@ void new_snowville_leisure_upgrade::fill_next_stage(const object_info& next)
     if (const object_info* drop = framework().object_factory().get_surrogate_object_info_by_type_name(drop_name)) {
         if (!get_produced_obj_info(next))
             return;
-        const auto& small = drop->facet<small_picture_info>();
-        show_plate(coins, fmt::format("+{}", drop_amount),
-            small.use_shop_small_icons ? small.shop_small_image_path : drop->shop_image_path);
+        show_plate(coins, fmt::format("+{}", drop_amount), shop_picture(*drop));
         coins.set_visible(drop_amount != 0);
         chest.hide();
         return;

@@ -33,12 +33,6 @@ constexpr double title_width = 320;
 constexpr double tablet_caption_inset = 15;
 constexpr double phone_caption_inset = 8;
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[new_year_2017_promo_dlg] {}", fmt::format(format, std::forward<Args>(args)...));
-}
-
 void focus_found(std::string_view buildsite_tag, std::string_view stage_tag)
 {
     if (const auto found = city_utils::fast_move_logic(buildsite_tag, stage_tag))
@@ -62,31 +56,15 @@ dialog_init_arg new_year_2017_promo_dlg::get_dialog_init_arg()
 
 void new_year_2017_promo_dlg::on_init_dialog()
 {
-    if (!event_id) {
-        log_error("error: empty event_id");
+    if (event_id && !game().is_own_field()) {
+        errlog("[{}] error: not on the player's own field", dlg_name);
         return close();
     }
-    if (!game().is_own_field()) {
-        log_error("error: not on the player's own field");
+    const auto promo = competitions::event_parts::find_promo_event(event_id, dlg_name);
+    if (!promo)
         return close();
-    }
-    m_quest = quests_processor().get_quest_by(*event_id);
-    if (!m_quest) {
-        log_error("error: can't get quest by {}", *event_id);
-        return close();
-    }
-    const vorn_quest_event* event = quests_processor().get_event_by_name(m_quest->event);
-    if (!event) {
-        log_error("error: can't get event by name {}", m_quest->event);
-        return close();
-    }
-    const std::string* promo_room = find_in(get_promo_params(*event), "room_id");
-    const std::optional<std::int64_t> room = promo_room ? to_integer(*promo_room) : std::nullopt;
-    if (!room || *room == 0) {
-        log_error("error: invalid room id");
-        return close();
-    }
-    room_id = static_cast<int>(*room);
+    m_quest = promo->quest;
+    room_id = promo->room_id;
 
     host().set_theme_flags(theme_flag_close);
     load_content(dlg_name);

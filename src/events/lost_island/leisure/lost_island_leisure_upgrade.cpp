@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/shop_picture.h"
 #include "engine/scene/metro_style_dialog.h"
 #include "engine/scene/upgrade_rules.h"
 #include "engine/ui/layouts.h"
@@ -13,24 +14,6 @@ namespace {
 
 constexpr std::string_view panel_layout = "lost_island_leisure_upgrade";
 constexpr std::string_view info_dlg_name = "lost_island_leisure_upgrade_info";
-
-/// An item type that the shop shows by a small picture.
-struct small_picture_info {
-    explicit small_picture_info(json_view source)
-        : use_shop_small_icons(source["use_shop_small_icons"].flag()),
-          shop_small_image_path(source["shop_small_image_path"].text())
-    {
-    }
-
-    bool use_shop_small_icons = false;
-    std::string shop_small_image_path;
-};
-
-std::string drop_picture(const object_info& item)
-{
-    const auto& small = item.facet<small_picture_info>();
-    return small.use_shop_small_icons ? small.shop_small_image_path : item.shop_image_path;
-}
 
 /// The widget inside the plate shows "+" and the value with the picture; it hides for a value of 0.
 void show_property(
@@ -95,7 +78,7 @@ void lost_island_leisure_upgrade::fill_drop(const object_info& next)
     if (!drop)
         return;
     const bool more_stages = get_produced_obj_info(next) != nullptr;
-    show_property(view(), "after", more_stages ? "coins_widget" : "unlock", m_drop_amount, drop_picture(*drop));
+    show_property(view(), "after", more_stages ? "coins_widget" : "unlock", m_drop_amount, shop_picture(*drop));
     if (const widget plate = find_child("after"))
         plate.find_child(more_stages ? "unlock" : "coins_widget").hide();
 }
@@ -142,7 +125,7 @@ void lost_island_leisure_upgrade_info::on_init_dialog()
     if (is_last_stage) {
         load_content("lost_island_leisure_last_upgrade_info");
         if (drop) {
-            ui_utils::set_picture(child("unlock_texture"), drop_picture(*drop));
+            ui_utils::set_picture(child("unlock_texture"), shop_picture(*drop));
             child("label").set_caption(drop->stage_name());
         }
     } else {
@@ -151,7 +134,7 @@ void lost_island_leisure_upgrade_info::on_init_dialog()
             const amount value = drop_item_amount.value_or(0);
             const widget coins = child("coins_widget").set_visible(value != 0);
             coins.child("label").set_caption(fmt::format("+{}", value));
-            ui_utils::set_picture(coins.child("image"), drop_picture(*drop));
+            ui_utils::set_picture(coins.child("image"), shop_picture(*drop));
         }
     }
     child("description").set_caption(m_object_info->stage_name());

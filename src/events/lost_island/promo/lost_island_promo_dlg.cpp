@@ -21,12 +21,6 @@
 namespace city::lost_island {
 namespace {
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[lost_island_promo_dlg] {}", fmt::format(format, std::forward<Args>(args)...));
-}
-
 std::string promo_param(const name_map<std::string>& params, std::string_view key)
 {
     const std::string* value = find_in(params, key);
@@ -43,26 +37,11 @@ std::int64_t lost_island_promo_dlg::remaining_time() const
 
 void lost_island_promo_dlg::on_init_dialog()
 {
-    if (!event_id) {
-        log_error("error: empty event_id");
+    const auto promo = competitions::event_parts::find_promo_event(event_id, promo_dlg_name);
+    if (!promo)
         return close();
-    }
-    m_quest = quests_processor().get_quest_by(*event_id);
-    if (!m_quest) {
-        log_error("error: can't get quest by {}", *event_id);
-        return close();
-    }
-    const vorn_quest_event* event = quests_processor().get_event_by_name(m_quest->event);
-    if (!event) {
-        log_error("error: can't get event by name {}", m_quest->event);
-        return close();
-    }
-    const name_map<std::string>& params = get_promo_params(*event);
-    const std::optional<std::int64_t> room_id = to_integer(promo_param(params, "room_id"));
-    if (!room_id || *room_id == 0) {
-        log_error("error: invalid room id ");
-        return close();
-    }
+    m_quest = promo->quest;
+    const name_map<std::string>& params = get_promo_params(*promo->event);
 
     host().set_theme_flags(theme_flag_close);
     load_content(promo_dlg_name);
@@ -73,7 +52,7 @@ void lost_island_promo_dlg::on_init_dialog()
     child("background_texture")
         .set_texture_name(ui_utils::get_device_texture_name(promo_param(params, "window_resource_path")));
     competitions::event_parts::show_promo_person(view(), m_quest->person);
-    child("goto_button").set_action([room = static_cast<int>(*room_id)] { goto_room(room); });
+    child("goto_button").set_action([room = promo->room_id] { goto_room(room); });
     framework().preferences().remove_dictionary(std::to_string(*event_id), "show_promo_window");
 }
 
