@@ -141,6 +141,32 @@ void drop_reward_tooltips(game_object& object, const item_amounts& rewards, std:
     ui_utils::drop_custom_tooltips(tooltips, screen);
 }
 
+void tool_leisure::set_rewards_after_roll(const item_amounts& rewards)
+{
+    m_rewards_after_roll = rewards;
+    scale_competition_points(m_rewards_after_roll);
+}
+
+void tool_leisure::action_clean_callback()
+{
+    if (!is_drop_available())
+        return;
+    drop_reward_tooltips(native(), m_rewards_after_roll, m_log_prefix);
+    m_rewards_after_roll.clear();
+}
+
+const object_info& tool_leisure::apply_arrival_drop(
+    local_state& state, delegate_obj_info& services, std::string_view missing_info)
+{
+    const object_info* arrived = services.get_object_info_provider().get_object_info_by_type_name(info().type_name);
+    if (!arrived)
+        fail("{}", missing_info);
+    const drop_rolls& rolls = arrived->get_drop_action_rolls("on_replace");
+    if (!rolls.empty())
+        services.get_objects_checks().apply_drop_rolls(rolls, services.get_objects_checks().get_drop_check(state));
+    return *arrived;
+}
+
 void fly_arrival_drop_later(const drop_rolls& rolls, const object_info& arrived, std::string_view log_prefix)
 {
     if (rolls.empty())

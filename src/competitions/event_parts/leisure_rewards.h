@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competitions/event_parts/event_leisure.h"
 #include "engine/model/drop.h"
 
 namespace city {
@@ -26,5 +27,32 @@ void drop_reward_tooltips(game_object& object, const item_amounts& rewards, std:
 /// storage, or, from the first item whose target icon names an event's quest on, to that event's competition button.
 /// Only items whose first target icon targets the events fly. One animator serves every building of the game.
 void fly_arrival_drop_later(const drop_rolls& rolls, const object_info& arrived, std::string_view log_prefix);
+
+/// An event's leisure building that is cleaned with tools: its drop can be had while the clean's rolls can be taken,
+/// its competition points count with the running points coefficient, and the clean's rewards rise over it as
+/// tooltips; nothing flies.
+class tool_leisure : public event_leisure {
+public:
+    tool_leisure(event_leisure_style style, std::string_view log_prefix)
+        : event_leisure(style), m_log_prefix(log_prefix)
+    {
+    }
+
+    void set_rewards_after_roll(const item_amounts& rewards) override;
+
+protected:
+    bool is_drop_available() override { return check_conditions("clean", &info()); }
+    void action_clean_callback() override;
+    /// Gives the arrived stage's "on_replace" drop, and answers the stage; its object info missing fails with the
+    /// message.
+    const object_info& apply_arrival_drop(
+        local_state& state, delegate_obj_info& services, std::string_view missing_info);
+
+    std::string_view log_prefix() const { return m_log_prefix; }
+
+private:
+    std::string_view m_log_prefix;
+    item_amounts m_rewards_after_roll;
+};
 
 } // namespace city::event_parts

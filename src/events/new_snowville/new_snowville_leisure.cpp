@@ -29,7 +29,8 @@ void show_plate(const widget& plate, std::string_view text, std::string_view pic
 } // namespace
 
 new_snowville_leisure::new_snowville_leisure()
-    : event_leisure({.bubble = "new_snowville_leisure_bubble", .drop_status = "lost_island_leisure_drop_status"})
+    : tool_leisure(
+          {.bubble = "new_snowville_leisure_bubble", .drop_status = "lost_island_leisure_drop_status"}, class_name)
 {
 }
 
@@ -56,34 +57,11 @@ bool new_snowville_leisure::fill_bubble_content_me(bubble_descriptor& bubble)
     return true;
 }
 
-bool new_snowville_leisure::is_drop_available()
-{
-    return event_parts::check_conditions("clean", &info());
-}
-
-void new_snowville_leisure::set_rewards_after_roll(const item_amounts& rewards)
-{
-    m_rewards_after_roll = rewards;
-    event_parts::scale_competition_points(m_rewards_after_roll);
-}
-
-void new_snowville_leisure::action_clean_callback()
-{
-    if (!is_drop_available())
-        return;
-    event_parts::drop_reward_tooltips(native(), m_rewards_after_roll, class_name);
-    m_rewards_after_roll.clear();
-}
-
 bool new_snowville_leisure::local_proc_on_replace(local_state& state, delegate_obj_info& services)
 {
-    const object_info* arrived = services.get_object_info_provider().get_object_info_by_type_name(info().type_name);
-    if (!arrived)
-        fail("[new_snowville_leisure local_proc_on_replace] local_proc_on_replace: object_info is null");
-    const drop_rolls& rolls = arrived->get_drop_action_rolls("on_replace");
-    if (!rolls.empty())
-        services.get_objects_checks().apply_drop_rolls(rolls, services.get_objects_checks().get_drop_check(state));
-    event_parts::fly_arrival_drop_later(rolls, *arrived, class_name);
+    const object_info& arrived = apply_arrival_drop(
+        state, services, "[new_snowville_leisure local_proc_on_replace] local_proc_on_replace: object_info is null");
+    event_parts::fly_arrival_drop_later(arrived.get_drop_action_rolls("on_replace"), arrived, class_name);
     return true;
 }
 

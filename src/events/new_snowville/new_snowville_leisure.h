@@ -1,6 +1,6 @@
 #pragma once
 
-#include "competitions/event_parts/event_leisure.h"
+#include "competitions/event_parts/leisure_rewards.h"
 #include "core/common_upgrade_panel.h"
 
 namespace city {
@@ -12,7 +12,7 @@ namespace city::new_snowville {
 /// A leisure site of the winter railroad's field: cleaned for its drop, whose competition points count with the running
 /// points coefficient, and upgraded stage by stage; a new stage's arrival drop flies to the storage or the event's
 /// button.
-class new_snowville_leisure final : public event_parts::event_leisure {
+class new_snowville_leisure final : public event_parts::tool_leisure {
 public:
     new_snowville_leisure();
 
@@ -21,15 +21,7 @@ public:
     std::optional<object_next_state> get_object_next_state(vorn_object_state state) override;
     std::string get_status_image_path_impl(int subobject) override;
     bool fill_bubble_content_me(bubble_descriptor& bubble) override;
-    void set_rewards_after_roll(const item_amounts& rewards) override;
     bool local_proc_on_replace(local_state& state, delegate_obj_info& services) override;
-
-protected:
-    bool is_drop_available() override;
-    void action_clean_callback() override;
-
-private:
-    item_amounts m_rewards_after_roll;
 };
 
 /// The site's upgrade tab: the stage beside the next, and what the next one drops on arrival or how long it rests.

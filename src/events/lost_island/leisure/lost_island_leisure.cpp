@@ -22,7 +22,8 @@
 namespace city::lost_island {
 
 lost_island_leisure::lost_island_leisure()
-    : event_leisure({.bubble = "lost_island_leisure_bubble", .drop_status = "lost_island_leisure_drop_status"})
+    : tool_leisure({.bubble = "lost_island_leisure_bubble", .drop_status = "lost_island_leisure_drop_status"},
+          leisure_class_name)
 {
 }
 
@@ -40,27 +41,9 @@ bool lost_island_leisure::fill_bubble_content_me(bubble_descriptor& bubble)
     return true;
 }
 
-void lost_island_leisure::set_rewards_after_roll(const item_amounts& rewards)
-{
-    m_rewards_after_roll = rewards;
-    event_parts::scale_competition_points(m_rewards_after_roll);
-}
-
-void lost_island_leisure::action_clean_callback()
-{
-    if (!is_drop_available())
-        return;
-    event_parts::drop_reward_tooltips(native(), m_rewards_after_roll, leisure_class_name);
-    m_rewards_after_roll.clear();
-}
-
 bool lost_island_leisure::local_proc_on_replace(local_state& state, delegate_obj_info& services)
 {
-    const object_info* arrived = services.get_object_info_provider().get_object_info_by_type_name(info().type_name);
-    if (!arrived)
-        fail("[lost_island_leisure] local_proc_on_replace: object_info is null");
-    if (const drop_rolls& rolls = arrived->get_drop_action_rolls("on_replace"); !rolls.empty())
-        services.get_objects_checks().apply_drop_rolls(rolls, services.get_objects_checks().get_drop_check(state));
+    apply_arrival_drop(state, services, "[lost_island_leisure] local_proc_on_replace: object_info is null");
     return true;
 }
 

@@ -17,22 +17,13 @@ constexpr std::string_view leisure_last_buildsite_class_name = "lost_island_leis
 
 /// A stage of an island leisure chain: it turns dirty over time and is cleaned, with tools, for its drop and the
 /// competition points, which count with the running points coefficient.
-class lost_island_leisure final : public event_parts::event_leisure {
+class lost_island_leisure final : public event_parts::tool_leisure {
 public:
     lost_island_leisure();
 
     std::optional<object_next_state> get_object_next_state(vorn_object_state state) override;
     bool fill_bubble_content_me(bubble_descriptor& bubble) override;
-    void set_rewards_after_roll(const item_amounts& rewards) override;
     bool local_proc_on_replace(local_state& state, delegate_obj_info& services) override;
-
-protected:
-    bool is_drop_available() override { return event_parts::check_conditions("clean", &info()); }
-    /// The rewards of the clean rise as tooltips over the object; nothing flies.
-    void action_clean_callback() override;
-
-private:
-    item_amounts m_rewards_after_roll;
 };
 
 /// The buildsite of a leisure stage: its arrival pays its own drop, which flies from it half a second later.
