@@ -12,6 +12,7 @@
 #include "engine/scene/metro_style_dlg.h"
 #include "engine/scene/object_classes.h"
 #include "engine/workshops/room_resource_factory.h"
+#include "engine/workshops/stage_tree.h"
 
 namespace city {
 
@@ -30,6 +31,7 @@ void register_scene(engine& host)
     add_default_actions(host.scene_view());
     register_buff_object(host);
     register_room_resource_factory(host);
+    register_stage_tree(host);
 }
 
 } // namespace city
