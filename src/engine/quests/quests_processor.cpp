@@ -40,7 +40,9 @@ std::optional<amount> competition_rating(const quest_service& quests, const vorn
     if (const vorn_quest_event* event = id ? nullptr : quests.get_event_by_name(quest.event);
         event && event->quest_event_base)
         id = event->quest_event_base->facet<competition_link>().competition_id;
-    const competition_info* competition = id ? competition_manager().get_competition(*id) : nullptr;
+    // A game without competitions has no record to count.
+    const auto* competitions = framework().find_component<competition_registry>();
+    const competition_info* competition = id && competitions ? competitions->get_competition(*id) : nullptr;
     return competition ? std::optional(competition->rating) : std::nullopt;
 }
 
