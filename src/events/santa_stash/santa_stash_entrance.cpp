@@ -140,6 +140,11 @@ void city_new_year_buy_tools_dlg::buy_tool(int position)
     schedule(std::move(command));
 }
 
+void city_new_year_buy_tools_dlg::buy_tool_complete_error(std::string_view pack_name)
+{
+    conlog("{}buy_tool_complete_error: {}", log_prefix, pack_name);
+}
+
 void register_santa_stash_entrance(engine& host)
 {
     host.component<city_scriptable_buildingsite>().add_table(

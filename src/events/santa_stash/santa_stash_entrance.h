@@ -57,6 +57,8 @@ private:
     widget create_cell(const widget& list, int index, const rectangle& rect);
     void prepare_buy_tool(int position);
     void buy_tool(int position);
+    void buy_tool_complete_success() const { close(); }
+    static void buy_tool_complete_error(std::string_view pack_name);
 
     std::vector<std::string> m_tools_names;
     std::vector<pack> m_paks;

@@ -49,7 +49,8 @@ const competition_info* find_event_competition(std::string_view log_prefix)
         return nullptr;
     }
     const vorn_quest_id competition_id = competitions::facts_of(*event).competition_id;
-    const competition_info* competition = competition_manager().get_competition(competition_id);
+    const auto* registry = framework().find_component<competition_registry>();
+    const competition_info* competition = registry ? registry->get_competition(competition_id) : nullptr;
     if (!competition)
         warnlog("{} can't get competition info by competition event id {}", log_prefix, competition_id);
     return competition;
@@ -73,8 +74,13 @@ bool christmas_tree_manager::init(const game_object* christmas_tree_object)
         conlog("[ init ] can't get quest by event id {}", manager->get_new_year_event_id());
         return false;
     }
+    const auto* competitions = framework().find_component<competition_registry>();
+    if (!competitions) {
+        conlog("[ init ] competition manager is nil");
+        return false;
+    }
     m_competition_id = competitions::facts_of(*event).competition_id;
-    if (!competition_manager().get_competition(*m_competition_id))
+    if (!competitions->get_competition(*m_competition_id))
         warnlog("[ init ] can't get competition info by competition event id {}", *m_competition_id);
 
     m_rank_vector = {stage{}};
@@ -89,8 +95,9 @@ bool christmas_tree_manager::init(const game_object* christmas_tree_object)
 
 amount christmas_tree_manager::get_current_point() const
 {
+    const auto* competitions = framework().find_component<competition_registry>();
     const competition_info* competition =
-        m_competition_id ? competition_manager().get_competition(*m_competition_id) : nullptr;
+        m_competition_id && competitions ? competitions->get_competition(*m_competition_id) : nullptr;
     return competition ? competition->rating : 0;
 }
 

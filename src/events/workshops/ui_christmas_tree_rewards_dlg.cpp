@@ -29,16 +29,15 @@ bool shows_quantity(const object_info& reward)
     return reward.is_material || std::ranges::find(plain_rewards, reward.type_name) != plain_rewards.end();
 }
 
-void focus_first_by_tag(std::string_view tag, std::string_view log_prefix)
+/// False when no object has the tag.
+bool focus_first_by_tag(std::string_view tag)
 {
     const auto found = game().get_field().get_objects_by_quest_tag(tag);
-    if (found.empty()) {
-        conlog("{} can't find {} on field by quest tag {}", log_prefix,
-            log_prefix.find("airballoon") != std::string_view::npos ? "airballoon" : "christmas tree", tag);
-        return;
-    }
+    if (found.empty())
+        return false;
     framework().windows().close_all_modals();
     framework().scene_view().focus_on_object(*found.front(), true);
+    return true;
 }
 
 } // namespace
@@ -76,6 +75,10 @@ void ui_christmas_tree_rewards_dlg::on_init_dialog()
         return close();
     }
     m_room_id = manager->get_new_year_room_id();
+    if (!framework().find_component<competition_registry>()) {
+        conlog("[ on_init_dialog ] competition manager is nil");
+        return close();
+    }
     load_content(name);
     host().set_theme_flags(theme_flag_close | theme_flag_info);
 
@@ -182,8 +185,9 @@ void ui_christmas_tree_rewards_dlg::decorate_cell(const widget& cell, int positi
 void ui_christmas_tree_rewards_dlg::goto_christmas_tree() const
 {
     const new_year_2019_manager* manager = new_year_2019_utils::get_new_year_2019_manager();
-    if (manager)
-        focus_first_by_tag(manager->get_christmas_tree_quest_tag(), "[ goto_christmas_tree ]");
+    const std::string_view tag = manager ? manager->get_christmas_tree_quest_tag() : "";
+    if (!focus_first_by_tag(tag))
+        conlog("[ goto_christmas_tree ] can't find christmas tree on field by quest tag {}", tag);
 }
 
 void ui_christmas_tree_rewards_dlg::goto_airballoon() const
@@ -195,7 +199,8 @@ void ui_christmas_tree_rewards_dlg::goto_airballoon() const
         conlog("[ goto_airballoon ] can't find airballoon on field by quest tag");
         return;
     }
-    focus_first_by_tag(*tag, "[ goto_airballoon ]");
+    if (!focus_first_by_tag(*tag))
+        conlog("[ goto_airballoon ] can't find airballoon on field by quest tag {}", *tag);
 }
 
 void register_ui_christmas_tree_rewards_dlg(engine& host)
