@@ -112,7 +112,8 @@ void ui_christmas_tree_rewards_dlg::on_post_init_dialog()
     host().activate_tab(0);
     if (!m_room_id)
         conlog("target_room_id is not available");
-    if (const widget info = host().find_child("info_button"))
+    // The frame's button, not those of the reward cells.
+    if (const widget info = host().find_child("dialog.frame").find_child("info_button"))
         info.set_action(
             [room = m_room_id] { competitions::info_button_action_callback(room, std::string(tab_tag), false); });
 }
@@ -171,14 +172,16 @@ bool ui_christmas_tree_rewards_dlg::fill_rank_vector(competitions::rank_ladder& 
 void ui_christmas_tree_rewards_dlg::decorate_cell(const widget& cell, int position) const
 {
     ui_utils::set_picture(cell.child("star_image"), ui_utils::get_device_texture_name(m_points_icon));
+    const competitions::ladder_rank& shown = m_strip.ladder()[static_cast<std::size_t>(position - 1)];
+    ui_utils::set_picture(cell.child("reward_image"), shown.image_name);
     if (position == 1) {
         cell.child("progress_reward_counter_img").hide();
+        cell.child("widget_label_count").set_caption("");
         cell.child("button_reward_label").set_caption(tr("*CommonGiftLookButtonText", "Show"));
         cell.child("button_reward").show().set_action([this] { goto_christmas_tree(); });
         return;
     }
-    const competitions::ladder_rank& rank = m_strip.ladder()[static_cast<std::size_t>(position - 1)];
-    if (rank.info && !shows_quantity(*rank.info))
+    if (shown.info && !shows_quantity(*shown.info))
         cell.child("widget_label_count").set_caption("");
 }
 
