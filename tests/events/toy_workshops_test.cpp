@@ -1,6 +1,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "events/workshops/christmas_tree_manager.h"
+#include "events/workshops/new_year_2020_factory_produce_manager.h"
 #include "harness/game_test.h"
 
 namespace city::new_year {
@@ -63,6 +64,60 @@ TEST_F(christmas_tree_test, the_drawings_show_the_reached_level_and_the_ready_qu
     // Both quests at 100 and the one without a competition goal.
     play("expect trace drawing 58591 level3_select on\nexpect object 58591 status_image=christmas_tree_status_image");
     EXPECT_EQ(tree.get_current_stage(), 3);
+}
+
+/// A product of three materials, whose rolls name the toys twice and the third material not at all, and that needs
+/// the airship's tag to stand.
+class toy_product_test : public game_test {
+protected:
+    toy_product_test()
+        : game_test(R"(type ny2020_test_product {"type_id": 58592, "is_pseudo": true,
+  "produce_item": "new_year2020_toys", "consume_items": ["ny2020_pine_wood", "ny2020_ribbon", "ny_toy_star"],
+  "required_conditions": {"ny2020_test_airship": ["standby", "abandoned"]},
+  "drops": {"create": [{"ny2020_pine_wood": -3, "new_year2020_toys": 10}, {"new_year2020_toys": 99, "ny2020_ribbon": 0}]}})")
+    {
+        play("set room 115");
+        EXPECT_TRUE(rules.init("ny2020_test_product"));
+    }
+
+    produce_manager rules;
+};
+
+TEST_F(toy_product_test, the_first_roll_item_decides_and_a_need_is_its_absolute_value)
+{
+    EXPECT_EQ(rules.get_roll_quantity_by_type_name("new_year2020_toys"), 10);
+    EXPECT_EQ(rules.get_produce_quantity(), 10);
+    EXPECT_EQ(rules.get_roll_quantity_by_type_name("ny2020_pine_wood"), -3);
+    EXPECT_EQ(rules.get_roll_quantity_by_type_name("ny_toy_star"), 0);
+
+    play("set barn ny2020_pine_wood 2");
+    EXPECT_EQ(rules.get_missing_materials(), std::vector<std::string>{"ny2020_pine_wood"});
+    play("set barn ny2020_pine_wood 3");
+    // A need of 0, and a material that the rolls do not name, never block.
+    EXPECT_TRUE(rules.is_enought_material());
+    EXPECT_FALSE(produce_manager().init("ny2020_no_such_product"));
+}
+
+TEST_F(toy_product_test, the_toys_must_fit_and_every_required_object_must_stand_in_its_states)
+{
+    struct row {
+        amount toys, maximum;
+        bool fits;
+    };
+    for (const row& each : {row{90, 100, true}, row{91, 100, false}, row{0, 10, true}, row{0, 9, false}}) {
+        play(fmt::format("set resource new_year2020_toys {} {}", each.toys, each.maximum));
+        EXPECT_EQ(rules.is_enought_capacity(), each.fits) << each.toys << "/" << each.maximum;
+    }
+    // No object of the tag: the condition holds.
+    EXPECT_TRUE(rules.check_require_conditions());
+    play("type ny2020_test_airship_type {\"type_id\": 58593, \"kind\": \"vorn_building_base\", \"quest_tags\": "
+         "[\"ny2020_test_airship\"]}");
+    play("place ny2020_test_airship_type id=58594 state=abandoned\nplace ny2020_test_airship_type id=58595");
+    EXPECT_TRUE(rules.check_require_conditions());
+    play("set object 58595 state=working");
+    EXPECT_FALSE(rules.check_require_conditions());
+    EXPECT_TRUE(rules.need_show_tooltip());
+    EXPECT_FALSE(rules.can_create_product());
 }
 
 } // namespace
