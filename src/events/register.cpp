@@ -6,6 +6,7 @@
 #include "events/new_year_2019/event_window/register.h"
 #include "events/new_year_2019/register.h"
 #include "events/santa_stash/register.h"
+#include "events/workshops/toy_workshops.h"
 
 namespace city {
 
@@ -17,6 +18,7 @@ void register_events(engine& host)
     lost_island::register_lost_island(host);
     new_year_2017::register_new_year_2017(host);
     new_snowville::register_new_snowville(host);
+    new_year::register_toy_workshops(host);
 }
 
 } // namespace city
