@@ -1,6 +1,8 @@
 #include "chests/register.h"
 
 #include "chests/common_drop_items_script.h"
+#include "chests/road_prizes_commands.h"
+#include "chests/road_prizes_manager.h"
 #include "chests/dialogs/city_trunk_rewards_dlg.h"
 #include "chests/trunk_commands.h"
 #include "chests/trunk_manager.h"
@@ -47,6 +49,11 @@ void register_chests(engine& host)
         if (event.provider_id == trunk_provider || event.is(events::country_state_changed))
             manager.update_chest_button(host.hud().view().find_child(trunk_button_tag));
     });
+
+    auto& road_prizes = host.add_component<road_prizes_manager>();
+    register_road_prizes_host(host, road_prizes);
+    road_prizes.on_load(host.component<city::road_prizes>());
+    road_prizes_commands::register_road_prizes_commands(host.component<scriptable_commands>());
 }
 
 } // namespace city
