@@ -14,6 +14,8 @@ namespace city::chests {
 constexpr std::string_view road_prizes_provider = "city_road_prizes_provider_id";
 constexpr event_name road_prizes_action_expired{road_prizes_provider, "city_road_prizes_action_expired_event_id"};
 constexpr std::string_view road_prizes_dlg_name = "ui_road_prizes_dlg";
+/// The quest panel's road prizes button.
+constexpr std::string_view road_prizes_button_tag = "quest_panel_road_prizes_btn";
 
 /// The faces of the two dice.
 using dice_pair = std::array<int, 2>;

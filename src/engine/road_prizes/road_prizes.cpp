@@ -5,6 +5,8 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/state_node.h"
 #include "engine/module.h"
+#include "engine/road_prizes/sprite_sheet.h"
+#include "engine/ui/layouts.h"
 
 namespace city {
 namespace {
@@ -98,6 +100,7 @@ void register_road_prizes_host(engine& host, road_prizes_scripting& manager)
             },
     });
     host.modules().start(host.add_component<road_prizes_host>(), "road_prizes_host");
+    register_road_prizes_widgets(host.json_ui_manager());
 }
 
 } // namespace city
