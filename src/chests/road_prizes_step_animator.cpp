@@ -104,6 +104,12 @@ std::pair<std::string, animation_e> pseudo_target(std::string_view type_name)
 
 } // namespace
 
+const object_info* find_prize_info(std::string_view type_name)
+{
+    const object_info* surrogate = framework().object_factory().get_surrogate_object_info_by_type_name(type_name);
+    return surrogate ? surrogate : find_info(type_name);
+}
+
 bool is_created_prize(const object_info* info)
 {
     return info && info->facet<road_prize_created>().create;
@@ -271,7 +277,7 @@ void road_prizes_step_animator::show_drop_item()
         number = next_road_cell(number);
     }
     const int landing = previous_road_cell(number);
-    if (m_last_reward && is_created_prize(find_info(m_last_reward->type_name))) {
+    if (m_last_reward && is_created_prize(find_prize_info(m_last_reward->type_name))) {
         const widget target = cell(landing);
         target.find_child("collected_mark").show();
         show_collected_look(target);
@@ -360,7 +366,7 @@ void road_prizes_step_animator::show_reward_bubble(const vorn_reward_item& prize
         corner.set_rect(is_tablet() ? row.tablet : row.phone);
         corner.show();
     }
-    const object_info* info = find_info(prize.type_name);
+    const object_info* info = find_prize_info(prize.type_name);
     if (!info)
         return;
     m_setup.reward_panel.child("reward_proxy_image").set_image_name(info->shop_image_path);
@@ -381,7 +387,7 @@ void road_prizes_step_animator::start_get_reward_animation()
     if (!m_last_reward || !landing || !picture)
         return;
     barn_animator_params params{.close_window = false, .disable_dialog = false, .time_coef = 1.5};
-    const object_info* info = find_info(m_last_reward->type_name);
+    const object_info* info = find_prize_info(m_last_reward->type_name);
     if (info && info->is_pseudo)
         std::tie(params.target_tag, params.animation_type) = pseudo_target(m_last_reward->type_name);
     else

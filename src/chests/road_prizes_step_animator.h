@@ -20,6 +20,9 @@ struct road_prize_created {
     bool create = false;
 };
 
+/// The object info of a prize's type, money and experience included.
+const object_info* find_prize_info(std::string_view type_name);
+
 /// Whether the prize's type has the `create` flag.
 bool is_created_prize(const object_info* info);
 

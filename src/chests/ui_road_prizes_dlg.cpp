@@ -200,7 +200,7 @@ void ui_road_prizes_dlg::read_pair_and_fill_data(int k, const widget& target) co
         log_error(fmt::format("[read_pair_and_fill_data] no prize for cell {}", k));
         return;
     }
-    const object_info* info = find_info(prize->type_name);
+    const object_info* info = find_prize_info(prize->type_name);
     if (!info)
         return;
     const proxy_image_widget picture(target.child("prize_proxy_image"));
