@@ -1,3 +1,5 @@
+#include "engine/model/state_node.h"
+#include "engine/ui/message_queue.h"
 #include "road_prizes_test.h"
 
 namespace city::chests {
@@ -132,6 +134,33 @@ TEST_F(road_prizes_manager_test, without_configuration_or_record_every_query_has
     EXPECT_FALSE(manager().check_can_roll_free_dice());
     EXPECT_EQ(manager().get_version(), -1);
     EXPECT_EQ(manager().get_road_prizes_json(), "{}");
+}
+
+TEST_F(road_prizes_manager_test, the_board_is_queued_only_at_the_first_state_inside_the_start_window)
+{
+    const struct {
+        const char* record;
+        bool queued;
+    } cases[] = {
+        {R"({"v":2,"sv":2,"fn":0,"stl":-10,"etl":100,"ftl":1000,"cd":-5})", true},
+        {R"({"v":2,"sv":2,"fn":0,"stl":-200,"etl":-100,"ftl":1000,"cd":-5})", false},
+        {R"({"v":2,"sv":2,"fn":0,"stl":-10,"etl":100,"ftl":1000})", false},
+        {R"({"v":2,"sv":2,"fn":0,"stl":-10,"etl":100,"ftl":1000,"cd":50})", false},
+        {R"({"v":2,"sv":2,"fn":0,"stl":-10,"etl":100,"ftl":-1,"cd":-5})", false},
+    };
+    for (const auto& [json, queued] : cases) {
+        SCOPED_TRACE(json);
+        road_prizes_manager fresh;
+        state_node state = state_node::from_json("", json_value::parse(R"({"country": {}})")->view());
+        const auto parse = [&] {
+            state.find("country")->set_attribute("road_prizes", json);
+            const int before = m_engine.message_queue().size();
+            fresh.parse_game_state(state);
+            return m_engine.message_queue().size() - before;
+        };
+        EXPECT_EQ(parse(), queued ? 1 : 0);
+        EXPECT_EQ(parse(), 0);
+    }
 }
 
 class road_prizes_tablet_test : public road_prizes_test {
