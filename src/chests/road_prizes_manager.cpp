@@ -4,6 +4,7 @@
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/state_node.h"
 #include "engine/platform/device.h"
@@ -275,7 +276,7 @@ double road_prizes_manager::get_time_remaning_sec() const
 
 std::int64_t road_prizes_manager::get_current_pos() const
 {
-    return m_record && m_record->pos ? *m_record->pos + 1 : 1;
+    return m_record && m_record->pos ? bounded_sum(*m_record->pos, 1) : 1;
 }
 
 bool road_prizes_manager::is_collected_cell(std::int64_t pos) const

@@ -17,7 +17,7 @@ constexpr std::size_t template_count = 12;
 constexpr double first_alpha = 0.4;
 constexpr double last_alpha = 1.0;
 constexpr double bottom_die_delay = 0.09;
-constexpr millis idle_step = 1000;
+constexpr millis time_step_default = 1000;
 
 // Template rectangles by position.
 constexpr int big_img_rect = 1;
@@ -32,7 +32,7 @@ constexpr int anim_offset = 10;
 constexpr int mark_arrow_rect = 11;
 constexpr int big_mark_arrow_rect = 12;
 
-millis interval_after(road_prizes_step_animator::stage stage)
+millis time_step_ms_animate(road_prizes_step_animator::stage stage)
 {
     using enum road_prizes_step_animator::stage;
     switch (stage) {
@@ -168,6 +168,16 @@ void road_prizes_step_animator::on_timer(millis tick)
 {
     const double dt = m_previous_tick ? static_cast<double>(tick - *m_previous_tick) / 1000 : 0;
     m_previous_tick = tick;
+    updates_scheduled_callbacks(dt);
+    if (tick - m_time < m_time_step)
+        return;
+    m_time = tick;
+    if (m_animation_started)
+        make_cell_step();
+}
+
+void road_prizes_step_animator::updates_scheduled_callbacks(double dt)
+{
     for (auto& [delay, fn] : m_scheduled)
         delay -= dt;
     std::vector<callback> due;
@@ -179,12 +189,11 @@ void road_prizes_step_animator::on_timer(millis tick)
     });
     for (const callback& fn : due)
         fn();
+}
 
-    if (tick - m_time < m_time_step)
-        return;
-    m_time = tick;
-    if (m_animation_started)
-        make_cell_step();
+std::unique_ptr<road_prizes_step_animator> create_step_animator(step_animator_setup setup, std::array<int, 2> last_dice)
+{
+    return std::make_unique<road_prizes_step_animator>(std::move(setup), last_dice);
 }
 
 void road_prizes_step_animator::make_cell_step()
@@ -192,7 +201,7 @@ void road_prizes_step_animator::make_cell_step()
     if (m_cell_id > road_cell_count)
         m_cell_id -= road_cell_count;
     if (m_stage >= stage::animation_dice && m_stage <= stage::drop_item)
-        m_time_step = interval_after(m_stage);
+        m_time_step = time_step_ms_animate(m_stage);
     switch (m_stage) {
     case stage::animation_dice: return show_dice_roll_animation();
     case stage::step_count: return show_step_count();
@@ -300,7 +309,7 @@ void road_prizes_step_animator::last_step_animation()
     m_setup.window.find_child("window_corner").hide();
     const callback done = std::move(m_complete_callback);
     reset();
-    m_time_step = idle_step;
+    m_time_step = time_step_default;
     m_animation_started = false;
     if (done)
         done();

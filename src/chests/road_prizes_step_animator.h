@@ -100,6 +100,7 @@ private:
         sprite_sheet_widget anim;
     };
 
+    void updates_scheduled_callbacks(double dt);
     widget cell(int number) const;
     const rectangle& rect(int position) const { return m_setup.rects[position - 1]; }
     void make_cell_step();
@@ -141,5 +142,9 @@ private:
 
     city_barn_animation_impl m_flight;
 };
+
+/// A new, idle animator for one board, with the dice drawn at rest.
+std::unique_ptr<road_prizes_step_animator> create_step_animator(
+    step_animator_setup setup, std::array<int, 2> last_dice);
 
 } // namespace city::chests

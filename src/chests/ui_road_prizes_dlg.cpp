@@ -49,6 +49,12 @@ vector2 cell_steps()
     return {0, 0};
 }
 
+/// A damaged record's position is drawn on the ring's first cell.
+int board_cell_of(std::int64_t position)
+{
+    return position >= 1 && position <= road_cell_count ? static_cast<int>(position) : 1;
+}
+
 } // namespace
 
 widget ui_road_prizes_dlg::cell(int k) const
@@ -90,7 +96,7 @@ bool ui_road_prizes_dlg::init_context()
     }
     m_reward_panel = m_table_reward.create_child(m_bevels.rect());
     m_current_field = m_rp_manager->get_field_idx();
-    m_current_cell_id = static_cast<int>(m_rp_manager->get_current_pos());
+    m_current_cell_id = board_cell_of(m_rp_manager->get_current_pos());
     if (const int size = m_rp_manager->get_field_size(m_current_field); size != road_cell_count) {
         log_error(fmt::format(
             "[init_context] {} cells expected on field {}, it has {}", road_cell_count, m_current_field, size));
@@ -127,21 +133,21 @@ void ui_road_prizes_dlg::init_gui()
     for (const std::string_view tag : template_tags)
         if (const widget each = m_cells_frame.find_child(tag))
             rects.push_back(each.rect());
-    m_animator = std::make_unique<road_prizes_step_animator>(
-        step_animator_setup{
-            .cells_frame = m_cells_frame,
-            .table_frame = m_table_frame,
-            .cell_tag_prefix = m_cell_prefix,
-            .plate_tag = "layout_image",
-            .big_plate_tag = "layout_image_big",
-            .count_label_tag = "label_count_prize",
-            .reward_panel = m_reward_panel,
-            .get_reward_cell = [this] { return m_reward_cell_id; },
-            .set_reward_cell = [this](std::optional<int> value) { m_reward_cell_id = value; },
-            .rects = std::move(rects),
-            .window = view(),
-        },
-        m_rp_manager->get_last_dice());
+    m_animator =
+        create_step_animator(step_animator_setup{
+                                 .cells_frame = m_cells_frame,
+                                 .table_frame = m_table_frame,
+                                 .cell_tag_prefix = m_cell_prefix,
+                                 .plate_tag = "layout_image",
+                                 .big_plate_tag = "layout_image_big",
+                                 .count_label_tag = "label_count_prize",
+                                 .reward_panel = m_reward_panel,
+                                 .get_reward_cell = [this] { return m_reward_cell_id; },
+                                 .set_reward_cell = [this](std::optional<int> value) { m_reward_cell_id = value; },
+                                 .rects = std::move(rects),
+                                 .window = view(),
+                             },
+            m_rp_manager->get_last_dice());
     m_animator->set_zoom_cell(m_current_cell_id, true);
 
     const format_service& formats = framework().formats();
@@ -299,7 +305,7 @@ void ui_road_prizes_dlg::buy_drop()
     const amount cost = m_rp_manager->get_dice_cost();
     dialog_service& dialogs = framework().dialogs();
     if (game().gold < cost) {
-        dialogs.show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
+        dialogs.show_not_enough_bucks_dialog();
         return;
     }
     if (!framework().settings_controller().gold_warning_enabled)
@@ -346,7 +352,7 @@ void ui_road_prizes_dlg::drop_dice_completed()
         log_error("[drop_dice_completed] no dice were rolled");
         return;
     }
-    const int new_cell = static_cast<int>(m_rp_manager->get_current_pos());
+    const int new_cell = board_cell_of(m_rp_manager->get_current_pos());
     m_last_reward = m_rp_manager->get_reward_from_config(m_rp_manager->get_field_idx(), new_cell);
     m_reward_cell_id = new_cell;
     m_free_drop_btn.set_active(false);

@@ -91,6 +91,8 @@ TEST_F(road_prizes_window_test, each_cell_shows_its_prize_its_count_and_its_coll
     EXPECT_DOUBLE_EQ(board_cell(16).child("layout_image_big").alpha(), 1);
     EXPECT_EQ(board_cell(7).child("layout_image").color_type(), lumo_substrate_color_type::bright_blue);
     play("tap ui_road_prizes_dlg/road_prizes_cell_7/info_button\nexpect window object_info_msgbox");
+    play("back\nexpect window ui_road_prizes_dlg\ntap ui_road_prizes_dlg/dialog.frame/info_button");
+    play("expect window info_dlg_3_cells\nexpect text \"Roll two dice\"");
 }
 
 TEST_F(road_prizes_window_test, a_paid_roll_asks_for_money_and_confirmation_as_the_settings_say)
