@@ -163,6 +163,19 @@ TEST_F(road_prizes_manager_test, the_board_is_queued_only_at_the_first_state_ins
     }
 }
 
+class road_prizes_locked_test : public road_prizes_test {
+protected:
+    road_prizes_locked_test() : road_prizes_test("version class road_prizes false") {}
+};
+
+TEST_F(road_prizes_locked_test, a_build_without_the_feature_reads_no_record_and_starts_nothing)
+{
+    record(R"({"v":1,"sv":2,"stl":-5,"etl":100,"pos":4})");
+    play("mark\nwait 3s\nexpect not sent road_prizes_start");
+    EXPECT_TRUE(manager().are_road_prizes_locked_by_version());
+    EXPECT_EQ(manager().get_road_prizes_json(), "{}");
+}
+
 class road_prizes_tablet_test : public road_prizes_test {
 protected:
     road_prizes_tablet_test() : road_prizes_test("device tablet hdpi") {}

@@ -5,6 +5,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/state_node.h"
 #include "engine/module.h"
+#include "engine/platform/versions.h"
 #include "engine/road_prizes/sprite_sheet.h"
 #include "engine/ui/layouts.h"
 
@@ -75,7 +76,10 @@ road_prizes* get_road_prizes()
 
 void register_road_prizes_host(engine& host, road_prizes_scripting& manager)
 {
-    host.add_component<road_prizes>().road_prizes_scripting = &manager;
+    road_prizes& component = host.add_component<road_prizes>();
+    component.road_prizes_scripting = &manager;
+    // A build that does not support the mechanics locks the feature.
+    component.is_avaialable_by_version = host.version_provider().is_class_supported(road_prizes_attribute);
     host.game_state().add_handler({
         .name = std::string(road_prizes_attribute),
         .reset_data =

@@ -65,7 +65,8 @@ struct road_prizes {
 /// Null when the road prizes are not part of the game.
 road_prizes* get_road_prizes();
 
-/// Adds the component, hosts `manager` in it, calls its entries from the state and the turn, and stores what it gives.
+/// Adds the component, locked unless the build supports the mechanics class "road_prizes", hosts `manager` in it, calls
+/// its entries from the state and the turn, and stores what it gives.
 void register_road_prizes_host(engine& host, road_prizes_scripting& manager);
 
 } // namespace city
