@@ -1,3 +1,4 @@
+#include "engine/model/game_state.h"
 #include "engine/model/state_node.h"
 #include "engine/ui/message_queue.h"
 #include "road_prizes_test.h"
@@ -160,6 +161,26 @@ TEST_F(road_prizes_manager_test, the_board_is_queued_only_at_the_first_state_ins
         };
         EXPECT_EQ(parse(), queued ? 1 : 0);
         EXPECT_EQ(parse(), 0);
+    }
+}
+
+TEST_F(road_prizes_manager_test, a_first_state_before_the_start_queues_the_board_once_the_start_completes)
+{
+    for (const auto& [json, queued] :
+        {std::pair{R"({"v":1,"sv":2,"fn":0,"stl":-5,"etl":100,"ftl":1000,"cd":-5})", true},
+            std::pair{R"({"v":1,"sv":2,"fn":0,"stl":-5,"etl":100,"ftl":1000})", false}}) {
+        SCOPED_TRACE(json);
+        // Too low a level keeps the game's own manager from starting the edition first.
+        play("set level 3");
+        record(json);
+        road_prizes_manager fresh;
+        fresh.parse_game_state(framework().game_state().save());
+        play("set level 20");
+        fresh.start_action(2, 0);
+        settle();
+        EXPECT_TRUE(manager().is_action_started());
+        play(queued ? "expect window ui_road_prizes_dlg\ntap ui_road_prizes_dlg/dialog.close_button"
+                    : "expect not window");
     }
 }
 
