@@ -66,8 +66,10 @@ widget ui_road_prizes_dlg::cell(int k) const
 
 void ui_road_prizes_dlg::on_init_dialog()
 {
-    if (!init_context())
+    if (!init_context()) {
+        m_rp_manager = nullptr;
         return close();
+    }
     init_gui();
     m_free_drop_btn.set_action([this] { make_free_drop(); });
     m_buy_drop_btn.set_action([this] { buy_drop(); });
