@@ -150,6 +150,33 @@ TEST_F(road_prizes_window_test, the_end_during_a_roll_closes_the_board_once_the_
     play("wait 4s\nexpect flight fieldstone to storage\nexpect closed ui_road_prizes_dlg");
 }
 
+TEST_F(road_prizes_window_test, the_road_grows_brighter_to_the_landing_cell_and_a_placed_prize_marks_it)
+{
+    dice(1, 1);
+    open_board();
+    play("tap ui_road_prizes_dlg/free_drop_btn\nwait 1.6s");
+    const struct {
+        int k;
+        double highlight, enlarged;
+    } road[] = {{16, 0.4, 0}, {17, 0.7, 0}, {18, 1.0, 1}};
+    for (const auto& [k, highlight, enlarged] : road) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(board_cell(k).child("layout_image_highlight").alpha(), highlight, 1e-9);
+        EXPECT_DOUBLE_EQ(board_cell(k).child("layout_image_big").alpha(), enlarged);
+    }
+    play("wait 4s\ntap ui_road_prizes_dlg/dialog.close_button\nexpect closed ui_road_prizes_dlg");
+
+    // Nine from the sixteenth cell land on the fountain, which is placed when won: its cell is marked.
+    dice(4, 5);
+    record(R"({"v":2,"sv":2,"fn":0,"pos":15,"cd":-10,"ftl":86400,"pp":[15]})");
+    play("open ui_road_prizes_dlg\nexpect hidden ui_road_prizes_dlg/road_prizes_cell_7/collected_mark");
+    play("tap ui_road_prizes_dlg/free_drop_btn\nwait 3s");
+    play("expect widget ui_road_prizes_dlg/window_corner texture_name=tail_corner_top_right");
+    play("wait 2s\nexpect visible ui_road_prizes_dlg/road_prizes_cell_7/collected_mark");
+    EXPECT_EQ(board_cell(7).child("layout_image").color_type(), lumo_substrate_color_type::bright_blue);
+    EXPECT_DOUBLE_EQ(board_cell(7).child("layout_image_highlight").alpha(), 0);
+}
+
 TEST_F(road_prizes_window_test, a_failed_roll_ends_the_board_and_keeps_the_previewed_dice)
 {
     dice(3, 5);
