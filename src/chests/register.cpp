@@ -2,12 +2,17 @@
 
 #include "chests/common_drop_items_script.h"
 #include "chests/dialogs/city_trunk_rewards_dlg.h"
+#include "chests/road_prizes_commands.h"
+#include "chests/road_prizes_manager.h"
 #include "chests/trunk_commands.h"
 #include "chests/trunk_manager.h"
+#include "chests/ui_road_prizes_dlg.h"
+#include "chests/ui_road_prizes_quest_list_cell.h"
 #include "core/scriptable_commands.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
+#include "engine/quests/quest_windows.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/hud.h"
 
@@ -46,6 +51,29 @@ void register_chests(engine& host)
     host.notify_center().subscribe(listening.life, [&manager, &host](const notification& event) {
         if (event.provider_id == trunk_provider || event.is(events::country_state_changed))
             manager.update_chest_button(host.hud().view().find_child(trunk_button_tag));
+    });
+
+    auto& road_prizes = host.add_component<road_prizes_manager>();
+    register_road_prizes_host(host, road_prizes);
+    road_prizes.on_load(host.component<city::road_prizes>());
+    road_prizes_commands::register_road_prizes_commands(host.component<scriptable_commands>());
+    host.modules().add<ui_road_prizes_quest_list_cell>(ui_road_prizes_quest_list_cell::name);
+    register_road_prizes_dialogs(host.modules());
+    quest_windows().add_list_entries([&road_prizes] {
+        std::vector<quest_list_entry> entries;
+        if (!road_prizes.get_locked_by_version() && road_prizes.is_action_active())
+            entries.push_back({.cell = std::string(ui_road_prizes_quest_list_cell::name)});
+        return entries;
+    });
+    host.hud().add_button({
+        .tag = std::string(road_prizes_button_tag),
+        .place = hud_place::quest_panel,
+        .is_shown = [&road_prizes] { return !road_prizes.get_locked_by_version() && road_prizes.is_action_active(); },
+        .fill =
+            [&road_prizes](const widget& button) {
+                button.set_action(show_road_prizes_dialog);
+                road_prizes.update_road_prizes_button(button);
+            },
     });
 }
 

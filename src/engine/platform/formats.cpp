@@ -28,6 +28,21 @@ std::string format_service::format_digit_compact(amount number, bool with_sign, 
     return sign + format_digit_grouping(number);
 }
 
+std::string format_service::format_digit_grouping_and_compact(
+    amount number, amount threshold, bool with_fraction, bool grouped) const
+{
+    if (std::abs(number) < threshold)
+        return grouped ? format_digit_grouping(number) : to_text(number);
+    constexpr std::pair<amount, char> units[] = {{1'000'000'000, 'B'}, {1'000'000, 'M'}, {1'000, 'K'}};
+    for (const auto& [unit, letter] : units) {
+        if (std::abs(number) < unit)
+            continue;
+        const amount tenths = with_fraction ? std::abs(number) % unit / (unit / 10) : 0;
+        return to_text(number / unit) + (tenths > 0 ? "." + to_text(tenths) : "") + letter;
+    }
+    return grouped ? format_digit_grouping(number) : to_text(number);
+}
+
 std::string format_service::format_time_as_flash(double seconds) const
 {
     constexpr std::int64_t minute = 60;

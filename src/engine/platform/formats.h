@@ -13,6 +13,10 @@ public:
     std::string format_digit_bucks_coins(amount number) const { return format_digit_grouping(number); }
     /// "9,999", then "12.3K" and "4M"; `with_fraction` false cuts the tenths.
     std::string format_digit_compact(amount number, bool with_sign = false, bool with_fraction = true) const;
+    /// Below the threshold as `format_digit_grouping` gives it (`grouped` false: bare digits), from it on as
+    /// `format_digit_compact` without a sign: "99,999", then "150K".
+    std::string format_digit_grouping_and_compact(
+        amount number, amount threshold, bool with_fraction = true, bool grouped = true) const;
     /// "04:05", "03:04:05" from an hour, "2d 03h" from a day. Fractions are cut; never below "00:00".
     std::string format_time_as_flash(double seconds) const;
     /// One of three forms, each ended by a line break: for 1, 21, 31, ... the first; for 2 to 4, 22 to 24, ... the

@@ -80,6 +80,8 @@ public:
     window show_show_not_enough_bucks_dialog(shop_result kind);
     /// The same for coins.
     window show_not_enough_coins_dialog() { return show_show_not_enough_bucks_dialog(shop_result_need_more_coins); }
+    /// Without a kind: the premium currency's.
+    window show_not_enough_bucks_dialog() { return show_show_not_enough_bucks_dialog(shop_result_need_more_gold); }
     /// Whether the player has the price in the currency that the kind names. When not, that dialog is shown.
     bool check_enough_bucks(shop_result kind, amount price);
     /// Tagged "object_required_dlg", with the labels "code" and "name": what has to be built first.
