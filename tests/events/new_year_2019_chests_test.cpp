@@ -148,6 +148,8 @@ TEST_F(new_year_chests_test, the_chest_button_takes_the_place_of_a_hidden_storag
     framework().component<field_tools>().active = vorn_tool_kind::edit;
     manager().update_button_position();
     EXPECT_EQ(button.rect(), own);
+    // The button shows only in the location.
+    play("set room 1\nwait 10ms\nexpect hidden ButtonNewYear2019Chests");
 }
 
 TEST_F(new_year_chests_test, the_window_dims_empty_grades_and_follows_the_premium_currency)
@@ -161,6 +163,7 @@ TEST_F(new_year_chests_test, the_window_dims_empty_grades_and_follows_the_premiu
     play("try-tap spinboard/2/open_for_real\nexpect window not_enough_bucks_dlg\nback");
     play("set gold 150\nwait 10ms\nexpect widget spinboard/2/open_for_real active=true");
     play("setting gold_warning_enabled true\ntap spinboard/2/open_for_real\nexpect text \"Open \\\"Golden chest\\\"\"");
+    play("expect text \"\u0437\u0430 150 {bucks}?\" description");
     play("expect widget spinboard/2/open_for_real disabled=true\nexpect not sent chests_and_keys_open_real");
     play("tap cancel_button\nexpect widget spinboard/2/open_for_real disabled=false");
     // An answer after the window has closed shows nothing.

@@ -185,6 +185,10 @@ void ui_chests_and_keys_dlg::open_for_real(const chest_row& row, const chest_rew
                 m_manager->send_chests_and_keys_open_real(chest, success_handler(chest, preview), error_handler());
             }),
             .no_callback = [button] { button.set_disabled(false); },
+            // The currency's name stays a field, which the confirmation draws.
+            .description = replace_fields(
+                tr("*CityLostIslandBuyChest", "Open \"{chest_name}\" \u0437\u0430 {price_value} {bucks}?"),
+                {{"chest_name", row.description}, {"price_value", cost}}),
         });
         return;
     }
