@@ -30,31 +30,27 @@ TEST_F(chests_window_test, slot_cells_follow_each_chests_state)
         const char* chests;
         int cell;
         const char* colour;
-        const char* shown;
+        std::vector<std::string_view> shown;
     };
+    const char* three = R"([{"n":"chest_bronze","pe":0},{"n":"chest_silver","pe":600},{"n":"chest_silver"}])";
     const slot_case cases[] = {
-        {R"([{"n":"chest_bronze"}])", 0, "gray", "open_bg"},
-        {R"([{"n":"chest_bronze","pe":0},{"n":"chest_silver","pe":600},{"n":"chest_silver"}])", 0, "blue",
-            "take_open_button"},
-        {R"([{"n":"chest_bronze","pe":0},{"n":"chest_silver","pe":600},{"n":"chest_silver"}])", 1, "orange",
-            "timer_process_bg"},
-        {R"([{"n":"chest_bronze","pe":0},{"n":"chest_silver","pe":600},{"n":"chest_silver"}])", 2, "dirty_blue",
-            "lock"},
+        {R"([{"n":"chest_silver"}])", 0, "gray", {"open_bg", "trunk_timer_bg"}},
+        {three, 0, "blue", {"take_open_button"}},
+        {three, 1, "orange", {"timer_process_bg"}},
+        {three, 2, "dirty_blue", {"lock"}},
     };
     for (const slot_case& each : cases) {
         SCOPED_TRACE(each.chests + std::string(" cell ") + std::to_string(each.cell));
         open_window(each.chests);
         const std::string cell = fmt::format("trunk_cell_{}", each.cell);
-        play(fmt::format(
-            "expect widget {0}/trunk_found color_type={1}\nexpect visible {0}/{2}", cell, each.colour, each.shown));
-        for (const char* other : {"lock", "open_bg", "timer_process_bg", "take_open_button", "trunk_timer_bg"})
-            if (other != std::string_view(each.shown) &&
-                !(each.cell == 0 && other == std::string_view("trunk_timer_bg") &&
-                    each.colour == std::string_view("gray")))
-                play(fmt::format("expect hidden {}/{}", cell, other));
+        play(fmt::format("expect widget {}/trunk_found color_type={}", cell, each.colour));
+        for (const std::string_view part :
+            {"lock", "open_bg", "timer_process_bg", "take_open_button", "trunk_timer_bg"})
+            play(fmt::format("expect {} {}/{}",
+                std::ranges::find(each.shown, part) != each.shown.end() ? "visible" : "hidden", cell, part));
         play("back\nexpect closed city_trunk_dlg");
     }
-    // A closed chest shows how long it takes to open, and the one being opened counts down.
+    // A closed chest shows how long it takes to open; a slot without a chest asks for one.
     open_window(R"([{"n":"chest_silver"}])");
     play("expect widget trunk_cell_0/timer_widget time=7200\nexpect text \"find the trunk\" trunk_cell_3\nback");
 }
