@@ -1,6 +1,8 @@
 #include "chests/register.h"
 
 #include "chests/common_drop_items_script.h"
+#include "chests/dialogs/city_trunk_bubble_dlg.h"
+#include "chests/dialogs/city_trunk_dlg.h"
 #include "chests/dialogs/city_trunk_rewards_dlg.h"
 #include "chests/road_prizes_commands.h"
 #include "chests/road_prizes_manager.h"
@@ -35,6 +37,8 @@ void register_chests(engine& host)
     trunk_commands::register_trunk_commands(host.component<scriptable_commands>());
     host.cmd_processor().get_objects_checks().add_drop_hook(common_drop_items_script::chest_drop_hook());
     register_trunk_dialogs(host.modules());
+    register_trunk_window(host.modules());
+    register_trunk_bubble(host.modules());
 
     host.hud().add_button({
         .tag = std::string(trunk_button_tag),
@@ -42,7 +46,7 @@ void register_chests(engine& host)
         .is_shown = [&manager] { return manager.is_avaialable() && manager.is_action_started(); },
         .fill =
             [&manager](const widget& button) {
-                button.set_action([] { show_dialog("city_trunk_dlg"); });
+                button.set_action([] { show_dialog(trunk_dlg_name); });
                 manager.update_chest_button(button);
             },
     });

@@ -8,6 +8,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/gold_changes.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
 #include "engine/model/sales.h"
@@ -30,6 +31,7 @@
 #include "engine/quests/quest_windows.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
+#include "engine/scene/field_tools.h"
 #include "engine/scene/object_classes.h"
 #include "engine/scene/register.h"
 #include "engine/scene/scene_view.h"
@@ -126,6 +128,8 @@ engine::engine(std::string data_folder) : m_services(std::make_unique<services>(
     checkers().attach();
     friends().attach();
     add_component<scripting_server>(*this);
+    add_component<field_tools>();
+    register_gold_changes(*this);
     post([&startup = add_component<startup_service>()] { startup.run(); });
 }
 

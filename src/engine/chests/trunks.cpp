@@ -83,7 +83,8 @@ trunk_config::trunk_config(json_view source)
       version(source["version"].integer(-1)), max_drop_chests(source["max_drop_chests"].small()),
       chest_quest_tag(source["chest_quest_tag"].text()), npc_name(source["npc_name"].text()),
       time_buffer(source["time_buffer"].integer()), title(source["title"].text()),
-      description(source["description"].text()), shop_items(source["shop_items"].texts())
+      description(source["description"].text()), shop_items(source["shop_items"].texts()),
+      rewards(source["rewards"].texts())
 {
     for (const auto& [name, quantity] : source["chests_on_start"].members()) {
         if (chests_on_start.size() == most_entries)

@@ -43,11 +43,14 @@ struct trunk_config {
     /// Null for a key that drops nothing.
     const trunk_action* get_trunk_actions_map(std::string_view action) const;
     const std::vector<std::string>& get_shop_items() const { return shop_items; }
+    /// The reward buildings that chests can give, as object type names.
+    const std::vector<std::string>& get_rewards() const { return rewards; }
 
 private:
     std::vector<std::pair<std::string, amount>> chests_on_start;
     name_map<trunk_action> actions;
     std::vector<std::string> shop_items;
+    std::vector<std::string> rewards;
 };
 
 /// What the chests read of a chest item's object info.

@@ -86,6 +86,7 @@ class confirm_action_dlg final : public question_dlg, public buy_confirmation_pa
         load_content("confirm_action");
         child("product").set_caption(product);
         child("price").set_caption(to_text(price));
+        child("description").set_visible(!description.empty()).set_caption(description);
         child("dont_ask_switch").set_visible(show_switch);
     }
 

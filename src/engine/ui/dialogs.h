@@ -35,6 +35,8 @@ struct buy_confirmation_params {
     /// The name of a check (`dialog_service::add_confirm_logic`) that the open confirmation asks on every tick; once
     /// it answers that the offer has lapsed, the confirmation withdraws it.
     std::string additional_confirm_logic;
+    /// A line under the product that says what the purchase does; none when empty.
+    std::string description;
 };
 
 struct popup_params {

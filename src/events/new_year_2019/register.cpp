@@ -7,6 +7,7 @@
 #include "events/new_year_2019/board/board_orders_need_build_dlg.h"
 #include "events/new_year_2019/board/next_board_order_bubble_dlg.h"
 #include "events/new_year_2019/board/room_board_commands.h"
+#include "events/new_year_2019/chests/chests_and_keys_manager.h"
 #include "events/new_year_2019/clickers/clicker_commands.h"
 #include "events/new_year_2019/clickers/clicker_tutorial_custom_script.h"
 #include "events/new_year_2019/clickers/ny_2019_clickers.h"
@@ -39,6 +40,7 @@ void register_new_year_2019(engine& host)
     modules.add<clicker_tutorial_custom_script>(clicker_tutorial_custom_script::name);
     modules.add<show_new_year_2019_clickers>(show_new_year_2019_clickers::name);
     add_custom_action_opener(host, show_new_year_2019_clickers::name);
+    register_new_year_2019_chests(host);
 }
 
 } // namespace city::new_year
