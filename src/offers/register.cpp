@@ -3,10 +3,17 @@
 #include "engine/engine.h"
 #include "engine/offers/offer_hosts.h"
 #include "engine/offers/payments.h"
+#include "engine/offers/restart_events.h"
 #include "offers/dialogs/offer_sale_dlg.h"
 #include "offers/dialogs/purchase_reward_boxes.h"
 #include "offers/individual_offer_cmd.h"
 #include "offers/individual_offer_scripting_manager.h"
+#include "offers/restarts/restart_event_button.h"
+#include "offers/restarts/restart_event_cmd.h"
+#include "offers/restarts/restart_event_confirm_dlg.h"
+#include "offers/restarts/restart_event_place_bubble.h"
+#include "offers/restarts/restart_event_sales_scripting_manager.h"
+#include "offers/restarts/start_event_sale_cmd.h"
 #include "offers/starter_pack_cmd.h"
 #include "offers/starter_pack_scripting_manager.h"
 
@@ -33,6 +40,17 @@ void register_offers(engine& host)
     host.modules().add<offer_sale_dlg>(individual_offer_dlg_name, offer_sale::individual_offer);
     host.modules().add<in_app_purchaser_reward_info_msgbox>(purchase_reward_info_box);
     host.modules().add<in_app_purchaser_reward_success_msgbox>(purchase_reward_success_box);
+
+    register_restart_events(host);
+    auto& restart_sales = host.add_component<restart_event_sales_scripting_manager>();
+    start_event_sale_cmd_init();
+    host.modules().start(restart_sales, "restart_event_sales_scripting_manager");
+    host.component<restart_event_sales_host>().scripting_object = &restart_sales;
+
+    restart_event_init();
+    host.modules().add<restart_event_button>(restart_event_button_name);
+    host.modules().add<restart_event_confirm_dlg>(restart_event_confirm_dlg_name);
+    host.modules().add<restart_event_place_bubble>("restart_event_place_bubble");
 }
 
 } // namespace city
