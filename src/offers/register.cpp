@@ -1,9 +1,13 @@
 #include "offers/register.h"
 
 #include "engine/engine.h"
+#include "engine/offers/coins_to_gold.h"
 #include "engine/offers/offer_hosts.h"
 #include "engine/offers/payments.h"
 #include "engine/offers/restart_events.h"
+#include "offers/coins_to_gold/c2c_common.h"
+#include "offers/coins_to_gold/coins_to_gold_dlg.h"
+#include "offers/coins_to_gold/coins_to_gold_receive_reward.h"
 #include "offers/dialogs/offer_sale_dlg.h"
 #include "offers/dialogs/purchase_reward_boxes.h"
 #include "offers/individual_offer_cmd.h"
@@ -51,6 +55,12 @@ void register_offers(engine& host)
     host.modules().add<restart_event_button>(restart_event_button_name);
     host.modules().add<restart_event_confirm_dlg>(restart_event_confirm_dlg_name);
     host.modules().add<restart_event_place_bubble>("restart_event_place_bubble");
+
+    register_coins_to_gold(host);
+    host.modules().add<coins_to_gold_dlg>(coins_to_gold_dlg_name);
+    host.modules().add<coins_to_gold_anons>(coins_to_gold_anons_name);
+    host.modules().add<coins_to_gold_receive_reward>(coins_to_gold_reward_name);
+    host.modules().add<coins_to_gold_final>(coins_to_gold_final_name);
 }
 
 } // namespace city
