@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/offers/coins_to_gold.h"
+#include "engine/offers/gambling_alerts.h"
 #include "engine/offers/offer_hosts.h"
 #include "engine/offers/payments.h"
 #include "engine/offers/restart_events.h"
@@ -10,6 +11,7 @@
 #include "offers/coins_to_gold/coins_to_gold_receive_reward.h"
 #include "offers/dialogs/offer_sale_dlg.h"
 #include "offers/dialogs/purchase_reward_boxes.h"
+#include "offers/gambling/gambling_alerts.h"
 #include "offers/individual_offer_cmd.h"
 #include "offers/individual_offer_scripting_manager.h"
 #include "offers/restarts/restart_event_button.h"
@@ -61,6 +63,10 @@ void register_offers(engine& host)
     host.modules().add<coins_to_gold_anons>(coins_to_gold_anons_name);
     host.modules().add<coins_to_gold_receive_reward>(coins_to_gold_reward_name);
     host.modules().add<coins_to_gold_final>(coins_to_gold_final_name);
+
+    register_gambling_alerts(host);
+    host.modules().add<city_gambling_minigames_chips_allert_dlg>(chips_alert_dlg_name);
+    host.modules().add<gambling_exchange_complete>(exchange_complete_dlg_name);
 }
 
 } // namespace city
