@@ -1,11 +1,14 @@
 #include "offers/register.h"
 
 #include "engine/engine.h"
+#include "engine/offers/certificates.h"
 #include "engine/offers/coins_to_gold.h"
 #include "engine/offers/gambling_alerts.h"
 #include "engine/offers/offer_hosts.h"
 #include "engine/offers/payments.h"
 #include "engine/offers/restart_events.h"
+#include "engine/quests/quest_windows.h"
+#include "offers/certificates/buildmaterial_certificates.h"
 #include "offers/coins_to_gold/c2c_common.h"
 #include "offers/coins_to_gold/coins_to_gold_dlg.h"
 #include "offers/coins_to_gold/coins_to_gold_receive_reward.h"
@@ -67,6 +70,14 @@ void register_offers(engine& host)
     register_gambling_alerts(host);
     host.modules().add<city_gambling_minigames_chips_allert_dlg>(chips_alert_dlg_name);
     host.modules().add<gambling_exchange_complete>(exchange_complete_dlg_name);
+
+    register_buildmaterial_certificates(host);
+    host.modules().add<buildmaterial_certificate_promo_dlg>(certificate_promo_dlg_name);
+    host.modules().add<city_show_buildmaterial_certificate>(certificate_panel_name);
+    host.modules().add<city_buildmaterial_certificate_bubble>(certificate_bubble_name);
+    quest_windows().add_window(certificate_promo_dlg_name, [](const vorn_quest& quest) {
+        return show_dialog(certificate_promo_dlg_name, certificate_promo_params{quest.id});
+    });
 }
 
 } // namespace city
