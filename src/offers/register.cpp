@@ -3,7 +3,9 @@
 #include "engine/engine.h"
 #include "engine/offers/certificates.h"
 #include "engine/offers/coins_to_gold.h"
+#include "engine/offers/escaped_action.h"
 #include "engine/offers/gambling_alerts.h"
+#include "engine/offers/money_controller.h"
 #include "engine/offers/offer_hosts.h"
 #include "engine/offers/payments.h"
 #include "engine/offers/restart_events.h"
@@ -14,6 +16,7 @@
 #include "offers/coins_to_gold/coins_to_gold_receive_reward.h"
 #include "offers/dialogs/offer_sale_dlg.h"
 #include "offers/dialogs/purchase_reward_boxes.h"
+#include "offers/escaped/escaped_found_dlgs.h"
 #include "offers/gambling/gambling_alerts.h"
 #include "offers/individual_offer_cmd.h"
 #include "offers/individual_offer_scripting_manager.h"
@@ -78,6 +81,10 @@ void register_offers(engine& host)
     quest_windows().add_window(certificate_promo_dlg_name, [](const vorn_quest& quest) {
         return show_dialog(certificate_promo_dlg_name, certificate_promo_params{quest.id});
     });
+
+    register_money_controller(host);
+    register_escaped_action(host);
+    register_escaped_dialogs(host);
 }
 
 } // namespace city
