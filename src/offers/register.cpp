@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/offers/certificates.h"
 #include "engine/offers/coins_to_gold.h"
+#include "engine/offers/drum_action.h"
 #include "engine/offers/escaped_action.h"
 #include "engine/offers/gambling_alerts.h"
 #include "engine/offers/money_controller.h"
@@ -16,6 +17,7 @@
 #include "offers/coins_to_gold/coins_to_gold_receive_reward.h"
 #include "offers/dialogs/offer_sale_dlg.h"
 #include "offers/dialogs/purchase_reward_boxes.h"
+#include "offers/drum/drum_dlgs.h"
 #include "offers/escaped/escaped_found_dlgs.h"
 #include "offers/gambling/gambling_alerts.h"
 #include "offers/individual_offer_cmd.h"
@@ -85,6 +87,8 @@ void register_offers(engine& host)
     register_money_controller(host);
     register_escaped_action(host);
     register_escaped_dialogs(host);
+    register_drum_action(host);
+    register_drum_dialogs(host);
 }
 
 } // namespace city
