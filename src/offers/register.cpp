@@ -6,11 +6,13 @@
 #include "engine/offers/drum_action.h"
 #include "engine/offers/escaped_action.h"
 #include "engine/offers/gambling_alerts.h"
+#include "engine/offers/lottery_ticket.h"
 #include "engine/offers/money_controller.h"
 #include "engine/offers/offer_hosts.h"
 #include "engine/offers/payments.h"
 #include "engine/offers/restart_events.h"
 #include "engine/quests/quest_windows.h"
+#include "engine/ui/message_checkers.h"
 #include "offers/certificates/buildmaterial_certificates.h"
 #include "offers/coins_to_gold/c2c_common.h"
 #include "offers/coins_to_gold/coins_to_gold_dlg.h"
@@ -22,6 +24,7 @@
 #include "offers/gambling/gambling_alerts.h"
 #include "offers/individual_offer_cmd.h"
 #include "offers/individual_offer_scripting_manager.h"
+#include "offers/lottery/lottery_ticket.h"
 #include "offers/restarts/restart_event_button.h"
 #include "offers/restarts/restart_event_cmd.h"
 #include "offers/restarts/restart_event_confirm_dlg.h"
@@ -83,6 +86,16 @@ void register_offers(engine& host)
     quest_windows().add_window(certificate_promo_dlg_name, [](const vorn_quest& quest) {
         return show_dialog(certificate_promo_dlg_name, certificate_promo_params{quest.id});
     });
+
+    register_lottery_ticket(host);
+    auto& lottery_checker = host.add_component<lottery_ticket_checker>();
+    start_lottery_ticket_action_init();
+    host.modules().start(lottery_checker, lottery_ticket_checker_name);
+    host.checkers()
+        .create_checker(
+            lottery_ticket_checker_name, [&lottery_checker](unsigned) { lottery_checker.change_game_state(); })
+        .hear_state_changes();
+    host.modules().add<lottery_ticket_dlg>("lottery_ticket_dlg");
 
     register_money_controller(host);
     register_escaped_action(host);
