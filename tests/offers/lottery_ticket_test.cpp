@@ -20,6 +20,13 @@ TEST(lottery_strokes, a_stroke_walks_its_longer_side_and_the_nine_strokes_make_t
         (std::vector<vector2>{{24, 66}, {25, 67}, {26, 68}, {26, 69}}));
     EXPECT_EQ(first.back(), (vector2{41, 88}));
     EXPECT_EQ(scratch_line_points({68, 88}, {34, 41}).back(), (vector2{34, 41}));
+
+    for (const auto& [is_tablet, total] : {std::pair{false, 476U}, std::pair{true, 702U}}) {
+        std::size_t points = 0;
+        for (const auto& [from, to] : scratch_strokes(is_tablet))
+            points += scratch_line_points(from, to).size();
+        EXPECT_EQ(points, total) << is_tablet;
+    }
 }
 
 class lottery_ticket : public game_test {

@@ -163,6 +163,13 @@ std::vector<vector2> scratch_line_points(vector2 from, vector2 to)
     return points;
 }
 
+std::span<const std::pair<vector2, vector2>> scratch_strokes(bool is_tablet)
+{
+    if (is_tablet)
+        return tablet_strokes;
+    return phone_strokes;
+}
+
 // The window.
 
 void lottery_ticket_dlg::on_init_dialog()
@@ -256,8 +263,7 @@ void lottery_ticket_dlg::scratch(bool animated, callback then)
     widget.set_lock_ui(true);
 
     animator strokes = animation::sequence();
-    const auto& table = framework().device().is_tablet ? tablet_strokes : phone_strokes;
-    for (const auto& [from, to] : table) {
+    for (const auto& [from, to] : scratch_strokes(framework().device().is_tablet)) {
         int count = 0;
         for (const vector2 point : scratch_line_points(from, to)) {
             strokes.add(animation::event(guard([widget, point] { widget.add_scratch_pos(point); })));

@@ -4,6 +4,7 @@
 #include "engine/module.h"
 #include "engine/offers/lottery_ticket.h"
 #include "engine/ui/dialog.h"
+#include "support/geometry.h"
 
 namespace city::offers {
 
@@ -29,6 +30,8 @@ private:
 
 /// The points of one stroke, from one end to the other, by whole steps along its longer side.
 std::vector<vector2> scratch_line_points(vector2 from, vector2 to);
+/// The nine strokes that scratch the ticket by themselves, in widget points of the device's ticket.
+std::span<const std::pair<vector2, vector2>> scratch_strokes(bool is_tablet);
 
 /// The ticket: the player scratches it open the first time after a start, later it opens scratched. It reveals the
 /// bonus and leads to the tarvbucks shop; closing it unscratched plays the strokes first.
