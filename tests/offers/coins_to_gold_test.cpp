@@ -149,3 +149,53 @@ TEST_F(coins_to_gold, with_items_but_no_expeditions_left_the_final_window_waits_
 
 } // namespace
 } // namespace city::offers
+
+namespace city::offers {
+namespace {
+
+struct title_case {
+    std::string_view window;
+    double caption_width;
+    double bevel_width;
+};
+
+/// The exchange's titles, by device: a limit narrows a wider title, a width sets it.
+class coins_to_gold_titles : public game_test {
+protected:
+    explicit coins_to_gold_titles(std::string_view device) : game_test(device) {}
+
+    void expect_widths(std::initializer_list<title_case> cases)
+    {
+        play(action_state(unlocked, locked));
+        for (const title_case& each : cases) {
+            play(fmt::format("open {}", each.window));
+            EXPECT_EQ(at("dialog_title_caption").rect().width, each.caption_width) << each.window;
+            EXPECT_EQ(at("dialog_title_bevel").rect().width, each.bevel_width) << each.window;
+            play("try back");
+            mark();
+        }
+    }
+};
+
+class coins_to_gold_titles_on_tablets : public coins_to_gold_titles {
+protected:
+    coins_to_gold_titles_on_tablets() : coins_to_gold_titles("device tablet") {}
+};
+
+class coins_to_gold_titles_on_phones : public coins_to_gold_titles {
+protected:
+    coins_to_gold_titles_on_phones() : coins_to_gold_titles("device phone") {}
+};
+
+TEST_F(coins_to_gold_titles_on_tablets, fit_their_limits_and_widths)
+{
+    expect_widths({{"coins_to_gold", 415, 430}, {"coins_to_gold_anons", 415, 430}, {"coins_to_gold_final", 595, 600}});
+}
+
+TEST_F(coins_to_gold_titles_on_phones, fit_their_limits_and_widths)
+{
+    expect_widths({{"coins_to_gold", 245, 260}, {"coins_to_gold_anons", 259, 267}, {"coins_to_gold_final", 385, 385}});
+}
+
+} // namespace
+} // namespace city::offers
