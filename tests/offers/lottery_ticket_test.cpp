@@ -104,5 +104,18 @@ TEST_F(lottery_ticket, scratching_by_hand_opens_the_shop_button_and_the_end_of_t
     play("expect closed lottery_ticket_dlg\nexpect not window");
 }
 
+class lottery_ticket_on_tablets : public game_test {
+protected:
+    lottery_ticket_on_tablets() : game_test("device tablet") {}
+};
+
+TEST_F(lottery_ticket_on_tablets, a_later_showing_opens_the_tablets_ticket_scratched_by_its_strokes)
+{
+    play(ticket_state(R"("server_version": 1, "current_version": 1, "finish_time_left": 600, "bonus": 0.2)"));
+    play("expect window lottery_ticket_dlg\nwait 1s");
+    play("expect widget scratch_widget ticket_image=lottery_ticket_up_ipad scratched=702 cleaned=true pass_touch=true");
+    play("back\nexpect window ruby_buy_dlg");
+}
+
 } // namespace
 } // namespace city::offers
