@@ -22,19 +22,54 @@ bool shop_sale::is_started() const
     return game().get_server_time_sec() >= start_time;
 }
 
-sales_manager::sales_manager(const city_data& data, const game_clock& clock)
+namespace {
+
+sale_info parse_sale_info(json_view entry)
+{
+    sale_info info{entry["sale_type"].text(), entry["name"].text(), entry["id"].integer(), {}};
+    for (const json_view set : entry["buy_objects_sets"].elements()) {
+        name_map<sale_buy_info>& terms = info.buy_objects_sets.emplace_back();
+        for (const auto& [type_name, term] : set.members())
+            terms.emplace(type_name, sale_buy_info{term["discount"].number(), term["cost_buy_real"].integer()});
+    }
+    return info;
+}
+
+} // namespace
+
+sales_manager::sales_manager(const city_data& data, const game_clock& clock) : m_clock(clock)
 {
     const std::int64_t now = clock.server_time() / ms_per_second;
     for (const auto& section : data.sections("sales"))
-        for (const json_view entry : section.content.elements()) {
-            sale_info info{entry["sale_type"].text(), entry["name"].text(), entry["id"].integer(), {}};
-            for (const json_view set : entry["buy_objects_sets"].elements()) {
-                name_map<sale_buy_info>& terms = info.buy_objects_sets.emplace_back();
-                for (const auto& [type_name, term] : set.members())
-                    terms.emplace(type_name, sale_buy_info{term["discount"].number(), term["cost_buy_real"].integer()});
-            }
-            m_sales.push_back({std::move(info), now + entry["starts_in"].integer(), now + entry["ends_in"].integer()});
-        }
+        for (const json_view entry : section.content.elements())
+            m_sales.push_back(
+                {parse_sale_info(entry), now + entry["starts_in"].integer(), now + entry["ends_in"].integer()});
+    for (const auto& section : data.sections("sale_configs"))
+        for (const json_view entry : section.content.elements())
+            m_configs.push_back(parse_sale_info(entry));
+}
+
+const sale_info* sales_manager::get_sale(std::string_view name) const
+{
+    const auto found = std::ranges::find(m_configs, name, &sale_info::name);
+    return found == m_configs.end() ? nullptr : &*found;
+}
+
+bool sales_manager::is_active_sale(std::string_view name) const
+{
+    return std::ranges::any_of(m_sales, [name](const shop_sale& sale) {
+        return sale.info.name == name && sale.is_started() && sale.get_remaning_time() > 0;
+    });
+}
+
+bool sales_manager::start_sale(std::string_view name, std::int64_t seconds)
+{
+    const sale_info* info = get_sale(name);
+    if (!info)
+        return false;
+    const std::int64_t now = m_clock.server_time() / ms_per_second;
+    m_sales.push_back({*info, now, now + seconds});
+    return true;
 }
 
 std::vector<const shop_sale*> sales_manager::get_active_sales() const

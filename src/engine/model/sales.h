@@ -39,10 +39,20 @@ struct shop_sale {
 };
 
 /// The engine's sales manager. The sample city's "sales" sections fill it, with `starts_in` and `ends_in` in seconds
-/// from the engine's start.
+/// from the engine's start; its "sale_configs" sections, with entries of the same form and no times, are the sales
+/// that the server may start later.
 class sales_manager {
 public:
     sales_manager(const city_data& data, const game_clock& clock);
+
+    /// The configuration of a sale that may be started; null for a name that has none.
+    const sale_info* get_sale(std::string_view name) const;
+    /// A sale of that name has started and not ended.
+    bool is_active_sale(std::string_view name) const;
+    /// The configured sale starts now and runs for the seconds given; false for a name without configuration.
+    bool start_sale(std::string_view name, std::int64_t seconds);
+    /// Undoes the last `start_sale`.
+    void remove_last_sale() { m_sales.pop_back(); }
 
     /// The sales that have not ended, in the order they were added.
     std::vector<const shop_sale*> get_active_sales() const;
@@ -52,6 +62,8 @@ public:
 
 private:
     std::vector<shop_sale> m_sales;
+    std::vector<sale_info> m_configs;
+    const game_clock& m_clock;
 };
 
 } // namespace city

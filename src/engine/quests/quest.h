@@ -79,6 +79,7 @@ struct quest_progress {
     bool expired = false;
     std::int64_t end_date_time = end_date_max_value; ///< In server seconds.
     std::int64_t completed_at_time = 0;              ///< In server seconds; 0 when it is not known.
+    std::int64_t started_at_time = 0;                ///< In server seconds; 0 when it is not known.
 };
 
 struct vorn_quest : with_facets, quest_progress {

@@ -55,6 +55,7 @@ void parse_progress(vorn_quest& quest, const state_node& node)
     quest.quest_ready = !quest.completed && node.get_flag("quest_ready", quest.quest_ready);
     quest.expired = node.get_flag("expired", quest.expired);
     quest.completed_at_time = quest.completed ? node.get_integer("completed_at_time", quest.completed_at_time) : 0;
+    quest.started_at_time = node.get_integer("started_at", quest.started_at_time);
     parse_end_date(quest, node);
     parse_goals(quest, node);
 }
@@ -71,6 +72,8 @@ state_node save_progress(const vorn_quest& quest)
         node.set_attribute("time_left", quest.end_date_time - game().get_server_time_sec());
     if (quest.completed_at_time != 0)
         node.set_attribute("completed_at_time", quest.completed_at_time);
+    if (quest.started_at_time != 0)
+        node.set_attribute("started_at", quest.started_at_time);
     for (int index = 0; const vorn_quest_goal& goal : quest.goals) {
         node.set_attribute(goal_attribute(index), goal.progress);
         node.set_attribute(goal_attribute(index++, "_complete"), goal.is_complete);

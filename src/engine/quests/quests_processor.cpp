@@ -418,6 +418,37 @@ void quest_service::extend_lifetime(vorn_quest_id id, int seconds)
     quest.end_date_time = std::min(quest.end_date_time + seconds, end_date_max_value - 1);
 }
 
+void quest_service::set_local_progress(vorn_quest_id id, const quest_progress& progress)
+{
+    vorn_quest& quest = m_quests.at(defined_quest(id).id);
+    restore_on_rollback(quest);
+    static_cast<quest_progress&>(quest) = progress;
+    m_completion_requested.erase(id);
+}
+
+void quest_service::reset_quest_by_id(vorn_quest_id id)
+{
+    vorn_quest* quest = find_in(m_quests, id);
+    if (!quest)
+        return;
+    restore_on_rollback(*quest);
+    quest->quest_ready = false;
+    quest->rewarded = false;
+    for (goal_progress& goal : quest->goals)
+        goal = {};
+    m_completion_requested.erase(id);
+}
+
+void quest_service::remove_quest_by_id(vorn_quest_id id)
+{
+    vorn_quest* quest = find_in(m_quests, id);
+    if (!quest)
+        return;
+    restore_on_rollback(*quest);
+    reset_progress(*quest);
+    m_completion_requested.erase(id);
+}
+
 void quest_service::end_non_auto_complete_quest(vorn_quest_id id)
 {
     vorn_quest* quest = find_in(m_quests, id);

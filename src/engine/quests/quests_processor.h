@@ -55,6 +55,12 @@ public:
     /// For what the player buys. The quest, and the goal, must exist.
     void reach_goal(vorn_quest_id id, std::int64_t goal_index);
     void extend_lifetime(vorn_quest_id id, int seconds);
+    /// The run that a command's local processing gives the quest, in server seconds. Undone when the command fails.
+    void set_local_progress(vorn_quest_id id, const quest_progress& progress);
+    /// For a restarted event: the quest keeps its run and loses its goals and its reward.
+    void reset_quest_by_id(vorn_quest_id id);
+    /// The player's progress in the quest is forgotten, as if it had never started.
+    void remove_quest_by_id(vorn_quest_id id);
 
     /// What the quest's final window shows in place of the quest's own rewards.
     void set_custom_show_rewards(vorn_quest_id id, item_amounts rewards);

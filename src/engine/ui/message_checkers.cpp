@@ -35,6 +35,13 @@ void message_checkers::attach()
     framework().notify_center().subscribe(m_life, [this](const notification& event) {
         if (event.is(events::country_room_changed))
             return invoke_all(m_reached | vorn_room_changed, true);
+        if (event.is(events::country_state_changed) && m_reached != 0) {
+            const std::size_t count = m_checkers.size();
+            for (std::size_t index = 0; index < count; ++index)
+                if (m_checkers[index].hears_state_changes())
+                    m_checkers[index].invoke(m_reached);
+            return;
+        }
         if (!event.is(events::initial_state_processed))
             return;
         reach(vorn_initial_xml_complete);

@@ -31,11 +31,19 @@ public:
 
     void invoke(unsigned mask) const;
     bool hears_room_changes() const { return m_hears_room_changes; }
+    /// From then on it is also called, with the milestones reached, after every change of the game state.
+    vorn_scriptable_checker& hear_state_changes()
+    {
+        m_hears_state_changes = true;
+        return *this;
+    }
+    bool hears_state_changes() const { return m_hears_state_changes; }
 
 private:
     std::string m_name;
     invoke_fn m_invoke;
     bool m_hears_room_changes;
+    bool m_hears_state_changes = false;
 };
 
 /// Checkers by name. Each milestone reached calls every checker with the mask of all reached so far: the initial

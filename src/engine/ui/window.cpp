@@ -97,6 +97,11 @@ window::self window::set_draw_arg_type(int type) const
     return restyle(*this, &window_control::frame_style::draw_arg_type, type);
 }
 
+window::self window::set_background_index(int index) const
+{
+    return restyle(*this, &window_control::frame_style::background_index, std::optional<int>(index));
+}
+
 window::self window::set_show_side_frame(bool shown) const
 {
     return restyle(*this, &window_control::frame_style::show_side_frame, shown);

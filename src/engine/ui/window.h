@@ -48,6 +48,8 @@ public:
     self set_theme_type(lumo_dialog_theme_type type) const;
     self set_bevel_type(lumo_bevel_type type) const;
     self set_draw_arg_type(int type) const;
+    /// The background picture of an alert frame, by its index in the theme.
+    self set_background_index(int index) const;
     self set_middle_panel_type(lumo_dialog_middle_panel type) const;
     self set_show_side_frame(bool shown) const;
     /// The window goes without its closing animation.

@@ -183,6 +183,8 @@ void window_control::describe(property_list& properties) const
     properties.emplace_back(
         "middle_panel_type", style.middle_panel_type == lumo_dialog_middle_panel::small ? "small" : "normal");
     properties.emplace_back("draw_arg_type", to_text(style.draw_arg_type));
+    if (style.background_index)
+        properties.emplace_back("background_index", to_text(*style.background_index));
     properties.emplace_back("show_side_frame", to_text(style.show_side_frame));
     properties.emplace_back("close_animation_disabled", to_text(style.close_animation_disabled));
     properties.emplace_back("locked", to_text(is_locked));

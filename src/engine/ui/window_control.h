@@ -23,6 +23,7 @@ public:
         lumo_bevel_type bevel_type = lumo_bevel_type_normal;
         lumo_dialog_middle_panel middle_panel_type = lumo_dialog_middle_panel::normal;
         int draw_arg_type = 0;
+        std::optional<int> background_index;
         bool show_side_frame = true;
         bool close_animation_disabled = false;
         double tab_shift = 0;

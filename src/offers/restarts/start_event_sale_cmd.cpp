@@ -1,0 +1,63 @@
+#include "offers/restarts/start_event_sale_cmd.h"
+
+#include "core/scriptable_commands.h"
+#include "engine/engine.h"
+#include "engine/model/game.h"
+#include "engine/model/sales.h"
+#include "offers/restarts/restart_event_sales_scripting_manager.h"
+
+namespace city::offers {
+namespace {
+
+constexpr auto wire_name = "start_event_sale";
+
+vorn_cmd_local_status start_event_sale(const command_params& params, local_state& state, delegate_obj_info&)
+{
+    const std::string sale_id = params.text("sale_id");
+    if (sale_id.empty())
+        fail("sale_id is empty");
+    if (is_active_sale(sale_id))
+        fail("sale already started: {}", sale_id);
+    if (!framework().sales().get_sale(sale_id))
+        fail("sale info is empty");
+    restart_event_sales_host* host = find_restart_event_sales_host();
+    if (!host)
+        fail("restart_event_sales_manager is nil");
+    restart_event_sales_scripting_manager* manager = get_restart_event_sales_manager();
+    if (!manager)
+        fail("scripting_object is nil");
+
+    const auto now = static_cast<double>(state.get_processing_time_ms());
+    std::vector<restart_event_sale> sales = manager->get_restart_event_sales();
+    std::optional<std::size_t> sale_index;
+    for (std::size_t index = 0; index < sales.size(); ++index)
+        if (sales[index].si == sale_id && sales[index].is_startable_at(now))
+            sale_index = index;
+    if (!sale_index)
+        fail("sale_index is nil");
+    const double seconds_left = (sales[*sale_index].ed - now) / ms_per_second;
+    if (seconds_left <= 0)
+        fail("invalid sale_duration");
+
+    add_sale(state, {.name = sale_id, .duration = seconds_left});
+    sales.erase(sales.begin() + static_cast<std::ptrdiff_t>(*sale_index));
+    state.on_rollback([manager, kept = manager->get_restart_event_sales()]() mutable {
+        manager->set_restart_event_sales(std::move(kept));
+    });
+    manager->set_restart_event_sales(std::move(sales));
+    return cmd_local_processed;
+}
+
+} // namespace
+
+void start_event_sale_cmd_init()
+{
+    city_scriptable_commands().add_command(wire_name, start_event_sale);
+}
+
+vorn_scriptable_command create_start_event_sale_cmd(std::string_view sale_id)
+{
+    return vorn_scriptable_command(wire_name, {{"sale_id", sale_id}}, game().room_id);
+}
+
+} // namespace city::offers

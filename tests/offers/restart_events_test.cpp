@@ -1,0 +1,214 @@
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "engine/ui/windows.h"
+#include "harness/game_test.h"
+#include "offers/restarts/restart_event_sales_scripting_manager.h"
+#include "support/containers.h"
+
+namespace city::offers {
+namespace {
+
+constexpr std::int64_t minute = 60 * ms_per_second;
+
+std::string sales_state(std::string_view entries, std::string_view quests = R"({"56001": {"started": true}})")
+{
+    return fmt::format(
+        R"(state {{"country": {{"quests": {}, "restart_events_sales": {{"$text": [{}]}}}}}})", quests, entries);
+}
+
+std::string entry(std::string_view sale, std::int64_t sd, std::int64_t ed, std::int64_t nrte = 0,
+    std::string_view event = "harbour_regatta")
+{
+    return fmt::format(R"({{"si": "{}", "en": "{}", "sd": {}, "ed": {}, "nrte": {}}})", sale, event, sd, ed, nrte);
+}
+
+class restart_event_sales : public game_test {
+protected:
+    restart_event_sales_scripting_manager& manager() { return *get_restart_event_sales_manager(); }
+    void change_state() { play("set coins 10"); }
+    std::vector<std::string> started() const { return traced("sent start_event_sale"); }
+};
+
+TEST_F(restart_event_sales, a_sale_starts_while_its_window_is_open_and_more_than_the_margin_is_left)
+{
+    struct timing_case {
+        std::int64_t minutes_after_reading;
+        bool starts;
+    };
+    const timing_case cases[] = {{0, false}, {59, false}, {60, true}, {109, true}, {110, false}, {130, false}};
+    for (const timing_case& each : cases) {
+        play(sales_state(entry("harbour_regatta_sale", 60 * minute, 120 * minute, 10 * minute)));
+        mark();
+        m_engine.clock().advance(each.minutes_after_reading * minute);
+        change_state();
+        EXPECT_EQ(started().size(), each.starts ? 1U : 0U) << each.minutes_after_reading;
+        if (each.starts) {
+            EXPECT_EQ(traced("sale_started").at(0),
+                fmt::format("sale_started harbour_regatta_sale {}", 60 * (120 - each.minutes_after_reading)));
+        }
+        // Past any sale that this case has started.
+        m_engine.clock().advance(200 * minute);
+    }
+}
+
+TEST_F(restart_event_sales, one_change_starts_the_first_startable_entry_and_the_next_the_second)
+{
+    play("server delay start_event_sale 1s");
+    play(sales_state(
+        entry("harbour_regatta_sale", 0, 60 * minute) + "," + entry("lantern_festival_sale", 0, 60 * minute)));
+    EXPECT_EQ(started(),
+        (std::vector<std::string>{"sent start_event_sale sale_id=harbour_regatta_sale",
+            "sent start_event_sale sale_id=lantern_festival_sale"}));
+    wait(1500);
+    EXPECT_TRUE(manager().get_restart_event_sales().empty());
+    mark();
+    change_state();
+    EXPECT_TRUE(started().empty());
+}
+
+TEST_F(restart_event_sales, an_entry_whose_start_conditions_fail_is_skipped_for_the_next)
+{
+    struct skip_case {
+        std::string_view why;
+        std::string first;
+    };
+    const skip_case cases[] = {
+        {"its event does not run", entry("harbour_regatta_sale", 0, 60 * minute, 0, "lantern_festival")},
+        {"its event takes no part in restarts", entry("harbour_regatta_sale", 0, 60 * minute, 0, "craft_fair")},
+        {"its sale is not configured", entry("regatta_unknown_sale", 0, 60 * minute)},
+        {"it has no end, so its window closed when read", R"({"si": "harbour_regatta_sale", "en": "harbour_regatta"})"},
+    };
+    for (const skip_case& each : cases) {
+        mark();
+        play(sales_state(each.first + "," + entry("lantern_festival_sale", 0, 60 * minute)));
+        EXPECT_EQ(started(), std::vector<std::string>{"sent start_event_sale sale_id=lantern_festival_sale"})
+            << each.why;
+        m_engine.clock().advance(61 * minute);
+    }
+}
+
+TEST_F(restart_event_sales, a_running_sale_is_not_started_again_and_a_failed_one_waits_for_the_next_state)
+{
+    play(sales_state(entry("harbour_regatta_sale", 0, 60 * minute)));
+    EXPECT_EQ(started().size(), 1U);
+    mark();
+    play(sales_state(entry("harbour_regatta_sale", 0, 60 * minute)));
+    EXPECT_TRUE(started().empty()) << "the sale runs already";
+
+    // Once that sale is over, the server refuses the next start: the sale waits for the next state.
+    m_engine.clock().advance(61 * minute);
+    play("server refuse start_event_sale");
+    play(sales_state(entry("harbour_regatta_sale", 0, 60 * minute)));
+    EXPECT_EQ(started().size(), 1U);
+    mark();
+    change_state();
+    EXPECT_TRUE(started().empty());
+    m_engine.clock().advance(61 * minute);
+    play(sales_state(entry("harbour_regatta_sale", 0, 60 * minute)));
+    EXPECT_EQ(started().size(), 1U);
+}
+
+TEST_F(restart_event_sales, the_stored_text_holds_absolute_times_and_a_bad_node_leaves_the_list_empty)
+{
+    play(sales_state(entry("harbour_regatta_sale", 60 * minute, 120 * minute, 5), R"({"56001": {"completed": true}})"));
+    const double now = static_cast<double>(game().get_server_time_msec());
+    const auto stored = json_value::parse(manager().store_game_state());
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->view().at(0)["sd"].number(), now + 60 * minute);
+    EXPECT_EQ(stored->view().at(0)["ed"].number(), now + 120 * minute);
+    EXPECT_EQ(stored->view().at(0)["nrte"].number(), 5);
+
+    for (const std::string_view text : {R"("")", R"("[{")", R"("{\"si\": 1}")"}) {
+        play(fmt::format(R"(state {{"country": {{"restart_events_sales": {{"$text": {}}}}}}})", text));
+        EXPECT_TRUE(manager().get_restart_event_sales().empty()) << text;
+        EXPECT_EQ(manager().store_game_state(), "");
+    }
+}
+
+class restart_event : public game_test {};
+
+TEST_F(restart_event, a_restart_is_refused_while_the_event_or_another_cannot_start_again)
+{
+    struct refusal_case {
+        std::string_view quests;
+        std::string_view message;
+    };
+    const refusal_case cases[] = {
+        {R"({"56001": {"started": true}})", "event already started: harbour_regatta"},
+        {R"({"56001": {"completed": true}, "56002": {"started": true}})", "event quest is started: 56002"},
+        {R"({"56001": {"completed": true}, "56002": {"completed": true}})", "event quest is completed: 56002"},
+        {R"({"56011": {"started": true}})", "another event already started: lantern_festival"},
+    };
+    for (const refusal_case& each : cases) {
+        play(R"(state {"country": {"quests": null}})");
+        play(fmt::format(R"(state {{"country": {{"quests": {}}}}})", each.quests));
+        expect_refused("scriptable restart_event name=harbour_regatta", each.message);
+    }
+    expect_refused("scriptable restart_event name=sunken_fleet", "event not found by name: sunken_fleet");
+    expect_refused(
+        "scriptable restart_event name=craft_fair", "can't restart event by involved_in_restarting_events: craft_fair");
+    play(R"(config restart_events [{"event": "harbour_regatta", "quest_id": 56001, "duration": 0}])");
+    expect_refused("scriptable restart_event name=harbour_regatta", "event duration is empty: harbour_regatta");
+}
+
+TEST_F(restart_event, a_restart_runs_the_base_quest_for_the_duration_and_forgets_the_other_quests)
+{
+    play(R"(state {"country": {"quests": {"56001": {"completed": true, "rewarded": true}}}})");
+    const std::int64_t now = game().get_server_time_sec();
+    play("schedule scriptable restart_event name=harbour_regatta");
+    play(fmt::format("expect state country/quests/56001 started=true completed=false rewarded=false started_at={} "
+                     "time_left=86400",
+        now));
+    play("expect not state country/quests/56002");
+    EXPECT_EQ(traced("restart_event_success"),
+        std::vector<std::string>{fmt::format("restart_event_success 56001 {}", now + 86400)});
+    m_engine.clock().advance(86401 * ms_per_second);
+    play("set coins 1");
+    play("expect state country/quests/56001 expired=true");
+}
+
+TEST_F(restart_event, the_button_is_inactive_while_another_restartable_event_runs_and_says_which)
+{
+    play(R"(state {"country": {"quests": {"56011": {"started": true}}}})");
+    play("open restart_event_button event_id=56001");
+    play("expect widget restart_button active=false");
+    play("try-tap restart_button");
+    play("expect text \"Harbour regatta\" dlg_title");
+    play(
+        "expect text \"This event can be launched only after the end of the event \\\"Lantern festival\\\"\" dlg_text");
+    play("tap ok_button");
+    play("expect not window");
+
+    play(R"(state {"country": {"quests": {"56011": {"completed": true}}}})");
+    play("open restart_event_button event_id=56001");
+    play("expect widget restart_button[1] active=true");
+    play("tap restart_button[1]");
+    play("tap cancel_button");
+    play("expect not window");
+    play("tap restart_button[1]");
+    play("back");
+    play("expect not window\nexpect not sent restart_event");
+}
+
+TEST_F(restart_event, a_button_without_its_quest_or_configuration_stays_empty_as_does_a_confirmation_without_texts)
+{
+    for (const std::string_view line : {"open restart_event_button", "open restart_event_button event_id=99",
+             "open restart_event_button event_id=7451"})
+        play(line);
+    EXPECT_FALSE(desktop().find_child("restart_button"));
+    EXPECT_TRUE(logged("event_id is nil"));
+    EXPECT_TRUE(logged("can't get quest by id 99"));
+    EXPECT_TRUE(logged("can't find restart_event_config: craft_fair"));
+    play("open restart_event_confirm_dlg\nexpect not window");
+    EXPECT_TRUE(logged("confirm_params is nil, must be set"));
+
+    play(
+        R"(type regatta_plain_site {"kind": "vorn_building_base", "scripts": {"bubble": "restart_event_place_bubble"}})");
+    play("place regatta_plain_site id=56501\ntap-object 56501\ntap show_button");
+    play("expect not window");
+}
+
+} // namespace
+} // namespace city::offers
