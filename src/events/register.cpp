@@ -4,6 +4,7 @@
 #include "events/new_year_2019/event_window/register.h"
 #include "events/new_year_2019/register.h"
 #include "events/santa_stash/register.h"
+#include "events/workshops/register.h"
 
 namespace city {
 
@@ -13,6 +14,7 @@ void register_events(engine& host)
     new_year::register_new_year_2019(host);
     new_year::register_event_window(host);
     lost_island::register_lost_island(host);
+    new_year::register_workshops(host);
 }
 
 } // namespace city
