@@ -5,11 +5,16 @@
 
 namespace city::new_year {
 
-/// A stage of the seasonal warehouse: the toy types that it stores. Their counts are the storage's.
+/// A stage of the seasonal warehouse: the toy types that it stores, whose counts are the storage's, and its size.
 struct christmas_warehouse_info {
-    explicit christmas_warehouse_info(json_view source) : store_items(source["store_items"].texts()) {}
+    explicit christmas_warehouse_info(json_view source)
+        : store_items(source["store_items"].texts()), shed_capacity(source["shed_capacity"].integer())
+    {
+    }
 
     std::vector<std::string> store_items;
+    /// The places of this stage, which its upgrade page compares.
+    amount shed_capacity = 0;
 };
 
 /// The warehouse of the location's workshops: its free room is a room resource, its toys lie in the storage, and its

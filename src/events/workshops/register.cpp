@@ -4,6 +4,7 @@
 #include "engine/scene/object_classes.h"
 #include "events/workshops/christmas_warehouse_bubble.h"
 #include "events/workshops/christmas_warehouse_capacity.h"
+#include "events/workshops/workshop_upgrade_pages.h"
 
 namespace city::new_year {
 
@@ -12,6 +13,7 @@ void register_workshops(engine& host)
     host.plug_in<christmas_warehouse_capacity>(&host.add_component<christmas_warehouse_capacity_module>());
     host.object_classes().add_class<christmas_warehouse_object>(christmas_warehouse_object::name);
     host.modules().add<christmas_warehouse_bubble>(christmas_warehouse_bubble::name);
+    register_workshop_upgrade_pages(host);
 }
 
 } // namespace city::new_year
