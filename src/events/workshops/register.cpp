@@ -4,6 +4,7 @@
 #include "engine/scene/object_classes.h"
 #include "events/workshops/christmas_warehouse_bubble.h"
 #include "events/workshops/christmas_warehouse_capacity.h"
+#include "events/workshops/christmas_warehouse_page.h"
 #include "events/workshops/workshop_upgrade_pages.h"
 
 namespace city::new_year {
@@ -13,6 +14,8 @@ void register_workshops(engine& host)
     host.plug_in<christmas_warehouse_capacity>(&host.add_component<christmas_warehouse_capacity_module>());
     host.object_classes().add_class<christmas_warehouse_object>(christmas_warehouse_object::name);
     host.modules().add<christmas_warehouse_bubble>(christmas_warehouse_bubble::name);
+    host.modules().add<christmas_warehouse_page>(christmas_warehouse_page::name);
+    host.modules().add<ui_toys_sell_alert_dlg>(ui_toys_sell_alert_dlg::name);
     register_workshop_upgrade_pages(host);
 }
 
