@@ -68,5 +68,13 @@ TEST_F(christmas_warehouse_test, the_tooltip_glances_at_the_factory_and_comes_ba
     play("expect text \"There is not enough room for all the toys in Santa's Pantry\"");
 }
 
+using santa_residence_test = game_test;
+
+TEST_F(santa_residence_test, without_a_running_order_shows_no_countdown)
+{
+    play("set room 115\nplace santa_residence id=58171\ntap-object 58171\nexpect hidden @bubble/timer_widget\n"
+         "expect widget @bubble/bubble height=110\nexpect widget @bubble/caption y=70");
+}
+
 } // namespace
 } // namespace city::new_year

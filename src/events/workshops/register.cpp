@@ -5,6 +5,7 @@
 #include "events/workshops/christmas_warehouse_bubble.h"
 #include "events/workshops/christmas_warehouse_capacity.h"
 #include "events/workshops/christmas_warehouse_page.h"
+#include "events/workshops/santa_residence.h"
 #include "events/workshops/workshop_upgrade_pages.h"
 
 namespace city::new_year {
@@ -16,6 +17,8 @@ void register_workshops(engine& host)
     host.modules().add<christmas_warehouse_bubble>(christmas_warehouse_bubble::name);
     host.modules().add<christmas_warehouse_page>(christmas_warehouse_page::name);
     host.modules().add<ui_toys_sell_alert_dlg>(ui_toys_sell_alert_dlg::name);
+    host.object_classes().add_class<santa_residence_buildsite>(santa_residence_buildsite::name);
+    host.modules().add<santa_residence_bubble>(santa_residence_bubble::name);
     register_workshop_upgrade_pages(host);
 }
 
