@@ -6,6 +6,7 @@
 #include "events/workshops/christmas_warehouse_capacity.h"
 #include "events/workshops/christmas_warehouse_page.h"
 #include "events/workshops/santa_residence.h"
+#include "events/workshops/santa_workroom.h"
 #include "events/workshops/workshop_upgrade_pages.h"
 
 namespace city::new_year {
@@ -19,6 +20,9 @@ void register_workshops(engine& host)
     host.modules().add<ui_toys_sell_alert_dlg>(ui_toys_sell_alert_dlg::name);
     host.object_classes().add_class<santa_residence_buildsite>(santa_residence_buildsite::name);
     host.modules().add<santa_residence_bubble>(santa_residence_bubble::name);
+    host.object_classes().add_class<santa_workroom>(santa_workroom::name);
+    host.object_classes().add_class<santa_workroom_buildsite>(santa_workroom_buildsite::name);
+    host.modules().add<new_year_2019_tools_factory_bubble>(new_year_2019_tools_factory_bubble::name);
     register_workshop_upgrade_pages(host);
 }
 
