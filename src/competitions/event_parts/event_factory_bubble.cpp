@@ -111,6 +111,8 @@ void event_factory_bubble::on_timer(millis tick)
     const widget timer = child("timer");
     if (m_style.hides_finished_timer && m_countdown.left() < 0)
         timer.hide();
+    else if (m_style.counts_below_zero)
+        timer.set_time(to_seconds(m_countdown.left()));
     else
         timer.set_time(m_countdown.seconds_left());
 }

@@ -21,6 +21,8 @@ struct event_factory_bubble_style {
     bool has_force = true;
     /// Once the countdown has passed 0 its timer hides, in place of showing 0.
     bool hides_finished_timer = false;
+    /// Once the countdown has passed 0 its timer goes on below 0, in place of showing 0.
+    bool counts_below_zero = false;
 };
 
 /// Over an event factory: the product at work with its countdown and a force button, the finished product with a
