@@ -1,9 +1,11 @@
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/scene/scene_view.h"
+#include "engine/ui/scriptable_widget.h"
 #include "engine/ui/window.h"
 #include "engine/ui/windows.h"
 #include "events/workshops/christmas_warehouse_capacity.h"
+#include "events/workshops/new_year_2020_update_goal_cell.h"
 #include "harness/game_test.h"
 
 namespace city::new_year {
@@ -74,6 +76,57 @@ TEST_F(santa_residence_test, without_a_running_order_shows_no_countdown)
 {
     play("set room 115\nplace santa_residence id=58171\ntap-object 58171\nexpect hidden @bubble/timer_widget\n"
          "expect widget @bubble/bubble height=110\nexpect widget @bubble/caption y=70");
+}
+
+/// Four glade stages, of which the first two are reached; quest 58210 asks for the fourth, then for a quest that is
+/// no stage.
+class goal_cell_test : public game_test {
+protected:
+    goal_cell_test()
+    {
+        play("state {\"country\": {\"quests\": {\"58200\": {\"completed\": true}, \"58201\": {\"quest_ready\": "
+             "true}, \"58210\": {}}}}");
+    }
+
+    std::string progress_of(std::string_view quest_id, int goal_index, std::string_view tag)
+    {
+        const widget cell = desktop().create_child().set_tag("goal_cell");
+        cell.create_child().set_tag("progress_label").set_caption("untouched");
+        auto* script =
+            create_scriptable_widget<new_year_2020_update_goal_cell>(new_year_2020_update_goal_cell::name, cell);
+        script->quest_id = quest_id;
+        script->goal_index = goal_index;
+        script->object_quest_tag = tag;
+        script->set_content();
+        const std::string shown = cell.child("progress_label").caption();
+        cell.destroy();
+        return shown;
+    }
+};
+
+TEST_F(goal_cell_test, counts_the_reached_stages_against_the_asked_one)
+{
+    struct row {
+        std::string_view name;
+        std::string_view quest_id;
+        int goal_index;
+        std::string_view tag;
+        std::string_view shown;
+        std::string_view logged;
+    };
+    for (const row& each : {
+             row{"the fourth stage is stage 3", "58210", 0, "ny_snow_glade", "2 of 3", ""},
+             row{"a quest that is no stage asks for none", "58210", 1, "ny_snow_glade", "2 of 0", ""},
+             row{"no such quest", "58999", 0, "ny_snow_glade", "untouched", "quest is nil"},
+             row{"no such goal", "58210", 2, "ny_snow_glade", "untouched", "goal is nil"},
+             row{"no staged object", "58210", 0, "mill", "untouched", "can't get stage achievement by quest_tagmill"},
+         }) {
+        SCOPED_TRACE(each.name);
+        EXPECT_EQ(progress_of(each.quest_id, each.goal_index, each.tag), each.shown);
+        if (!each.logged.empty()) {
+            EXPECT_TRUE(logged(fmt::format("[new_year_2020_update_goal_cell] {}", each.logged)));
+        }
+    }
 }
 
 } // namespace

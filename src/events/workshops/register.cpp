@@ -6,6 +6,7 @@
 #include "events/workshops/christmas_warehouse_capacity.h"
 #include "events/workshops/christmas_warehouse_page.h"
 #include "events/workshops/new_year_2019_tools_production_dlg.h"
+#include "events/workshops/new_year_2020_update_goal_cell.h"
 #include "events/workshops/santa_residence.h"
 #include "events/workshops/santa_workroom.h"
 #include "events/workshops/workshop_upgrade_pages.h"
@@ -25,6 +26,7 @@ void register_workshops(engine& host)
     host.object_classes().add_class<santa_workroom_buildsite>(santa_workroom_buildsite::name);
     host.modules().add<new_year_2019_tools_factory_bubble>(new_year_2019_tools_factory_bubble::name);
     host.modules().add<new_year_2019_tools_production_dlg>(new_year_2019_tools_production_dlg::name);
+    host.modules().add<new_year_2020_update_goal_cell>(new_year_2020_update_goal_cell::name);
     register_workshop_upgrade_pages(host);
 }
 
