@@ -5,6 +5,7 @@
 #include "engine/ui/window.h"
 #include "engine/ui/windows.h"
 #include "events/workshops/christmas_warehouse_capacity.h"
+#include "events/workshops/christmas_warehouse_page.h"
 #include "events/workshops/new_year_2020_update_goal_cell.h"
 #include "harness/game_test.h"
 
@@ -68,6 +69,21 @@ TEST_F(christmas_warehouse_test, the_tooltip_glances_at_the_factory_and_comes_ba
     EXPECT_EQ(traced("focus bali_workroom_1 58131").size(), 1U);
     EXPECT_EQ(view.scroll_pos, before);
     play("expect text \"There is not enough room for all the toys in Santa's Pantry\"");
+}
+
+TEST(christmas_warehouse_page, six_toys_to_a_screen_in_columns_of_two)
+{
+    struct row {
+        int stored_types;
+        int columns;
+    };
+    for (const row& each : {row{0, 0}, row{2, 2}, row{4, 3}, row{6, 3}, row{7, 4}, row{9, 6}, row{13, 7}}) {
+        SCOPED_TRACE(each.stored_types);
+        EXPECT_EQ(christmas_warehouse_page::column_count(each.stored_types), each.columns);
+    }
+    // A screen's top row holds its first three items; the item below each stands three further on.
+    for (const auto& [column, top] : std::vector<std::pair<int, int>>{{0, 0}, {2, 2}, {3, 6}, {5, 8}, {6, 12}})
+        EXPECT_EQ(christmas_warehouse_page::top_item_index(column), top) << column;
 }
 
 using santa_residence_test = game_test;
