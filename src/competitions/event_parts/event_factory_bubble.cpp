@@ -76,9 +76,14 @@ bool event_factory_bubble::fill_ready(const game_object& object, bubble_stack& s
     if (!ready)
         return false;
     conveyor::show_product(stack.insert(child("ready_widget")), ready->product);
-    // The take button moves down with the bubble's growth for it.
-    const widget take = stack.add(child("take").show());
-    stack.vertical_size_correction(take, true);
+    widget take;
+    if (m_style.take_moves_with_growth) {
+        // The take button moves down with the bubble's growth for it.
+        take = stack.add(child("take").show());
+        stack.vertical_size_correction(take, true);
+    } else {
+        take = stack.insert(child("take"));
+    }
     take.set_action([this] { use_action(action_pick); });
     return true;
 }

@@ -23,6 +23,8 @@ struct event_factory_bubble_style {
     bool hides_finished_timer = false;
     /// Once the countdown has passed 0 its timer goes on below 0, in place of showing 0.
     bool counts_below_zero = false;
+    /// The take button is placed before the bubble grows for it, and so moves up with the sections above it.
+    bool take_moves_with_growth = true;
 };
 
 /// Over an event factory: the product at work with its countdown and a force button, the finished product with a

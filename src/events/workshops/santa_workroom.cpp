@@ -38,7 +38,8 @@ new_year_2019_tools_factory_bubble::new_year_2019_tools_factory_bubble()
           .log_name = name,
           .entry = conveyor::shown_entry::first,
           .has_force = false,
-          .hides_finished_timer = true})
+          .hides_finished_timer = true,
+          .take_moves_with_growth = false})
 {
 }
 
