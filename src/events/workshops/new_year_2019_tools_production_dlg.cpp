@@ -194,10 +194,13 @@ void new_year_2019_tools_production_dlg::fill_queue_cell(int index, const widget
 
 void new_year_2019_tools_production_dlg::fill_working_place(const widget& cell, const object_info& contract)
 {
-    conveyor().timer().show_time_in(cell.child("time_to_end"));
-    const widget button = cell.child("active_contract_button");
-    button.find_child("progress_contener_widget").show();
-    conveyor().timer().create_contract_progress_widget(button, contract.stage_length, conveyor().refresh());
+    // Without time left there is nothing to count, and a progress that ends at once would refresh the page forever.
+    if (conveyor().timer().has_time_left()) {
+        conveyor().timer().show_time_in(cell.child("time_to_end"));
+        const widget button = cell.child("active_contract_button");
+        button.find_child("progress_contener_widget").show();
+        conveyor().timer().create_contract_progress_widget(button, contract.stage_length, conveyor().refresh());
+    }
     if (m_booster_acceleration <= 0)
         return;
     cell.child("cell_light").show();

@@ -24,6 +24,7 @@ public:
     /// From the next step on.
     void set_speed(double speed) { m_countdown.set_speed(speed); }
     void on_timer(millis tick);
+    bool has_time_left() const { return m_countdown.left() > 0; }
 
     /// Shows the label and keeps it current, if any time is left.
     void show_time_in(const widget& label);
