@@ -7,6 +7,7 @@
 #include "events/new_year_2019/register.h"
 #include "events/santa_stash/register.h"
 #include "events/workshops/toy_workshops.h"
+#include "events/workshops/register.h"
 
 namespace city {
 
@@ -19,6 +20,7 @@ void register_events(engine& host)
     new_year_2017::register_new_year_2017(host);
     new_snowville::register_new_snowville(host);
     new_year::register_toy_workshops(host);
+    new_year::register_workshops(host);
 }
 
 } // namespace city

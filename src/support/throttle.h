@@ -59,17 +59,26 @@ private:
 /// counts. It may go below 0, which `seconds_left` does not show.
 class second_countdown {
 public:
-    void start(millis left)
+    /// At a speed above 1 a second of the countdown passes in 1000 / speed ms of ticks.
+    void start(millis left, double speed = 1)
     {
         m_left = left;
-        m_seconds.reset();
+        set_speed(speed);
+        m_next_step.reset();
     }
 
-    /// True when a second has gone by.
+    /// From the next step on.
+    void set_speed(double speed) { m_step = static_cast<double>(ms_per_second) / (speed > 0 ? speed : 1); }
+
+    /// True when a second of the countdown has gone by; at most one per call.
     bool step(millis tick)
     {
-        if (!m_seconds.is_due(tick))
+        const auto now = static_cast<double>(tick);
+        if (!m_next_step)
+            m_next_step = now + m_step;
+        if (now <= *m_next_step)
             return false;
+        *m_next_step += m_step;
         m_left -= ms_per_second;
         return true;
     }
@@ -79,7 +88,8 @@ public:
 
 private:
     millis m_left = 0;
-    tick_counter m_seconds;
+    double m_step = ms_per_second;
+    std::optional<double> m_next_step;
 };
 
 /// Lets work through once in each whole second of the tick counter.

@@ -60,7 +60,12 @@ void upgrade_cell_layout::fit_to_device() const
         widen_background();
 }
 
-void upgrade_cell_layout::widen_background() const
+void upgrade_cell_layout::set_name_font(double size) const
+{
+    find_child("cell_item_name_label").set_font({size, "Arial-BoldMT.otf"});
+}
+
+void upgrade_cell_layout::widen_background(bool with_backing_layer) const
 {
     const double left = (cell_width() - background_width) / 2;
     const widget price = find_child("price_label");
@@ -72,7 +77,8 @@ void upgrade_cell_layout::widen_background() const
     if (!background)
         return;
     background.set_position({left, background_y}).set_width(background_width);
-    fit_backing_layer(background.rect());
+    if (with_backing_layer)
+        fit_backing_layer(background.rect());
     find_child("shop_cell_property_widget").set_width(background_width);
     set_x(find_child("experience"), experience_x);
 }

@@ -21,10 +21,14 @@ protected:
     void place_counter(double overlap) const;
     /// Sets the name's font, and widens the cell's content on anything larger than a phone.
     void fit_to_device() const;
+    /// "cell_item_name_label" in the bold face at that size.
+    void set_name_font(double size) const;
+    /// On anything larger than a phone: the background, the quantity, price and picture take the wider plate, and the
+    /// backing layer with its wish button and purchased mark follows the background when `with_backing_layer`.
+    void widen_background(bool with_backing_layer = true) const;
 
 private:
     widget lift(std::string_view tag) const;
-    void widen_background() const;
     void fit_backing_layer(const rectangle& background) const;
 };
 

@@ -1,6 +1,7 @@
 #include "boosters/bubbles/boosted_factory_bubble.h"
 
 #include "boosters/boosters_utils.h"
+#include "boosters/bubbles/boosted_bubble_look.h"
 #include "core/ui_utils.h"
 #include "core/upgrade_caption.h"
 #include "engine/boosters/boosted_factory.h"
@@ -21,8 +22,6 @@ namespace city::boosters {
 namespace {
 
 constexpr double section_gap = 3;
-constexpr double sun_turn_seconds = 15;
-constexpr rgba boosted_timer_color = rgba::from_bytes(254, 240, 0);
 
 const object_info* active_contract(const game_object* factory)
 {
@@ -33,12 +32,6 @@ bool is_boosted(const game_object& factory, const boosters_manager& manager)
 {
     return factory.object_state == object_state_working && get_boost(factory).booster_ratio > 0 &&
         manager.get_boosters_end_time(use_booster_type(factory.info())) > 0;
-}
-
-rectangle light_around(const rectangle& frame)
-{
-    const rectangle glow = framework().device().is_tablet ? rectangle{-36, -37, 76, 76} : rectangle{-22, -20, 44, 41};
-    return {frame.x + glow.x, frame.y + glow.y, frame.width + glow.width, frame.height + glow.height};
 }
 
 } // namespace
@@ -110,25 +103,11 @@ void boosted_factory_bubble::insert_upgrade_button(const game_object& factory)
 
 void boosted_factory_bubble::show_boosted_look(double acceleration)
 {
-    child("bubble").set_image_name(ui_utils::get_device_texture_name("qelta_bubble_no_shadow"));
-    child("bubble_light").set_rect(light_around(view().client_rect())).show();
-    child("tail").hide();
-    const widget tail = child("tail_light").show();
-
-    m_sun = child("bubble_sun").show();
-    const vector2 lit_size = size_of(view().rect()) + vector2(0, tail.rect().height / 2);
-    m_sun.set_position((lit_size - size_of(m_sun.rect())) / 2);
-    bubble_sun_start_animate();
+    m_sun = show_boosted_bubble_look(view());
 
     if (acceleration > 0)
         m_step_acceleration = acceleration;
     m_timer.set_color(boosted_timer_color);
-}
-
-void boosted_factory_bubble::bubble_sun_start_animate()
-{
-    m_sun.set_anchor(size_of(m_sun.rect()) / 2);
-    m_sun.add_animator(animation::repeat({animation::rotate(360, 0, sun_turn_seconds)}));
 }
 
 void boosted_factory_bubble::on_destroy()

@@ -34,7 +34,6 @@ private:
     void insert_timer_and_force(const object_info& contract);
     void insert_upgrade_button(const game_object& factory);
     void show_boosted_look(double acceleration);
-    void bubble_sun_start_animate();
 
     void update_on_timer(std::int64_t step_counter);
     void update_force_price(const object_info& contract, double work_left);

@@ -26,21 +26,25 @@ void event_factory_bubble::set_content()
 {
     load_content(m_style.layout);
     const game_object* object = get_object();
-    if (!object)
+    if (!object || !is_ready_to_fill())
         return;
-    m_countdown.start(object->time_left());
+    m_countdown.start(work_left(*object));
 
     bubble_stack stack(view(), section_spacing);
     stack.add(child("caption")).set_caption(object->info().description);
+    after_caption(stack);
     const bool can_put = misc_functions::object_has_avaliable_contracts(*object);
-    if (fill_state(*object, stack, can_put))
-        fill_buttons(*object, stack, can_put);
+    if (!fill_state(*object, stack, can_put))
+        return;
+    fill_buttons(*object, stack, can_put);
+    after_filled(*object);
 }
 
 std::optional<conveyor::contract_product> event_factory_bubble::find_shown(
     const game_object& object, queue_contract_state state) const
 {
-    return conveyor::find_shown_contract(object, state, fmt::format("[{}] [set_content]", m_style.log_name));
+    return conveyor::find_shown_contract(
+        object, state, fmt::format("[{}] [set_content]", m_style.log_name), m_style.entry);
 }
 
 bool event_factory_bubble::fill_state(const game_object& object, bubble_stack& stack, bool can_put)
@@ -59,8 +63,10 @@ bool event_factory_bubble::fill_working(const game_object& object, bubble_stack&
     const auto working = find_shown(object, queue_contract_state::work);
     if (!working)
         return false;
-    conveyor::show_working_contract(
-        view(), stack, *working, m_countdown, [this] { use_action(action_force_contract, create_action_params()); });
+    callback force;
+    if (m_style.has_force)
+        force = [this] { use_action(action_force_contract, create_action_params()); };
+    conveyor::show_working_contract(view(), stack, *working, m_countdown, std::move(force));
     return true;
 }
 
@@ -70,9 +76,14 @@ bool event_factory_bubble::fill_ready(const game_object& object, bubble_stack& s
     if (!ready)
         return false;
     conveyor::show_product(stack.insert(child("ready_widget")), ready->product);
-    // The take button moves down with the bubble's growth for it.
-    const widget take = stack.add(child("take").show());
-    stack.vertical_size_correction(take, true);
+    widget take;
+    if (m_style.take_moves_with_growth) {
+        // The take button moves down with the bubble's growth for it.
+        take = stack.add(child("take").show());
+        stack.vertical_size_correction(take, true);
+    } else {
+        take = stack.insert(child("take"));
+    }
     take.set_action([this] { use_action(action_pick); });
     return true;
 }
@@ -100,8 +111,15 @@ void event_factory_bubble::fill_buttons(const game_object& object, bubble_stack&
 
 void event_factory_bubble::on_timer(millis tick)
 {
-    if (m_countdown.step(tick))
-        child("timer").set_time(m_countdown.seconds_left());
+    if (!m_countdown.step(tick))
+        return;
+    const widget timer = child("timer");
+    if (m_style.hides_finished_timer && m_countdown.left() < 0)
+        timer.hide();
+    else if (m_style.counts_below_zero)
+        timer.set_time(to_seconds(m_countdown.left()));
+    else
+        timer.set_time(m_countdown.seconds_left());
 }
 
 } // namespace city::event_parts

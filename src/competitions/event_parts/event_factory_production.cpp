@@ -105,13 +105,21 @@ void event_factory_production_page::bind_lists()
         return cell;
     };
     bind_delegate("contracts_spinboard_delegate", {[this] { return count_of(m_conveyor_contracts); }, create_cell});
-    bind_delegate("active_contracts_spinboard_delegate",
-        conveyor::conveyor_queue_cells(m_conveyor,
-            {.cell_layout = std::string(m_style.active_contract_cell),
-                .force_product = m_style.force_product.empty()
-                    ? std::string()
-                    : tr(m_style.force_product, m_style.force_product_default),
-                .pick = [this](int index, const widget& cell) { pick_tool(index, cell); }}));
+    bind_delegate("active_contracts_spinboard_delegate", queue_cells());
+}
+
+list_delegate event_factory_production_page::queue_cells()
+{
+    return conveyor::conveyor_queue_cells(m_conveyor,
+        {.cell_layout = std::string(m_style.active_contract_cell),
+            .force_product = m_style.force_product.empty() ? std::string()
+                                                           : tr(m_style.force_product, m_style.force_product_default),
+            .pick = [this](int index, const widget& cell) { pick_tool(index, cell); }});
+}
+
+std::vector<std::string> event_factory_production_page::offered_contracts(const object_info& factory) const
+{
+    return listed_contracts(factory);
 }
 
 bool event_factory_production_page::update_content()
@@ -134,8 +142,9 @@ void event_factory_production_page::update_production_content()
     const game_object* object = get_object();
     if (!object)
         return errlog("[{}] update_production_content: the factory is gone", module_name());
-    m_conveyor_contracts = listed_contracts(object->info());
+    m_conveyor_contracts = offered_contracts(object->info());
     m_conveyor.read(object);
+    after_read(*object);
 }
 
 void event_factory_production_page::fill_contract_cell(const widget& cell, const conveyor::contract_product& offer)
@@ -195,7 +204,7 @@ void event_factory_production_page::fill_locked_contract(
 void event_factory_production_page::pick_tool(int index, const widget& cell)
 {
     const std::optional<conveyor::contract_product> picked = m_conveyor.line().contract_at(index);
-    if (m_conveyor.check_interface_is_locked() || !get_object() || !picked)
+    if (m_conveyor.check_interface_is_locked() || !get_object() || !picked || !may_pick(index))
         return;
     // The product is taken now: once the pick is done, the queue no longer holds its contract.
     m_conveyor.pick_contract(

@@ -43,6 +43,17 @@ protected:
     virtual void pick_tool_animation(const object_info& product, const widget& cell);
     /// The refresh that a command's completion or the countdown asks for.
     virtual void on_conveyor_refresh() { update_content(); }
+    /// The cells of the queue list.
+    virtual list_delegate queue_cells();
+    /// The contracts of the list, in their order.
+    virtual std::vector<std::string> offered_contracts(const object_info& factory) const;
+    /// The line has been read afresh.
+    virtual void after_read(const game_object& /*factory*/) {}
+    /// Whether the ready contract at that position may be picked now; a refusal tells the player why.
+    virtual bool may_pick(int /*index*/) { return true; }
+
+    /// The player asks for the ready contract at that position, from 0, shown in `cell`.
+    void pick_tool(int index, const widget& cell);
 
     /// False when the page did not refresh: it is closing, or the refresh is already under way.
     bool update_content();
@@ -54,11 +65,12 @@ private:
     void bind_lists();
     void fill_available_contract(const widget& cell, const conveyor::contract_product& offer);
     void fill_locked_contract(const widget& cell, const conveyor::contract_product& offer) const;
-    void pick_tool(int index, const widget& cell);
 
+protected:
     list_widget contracts_spinboard() const { return list_widget(child("contracts_spinboard")); }
     list_widget active_contracts_spinboard() const { return list_widget(child("active_contracts_spinboard")); }
 
+private:
     event_production_style m_style;
     conveyor::conveyor_controller m_conveyor{*this, [this] { on_conveyor_refresh(); }, [] {}};
     std::vector<std::string> m_conveyor_contracts;

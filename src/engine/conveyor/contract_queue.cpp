@@ -102,4 +102,12 @@ std::optional<int> find_last_contract(const contract_list& contracts, queue_cont
     return std::nullopt;
 }
 
+std::optional<int> find_first_contract(const contract_list& contracts, queue_contract_state state)
+{
+    for (int index = 0; index < count_of(contracts); ++index)
+        if (element_at(contracts, index)->state == state)
+            return index;
+    return std::nullopt;
+}
+
 } // namespace city

@@ -37,5 +37,7 @@ void set_contract_queue(game_object& line, contract_list contracts);
 
 /// The position of the last contract in that state.
 std::optional<int> find_last_contract(const contract_list& contracts, queue_contract_state state);
+/// The position of the first contract in that state.
+std::optional<int> find_first_contract(const contract_list& contracts, queue_contract_state state);
 
 } // namespace city

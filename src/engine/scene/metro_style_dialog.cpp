@@ -5,6 +5,7 @@
 #include "engine/scene/metro_style_dlg.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "engine/ui/balance_widget.h"
 
 namespace city {
 
@@ -24,6 +25,11 @@ void metro_style_window::update_tab_captions() const
 {
     if (auto* module = scripting_object<metro_style_dlg>())
         module->update_tab_captions();
+}
+
+void metro_style_window::set_balance_type(balance_composition type) const
+{
+    balance_widget(child("metro_style_balance_widget")).set_composition(type).layout_controls();
 }
 
 void metro_style_window::set_end_dialog_callback(callback on_end) const

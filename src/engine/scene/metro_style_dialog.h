@@ -5,6 +5,7 @@
 namespace city {
 
 class game_object;
+enum class balance_composition;
 
 constexpr std::string_view metro_style_dialog_tag = "metro_style_dlg";
 
@@ -29,6 +30,8 @@ public:
     /// Brings the title, the balance and the tab captions up to date. A page's caption is that of its tab.
     void update_dialog() const;
     void update_tab_captions() const;
+    /// Which money the window's balance shows.
+    void set_balance_type(balance_composition type) const;
     /// Runs when the window ends, whichever way.
     void set_end_dialog_callback(callback on_end) const;
 };

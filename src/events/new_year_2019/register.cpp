@@ -16,6 +16,7 @@
 #include "events/new_year_2019/new_year_2019_dialogs.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
 #include "events/new_year_2019/show_new_year_2019_dialogs.h"
+#include "events/new_year_2019/snow_glade/snow_glade_upgrade.h"
 
 namespace city::new_year {
 
@@ -41,6 +42,7 @@ void register_new_year_2019(engine& host)
     modules.add<show_new_year_2019_clickers>(show_new_year_2019_clickers::name);
     add_custom_action_opener(host, show_new_year_2019_clickers::name);
     register_new_year_2019_chests(host);
+    register_snow_glade(host);
 }
 
 } // namespace city::new_year

@@ -1,5 +1,8 @@
 #include "events/santa_stash/register.h"
 
+#include "competitions/event_parts/event_factory_bubble.h"
+#include "competitions/event_parts/event_factory_upgrade.h"
+#include "competitions/event_parts/event_tools_production.h"
 #include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/ui/dialogs.h"
@@ -30,6 +33,27 @@ void dig_as_mine_window(santa_stash& model, const command_params& arguments)
     schedule(std::move(command));
 }
 
+/// The tools factory's popup, production page and upgrade page: those of the event factories, in the mine's look.
+void register_tools_factory(engine& host)
+{
+    using namespace event_parts;
+    constexpr std::string_view bubble = "new_year_tools_factory_bubble";
+    constexpr std::string_view upgrade = "city_new_year_tools_factory_upgrade";
+    auto& modules = host.modules();
+    modules.add<event_factory_bubble>(
+        bubble, event_factory_bubble_style{.layout = bubble, .log_name = bubble, .counts_below_zero = true});
+    modules.add<event_tools_production_page>("new_year_tools_production_dlg",
+        event_production_style{.layout = "new_year_tools_production_dlg",
+            .contract_cell = "new_year_tools_contract_cell",
+            .active_contract_cell = "new_year_active_contract_cell",
+            .contracts_visible_count = 3,
+            .marks_checked_object = false,
+            .force_product = "*CityBuyForceContractForTarvbucks",
+            .force_product_default = "force contract"},
+        "new_year_tools_info");
+    modules.add<event_factory_upgrade>(upgrade, event_upgrade_style{.layout = upgrade, .name = upgrade});
+}
+
 } // namespace
 
 void register_santa_stash(engine& host)
@@ -39,6 +63,7 @@ void register_santa_stash(engine& host)
     santa_stash_mine_dig_init();
     santa_stash_mine_reward_init();
     register_santa_stash_entrance(host);
+    register_tools_factory(host);
 
     host.dialogs().add_opener(
         "santa_stash_dig", [&model](const command_params& arguments) { dig_as_mine_window(model, arguments); });

@@ -15,10 +15,11 @@
 namespace city::conveyor {
 
 std::optional<contract_product> find_shown_contract(
-    const game_object& object, queue_contract_state state, std::string_view log_prefix)
+    const game_object& object, queue_contract_state state, std::string_view log_prefix, shown_entry entry)
 {
     const contract_list queue = get_contract_queue(object);
-    const auto index = find_last_contract(queue, state);
+    const auto index =
+        entry == shown_entry::last ? find_last_contract(queue, state) : find_first_contract(queue, state);
     const object_type_id id = index ? element_at(queue, *index)->id : 0;
 
     const object_info* contract = find_info(id);
@@ -39,6 +40,8 @@ void show_working_contract(const widget& bubble_view, bubble_stack& stack, const
 
     stack.insert(bubble_view.child("timer_widget"));
     bubble_view.child("timer").set_time(countdown.seconds_left());
+    if (!force)
+        return;
 
     const amount price = misc_functions::get_contract_force_cost_helper(working.contract, countdown.left());
     const widget button = stack.insert(bubble_view.child("force"));

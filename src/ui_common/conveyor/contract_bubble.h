@@ -12,13 +12,17 @@ class widget;
 /// What a factory's bubble shows of its contract queue.
 namespace city::conveyor {
 
-/// The last contract in that state of the object's queue, with its product; none, with a log line that begins with the
-/// prefix, when either is not known.
-std::optional<contract_product> find_shown_contract(
-    const game_object& object, queue_contract_state state, std::string_view log_prefix);
+/// Which contract of a state a bubble shows, where several are in it.
+enum class shown_entry { first, last };
+
+/// The last (or first) contract in that state of the object's queue, with its product; none, with a log line that
+/// begins with the prefix, when either is not known.
+std::optional<contract_product> find_shown_contract(const game_object& object, queue_contract_state state,
+    std::string_view log_prefix, shown_entry entry = shown_entry::last);
 
 /// The working section in the bubble's stack: the product with its description, the countdown, and the force button
-/// at the contract's price for the time left. A press that the player can pay for runs `force`.
+/// at the contract's price for the time left. A press that the player can pay for runs `force`; without one there is
+/// no force button.
 void show_working_contract(const widget& bubble_view, bubble_stack& stack, const contract_product& working,
     const second_countdown& countdown, callback force);
 

@@ -52,7 +52,7 @@ bool conveyor_controller::check_interface_is_locked() const
     return m_lock_interface;
 }
 
-void conveyor_controller::put_contract(std::string_view type_name, callback on_put)
+void conveyor_controller::put_contract(std::string_view type_name, callback on_put, std::string_view boost)
 {
     tutorial().fire_event("buy_button:touch");
     const game_object* object = m_line.current_object();
@@ -60,7 +60,7 @@ void conveyor_controller::put_contract(std::string_view type_name, callback on_p
     if (check_interface_is_locked() || !object || m_line.is_full() || !contract)
         return;
     if (framework().dialogs().check_enough_bucks(shop_result_need_more_coins, contract->cost_buy_game))
-        send(vorn_put_command(type_name, object->id(), game().room_id),
+        send(vorn_put_command(type_name, object->id(), game().room_id, boost),
             on_put ? m_owner.guard([on_put = std::move(on_put), refresh = m_refresh] {
                 on_put();
                 refresh();
@@ -95,14 +95,15 @@ void conveyor_controller::remove_contract(int index) const
     const auto removed = m_line.contract_at(index);
     if (check_interface_is_locked() || !object || !removed)
         return;
-    show_dialog(military_remove_contract_dlg,
+    show_dialog(m_remove_dialog.empty() ? military_remove_contract_dlg : m_remove_dialog,
         remove_contract_params{.m_current_object_id = object->id(),
             .m_idx = index,
             .m_contract_type_name = removed->contract.type_name,
             .m_cost = static_cast<double>(removed->contract.cost_buy_game) / 2,
             .m_object_info = &removed->product,
             .m_ok_callback = m_refresh,
-            .m_end_callback = m_close_owner});
+            .m_end_callback = m_close_owner,
+            .m_theme = m_remove_theme});
 }
 
 void conveyor_controller::pick_contract(int index, std::string_view military_up_ids, callback on_picked)

@@ -2,6 +2,7 @@
 
 #include "engine/commands/command.h"
 #include "engine/module.h"
+#include "engine/ui/window.h"
 #include "ui_common/conveyor/conveyor_line.h"
 #include "ui_common/conveyor/conveyor_timer.h"
 
@@ -31,8 +32,16 @@ public:
 
     // The player's actions. Positions in the queue count from 0.
 
-    /// `on_put` runs, while the owner lasts, when the server has confirmed the put, before the refresh.
-    void put_contract(std::string_view type_name, callback on_put = {});
+    /// The removal's window and its look; the military one by default.
+    void set_remove_dialog(std::string_view name, lumo_dialog_theme_type theme)
+    {
+        m_remove_dialog = name;
+        m_remove_theme = theme;
+    }
+
+    /// `on_put` runs, while the owner lasts, when the server has confirmed the put, before the refresh. `boost` names
+    /// the running booster that speeds the contract up.
+    void put_contract(std::string_view type_name, callback on_put = {}, std::string_view boost = "");
     /// `product` names the purchase in the confirmation.
     void force_contract(int index, std::string_view product);
     void remove_contract(int index) const;
@@ -49,6 +58,8 @@ private:
     conveyor_line m_line;
     conveyor_timer m_timer;
     bool m_lock_interface = false;
+    std::string_view m_remove_dialog;
+    lumo_dialog_theme_type m_remove_theme = lumo_dialog_theme_type::standard;
 };
 
 } // namespace city::conveyor

@@ -9,7 +9,7 @@ namespace city::conveyor {
 
 void remove_contract_dlg::on_init_dialog()
 {
-    host().set_theme_flags(theme_flag_close).set_bevel_type(lumo_bevel_type_none);
+    host().set_theme_flags(theme_flag_close).set_bevel_type(lumo_bevel_type_none).set_theme_type(m_theme);
     load_content(module_name());
     if (m_object_info)
         create_dialog_elements();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/dialog.h"
+#include "engine/ui/window.h"
 
 namespace city {
 struct object_info;
@@ -20,6 +21,7 @@ struct remove_contract_params {
     const object_info* m_object_info = nullptr; ///< The contract's product.
     callback m_ok_callback;                     ///< The server has confirmed; this window is long gone by then.
     callback m_end_callback;                    ///< Closes the opener; this window leaves the opener open.
+    lumo_dialog_theme_type m_theme = lumo_dialog_theme_type::standard;
 };
 
 /// Asks before a waiting contract is taken out of a production line's queue.
