@@ -351,15 +351,12 @@ void road_prizes_manager::update_action_state(millis tick)
 
 void road_prizes_manager::start_action(std::optional<std::int64_t> version, millis tick)
 {
-    if (is_action_started() || (version && !check_action_version(*version)) || m_start_action_pending)
+    // A record without a start edition differs from the configured one, which is always a number.
+    if (is_action_started() || !version || !check_action_version(*version) || m_start_action_pending)
         return;
     log_line(fmt::format("[start_action] tick = {}", tick));
     m_start_action_pending = true;
     const auto on_error = [this] { m_start_action_pending = false; };
-    if (!version) {
-        log_line("send_create_command invalid version param");
-        return on_error();
-    }
     schedule(
         road_prizes_commands::create_road_prizes_start_cmd(*version),
         [this] {

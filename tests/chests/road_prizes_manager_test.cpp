@@ -86,6 +86,7 @@ TEST_F(road_prizes_manager_test, a_start_goes_once_inside_its_window_for_the_con
         {R"({"v":1,"sv":2,"stl":-200,"etl":-100})", 20, false},
         {R"({"v":1,"sv":2,"stl":100,"etl":200})", 20, false},
         {R"({"v":1,"sv":3,"stl":-5,"etl":100})", 20, false},
+        {R"({"v":1,"stl":-5,"etl":100})", 20, false},
         {R"({"v":1,"sv":2,"stl":-5,"etl":100})", 3, false},
         {R"({"v":2,"sv":2,"stl":-5,"etl":100})", 20, false},
     };
@@ -96,6 +97,8 @@ TEST_F(road_prizes_manager_test, a_start_goes_once_inside_its_window_for_the_con
         mark();
         play("wait 3s");
         EXPECT_EQ(traced("sent road_prizes_start").size(), is_sent ? 1U : 0U);
+        if (!is_sent)
+            play("expect not log \"[start_action]\"");
         if (is_sent) {
             play("expect sent road_prizes_start version=2");
             EXPECT_TRUE(manager().is_action_started());
