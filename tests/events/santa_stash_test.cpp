@@ -325,6 +325,9 @@ TEST_F(santa_stash_test, a_dig_uses_one_tool_and_refuses_a_cell_that_changed)
     EXPECT_EQ(last_sent("mine_dig").text("dig_data"), "1");
     play("expect barn mine_petard 1");
 
+    const std::size_t updates = field.get_updated_cells().size();
+    ASSERT_GT(updates, 0U);
+
     play("schedule mine_dig line=1 col=0 tool=mine_petard dig_data=1");
     EXPECT_EQ(last_refusal(), "cell type is invalid");
     play("expect barn mine_petard 1");
@@ -335,6 +338,7 @@ TEST_F(santa_stash_test, a_dig_uses_one_tool_and_refuses_a_cell_that_changed)
     EXPECT_EQ(last_refusal(), "can't apply mine tool: mine_petard  in line: 2 column: 4");
     play("schedule mine_dig line=1 col=9 tool=mine_petard dig_data=1");
     EXPECT_EQ(last_refusal(), "cell is null in line: 1 column: 9");
+    EXPECT_EQ(field.get_updated_cells().size(), updates) << "a refused dig leaves what the mine window has to read";
     play(
         "open santa_stash_dig line=1 col=0 tool=mine_pyro_box\nexpect barn mine_pyro_box 0\nexpect barn mine_petard 1");
 }

@@ -38,29 +38,8 @@ vorn_cmd_local_status mine_dig(const command_params& params, local_state& state,
     const std::optional<std::int64_t> expected = params.find_integer("dig_data");
     const std::string tool = params.text("tool");
     auto [model, config] = require_mine(&services);
-    // Reading a line makes its block, and a tool may open cells before it fails: a refusal leaves the mine as it was.
-    struct mine_before {
-        std::optional<std::int64_t> seed;
-        std::optional<std::int64_t> line;
-        std::optional<json_value> field;
-    };
-    mine_before before{model.mine_seed, model.field.mine_line,
-        model.field.block_idx ? std::optional(model.field.to_json()) : std::nullopt};
-    state.on_rollback([&model, before = std::move(before)] {
-        mine_field& field = model.field;
-        if (before.field) {
-            field.create_field_from_json(before.field->view());
-        } else {
-            field.blocks.clear();
-            field.block_idx.reset();
-            field.open_cells.clear();
-            field.treasure_was = false;
-        }
-        field.tools_queue.clear();
-        field.mine_line = before.line;
-        model.mine_seed = before.seed;
-    });
-
+    // Every check comes before the dig changes the mine; only an explosive named as the tool fails after its
+    // explosion, which stays.
     mine_field& field = model.field;
     mine_cell* cell = column >= 0 && column < field.width ? field.get_cell(line, static_cast<int>(column)) : nullptr;
     if (!cell)

@@ -134,9 +134,8 @@ void city_new_year_buy_tools_dlg::buy_tool(int position)
 
     vorn_command command = vorn_create_command(entry.item_name_pak, {0, 0}, false, game().room_id, price);
     create_state().set_source(entry.item_name_pak);
-    command.append_complete_callback(guard([this] { close(); }));
-    command.append_error_callback(
-        [pack_name = entry.item_name_pak] { conlog("{}buy_tool_complete_error: {}", log_prefix, pack_name); });
+    command.append_complete_callback(guard([this] { buy_tool_complete_success(); }));
+    command.append_error_callback([pack_name = entry.item_name_pak] { buy_tool_complete_error(pack_name); });
     schedule(std::move(command));
 }
 

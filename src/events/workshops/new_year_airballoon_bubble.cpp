@@ -159,8 +159,7 @@ void new_year_airballoon_bubble::fill_send(const game_object& object, amount loa
         const object_info* contract = shown ? airballoon_figures::first_contract(shown->info()) : nullptr;
         if (!contract) {
             m_lock_interface = false;
-            errlog("{}Contracts count < 0 ", error_prefix);
-            return;
+            fail("{}Contracts count < 0 ", error_prefix);
         }
         send_load(*contract, loaded);
     });
@@ -239,14 +238,10 @@ void new_year2020_airballoon_lock_put_info::on_init_dialog()
     host().set_theme_flags(theme_flag_close).set_bevel_type(lumo_bevel_type_none);
     load_content(name);
     constexpr std::string_view prefix = "[new_year2020_airballoon_lock_put_info] ";
-    if (!object) {
-        errlog("{}object is nil", prefix);
-        return;
-    }
-    if (!fast_move_object) {
-        errlog("{}fast move object name is nil", prefix);
-        return;
-    }
+    if (!object)
+        fail("{}object is nil", prefix);
+    if (!fast_move_object)
+        fail("{}fast move object name is nil", prefix);
     child("ok_button").set_action([this] { on_ok(); });
 }
 

@@ -183,6 +183,9 @@ void ui_christmas_tree_rewards_dlg::decorate_cell(const widget& cell, int positi
     }
     if (shown.info && !shows_quantity(*shown.info))
         cell.child("widget_label_count").set_caption("");
+    // A stage ahead says nothing of its reward, even one whose quest was completed.
+    if (position > m_strip.position())
+        cell.child("reward_receive_status_text").hide();
 }
 
 void ui_christmas_tree_rewards_dlg::goto_christmas_tree() const
