@@ -58,7 +58,8 @@ TEST_F(chests_window_test, slot_cells_follow_each_chests_state)
 TEST_F(chests_window_test, there_is_a_cell_per_slot_or_per_chest_and_empty_ones_do_nothing)
 {
     open_window("[]");
-    play("expect widget trunk_spinboard cell_count=4\ntap trunk_cell_0/trunk_cell_btn");
+    play("expect widget trunk_spinboard cell_count=4\nexpect not log \"no chest at position\"");
+    play("tap trunk_cell_0/trunk_cell_btn");
     EXPECT_FALSE(bubble_open());
     play("back");
     open_window(

@@ -155,7 +155,9 @@ void city_trunk_dlg::fill_slot_cell(int index, const widget& cell)
 {
     const widget found = cell.find_child("trunk_found");
     const widget button = cell.find_child("trunk_cell_btn");
-    const std::optional<chest_entry> chest = m_trunk_manager->get_chest_by_id(index + 1);
+    // A slot beyond the chests held is empty; only a held one is asked for.
+    const std::optional<chest_entry> chest =
+        index < m_trunk_manager->get_chest_count() ? m_trunk_manager->get_chest_by_id(index + 1) : std::nullopt;
     if (!chest) {
         found.hide();
         cell.find_child("trunk_stub").show();
@@ -223,7 +225,8 @@ void city_trunk_dlg::scroll_to_chest_of_interest() const
 {
     std::optional<int> target;
     std::optional<int> in_progress;
-    for (int position = 1; position <= slot_count() && !target; ++position) {
+    // The slots beyond the chests held are empty, so the scan ends with the last chest.
+    for (int position = 1; position <= m_trunk_manager->get_chest_count() && !target; ++position) {
         const std::optional<chest_entry> chest = m_trunk_manager->get_chest_by_id(position);
         if (trunk_manager::check_trunk_is_opened(chest ? &*chest : nullptr))
             target = position;
