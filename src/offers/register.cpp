@@ -1,10 +1,13 @@
 #include "offers/register.h"
 
 #include "engine/engine.h"
+#include "engine/offers/escaped_action.h"
+#include "engine/offers/money_controller.h"
 #include "engine/offers/offer_hosts.h"
 #include "engine/offers/payments.h"
 #include "offers/dialogs/offer_sale_dlg.h"
 #include "offers/dialogs/purchase_reward_boxes.h"
+#include "offers/escaped/escaped_found_dlgs.h"
 #include "offers/individual_offer_cmd.h"
 #include "offers/individual_offer_scripting_manager.h"
 #include "offers/starter_pack_cmd.h"
@@ -33,6 +36,10 @@ void register_offers(engine& host)
     host.modules().add<offer_sale_dlg>(individual_offer_dlg_name, offer_sale::individual_offer);
     host.modules().add<in_app_purchaser_reward_info_msgbox>(purchase_reward_info_box);
     host.modules().add<in_app_purchaser_reward_success_msgbox>(purchase_reward_success_box);
+
+    register_money_controller(host);
+    register_escaped_action(host);
+    register_escaped_dialogs(host);
 }
 
 } // namespace city

@@ -16,11 +16,11 @@ const title_fit::device_row* row_for_device(const title_fit& fit)
     return nullptr;
 }
 
-void place_title_part(const widget& part, const title_fit::device_row& row)
+void place_title_part(const widget& part, std::optional<double> x, std::optional<double> width)
 {
     rectangle rect = part.rect();
-    rect.x = row.title_x.value_or(rect.x);
-    rect.width = row.title_width.value_or(rect.width);
+    rect.x = x.value_or(rect.x);
+    rect.width = width.value_or(rect.width);
     part.set_rect(rect);
 }
 
@@ -33,8 +33,9 @@ void fit_dialog_title(const widget& window, const title_fit& fit)
     const title_fit::device_row* row = row_for_device(fit);
     if (!row)
         return;
-    place_title_part(caption, *row);
-    place_title_part(window.find_child("dialog_title_bevel"), *row);
+    place_title_part(caption, row->title_x, row->title_width);
+    place_title_part(window.find_child("dialog_title_bevel"), row->title_bevel_x ? row->title_bevel_x : row->title_x,
+        row->title_bevel_width ? row->title_bevel_width : row->title_width);
     if (const widget bevel = window.find_child("bevel"); bevel && row->bevel_height) {
         rectangle rect = bevel.rect();
         rect.y += rect.height - *row->bevel_height;

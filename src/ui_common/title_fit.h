@@ -12,6 +12,9 @@ struct title_fit {
         std::optional<double> title_x;
         std::optional<double> title_width;
         std::optional<double> bevel_height;
+        /// Where the title's plate differs from its caption.
+        std::optional<double> title_bevel_x;
+        std::optional<double> title_bevel_width;
     };
 
     device_row tablet;
