@@ -1,12 +1,14 @@
 #include "offers/register.h"
 
 #include "engine/engine.h"
+#include "engine/offers/drum_action.h"
 #include "engine/offers/escaped_action.h"
 #include "engine/offers/money_controller.h"
 #include "engine/offers/offer_hosts.h"
 #include "engine/offers/payments.h"
 #include "offers/dialogs/offer_sale_dlg.h"
 #include "offers/dialogs/purchase_reward_boxes.h"
+#include "offers/drum/drum_dlgs.h"
 #include "offers/escaped/escaped_found_dlgs.h"
 #include "offers/individual_offer_cmd.h"
 #include "offers/individual_offer_scripting_manager.h"
@@ -40,6 +42,8 @@ void register_offers(engine& host)
     register_money_controller(host);
     register_escaped_action(host);
     register_escaped_dialogs(host);
+    register_drum_action(host);
+    register_drum_dialogs(host);
 }
 
 } // namespace city
