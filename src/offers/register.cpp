@@ -10,6 +10,7 @@
 #include "offers/dialogs/purchase_reward_boxes.h"
 #include "offers/drum/drum_dlgs.h"
 #include "offers/escaped/escaped_found_dlgs.h"
+#include "offers/sales/city_sales_materials_dlg.h"
 #include "offers/individual_offer_cmd.h"
 #include "offers/individual_offer_scripting_manager.h"
 #include "offers/starter_pack_cmd.h"
@@ -44,6 +45,7 @@ void register_offers(engine& host)
     register_escaped_dialogs(host);
     register_drum_action(host);
     register_drum_dialogs(host);
+    register_sales_materials_dlg(host);
 }
 
 } // namespace city

@@ -56,6 +56,7 @@ class message_box_dlg final : public question_dlg, public message_box_params {
         host().set_theme_flags(show_close_button ? theme_flag_close : theme_flag_none).set_theme_type(theme_type);
         dont_close_by_back_button = !show_close_button;
         bind_action("on_ok", [this] { answer(on_ok_callback); });
+        bind_action("on_close_msg_box", [this] { answer(on_close_callback); });
         load_content("message_box");
         if (over_non_modals)
             framework().windows().bring_to_front(host());
@@ -344,6 +345,18 @@ window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t 
     const window shown = show_dialog(map_tag);
     shown.child("room").set_caption(to_text(room_id));
     shown.child("quest").set_caption(to_text(quest_id));
+    return shown;
+}
+
+window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t quest_id, int zone_id)
+{
+    if (framework().modules().has(dialog::kind, city_map_dlg_name)) {
+        auto controller = std::make_shared<city_map_controller>(room_id, quest_id);
+        controller->need_highlight_zone = [zone_id](int zone) { return zone == zone_id + 1; };
+        return show_dialog(city_map_dlg_name, city_map_dlg_params{std::move(controller)});
+    }
+    const window shown = show_map_dialog_with_highlight(room_id, quest_id);
+    shown.find_child("zone").set_caption(to_text(zone_id));
     return shown;
 }
 
