@@ -16,6 +16,7 @@
 #include "engine/scene/object_classes.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/windows.h"
+#include "events/lost_island/main_building/lost_island_main_building_windows.h"
 #include "support/text.h"
 
 namespace city::lost_island {
@@ -119,8 +120,15 @@ bool lost_island_leisure::local_proc_on_replace(local_state& state, delegate_obj
     const object_info* arrived = services.get_object_info_provider().get_object_info_by_type_name(info().type_name);
     if (!arrived)
         fail("[lost_island_leisure] local_proc_on_replace: object_info is null");
-    if (const drop_rolls& rolls = arrived->get_drop_action_rolls("on_replace"); !rolls.empty())
+    const drop_rolls& rolls = arrived->get_drop_action_rolls("on_replace");
+    if (!rolls.empty())
         services.get_objects_checks().apply_drop_rolls(rolls, services.get_objects_checks().get_drop_check(state));
+    if (!arrived->produce.empty())
+        return true;
+    // The final stage invites the player to apply its material to the main building; a command that fails after all
+    // takes the invitation back.
+    if (const window queued = queue_apply_material_window(*arrived, items_of(rolls), state.get_game().room_id))
+        state.on_rollback([queued] { queued.end_dialog(); });
     return true;
 }
 
