@@ -10,9 +10,9 @@
 #include "offers/dialogs/purchase_reward_boxes.h"
 #include "offers/drum/drum_dlgs.h"
 #include "offers/escaped/escaped_found_dlgs.h"
-#include "offers/sales/city_sales_materials_dlg.h"
 #include "offers/individual_offer_cmd.h"
 #include "offers/individual_offer_scripting_manager.h"
+#include "offers/sales/city_sales_materials_dlg.h"
 #include "offers/starter_pack_cmd.h"
 #include "offers/starter_pack_scripting_manager.h"
 

@@ -158,12 +158,10 @@ sale_controller::sale_controller(json_view source, std::int64_t now)
     on_state_changed();
 }
 
-void sale_controller::fill_tag_values(const widget& root)
+void sale_controller::fill_tag_values(const widget& root) const
 {
     for (const auto& [name, value] : m_tag_values)
         root.find_child(name).set_caption(value);
-    m_cells.erase(
-        std::remove_if(m_cells.begin(), m_cells.end(), [](const auto& cell) { return !cell.first; }), m_cells.end());
 }
 
 void sale_controller::set_tag_value(std::string_view name, const text_value& value)

@@ -88,7 +88,7 @@ public:
     std::string description;
 
     /// Each tag value goes into the caption of the widget of that tag, where the root has one.
-    void fill_tag_values(const widget& root);
+    void fill_tag_values(const widget& root) const;
     void set_tag_value(std::string_view name, const text_value& value);
 
     int get_set_count() const { return m_set_count; }

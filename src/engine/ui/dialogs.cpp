@@ -10,6 +10,7 @@
 #include "engine/spaceport/chain_objects.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/layouts.h"
 #include "engine/ui/object_info_msgbox_params.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
@@ -56,8 +57,13 @@ class message_box_dlg final : public question_dlg, public message_box_params {
         host().set_theme_flags(show_close_button ? theme_flag_close : theme_flag_none).set_theme_type(theme_type);
         dont_close_by_back_button = !show_close_button;
         bind_action("on_ok", [this] { answer(on_ok_callback); });
-        bind_action("on_close_msg_box", [this] { answer(on_close_callback); });
         load_content("message_box");
+        // The box's own close button, which its opener may press to close it as the player would.
+        framework()
+            .json_ui_manager()
+            .create_widget(view(), "lumo_button", {view().rect().width - 50, view().rect().height - 50, 40, 40})
+            .set_tag("close_msg_box_button")
+            .set_action([this] { answer(on_close_callback); });
         if (over_non_modals)
             framework().windows().bring_to_front(host());
         child("dlg_title").set_caption(dlg_title);
