@@ -1,4 +1,5 @@
 #include "engine/model/object_factory.h"
+#include "engine/ui/window.h"
 #include "harness/game_test.h"
 #include "offers/sales/city_sales_materials_dlg.h"
 
@@ -49,6 +50,14 @@ TEST_F(materials_sale, expansions_sort_by_room_here_first_then_zone_and_width_an
     EXPECT_EQ(sorted,
         (std::vector<std::string>{"sale_expand_reed_11", "sale_expand_reed_15", "sale_sort_far_zone",
             "sale_expand_palm_11", "sale_sort_far_room", "sale_harbour_rope", "sale_harbour_plank"}));
+}
+
+TEST_F(materials_sale, a_lock_message_closes_with_the_sale_window)
+{
+    play("open show_materials_sale id=57201\ntap sale_cell_2/grayscaled_bg\nexpect window sales_expands_locked_msgbox");
+    window(at("@desktop/city_sales_materials_dlg")).end_dialog();
+    settle();
+    play("expect closed sales_expands_locked_msgbox\nexpect not window");
 }
 
 } // namespace
