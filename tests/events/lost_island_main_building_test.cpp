@@ -27,6 +27,37 @@ TEST_F(lost_island_main_building, an_apply_window_left_for_another_room_keeps_th
     play("expect log \"the main building 7901 is not on this field\"\nexpect barn island_beacon_part 1");
 }
 
+TEST_F(lost_island_main_building, the_progress_window_fills_the_line_around_the_material_applied)
+{
+    struct progress_case {
+        std::string_view stage;
+        int applied;
+        std::vector<std::string_view> expectations;
+    };
+    const progress_case cases[] = {
+        {"island_beacon_2", 3,
+            {"visible spinboard/1/progress_bg_fill_right", "widget spinboard/1/progress_bg_fill_right width=86",
+                "widget spinboard/2/progress_bg_fill_left width=17.2", "text 8 spinboard/2/progress_label"}},
+        {"island_beacon_4", 0,
+            {"widget spinboard/3/cell_top image_name=shewron_grey", "hidden spinboard/3/button_reward",
+                "visible spinboard/3/reward_receive_status_text",
+                "widget spinboard/2/cell_top image_name=shewron_grey"}},
+    };
+    play("set room 120\nstart-quest 25100");
+    object_id id = 7910;
+    for (const progress_case& each : cases) {
+        SCOPED_TRACE(each.stage);
+        play(fmt::format(
+            R"(place {} id={} {{"applied_materials": {{"island_beacon_part": {}}}}})", each.stage, id, each.applied));
+        play(fmt::format(
+            "action {} action_show_lost_island_main_building_dlg\nexpect window lost_island_main_building_dlg", id));
+        for (const std::string_view line : each.expectations)
+            play(fmt::format("expect {}", line));
+        play("back\nexpect not window");
+        ++id;
+    }
+}
+
 TEST_F(lost_island_main_building, the_completion_shares_then_flies_the_prize_and_stays_open_while_it_flies)
 {
     play("set room 120\nstart-quest 57310");
