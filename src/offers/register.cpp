@@ -31,6 +31,7 @@
 #include "offers/restarts/restart_event_place_bubble.h"
 #include "offers/restarts/restart_event_sales_scripting_manager.h"
 #include "offers/restarts/start_event_sale_cmd.h"
+#include "offers/sales/city_sales_materials_dlg.h"
 #include "offers/starter_pack_cmd.h"
 #include "offers/starter_pack_scripting_manager.h"
 
@@ -102,6 +103,7 @@ void register_offers(engine& host)
     register_escaped_dialogs(host);
     register_drum_action(host);
     register_drum_dialogs(host);
+    register_sales_materials_dlg(host);
 }
 
 } // namespace city

@@ -52,6 +52,23 @@ TEST_F(bonus_drum_window, a_prize_on_no_sector_relabels_the_first_and_the_wheel_
     play("expect widget round_drum rotation=-720\nexpect not trace statistic xml_bonus_error2");
 }
 
+TEST_F(bonus_drum_window, a_ready_drawn_wheel_keeps_its_picture_and_takes_numbers_only_for_a_prize_on_no_sector)
+{
+    play(R"(config drum_bonus_info {"name": "drum_harbour_lights", "version": "57100", "segments_count": 8,
+        "drum_image": "drum_painted", "duration": 172800000, "bonuses": [0.2, 0.25, 0.29, 0.35, 0.4, 0.45, 0.5, 0.6]})");
+    play(
+        R"(server answer gen_drum_bonus {"country": {"drum_action": {"version": "57100", "bonus": 0.25, "end_time": 1172800}}})");
+    play("open show_drum\nexpect widget round_drum digits= drum_image=actions/drum_action/drum/drum_painted");
+    play("expect visible round_drum/drum_image\ntap close_button\nexpect text 25% discount_label\ntap close_button");
+
+    play(R"(config drum_bonus_info {"name": "drum_harbour_lights", "version": "57101", "segments_count": 8,
+        "drum_image": "drum_painted", "duration": 172800000, "bonuses": [0.2, 0.25, 0.29, 0.35, 0.4, 0.45, 0.5, 0.6]})");
+    play(
+        R"(server answer gen_drum_bonus {"country": {"drum_action": {"version": "57101", "bonus": 0.33, "end_time": 1172800}}})");
+    play(
+        "open show_drum\nexpect widget round_drum digits=33,25,29,35,40,45,50,60\nexpect visible round_drum/drum_image");
+}
+
 TEST_F(bonus_drum_window, closing_before_the_spin_still_shows_the_prize_and_a_failed_draw_shows_none)
 {
     play(

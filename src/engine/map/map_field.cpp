@@ -47,6 +47,24 @@ const field_bound* map_field::get_bound_by_key_name(std::string_view key, int ro
     return nullptr;
 }
 
+void map_field::set_bound_size_x(std::string_view key, int room_id, amount size_x)
+{
+    for (field_bound& bound : m_bounds)
+        if (bound.key == key && bound.room_id == room_id) {
+            bound.current_size_x = size_x;
+            bound.max_size_x = std::max(bound.max_size_x, size_x);
+            return;
+        }
+    const int id = static_cast<int>(m_bounds.size()) + 1;
+    m_bounds.push_back({.id = id,
+        .room_id = room_id,
+        .key = std::string(key),
+        .field_key = std::string(key),
+        .max_size_x = size_x,
+        .current_size_x = size_x,
+        .is_available = true});
+}
+
 const field_bound* map_field::get_bound_by_id(int id) const
 {
     for (const field_bound& bound : m_bounds)

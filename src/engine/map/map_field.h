@@ -49,7 +49,8 @@ public:
     /// Where the room's ground lies on the scene; all 0 when it is not known.
     rectangle get_earth_rect_by_room_id(int room_id) const;
 
-    /// The GSM towers standing in the zone of that field key, construction sites included; nothing for a key of no zone.
+    /// The GSM towers standing in the zone of that field key, construction sites included; nothing for a key of no
+    /// zone.
     std::optional<std::vector<game_object*>> get_uber_telecom(std::string_view field_key) const;
     /// The rapid-collection house of that key ("house" or "leisure") in the zone, or null.
     game_object* get_uber_house(std::string_view field_key, std::string_view key) const;
@@ -61,6 +62,9 @@ public:
     void on_uber_house_clean() const { call_if_set(m_on_clean); }
 
     room_zone_provider get_room_zone_provider() const { return {}; }
+
+    /// A bought expansion: the bound of that key in the room takes the width, and is made when the room has none.
+    void set_bound_size_x(std::string_view key, int room_id, amount size_x);
 
     void clear();
     void parse(const class state_node& node);

@@ -46,9 +46,12 @@ struct round_drum_control final : widget_control {
             .set_image_name(drum_image);
     }
 
-    /// Each sector is a picture turned to its place, with its number plate and label.
+    /// Each sector is a picture turned to its place, with its number plate and label. A ready-drawn wheel keeps its
+    /// picture and only records the numbers.
     void build_sectors() const
     {
+        if (!drum_image.empty())
+            return build_picture();
         owner().remove_childs();
         auto& layouts = framework().json_ui_manager();
         const rectangle room = owner().rect();

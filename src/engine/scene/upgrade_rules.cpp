@@ -95,10 +95,14 @@ item_amounts scriptable_game_object::get_need_materials()
 bool scriptable_game_object::local_proc_apply_barn(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
+    // A command may ask for fewer units than are missing: "quantity".
+    const amount limit = params.find_integer("quantity").value_or(std::numeric_limits<amount>::max());
+    if (limit < 1)
+        fail("wrong quantity: {}", limit);
     item_amounts taken;
     for (const auto& [material, lack] : require_missing_materials(*this, params))
         if (const amount stored = game().get_barn_items_count_by_type_name(material); stored > 0)
-            taken[material] = std::min(lack, stored);
+            taken[material] = std::min({lack, stored, limit});
     if (taken.empty())
         fail("the storage holds nothing that object {} needs", id());
 

@@ -17,6 +17,9 @@ struct dialog_init_arg {
     std::optional<double> title_args_bevel_width;
     std::optional<double> custom_offset_right;
     std::optional<double> tab_shift;
+    /// How far the main plate keeps from the frame's top and bottom edges.
+    std::optional<double> bevel_top;
+    std::optional<double> bevel_bottom;
 };
 
 /// The module of a window. One with parameters also derives from its parameter struct (see `create_dialog`).

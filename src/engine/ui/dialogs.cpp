@@ -10,6 +10,7 @@
 #include "engine/spaceport/chain_objects.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/layouts.h"
 #include "engine/ui/object_info_msgbox_params.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
@@ -57,6 +58,12 @@ class message_box_dlg final : public question_dlg, public message_box_params {
         dont_close_by_back_button = !show_close_button;
         bind_action("on_ok", [this] { answer(on_ok_callback); });
         load_content("message_box");
+        // The box's own close button, which its opener may press to close it as the player would.
+        framework()
+            .json_ui_manager()
+            .create_widget(view(), "lumo_button", {view().rect().width - 50, view().rect().height - 50, 40, 40})
+            .set_tag("close_msg_box_button")
+            .set_action([this] { answer(on_close_callback); });
         if (over_non_modals)
             framework().windows().bring_to_front(host());
         child("dlg_title").set_caption(dlg_title);
@@ -345,6 +352,18 @@ window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t 
     const window shown = show_dialog(map_tag);
     shown.child("room").set_caption(to_text(room_id));
     shown.child("quest").set_caption(to_text(quest_id));
+    return shown;
+}
+
+window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t quest_id, int zone_id)
+{
+    if (framework().modules().has(dialog::kind, city_map_dlg_name)) {
+        auto controller = std::make_shared<city_map_controller>(room_id, quest_id);
+        controller->need_highlight_zone = [zone_id](int zone) { return zone == zone_id + 1; };
+        return show_dialog(city_map_dlg_name, city_map_dlg_params{std::move(controller)});
+    }
+    const window shown = show_map_dialog_with_highlight(room_id, quest_id);
+    shown.find_child("zone").set_caption(to_text(zone_id));
     return shown;
 }
 

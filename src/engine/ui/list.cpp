@@ -99,6 +99,16 @@ list_widget::self list_widget::animated_scroll(vector2 pos) const
     return set_scroll_pos(pos);
 }
 
+bool list_widget::cell_sliding_internal() const
+{
+    return ask_control<list_control>(*this, [](const list_control& list) { return list.cell_sliding_internal; });
+}
+
+list_widget::self list_widget::set_cell_sliding_internal(bool on) const
+{
+    return change_control<list_control>(*this, [on](list_control& list) { list.cell_sliding_internal = on; });
+}
+
 list_widget::self list_widget::update_content() const
 {
     return change_control<list_control>(*this, &list_control::rebuild);

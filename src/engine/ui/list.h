@@ -62,6 +62,8 @@ public:
     /// From 0. A page beyond either end is that end; a fraction scrolls that part of a page further.
     int active_page() const;
     self set_active_page(double page) const;
+    /// The stand-in draws no frames between, so an animated turn of the page lands at once too.
+    self set_active_page(double page, bool /*animated*/) const { return set_active_page(page); }
     /// The cells that stand across the list in one line.
     int rows_count() const;
 
@@ -83,6 +85,8 @@ public:
     widget make_cell(int index) const;
     /// The stand-in draws no frames between: the list is there at once.
     self animated_scroll(vector2 pos) const;
+    bool cell_sliding_internal() const;
+    self set_cell_sliding_internal(bool on) const;
 };
 
 /// A weak handle to a "lumo_pager", the row of dots under a list. A tap on it turns to the next page, then the first.

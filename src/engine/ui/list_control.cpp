@@ -447,6 +447,7 @@ void list_control::describe(property_list& properties) const
         properties.emplace_back("virtual_horizontal_position", to_text(m_virtual_x));
     if (m_is_horizontal)
         properties.emplace_back("horizontal_scroll", can_scroll_horizontally ? "true" : "false");
+    properties.emplace_back("cell_sliding_internal", cell_sliding_internal ? "true" : "false");
 }
 
 } // namespace city

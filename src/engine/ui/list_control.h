@@ -29,6 +29,8 @@ public:
     explicit list_control(bool is_horizontal) : m_is_horizontal(is_horizontal) {}
 
     bool can_scroll_horizontally = true;
+    /// Cells slide into place on their own after a drag; a scroll that the code makes may switch it off meanwhile.
+    bool cell_sliding_internal = true;
     /// Runs when the player starts to drag the list.
     callback on_pre_scroll_begin;
 

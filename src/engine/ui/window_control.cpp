@@ -63,6 +63,8 @@ void window_control::apply_init_arg()
         const dialog_init_arg arg = d.get_dialog_init_arg();
         style.has_right_close_button = arg.right_button == lumo_dialog_button_type_close;
         style.tab_shift = arg.tab_shift.value_or(0);
+        style.bevel_top = arg.bevel_top;
+        style.bevel_bottom = arg.bevel_bottom;
     });
     update_frame();
 }
@@ -188,6 +190,10 @@ void window_control::describe(property_list& properties) const
     properties.emplace_back("show_side_frame", to_text(style.show_side_frame));
     properties.emplace_back("close_animation_disabled", to_text(style.close_animation_disabled));
     properties.emplace_back("locked", to_text(is_locked));
+    if (style.bevel_top)
+        properties.emplace_back("bevel_top", to_text(*style.bevel_top));
+    if (style.bevel_bottom)
+        properties.emplace_back("bevel_bottom", to_text(*style.bevel_bottom));
     if (active_tab)
         properties.emplace_back("active_tab", to_text(*active_tab));
 }

@@ -27,6 +27,8 @@ public:
         bool show_side_frame = true;
         bool close_animation_disabled = false;
         double tab_shift = 0;
+        std::optional<double> bevel_top;
+        std::optional<double> bevel_bottom;
     };
 
     frame_style style;

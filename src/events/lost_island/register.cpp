@@ -8,6 +8,8 @@
 #include "events/lost_island/factory/lost_island_factory.h"
 #include "events/lost_island/leisure/lost_island_leisure.h"
 #include "events/lost_island/leisure/lost_island_leisure_upgrade.h"
+#include "events/lost_island/main_building/lost_island_main_building.h"
+#include "events/lost_island/main_building/lost_island_main_building_windows.h"
 #include "events/lost_island/promo/lost_island_promo_dlg.h"
 
 namespace city::lost_island {
@@ -22,6 +24,8 @@ void register_lost_island(engine& host)
     register_lost_island_leisure(host);
     register_lost_island_leisure_upgrade(host);
     register_lost_island_promo(host);
+    register_lost_island_main_building(host);
+    register_lost_island_main_building_windows(host);
 }
 
 } // namespace city::lost_island

@@ -17,6 +17,7 @@
 #include "engine/scene/object_classes.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/windows.h"
+#include "events/lost_island/main_building/lost_island_main_building_windows.h"
 #include "support/text.h"
 
 namespace city::lost_island {
@@ -43,7 +44,15 @@ bool lost_island_leisure::fill_bubble_content_me(bubble_descriptor& bubble)
 
 bool lost_island_leisure::local_proc_on_replace(local_state& state, delegate_obj_info& services)
 {
-    apply_arrival_drop(state, services, "[lost_island_leisure] local_proc_on_replace: object_info is null");
+    const object_info& arrived =
+        apply_arrival_drop(state, services, "[lost_island_leisure] local_proc_on_replace: object_info is null");
+    if (!arrived.produce.empty())
+        return true;
+    // The final stage invites the player to apply its material to the main building; a command that fails after all
+    // takes the invitation back.
+    const drop_rolls& rolls = arrived.get_drop_action_rolls("on_replace");
+    if (const window queued = queue_apply_material_window(arrived, items_of(rolls), state.get_game().room_id))
+        state.on_rollback([queued] { queued.end_dialog(); });
     return true;
 }
 

@@ -1,0 +1,64 @@
+#include "engine/model/object_factory.h"
+#include "engine/ui/window.h"
+#include "harness/game_test.h"
+#include "offers/sales/city_sales_materials_dlg.h"
+
+namespace city::offers {
+namespace {
+
+class materials_sale : public game_test {};
+
+TEST_F(materials_sale, the_zone_comes_from_the_first_digits_of_the_field_key)
+{
+    struct zone_case {
+        std::string_view field_key;
+        int zone_id;
+    };
+    const zone_case cases[] = {{"size_x_3", 2}, {"size_x", 0}, {"size_x_12b4", 11}, {"x1", 0}};
+    for (const zone_case& each : cases) {
+        play(fmt::format(
+            R"(type sale_zone_probe {{"type_id": 57290, "size_x": 11, "field_key": "{}", "accessible_rooms": [2, 0]}})",
+            each.field_key));
+        const object_info* info = find_info("sale_zone_probe");
+        ASSERT_NE(info, nullptr);
+        const auto zone = get_zone_info(*info);
+        ASSERT_TRUE(zone) << each.field_key;
+        EXPECT_EQ(zone->room_id, 2) << each.field_key;
+        EXPECT_EQ(zone->zone_id, each.zone_id) << each.field_key;
+    }
+    EXPECT_FALSE(get_zone_info(*find_info("sale_harbour_plank")));
+}
+
+TEST_F(materials_sale, expansions_sort_by_room_here_first_then_zone_and_width_and_keep_the_rest_last_in_order)
+{
+    play(
+        R"(type sale_sort_far_zone {"type_id": 57291, "size_x": 11, "field_key": "size_x_3", "accessible_rooms": [1]})");
+    play(
+        R"(type sale_sort_far_room {"type_id": 57292, "size_x": 11, "field_key": "size_x_1", "accessible_rooms": [4]})");
+    const std::vector<std::string_view> given = {"sale_harbour_rope", "sale_sort_far_room", "sale_expand_reed_15",
+        "sale_sort_far_zone", "sale_harbour_plank", "sale_expand_palm_11", "sale_expand_reed_11"};
+    sale_items items;
+    for (const std::string_view type : given) {
+        auto item = std::make_shared<sale_item>();
+        item->shop_item.object_type = type;
+        items.push_back(item);
+    }
+    sort_sale_expands(items);
+    std::vector<std::string> sorted;
+    for (const auto& item : items)
+        sorted.push_back(item->shop_item.object_type);
+    EXPECT_EQ(sorted,
+        (std::vector<std::string>{"sale_expand_reed_11", "sale_expand_reed_15", "sale_sort_far_zone",
+            "sale_expand_palm_11", "sale_sort_far_room", "sale_harbour_rope", "sale_harbour_plank"}));
+}
+
+TEST_F(materials_sale, a_lock_message_closes_with_the_sale_window)
+{
+    play("open show_materials_sale id=57201\ntap sale_cell_2/grayscaled_bg\nexpect window sales_expands_locked_msgbox");
+    window(at("@desktop/city_sales_materials_dlg")).end_dialog();
+    settle();
+    play("expect closed sales_expands_locked_msgbox\nexpect not window");
+}
+
+} // namespace
+} // namespace city::offers
