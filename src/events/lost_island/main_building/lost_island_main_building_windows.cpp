@@ -152,7 +152,7 @@ void lost_island_main_building_complete_dlg::on_init_dialog()
         complete_log(fmt::format("on_init_dialog] rolls list is empty for quest with id = {}", m_quest->id));
         return close();
     }
-    const auto rewards = check_short_requires(rolls);
+    const auto rewards = event_parts::check_short_requires(rolls);
     if (!rewards || rewards->empty()) {
         complete_log(
             fmt::format("on_init_dialog] can't get out rewards from drop check for quest with id = {}", m_quest->id));
