@@ -115,9 +115,10 @@ TEST_F(research_missions_test, the_shuffle_is_a_fixed_permutation_per_player_and
 TEST_F(research_missions_test, a_budget_launch_multiplies_its_points_by_the_budget_and_the_clover)
 {
     play("set barn research_clover 1");
+    const amount before = competition_manager().get_competition_points(53100);
     launch(1);
     // 10 points times 1.5 for the budget and 150 / 100 for the clover, rounded up.
-    EXPECT_EQ(competition_manager().get_competition_points(53100), 23);
+    EXPECT_EQ(competition_manager().get_competition_points(53100) - before, 23);
     EXPECT_THAT(traced("launch pad 53500 prepares rocket"), testing::SizeIs(1));
     EXPECT_THAT(traced("launch launch_storm_glider without competition_mission_complete_dlg"), testing::SizeIs(1));
     // The dialog got the record; the manager forgets it.

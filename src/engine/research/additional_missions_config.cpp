@@ -50,7 +50,11 @@ additional_mission_config::additional_mission_config(json_view source)
         rewards_drops.emplace(std::string(key), read_drop_rolls(value));
 }
 
-name_line_missions::name_line_missions(json_view source) : by_name(records_by_key<additional_mission_config>(source)) {}
+name_line_missions::name_line_missions(json_view source)
+    : by_name(records_by_key<additional_mission_config>(source["missions"])), sort_order(source["sort_order"].small()),
+      top_icon_name(source["top_icon_name"].text())
+{
+}
 
 model_mission_shares::model_mission_shares(json_view source)
 {
@@ -76,6 +80,7 @@ clover_bonus_points::clover_bonus_points(json_view source)
 mechanic_config::mechanic_config(json_view source)
     : name(source["name"].text()), competition_id(source["competition_id"].integer()),
       bonus_name(source["bonus_name"].text()), bonus_buy_name(source["bonus_buy_name"].text()),
+      research_center_button(source["research_center_button"].text()),
       name_lines_sort_order(source["name_lines_sort_order"].texts()),
       models_sort_order(source["models_sort_order"].texts()),
       models_lines(record_lists_by_key<name_line_model>(source["models_lines"])),

@@ -44,8 +44,11 @@ struct name_line_missions {
     explicit name_line_missions(json_view source);
 
     const name_map<additional_mission_config>& get_missions_by_name() const { return by_name; }
+    const std::string& get_top_icon_name() const { return top_icon_name; }
 
     name_map<additional_mission_config> by_name;
+    int sort_order = 0;        ///< Of the line's icon in the top.
+    std::string top_icon_name; ///< Its icon in a player's row of the top.
 };
 
 /// Mission name to its share in per cent, for one mode ("default", or "with_bonus" while the clover is active).
@@ -94,9 +97,10 @@ struct mechanic_config {
     const clover_bonus_points* bonus_point() const { return bonus_points ? &*bonus_points : nullptr; }
 
     std::string name;
-    std::int64_t competition_id = 0; ///< The quest of the competition.
-    std::string bonus_name;          ///< The clover item, counted in the storage.
-    std::string bonus_buy_name;      ///< The item whose "create" buys the clover.
+    std::int64_t competition_id = 0;    ///< The quest of the competition.
+    std::string bonus_name;             ///< The clover item, counted in the storage.
+    std::string bonus_buy_name;         ///< The item whose "create" buys the clover.
+    std::string research_center_button; ///< The picture of the competition page's go-to button.
     std::vector<std::string> name_lines_sort_order;
     std::vector<std::string> models_sort_order;
     name_map<std::vector<name_line_model>> models_lines;
