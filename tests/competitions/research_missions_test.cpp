@@ -1,4 +1,5 @@
 #include "competitions/research/additional_missions_manager.h"
+#include "competitions/research/research_competition_launch_dlg.h"
 #include "engine/commands/command.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/model/game.h"
@@ -139,6 +140,18 @@ TEST_F(research_missions_test, a_free_budget_may_fly_no_mission_and_a_flown_one_
         EXPECT_EQ(moved, 1);
         EXPECT_EQ(storm_line().missions.at("hail_hunt"), before.missions.at("hail_hunt")); // Its share is 0.
     }
+}
+
+TEST(research_launch_chances, round_up_unless_the_rounding_adds_almost_a_whole_per_cent)
+{
+    struct row {
+        double budget;
+        double mission;
+        double shown;
+    };
+    for (const auto& [budget, mission, shown] : {row{100, 20, 20}, row{50, 15, 8}, row{3, 67, 2.01}, row{5, 20, 1}})
+        EXPECT_NEAR(research_competition_launch_dlg::shown_chance(budget, mission), shown, 1e-9)
+            << budget << " x " << mission;
 }
 
 } // namespace

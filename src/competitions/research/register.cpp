@@ -5,6 +5,7 @@
 #include "competitions/research/execute_budget_mission_cmd.h"
 #include "competitions/research/gen_additional_missions_cmd.h"
 #include "competitions/research/research_competition_dlg.h"
+#include "competitions/research/research_competition_launch_dlg.h"
 #include "engine/engine.h"
 #include "engine/module.h"
 #include "engine/ui/dialogs.h"
@@ -18,6 +19,7 @@ void register_research(engine& host)
     execute_budget_mission_init();
     host.modules().add<clover_dlg>(clover_dlg_name);
     host.modules().add<research_competition_dlg>(research_competition_dlg_name);
+    host.modules().add<research_competition_launch_dlg>(research_competition_launch_dlg_name);
     add_research_competition_openers(host.dialogs());
 }
 

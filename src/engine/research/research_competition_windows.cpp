@@ -17,6 +17,10 @@ void add_research_competition_openers(dialog_service& dialogs)
             params.focus_object_quest_id = *tag;
         show_dialog(research_competition_dlg_name, std::move(params));
     });
+    dialogs.add_opener(research_competition_launch_dlg_name, [](const command_params& arguments) {
+        show_dialog(research_competition_launch_dlg_name,
+            research_competition_launch_dlg_params{arguments.find_integer("item_id").value_or(0)});
+    });
 }
 
 } // namespace city

@@ -15,7 +15,15 @@ struct research_competition_dlg_params {
     std::optional<std::string> focus_object_quest_id;  ///< The field object that the go-to button leads to.
 };
 
-/// The engine's opener of the window, also a scenario step: `competition_event_id`, `page`, `focus_object_quest_id`.
+/// Where a ready rocket is launched with a budget during a research competition.
+constexpr std::string_view research_competition_launch_dlg_name = "research_competition_launch_dlg";
+
+struct research_competition_launch_dlg_params {
+    object_id object = 0; ///< The launch pad.
+};
+
+/// The engine's openers of the two windows, also scenario steps: `competition_event_id`, `page` and
+/// `focus_object_quest_id` for the competition window, `item_id` (the pad) for the launch window.
 void add_research_competition_openers(dialog_service& dialogs);
 
 } // namespace city
