@@ -142,6 +142,29 @@ TEST_F(research_missions_test, a_free_budget_may_fly_no_mission_and_a_flown_one_
     }
 }
 
+/// The hail hunt has lost its rolls.
+constexpr std::string_view broken_hail_hunt = R"(config additional_missions_config {"mechanics": {"research_base": {
+  "name": "research_base", "competition_id": 53100, "name_lines_sort_order": ["storm_line"],
+  "missions_sort_order": {"storm_line": ["storm_chase", "hail_hunt"]},
+  "missions": {"storm_line": {"missions": {
+    "storm_chase": {"rewards_drops": {"drop": [{"roll": 0, "items": {"am_storm_chaser": 1}}]}},
+    "hail_hunt": {"rewards_drops": {"rolls": []}}}}}}}})";
+
+class research_missions_refused_test : public research_missions_test {
+protected:
+    research_missions_refused_test() : research_missions_test(broken_hail_hunt) {}
+};
+
+TEST_F(research_missions_refused_test, a_refused_generation_leaves_the_entries_as_they_were)
+{
+    EXPECT_EQ(last_refusal(), "[gen_additional_missions_cmd] rolls is nil");
+    EXPECT_FALSE(manager().mechanic_entries["research_base"].contains("storm_line"));
+    // Nothing was left behind that a later run would skip: it is refused the same way.
+    manager().check_competition_data_and_try_to_fill_it(true);
+    settle();
+    EXPECT_THAT(traced("refused gen_additional_missions"), testing::SizeIs(2));
+}
+
 TEST(research_launch_chances, round_up_unless_the_rounding_adds_almost_a_whole_per_cent)
 {
     struct row {

@@ -14,6 +14,8 @@ constexpr std::string_view tag = "[gen_additional_missions_cmd] ";
 
 const name_map<additional_mission_config>& missions_of(const mechanic_config& mechanic, std::string_view line)
 {
+    if (mechanic.get_missions().empty())
+        fail("{}missions_by_name_line is nil", tag);
     const name_line_missions* line_cfg = find_in(mechanic.get_missions(), line);
     if (!line_cfg)
         fail("{}name_line_cfg for '{}' is nil", tag, line);
@@ -40,6 +42,8 @@ public:
     void try_to_add_missions_rewards(
         line_entry& entry, std::string_view line, const mechanic_config& mechanic, bool update_index)
     {
+        if (mechanic.get_missions_sort_order().empty())
+            fail("{}missions_sort_order_by_name_line is nil", tag);
         const std::vector<std::string>* order = find_in(mechanic.get_missions_sort_order(), line);
         if (!order)
             fail("{}missions_sort_order for {} is nil", tag, line);

@@ -61,8 +61,6 @@ struct research_help_config {
     std::vector<item> items;
 };
 
-constexpr std::string_view init_log = "[research_competition_dlg] [on_init_dialog] ";
-
 } // namespace
 
 research_competition_dlg::research_competition_dlg() = default;
@@ -97,16 +95,16 @@ std::string research_competition_dlg::get_competition_booster_item() const
 void research_competition_dlg::on_init_dialog()
 {
     if (!competition_event_id) {
-        errlog("{}wrong competition_event_id", init_log);
+        errlog("[research_competition_dlg] [on_init_dialog] wrong competition_event_id");
         return close();
     }
     const competition_info* competition = competition_manager().get_competition(*competition_event_id);
     if (!competition) {
-        errlog("{}wrong competition_info", init_log);
+        errlog("[research_competition_dlg] [on_init_dialog] wrong competition_info");
         return close();
     }
     if (!competition->quest_event_base) {
-        errlog("{}wrong competition_quest", init_log);
+        errlog("[research_competition_dlg] [on_init_dialog] wrong competition_quest");
         return close();
     }
     m_quest_id = competition->quest_event_base->id;

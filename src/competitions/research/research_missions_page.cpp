@@ -397,7 +397,8 @@ void research_missions_page::set_row_state(
     int row, row_state state, const std::string& target, std::size_t model_count) const
 {
     if (row < 1 || row > static_cast<int>(model_count))
-        return errlog("{}[update_hint_mission_cell_view] this line not supported model with index {}", log_prefix, row);
+        return errlog("{}[update_hint_mission_cell_view] this line not supported model with index model_idx ({})",
+            log_prefix, row);
     const widget cell = m_hint.find_child(fmt::format("hint_cell_{}", row));
     constexpr std::array<std::string_view, 4> state_widgets{"unavailable_lbl", "build_btn", "produce_btn", "goto_btn"};
     for (const std::string_view each : state_widgets)
