@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/research/additional_missions_config.h"
+#include "engine/research/mission_complete_params.h"
 #include "engine/research/research_competition_service.h"
 #include "support/json.h"
 
@@ -41,24 +42,6 @@ struct competition_record {
     vorn_quest_id active_competition_id = 0;
 };
 
-/// The additional mission that a budget launch flew.
-struct flown_mission_info {
-    std::string mission_cfg_name;
-    item_amounts rewards; ///< Everything that it gave, its mission item included.
-    std::int64_t gui_idx = 0;
-};
-
-/// What a budget launch gave, for the window that shows its result.
-struct launch_reward_info {
-    std::string mechanics_name;
-    std::string name_line;
-    std::string model_name;
-    std::optional<double> clover_points_multiply;
-    std::optional<double> budget_points_multiply;
-    std::optional<item_amounts> competition_points_base; ///< Point item to the points before multiplying.
-    std::optional<flown_mission_info> missions_reward_info;
-};
-
 struct mission_reward {
     std::string reward_typename;
     amount reward_quantity = 0;
@@ -90,19 +73,9 @@ struct name_line_info {
     name_line_missions_info data;
 };
 
-/// The parameters of the window that shows a budget launch's result.
-struct competition_mission_complete_params {
-    std::string type_name; ///< Of the launch pad.
-    item_amounts rewards;  ///< The standard launch's.
-    std::string contract_name;
-    std::string mechanics_name;
-    std::optional<launch_reward_info> add_reward_info;
-};
-
 /// The wire names of the two commands.
 constexpr std::string_view gen_additional_missions_name = "gen_additional_missions";
 constexpr std::string_view execute_budget_mission_name = "execute_budget_mission";
-constexpr std::string_view competition_mission_complete_dlg_name = "competition_mission_complete_dlg";
 
 /// The additional missions of the running research competition: their state from the game state, the mission
 /// information that the windows show, and the budget launches.
