@@ -62,7 +62,8 @@ class vorn_command;
     X(action_show_new_snowville_railway_progress) \
     X(action_show_santa_stash_dlg) \
     X(action_show_restart_event_dlg) \
-    X(action_show_lost_island_main_building_dlg)
+    X(action_show_lost_island_main_building_dlg) \
+    X(action_fake_put)
 // clang-format on
 
 enum vorn_action {

@@ -79,6 +79,28 @@ TEST_F(drops, a_preview_is_the_next_draw_and_chances_hold)
     EXPECT_NEAR(game().gold, 100, 30);
 }
 
+TEST_F(drops, a_roll_of_a_size_gives_the_items_whose_range_holds_its_number_and_the_others_whole)
+{
+    // Size 200: 1-40 gives the coins and the peg together, 41-100 the gold, 101-200 nothing but the experience.
+    vorn_drop_roll_info sized{200, {}};
+    sized.items.emplace_back("coins", 5).set_min_value(1).set_max_value(40);
+    sized.items.emplace_back("peg", 1).set_min_value(1).set_max_value(40);
+    sized.items.emplace_back("gold", 1).set_min_value(41).set_max_value(100);
+    sized.items.emplace_back("exp", 1);
+    std::map<std::string, int> outcomes;
+    for (int i = 0; i < 1000; ++i) {
+        const dropped_items drawn = checks().preview_drop_rolls({sized});
+        ASSERT_TRUE(apply({sized}));
+        ASSERT_EQ(checks().last_drop(), drawn);
+        ASSERT_EQ(drawn.back(), (std::pair<std::string, amount>("exp", 1)));
+        ++outcomes[drawn.size() == 3 ? "coins and peg" : drawn.size() == 2 ? drawn.front().first : "none"];
+    }
+    EXPECT_THAT(outcomes, testing::SizeIs(3));
+    EXPECT_NEAR(outcomes["coins and peg"], 200, 50);
+    EXPECT_NEAR(outcomes["gold"], 300, 60);
+    EXPECT_NEAR(outcomes["none"], 500, 70);
+}
+
 TEST_F(drops, the_level_follows_the_experience_upward_only)
 {
     m_engine.object_factory().set_config("levels", json_of("[0, 10, 30]"));

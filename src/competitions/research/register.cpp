@@ -1,0 +1,26 @@
+#include "competitions/research/register.h"
+
+#include "competitions/research/additional_missions_manager.h"
+#include "competitions/research/clover_dlg.h"
+#include "competitions/research/execute_budget_mission_cmd.h"
+#include "competitions/research/gen_additional_missions_cmd.h"
+#include "competitions/research/research_competition_dlg.h"
+#include "competitions/research/research_competition_launch_dlg.h"
+#include "engine/engine.h"
+#include "engine/module.h"
+#include "engine/ui/dialogs.h"
+
+namespace city::competitions::research {
+
+void register_research(engine& host)
+{
+    host.add_component<additional_missions_manager>(host);
+    gen_additional_missions_init();
+    execute_budget_mission_init();
+    host.modules().add<clover_dlg>(clover_dlg_name);
+    host.modules().add<research_competition_dlg>(research_competition_dlg_name);
+    host.modules().add<research_competition_launch_dlg>(research_competition_launch_dlg_name);
+    add_research_competition_openers(host.dialogs());
+}
+
+} // namespace city::competitions::research

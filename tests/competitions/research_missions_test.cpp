@@ -1,0 +1,181 @@
+#include "competitions/research/additional_missions_manager.h"
+#include "competitions/research/research_competition_launch_dlg.h"
+#include "engine/commands/command.h"
+#include "engine/competitions/competition_registry.h"
+#include "engine/model/game.h"
+#include "harness/game_test.h"
+
+#include <gmock/gmock.h>
+
+namespace city::competitions::research {
+namespace {
+
+using testing::ElementsAre;
+
+class research_missions_test : public game_test {
+protected:
+    explicit research_missions_test(std::string_view preparation = "") : game_test(preparation)
+    {
+        play("include ../../scenarios/competitions/research/storm_cup.steps");
+    }
+
+    static additional_missions_manager& manager() { return *get_add_mission_manager(); }
+    static line_entry& storm_line() { return manager().mechanic_entries["research_base"]["storm_line"]; }
+
+    void launch(int budget_index)
+    {
+        ++m_pad;
+        play(fmt::format("set barn storm_glider 1\nplace storm_glider_pad id={} available_contract=1", m_pad));
+        mark();
+        manager().send_execute_budget_mission(m_pad, "launch_storm_glider", budget_index);
+        settle();
+    }
+
+    object_id m_pad = 53499;
+};
+
+TEST_F(research_missions_test, the_first_generation_gives_every_mission_a_state_and_a_reward)
+{
+    EXPECT_EQ(manager().active_mechanic, "research_base");
+    EXPECT_TRUE(manager().is_mechanics_model_data_completeness("research_base"));
+    for (const char* mission : {"storm_chase", "cloud_seeding", "hail_hunt", "aurora_watch"}) {
+        SCOPED_TRACE(mission);
+        EXPECT_EQ(storm_line().missions.at(mission), (mission_state{0, false}));
+        EXPECT_EQ(storm_line().missions_rewards.at(mission).size(), 2u);
+    }
+    const item_amounts& storm = storm_line().missions_rewards.at("storm_chase");
+    EXPECT_EQ(storm.at("am_storm_chaser"), 1);
+    EXPECT_GE(storm.at("coins"), 400);
+    EXPECT_LE(storm.at("coins"), 600);
+    // The placeholder is the material that the game asks for.
+    EXPECT_EQ(
+        storm_line().missions_rewards.at("cloud_seeding").count(game().resolve_need_material("need_material")), 1u);
+}
+
+TEST_F(research_missions_test, a_flown_mission_gets_a_new_reward_and_moves_on_while_the_others_keep_theirs)
+{
+    const item_amounts kept = storm_line().missions_rewards.at("aurora_watch");
+    storm_line().missions_rewards.erase("storm_chase");
+    EXPECT_FALSE(manager().is_mechanics_model_data_completeness("research_base"));
+    manager().send_gen_additional_missions("research_base");
+    settle();
+    EXPECT_EQ(storm_line().missions.at("storm_chase"), (mission_state{1, true}));
+    EXPECT_EQ(storm_line().missions.at("aurora_watch"), (mission_state{0, false}));
+    EXPECT_EQ(storm_line().missions_rewards.at("aurora_watch"), kept);
+
+    // When every reward is gone, all are rolled again and no index moves; an empty state sets the line back.
+    storm_line().missions_rewards.clear();
+    storm_line().missions["hail_hunt"] = {};
+    manager().send_gen_additional_missions("research_base");
+    settle();
+    EXPECT_EQ(storm_line().missions.at("storm_chase"), (mission_state{0, false}));
+    EXPECT_EQ(storm_line().missions_rewards.size(), 4u);
+}
+
+TEST_F(research_missions_test, completeness_needs_every_state_and_reward_of_every_line)
+{
+    struct row {
+        std::string_view what;
+        std::function<void(line_entry&)> damage;
+    };
+    const row rows[] = {
+        {"no missions", [](line_entry& entry) { entry.missions.clear(); }},
+        {"a state without s", [](line_entry& entry) { entry.missions["hail_hunt"].s.reset(); }},
+        {"a state without c", [](line_entry& entry) { entry.missions["hail_hunt"].c.reset(); }},
+        {"a missing reward", [](line_entry& entry) { entry.missions_rewards.erase("hail_hunt"); }},
+        {"an empty reward", [](line_entry& entry) { entry.missions_rewards["hail_hunt"].clear(); }},
+    };
+    const line_entry whole = storm_line();
+    for (const auto& [what, damage] : rows) {
+        SCOPED_TRACE(what);
+        damage(storm_line());
+        EXPECT_FALSE(manager().is_mechanics_model_data_completeness("research_base"));
+        storm_line() = whole;
+    }
+    EXPECT_TRUE(manager().is_mechanics_model_data_completeness("research_base"));
+    EXPECT_FALSE(manager().is_mechanics_model_data_completeness("spaceport"));
+}
+
+TEST_F(research_missions_test, the_shuffle_is_a_fixed_permutation_per_player_and_mission)
+{
+    const std::vector<std::string> names{"a", "b", "c"};
+    const std::vector<std::string> icons{"1", "2", "3"};
+    std::vector<std::string> shuffled;
+    for (int index = 0; index < 3; ++index)
+        shuffled.push_back(manager().get_next_name_for_gui(index, names, "storm_chase"));
+    EXPECT_THAT(std::set<std::string>(shuffled.begin(), shuffled.end()), ElementsAre("a", "b", "c"));
+    EXPECT_EQ(manager().get_next_name_for_gui(3, names, "storm_chase"), shuffled[0]);
+    EXPECT_EQ(manager().get_next_name_for_gui(7, names, "storm_chase"), shuffled[1]);
+    // The n-th name stays with the n-th icon.
+    for (int index = 0; index < 3; ++index)
+        EXPECT_EQ(manager().get_next_name_for_gui(index, icons, "storm_chase")[0] - '1', shuffled[index][0] - 'a');
+    EXPECT_EQ(manager().get_next_name_for_gui(5, {"only"}, "storm_chase"), "only");
+    EXPECT_EQ(manager().get_next_name_for_gui(0, {}, "storm_chase"), "");
+}
+
+TEST_F(research_missions_test, a_budget_launch_multiplies_its_points_by_the_budget_and_the_clover)
+{
+    play("set barn research_clover 1");
+    const amount before = competition_manager().get_competition_points(53100);
+    launch(1);
+    // 10 points times 1.5 for the budget and 150 / 100 for the clover, rounded up.
+    EXPECT_EQ(competition_manager().get_competition_points(53100) - before, 23);
+    EXPECT_THAT(traced("launch pad 53500 prepares rocket"), testing::SizeIs(1));
+    EXPECT_THAT(traced("launch launch_storm_glider without competition_mission_complete_dlg"), testing::SizeIs(1));
+    // The dialog got the record; the manager forgets it.
+    EXPECT_FALSE(manager().additional_missions_reward_info);
+}
+
+TEST_F(research_missions_test, a_free_budget_may_fly_no_mission_and_a_flown_one_is_generated_again)
+{
+    for (int launch_number = 0; launch_number < 12; ++launch_number) {
+        const line_entry before = storm_line();
+        play("set gold 25");
+        launch(3); // Every launch with this budget flies a mission.
+        ASSERT_EQ(last_refusal(), "");
+        EXPECT_THAT(sent(), ElementsAre("execute_budget_mission", "gen_additional_missions"));
+        int moved = 0;
+        for (const auto& [mission, state] : storm_line().missions)
+            moved += state.s != before.missions.at(mission).s ? 1 : 0;
+        EXPECT_EQ(moved, 1);
+        EXPECT_EQ(storm_line().missions.at("hail_hunt"), before.missions.at("hail_hunt")); // Its share is 0.
+    }
+}
+
+/// The hail hunt has lost its rolls.
+constexpr std::string_view broken_hail_hunt = R"(config additional_missions_config {"mechanics": {"research_base": {
+  "name": "research_base", "competition_id": 53100, "name_lines_sort_order": ["storm_line"],
+  "missions_sort_order": {"storm_line": ["storm_chase", "hail_hunt"]},
+  "missions": {"storm_line": {"missions": {
+    "storm_chase": {"rewards_drops": {"drop": [{"roll": 0, "items": {"am_storm_chaser": 1}}]}},
+    "hail_hunt": {"rewards_drops": {"rolls": []}}}}}}}})";
+
+class research_missions_refused_test : public research_missions_test {
+protected:
+    research_missions_refused_test() : research_missions_test(broken_hail_hunt) {}
+};
+
+TEST_F(research_missions_refused_test, a_refused_generation_leaves_the_entries_as_they_were)
+{
+    EXPECT_EQ(last_refusal(), "[gen_additional_missions_cmd] rolls is nil");
+    EXPECT_FALSE(manager().mechanic_entries["research_base"].contains("storm_line"));
+    // Nothing was left behind that a later run would skip: it is refused the same way.
+    manager().check_competition_data_and_try_to_fill_it(true);
+    settle();
+    EXPECT_THAT(traced("refused gen_additional_missions"), testing::SizeIs(2));
+}
+
+TEST(research_launch_chances, round_up_unless_the_rounding_adds_almost_a_whole_per_cent)
+{
+    struct row {
+        double budget;
+        double mission;
+        double shown;
+    };
+    for (const auto& [budget, mission, shown] : {row{100, 20, 20}, row{50, 15, 8}, row{3, 67, 2.01}, row{5, 20, 1}})
+        EXPECT_NEAR(research_competition_launch_dlg::shown_chance(budget, mission), shown, 1e-9)
+            << budget << " x " << mission;
+}
+
+} // namespace
+} // namespace city::competitions::research
