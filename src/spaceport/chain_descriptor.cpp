@@ -37,6 +37,15 @@ const chain_descriptor& spaceport_chain()
         .launch_bubble = "spaceport_bubble",
         .bubble_waiting_caption_rect_ipad = {3, 35, 269, 36},
         .bubble_waiting_caption_rect_phone = {3, 28, 192, 24},
+        .assembly_page = "spaceport_rocket_assembly_page",
+        .assembly_event = "cargo_rocket_assembly_factory",
+        .parts_for_more_than_one_key = "*CitySpacePortPartsForMoreThanOne_",
+        .need_more_parts_key = "*CitySpacePortNeedMorePartsName_",
+        .assembled_caption_key = "",
+        .sale_locks_assembly_button = true,
+        .assembly_bubble = "space_rocket_assembly_bubble",
+        .assembly_locked_dlg = "space_rocket_assembly_factory_locked_dlg",
+        .assembly_locked_dlg_layout = "space_rocket_assembly_factory_locked_dlg",
     };
     return chain;
 }
@@ -74,6 +83,15 @@ const chain_descriptor& research_base_chain()
         .launch_bubble = "research_launching_bubble",
         .bubble_waiting_caption_rect_ipad = {5, 35, 265, 36},
         .bubble_waiting_caption_rect_phone = {4, 28, 192, 24},
+        .assembly_page = "research_assembly_page",
+        .assembly_event = "atmospheric_sounders_assembly_factory",
+        .parts_for_more_than_one_key = "*CityResearchBaseForMoreThanOne_",
+        .need_more_parts_key = "*CityResearchBaseNeedMorePartsName_",
+        .assembled_caption_key = "*CityResearchBaseEquipmentBuilt",
+        .sale_locks_assembly_button = false,
+        .assembly_bubble = "research_assembly_bubble",
+        .assembly_locked_dlg = "research_assembly_factory_locked_dlg",
+        .assembly_locked_dlg_layout = "research_assembly_factory_locked_dlg",
     };
     return chain;
 }

@@ -45,6 +45,18 @@ struct chain_descriptor {
     std::string_view launch_bubble;
     rectangle bubble_waiting_caption_rect_ipad;
     rectangle bubble_waiting_caption_rect_phone;
+
+    std::string_view assembly_page;  ///< Also the page's log prefix and the start of its opening event.
+    std::string_view assembly_event; ///< Its countdown, build and pick events are this followed by ":...".
+    std::string_view parts_for_more_than_one_key;
+    std::string_view need_more_parts_key;
+    /// The caption of the finished rocket's notice; empty keeps the layout's.
+    std::string_view assembled_caption_key;
+    /// A part's sale keeps the assembly button inactive until it is answered.
+    bool sale_locks_assembly_button = true;
+    std::string_view assembly_bubble;
+    std::string_view assembly_locked_dlg;
+    std::string_view assembly_locked_dlg_layout;
 };
 
 const chain_descriptor& spaceport_chain();

@@ -6,11 +6,13 @@
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
+#include "spaceport/assembly_factory.h"
 #include "spaceport/chain_descriptor.h"
 #include "spaceport/launch_pad_bubble.h"
 #include "spaceport/parts_factory.h"
 #include "spaceport/parts_factory_upgrade.h"
 #include "spaceport/research_center.h"
+#include "spaceport/rocket_assembly_page.h"
 #include "spaceport/spaceport_scripting_common.h"
 
 namespace city {
@@ -27,6 +29,9 @@ void register_spaceport(engine& host)
         modules.add<research_center_bubble>(chain->research_center_bubble, chain);
         modules.add<parts_factory_bubble>(chain->parts_factory_bubble, chain);
         modules.add<parts_factory_locked_dlg>(chain->parts_factory_locked_dlg, chain);
+        modules.add<rocket_assembly_page>(chain->assembly_page, chain);
+        modules.add<assembly_factory_bubble>(chain->assembly_bubble, chain);
+        modules.add<assembly_factory_locked_dlg>(chain->assembly_locked_dlg, chain);
         // Only the engine opens it, for the parts factory that it names.
         host.dialogs().add_opener(chain->parts_factory_locked_dlg, [chain](const command_params& arguments) {
             show_dialog(chain->parts_factory_locked_dlg,
