@@ -21,6 +21,8 @@ const chain_descriptor& spaceport_chain()
         .standby_image_log_name = "get_rocket_assembly_standby_status_image",
         .utils_log_prefix = "[get_contract_coins_reward]",
         .reward_info_dlg = "space_mission_reward_info_dlg",
+        .reward_info_missing_log = "[space_mission_info_dlg] error: rewards is nil !",
+        .reward_info_logs_sorted = true,
         .info_title_key = "*CitySpaceportInfoCaption",
         .info_title = "Space port",
         .info_plates = {{
@@ -67,6 +69,8 @@ const chain_descriptor& research_base_chain()
         .standby_image_log_name = "get_research_assembly_standby_status_image",
         .utils_log_prefix = "[research_base_utils:get_contract_coins_reward]",
         .reward_info_dlg = "research_mission_reward_info_dlg",
+        .reward_info_missing_log = "[research_mission_reward_info_dlg] error: rewards is nil !",
+        .reward_info_logs_sorted = false,
         .info_title_key = "*CityResearchBaseInfoCaption",
         .info_title = "Research base",
         .info_plates = {{

@@ -31,6 +31,8 @@ struct chain_descriptor {
 
     std::string_view utils_log_prefix; ///< Of the coins reward of a launch.
     std::string_view reward_info_dlg;  ///< The reward info window's module.
+    std::string_view reward_info_missing_log;
+    bool reward_info_logs_sorted = false;
 
     std::string_view info_title_key;
     std::string_view info_title;

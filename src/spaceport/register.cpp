@@ -9,6 +9,7 @@
 #include "spaceport/assembly_factory.h"
 #include "spaceport/chain_descriptor.h"
 #include "spaceport/launch_pad_bubble.h"
+#include "spaceport/mission_reward_info_dlg.h"
 #include "spaceport/parts_factory.h"
 #include "spaceport/parts_factory_upgrade.h"
 #include "spaceport/research_center.h"
@@ -32,6 +33,7 @@ void register_spaceport(engine& host)
         modules.add<rocket_assembly_page>(chain->assembly_page, chain);
         modules.add<assembly_factory_bubble>(chain->assembly_bubble, chain);
         modules.add<assembly_factory_locked_dlg>(chain->assembly_locked_dlg, chain);
+        modules.add<mission_reward_info_dlg>(chain->reward_info_dlg, chain);
         // Only the engine opens it, for the parts factory that it names.
         host.dialogs().add_opener(chain->parts_factory_locked_dlg, [chain](const command_params& arguments) {
             show_dialog(chain->parts_factory_locked_dlg,
