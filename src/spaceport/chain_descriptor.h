@@ -23,6 +23,11 @@ struct chain_descriptor {
     std::string_view show_mission_dlg_service;
     vorn_action show_mission_dlg_action;
     std::string_view research_center_bubble;
+    std::string_view mission_dlg;
+    /// The missions dialog plays the research centre's loop while it is open.
+    bool mission_dlg_plays_center_loop = false;
+    /// The missions dialog logs the rocket that it was opened for.
+    bool mission_dlg_logs_rocket = false;
 
     std::string_view ready_for_build_image;
     std::string_view parts_for_more_than_one_image;

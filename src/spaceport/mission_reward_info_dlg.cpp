@@ -101,7 +101,7 @@ widget mission_reward_info_dlg::create_cell(const widget& list, int index, const
 {
     if (index < 0 || static_cast<std::size_t>(index) >= rewards.size())
         return {};
-    const widget cell = list.create_child("space_mission_reward_info_dlg_cell", rect);
+    const widget cell = list.create_child("space_mission_reward_info_dlg_cell", rect).set_rect(rect);
     const object_info* info = find_info(rewards[static_cast<std::size_t>(index)]);
     if (!info)
         return cell;

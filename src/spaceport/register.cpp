@@ -10,6 +10,7 @@
 #include "spaceport/chain_descriptor.h"
 #include "spaceport/launch_pad_bubble.h"
 #include "spaceport/mission_reward_info_dlg.h"
+#include "spaceport/missions_dlg.h"
 #include "spaceport/parts_factory.h"
 #include "spaceport/parts_factory_upgrade.h"
 #include "spaceport/research_center.h"
@@ -34,6 +35,10 @@ void register_spaceport(engine& host)
         modules.add<assembly_factory_bubble>(chain->assembly_bubble, chain);
         modules.add<assembly_factory_locked_dlg>(chain->assembly_locked_dlg, chain);
         modules.add<mission_reward_info_dlg>(chain->reward_info_dlg, chain);
+        modules.add<missions_dlg>(chain->mission_dlg, chain);
+        host.dialogs().add_opener(chain->show_mission_dlg_service, [chain](const command_params& arguments) {
+            show_dialog(chain->mission_dlg, missions_dlg_params{arguments.text("rocket"), arguments.text("mission")});
+        });
         // Only the engine opens it, for the parts factory that it names.
         host.dialogs().add_opener(chain->parts_factory_locked_dlg, [chain](const command_params& arguments) {
             show_dialog(chain->parts_factory_locked_dlg,
