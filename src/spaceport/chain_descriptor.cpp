@@ -1,6 +1,7 @@
 #include "spaceport/chain_descriptor.h"
 
 #include "engine/boosters/production_chain.h"
+#include "engine/spaceport/chain_objects.h"
 
 namespace city::spaceport {
 
@@ -40,6 +41,11 @@ const chain_descriptor& spaceport_chain()
         .parts_factory_upgrade_info = "spaceships_parts_factory_upgrade_info",
         .parts_factory_upgrade_info_log_name = "spaceships_parts_upgrade_info",
         .launch_bubble = "spaceport_bubble",
+        .mission_complete_dlg = space_mission_complete_dlg_name,
+        .launch_tutorial_event = "cargo_rocket_launching_pad:launch_rocket",
+        .mission_complete_event = "spaceport_launching_pad:start_spaceport_mission",
+        .mission_text_prefix = "*CitySpaceport",
+        .result_has_adviser_and_sample = false,
         .bubble_waiting_caption_rect_ipad = {3, 35, 269, 36},
         .bubble_waiting_caption_rect_phone = {3, 28, 192, 24},
         .assembly_page = "spaceport_rocket_assembly_page",
@@ -91,6 +97,11 @@ const chain_descriptor& research_base_chain()
         .parts_factory_upgrade_info = "research_parts_factory_upgrade_info",
         .parts_factory_upgrade_info_log_name = "research_parts_factory_upgrade_info",
         .launch_bubble = "research_launching_bubble",
+        .mission_complete_dlg = research_mission_complete_dlg_name,
+        .launch_tutorial_event = "atmospheric_sounders_launching_pad:launch_rocket",
+        .mission_complete_event = "research_launching_pad:start_research_mission",
+        .mission_text_prefix = "*CityResearch",
+        .result_has_adviser_and_sample = true,
         .bubble_waiting_caption_rect_ipad = {5, 35, 265, 36},
         .bubble_waiting_caption_rect_phone = {4, 28, 192, 24},
         .assembly_page = "research_assembly_page",

@@ -50,6 +50,12 @@ struct chain_descriptor {
     std::string_view parts_factory_upgrade_info_log_name;
 
     std::string_view launch_bubble;
+    std::string_view mission_complete_dlg;
+    std::string_view launch_tutorial_event;  ///< When a launch's result opens.
+    std::string_view mission_complete_event; ///< For each mission that a launch accomplished.
+    std::string_view mission_text_prefix;    ///< Of the result window's text keys.
+    /// The result window shows the adviser and plays the pad's launch sample in place of the opening sound.
+    bool result_has_adviser_and_sample = false;
     rectangle bubble_waiting_caption_rect_ipad;
     rectangle bubble_waiting_caption_rect_phone;
 

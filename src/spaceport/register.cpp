@@ -9,6 +9,7 @@
 #include "spaceport/assembly_factory.h"
 #include "spaceport/chain_descriptor.h"
 #include "spaceport/launch_pad_bubble.h"
+#include "spaceport/mission_complete_dlg.h"
 #include "spaceport/mission_reward_info_dlg.h"
 #include "spaceport/missions_dlg.h"
 #include "spaceport/parts_factory.h"
@@ -36,6 +37,7 @@ void register_spaceport(engine& host)
         modules.add<assembly_factory_locked_dlg>(chain->assembly_locked_dlg, chain);
         modules.add<mission_reward_info_dlg>(chain->reward_info_dlg, chain);
         modules.add<missions_dlg>(chain->mission_dlg, chain);
+        modules.add<mission_complete_dlg>(chain->mission_complete_dlg, chain);
         host.dialogs().add_opener(chain->show_mission_dlg_service, [chain](const command_params& arguments) {
             show_dialog(chain->mission_dlg, missions_dlg_params{arguments.text("rocket"), arguments.text("mission")});
         });
