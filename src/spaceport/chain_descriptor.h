@@ -50,6 +50,12 @@ struct chain_descriptor {
     std::string_view parts_factory_upgrade_info_log_name;
 
     std::string_view launch_bubble;
+    std::string_view prototype_bubble;
+    std::string_view prototype_dlg;
+    vorn_action prototype_dlg_action;
+    std::string_view prototype_bubble_config_log; ///< How the prototype bubble names a missing configuration.
+    /// The prototype window shows the mission plate's own picture.
+    bool prototype_dlg_has_mission_plate = false;
     std::string_view mission_complete_dlg;
     std::string_view launch_tutorial_event;  ///< When a launch's result opens.
     std::string_view mission_complete_event; ///< For each mission that a launch accomplished.

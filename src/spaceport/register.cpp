@@ -14,6 +14,7 @@
 #include "spaceport/missions_dlg.h"
 #include "spaceport/parts_factory.h"
 #include "spaceport/parts_factory_upgrade.h"
+#include "spaceport/prototypes.h"
 #include "spaceport/research_center.h"
 #include "spaceport/rocket_assembly_page.h"
 #include "spaceport/spaceport_scripting_common.h"
@@ -38,6 +39,12 @@ void register_spaceport(engine& host)
         modules.add<mission_reward_info_dlg>(chain->reward_info_dlg, chain);
         modules.add<missions_dlg>(chain->mission_dlg, chain);
         modules.add<mission_complete_dlg>(chain->mission_complete_dlg, chain);
+        modules.add<prototype_bubble>(chain->prototype_bubble, chain);
+        modules.add<prototype_dlg>(chain->prototype_dlg, chain);
+        host.scene_view().add_action(
+            chain->prototype_dlg_action, [chain](game_object& prototype, const vorn_action_params&) {
+                show_dialog(chain->prototype_dlg, object_dialog_params{prototype.id()});
+            });
         host.dialogs().add_opener(chain->show_mission_dlg_service, [chain](const command_params& arguments) {
             show_dialog(chain->mission_dlg, missions_dlg_params{arguments.text("rocket"), arguments.text("mission")});
         });
