@@ -8,9 +8,10 @@
 #include "competitions/commands/exchange_points_cmd.h"
 #include "competitions/commands/set_view_user_top_cache_cmd.h"
 #include "competitions/competition_scripting_manager.h"
-#include "competitions/contest/register.h"
 #include "competitions/contest/factory/contest_factory.h"
+#include "competitions/contest/register.h"
 #include "competitions/event_pages/register.h"
+#include "competitions/research/register.h"
 #include "competitions/rewards/competition_place_reward_dlg.h"
 #include "competitions/rewards/competition_progress_reward_dlg.h"
 #include "competitions/rewards/competition_reward_info_dlg.h"
@@ -41,6 +42,7 @@ void register_competitions(engine& host)
     register_event_pages(host);
     contest::register_contest(host);
     register_contest_factory(host);
+    research::register_research(host);
 }
 
 } // namespace city

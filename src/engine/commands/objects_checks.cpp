@@ -40,13 +40,25 @@ bool happens(const vorn_drop_roll_info& roll, std::uint64_t& seed)
     return static_cast<double>(draw_between(0, certain * steps_per_cent - 1, seed)) < roll.roll * steps_per_cent;
 }
 
+/// A roll of a size: the drawn number picks the items whose range holds it; the others are given whole.
+bool is_given(const vorn_reward_item& item, std::optional<std::int64_t> number)
+{
+    return !number || !item.has_value_range() || (*item.min_value <= *number && *number <= *item.max_value);
+}
+
 dropped_items draw(const drop_rolls& rolls, std::uint64_t& seed)
 {
     dropped_items items;
-    for (const auto& roll : rolls)
-        if (happens(roll, seed))
-            for (const auto& item : roll.items)
+    for (const auto& roll : rolls) {
+        std::optional<std::int64_t> number;
+        if (roll.has_value_ranges())
+            number = draw_between(1, std::max<std::int64_t>(1, static_cast<std::int64_t>(roll.roll)), seed);
+        else if (!happens(roll, seed))
+            continue;
+        for (const auto& item : roll.items)
+            if (is_given(item, number))
                 items.emplace_back(item.type_name, draw_between(item.min_quantity, item.max_quantity, seed));
+    }
     return items;
 }
 

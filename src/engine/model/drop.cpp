@@ -11,7 +11,10 @@ void read_items(json_view source, std::vector<vorn_reward_item>& items)
     for (const json_view element : source.elements())
         read_items(element, items);
     for (const auto& [name, quantity] : source.members()) {
-        if (quantity.is_array())
+        if (quantity.is_object()) {
+            read_items(json_value::object().set(name, json_value(quantity["quantity"])).view(), items);
+            items.back().drop_modifier = quantity["drop_modifier"].text();
+        } else if (quantity.is_array())
             items.emplace_back(std::string(name), quantity.at(0).integer(), quantity.at(1).integer());
         else
             items.emplace_back(std::string(name), quantity.integer());
@@ -30,6 +33,29 @@ vorn_drop_roll_info read_roll(double chance, json_view items)
 vorn_reward_item::vorn_reward_item(std::string type_name, amount min_quantity, amount max_quantity)
     : type_name(std::move(type_name)), min_quantity(bounded(min_quantity)), max_quantity(bounded(max_quantity))
 {
+}
+
+vorn_reward_item& vorn_reward_item::set_min_value(std::int64_t value)
+{
+    min_value = value;
+    return *this;
+}
+
+vorn_reward_item& vorn_reward_item::set_max_value(std::int64_t value)
+{
+    max_value = value;
+    return *this;
+}
+
+const vorn_reward_item* vorn_drop_roll_info::get_item(std::string_view type_name) const
+{
+    const auto found = std::ranges::find(items, type_name, &vorn_reward_item::type_name);
+    return found == items.end() ? nullptr : &*found;
+}
+
+bool vorn_drop_roll_info::has_value_ranges() const
+{
+    return std::ranges::any_of(items, &vorn_reward_item::has_value_range);
 }
 
 drop_rolls certain_rolls(const item_amounts& items, double roll)

@@ -59,6 +59,7 @@ class vorn_command;
     X(action_show_beltway_statistic) \
     X(action_show_spaceships_mission_dlg) \
     X(action_show_research_mission_dlg) \
+    X(action_fake_put) \
     X(action_show_choose_launch_spaceport_dlg) \
     X(action_show_spacecraft_prototype_dlg) \
     X(action_show_research_prototype_dlg)

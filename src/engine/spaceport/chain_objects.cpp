@@ -115,6 +115,8 @@ void city_launch_pad_base::city_local_proc_put(
 
 callback city_launch_pad_base::get_action_succes_callback(vorn_action action)
 {
+    if (action == action_fake_put)
+        return [id = native().id()] { trace("launch pad {} follows up its launch", id); };
     if (action != action_put)
         return vorn_building_base::get_action_succes_callback(action);
     return [id = native().id()] {
@@ -135,6 +137,11 @@ callback city_launch_pad_base::get_action_succes_callback(vorn_action action)
         else
             trace("launch {} without {}", params.contract_name, dialog);
     };
+}
+
+void city_launch_pad_base::prepare_rocket()
+{
+    trace("launch pad {} prepares rocket {}", native().id(), m_last_launch.contract_name);
 }
 
 std::string city_launch_pad_base::get_mechanics_type() const

@@ -87,13 +87,20 @@ public:
 class city_launch_pad_base : public vorn_building_base {
 public:
     vorn_action get_default_action(vorn_action_params* params) override;
-    /// Once a launch has been confirmed: the chain's window that shows what it accomplished.
+    /// Once a launch has been confirmed: the chain's window that shows what it accomplished. For
+    /// `action_fake_put`, a launch that another window shows: only the engine's own follow-up.
     callback get_action_succes_callback(vorn_action action) override;
     /// "spaceport" or "research_base", by its chain.
     std::string get_mechanics_type() const;
     std::int64_t start_animation_time() const;
     bool available_contract() const;
     const launch_result& last_launch() const { return m_last_launch; }
+    const std::string& get_type_name() const { return info().type_name; }
+    /// What the last launch gave, its mission's type name with a count of 1 among them.
+    const item_amounts& get_launch_rewards() const { return m_last_launch.rewards; }
+    const std::string& get_contract_type_name() const { return m_last_launch.contract_name; }
+    /// Readies the rocket's start once a launch that the pad did not run itself (a budget launch) is accepted.
+    void prepare_rocket();
 
     /// A launch contract takes the rocket and pays its coins (its "put" drops), and one draw by the chances of the
     /// rocket's missions, laid side by side in their order, may accomplish one of them: its unlocker is set and its
