@@ -11,6 +11,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
+#include "engine/research/research_competition_service.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/spaceport/chain_objects.h"
@@ -24,11 +25,6 @@ constexpr int part_cell_count = 4;
 constexpr std::string_view bubble_layout = "space_rocket_assembly_bubble";
 
 } // namespace
-
-research_competition_hooks* find_research_competition_hooks()
-{
-    return framework().find_component<research_competition_hooks>();
-}
 
 bubble_parts find_parts_for_factory(const chain_descriptor& chain, const game_object& assembly_factory)
 {
@@ -251,7 +247,7 @@ void assembly_factory_locked_dlg::on_action_btn_pressed()
         return errlog("{} Cant get objects with name:{}", log_name, pad_tag);
     game_object& pad = *pads.front();
     const auto* launcher = dynamic_cast<const city_launch_pad_base*>(&pad.scripting_object());
-    const research_competition_hooks* competition = find_research_competition_hooks();
+    const research_competition_service* competition = find_research_competition_service();
     if (launcher && competition && competition->is_mechanics_competition_active(launcher->get_mechanics_type())) {
         // The launch window opens above; this one stays under it.
         framework().scene_view().get_tool_context().use_action(

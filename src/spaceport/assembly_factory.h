@@ -14,17 +14,6 @@ struct part_slot_entry;
 
 namespace city::spaceport {
 
-/// What a running research competition tells the chains. Plugged in with `engine::plug_in` by the competition's
-/// feature; without it no competition runs.
-class research_competition_hooks {
-public:
-    virtual ~research_competition_hooks() = default;
-    /// A research competition of that mechanics ("spaceport" or "research_base") runs now.
-    virtual bool is_mechanics_competition_active(std::string_view mechanics) const = 0;
-};
-
-research_competition_hooks* find_research_competition_hooks();
-
 /// The stored parts of the assembly factory's contracts and the first contract that they complete.
 struct bubble_parts {
     std::vector<const object_info*> parts; ///< Of every contract walked, up to and with the target.

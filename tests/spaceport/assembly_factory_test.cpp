@@ -1,5 +1,6 @@
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
+#include "engine/research/research_competition_service.h"
 #include "harness/game_test.h"
 #include "spaceport/assembly_factory.h"
 
@@ -18,7 +19,7 @@ quests {"tutorial": {"97501": {}}}
 )";
 
 /// A competition that runs for one mechanics.
-class running_competition final : public research_competition_hooks {
+class running_competition final : public research_competition_service {
 public:
     bool is_mechanics_competition_active(std::string_view mechanics) const override { return mechanics == running; }
 
@@ -28,7 +29,7 @@ public:
 class assembly_factory_test : public game_test {
 protected:
     assembly_factory_test() : game_test(test_types) {}
-    ~assembly_factory_test() override { m_engine.plug_in<research_competition_hooks>(nullptr); }
+    ~assembly_factory_test() override { m_engine.plug_in<research_competition_service>(nullptr); }
 
     running_competition m_competition;
 };
@@ -76,7 +77,7 @@ TEST_F(assembly_factory_test, the_bubble_shows_the_first_contract_whose_stored_p
 
 TEST_F(assembly_factory_test, the_locked_dialog_opens_the_launch_window_while_the_pads_competition_runs)
 {
-    m_engine.plug_in<research_competition_hooks>(&m_competition);
+    m_engine.plug_in<research_competition_service>(&m_competition);
     play("place rocket_assembly_hall id=9780 state=working contract_output=4712 process_end=60000");
     const auto open_locked_dialog = [this] {
         play(R"(tap-object 1
