@@ -15,11 +15,6 @@
 namespace city::spaceport {
 namespace {
 
-bool is_build_site(const object_info& info)
-{
-    return !info.build_site.empty() && info.build_site != "false" && info.build_site != "0";
-}
-
 amount sum_of(const item_amounts& amounts)
 {
     amount sum = 0;
@@ -29,6 +24,11 @@ amount sum_of(const item_amounts& amounts)
 }
 
 } // namespace
+
+bool is_build_site(const object_info& info)
+{
+    return !info.build_site.empty() && info.build_site != "false" && info.build_site != "0";
+}
 
 std::vector<std::string> get_requires(const object_info* info)
 {

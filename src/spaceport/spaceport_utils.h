@@ -19,6 +19,8 @@ struct mission_reward_info_params {
     bool locked = false;
 };
 
+/// The type is a construction site (its `build_site` is set).
+bool is_build_site(const object_info& info);
 /// Every type name that the info requires, in order; none without an info.
 std::vector<std::string> get_requires(const object_info* info);
 /// A building that the prototype requires still stands as a construction site.

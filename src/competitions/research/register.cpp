@@ -2,6 +2,7 @@
 
 #include "competitions/research/additional_missions_manager.h"
 #include "competitions/research/clover_dlg.h"
+#include "competitions/research/competition_mission_complete_dlg.h"
 #include "competitions/research/execute_budget_mission_cmd.h"
 #include "competitions/research/gen_additional_missions_cmd.h"
 #include "competitions/research/research_competition_dlg.h"
@@ -18,6 +19,7 @@ void register_research(engine& host)
     gen_additional_missions_init();
     execute_budget_mission_init();
     host.modules().add<clover_dlg>(clover_dlg_name);
+    host.modules().add<competition_mission_complete_dlg>(competition_mission_complete_dlg_name);
     host.modules().add<research_competition_dlg>(research_competition_dlg_name);
     host.modules().add<research_competition_launch_dlg>(research_competition_launch_dlg_name);
     add_research_competition_openers(host.dialogs());

@@ -33,6 +33,8 @@ struct application_info {
     int build = 31839;
     std::optional<std::string> app_revision = "headless";
     bool is_international = true;
+    /// Where downloadable pictures are served from, such as those of wall posts.
+    std::string textures_download_url = "https://static.example-cdn.test/textures/";
 };
 
 struct platform_info {

@@ -64,6 +64,15 @@ void social_requests::send_request(const social_request& request) const
     trace("request {}{}", request.name, details);
 }
 
+void social_networks::send_to_wall(name_map<std::string> post)
+{
+    std::string details;
+    for (const auto& [name, value] : post)
+        details += fmt::format(" {}={}", name, value);
+    trace("wall_post{}", details);
+    wall_posts.push_back(std::move(post));
+}
+
 void social_requests::add_request_info(std::string_view name)
 {
     m_infos.emplace(name, social_request_info{std::string(name)});
@@ -124,6 +133,12 @@ std::string social_api::get_normalized_user_name_impl(std::string_view first_nam
         if (!trimmed(name).empty())
             return std::string(trimmed(name));
     return "";
+}
+
+std::string social_api::get_normalized_user_name(const user_profile& profile)
+{
+    return get_normalized_user_name_impl(
+        profile.first_name, profile.last_name, profile.city_name, profile.aliase, user_name_person);
 }
 
 } // namespace city

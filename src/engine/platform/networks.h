@@ -97,6 +97,10 @@ public:
     bool is_available_share_requests = false;
     social_requests requests_processor;
 
+    /// A post on the player's wall: a line "wall_post key=value ..." of the transcript, and kept in `wall_posts`.
+    void send_to_wall(name_map<std::string> post);
+    std::vector<name_map<std::string>> wall_posts;
+
 private:
     name_map<user_profile> m_profiles;
     std::set<std::string, std::less<>> m_queried;
@@ -109,6 +113,8 @@ enum user_name_kind { user_name_city = 0, user_name_person = 1 };
 /// The alias when there is one; else the name of that kind, and the other one when it is empty.
 std::string get_normalized_user_name_impl(std::string_view first_name, std::string_view last_name,
     std::string_view city_name, std::string_view alias, user_name_kind kind);
+/// The profile's name as a person is called.
+std::string get_normalized_user_name(const user_profile& profile);
 
 } // namespace social_api
 } // namespace city

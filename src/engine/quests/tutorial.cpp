@@ -50,13 +50,14 @@ const tutorial_quest* tutorial_service::get_quest_by(vorn_quest_id id) const
     return find_in(m_quests, id);
 }
 
-void tutorial_service::fire_event(std::string_view event_id, amount count)
+bool tutorial_service::fire_event(std::string_view event_id, amount count)
 {
     trace("tutorial_event {} {}", event_id, count);
     if (!m_active || m_active->event != event_id)
-        return;
+        return false;
     game().journal().on_rollback([step = m_active, progress = m_active->progress] { step->progress = progress; });
     m_active->progress += std::clamp<amount>(count, 0, m_active->count - m_active->progress);
+    return true;
 }
 
 bool tutorial_service::check_transport_tutorial_resource(

@@ -55,7 +55,8 @@ public:
     const tutorial_quest* get_quest_by(vorn_quest_id id) const;
 
     /// A line "tutorial_event ID COUNT" of the transcript. A step that has had its events moves on on the next turn.
-    void fire_event(std::string_view event_id, amount count = 1);
+    /// True when the running step waited for that event and took it.
+    bool fire_event(std::string_view event_id, amount count = 1);
     /// Whether the tutorial lets that resource go into a transport now. No step here holds transport resources back:
     /// the question is a line "transport_tutorial_resource TYPE TRANSPORT" of the transcript, and the answer is yes.
     bool check_transport_tutorial_resource(

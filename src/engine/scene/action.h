@@ -63,7 +63,10 @@ class vorn_command;
     X(action_show_santa_stash_dlg) \
     X(action_show_restart_event_dlg) \
     X(action_show_lost_island_main_building_dlg) \
-    X(action_fake_put)
+    X(action_fake_put) \
+    X(action_show_choose_launch_spaceport_dlg) \
+    X(action_show_spacecraft_prototype_dlg) \
+    X(action_show_research_prototype_dlg)
 // clang-format on
 
 enum vorn_action {

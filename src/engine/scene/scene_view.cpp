@@ -130,6 +130,11 @@ bool tool_context::is_action_scheduled(vorn_action action) const
     return std::ranges::find(m_scheduled, action, &scheduled_action::action) != m_scheduled.end();
 }
 
+void tool_context::hide_bubble() const
+{
+    m_scene.get_bubble().destroy();
+}
+
 void tool_context::run_next_scheduled()
 {
     if (m_scheduled.empty())

@@ -36,6 +36,8 @@ public:
     void use_action(game_object& object, vorn_action action, const vorn_action_params& params, callback on_success,
         callback on_error, bool schedule);
     bool is_action_scheduled(vorn_action action) const;
+    /// Closes the selected object's bubble and keeps the selection.
+    void hide_bubble() const;
 
 private:
     struct scheduled_action {

@@ -3,6 +3,7 @@
 #include "engine/events.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
+#include "engine/platform/networks.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
 #include "engine/platform/versions.h"
@@ -104,6 +105,7 @@ void set_device_trait(std::string_view trait)
     else if (trait == "portrait") turn_screen(false);
     else if (trait == "no_device_info") device.has_device_info = false;
     else if (trait == "no_chat_client") platform.has_chat_client = false;
+    else if (trait == "share_requests") framework().networks().is_available_share_requests = true;
     else fail("\"{}\" describes no device", trait);
     // clang-format on
 }

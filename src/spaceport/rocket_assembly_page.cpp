@@ -1,0 +1,520 @@
+#include "spaceport/rocket_assembly_page.h"
+
+#include "boosters/boosters_utils.h"
+#include "core/sell_barn.h"
+#include "core/string_extensions.h"
+#include "core/ui_dialogs.h"
+#include "core/ui_utils.h"
+#include "engine/boosters/boosted_factory.h"
+#include "engine/boosters/production_chain.h"
+#include "engine/conveyor/conveyor_commands.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/model/game.h"
+#include "engine/model/misc_functions.h"
+#include "engine/model/object_factory.h"
+#include "engine/platform/formats.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/strings.h"
+#include "engine/quests/quests_processor.h"
+#include "engine/quests/tutorial.h"
+#include "engine/scene/object_dialog_params.h"
+#include "engine/scene/scene_view.h"
+#include "engine/scene/scriptable_game_object.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/windows.h"
+#include "spaceport/spaceport_utils.h"
+
+namespace city::spaceport {
+namespace {
+
+constexpr int cell_count = 4;
+constexpr int mission_count = 3;
+constexpr std::string_view page_layout = "spaceport_rocket_assembly_page";
+constexpr std::string_view cell_layout = "spaceport_rocket_assembly_cell";
+
+std::string coins_icon()
+{
+    return ui_utils::get_device_texture_name("coins_standard_icon");
+}
+
+std::string grouped(amount number)
+{
+    return framework().formats().format_digit_grouping(number);
+}
+
+} // namespace
+
+std::string rocket_assembly_page::event(std::string_view what) const
+{
+    return std::string(m_chain.assembly_event) + ":" + std::string(what);
+}
+
+void rocket_assembly_page::on_init_page()
+{
+    if (!get_object())
+        return;
+    m_boosters_manager = boosters::boosters_utils::get_boosters_manager();
+    if (!m_boosters_manager)
+        errlog("[ {}::on_init_page ] no boosters manager", m_chain.assembly_page);
+    if (const metro_style_window frame = parent_widget()) {
+        frame.find_child("metro_style_balance_widget").hide();
+        frame.find_child("you_have_label").hide();
+    }
+    load_content(page_layout);
+    create_cells();
+    update_data();
+    tutorial().fire_event(std::string(m_chain.assembly_page) + ":show", 1);
+}
+
+bool rocket_assembly_page::on_end_dialog()
+{
+    m_progress.set_finish_callback({});
+    return true;
+}
+
+void rocket_assembly_page::on_end_page()
+{
+    m_progress.set_finish_callback({});
+}
+
+void rocket_assembly_page::create_cells()
+{
+    for (int number = 1; number <= cell_count; ++number) {
+        const widget place = find_child("cell_" + to_text(number));
+        if (!place)
+            continue;
+        const rectangle rect{0, 0, place.rect().width, place.rect().height};
+        const widget cell = place.create_child(rect);
+        framework().json_ui_manager().build_from_resource(cell_layout, cell);
+        cell.set_rect(rect);
+        m_cells.push_back(cell);
+    }
+}
+
+void rocket_assembly_page::update_data()
+{
+    const game_object* object = get_object();
+    if (!view() || !object)
+        return;
+    m_target_contract = nullptr;
+    m_parts_in_barn.clear();
+    m_need_parts.clear();
+    m_state = not_all_part_build;
+    m_timer_label = {};
+    m_process_end = 0;
+    m_ticks_from_update = 0;
+    m_timer_acceleration = 1;
+
+    if (!find_all_parts(*object)) {
+        m_ticks = tick_counter();
+        return errlog("[{}] not found train animation route", m_chain.assembly_page);
+    }
+    fill_cells();
+    fill_rocket_widget(*object);
+    m_ticks = tick_counter(to_whole(ms_per_second / m_timer_acceleration));
+    update_timer();
+
+    m_progress = progress_widget(find_child("progress_widget"));
+    if (m_state == rocket_is_being_built && m_target_contract)
+        start_animation_progress(game().time_left(object->process_end),
+            to_whole(static_cast<double>(m_target_contract->stage_length) / m_timer_acceleration));
+    else
+        find_child("progress_contener_widget").hide();
+}
+
+bool rocket_assembly_page::find_all_parts(const game_object& object)
+{
+    if (tutorial().is_active() && object.object_state != m_object_state &&
+        object.object_state == object_state_abandoned)
+        m_is_need_tick_tutorial = true;
+    m_object_state = object.object_state;
+
+    const auto& route = object.info().facet<chain_factory_info>().train_animation_route;
+    if (route.empty())
+        return false;
+    m_assembly_factory_tag = route.front();
+    for (const part_slot_entry& entry : get_need_parts_for_assembly_factory(m_chain, m_assembly_factory_tag))
+        m_need_parts.push_back(&entry);
+
+    if (object.object_state == object_state_standby) {
+        assembly_state found = get_space_rocket_assembly_state(object);
+        m_state = found.state;
+        m_parts_in_barn = std::move(found.parts);
+        m_target_contract = found.contract;
+    } else if (object.object_state == object_state_working || object.object_state == object_state_abandoned) {
+        m_state = object.object_state == object_state_working ? rocket_is_being_built : rocket_built;
+        m_target_contract = find_info(object.scripting_object().get_contract_id());
+        if (m_target_contract)
+            for (const std::string& part : m_target_contract->facet<chain_contract>().consume_items)
+                if (const object_info* info = find_info(part))
+                    m_parts_in_barn.push_back(info);
+    }
+    return true;
+}
+
+void rocket_assembly_page::fill_cells()
+{
+    const std::size_t filled = std::min(m_need_parts.size(), m_cells.size());
+    for (std::size_t index = 0; index < filled; ++index) {
+        const part_slot_entry& entry = *m_need_parts[index];
+        const auto found = std::ranges::find_if(m_parts_in_barn, [&entry](const object_info* part) {
+            return !part->quest_tags.empty() && part->quest_tags.front() == entry.get_part_tag();
+        });
+        fill_part_cell(m_cells[index], entry, found == m_parts_in_barn.end() ? nullptr : *found);
+    }
+}
+
+void rocket_assembly_page::fill_part_cell(const widget& cell, const part_slot_entry& entry, const object_info* part)
+{
+    if (!part) {
+        cell.find_child("rocket_part_filled").hide();
+        const widget empty = cell.find_child("rocket_part_empty").show();
+        empty.find_child("rocket_name_label").set_caption(get_client_string(entry.get_slot_text()));
+        empty.find_child("build_button").set_action([tag = entry.get_factory_tag()] {
+            const game_object* factory = framework().quests_processor().find_object_on_field_by_quest_tag(tag);
+            if (!factory)
+                return;
+            framework().windows().close_all_modals();
+            framework().scene_view().focus_on_object(*factory, true);
+        });
+        return;
+    }
+    cell.find_child("rocket_part_empty").hide();
+    const widget filled = cell.find_child("rocket_part_filled").show();
+    filled.find_child("rocket_name_label").set_caption(part->description);
+    filled.find_child("rocket_part_image").set_texture_name(part->shop_image_path);
+    const widget sell = filled.find_child("sell_button");
+    const widget part_button = filled.find_child("rocket_part_button");
+    if (m_state == rocket_is_being_built || m_state == rocket_built) {
+        sell.hide();
+        part_button.set_disabled(true);
+        return;
+    }
+    const auto sale = [this, cell, part] { sell_part_button_pressed(cell, part); };
+    sell.show().set_action(sale);
+    part_button.set_disabled(false).set_action(sale);
+    filled.find_child("sell_button_label")
+        .set_label_data({coins_icon()},
+            replace_fields(tr("*CitySpacePortRocketAssemblySellPart", "Sell {coins_icon} {value}"),
+                {{"value", grouped(part->cost_sell_game)}}));
+}
+
+void rocket_assembly_page::show_warning_label() const
+{
+    const widget label = find_child("warning_label");
+    if (m_assembly_factory_tag.empty())
+        return void(label.set_caption(""));
+    if (m_state == parts_for_more_than_one)
+        label.set_caption(tr(std::string(m_chain.parts_for_more_than_one_key) + m_assembly_factory_tag,
+            "Parts for more than one rocket"));
+    else
+        label.set_caption(
+            tr(std::string(m_chain.need_more_parts_key) + m_assembly_factory_tag, "Need all rocket's parts"));
+}
+
+void rocket_assembly_page::fill_rocket_widget(const game_object& object)
+{
+    const widget block = find_child("rocket_assembly_widget");
+    if (m_state == parts_for_more_than_one || m_state == not_all_part_build) {
+        block.hide();
+        return show_warning_label();
+    }
+    if (!m_target_contract) {
+        // A building or finished factory whose contract the game does not know has no rocket to show.
+        block.hide();
+        return errlog("[{}::fill_rocket_widget] Cant find contract with id {}", m_chain.assembly_page,
+            object.scripting_object().get_contract_id());
+    }
+    const chain_config* config = m_chain.config();
+    const std::string& rocket_name = m_target_contract->facet<chain_contract>().produce_item;
+    const rocket_config* rocket = config ? config->get_rocket(rocket_name) : nullptr;
+    if (!block)
+        return;
+    block.show();
+    block.find_child("rocket_name_label").set_caption(m_target_contract->description);
+    block.find_child("rocket_image")
+        .set_texture_name(ui_utils::get_device_texture_name("spacecraft_icon_" + rocket_name));
+    const amount coins =
+        rocket ? get_contract_coins_reward(m_chain, find_info(rocket->launch_contract)).value_or(0) : 0;
+    block.find_child("reward_coins_label")
+        .set_label_data({coins_icon()},
+            replace_fields(tr("*CitySpacePortRewardCoinsValue", "{coins_icon} {value}"), {{"value", grouped(coins)}}));
+    get_missions(block, *m_target_contract);
+
+    for (const std::string_view tag :
+        {"widget_ready_for_assembly", "widget_rocket_is_assembling", "widget_rocket_is_assembled"})
+        block.find_child(tag).hide();
+    const widget button = assembly_button();
+    button.set_active(true);
+    if (m_state == rocket_ready_for_build)
+        return fill_ready_for_build(button);
+    if (m_state == rocket_is_being_built)
+        return fill_being_built(object, button);
+
+    const widget assembled = block.find_child("widget_rocket_is_assembled").show();
+    if (!m_chain.assembled_caption_key.empty())
+        assembled.set_caption(tr(m_chain.assembled_caption_key, "Built"));
+    find_child("assembly_button_label").set_caption(tr("*CitySpacePortRocketPrepareForLaunch", "Prepare for launch"));
+    button.set_button_type(city_theme_button_type::none).set_action([this] { pick_contract(); });
+}
+
+void rocket_assembly_page::fill_ready_for_build(const widget& button)
+{
+    const object_info& contract = *m_target_contract;
+    find_child("widget_ready_for_assembly").show();
+    find_child("time_label").set_caption(framework().formats().format_time_as_flash(to_seconds(contract.stage_length)));
+    find_child("experience_label")
+        .set_caption(to_text(misc_functions::get_object_states_value(contract, "pick", "exp")));
+    find_child("assembly_button_label")
+        .set_label_data({coins_icon()},
+            replace_fields(tr("*CitySpacePortRocketBuild", "Build {coins_icon} {value}"),
+                {{"value", grouped(contract.cost_buy_game)}}));
+    const std::string required = misc_functions::check_requires_and_return_required(contract);
+    if (!required.empty()) {
+        button.set_button_type(city_theme_button_type::gray_buy).set_action([required] {
+            framework().dialogs().show_object_required_dialog(
+                city_shop_result_need_required_building_upgrade, required);
+        });
+        return;
+    }
+    button.set_button_type(city_theme_button_type::none).set_action([this] { put_contract(); });
+}
+
+void rocket_assembly_page::fill_being_built(const game_object& object, const widget& button)
+{
+    find_child("widget_rocket_is_assembling").show();
+    m_process_end = m_boosters_manager ? m_boosters_manager->get_object_remaning_time(object)
+                                       : to_seconds(game().time_left(object.process_end));
+    if (m_process_end <= 0)
+        m_process_end = 0;
+    else if (const double ratio = get_boost(object).booster_ratio; ratio > 0)
+        m_timer_acceleration = ratio;
+    m_timer_label = find_child("time_to_end");
+    m_force_label = find_child("assembly_button_label");
+    button.set_button_type(city_theme_button_type::none).set_action([this] { force_button_pressed(); });
+}
+
+void rocket_assembly_page::get_missions(const widget& rocket_block, const object_info& contract) const
+{
+    const chain_config* config = m_chain.config();
+    const rocket_config* rocket = config ? config->get_rocket(contract.facet<chain_contract>().produce_item) : nullptr;
+    if (!rocket)
+        return errlog("[{}:get_missions] Cant find contract config", m_chain.assembly_page);
+    int number = 0;
+    for (const std::string& name : rocket->get_missions()) {
+        const object_info* info = find_info(name);
+        const mission_config* mission = config->get_mission(name);
+        if (!info || !mission)
+            continue;
+        if (++number > mission_count)
+            break;
+        const widget cell = rocket_block.find_child("mission_" + to_text(number));
+        const bool completed = game().get_unlocker(name);
+        cell.find_child("mission_image").set_texture_name(info->shop_image_path);
+        cell.find_child("icon_compliete").set_visible(completed);
+        cell.find_child("chance_accomplish_label")
+            .set_visible(!completed)
+            .set_caption(replace_fields(
+                tr("*CitySpaceportMissionPercentValue", "{value}%"), {{"value", mission->get_percent()}}));
+    }
+}
+
+void rocket_assembly_page::on_timer(millis tick)
+{
+    if (!view()) {
+        warnlog("[{}:on_timer] Warning! Invalid page", m_chain.assembly_page);
+        return;
+    }
+    if (!m_ticks.is_due(tick))
+        return;
+    ++m_ticks_from_update;
+    update_timer();
+}
+
+void rocket_assembly_page::update_timer()
+{
+    if (m_is_need_tick_tutorial && tutorial().fire_event(event("tick_rocket_contract"), 1))
+        m_is_need_tick_tutorial = false;
+    const game_object* object = get_object();
+    if (!object)
+        return;
+    if (tutorial().is_active() && object->object_state != m_object_state &&
+        object->object_state == object_state_abandoned)
+        return update_data();
+    if (!m_timer_label)
+        return;
+    const double left = m_process_end - m_ticks_from_update;
+    if (left > 0) {
+        m_timer_label.set_time(left);
+        update_force_cost();
+    } else if (object->object_state != m_object_state && !m_progress) {
+        update_data();
+    }
+}
+
+std::optional<amount> rocket_assembly_page::force_price(const game_object& object, std::string_view log_name) const
+{
+    const object_info* contract = find_info(object.scripting_object().get_contract_id());
+    if (!contract) {
+        errlog("[{}] contract_info is nill", log_name);
+        return std::nullopt;
+    }
+    const millis time = m_boosters_manager
+        ? to_whole(m_boosters_manager->get_object_remaning_time(object) * ms_per_second)
+        : object.process_end;
+    return misc_functions::get_contract_force_cost_helper(*contract, time);
+}
+
+void rocket_assembly_page::update_force_cost() const
+{
+    const game_object* object = get_object();
+    if (!m_force_label || !object || object->object_state != object_state_working)
+        return;
+    const std::optional<amount> price = force_price(*object, "update_force_cost");
+    if (!price)
+        return;
+    m_force_label.set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
+        replace_fields(
+            tr("*CitySpacePortRocketAccelerateBuilding", "Accelerate {coins_icon} {value}"), {{"value", *price}}));
+}
+
+void rocket_assembly_page::start_animation_progress(millis left, millis whole)
+{
+    find_child("time_to_end").show();
+    if (!m_progress)
+        return;
+    find_child("progress_contener_widget").show();
+    m_progress.set_current_progress_time(whole - left)
+        .set_all_progress_time(whole)
+        .set_finish_callback([this] { refresh_if_state_changed(); })
+        .start_animation();
+}
+
+void rocket_assembly_page::refresh_if_state_changed()
+{
+    const game_object* object = get_object();
+    if (object && object->object_state != m_object_state)
+        update_data();
+}
+
+void rocket_assembly_page::put_contract()
+{
+    if (!m_target_contract)
+        return errlog("[{}::put_contract] ERROR! contract_info is nil", m_chain.assembly_page);
+    game_object* object = get_object();
+    if (!object)
+        return;
+    if (game().coins < m_target_contract->cost_buy_game)
+        return void(framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins));
+    lock_assembly_button();
+    vorn_action_params params;
+    params.contract_type_name = m_target_contract->type_name;
+    framework().scene_view().use_action(*object, action_load_single_contract, params, guard([this] {
+        tutorial().fire_event(event("put_rocket_contract"), 1);
+        unlock_assembly_button();
+        update_data();
+    }),
+        {});
+}
+
+void rocket_assembly_page::force_button_pressed()
+{
+    const game_object* object = get_object();
+    if (!object)
+        return errlog("[{}::on_force_button_pressed] ERROR! object is nil", m_chain.assembly_page);
+    const std::optional<amount> price = force_price(*object, "force_button_pressed");
+    if (!price)
+        return;
+    if (game().gold < *price)
+        return void(framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold));
+    if (!framework().settings_controller().gold_warning_enabled)
+        return on_force_button_pressed();
+    framework().dialogs().show_buy_for_tarvbucks_dialog(
+        {.product = tr("*CityBuyForceContractForTarvbucks", "force contract"),
+            .price = *price,
+            .ok_callback = guard([this] { on_force_button_pressed(); })});
+}
+
+void rocket_assembly_page::on_force_button_pressed()
+{
+    const game_object* object = get_object();
+    if (!object)
+        return errlog("[{}::on_force_button_pressed] ERROR! object is nil", m_chain.assembly_page);
+    vorn_command command = vorn_force_contract_command(object->id(), game().room_id);
+    command.append_complete_callback(guard([this] {
+        if (m_progress) {
+            find_child("time_to_end").hide();
+            m_progress.force_progress();
+            return;
+        }
+        update_data();
+        unlock_assembly_button();
+    }));
+    command.append_error_callback(guard([this] { unlock_assembly_button(); }));
+    lock_assembly_button();
+    schedule(std::move(command));
+}
+
+void rocket_assembly_page::pick_contract()
+{
+    game_object* object = get_object();
+    if (!object)
+        return;
+    const object_type_id contract_id = object->scripting_object().get_contract_id();
+    const object_info* contract = find_info(contract_id);
+    if (!contract)
+        return errlog("[{}:pick_contract] Cant find contract with id {}", m_chain.assembly_page, contract_id);
+    if (game().get_barn_items_count_by_type_name(contract->facet<chain_contract>().production_slot) <= 0)
+        return void(show_dialog(m_chain.assembly_locked_dlg, object_dialog_params{object->id()}));
+    framework().scene_view().use_action(*object, action_pick, {},
+        [event = event("pick_rocket_contract")] {
+            tutorial().fire_event(event, 1);
+            framework().scene_view().get_tool_context().hide_bubble();
+            framework().scene_view().reset_selected_object();
+            framework().windows().close_all_modals();
+        },
+        {});
+}
+
+void rocket_assembly_page::sell_part_button_pressed(const widget& cell, const object_info* part)
+{
+    if (!part)
+        return errlog("[{}:sell_part_item] empty object info ", m_chain.assembly_page);
+    framework().dialogs().show_confirm_sell_barn_item_dlg(part->type_name, guard([this, cell, part] {
+        sell_part_item(cell, part);
+        if (sell_rocket_hook)
+            sell_rocket_hook();
+    }));
+}
+
+void rocket_assembly_page::sell_part_item(const widget& cell, const object_info* part)
+{
+    if (!part)
+        return errlog("[{}:sell_part_item] empty object info ", m_chain.assembly_page);
+    const widget sell = cell.find_child("sell_button");
+    const widget part_button = cell.find_child("rocket_part_button");
+    sell.set_active(false);
+    part_button.set_disabled(true);
+    const bool locks = m_chain.sale_locks_assembly_button;
+    if (locks)
+        lock_assembly_button();
+    send_sell_barn_command(part->type_id, game().room_id, 1, guard([this, sell, part_button, locks] {
+        update_data();
+        if (const game_object* object = get_object())
+            object->update_stanby_status_image();
+        sell.set_active(true);
+        part_button.set_disabled(false);
+        if (locks)
+            unlock_assembly_button();
+    }),
+        guard([this, sell, part_button, locks] {
+            sell.set_active(true);
+            part_button.set_disabled(false);
+            if (locks)
+                unlock_assembly_button();
+        }));
+}
+
+} // namespace city::spaceport
