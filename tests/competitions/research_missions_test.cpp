@@ -121,7 +121,7 @@ TEST_F(research_missions_test, a_budget_launch_multiplies_its_points_by_the_budg
     // 10 points times 1.5 for the budget and 150 / 100 for the clover, rounded up.
     EXPECT_EQ(competition_manager().get_competition_points(53100) - before, 23);
     EXPECT_THAT(traced("launch pad 53500 prepares rocket"), testing::SizeIs(1));
-    EXPECT_THAT(traced("launch launch_storm_glider without competition_mission_complete_dlg"), testing::SizeIs(1));
+    play("expect opened competition_mission_complete_dlg");
     // The dialog got the record; the manager forgets it.
     EXPECT_FALSE(manager().additional_missions_reward_info);
 }

@@ -99,7 +99,7 @@ expect not trace launch window)");
     m_competition.running = "spaceport";
     play("set object 9780 state=working");
     open_locked_dialog();
-    play(R"(expect trace launch window 7703 without research_competition_launch_dlg
+    play(R"(expect opened research_competition_launch_dlg
 expect window space_rocket_assembly_factory_locked_dlg
 expect not focus)");
 }

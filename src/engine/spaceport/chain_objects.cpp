@@ -8,8 +8,8 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/research/research_competition_windows.h"
 #include "engine/scene/object_classes.h"
-#include "engine/scene/object_dialog_params.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
 #include "support/error.h"
@@ -171,10 +171,7 @@ void register_chain_objects(engine& host)
     classes.add_kind<city_launch_pad_base>(launch_pad_kind, "vorn_building_base");
     host.scene_view().add_action(
         action_show_choose_launch_spaceport_dlg, [](game_object& pad, const vorn_action_params&) {
-            if (framework().modules().has(dialog::kind, research_competition_launch_dlg_name))
-                show_dialog(research_competition_launch_dlg_name, object_dialog_params{pad.id()});
-            else
-                trace("launch window {} without {}", pad.id(), research_competition_launch_dlg_name);
+            show_dialog(research_competition_launch_dlg_name, research_competition_launch_dlg_params{pad.id()});
         });
     host.game().get_field().add_facet<launch_pad_state>(
         [&classes](const object_info& info) { return classes.is_kind_of(info.kind, launch_pad_kind); });

@@ -34,10 +34,6 @@ struct launch_result {
 constexpr std::string_view space_mission_complete_dlg_name = "space_mission_complete_dlg";
 constexpr std::string_view research_mission_complete_dlg_name = "research_mission_complete_dlg";
 
-/// The research competition's launch window for one pad, which `action_show_choose_launch_spaceport_dlg` opens with
-/// the pad as its `object_dialog_params`.
-constexpr std::string_view research_competition_launch_dlg_name = "research_competition_launch_dlg";
-
 /// Their parameters. The rocket start functions are the engine's; the window calls them only when they are set.
 struct mission_complete_params {
     item_amounts rewards;
