@@ -5,6 +5,7 @@
 #include "events/new_year_2019/register.h"
 #include "events/santa_stash/register.h"
 #include "events/workshops/register.h"
+#include "events/workshops/toy_workshops.h"
 
 namespace city {
 
@@ -15,6 +16,7 @@ void register_events(engine& host)
     new_year::register_event_window(host);
     lost_island::register_lost_island(host);
     new_year::register_workshops(host);
+    new_year::register_toy_workshops(host);
 }
 
 } // namespace city

@@ -78,15 +78,27 @@ drop_rolls pack_contents(const object_info& pack)
     return contents;
 }
 
-/// A pack, a type that is never placed, is bought for its price and gives what its "create" rolls hold.
+bool names_gold(const drop_rolls& rolls)
+{
+    return std::ranges::any_of(items_of(rolls), [](const vorn_reward_item& item) { return item.type_name == "gold"; });
+}
+
+/// A type that is no building (a pack, a purchase item) is never placed: its "create" rolls are given, and its price
+/// with them. When the rolls name the price in "gold", the "price" on the wire only tells the server what the player
+/// saw and is not taken a second time; otherwise the wire's price is taken.
 vorn_cmd_local_status buy_pack(
     const object_info& pack, const command_params& params, local_state& state, delegate_obj_info& services)
 {
+    const drop_rolls& contents = pack.get_drop_action_rolls("create");
+    if (names_gold(contents)) {
+        apply_rolls(contents, state, services);
+        return cmd_local_processed;
+    }
     const amount price = std::abs(params.find_integer("price").value_or(0));
     if (state.gold < price)
         fail("not enough gold for {}", pack.type_name);
     apply_rolls(certain_rolls({{"gold", -price}}), state, services);
-    apply_rolls(pack_contents(pack), state, services);
+    apply_rolls(contents, state, services);
     return cmd_local_processed;
 }
 

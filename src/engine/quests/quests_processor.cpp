@@ -2,6 +2,7 @@
 
 #include "engine/city_data.h"
 #include "engine/commands/command_processor.h"
+#include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -19,6 +20,31 @@ namespace {
 constexpr auto quest_complete_command = "quest_complete";
 constexpr auto goal_complete_command = "quest_goal_complete";
 constexpr auto state_section = "quests";
+
+/// A quest whose goals have all been met, and whose reward waits.
+constexpr event_name quests_ready{"quests_provider_id", "quests_ready"};
+constexpr std::string_view competition_goal_klass = "competition";
+
+/// The competition that a quest's goals of the kind "competition" count: the quest's own `competition_id`, else that
+/// of its event's base quest.
+struct competition_link {
+    explicit competition_link(json_view source) : competition_id(source["competition_id"].as_integer()) {}
+
+    std::optional<vorn_quest_id> competition_id;
+};
+
+/// Null without a competition record.
+std::optional<amount> competition_rating(const quest_service& quests, const vorn_quest& quest)
+{
+    std::optional<vorn_quest_id> id = quest.facet<competition_link>().competition_id;
+    if (const vorn_quest_event* event = id ? nullptr : quests.get_event_by_name(quest.event);
+        event && event->quest_event_base)
+        id = event->quest_event_base->facet<competition_link>().competition_id;
+    // A game without competitions has no record to count.
+    const auto* competitions = framework().find_component<competition_registry>();
+    const competition_info* competition = id && competitions ? competitions->get_competition(*id) : nullptr;
+    return competition ? std::optional(competition->rating) : std::nullopt;
+}
 
 bool counts_event(const vorn_quest_goal& goal, std::string_view event_id)
 {
@@ -302,8 +328,11 @@ void quest_service::advance_goal(vorn_quest& quest, vorn_quest_goal& goal, amoun
 /// A quest without goals, such as the base of an event, is never done by itself.
 void quest_service::update_readiness(vorn_quest& quest)
 {
-    if (quest.is_active() && !quest.goals.empty() && std::ranges::all_of(quest.goals, &vorn_quest_goal::is_complete))
-        quest.quest_ready = true;
+    if (quest.quest_ready || !quest.is_active() || quest.goals.empty() ||
+        !std::ranges::all_of(quest.goals, &vorn_quest_goal::is_complete))
+        return;
+    quest.quest_ready = true;
+    announce(quests_ready, quest);
 }
 
 void quest_service::update()
@@ -325,9 +354,16 @@ void quest_service::update(vorn_quest& quest)
         quest.expired = true;
 
     if (quest.is_active())
-        for (vorn_quest_goal& goal : quest.goals)
-            if (!goal.resource.empty() && !goal.is_reached())
+        for (vorn_quest_goal& goal : quest.goals) {
+            if (goal.is_reached())
+                continue;
+            if (!goal.resource.empty()) {
                 advance_goal(quest, goal, game().get_resource(goal.resource));
+            } else if (goal.object_klass == competition_goal_klass) {
+                if (const auto rating = competition_rating(*this, quest))
+                    advance_goal(quest, goal, *rating);
+            }
+        }
 
     if (quest.completed ? !quest.rewarded : quest.quest_ready && quest.auto_complete)
         request_completion(quest);

@@ -1,4 +1,5 @@
 #include "engine/santa_stash/santa_stash_scripting.h"
+#include "engine/santa_stash/santa_stash_tools.h"
 
 #include "engine/commands/command.h"
 #include "engine/commands/local_state.h"
@@ -82,6 +83,7 @@ santa_stash_scripting* get_santa_stash_scripting()
 void register_engine_santa_stash(engine& host, santa_stash_scripting_object& module)
 {
     host.add_component<santa_stash_scripting>(host, module);
+    register_santa_stash_entrance_action(host);
     host.dialogs().add_opener("santa_stash_recorder", [&module](const command_params& arguments) {
         const std::string* bonus = arguments.find("bonus");
         module.set_ui_delegat(recording_delegate(bonus ? std::optional<std::string>(*bonus) : std::nullopt));

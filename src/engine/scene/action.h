@@ -58,7 +58,8 @@ class vorn_command;
     X(action_beltway_build_road) \
     X(action_show_beltway_statistic) \
     X(action_show_spaceships_mission_dlg) \
-    X(action_show_research_mission_dlg)
+    X(action_show_research_mission_dlg) \
+    X(action_show_santa_stash_dlg)
 // clang-format on
 
 enum vorn_action {

@@ -3,14 +3,16 @@
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
-#include "engine/scene/buff_object.h"
 #include "engine/neighborhood/clans_buildsite.h"
 #include "engine/neighborhood/quest_counting.h"
+#include "engine/scene/buff_object.h"
 #include "engine/scene/buildsite.h"
 #include "engine/scene/default_actions.h"
 #include "engine/scene/default_bubble.h"
 #include "engine/scene/metro_style_dlg.h"
 #include "engine/scene/object_classes.h"
+#include "engine/workshops/room_resource_factory.h"
+#include "engine/workshops/stage_tree.h"
 
 namespace city {
 
@@ -28,6 +30,8 @@ void register_scene(engine& host)
     host.modules().add<metro_style_dlg>(metro_style_dialog_tag);
     add_default_actions(host.scene_view());
     register_buff_object(host);
+    register_room_resource_factory(host);
+    register_stage_tree(host);
 }
 
 } // namespace city

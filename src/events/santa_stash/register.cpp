@@ -8,6 +8,7 @@
 #include "engine/ui/dialogs.h"
 #include "events/santa_stash/santa_stash.h"
 #include "events/santa_stash/santa_stash_commands.h"
+#include "events/santa_stash/santa_stash_entrance.h"
 
 namespace city::santa_stash {
 namespace {
@@ -62,6 +63,7 @@ void register_santa_stash(engine& host)
     santa_stash_mine_dig_init();
     santa_stash_mine_reward_init();
     register_tools_factory(host);
+    register_santa_stash_entrance(host);
 
     host.dialogs().add_opener(
         "santa_stash_dig", [&model](const command_params& arguments) { dig_as_mine_window(model, arguments); });

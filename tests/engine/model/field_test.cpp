@@ -1,3 +1,4 @@
+#include "engine/commands/native_commands.h"
 #include "engine/model/bare_game.h"
 #include "engine/scene/object_classes.h"
 
@@ -208,6 +209,37 @@ TEST_F(city_field, objects_are_bought_and_sold)
     schedule(vorn_command::native("sell", {{"item_id", 4}}));
     EXPECT_EQ(m_last_refusal, "refused sell: object not found on field with id 4");
     EXPECT_EQ(game().coins, 60);
+}
+
+TEST_F(city_field, a_type_that_is_no_building_gives_its_create_rolls_and_is_never_placed)
+{
+    add_type("charm_pack", R"({"is_pseudo": true, "drops": {"create": {"gold": -25, "fieldstone": 2}}})");
+    add_type("plain_pack", R"({"is_pseudo": true, "drops": {"create": {"fieldstone": 1}}})");
+    struct buy_case {
+        std::string_view klass;
+        amount wire_price;
+        amount gold_left;
+        amount fieldstone;
+    };
+    // Rolls that hold the price take it once, whatever the wire says; rolls without it take the wire's price.
+    for (const auto& [klass, wire_price, gold_left, fieldstone] :
+        {buy_case{"charm_pack", 25, 15, 5}, buy_case{"charm_pack", 0, 15, 5}, buy_case{"plain_pack", 7, 33, 4}}) {
+        SCOPED_TRACE(klass);
+        game().gold = 40;
+        game().set_barn_quantity("fieldstone", 3);
+        const std::size_t objects = field().get_objects().size();
+        schedule(vorn_create_command(klass, {0, 0}, false, game().room_id, wire_price));
+        EXPECT_EQ(game().gold, gold_left);
+        EXPECT_EQ(game().get_barn_items_count_by_type_name("fieldstone"), fieldstone);
+        EXPECT_EQ(field().get_objects().size(), objects);
+    }
+
+    game().gold = 24;
+    game().set_barn_quantity("fieldstone", 3);
+    schedule(vorn_create_command("charm_pack", {0, 0}, false, game().room_id, 25));
+    EXPECT_EQ(m_last_refusal, "refused create: apply_drop_rolls failed");
+    EXPECT_EQ(game().gold, 24);
+    EXPECT_EQ(game().get_barn_items_count_by_type_name("fieldstone"), 3);
 }
 
 } // namespace
