@@ -26,7 +26,7 @@ public:
 
 private:
     void finish_init() override;
-    void pick_tool_animation(const object_info& product, const widget& cell) override;
+    void pick_tool_animation(const conveyor::contract_product& picked, const widget& cell) override;
     void on_conveyor_refresh() override { update_content(false); }
 
     void update_content(bool with_tools);
