@@ -64,9 +64,10 @@ protected:
 private:
     void bind_lists();
     void fill_available_contract(const widget& cell, const conveyor::contract_product& offer);
-    void fill_locked_contract(const widget& cell, const conveyor::contract_product& offer) const;
 
 protected:
+    /// A contract whose requirements are not met: the lock names what it needs and shows where to get it.
+    virtual void fill_locked_contract(const widget& cell, const conveyor::contract_product& offer) const;
     list_widget contracts_spinboard() const { return list_widget(child("contracts_spinboard")); }
     list_widget active_contracts_spinboard() const { return list_widget(child("active_contracts_spinboard")); }
 
