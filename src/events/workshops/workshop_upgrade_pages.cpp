@@ -143,14 +143,6 @@ void tools_factory_buildsite_upgrade::show_lock() const
 
 new_year_2020_factory_upgrade::new_year_2020_factory_upgrade() : common_upgrade_panel(family_style(name)) {}
 
-void new_year_2020_factory_upgrade::load_resource()
-{
-    common_upgrade_panel::load_resource();
-    // At the last stage the numbers of both stages are still written when the window gives them.
-    if (!get_produced_obj_info(*curr_object_info) && object_stage_current_number && object_stage_next_number)
-        find_child("number_text_after").set_caption(to_text(*object_stage_next_number));
-}
-
 void new_year_2020_factory_upgrade::fill_next_stage(const object_info& next)
 {
     fill_after_half_widgets(next);

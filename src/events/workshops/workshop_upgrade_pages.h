@@ -60,8 +60,6 @@ public:
 
     new_year_2020_factory_upgrade();
 
-    void load_resource() override;
-
 private:
     void fill_next_stage(const object_info& next) override;
 };
