@@ -290,6 +290,8 @@ bool new_year_2019_tools_production_dlg::on_end_dialog()
 
 void new_year_2019_tools_production_dlg::on_destroy()
 {
+    // A window closed without asking, as on the way to another building's window, still puts the button back.
+    m_lifted.put_all_back();
     for (const widget& sun : m_suns)
         sun.cancel_animation();
 }
