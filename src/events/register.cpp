@@ -6,8 +6,8 @@
 #include "events/new_year_2019/event_window/register.h"
 #include "events/new_year_2019/register.h"
 #include "events/santa_stash/register.h"
-#include "events/workshops/toy_workshops.h"
 #include "events/workshops/register.h"
+#include "events/workshops/toy_workshops.h"
 
 namespace city {
 

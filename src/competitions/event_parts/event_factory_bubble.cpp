@@ -66,7 +66,8 @@ bool event_factory_bubble::fill_working(const game_object& object, bubble_stack&
     callback force;
     if (m_style.has_force)
         force = [this] { use_action(action_force_contract, create_action_params()); };
-    conveyor::show_working_contract(view(), stack, *working, m_countdown, std::move(force));
+    conveyor::show_working_contract(
+        view(), stack, *working, product_picture(working->product), m_countdown, std::move(force));
     return true;
 }
 
@@ -75,7 +76,7 @@ bool event_factory_bubble::fill_ready(const game_object& object, bubble_stack& s
     const auto ready = find_shown(object, queue_contract_state::ready);
     if (!ready)
         return false;
-    conveyor::show_product(stack.insert(child("ready_widget")), ready->product);
+    conveyor::show_product(stack.insert(child("ready_widget")), product_picture(ready->product));
     widget take;
     if (m_style.take_moves_with_growth) {
         // The take button moves down with the bubble's growth for it.

@@ -41,6 +41,8 @@ protected:
     virtual void after_caption(bubble_stack& /*stack*/) {}
     /// What the countdown starts from.
     virtual millis work_left(const game_object& object) const { return object.time_left(); }
+    /// The product's picture while it is made and once it is ready.
+    virtual std::string product_picture(const object_info& product) const { return product.shop_image_path; }
     /// Once the state and the buttons are filled.
     virtual void after_filled(const game_object& /*object*/) {}
 

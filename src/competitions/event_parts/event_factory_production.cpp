@@ -207,11 +207,11 @@ void event_factory_production_page::pick_tool(int index, const widget& cell)
     if (m_conveyor.check_interface_is_locked() || !get_object() || !picked || !may_pick(index))
         return;
     // The product is taken now: once the pick is done, the queue no longer holds its contract.
-    m_conveyor.pick_contract(
-        index, "", [this, product = &picked->product, cell] { pick_tool_animation(*product, cell); });
+    m_conveyor.pick_contract(index, "", [this, picked = *picked, cell] { pick_tool_animation(picked, cell); });
 }
 
-void event_factory_production_page::pick_tool_animation(const object_info& /*product*/, const widget& cell)
+void event_factory_production_page::pick_tool_animation(
+    const conveyor::contract_product& /*picked*/, const widget& cell)
 {
     const widget texture = cell.find_child("contract_texture");
     if (!texture || !m_barn_animator) {

@@ -39,8 +39,8 @@ protected:
     virtual void fill_contract_cell(const widget& cell, const conveyor::contract_product& offer);
     /// The end of the opening, once the lists are bound and the state is read.
     virtual void finish_init();
-    /// A completed pick of the product from the queue slot `cell`.
-    virtual void pick_tool_animation(const object_info& product, const widget& cell);
+    /// A completed pick of the contract's product from the queue slot `cell`.
+    virtual void pick_tool_animation(const conveyor::contract_product& picked, const widget& cell);
     /// The refresh that a command's completion or the countdown asks for.
     virtual void on_conveyor_refresh() { update_content(); }
     /// The cells of the queue list.
@@ -64,9 +64,10 @@ protected:
 private:
     void bind_lists();
     void fill_available_contract(const widget& cell, const conveyor::contract_product& offer);
-    void fill_locked_contract(const widget& cell, const conveyor::contract_product& offer) const;
 
 protected:
+    /// A contract whose requirements are not met: the lock names what it needs and shows where to get it.
+    virtual void fill_locked_contract(const widget& cell, const conveyor::contract_product& offer) const;
     list_widget contracts_spinboard() const { return list_widget(child("contracts_spinboard")); }
     list_widget active_contracts_spinboard() const { return list_widget(child("active_contracts_spinboard")); }
 

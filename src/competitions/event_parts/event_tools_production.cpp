@@ -126,8 +126,9 @@ widget event_tools_production_page::get_tool_info_icon(const object_info& produc
     return view().find_child(make_icon_name_for_item(product.type_id));
 }
 
-void event_tools_production_page::pick_tool_animation(const object_info& product, const widget& cell)
+void event_tools_production_page::pick_tool_animation(const conveyor::contract_product& picked, const widget& cell)
 {
+    const object_info& product = picked.product;
     const object_id factory = get_object() ? get_object()->id() : 0;
     const widget texture = cell.find_child("contract_texture");
     const widget icon = texture ? get_tool_info_icon(product) : widget();

@@ -10,7 +10,7 @@ constexpr event_name complete_tool_creation_event{"ny_2020_provider_id", "comple
 
 /// The production page of an event's tool factory: the event factory's page, with a panel of the three tools that the
 /// factory makes, counted from the storage, towards whose counter a picked tool flies.
-class event_tools_production_page final : public event_factory_production_page {
+class event_tools_production_page : public event_factory_production_page {
 public:
     /// `tools_layout` is built into the window's `tools_info_place`.
     event_tools_production_page(event_production_style style, std::string_view tools_layout);
@@ -26,7 +26,7 @@ public:
 
 private:
     void finish_init() override;
-    void pick_tool_animation(const object_info& product, const widget& cell) override;
+    void pick_tool_animation(const conveyor::contract_product& picked, const widget& cell) override;
     void on_conveyor_refresh() override { update_content(false); }
 
     void update_content(bool with_tools);

@@ -6,6 +6,7 @@
 #include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/ui/dialogs.h"
+#include "events/santa_stash/new_year_tools_production_dlg.h"
 #include "events/santa_stash/santa_stash.h"
 #include "events/santa_stash/santa_stash_commands.h"
 #include "events/santa_stash/santa_stash_entrance.h"
@@ -42,15 +43,7 @@ void register_tools_factory(engine& host)
     auto& modules = host.modules();
     modules.add<event_factory_bubble>(
         bubble, event_factory_bubble_style{.layout = bubble, .log_name = bubble, .counts_below_zero = true});
-    modules.add<event_tools_production_page>("new_year_tools_production_dlg",
-        event_production_style{.layout = "new_year_tools_production_dlg",
-            .contract_cell = "new_year_tools_contract_cell",
-            .active_contract_cell = "new_year_active_contract_cell",
-            .contracts_visible_count = 3,
-            .marks_checked_object = false,
-            .force_product = "*CityBuyForceContractForTarvbucks",
-            .force_product_default = "force contract"},
-        "new_year_tools_info");
+    modules.add<new_year_tools_production_dlg>(new_year_tools_production_dlg::name);
     modules.add<event_factory_upgrade>(upgrade, event_upgrade_style{.layout = upgrade, .name = upgrade});
 }
 

@@ -246,6 +246,7 @@ void new_year_2019_tools_production_dlg::after_read(const game_object& factory)
         plate.find_child("acceleration_label").set_caption(fmt::format("x{}", to_text(m_booster_acceleration)));
     }
     conveyor().timer().restart(left, acceleration);
+    m_last_step.reset();
 }
 
 bool new_year_2019_tools_production_dlg::may_pick(int index)
@@ -258,19 +259,39 @@ bool new_year_2019_tools_production_dlg::may_pick(int index)
     return false;
 }
 
-void new_year_2019_tools_production_dlg::pick_tool_animation(const object_info& product, const widget& cell)
+void new_year_2019_tools_production_dlg::pick_tool_animation(
+    const conveyor::contract_product& picked, const widget& cell)
 {
-    // The picture flies over the windows to the storage button while the page refreshes.
-    if (const widget texture = cell.find_child("contract_texture")) {
-        m_pick_flights.set_rewards_data({product.type_name}, {texture.screen_rect()});
-        m_pick_flights.show_barn_update_animation(
-            {.close_window = false, .target_tag = "storage_button", .need_raise = true}, view());
-    }
+    // The contract's picture flies to the storage button, lifted over the windows, while the page refreshes.
+    if (const widget texture = cell.find_child("contract_texture"))
+        ui_utils::play_custom_pick_animation_to_desktop_icon(
+            vector2(texture.screen_rect()), picked.contract.shop_image_path, "storage_button", &m_lifted);
     update_content();
+}
+
+void new_year_2019_tools_production_dlg::on_timer(millis tick)
+{
+    const millis last = m_last_step.value_or(tick);
+    if (!m_last_step)
+        m_last_step = tick;
+    if (!conveyor().timer().on_timer(tick))
+        return;
+    m_lifted.step(static_cast<double>(tick - last) / ms_per_second);
+    m_last_step = tick;
+}
+
+bool new_year_2019_tools_production_dlg::on_end_dialog()
+{
+    if (!event_factory_production_page::on_end_dialog())
+        return false;
+    m_lifted.put_all_back();
+    return true;
 }
 
 void new_year_2019_tools_production_dlg::on_destroy()
 {
+    // A window closed without asking, as on the way to another building's window, still puts the button back.
+    m_lifted.put_all_back();
     for (const widget& sun : m_suns)
         sun.cancel_animation();
 }

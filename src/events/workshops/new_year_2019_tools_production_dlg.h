@@ -1,7 +1,7 @@
 #pragma once
 
 #include "competitions/event_parts/event_factory_production.h"
-#include "engine/ui/barn_animation.h"
+#include "core/ui_animations.h"
 
 namespace city::new_year {
 
@@ -16,6 +16,8 @@ public:
     new_year_2019_tools_production_dlg();
 
     void on_init_page() override;
+    bool on_end_dialog() override;
+    void on_timer(millis tick) override;
     void on_destroy() override;
 
 private:
@@ -25,7 +27,7 @@ private:
     list_delegate queue_cells() override;
     void after_read(const game_object& factory) override;
     bool may_pick(int index) override;
-    void pick_tool_animation(const object_info& product, const widget& cell) override;
+    void pick_tool_animation(const conveyor::contract_product& picked, const widget& cell) override;
 
     void put_contract(const object_info& contract);
     void fill_queue_cell(int index, const widget& cell);
@@ -34,7 +36,10 @@ private:
 
     /// The running booster's acceleration for the workroom; 0 without one.
     double m_booster_acceleration = 0;
-    city_barn_animation_impl m_pick_flights;
+    /// The storage button stands above the windows while a picked toy flies into it.
+    ui_utils::lifted_widgets m_lifted;
+    /// The tick of the countdown's last step since the last refresh.
+    std::optional<millis> m_last_step;
     std::vector<widget> m_suns;
 };
 

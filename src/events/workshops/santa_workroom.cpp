@@ -7,6 +7,8 @@
 #include "engine/boosters/booster_config.h"
 #include "engine/engine.h"
 #include "engine/platform/sound.h"
+#include "engine/quests/tutorial.h"
+#include "engine/workshops/toy_product.h"
 
 namespace city::new_year {
 namespace {
@@ -51,6 +53,15 @@ bool new_year_2019_tools_factory_bubble::is_ready_to_fill() const
 void new_year_2019_tools_factory_bubble::after_caption(bubble_stack& stack)
 {
     stack.add(child("booster_widget"));
+    // The bubble counts a running contract down itself, so the field's changes need not rebuild it.
+    if (const game_object* workroom = get_object();
+        workroom->object_state == object_state_working && !is_tutorial_mode())
+        workroom->scripting_object().set_need_update_bubble(false);
+}
+
+std::string new_year_2019_tools_factory_bubble::product_picture(const object_info& product) const
+{
+    return product.facet<toy_product_info>().shop_small_image_path;
 }
 
 millis new_year_2019_tools_factory_bubble::work_left(const game_object& object) const

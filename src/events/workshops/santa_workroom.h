@@ -41,6 +41,7 @@ private:
     bool is_ready_to_fill() const override;
     void after_caption(bubble_stack& stack) override;
     millis work_left(const game_object& object) const override;
+    std::string product_picture(const object_info& product) const override;
     void after_filled(const game_object& object) override;
 
     void show_booster_look(double acceleration);

@@ -11,10 +11,12 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/list.h"
 #include "engine/workshops/buildsite_records.h"
+#include "engine/workshops/toy_product.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
 #include "events/new_year_2019/new_year_2019_utils.h"
 #include "events/new_year_2019/snow_glade/seasonal_upgrade_cell.h"
 #include "events/workshops/christmas_warehouse_capacity.h"
+#include "events/workshops/new_year_2020_factory_produce_manager.h"
 #include "ui_common/boxes/factory_upgrade_info_params.h"
 
 namespace city::new_year {
@@ -139,6 +141,22 @@ void tools_factory_buildsite_upgrade::show_lock() const
         find_child(tag).show();
 }
 
+new_year_2020_factory_upgrade::new_year_2020_factory_upgrade() : common_upgrade_panel(family_style(name)) {}
+
+void new_year_2020_factory_upgrade::fill_next_stage(const object_info& next)
+{
+    fill_after_half_widgets(next);
+    const widget picture = find_child("produce_item_texture");
+    if (!picture)
+        return;
+    // A product's rules of its own for this page; the factories' own are left as they are.
+    produce_manager product;
+    if (!product.init(next.facet<toy_product_info>().produce_item))
+        return;
+    ui_utils::set_picture(picture, product.produce_object_info()->facet<toy_product_info>().shop_small_image_path);
+    find_child("quantity").set_caption("x" + to_text(product.get_produce_quantity()));
+}
+
 new_year_2020_airballoon_upgrade::new_year_2020_airballoon_upgrade() : common_upgrade_panel(family_style(name)) {}
 
 void new_year_2020_airballoon_upgrade::load_resource()
@@ -179,6 +197,7 @@ void register_workshop_upgrade_pages(engine& host)
     modules.add<christmas_warehouse_upgrade>(christmas_warehouse_upgrade::name);
     modules.add<new_year_2019_tools_factory_upgrade>(new_year_2019_tools_factory_upgrade::name);
     modules.add<tools_factory_buildsite_upgrade>(tools_factory_buildsite_upgrade::name);
+    modules.add<new_year_2020_factory_upgrade>(new_year_2020_factory_upgrade::name);
     modules.add<new_year_2020_airballoon_upgrade>(new_year_2020_airballoon_upgrade::name);
     for (const std::string_view cell : {"christmas_warehouse_upgrade_cell", "new_year_2019_tools_factory_upgrade_cell",
              "tools_factory_buildsite_upgrade_cell"})

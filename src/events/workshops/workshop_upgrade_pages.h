@@ -52,6 +52,18 @@ private:
     void show_lock() const;
 };
 
+/// A toy factory's upgrade, also from its building site: the toy that the next stage makes and how many of them one
+/// creation yields.
+class new_year_2020_factory_upgrade final : public common_upgrade_panel {
+public:
+    static constexpr std::string_view name = "new_year_2020_factory_upgrade";
+
+    new_year_2020_factory_upgrade();
+
+private:
+    void fill_next_stage(const object_info& next) override;
+};
+
 /// The airballoon's upgrade: the toys it will carry after it.
 class new_year_2020_airballoon_upgrade final : public common_upgrade_panel {
 public:

@@ -58,6 +58,7 @@ property_list properties_of(game_object& object)
     property_list properties = properties_of(saved_node_of(object));
     properties.emplace_back("time_left", to_text(object.time_left()));
     properties.emplace_back("status_image", object.scripting_object().shown_status_image());
+    properties.emplace_back("need_update_bubble", to_text(object.scripting_object().need_update_bubble()));
     properties.emplace_back("selected", to_text(framework().scene_view().get_selected_object() == &object));
     return properties;
 }

@@ -34,8 +34,14 @@ std::optional<contract_product> find_shown_contract(
 void show_working_contract(const widget& bubble_view, bubble_stack& stack, const contract_product& working,
     const second_countdown& countdown, callback force)
 {
+    show_working_contract(bubble_view, stack, working, working.product.shop_image_path, countdown, std::move(force));
+}
+
+void show_working_contract(const widget& bubble_view, bubble_stack& stack, const contract_product& working,
+    std::string_view picture, const second_countdown& countdown, callback force)
+{
     const widget state = stack.insert(bubble_view.child("state_widget"));
-    show_product(state, working.product);
+    show_product(state, picture);
     state.child("description").set_caption(working.product.description);
 
     stack.insert(bubble_view.child("timer_widget"));
@@ -54,7 +60,12 @@ void show_working_contract(const widget& bubble_view, bubble_stack& stack, const
 
 void show_product(const widget& section, const object_info& product)
 {
-    ui_utils::set_picture(section.child("producing_texture").show(), product.shop_image_path);
+    show_product(section, product.shop_image_path);
+}
+
+void show_product(const widget& section, std::string_view picture)
+{
+    ui_utils::set_picture(section.child("producing_texture").show(), picture);
 }
 
 } // namespace city::conveyor

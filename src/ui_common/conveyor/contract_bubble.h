@@ -25,8 +25,12 @@ std::optional<contract_product> find_shown_contract(const game_object& object, q
 /// no force button.
 void show_working_contract(const widget& bubble_view, bubble_stack& stack, const contract_product& working,
     const second_countdown& countdown, callback force);
+/// The same with another picture of the product than its shop picture.
+void show_working_contract(const widget& bubble_view, bubble_stack& stack, const contract_product& working,
+    std::string_view picture, const second_countdown& countdown, callback force);
 
-/// The product's picture in a section of the bubble.
+/// The product's shop picture, or another of its pictures, in a section of the bubble.
 void show_product(const widget& section, const object_info& product);
+void show_product(const widget& section, std::string_view picture);
 
 } // namespace city::conveyor

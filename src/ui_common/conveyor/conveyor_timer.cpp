@@ -12,10 +12,10 @@ void conveyor_timer::restart(double seconds_left, double speed)
     m_countdown.start(to_whole(std::round(seconds_left * ms_per_second)), speed);
 }
 
-void conveyor_timer::on_timer(millis tick)
+bool conveyor_timer::on_timer(millis tick)
 {
     if (!m_countdown.step(tick))
-        return;
+        return false;
     const millis left = m_countdown.left();
     if (left > 0 || (m_style.hides_finished_label && left == 0))
         m_timer_label.set_time(m_countdown.seconds_left());
@@ -23,6 +23,7 @@ void conveyor_timer::on_timer(millis tick)
         m_timer_label.hide();
     if (m_style.steps_progress && left >= 0 && m_progress_widget)
         m_progress_widget.set_current_progress_time(m_all_progress_time - left);
+    return true;
 }
 
 void conveyor_timer::show_time_in(const widget& label)

@@ -23,7 +23,8 @@ public:
     void restart(double seconds_left, double speed = 1);
     /// From the next step on.
     void set_speed(double speed) { m_countdown.set_speed(speed); }
-    void on_timer(millis tick);
+    /// True when the countdown took a step.
+    bool on_timer(millis tick);
     bool has_time_left() const { return m_countdown.left() > 0; }
 
     /// Shows the label and keeps it current, if any time is left.
