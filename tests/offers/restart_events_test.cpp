@@ -127,6 +127,19 @@ TEST_F(restart_event_sales, the_stored_text_holds_absolute_times_and_a_bad_node_
     }
 }
 
+TEST_F(restart_event_sales, a_saved_game_read_again_keeps_each_window_where_it_was)
+{
+    play(sales_state(entry("harbour_regatta_sale", 60 * minute, 120 * minute)));
+    m_engine.clock().advance(30 * minute);
+    play("reload");
+    m_engine.clock().advance(29 * minute);
+    change_state();
+    EXPECT_TRUE(started().empty());
+    m_engine.clock().advance(minute);
+    change_state();
+    EXPECT_EQ(traced("sale_started"), std::vector<std::string>{"sale_started harbour_regatta_sale 3600"});
+}
+
 class restart_event : public game_test {};
 
 TEST_F(restart_event, a_restart_is_refused_while_the_event_or_another_cannot_start_again)
