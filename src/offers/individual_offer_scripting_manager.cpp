@@ -134,11 +134,7 @@ void individual_offer_scripting_manager::check_and_reset()
 
 void individual_offer_scripting_manager::on_timer(millis tick)
 {
-    if (!m_is_restore_payments_complete && tick > m_next_check_tick) {
-        m_next_check_tick = tick + check_period;
-        if (const iap_mgr* store = find_iap_mgr())
-            m_is_restore_payments_complete = store->check_restore_payments_complete();
-    }
+    const bool is_restored = m_restore.poll(tick);
     if (m_data.ps_time > 0 && m_first_tick == 0 && m_data.end_time <= 0) {
         m_first_tick = tick;
         vrblog("general",
@@ -147,7 +143,7 @@ void individual_offer_scripting_manager::on_timer(millis tick)
     }
     if (!m_data.is_init)
         return;
-    if (m_is_show_individual_offer_dialog_on_start && m_is_restore_payments_complete) {
+    if (m_is_show_individual_offer_dialog_on_start && is_restored) {
         m_is_show_individual_offer_dialog_on_start = false;
         create_and_add_individual_offer_dialog_on_start();
         framework().hud().update_add_coins_button();
@@ -159,7 +155,7 @@ void individual_offer_scripting_manager::on_timer(millis tick)
         m_first_tick = 0;
         return;
     }
-    if ((tick - m_first_tick) / 1000.0 > static_cast<double>(m_data.ps_time) && m_is_restore_payments_complete) {
+    if ((tick - m_first_tick) / 1000.0 > static_cast<double>(m_data.ps_time) && is_restored) {
         m_first_tick += try_period;
         start_action();
     }
@@ -240,7 +236,7 @@ void individual_offer_scripting_manager::reset()
     m_data.reset();
     m_data.is_showed = false;
     m_is_show_individual_offer_dialog_on_start = false;
-    m_is_restore_payments_complete = false;
+    m_restore.reset();
     vrblog("general", "[ individual_offer_scripting_manager:reset ] reset manager data: {}", m_data.summary());
 }
 
@@ -251,7 +247,7 @@ std::int64_t individual_offer_scripting_manager::get_end_time() const
 
 bool individual_offer_scripting_manager::is_active() const
 {
-    return m_data.end_time > 0 && m_is_restore_payments_complete;
+    return m_data.end_time > 0 && m_restore.is_complete();
 }
 
 individual_offer_product* individual_offer_scripting_manager::get_individual_offer() const

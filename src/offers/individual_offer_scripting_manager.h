@@ -3,6 +3,7 @@
 #include "engine/module.h"
 #include "engine/offers/offer_hosts.h"
 #include "engine/ui/window.h"
+#include "offers/restore_poll.h"
 
 namespace city {
 struct individual_offer_product;
@@ -15,8 +16,6 @@ namespace city::offers {
 constexpr std::string_view individual_offer_dlg_name = "individual_offer_dlg";
 /// Each start attempt moves the countdown's reference this much later.
 constexpr millis try_period = 10000;
-/// Period of the poll of the store's restore of earlier purchases.
-constexpr millis check_period = 500;
 
 /// The offer as the server's node gave it. Handed out by reference: the open dialog counts down from these fields
 /// and reads its texts from `translations`.
@@ -84,9 +83,8 @@ private:
     bool m_starting_offer = false;
     bool m_is_purchasing = false;
     millis m_first_tick = 0;
-    bool m_is_restore_payments_complete = false;
+    restore_poll m_restore;
     bool m_is_show_individual_offer_dialog_on_start = false;
-    millis m_next_check_tick = 0;
     std::string m_node_text;
 };
 

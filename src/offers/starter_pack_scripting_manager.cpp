@@ -108,12 +108,7 @@ void starter_pack_scripting_manager::minor_reset(bool show_log)
 
 void starter_pack_scripting_manager::on_timer(millis tick)
 {
-    if (!m_flags.is_restore_payments_complete && tick > m_next_check_tick) {
-        m_next_check_tick = tick + restore_check_period;
-        if (const iap_mgr* store = find_iap_mgr())
-            m_flags.is_restore_payments_complete = store->check_restore_payments_complete();
-    }
-    if (!m_flags.is_restore_payments_complete)
+    if (!m_restore.poll(tick))
         return;
     if (std::exchange(m_flags.is_show_starter_pack_dialog_on_start, false))
         create_and_add_starter_pack_dialog_on_start();
@@ -125,9 +120,16 @@ void starter_pack_scripting_manager::reset()
 {
     vrblog("general", "[ starter_pack_scripting_manager:reset ] reset manager data");
     minor_reset(false);
-    m_flags.is_restore_payments_complete = false;
+    m_restore.reset();
     m_flags.is_shown_dialog = false;
     m_flags.is_cmd_sent = false;
+}
+
+starter_pack_manager_data starter_pack_scripting_manager::get_manager_data() const
+{
+    starter_pack_manager_data flags = m_flags;
+    flags.is_restore_payments_complete = m_restore.is_complete();
+    return flags;
 }
 
 std::int64_t starter_pack_scripting_manager::get_end_time() const

@@ -2,6 +2,7 @@
 
 #include "engine/module.h"
 #include "engine/offers/offer_hosts.h"
+#include "offers/restore_poll.h"
 
 namespace city {
 struct starter_pack_product;
@@ -11,8 +12,6 @@ namespace city::offers {
 
 constexpr std::string_view starter_pack_dlg_name = "starter_pack_dlg";
 constexpr std::string_view starter_action_icon = "actions/starter_pack/starter_pack_button_gui";
-/// Period of the poll of the store's restore of earlier purchases.
-constexpr millis restore_check_period = 500;
 
 /// The running starter pack action as the server's node gave it. Handed out by reference: the open dialog counts
 /// down from these same fields.
@@ -54,7 +53,7 @@ public:
     /// The latest available pack whose signal item is in the storage; looked up afresh every time.
     const starter_pack_product* get_starter_pack() const;
     starter_pack_data& get_starter_pack_data() { return m_data; }
-    starter_pack_manager_data get_manager_data() const { return m_flags; }
+    starter_pack_manager_data get_manager_data() const;
 
     void start_action();
     void create_and_add_starter_pack_dialog_on_start();
@@ -62,8 +61,9 @@ public:
 
 private:
     starter_pack_data m_data;
+    /// The flags but the restore's, which the poll keeps.
     starter_pack_manager_data m_flags;
-    millis m_next_check_tick = 0;
+    restore_poll m_restore;
     std::string m_node_text;
 };
 

@@ -108,6 +108,17 @@ TEST_F(restart_event_sales, a_running_sale_is_not_started_again_and_a_failed_one
     m_engine.clock().advance(61 * minute);
     play(sales_state(entry("harbour_regatta_sale", 0, 60 * minute)));
     EXPECT_EQ(started().size(), 1U);
+
+    // A window that closes as it is read, kept open by a negative margin, is refused on the spot: not again either.
+    m_engine.clock().advance(61 * minute);
+    mark();
+    play(sales_state(entry("harbour_regatta_sale", 0, 0, -1)));
+    change_state();
+    EXPECT_EQ(traced("refused start_event_sale"),
+        std::vector<std::string>{"refused start_event_sale: invalid sale_duration"});
+    EXPECT_EQ(manager().get_restart_event_sales().size(), 1U);
+    play(sales_state(entry("harbour_regatta_sale", 0, 0, -1)));
+    EXPECT_EQ(traced("refused start_event_sale").size(), 2U);
 }
 
 TEST_F(restart_event_sales, the_stored_text_holds_absolute_times_and_a_bad_node_leaves_the_list_empty)
@@ -125,6 +136,19 @@ TEST_F(restart_event_sales, the_stored_text_holds_absolute_times_and_a_bad_node_
         EXPECT_TRUE(manager().get_restart_event_sales().empty()) << text;
         EXPECT_EQ(manager().store_game_state(), "");
     }
+}
+
+TEST_F(restart_event_sales, a_saved_game_read_again_keeps_each_window_where_it_was)
+{
+    play(sales_state(entry("harbour_regatta_sale", 60 * minute, 120 * minute)));
+    m_engine.clock().advance(30 * minute);
+    play("reload");
+    m_engine.clock().advance(29 * minute);
+    change_state();
+    EXPECT_TRUE(started().empty());
+    m_engine.clock().advance(minute);
+    change_state();
+    EXPECT_EQ(traced("sale_started"), std::vector<std::string>{"sale_started harbour_regatta_sale 3600"});
 }
 
 class restart_event : public game_test {};

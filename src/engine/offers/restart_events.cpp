@@ -18,6 +18,7 @@
 #include "engine/ui/scriptable_widget.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
+#include "support/json.h"
 
 namespace city {
 namespace {
@@ -40,6 +41,25 @@ class restart_event_dlg : public dialog, public restart_event_dlg_params {
         host_restart_event_button(child("button_place"), quest_id);
     }
 };
+
+/// The planned sales as a state carries them, each window counted from now, for reading a state counts it from the
+/// moment of reading; the manager stores them at absolute server times.
+std::string counted_from_now(std::string_view stored)
+{
+    const std::optional<json_value> sales = json_value::parse(stored);
+    if (!sales || !sales->view().is_array())
+        return {};
+    const auto now = static_cast<double>(game().get_server_time_msec());
+    json_value result = json_value::array();
+    for (const json_view sale : sales->view().elements()) {
+        json_value counted(sale);
+        if (sale.is_object())
+            for (const std::string_view key : {"sd", "ed"})
+                counted.set(key, sale[key].number() - now);
+        result.push(std::move(counted));
+    }
+    return result.dump();
+}
 
 void read_sales_node(restart_event_sales_host& host, const state_node& state, bool is_response)
 {
@@ -166,8 +186,8 @@ void register_restart_events(engine& host)
             [&sales](state_node& country) {
                 if (!sales.scripting_object)
                     return;
-                if (std::string text = sales.scripting_object->store_game_state(); !text.empty())
-                    country.child(sales_node).set_text(std::move(text));
+                if (const std::string text = sales.scripting_object->store_game_state(); !text.empty())
+                    country.child(sales_node).set_text(counted_from_now(text));
             },
     });
     host.notify_center().subscribe(sales.life, [&sales](const notification& event) {

@@ -103,8 +103,9 @@ public:
 };
 
 /// The game's component `restart_event_sales_manager`. Its state handler hands the country's node
-/// "restart_events_sales" to the manager (a server's answer only when it carries the node), writes back what
-/// `store_game_state` gives, and after each change of the state calls `change_game_state`.
+/// "restart_events_sales" to the manager (a server's answer only when it carries the node), saves what
+/// `store_game_state` gives with each window counted from now again, as a state carries it, and after each change of
+/// the state calls `change_game_state`.
 struct restart_event_sales_host {
     restart_event_sales_scripting_object* scripting_object = nullptr;
     lifetime life;

@@ -16,8 +16,6 @@ constexpr std::array not_kept = {
     "/country/field/object/*:airplane_*/process_end: *",
     // A clan competition keeps the time left that the server last sent; a load counts its end from there again.
     "/country/competitions_of_neighborhoods/$text/json/states/*/end_date: *",
-    // Planned sales of restarted events are stored with absolute times and read as offsets from now.
-    "/country/restart_events_sales/$text/json/*: *",
 };
 
 struct saved_game {

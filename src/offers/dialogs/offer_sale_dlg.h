@@ -63,7 +63,6 @@ private:
     void on_buy_button_action();
     void on_purchase_success();
     void on_purchase_failure();
-    void end_purchase() const;
     bool show_barn_update_animation();
     void show_object_info(const object_info& info) const;
 
