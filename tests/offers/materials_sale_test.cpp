@@ -52,6 +52,13 @@ TEST_F(materials_sale, expansions_sort_by_room_here_first_then_zone_and_width_an
             "sale_expand_palm_11", "sale_sort_far_room", "sale_harbour_rope", "sale_harbour_plank"}));
 }
 
+TEST_F(materials_sale, with_the_switch_on_every_material_that_a_purchase_fills_leaves_the_list)
+{
+    play("set gold 500\nopen show_materials_sale id=57200\ntap switch_button\nexpect widget spinboard cell_count=2");
+    play("tap buy_all_button\nexpect sent buy_sale_sets sale_id=57200 sets=0\nexpect barn sale_harbour_rope 4");
+    play("expect widget spinboard cell_count=0\nexpect visible default_plate");
+}
+
 TEST_F(materials_sale, a_lock_message_closes_with_the_sale_window)
 {
     play("open show_materials_sale id=57201\ntap sale_cell_2/grayscaled_bg\nexpect window sales_expands_locked_msgbox");

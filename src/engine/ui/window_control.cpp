@@ -196,6 +196,8 @@ void window_control::describe(property_list& properties) const
         properties.emplace_back("bevel_bottom", to_text(*style.bevel_bottom));
     if (active_tab)
         properties.emplace_back("active_tab", to_text(*active_tab));
+    if (!style.background_resource.empty())
+        properties.emplace_back("background_resource", style.background_resource);
 }
 
 } // namespace city

@@ -29,6 +29,8 @@ public:
         double tab_shift = 0;
         std::optional<double> bevel_top;
         std::optional<double> bevel_bottom;
+        /// The picture drawn behind the window's content; empty for the theme's own.
+        std::string background_resource;
     };
 
     frame_style style;

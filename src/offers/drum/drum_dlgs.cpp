@@ -16,6 +16,7 @@
 #include "engine/startup/language.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/dialogs.h"
+#include "engine/ui/window_background.h"
 #include "support/text.h"
 
 namespace city::offers {
@@ -345,6 +346,7 @@ void drum_output_dlg::on_init_dialog()
         .set_theme_flags(output_theme_flags)
         .set_bevel_type(lumo_bevel_type_none)
         .set_draw_arg_type(frame_only_draw_type);
+    set_background_resource(host(), "quest_made_window_gradient");
     if (!load_content("drum_output_dlg"))
         return;
     host().center_dialog();

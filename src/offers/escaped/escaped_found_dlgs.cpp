@@ -220,9 +220,11 @@ void escaped_info_dlg::on_init_dialog()
     if (!load_content("city_escaped_info_dlg"))
         return;
     host().center_dialog();
+    // On a tablet the instructions stand in a cell of their own over "info_box", which takes the texts and pictures.
+    widget cell;
     if (framework().device().is_tablet)
         if (const widget box = find_child("info_box")) {
-            const widget cell = view().create_child(box.rect());
+            cell = view().create_child(box.rect());
             ui_utils::build_in_place(cell, "city_escaped_info_cell");
             const widget name = cell.find_child("name");
             rectangle rect = name.rect();
@@ -230,20 +232,22 @@ void escaped_info_dlg::on_init_dialog()
             rect.width += 20;
             name.set_rect(rect);
         }
+    const auto part = [this, &cell](std::string_view tag) {
+        const widget in_cell = cell.find_child(tag);
+        return in_cell ? in_cell : find_child(tag);
+    };
     const escaped_action* action = get_escaped_action();
     if (!action)
         return;
     find_child("dialog_label").set_caption(escaped_text(*action, "")).set_text_adjust_font_size(true);
-    find_child("info")
-        .set_caption(escaped_text(*action, "_mobile_window_text_instructions"))
-        .set_text_adjust_font_size(true);
+    part("info").set_caption(escaped_text(*action, "_mobile_window_text_instructions")).set_text_adjust_font_size(true);
     if (num_action_escaped == 1) {
-        find_child("center_house").set_image_name(get_device_texture_name(center_action_image));
+        part("center_house").set_image_name(get_device_texture_name(center_action_image));
     } else if (num_action_escaped == 2) {
-        find_child("left_house").set_image_name(get_device_texture_name(left_action_image));
-        find_child("right_house").set_image_name(get_device_texture_name(right_action_image));
-        find_child("left_house_border").show();
-        find_child("right_house_border").show();
+        part("left_house").set_image_name(get_device_texture_name(left_action_image));
+        part("right_house").set_image_name(get_device_texture_name(right_action_image));
+        part("left_house_border").show();
+        part("right_house_border").show();
     }
     find_child("find_button").find_child("label").set_caption(escaped_text(*action, "_mobile_window_text_find"));
 }

@@ -270,13 +270,26 @@ void city_sales_materials_dlg::update_sale_cell(const widget& cell, int index)
     for (const auto& each : m_items)
         if (each->shop_item.object_type == item->shop_item.object_type)
             each->barn_gift_quantity = held;
-    // A cell that is being built stays: the list is not rebuilt from inside its own build.
-    if (m_switch_on && missing < 1 && !m_is_building_cell) {
+    if (m_switch_on && missing < 1) {
+        // The list is not rebuilt from inside its own build: a cell being built leaves the list right after it.
+        if (m_is_building_cell)
+            return remove_after_build(item);
         m_shown.erase(m_shown.begin() + index);
         return refresh_list();
     }
     item->barn_gift_quantity = held;
     sale_cell(cell).update_delta_quantity(missing);
+}
+
+void city_sales_materials_dlg::remove_after_build(const std::shared_ptr<sale_item>& item)
+{
+    framework().post(guard([this, item] {
+        const auto found = std::ranges::find(m_shown, item);
+        if (!m_switch_on || found == m_shown.end() || item->required_quantity - item->barn_gift_quantity >= 1)
+            return;
+        m_shown.erase(found);
+        refresh_list();
+    }));
 }
 
 void city_sales_materials_dlg::on_button_pressed(switch_state state, bool expands)

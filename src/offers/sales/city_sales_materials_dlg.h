@@ -35,6 +35,7 @@ class city_sales_materials_dlg final : public dialog, public sales_materials_par
     widget create_cell(const widget& list, int index, const rectangle& rect);
     void init_cell(const widget& cell, int index);
     void update_sale_cell(const widget& cell, int index);
+    void remove_after_build(const std::shared_ptr<sale_item>& item);
     void on_button_pressed(switch_state state, bool expands);
     void switch_state_off();
     void update_selected_count_label() const;
