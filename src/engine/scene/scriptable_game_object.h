@@ -237,7 +237,8 @@ public:
     virtual bool local_proc_complete_build_without_materials(const command_params&, local_state&, delegate_obj_info&) { return false; }
     virtual bool local_proc_upgrade_capacity(const command_params&, local_state&, delegate_obj_info&) { return false; }
     virtual bool local_proc_on_build_ends(local_state&, delegate_obj_info&) { return true; }
-    virtual bool local_proc_on_replace(local_state&, delegate_obj_info&) { return true; }
+    /// The object has just become this stage: by default it gives the stage's "on_replace" drop.
+    virtual bool local_proc_on_replace(local_state& state, delegate_obj_info& services);
     virtual void local_proc_do_complete_building(local_state&, delegate_obj_info&) {}
     virtual void local_proc_add_capacity(local_state&, delegate_obj_info&) {}
     virtual void local_proc_update_population(local_state&, amount /*population_profit*/) {}

@@ -125,6 +125,13 @@ bool scriptable_game_object::local_proc_buy_all_materials(
     return add_materials(*this, missing, params, state, services);
 }
 
+bool scriptable_game_object::local_proc_on_replace(local_state& state, delegate_obj_info& services)
+{
+    if (const drop_rolls& rolls = info().get_drop_action_rolls("on_replace"); !rolls.empty())
+        apply_rolls(rolls, state, services);
+    return true;
+}
+
 bool scriptable_game_object::local_proc_replace(const command_params&, local_state& state, delegate_obj_info& services)
 {
     const object_info& next = require_upgrade(*this);
