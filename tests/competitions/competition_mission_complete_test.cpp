@@ -1,7 +1,9 @@
 #include "competitions/research/competition_mission_complete_dlg.h"
 #include "engine/engine.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/list.h"
 #include "harness/game_test.h"
+#include "headless/finger.h"
 
 namespace city::competitions::research {
 namespace {
@@ -35,7 +37,7 @@ TEST_F(competition_mission_complete_test, a_launch_with_points_only_shows_one_ce
     open({{"coins", 800}},
         {.budget_points_multiply = 1.5, .competition_points_base = item_amounts{{"research_points", 7}}});
     play(R"(expect window competition_mission_complete_dlg
-expect widget spinboard cell_count=1 x=180
+expect widget spinboard cell_count=1 x=180 bounds_size=-10
 expect hidden arrow_button_left
 expect hidden arrow_button_right
 expect widget points_amount caption=+11
@@ -60,7 +62,22 @@ expect widget base_mission_reward/amount caption=x500
 expect widget base_mission_reward/award_widget_0 texture_name=icon_big_coins
 expect hidden base_mission_reward/info_icon
 expect hidden arrow_button_left
-device share_requests
+expect visible arrow_button_right)");
+    // A row of two cells on a phone, one cell wide: past 54 the left arrow shows and the right one goes; back, they
+    // turn over again.
+    const list_widget spinboard(at("spinboard"));
+    rectangle narrow = spinboard.rect();
+    narrow.width = spinboard.cell_width();
+    spinboard.set_rect(narrow);
+    const vector2 middle = headless::finger::aim_at(spinboard);
+    const auto drag_by = [&](double distance) {
+        play(fmt::format("drag {},{} {},{}", middle.x, middle.y, middle.x - distance, middle.y));
+    };
+    drag_by(100);
+    play("expect visible arrow_button_left\nexpect hidden arrow_button_right");
+    drag_by(-100);
+    play("expect hidden arrow_button_left\nexpect visible arrow_button_right");
+    play(R"(device share_requests
 tap share_button
 expect trace wall_post
 expect flight icon_big_coins to storage

@@ -360,6 +360,7 @@ widget competition_mission_complete_dlg::create_cell(const widget& list, int ind
             return cell.set_rect(rect);
     }
     cell.set_rect(rect);
+    list_widget(list).set_bounds_size(-10);
     if (m_result.cells.size() == 1) {
         rectangle moved = list.rect();
         moved.x = is_tablet() ? 256 : 180;
