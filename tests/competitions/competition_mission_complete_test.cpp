@@ -1,5 +1,6 @@
 #include "competitions/research/competition_mission_complete_dlg.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/list.h"
 #include "harness/game_test.h"
@@ -28,7 +29,9 @@ protected:
                 .rewards = std::move(rewards),
                 .contract_name = "launch_comet_rocket",
                 .mechanics_name = "spaceport",
-                .add_reward_info = std::move(info)});
+                .add_reward_info = std::move(info),
+                .prepare_start_rocket = [] { trace("rocket prepare_start"); },
+                .start_rocket = [] { trace("rocket start"); }});
     }
 };
 
@@ -37,6 +40,7 @@ TEST_F(competition_mission_complete_test, a_launch_with_points_only_shows_one_ce
     open({{"coins", 800}},
         {.budget_points_multiply = 1.5, .competition_points_base = item_amounts{{"research_points", 7}}});
     play(R"(expect window competition_mission_complete_dlg
+expect trace rocket prepare_start
 expect widget spinboard cell_count=1 x=180 bounds_size=-10
 expect hidden arrow_button_left
 expect hidden arrow_button_right
@@ -50,6 +54,7 @@ expect not quest_event spaceport_launching_pad:start_spaceport_mission
 device share_requests
 tap share_button
 expect not trace wall_post
+expect trace rocket start
 expect not window)");
 }
 
@@ -81,6 +86,7 @@ expect visible arrow_button_right)");
 tap share_button
 expect trace wall_post
 expect flight icon_big_coins to storage
+expect trace rocket start
 wait 2s
 expect not window)");
 }
@@ -105,10 +111,12 @@ back)");
     // The frame's close flies both mission rewards, once, and the window ends with the flight.
     play(R"(back
 expect flight shop_test_prototype,icon_big_coins to storage
+expect trace rocket start
 back
 expect not flight
 wait 2s
-expect not window)");
+expect not window
+expect not trace rocket start)");
 }
 
 TEST_F(competition_mission_complete_test, the_clover_counts_the_points_up)

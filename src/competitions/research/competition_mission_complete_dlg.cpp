@@ -269,6 +269,8 @@ void competition_mission_complete_dlg::on_init_dialog()
         return close();
     }
     m_chain = chain_of_mechanics(mechanics_name);
+    m_ending.prepare_start_rocket = prepare_start_rocket;
+    m_ending.start_rocket = start_rocket;
     load_content("competition_mission_complete_dlg");
     host().center_dialog();
     std::optional<result_cells> gathered = m_chain ? gather_result_cells(*this, *manager) : std::nullopt;
