@@ -9,26 +9,28 @@
 namespace city::competitions::research {
 namespace {
 
-constexpr std::string_view test_types = R"(
-type test_prototype {"type_id": 9990, "shop_image_path": "shop_test_prototype"}
-config spaceport_config {
-  "missions": {
+// Both chains know the same two missions.
+constexpr std::string_view chain_config_json = R"({"missions": {
     "moon_flyby": {"rewards": {"coins": 500}},
     "far_side_photo": {"rewards": {}, "prototypes": ["test_prototype"], "buildings": ["comet_gantry"]}},
-  "posting": {"text_key": "space_mission_post", "posting_image": "post_{mission_name}"}}
-)";
+  "posting": {"text_key": "space_mission_post", "posting_image": "post_{mission_name}"}})";
+
+const std::string test_types =
+    fmt::format("type test_prototype {{\"type_id\": 9990, \"shop_image_path\": \"shop_test_prototype\"}}\n"
+                "config spaceport_config {0}\nconfig research_config {0}\n",
+        chain_config_json);
 
 class competition_mission_complete_test : public game_test {
 protected:
     competition_mission_complete_test() : game_test(test_types) {}
 
-    void open(item_amounts rewards, launch_reward_info info)
+    void open(item_amounts rewards, launch_reward_info info, std::string mechanics = "spaceport")
     {
         show_dialog(competition_mission_complete_dlg_name,
             competition_mission_complete_params{.type_name = "storm_glider_pad",
                 .rewards = std::move(rewards),
                 .contract_name = "launch_comet_rocket",
-                .mechanics_name = "spaceport",
+                .mechanics_name = std::move(mechanics),
                 .add_reward_info = std::move(info),
                 .prepare_start_rocket = [] { trace("rocket prepare_start"); },
                 .start_rocket = [] { trace("rocket start"); }});
@@ -95,7 +97,8 @@ TEST_F(competition_mission_complete_test, an_unlock_and_an_additional_mission_ea
 {
     open({{"coins", 800}, {"far_side_photo", 1}},
         {.competition_points_base = item_amounts{{"research_points", 10}},
-            .missions_reward_info = flown_mission_info{"mission3", {{"am_storm_chaser", 1}, {"coins", 450}}, 1}});
+            .missions_reward_info = flown_mission_info{"mission3", {{"am_storm_chaser", 1}, {"coins", 450}}, 1}},
+        "research_base");
     play(R"(expect widget spinboard cell_count=3
 expect widget base_mission_reward/award_widget_0 texture_name=shop_test_prototype y=80
 expect hidden base_mission_reward/amount
