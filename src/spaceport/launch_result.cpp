@@ -66,17 +66,22 @@ std::optional<name_map<std::string>> mission_wall_post(
         errlog("{} {} is null", log_prefix, chain.config_log_name);
         return std::nullopt;
     }
-    const posting_config& posting = config->get_posting_config();
+    const posting_config* posting = config->get_posting_config();
+    if (!posting) {
+        errlog("{} posting_config is null", log_prefix);
+        return std::nullopt;
+    }
     const user_profile* profile = framework().networks().get_user_profile();
     const int sex = profile && profile->gender == vorn_female ? 0 : 1;
-    std::string text = format_string_by_values(get_client_string(posting.text_key), {{"sex", sex}});
+    const std::string user_name = profile ? social_api::get_normalized_user_name(*profile) : "";
+    std::string text = format_string_by_values(get_client_string(posting->text_key), {{"sex", sex}});
     if (!text.empty()) {
         const object_info* info = find_info(mission);
         // Inserted as they stand: a later field is not looked for inside an earlier one's value.
-        text = replace_all(text, "{0}", profile ? social_api::get_normalized_user_name(*profile) : "");
+        text = replace_all(text, "{0}", user_name);
         text = replace_all(text, "{1}", info ? info->description : "");
     }
-    const std::string picture = replace_fields(posting.posting_image,
+    const std::string picture = replace_fields(posting->posting_image,
         {{"mission_name", mission}, {"locale", lang_api::language_prefix(language().language())}});
 
     std::string name;
@@ -86,11 +91,14 @@ std::optional<name_map<std::string>> mission_wall_post(
         message = replace_all(text.substr(blank + 2), "\n", " ");
     }
     const std::string action = get_client_string("button_accept_text");
-    conlog("{} wall post text \"{}\", gender {}, action \"{}\"", log_prefix, text,
-        profile ? static_cast<int>(profile->gender) : -1, action);
-    return name_map<std::string>{{"type", "wall_post"}, {"message", message}, {"post_description", message},
+    conlog("{} wall post text \"{}\", gender {}, user \"{}\", action \"{}\"", log_prefix, text,
+        profile ? static_cast<int>(profile->gender) : -1, user_name, action);
+    name_map<std::string> post{{"type", "wall_post"}, {"message", message}, {"post_description", message},
         {"post_name", name}, {"icon", framework().application().textures_download_url + picture_file(picture)},
         {"link", "nolink"}, {"action", action}};
+    for (const auto& [key, value] : post)
+        conlog("{} wall post {} = \"{}\"", log_prefix, key, value);
+    return post;
 }
 
 void send_mission_wall_post(const chain_descriptor& chain, std::string_view mission, std::string_view log_prefix)

@@ -30,9 +30,13 @@ launch_rewards process_rewards(const chain_descriptor& chain, const chain_config
 {
     launch_rewards result;
     for (const auto& [name, count] : rewards) {
+        conlog("[{}] reward {} x{}", chain.mission_complete_dlg, name, count);
         if (const mission_config* mission = config.get_mission(name)) {
-            conlog("[{}] mission {}: prototypes {}, buildings {}", chain.mission_complete_dlg, name,
-                join(mission->get_prototypes(), ","), join(mission->get_buildings(), ","));
+            std::vector<std::string> mission_rewards;
+            for (const auto& [item, quantity] : mission->get_rewards())
+                mission_rewards.push_back(item + " x" + to_text(quantity));
+            conlog("[{}] mission {}: prototypes {}, buildings {}, rewards {}", chain.mission_complete_dlg, name,
+                join(mission->get_prototypes(), ","), join(mission->get_buildings(), ","), join(mission_rewards, ","));
             result.mission_success = true;
             fire_event(chain.mission_complete_event, 1);
             result.completed_mission = name;
@@ -48,7 +52,6 @@ launch_rewards process_rewards(const chain_descriptor& chain, const chain_config
                     result.launch_coins -= quantity;
             }
         } else if (name == "coins") {
-            conlog("[{}] coins {}", chain.mission_complete_dlg, count);
             result.launch_coins += count;
         }
     }

@@ -159,5 +159,12 @@ TEST_F(mission_complete_test, the_wall_post_words_the_mission_for_the_player)
     }
 }
 
+TEST_F(mission_complete_test, a_chain_without_posting_posts_nothing)
+{
+    play(R"(config spaceport_config {"missions": {"test_mission": {"rewards": {"coins": 10}}}})");
+    EXPECT_FALSE(mission_wall_post(spaceport_chain(), "test_mission", "[test]"));
+    EXPECT_TRUE(logged("[test] posting_config is null"));
+}
+
 } // namespace
 } // namespace city::spaceport

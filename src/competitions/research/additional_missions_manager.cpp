@@ -422,12 +422,15 @@ void additional_missions_manager::on_budget_launch_complete(object_id item_id)
             if (callback follow_up = pad->get_action_succes_callback(action_fake_put))
                 follow_up();
             pad->prepare_rocket();
+            auto [prepare_start_rocket, start_rocket] = pad->get_rocket_start_functions();
             competition_mission_complete_params params{
                 .type_name = pad->get_type_name(),
                 .rewards = pad->get_launch_rewards(),
                 .contract_name = pad->get_contract_type_name(),
                 .mechanics_name = pad->get_mechanics_type(),
                 .add_reward_info = additional_missions_reward_info,
+                .prepare_start_rocket = std::move(prepare_start_rocket),
+                .start_rocket = std::move(start_rocket),
             };
             if (framework().modules().has(dialog::kind, competition_mission_complete_dlg_name))
                 show_dialog(competition_mission_complete_dlg_name, std::move(params));

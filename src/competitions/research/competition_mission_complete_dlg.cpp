@@ -85,6 +85,16 @@ std::string frame_of(std::string_view mission_cfg_name)
     return mission_cfg_name == "mission6" ? "compress_purple_slot_frame" : "";
 }
 
+/// The mechanic's item that stands for a generated mission: the own item of one of its missions.
+bool is_mission_item(const mechanic_config& mechanic, std::string_view type_name)
+{
+    for (const auto& [line, missions] : mechanic.get_missions())
+        for (const auto& [name, mission] : missions.get_missions_by_name())
+            if (get_mission_item_name(mission) == type_name)
+                return true;
+    return false;
+}
+
 bool is_tablet()
 {
     return framework().device().is_tablet;
@@ -125,7 +135,8 @@ std::optional<result_cells> gather_result_cells(
         errlog("{}additional_missions_config is null", tag);
         return std::nullopt;
     }
-    if (!config->find_mechanic(params.mechanics_name)) {
+    const mechanic_config* mechanic = config->find_mechanic(params.mechanics_name);
+    if (!mechanic) {
         errlog("{}mechanics_config is null for {}", tag, params.mechanics_name);
         return std::nullopt;
     }
@@ -214,8 +225,10 @@ std::optional<result_cells> gather_result_cells(
         std::string mission_icon;
         for (const auto& [type_name, quantity] : flown.rewards) {
             const object_info* reward = find_info(type_name);
-            const auto* mission_item = reward ? &reward->facet<mission_item_look>() : nullptr;
-            if (mission_item && mission_item->has_look()) {
+            if (is_mission_item(*mechanic, type_name)) {
+                if (!reward)
+                    continue;
+                const auto* mission_item = &reward->facet<mission_item_look>();
                 const std::string name =
                     manager.get_next_name_for_gui(flown.gui_idx, mission_item->get_names(), flown.mission_cfg_name);
                 const std::string translated = get_client_string(name);
@@ -269,6 +282,8 @@ void competition_mission_complete_dlg::on_init_dialog()
         return close();
     }
     m_chain = chain_of_mechanics(mechanics_name);
+    m_ending.prepare_start_rocket = prepare_start_rocket;
+    m_ending.start_rocket = start_rocket;
     load_content("competition_mission_complete_dlg");
     host().center_dialog();
     std::optional<result_cells> gathered = m_chain ? gather_result_cells(*this, *manager) : std::nullopt;
@@ -360,6 +375,7 @@ widget competition_mission_complete_dlg::create_cell(const widget& list, int ind
             return cell.set_rect(rect);
     }
     cell.set_rect(rect);
+    list_widget(list).set_bounds_size(-10);
     if (m_result.cells.size() == 1) {
         rectangle moved = list.rect();
         moved.x = is_tablet() ? 256 : 180;

@@ -31,10 +31,10 @@ mission_config::mission_config(std::string name, json_view source)
 }
 
 chain_config::chain_config(json_view source)
-    : rocket_lines(source["rocket_lines"].records<rocket_line>()), posting{source["posting"]["text_key"].text(),
-                                                                       source["posting"]["posting_image"].text()},
-      mission_building(source["mission_building"].text())
+    : rocket_lines(source["rocket_lines"].records<rocket_line>()), mission_building(source["mission_building"].text())
 {
+    if (const json_view node = source["posting"]; node.is_object())
+        posting = posting_config{node["text_key"].text(), node["posting_image"].text()};
     for (const auto& [tag, record] : source["factories"].members())
         factories.emplace(tag, chain_factory{record["entries"].records<part_slot_entry>()});
     for (const auto& [tag, record] : source["launch_pads"].members())

@@ -90,7 +90,8 @@ struct chain_config {
     const mission_config* get_mission(std::string_view type_name) const;
     /// The items that the parts factory's stage of that type name adds to its production.
     std::span<const std::string> get_factory_unlocks(std::string_view type_name) const;
-    const posting_config& get_posting_config() const { return posting; }
+    /// None when the configuration has no "posting".
+    const posting_config* get_posting_config() const { return posting ? &*posting : nullptr; }
 
     name_map<chain_factory> factories; ///< By the assembly factory's quest tag.
     name_map<launch_pad_config> launch_pads;
@@ -98,7 +99,7 @@ struct chain_config {
     name_map<rocket_config> rockets;
     name_map<mission_config> missions;
     name_map<std::vector<std::string>> factory_unlocks;
-    posting_config posting;
+    std::optional<posting_config> posting;
     std::string mission_building; ///< Quest tag of the chain's mission building.
 };
 

@@ -29,6 +29,9 @@ struct competition_mission_complete_params {
     std::string contract_name;
     std::string mechanics_name;
     std::optional<launch_reward_info> add_reward_info;
+    /// The engine's; the window calls each only when it is set.
+    callback prepare_start_rocket;
+    callback start_rocket;
 };
 
 /// The window that shows a budget launch's result, opened with `competition_mission_complete_params`.

@@ -126,12 +126,12 @@ callback city_launch_pad_base::get_action_succes_callback(vorn_action action)
             return;
         const bool research = script->get_mechanics_type() == research_base_mechanics;
         const std::string_view dialog = research ? research_mission_complete_dlg_name : space_mission_complete_dlg_name;
-        const std::string_view rocket = research ? "research_base" : "spaceport";
+        auto [prepare_start_rocket, start_rocket] = script->get_rocket_start_functions();
         mission_complete_params params{.rewards = script->last_launch().rewards,
             .contract_name = script->last_launch().contract_name,
             .type_name = research ? pad->info().type_name : "",
-            .prepare_start_rocket = [rocket] { trace("rocket prepare_start {}", rocket); },
-            .start_rocket = [rocket] { trace("rocket start {}", rocket); }};
+            .prepare_start_rocket = std::move(prepare_start_rocket),
+            .start_rocket = std::move(start_rocket)};
         if (framework().modules().has(dialog::kind, dialog))
             show_dialog(dialog, std::move(params));
         else
@@ -142,6 +142,12 @@ callback city_launch_pad_base::get_action_succes_callback(vorn_action action)
 void city_launch_pad_base::prepare_rocket()
 {
     trace("launch pad {} prepares rocket {}", native().id(), m_last_launch.contract_name);
+}
+
+std::pair<callback, callback> city_launch_pad_base::get_rocket_start_functions() const
+{
+    const std::string_view rocket = get_mechanics_type() == research_base_mechanics ? "research_base" : "spaceport";
+    return {[rocket] { trace("rocket prepare_start {}", rocket); }, [rocket] { trace("rocket start {}", rocket); }};
 }
 
 std::string city_launch_pad_base::get_mechanics_type() const

@@ -97,6 +97,8 @@ public:
     const std::string& get_contract_type_name() const { return m_last_launch.contract_name; }
     /// Readies the rocket's start once a launch that the pad did not run itself (a budget launch) is accepted.
     void prepare_rocket();
+    /// The engine's functions that a launch's result window calls to ready and then start the rocket on this pad.
+    std::pair<callback, callback> get_rocket_start_functions() const;
 
     /// A launch contract takes the rocket and pays its coins (its "put" drops), and one draw by the chances of the
     /// rocket's missions, laid side by side in their order, may accomplish one of them: its unlocker is set and its

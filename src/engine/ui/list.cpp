@@ -166,6 +166,16 @@ double list_widget::bottom_fade() const
     return ask_control<list_control>(*this, &list_control::bottom_fade);
 }
 
+double list_widget::bounds_size() const
+{
+    return ask_control<list_control>(*this, &list_control::bounds_size);
+}
+
+list_widget::self list_widget::set_bounds_size(double size) const
+{
+    return change_control<list_control>(*this, [size](list_control& list) { list.set_bounds_size(size); });
+}
+
 list_widget::self list_widget::set_item_spacing(double spacing) const
 {
     return change_control<list_control>(*this, [spacing](list_control& list) { list.set_item_spacing(spacing); });

@@ -35,6 +35,9 @@ public:
     self set_item_spacing(double spacing) const;
     /// The strip at its end in which cells fade out; the list scrolls that much further.
     double bottom_fade() const;
+    /// How much further than its cells the list scrolls; below 0, that much less.
+    double bounds_size() const;
+    self set_bounds_size(double size) const;
     self set_enable_horizontal_scroll(bool enabled) const;
     /// Cells side by side in each line: the columns of a table, the rows of a spinboard.
     int column_quantity() const;

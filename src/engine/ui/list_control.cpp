@@ -213,7 +213,7 @@ double list_control::scroll_limit() const
 {
     if (has_own_heights())
         return std::max(scroll_height() - length(), 0.0);
-    return std::max(line_count() * line_step() - m_spacing + m_bottom_fade - length(), 0.0);
+    return std::max(line_count() * line_step() - m_spacing + m_bottom_fade + m_bounds_size - length(), 0.0);
 }
 
 void list_control::scroll_to(double offset)
@@ -443,6 +443,8 @@ void list_control::describe(property_list& properties) const
     properties.emplace_back("cell_count", to_text(m_cells.size()));
     properties.emplace_back("visible_count", to_text(visible_count()));
     properties.emplace_back("scroll_pos", to_text(m_scroll));
+    if (m_bounds_size != 0)
+        properties.emplace_back("bounds_size", to_text(m_bounds_size));
     if (m_virtual_width > 0)
         properties.emplace_back("virtual_horizontal_position", to_text(m_virtual_x));
     if (m_is_horizontal)

@@ -49,6 +49,8 @@ public:
     double item_spacing() const { return m_spacing; }
     void set_item_spacing(double spacing) { m_is_stale |= std::exchange(m_spacing, spacing) != spacing; }
     double bottom_fade() const { return m_bottom_fade; }
+    double bounds_size() const { return m_bounds_size; }
+    void set_bounds_size(double size) { m_bounds_size = size; }
 
     /// A table's horizontal position is its virtual one.
     vector2 scroll_pos() const { return m_is_horizontal ? vector2(m_scroll, 0) : vector2(m_virtual_x, m_scroll); }
@@ -131,6 +133,7 @@ private:
     vector2 m_given_cell_size; ///< A 0 leaves that side to the list's size.
     double m_spacing = 0;
     double m_bottom_fade = 0;
+    double m_bounds_size = 0;
     double m_scroll = 0;
     double m_virtual_x = 0;
     double m_virtual_width = 0;
