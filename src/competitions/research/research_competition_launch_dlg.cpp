@@ -125,7 +125,7 @@ void research_competition_launch_dlg::on_init_dialog()
     }
 
     // The first bookmark is chosen without its label: the layout's stands until a tap.
-    m_active_bookmark = 1;
+    show_bookmark_tabs(1);
     update_additional_panel(1, true);
     fill_bookmark_panel();
     fill_reward_panel();
@@ -337,11 +337,14 @@ void research_competition_launch_dlg::update_additional_panel(int bookmark, bool
 void research_competition_launch_dlg::choose_bookmark(int bookmark)
 {
     hide_hint();
-    const bool is_new = bookmark != m_active_bookmark;
-    m_active_bookmark = bookmark;
+    show_bookmark_tabs(bookmark);
     update_additional_panel(bookmark, false);
     set_launch_label(bookmark);
-    if (!is_new)
+}
+
+void research_competition_launch_dlg::show_bookmark_tabs(int bookmark)
+{
+    if (std::exchange(m_active_bookmark, bookmark) == bookmark)
         return;
     for (const std::string_view panel : bookmark_panels)
         find_child(panel).hide();
