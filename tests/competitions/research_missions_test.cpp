@@ -103,7 +103,8 @@ TEST_F(research_missions_test, the_shuffle_is_a_fixed_permutation_per_player_and
     std::vector<std::string> shuffled;
     for (int index = 0; index < 3; ++index)
         shuffled.push_back(manager().get_next_name_for_gui(index, names, "storm_chase"));
-    EXPECT_THAT(std::set<std::string>(shuffled.begin(), shuffled.end()), ElementsAre("a", "b", "c"));
+    // Player "1001" and the storm chase: the seeds run 11401, 16212, 6392, and their keys sort the list.
+    EXPECT_THAT(shuffled, ElementsAre("c", "a", "b"));
     EXPECT_EQ(manager().get_next_name_for_gui(3, names, "storm_chase"), shuffled[0]);
     EXPECT_EQ(manager().get_next_name_for_gui(7, names, "storm_chase"), shuffled[1]);
     // The n-th name stays with the n-th icon.
