@@ -166,6 +166,38 @@ TEST_F(research_missions_refused_test, a_refused_generation_leaves_the_entries_a
     EXPECT_THAT(traced("refused gen_additional_missions"), testing::SizeIs(2));
 }
 
+/// The only budget of the storm glider never flies an additional mission.
+constexpr std::string_view budget_without_missions =
+    R"(config additional_missions_config {"mechanics": {"research_base": {
+  "name": "research_base", "competition_id": 53100, "name_lines_sort_order": ["storm_line"],
+  "models_sort_order": ["storm_glider_model"],
+  "missions_sort_order": {"storm_line": ["storm_chase"]},
+  "missions": {"storm_line": {"missions": {
+    "storm_chase": {"rewards_drops": {"drop": [{"roll": 0, "items": {"am_storm_chaser": 1}}]}}}}},
+  "budgets": {"storm_line": {"storm_glider_model": [
+    {"mission_probability": 0, "drop_modifier": {"competition_points_multiply": 2}, "cost": {"coins": 500}}]}},
+  "additional_missions": {"storm_glider_model": {"default": {"storm_chase": {"probability": 100}}}}}}})";
+
+class research_missions_late_refusal_test : public research_missions_test {
+protected:
+    research_missions_late_refusal_test() : research_missions_test(budget_without_missions) {}
+};
+
+TEST_F(research_missions_late_refusal_test, a_launch_refused_after_its_points_and_price_takes_nothing)
+{
+    play("set coins 600");
+    const amount points = competition_manager().get_competition_points(53100);
+    const mechanic_lines entries = manager().mechanic_entries["research_base"];
+    launch(0);
+    EXPECT_THAT(last_refusal(), testing::StartsWith("[execute_budget_mission_cmd] mission_probability less or equal"));
+    EXPECT_EQ(game().coins, 600);
+    EXPECT_EQ(game().get_barn_items_count_by_type_name("storm_glider"), 1);
+    EXPECT_EQ(competition_manager().get_competition_points(53100), points);
+    EXPECT_EQ(manager().mechanic_entries["research_base"], entries);
+    EXPECT_FALSE(manager().additional_missions_reward_info);
+    EXPECT_THAT(traced("launch pad 53500 prepares rocket"), testing::IsEmpty());
+}
+
 TEST(research_launch_chances, round_up_unless_the_rounding_adds_almost_a_whole_per_cent)
 {
     struct row {
