@@ -96,6 +96,45 @@ TEST_F(research_missions_test, completeness_needs_every_state_and_reward_of_ever
     EXPECT_FALSE(manager().is_mechanics_model_data_completeness("spaceport"));
 }
 
+TEST_F(research_missions_test, the_game_state_brings_each_line_whole_and_the_save_writes_it_back)
+{
+    line_entry flown = storm_line();
+    flown.missions["storm_chase"] = {2, true};
+    flown.others.set("picked_at", 7);
+    const auto state_with = [](std::string_view line_text) {
+        json_value lines = json_value::object();
+        lines.set("storm_line", std::string(line_text));
+        json_value node = json_value::object();
+        node.set("research_base", std::move(lines));
+        node.set("moon_base", json_value::object().set("moon_line", "{}"));
+        return fmt::format(R"(state {{"country": {{"quests": {{"53100": {{"time_left": 259200}}}}}},
+            "additional_missions": {}}})",
+            node.dump());
+    };
+
+    mark();
+    play(state_with(flown.to_json().dump()));
+    settle();
+    EXPECT_EQ(storm_line(), flown);
+    EXPECT_TRUE(manager().mechanic_entries.at("moon_base").empty()); // Unknown to the configuration.
+    EXPECT_THAT(sent(), testing::IsEmpty());
+    EXPECT_THAT(manager().store_game_state(), testing::HasSubstr(R"("picked_at":7)"));
+
+    // A line that is no JSON is logged, and the missions it leaves out are generated.
+    mark();
+    play(state_with("{not json"));
+    settle();
+    EXPECT_TRUE(logged("are no JSON"));
+    EXPECT_THAT(sent(), ElementsAre("gen_additional_missions"));
+    EXPECT_EQ(storm_line().missions.at("storm_chase"), (mission_state{0, false}));
+
+    // Once no competition runs, its entries are forgotten and nothing is saved.
+    play(R"(state {"country": {"quests": {"53100": {"time_left": 0, "completed": true}}}})");
+    EXPECT_EQ(manager().active_mechanic, "");
+    EXPECT_FALSE(manager().mechanic_entries.contains("research_base"));
+    EXPECT_EQ(manager().store_game_state(), "");
+}
+
 TEST_F(research_missions_test, the_shuffle_is_a_fixed_permutation_per_player_and_mission)
 {
     const std::vector<std::string> names{"a", "b", "c"};
