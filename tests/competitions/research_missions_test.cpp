@@ -135,6 +135,27 @@ TEST_F(research_missions_test, the_game_state_brings_each_line_whole_and_the_sav
     EXPECT_EQ(manager().store_game_state(), "");
 }
 
+TEST_F(research_missions_test, two_cups_at_once_count_as_none_and_a_cup_past_its_end_asks_for_nothing)
+{
+    play(R"(state {"country": {"quests": {"53100": {"time_left": 259200}, "53101": {"time_left": 259200}}}})");
+    EXPECT_EQ(manager().active_mechanic, "");
+    EXPECT_TRUE(logged("run at once"));
+    manager().send_gen_additional_missions("research_base");
+    settle();
+    EXPECT_EQ(last_refusal(), "[gen_additional_missions_cmd] competition is not started");
+
+    // Past its end and not yet completed: still the running cup, but with no time for new missions.
+    play(R"(state {"country": {"quests": {"53100": {"time_left": 60}, "53101": {"started": false}}}})");
+    play(fmt::format("server-time {}", game().get_server_time_sec() + 120));
+    storm_line().missions_rewards.erase("storm_chase");
+    mark();
+    manager().check_competition_data_and_try_to_fill_it(true);
+    settle();
+    EXPECT_EQ(manager().active_mechanic, "research_base");
+    EXPECT_FALSE(manager().is_mechanics_competition_active("research_base"));
+    EXPECT_THAT(sent(), testing::IsEmpty());
+}
+
 TEST_F(research_missions_test, the_shuffle_is_a_fixed_permutation_per_player_and_mission)
 {
     const std::vector<std::string> names{"a", "b", "c"};
