@@ -96,6 +96,66 @@ TEST_F(research_missions_test, completeness_needs_every_state_and_reward_of_ever
     EXPECT_FALSE(manager().is_mechanics_model_data_completeness("spaceport"));
 }
 
+TEST_F(research_missions_test, the_game_state_brings_each_line_whole_and_the_save_writes_it_back)
+{
+    line_entry flown = storm_line();
+    flown.missions["storm_chase"] = {2, true};
+    flown.others.set("picked_at", 7);
+    const auto state_with = [](std::string_view line_text) {
+        json_value lines = json_value::object();
+        lines.set("storm_line", std::string(line_text));
+        json_value node = json_value::object();
+        node.set("research_base", std::move(lines));
+        node.set("moon_base", json_value::object().set("moon_line", "{}"));
+        return fmt::format(R"(state {{"country": {{"quests": {{"53100": {{"time_left": 259200}}}}}},
+            "additional_missions": {}}})",
+            node.dump());
+    };
+
+    mark();
+    play(state_with(flown.to_json().dump()));
+    settle();
+    EXPECT_EQ(storm_line(), flown);
+    EXPECT_TRUE(manager().mechanic_entries.at("moon_base").empty()); // Unknown to the configuration.
+    EXPECT_THAT(sent(), testing::IsEmpty());
+    EXPECT_THAT(manager().store_game_state(), testing::HasSubstr(R"("picked_at":7)"));
+
+    // A line that is no JSON is logged, and the missions it leaves out are generated.
+    mark();
+    play(state_with("{not json"));
+    settle();
+    EXPECT_TRUE(logged("are no JSON"));
+    EXPECT_THAT(sent(), ElementsAre("gen_additional_missions"));
+    EXPECT_EQ(storm_line().missions.at("storm_chase"), (mission_state{0, false}));
+
+    // Once no competition runs, its entries are forgotten and nothing is saved.
+    play(R"(state {"country": {"quests": {"53100": {"time_left": 0, "completed": true}}}})");
+    EXPECT_EQ(manager().active_mechanic, "");
+    EXPECT_FALSE(manager().mechanic_entries.contains("research_base"));
+    EXPECT_EQ(manager().store_game_state(), "");
+}
+
+TEST_F(research_missions_test, two_cups_at_once_count_as_none_and_a_cup_past_its_end_asks_for_nothing)
+{
+    play(R"(state {"country": {"quests": {"53100": {"time_left": 259200}, "53101": {"time_left": 259200}}}})");
+    EXPECT_EQ(manager().active_mechanic, "");
+    EXPECT_TRUE(logged("run at once"));
+    manager().send_gen_additional_missions("research_base");
+    settle();
+    EXPECT_EQ(last_refusal(), "[gen_additional_missions_cmd] competition is not started");
+
+    // Past its end and not yet completed: still the running cup, but with no time for new missions.
+    play(R"(state {"country": {"quests": {"53100": {"time_left": 60}, "53101": {"started": false}}}})");
+    play(fmt::format("server-time {}", game().get_server_time_sec() + 120));
+    storm_line().missions_rewards.erase("storm_chase");
+    mark();
+    manager().check_competition_data_and_try_to_fill_it(true);
+    settle();
+    EXPECT_EQ(manager().active_mechanic, "research_base");
+    EXPECT_FALSE(manager().is_mechanics_competition_active("research_base"));
+    EXPECT_THAT(sent(), testing::IsEmpty());
+}
+
 TEST_F(research_missions_test, the_shuffle_is_a_fixed_permutation_per_player_and_mission)
 {
     const std::vector<std::string> names{"a", "b", "c"};
@@ -103,7 +163,8 @@ TEST_F(research_missions_test, the_shuffle_is_a_fixed_permutation_per_player_and
     std::vector<std::string> shuffled;
     for (int index = 0; index < 3; ++index)
         shuffled.push_back(manager().get_next_name_for_gui(index, names, "storm_chase"));
-    EXPECT_THAT(std::set<std::string>(shuffled.begin(), shuffled.end()), ElementsAre("a", "b", "c"));
+    // Player "1001" and the storm chase: the seeds run 11401, 16212, 6392, and their keys sort the list.
+    EXPECT_THAT(shuffled, ElementsAre("c", "a", "b"));
     EXPECT_EQ(manager().get_next_name_for_gui(3, names, "storm_chase"), shuffled[0]);
     EXPECT_EQ(manager().get_next_name_for_gui(7, names, "storm_chase"), shuffled[1]);
     // The n-th name stays with the n-th icon.
@@ -163,6 +224,38 @@ TEST_F(research_missions_refused_test, a_refused_generation_leaves_the_entries_a
     manager().check_competition_data_and_try_to_fill_it(true);
     settle();
     EXPECT_THAT(traced("refused gen_additional_missions"), testing::SizeIs(2));
+}
+
+/// The only budget of the storm glider never flies an additional mission.
+constexpr std::string_view budget_without_missions =
+    R"(config additional_missions_config {"mechanics": {"research_base": {
+  "name": "research_base", "competition_id": 53100, "name_lines_sort_order": ["storm_line"],
+  "models_sort_order": ["storm_glider_model"],
+  "missions_sort_order": {"storm_line": ["storm_chase"]},
+  "missions": {"storm_line": {"missions": {
+    "storm_chase": {"rewards_drops": {"drop": [{"roll": 0, "items": {"am_storm_chaser": 1}}]}}}}},
+  "budgets": {"storm_line": {"storm_glider_model": [
+    {"mission_probability": 0, "drop_modifier": {"competition_points_multiply": 2}, "cost": {"coins": 500}}]}},
+  "additional_missions": {"storm_glider_model": {"default": {"storm_chase": {"probability": 100}}}}}}})";
+
+class research_missions_late_refusal_test : public research_missions_test {
+protected:
+    research_missions_late_refusal_test() : research_missions_test(budget_without_missions) {}
+};
+
+TEST_F(research_missions_late_refusal_test, a_launch_refused_after_its_points_and_price_takes_nothing)
+{
+    play("set coins 600");
+    const amount points = competition_manager().get_competition_points(53100);
+    const mechanic_lines entries = manager().mechanic_entries["research_base"];
+    launch(0);
+    EXPECT_THAT(last_refusal(), testing::StartsWith("[execute_budget_mission_cmd] mission_probability less or equal"));
+    EXPECT_EQ(game().coins, 600);
+    EXPECT_EQ(game().get_barn_items_count_by_type_name("storm_glider"), 1);
+    EXPECT_EQ(competition_manager().get_competition_points(53100), points);
+    EXPECT_EQ(manager().mechanic_entries["research_base"], entries);
+    EXPECT_FALSE(manager().additional_missions_reward_info);
+    EXPECT_THAT(traced("launch pad 53500 prepares rocket"), testing::IsEmpty());
 }
 
 TEST(research_launch_chances, round_up_unless_the_rounding_adds_almost_a_whole_per_cent)

@@ -54,6 +54,12 @@ std::string number_text(double number)
     return fmt::format("{:.14g}", number);
 }
 
+/// The device's name of a texture; an empty name stays without texture.
+std::string device_texture(std::string_view name)
+{
+    return name.empty() ? std::string() : get_device_texture_name(name);
+}
+
 const object_info* contract_info(const std::string& name)
 {
     return name.empty() ? nullptr : find_info(name);
@@ -125,7 +131,7 @@ void research_competition_launch_dlg::on_init_dialog()
     }
 
     // The first bookmark is chosen without its label: the layout's stands until a tap.
-    m_active_bookmark = 1;
+    show_bookmark_tabs(1);
     update_additional_panel(1, true);
     fill_bookmark_panel();
     fill_reward_panel();
@@ -330,18 +336,21 @@ void research_competition_launch_dlg::update_additional_panel(int bookmark, bool
             .set_caption(number_text(m_chances[bookmark - 1][number - 1]) + "%")
             .set_border_color(is_clover_active ? clover_outline : normal_outline)
             .set_color(is_clover_active ? clover_text : normal_text);
-        cell.child("reward_image").set_texture_name(get_device_texture_name(m_missions[number - 1].icon_name));
+        cell.child("reward_image").set_texture_name(device_texture(m_missions[number - 1].icon_name));
     }
 }
 
 void research_competition_launch_dlg::choose_bookmark(int bookmark)
 {
     hide_hint();
-    const bool is_new = bookmark != m_active_bookmark;
-    m_active_bookmark = bookmark;
+    show_bookmark_tabs(bookmark);
     update_additional_panel(bookmark, false);
     set_launch_label(bookmark);
-    if (!is_new)
+}
+
+void research_competition_launch_dlg::show_bookmark_tabs(int bookmark)
+{
+    if (std::exchange(m_active_bookmark, bookmark) == bookmark)
         return;
     for (const std::string_view panel : bookmark_panels)
         find_child(panel).hide();
@@ -379,7 +388,7 @@ void research_competition_launch_dlg::fill_bookmark_panel()
             break;
         }
         if (points_icon)
-            cell.child("point_icon").set_texture_name(get_device_texture_name(*points_icon));
+            cell.child("point_icon").set_texture_name(device_texture(*points_icon));
     }
 }
 
@@ -423,7 +432,7 @@ void research_competition_launch_dlg::fill_reward_panel() const
         if (const auto* models = find_in(m_manager->get_models_info_by_name_line(), vehicle.model_group))
             for (const name_line_model& model : *models)
                 if (!model.model_name.empty() && model.model_name == vehicle.model)
-                    picture = get_device_texture_name(model.launch_icon_name);
+                    picture = device_texture(model.launch_icon_name);
     }
     child("prototype_image").set_texture_name(picture);
 }

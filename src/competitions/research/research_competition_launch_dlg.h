@@ -52,6 +52,8 @@ private:
     void update_mission_info_table();
     void update_additional_panel(int bookmark, bool refresh);
     void choose_bookmark(int bookmark);
+    /// Brings the bookmark's tab and panel forward; nothing changes for the bookmark already active.
+    void show_bookmark_tabs(int bookmark);
     void fill_bookmark_panel();
     void set_launch_label(int bookmark);
     void fill_reward_panel() const;
