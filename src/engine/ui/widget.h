@@ -26,7 +26,8 @@ enum class lumo_substrate_color_type {
     silver,
     bronze,
     pink_seven_league,
-    blue_without_reward
+    blue_without_reward,
+    yellow
 };
 enum class city_theme_button_type {
     none,
