@@ -82,8 +82,8 @@ const object_info* reward_object(const vorn_quest& quest)
 {
     for (const auto& [type_name, quantity] : event_api::append_rewards(quest.id)) {
         const object_info* info = find_info(type_name);
-        if (info && !info->is_pseudo && std::ranges::find(material_departments, info->shop_department) ==
-                                            material_departments.end())
+        if (info && !info->is_pseudo &&
+            std::ranges::find(material_departments, info->shop_department) == material_departments.end())
             return info;
     }
     return nullptr;
@@ -199,7 +199,8 @@ void city_christmas_dlg::on_init_dialog()
     if (const competition_info* record = competition()) {
         m_main_quest = quests_processor().get_quest_by(competition_event_id);
         if (!m_main_quest) {
-            errlog("[city_christmas_dlg::on_init_dialog] ERROR! no competition quest with id = {}", competition_event_id);
+            errlog(
+                "[city_christmas_dlg::on_init_dialog] ERROR! no competition quest with id = {}", competition_event_id);
             return;
         }
         m_event_id_list = get_events_ids(*record);
@@ -370,8 +371,7 @@ void city_christmas_dlg::select_event(int index)
 void city_christmas_dlg::set_quests_background() const
 {
     const event_entry* entry = selected_entry();
-    const std::string& background =
-        entry && !entry->background.empty() ? entry->background : m_default_background;
+    const std::string& background = entry && !entry->background.empty() ? entry->background : m_default_background;
     find_child("quests_spinboard_bg").set_texture_name(background);
 }
 
@@ -392,8 +392,8 @@ void city_christmas_dlg::scroll_quest_strip() const
     const event_entry* entry = selected_entry();
     if (!entry)
         return;
-    const auto completed = std::ranges::count_if(
-        entry->item_list, [](const cell_entry& cell) { return cell.quest->completed; });
+    const auto completed =
+        std::ranges::count_if(entry->item_list, [](const cell_entry& cell) { return cell.quest->completed; });
     const list_widget strip(find_child("quest_spinboard"));
     strip.set_scroll_pos_validate({strip.cell_width() * static_cast<double>(completed), 0}, true);
 }
@@ -422,7 +422,8 @@ widget city_christmas_dlg::create_event_cell(const widget& list, int index, cons
             cell.find_child("point_label")
                 .show()
                 .set_label_data({points_icon()},
-                    replace_fields(tr("*CityChristmasEventCurrentEventsPoint", "{custom_icon}{value_current} of {value_max}"),
+                    replace_fields(
+                        tr("*CityChristmasEventCurrentEventsPoint", "{custom_icon}{value_current} of {value_max}"),
                         {{"value_current", grouped(player_points())}, {"value_max", grouped(quest->points)}}));
             highlight();
         } else {
@@ -431,10 +432,10 @@ widget city_christmas_dlg::create_event_cell(const widget& list, int index, cons
         }
         const widget image = cell.find_child("event_image");
         if (image) {
-            const auto done = std::ranges::count_if(entry.item_list, [](const cell_entry& each) {
-                return each.kind != type_item::half_right && each.quest->completed;
-            });
-            set_value_for_interval_counter(create_counter(image, counter_corner::right_top, counter_widget_gui_type::red),
+            const auto done = std::ranges::count_if(entry.item_list,
+                [](const cell_entry& each) { return each.kind != type_item::half_right && each.quest->completed; });
+            set_value_for_interval_counter(
+                create_counter(image, counter_corner::right_top, counter_widget_gui_type::red),
                 1 + static_cast<amount>(done), entry.quests_count);
         }
         if (!is_quest_expired(*quest))
@@ -452,7 +453,10 @@ widget city_christmas_dlg::create_event_cell(const widget& list, int index, cons
             plate.set_hover_view(lumo_substrate_hover_view::none);
     } else {
         cell.find_child("grayscaled").show();
-        cell.find_child("grayscaled_event_image").show().set_ready_progress_as_indicator().set_texture_name(entry.image);
+        cell.find_child("grayscaled_event_image")
+            .show()
+            .set_ready_progress_as_indicator()
+            .set_texture_name(entry.image);
         const widget next = cell.find_child("next_event_timer").show();
         entry.to_start_timer_label = next.find_child("next_event_timer_label");
         draw_to_start_label(entry);
@@ -477,11 +481,13 @@ widget city_christmas_dlg::create_quest_cell(const widget& list, int index, cons
     if (index == count) {
         const widget cell = list.create_child("christmas_quest_with_reward_cell", rect);
         if (const object_info* reward = find_info(entry.reward_name)) {
-            cell.find_child("event_reward_image").set_ready_progress_as_indicator().set_texture_name(
-                reward->shop_image_path);
+            cell.find_child("event_reward_image")
+                .set_ready_progress_as_indicator()
+                .set_texture_name(reward->shop_image_path);
             cell.find_child("rewar_item_label").set_caption(reward->description);
-            cell.find_child("cell_button_bg").set_action(
-                [type = reward->type_name] { framework().dialogs().show_object_info_msgbox(type); });
+            cell.find_child("cell_button_bg").set_action([type = reward->type_name] {
+                framework().dialogs().show_object_info_msgbox(type);
+            });
         }
         return cell;
     }
@@ -503,7 +509,8 @@ void city_christmas_dlg::fill_quest_cell(const widget& cell, const cell_entry& e
         cell.find_child("description_quest_label").set_caption(quest.name);
         if (quest.completed)
             cell.find_child("quest_complite_image").show();
-        const widget badge = cell.find_child(quest.completed || requirements_met ? "quest_number_finished" : "quest_number");
+        const widget badge =
+            cell.find_child(quest.completed || requirements_met ? "quest_number_finished" : "quest_number");
         badge.show();
         badge.find_child("quest_number_label").set_caption(std::to_string(entry.number_quest));
     }
@@ -518,11 +525,10 @@ void city_christmas_dlg::fill_quest_cell(const widget& cell, const cell_entry& e
         fill_offer(cell, entry, owner);
         break;
     case type_item::half_right: {
-        cell.find_child("info_button").show().set_action(
-            [id = quest.id] {
-                if (const vorn_quest* found = quests_processor().get_quest_by(id))
-                    show_awards_dialog_without_filtration(*found);
-            });
+        cell.find_child("info_button").show().set_action([id = quest.id] {
+            if (const vorn_quest* found = quests_processor().get_quest_by(id))
+                show_awards_dialog_without_filtration(*found);
+        });
         cell.find_child("quest_number").hide();
         image.hide();
         cell.find_child("description_quest_label").hide();
@@ -538,8 +544,7 @@ void city_christmas_dlg::fill_quest_cell(const widget& cell, const cell_entry& e
         fill_offer(cell, entry, owner);
         break;
     }
-    case type_item::norma:
-        break;
+    case type_item::norma: break;
     }
     if (requirements_met && !quest.completed) {
         const auto show_goals = [id = quest.id] { show_event_goals(id); };
@@ -793,15 +798,15 @@ void city_christmas_dlg::draw_counter() const
         return;
     // Without a target the arrow stays at the bar's start.
     const double share = target > 0 ? static_cast<double>(value) / target : 0;
-    arrow.set_position({bar.rect().x + progress.rect().x + std::floor(bar.rect().width * share) -
-                            arrow.rect().width / 2,
-        arrow.rect().y});
+    arrow.set_position(
+        {bar.rect().x + progress.rect().x + std::floor(bar.rect().width * share) - arrow.rect().width / 2,
+            arrow.rect().y});
 }
 
 void city_christmas_dlg::draw_markers()
 {
-    static constexpr std::array markers = {
-        "christmas_progress_checkpoint_gray", "christmas_progress_checkpoint_green", "christmas_progress_checkpoint_orange"};
+    static constexpr std::array markers = {"christmas_progress_checkpoint_gray", "christmas_progress_checkpoint_green",
+        "christmas_progress_checkpoint_orange"};
     static constexpr std::array arrows = {"gray", "green", "orange"};
     const widget progress = m_progress_parent.find_child("progress");
     const widget bar = progress.find_child("progress_bar");
@@ -816,10 +821,9 @@ void city_christmas_dlg::draw_markers()
         const checkpoint_entry& entry = m_checkpoints[index];
         // Without a target the markers stay where the layout has them.
         if (target > 0)
-            marker.set_position(
-                {std::floor(bar.rect().width * static_cast<double>(entry.item.points) / target) +
-                        marker.rect().width / 2,
-                    marker.rect().y});
+            marker.set_position({std::floor(bar.rect().width * static_cast<double>(entry.item.points) / target) +
+                    marker.rect().width / 2,
+                marker.rect().y});
         const auto state = static_cast<std::size_t>(state_of(entry));
         marker.find_child("progress_point").set_image_name(texture(markers.at(state)));
         marker.find_child("arrow").set_image_name(texture(fmt::format("arrow_{}_top", arrows.at(state))));
@@ -850,8 +854,8 @@ widget city_christmas_dlg::create_reward_cell(const widget& list, int index, con
     case reward_state::clear: {
         const widget cost = background.find_child("item_cost");
         cost.set_label_data({points_icon()},
-                replace_field(cost.caption(), "value",
-                    framework().formats().format_digit_compact(entry.item.points, true, true)))
+                replace_field(
+                    cost.caption(), "value", framework().formats().format_digit_compact(entry.item.points, true, true)))
             .show();
         break;
     }
@@ -876,17 +880,21 @@ void city_christmas_dlg::reward_action(int number)
     if (!entry.quest)
         return;
     const std::string text = state == reward_state::clear
-        ? replace_fields(tr(prefixed("*CityChristmasCollectPointToGetReward"), "Collect {value} points and get the reward:"),
+        ? replace_fields(
+              tr(prefixed("*CityChristmasCollectPointToGetReward"), "Collect {value} points and get the reward:"),
               {{"value", grouped(entry.item.points)}})
-        : replace_fields(tr(prefixed("*CityCompetitionGetRewardsText"),
-                             "You scored {points_value} points and receive a prize. Play more and You will reach more!"),
+        : replace_fields(
+              tr(prefixed("*CityCompetitionGetRewardsText"),
+                  "You scored {points_value} points and receive a prize. Play more and You will reach more!"),
               {{"points_value", grouped(entry.item.points)}});
-    show_awards_dialog(*entry.quest, city_awards_view_with_text, text, false, tr("*CityMultipleAwardsTitle", "Rewards"));
+    show_awards_dialog(
+        *entry.quest, city_awards_view_with_text, text, false, tr("*CityMultipleAwardsTitle", "Rewards"));
 }
 
 void city_christmas_dlg::take_reward(int number)
 {
-    if (number < 1 || number > static_cast<int>(m_checkpoints.size()) || !m_checkpoints[static_cast<std::size_t>(number - 1)].quest)
+    if (number < 1 || number > static_cast<int>(m_checkpoints.size()) ||
+        !m_checkpoints[static_cast<std::size_t>(number - 1)].quest)
         return errlog("[city_christmas_dlg] take_reward: no quest for reward {}", number);
     const checkpoint_entry entry = m_checkpoints[static_cast<std::size_t>(number - 1)];
     quests_processor().end_non_auto_complete_quest(entry.quest->id);
@@ -906,7 +914,8 @@ void register_city_christmas(engine& host)
     competitions::add_competition_points_init();
     host.modules().add<city_christmas_dlg>(dlg_name);
     host.dialogs().add_opener(dlg_name, [](const command_params& arguments) {
-        city_christmas_params params{.competition_event_id = arguments.find_integer("competition_event_id").value_or(0)};
+        city_christmas_params params{
+            .competition_event_id = arguments.find_integer("competition_event_id").value_or(0)};
         if (const vorn_quest* quest = quests_processor().get_quest_by(params.competition_event_id))
             params.competition_top_controller = std::make_shared<city_competition_top_dlg_controller>(*quest);
         show_dialog(dlg_name, std::move(params));

@@ -15,7 +15,7 @@ struct object_info;
 namespace city::new_year_2017 {
 
 struct city_christmas_params {
-    vorn_quest_id competition_event_id = 0; ///< The competition's main quest.
+    vorn_quest_id competition_event_id = 0;                                          ///< The competition's main quest.
     std::shared_ptr<city_competition_top_dlg_controller> competition_top_controller; ///< May be absent.
 };
 
