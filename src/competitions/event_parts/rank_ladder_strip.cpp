@@ -234,12 +234,12 @@ void rank_ladder_strip::fill_progress(const widget& cell, int position) const
     }
     if (position != m_position + 1)
         return;
-    // A dead widget takes no writes.
-    const widget progress = m_look.shows_progress_label ? cell.child("progress_label") : widget();
-    if (!m_look.groups_points_label)
-        progress.show().set_caption(to_text(static_cast<amount>(m_points)));
-    else if (m_points > 0 || m_look.shows_zero_points)
-        progress.show().set_caption(framework().formats().format_digit_grouping(static_cast<amount>(m_points)));
+    if (m_look.shows_progress_label && !m_look.groups_points_label)
+        cell.child("progress_label").show().set_caption(to_text(static_cast<amount>(m_points)));
+    else if (m_look.shows_progress_label && (m_points > 0 || m_look.shows_zero_points))
+        cell.child("progress_label")
+            .show()
+            .set_caption(framework().formats().format_digit_grouping(static_cast<amount>(m_points)));
     const double previous = threshold(position - 1);
     const bool has_left_fill = !m_look.first_cell_opens_bar || position > 1;
     if (has_left_fill && m_points - previous > (own - previous) / 2)
