@@ -21,6 +21,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/event_controllers.h"
+#include "engine/quests/quest_windows.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/ui/counter.h"
 #include "engine/ui/dialogs.h"
@@ -909,16 +910,24 @@ void city_christmas_dlg::take_reward(int number)
     m_animator->show_barn_update_animation({.close_window = false}, view());
 }
 
+window show_city_christmas(const vorn_quest& competition_quest)
+{
+    return show_dialog(dlg_name,
+        city_christmas_params{.competition_event_id = competition_quest.id,
+            .competition_top_controller = std::make_shared<city_competition_top_dlg_controller>(competition_quest)});
+}
+
 void register_city_christmas(engine& host)
 {
     competitions::add_competition_points_init();
     host.modules().add<city_christmas_dlg>(dlg_name);
+    quest_windows().add_window(dlg_name, show_city_christmas);
     host.dialogs().add_opener(dlg_name, [](const command_params& arguments) {
-        city_christmas_params params{
-            .competition_event_id = arguments.find_integer("competition_event_id").value_or(0)};
-        if (const vorn_quest* quest = quests_processor().get_quest_by(params.competition_event_id))
-            params.competition_top_controller = std::make_shared<city_competition_top_dlg_controller>(*quest);
-        show_dialog(dlg_name, std::move(params));
+        const vorn_quest_id id = arguments.find_integer("competition_event_id").value_or(0);
+        if (const vorn_quest* quest = quests_processor().get_quest_by(id))
+            show_city_christmas(*quest);
+        else
+            show_dialog(dlg_name, city_christmas_params{.competition_event_id = id});
     });
 }
 

@@ -147,6 +147,9 @@ private:
     widget m_fake_timer;
 };
 
+/// The engine's way in: a community competition's quest names the window as its "window".
+window show_city_christmas(const vorn_quest& competition_quest);
+
 void register_city_christmas(engine& host);
 
 } // namespace city::new_year_2017
