@@ -192,6 +192,8 @@ void city_christmas_dlg::on_init_dialog()
                                const rectangle& rect) { return create_reward_cell(list, index, rect); }});
     host().set_theme_flags(theme_flag_close);
     load_content(dlg_name);
+    // Looked up before any strip is drawn, so that the first to-start labels have their time too.
+    m_fake_timer = find_child("fake_timer");
     if (const widget button = find_child("competition_button"))
         m_gift_counter = create_counter(button, counter_corner::right_top, counter_widget_gui_type::red);
     m_opening_server_time = game().get_server_time_sec();
@@ -245,7 +247,6 @@ void city_christmas_dlg::on_post_init_dialog()
 {
     list_widget(find_child("event_spinboard")).update_content();
     list_widget(find_child("quest_spinboard")).update_content();
-    m_fake_timer = find_child("fake_timer");
     if (!m_fake_timer)
         errlog("[city_christmas_dialog::on_post_init_dialog] Error no fake_timer widget");
     set_tab_badge();
