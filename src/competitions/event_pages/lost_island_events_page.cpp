@@ -39,26 +39,6 @@ constexpr std::array refreshing_events = {std::string_view("quests_new_quest_acc
     std::string_view("quests_new_sub_event_started"), std::string_view("quests_event_finished"),
     std::string_view("quests_goal_complete")};
 
-/// The object that a quest pays, if it pays one that stands on the field.
-const object_info* find_reward_item(const vorn_quest& quest)
-{
-    for (const auto& [type_name, quantity] : event_api::append_rewards(quest.id)) {
-        const object_info* info = find_info(type_name);
-        if (info && !contains(excluded_departments, info->shop_department) && !info->is_pseudo && !info->kind.empty())
-            return info;
-    }
-    return nullptr;
-}
-
-amount competition_point_target(const vorn_quest& quest)
-{
-    amount target = 0;
-    for (const vorn_quest_goal& goal : quest.goals)
-        if (goal.object_klass == "competition_point" && goal.limit.value_or(0) > 0)
-            target = *goal.limit;
-    return target;
-}
-
 bool is_expired(const vorn_quest& quest)
 {
     return quest.started && !quest.completed &&
@@ -155,7 +135,7 @@ bool lost_island_events_page::create_quest_list()
         if (quests_processor().is_main_event_quest(quest))
             continue;
         const bool is_final = position == last - 1;
-        const object_info* reward = find_reward_item(quest);
+        const object_info* reward = find_reward_object(quest, excluded_departments);
         if (reward && !is_final) {
             const amount target = competition_point_target(quest);
             items.push_back({&quest, item_type::half_left, number, target});

@@ -41,7 +41,8 @@ constexpr int reward_cells = 4;
 
 constexpr std::array refreshing_quest_events = {"quests_new_quest_accepted_custom_values", "quests_new_quest_complete",
     "quests_new_event_started", "quests_new_sub_event_started", "quests_event_finished", "quests_goal_complete"};
-constexpr std::array material_departments = {"materials", "mining_industry_materials", "craft_materials"};
+constexpr std::array<std::string_view, 3> material_departments = {
+    "materials", "mining_industry_materials", "craft_materials"};
 
 bool is_tablet()
 {
@@ -66,28 +67,6 @@ std::string grouped(amount value)
 std::int64_t remaining_time(const vorn_quest& quest)
 {
     return competitions::get_quest_remaining_time(&quest);
-}
-
-/// The limit of the quest's last goal of competition points; 0 without one.
-amount points_goal(const vorn_quest& quest)
-{
-    amount goal = 0;
-    for (const vorn_quest_goal& each : quest.goals)
-        if (each.object_klass == "competition_point" && each.limit.value_or(0) > 0)
-            goal = *each.limit;
-    return goal;
-}
-
-/// The first city object that the quest pays, materials and pseudo types aside.
-const object_info* reward_object(const vorn_quest& quest)
-{
-    for (const auto& [type_name, quantity] : event_api::append_rewards(quest.id)) {
-        const object_info* info = find_info(type_name);
-        if (info && !info->is_pseudo &&
-            std::ranges::find(material_departments, info->shop_department) == material_departments.end())
-            return info;
-    }
-    return nullptr;
 }
 
 std::string final_reward_name(const vorn_quest& main_quest, const competitions::event_link_updates& updates)
@@ -307,8 +286,8 @@ void city_christmas_dlg::create_item_lists()
                 continue;
             }
             ++number;
-            const amount goal = points_goal(*quest);
-            if (const object_info* reward = reward_object(*quest)) {
+            const amount goal = competitions::competition_point_target(*quest);
+            if (const object_info* reward = competitions::find_reward_object(*quest, material_departments)) {
                 entry.item_list.push_back(
                     {.quest = quest, .kind = type_item::half_left, .number_quest = number, .points_to_end = goal});
                 entry.item_list.push_back({.quest = quest,
