@@ -56,6 +56,30 @@ std::int64_t get_start_timeout(const vorn_quest& quest)
     return start ? *start - game().get_server_time_sec() : 0;
 }
 
+bool is_event_quest_expired(const vorn_quest& quest)
+{
+    if (!quest.active_after_lifetime)
+        return quest.expired;
+    return quest.started && !quest.completed &&
+        (quest.end_date_time == end_date_max_value || get_quest_remaining_time(&quest) <= 0);
+}
+
+bool is_completed_on_time(const vorn_quest& quest)
+{
+    const std::int64_t completed_at =
+        quest.completed_at_time > 0 ? quest.completed_at_time : game().get_server_time_sec();
+    return quest.completed && completed_at < quest.get_end_date();
+}
+
+std::string final_reward_name(const vorn_quest& main_quest, const event_link_updates& updates)
+{
+    if (!main_quest.active_after_lifetime)
+        return updates.reward;
+    if ((!main_quest.completed && !is_event_quest_expired(main_quest)) || is_completed_on_time(main_quest))
+        return updates.reward_on_time;
+    return updates.reward_on_expire.empty() ? updates.reward : updates.reward_on_expire;
+}
+
 const object_info* find_reward_object(const vorn_quest& quest, std::span<const std::string_view> excluded_departments)
 {
     for (const auto& [type_name, quantity] : event_api::append_rewards(quest.id)) {

@@ -69,15 +69,6 @@ std::int64_t remaining_time(const vorn_quest& quest)
     return competitions::get_quest_remaining_time(&quest);
 }
 
-std::string final_reward_name(const vorn_quest& main_quest, const competitions::event_link_updates& updates)
-{
-    if (!main_quest.active_after_lifetime)
-        return updates.reward;
-    if ((!main_quest.completed && !is_quest_expired(main_quest)) || is_completed_on_time(main_quest))
-        return updates.reward_on_time;
-    return updates.reward_on_expire.empty() ? updates.reward : updates.reward_on_expire;
-}
-
 /// The points that one tarvbuck buys of that type; none when the type's rate is 0 or less.
 std::optional<amount> exchange_rate(std::string_view points_type)
 {
@@ -96,25 +87,9 @@ void set_button_images(const widget& button, std::string_view image)
 
 } // namespace
 
-bool is_quest_expired(const vorn_quest& quest)
-{
-    if (!quest.active_after_lifetime)
-        return quest.expired;
-    return quest.started && !quest.completed &&
-        (quest.end_date_time == end_date_max_value || remaining_time(quest) <= 0);
-}
-
-bool is_completed_on_time(const vorn_quest& quest)
-{
-    if (!quest.completed)
-        return false;
-    const std::int64_t at = quest.completed_at_time > 0 ? quest.completed_at_time : game().get_server_time_sec();
-    return at < quest.get_end_date();
-}
-
 bool is_quest_running(const vorn_quest& quest)
 {
-    return quest.started && !quest.completed && !is_quest_expired(quest);
+    return quest.started && !quest.completed && !competitions::is_event_quest_expired(quest);
 }
 
 amount community_points(const global_rating_record& curve, std::int64_t seconds_left)
@@ -300,7 +275,7 @@ void city_christmas_dlg::create_item_lists()
             }
         }
         if (const auto* updates = competitions::get_event_link_updates(id)) {
-            entry.reward_name = final_reward_name(*main_quest, *updates);
+            entry.reward_name = competitions::final_reward_name(*main_quest, *updates);
             entry.background = updates->background;
         }
         entry.time_remaining = remaining_time(*main_quest);
@@ -326,8 +301,9 @@ void city_christmas_dlg::choose_selected_event()
             m_selected = index;
             return;
         }
-    if (const int expired = last_index_where(
-            [](const vorn_quest& quest) { return quest.started && !quest.completed && is_quest_expired(quest); }))
+    if (const int expired = last_index_where([](const vorn_quest& quest) {
+            return quest.started && !quest.completed && competitions::is_event_quest_expired(quest);
+        }))
         m_selected = expired;
     else if (const int completed = last_index_where([](const vorn_quest& quest) { return quest.completed; }))
         m_selected = completed;
@@ -419,7 +395,7 @@ widget city_christmas_dlg::create_event_cell(const widget& list, int index, cons
                 create_counter(image, counter_corner::right_top, counter_widget_gui_type::red),
                 1 + static_cast<amount>(done), entry.quests_count);
         }
-        if (!is_quest_expired(*quest))
+        if (!competitions::is_event_quest_expired(*quest))
             plate_widget.set_color_type(lumo_substrate_color_type::yellow);
         entry.event_timer = cell.find_child("event_timer");
         entry.timer_label = entry.event_timer.find_child("event_timer_label");
@@ -612,7 +588,8 @@ void city_christmas_dlg::draw_to_start_label(event_entry& entry) const
 {
     const vorn_quest& quest = *entry.event;
     const std::optional<std::int64_t> start = competitions::facts_of(quest).start_begin_date;
-    if (!entry.to_start_timer_label || quest.started || quest.completed || is_quest_expired(quest) || !start)
+    if (!entry.to_start_timer_label || quest.started || quest.completed ||
+        competitions::is_event_quest_expired(quest) || !start)
         return;
     const std::int64_t remaining = *start - (m_opening_server_time + m_seconds);
     if (remaining <= 0)

@@ -19,9 +19,7 @@ struct city_christmas_params {
     std::shared_ptr<city_competition_top_dlg_controller> competition_top_controller; ///< May be absent.
 };
 
-/// The quest states that the community window reads.
-bool is_quest_expired(const vorn_quest& quest);
-bool is_completed_on_time(const vorn_quest& quest);
+/// Started, and neither completed nor expired.
 bool is_quest_running(const vorn_quest& quest);
 
 /// The all-players points of a community competition `seconds_left` before its end, along its curve. 0 when the curve
