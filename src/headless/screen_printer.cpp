@@ -10,7 +10,7 @@ namespace {
 // In the order of their enumerations.
 constexpr std::array color_types = {"none", "blue", "blue_lock_item", "green", "gray", "mint", "orange",
     "orange_dagger", "tiny_wo_shadow_orange", "dirty_blue", "gold", "silver", "bronze", "pink_seven_league",
-    "blue_without_reward", "bright_blue"};
+    "blue_without_reward", "bright_blue", "yellow"};
 constexpr std::array source_types = {"part", "fully", "left_half", "top_half", "bottom_half"};
 constexpr std::array button_types = {"none", "orange", "buy", "blue", "green"};
 

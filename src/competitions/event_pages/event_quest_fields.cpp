@@ -1,6 +1,9 @@
 #include "competitions/event_pages/event_quest_fields.h"
 
+#include "engine/engine.h"
 #include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "engine/model/object_info.h"
 #include "engine/quests/quests_processor.h"
 
 namespace city::competitions {
@@ -51,6 +54,50 @@ std::int64_t get_start_timeout(const vorn_quest& quest)
 {
     const auto start = facts_of(quest).start_begin_date;
     return start ? *start - game().get_server_time_sec() : 0;
+}
+
+bool is_event_quest_expired(const vorn_quest& quest)
+{
+    if (!quest.active_after_lifetime)
+        return quest.expired;
+    return quest.started && !quest.completed &&
+        (quest.end_date_time == end_date_max_value || get_quest_remaining_time(&quest) <= 0);
+}
+
+bool is_completed_on_time(const vorn_quest& quest)
+{
+    const std::int64_t completed_at =
+        quest.completed_at_time > 0 ? quest.completed_at_time : game().get_server_time_sec();
+    return quest.completed && completed_at < quest.get_end_date();
+}
+
+std::string final_reward_name(const vorn_quest& main_quest, const event_link_updates& updates)
+{
+    if (!main_quest.active_after_lifetime)
+        return updates.reward;
+    if ((!main_quest.completed && !is_event_quest_expired(main_quest)) || is_completed_on_time(main_quest))
+        return updates.reward_on_time;
+    return updates.reward_on_expire.empty() ? updates.reward : updates.reward_on_expire;
+}
+
+const object_info* find_reward_object(const vorn_quest& quest, std::span<const std::string_view> excluded_departments)
+{
+    for (const auto& [type_name, quantity] : event_api::append_rewards(quest.id)) {
+        const object_info* info = framework().object_factory().get_object_info_by_type_name(type_name);
+        if (info && std::ranges::find(excluded_departments, info->shop_department) == excluded_departments.end() &&
+            !info->is_pseudo && !info->kind.empty())
+            return info;
+    }
+    return nullptr;
+}
+
+amount competition_point_target(const vorn_quest& quest)
+{
+    amount target = 0;
+    for (const vorn_quest_goal& goal : quest.goals)
+        if (goal.object_klass == "competition_point" && goal.limit.value_or(0) > 0)
+            target = *goal.limit;
+    return target;
 }
 
 } // namespace city::competitions

@@ -2,6 +2,10 @@
 
 #include "engine/quests/quest.h"
 
+namespace city {
+struct object_info;
+} // namespace city
+
 /// What the windows of location events read of their quests beyond the engine's own members.
 namespace city::competitions {
 
@@ -40,6 +44,21 @@ struct event_record_facts {
 const event_link_updates* get_event_link_updates(vorn_quest_id quest_id);
 const event_quest_facts& facts_of(const vorn_quest& quest);
 const event_record_facts& facts_of_event(const vorn_quest_event& event);
+
+/// For a quest that stays active after its lifetime: started and not completed, and without an end date or time left.
+/// Any other quest has its own flag.
+bool is_event_quest_expired(const vorn_quest& quest);
+/// Completed before its end date; a completion of unknown time counts as now.
+bool is_completed_on_time(const vorn_quest& quest);
+/// The final reward of an event's main quest. One that stays active after its lifetime pays its on-time reward until
+/// it expires, and afterwards unless it was completed on time.
+std::string final_reward_name(const vorn_quest& main_quest, const event_link_updates& updates);
+
+/// The first object that the quest pays which stands on the field: not a pseudo type, and in none of the shop
+/// departments given. The rewards have no order, so of several such objects any one may come.
+const object_info* find_reward_object(const vorn_quest& quest, std::span<const std::string_view> excluded_departments);
+/// The limit of the quest's last goal of competition points; 0 without one.
+amount competition_point_target(const vorn_quest& quest);
 
 /// Its end minus the server time, in seconds: below 0 once it has ended. 0 without a quest.
 std::int64_t get_quest_remaining_time(const vorn_quest* quest);

@@ -39,39 +39,6 @@ constexpr std::array refreshing_events = {std::string_view("quests_new_quest_acc
     std::string_view("quests_new_sub_event_started"), std::string_view("quests_event_finished"),
     std::string_view("quests_goal_complete")};
 
-/// The object that a quest pays, if it pays one that stands on the field.
-const object_info* find_reward_item(const vorn_quest& quest)
-{
-    for (const auto& [type_name, quantity] : event_api::append_rewards(quest.id)) {
-        const object_info* info = find_info(type_name);
-        if (info && !contains(excluded_departments, info->shop_department) && !info->is_pseudo && !info->kind.empty())
-            return info;
-    }
-    return nullptr;
-}
-
-amount competition_point_target(const vorn_quest& quest)
-{
-    amount target = 0;
-    for (const vorn_quest_goal& goal : quest.goals)
-        if (goal.object_klass == "competition_point" && goal.limit.value_or(0) > 0)
-            target = *goal.limit;
-    return target;
-}
-
-bool is_expired(const vorn_quest& quest)
-{
-    return quest.started && !quest.completed &&
-        (quest.end_date_time == end_date_max_value || get_quest_remaining_time(&quest) <= 0);
-}
-
-bool is_completed_on_time(const vorn_quest& quest)
-{
-    const std::int64_t completed_at =
-        quest.completed_at_time > 0 ? quest.completed_at_time : game().get_server_time_sec();
-    return quest.completed && completed_at < quest.get_end_date();
-}
-
 void show_number(const widget& cell, std::string_view icon, int number)
 {
     cell.child(icon).show().child("quest_number_label").set_caption(to_text(number));
@@ -155,7 +122,7 @@ bool lost_island_events_page::create_quest_list()
         if (quests_processor().is_main_event_quest(quest))
             continue;
         const bool is_final = position == last - 1;
-        const object_info* reward = find_reward_item(quest);
+        const object_info* reward = find_reward_object(quest, excluded_departments);
         if (reward && !is_final) {
             const amount target = competition_point_target(quest);
             items.push_back({&quest, item_type::half_left, number, target});
@@ -190,12 +157,7 @@ void lost_island_events_page::choose_final_reward(const item_amounts& final_rewa
     const event_link_updates* updates = get_event_link_updates(main_quest.id);
     if (!updates)
         return;
-    if (!main_quest.active_after_lifetime)
-        m_event_struct.reward_name = updates->reward;
-    else if ((!main_quest.completed && !is_expired(main_quest)) || is_completed_on_time(main_quest))
-        m_event_struct.reward_name = updates->reward_on_time;
-    else
-        m_event_struct.reward_name = updates->reward_on_expire.empty() ? updates->reward : updates->reward_on_expire;
+    m_event_struct.reward_name = final_reward_name(main_quest, *updates);
     if (const amount* quantity = find_in(final_rewards, m_event_struct.reward_name))
         m_event_struct.reward_quantity = *quantity;
 }

@@ -82,8 +82,18 @@ void rank_ladder_strip::set_ladder(std::shared_ptr<rank_ladder> ladder, double p
         conlog("[{}] get_rank_pos_by_points_val() returns nil", m_look.page_name);
 }
 
+void rank_ladder_strip::set_stretch(std::shared_ptr<rank_ladder> ladder, int position, double done, double length)
+{
+    m_ladder = ladder ? std::move(ladder) : std::make_shared<rank_ladder>();
+    m_points = done;
+    m_position = position;
+    m_stretch = length;
+}
+
 double rank_ladder_strip::threshold(int position) const
 {
+    if (m_stretch)
+        return position == m_position + 1 ? *m_stretch : 0;
     if (m_look.logs_lookups && (position < 1 || position > static_cast<int>(m_ladder->size())))
         conlog("[{}] get_achieve_points_value() returns 0", m_look.page_name);
     return rank_threshold(*m_ladder, position);
@@ -91,6 +101,8 @@ double rank_ladder_strip::threshold(int position) const
 
 double rank_ladder_strip::threshold_max(int position) const
 {
+    if (m_stretch)
+        return *m_stretch;
     if (m_look.logs_lookups && (position < 1 || position >= static_cast<int>(m_ladder->size())))
         conlog("[{}] get_achieve_points_value_max() returns max_limit_points_for_rank", m_look.page_name);
     return rank_threshold_max(*m_ladder, position);
@@ -132,13 +144,14 @@ widget rank_ladder_strip::create_cell(const widget& list, int index, const recta
     if (position == static_cast<int>(m_ladder->size()))
         cell.child("progress_bg_right").hide();
 
-    cell.child("reward_name").set_caption(rank.description);
+    if (!m_look.names_in_points_label)
+        cell.child("reward_name").set_caption(rank.description);
     cell.child("reward_image").set_texture_name(rank.image_name);
     cell.child("button_reward").set_active(true);
     fill_progress(cell, position);
 
     // A cell with reward details: the quantity, and the information box of a reward that has one.
-    if (const widget info = cell.find_child("info_button")) {
+    if (const widget info = m_look.shows_reward_details ? cell.find_child("info_button") : widget()) {
         cell.child("widget_label_count").set_caption(fmt::format("x{}", rank.min_quantity));
         if (rank.info && has_info_button(*rank.info))
             info.show().set_action([this, type = rank.type_name] {
@@ -147,15 +160,17 @@ widget rank_ladder_strip::create_cell(const widget& list, int index, const recta
                     call_if_set(m_on_taken);
             });
     }
-    cell.child(m_look.points_label).set_caption(to_text(static_cast<amount>(rank.achieve_points_value)));
+    cell.child(m_look.points_label)
+        .set_caption(
+            m_look.names_in_points_label ? rank.description : to_text(static_cast<amount>(rank.achieve_points_value)));
 
     const bool offered = m_look.offers_ready_quests ? rank.quest && rank.quest->quest_ready : position <= m_position;
     if (rank.taken) {
         show_received(cell);
     } else if (offered) {
         cell.child("progress_reward_counter_img").show();
-        cell.child("button_reward_label").set_caption(tr("*CityChristmasItemTakeReward", "Get"));
-        cell.child("button_reward").show().set_action([this, position] { take(position); });
+        cell.child(m_look.take_button + "_label").set_caption(tr("*CityChristmasItemTakeReward", "Get"));
+        cell.child(m_look.take_button).show().set_action([this, position] { take(position); });
     }
     if (m_look.decorate_cell)
         m_look.decorate_cell(cell, position);
@@ -190,14 +205,14 @@ void rank_ladder_strip::fill_progress(const widget& cell, int position) const
     const widget label = cell.child(m_look.points_label);
 
     if (position < m_position) {
-        top.set_image_name(device_texture("shewron_grey"));
+        top.set_image_name(device_texture(m_look.chevron_prefix + "shewron_grey"));
         icon.set_image_name(device_texture("rank_progress_icon_1"));
         fill_left.show();
         fill_right.show();
         return;
     }
     if (position == m_position) {
-        top.set_image_name(device_texture("shewron_green"));
+        top.set_image_name(device_texture(m_look.chevron_prefix + "shewron_green"));
         icon.set_image_name(device_texture("rank_progress_icon_2"));
         fill_left.show();
         if (m_points - own > (max - own) / 2)
@@ -207,17 +222,21 @@ void rank_ladder_strip::fill_progress(const widget& cell, int position) const
         take_look(label, m_look.points_label + "_selected");
         return;
     }
-    top.set_image_name(device_texture("shewron_blue"));
+    top.set_image_name(device_texture(m_look.chevron_prefix + "shewron_blue"));
     const ladder_rank& rank = (*m_ladder)[index_of(position)];
     const bool completed = m_look.ahead_shows_completed && rank.quest && rank.quest->completed;
     icon.set_image_name(device_texture(completed ? "rank_progress_icon_1" : "progress_check_grey"));
-    const widget next_sample = cell.find_child(m_look.points_label + "_next");
-    label.set_color((next_sample ? next_sample : m_page.find_child(m_look.points_label + "_next")).color());
+    if (m_look.next_takes_look) {
+        take_look(label, m_look.points_label + "_next");
+    } else {
+        const widget next_sample = cell.find_child(m_look.points_label + "_next");
+        label.set_color((next_sample ? next_sample : m_page.find_child(m_look.points_label + "_next")).color());
+    }
     if (position != m_position + 1)
         return;
-    if (!m_look.groups_points_label)
+    if (m_look.shows_progress_label && !m_look.groups_points_label)
         cell.child("progress_label").show().set_caption(to_text(static_cast<amount>(m_points)));
-    else if (m_points > 0 || m_look.shows_zero_points)
+    else if (m_look.shows_progress_label && (m_points > 0 || m_look.shows_zero_points))
         cell.child("progress_label")
             .show()
             .set_caption(framework().formats().format_digit_grouping(static_cast<amount>(m_points)));
@@ -253,7 +272,7 @@ void rank_ladder_strip::take_look(const widget& label, std::string_view sample_t
 void rank_ladder_strip::show_received(const widget& cell) const
 {
     cell.child("progress_reward_counter_img").hide();
-    cell.child("button_reward").hide();
+    cell.child(m_look.take_button).hide();
     cell.child("reward_receive_status_text").show().set_caption(tr("*CityGiftsCaspianHotelReceivedTitle", "Received"));
 }
 

@@ -54,6 +54,17 @@ struct rank_ladder_look {
     std::string cell_layout;
     std::string points_label = "rank_points_label"; ///< Its look follows the label with "_selected" or "_next".
     std::string progress_icon = "rank_progress";
+    std::string chevron_prefix; ///< Before "shewron_grey", "shewron_green" and "shewron_blue".
+    /// The take button; its label is the same tag with "_label".
+    std::string take_button = "button_reward";
+    /// The rank's description stands in the points label, and the cell has no name label of its own.
+    bool names_in_points_label = false;
+    /// The points beside the next rank, in "progress_label".
+    bool shows_progress_label = true;
+    /// The cell's info button and quantity, for a reward that has an information box.
+    bool shows_reward_details = true;
+    /// A rank ahead takes the whole look of the "_next" sample, not its colour alone.
+    bool next_takes_look = false;
     /// The first cell begins the bar under its top, and fills its left half toward the second rank's midpoint.
     bool first_cell_opens_bar = false;
     /// A rank ahead whose quest is completed shows the reached icon.
@@ -87,6 +98,9 @@ public:
 
     /// The ladder is shared with whoever built it: a take marks it there.
     void set_ladder(std::shared_ptr<rank_ladder> ladder, double points);
+    /// A ladder of stops along one way: the player stands at `position`, and of the stretch that follows it `done` of
+    /// `length` is covered. The current cell's right half and the next cell's left half share the stretch.
+    void set_stretch(std::shared_ptr<rank_ladder> ladder, int position, double done, double length);
     const rank_ladder& ladder() const { return *m_ladder; }
     double points() const { return m_points; }
     int position() const { return m_position; }
@@ -115,6 +129,7 @@ private:
     std::shared_ptr<rank_ladder> m_ladder = std::make_shared<rank_ladder>();
     double m_points = 0;
     int m_position = 0;
+    std::optional<double> m_stretch; ///< The length of the stretch after the position, for a ladder of stops.
     list_widget m_list;
     widget m_page;
     city_barn_animation_impl m_animator;

@@ -129,6 +129,13 @@ bool belongs_to(const object_info& info, std::string_view way)
     return !way.empty() && info.facet<pumping_info>().way == way;
 }
 
+/// A part before its first stage; a buildsite part, such as a railroad segment, until its last stage.
+bool is_still_a_site(const object_info& info)
+{
+    return info.progress <= 0 ||
+        (!info.produce.empty() && framework().object_classes().is_kind_of(info.kind, "vorn_buildsite_base"));
+}
+
 } // namespace
 
 game_field::object_list get_way_objects(std::string_view way)
@@ -148,10 +155,24 @@ std::vector<const object_info*> get_way_info(std::string_view way)
     return infos;
 }
 
+int get_full_way_size(std::string_view way)
+{
+    return static_cast<int>(get_way_objects(way).size());
+}
+
+game_object* get_current_railroad_building_site(std::string_view way)
+{
+    for (game_object* part : get_way_objects(way))
+        if (!part->info().produce.empty())
+            return part;
+    return nullptr;
+}
+
 bool is_complete_railroad_way(std::string_view way)
 {
     const auto parts = get_way_info(way);
-    return !parts.empty() && std::ranges::none_of(parts, [](const object_info* info) { return info->progress <= 0; });
+    return !parts.empty() &&
+        std::ranges::none_of(parts, [](const object_info* info) { return is_still_a_site(*info); });
 }
 
 std::string get_way_throughput(std::string_view way)

@@ -76,8 +76,12 @@ namespace field_ways {
 
 std::vector<const object_info*> get_way_info(std::string_view way);
 game_field::object_list get_way_objects(std::string_view way);
-/// Every part of it stands and none is a site still to be built.
+/// The number of its parts.
+int get_full_way_size(std::string_view way);
+/// Every part of it stands and none is a site still to be built: a buildsite part is one until its last stage.
 bool is_complete_railroad_way(std::string_view way);
+/// The first part, in id order, that has a stage still to come; null when every part is at its last.
+game_object* get_current_railroad_building_site(std::string_view way);
 /// The lowest throughput of its parts, as text; empty while it is not complete or a part names none.
 std::string get_way_throughput(std::string_view way);
 

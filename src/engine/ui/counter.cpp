@@ -24,4 +24,9 @@ void set_value_for_simple_counter(const widget& counter, amount value)
     counter.set_visible(value > 0).set_caption(to_text(value));
 }
 
+void set_value_for_interval_counter(const widget& counter, amount current, amount total)
+{
+    counter.set_visible(total > 0).set_caption(fmt::format("{}/{}", current, total));
+}
+
 } // namespace city

@@ -79,8 +79,13 @@ struct substrate_control final : widget_control {
         properties.emplace_back("color_multiplier",
             fmt::format("{},{},{},{}", byte(color_multiplier.r), byte(color_multiplier.g), byte(color_multiplier.b),
                 byte(color_multiplier.a)));
+        static constexpr std::array hover_colors = {"grey", "green", "orange"};
+        properties.emplace_back("hover_color", hover_colors.at(static_cast<std::size_t>(hover_color)));
+        properties.emplace_back("hover_view", hover_view == lumo_substrate_hover_view::bottom ? "bottom" : "none");
     }
 
+    lumo_substrate_hover_color_type hover_color = lumo_substrate_hover_color_type::grey;
+    lumo_substrate_hover_view hover_view = lumo_substrate_hover_view::none;
     lumo_chevron_style chevron_style = lumo_chevron_style::standard;
     rgba color_multiplier;
     lumo_substrate_angles_type angles_type = lumo_substrate_angles_type::standard;
@@ -206,6 +211,27 @@ substrate_widget::self substrate_widget::set_color_multiplier(rgba color) const
 {
     return change_control<substrate_control>(
         *this, [color](substrate_control& control) { control.color_multiplier = color; });
+}
+
+lumo_substrate_hover_color_type substrate_widget::hover_color() const
+{
+    return ask_control<substrate_control>(*this, [](const substrate_control& control) { return control.hover_color; });
+}
+
+substrate_widget::self substrate_widget::set_hover_color(lumo_substrate_hover_color_type color) const
+{
+    return change_control<substrate_control>(
+        *this, [color](substrate_control& control) { control.hover_color = color; });
+}
+
+lumo_substrate_hover_view substrate_widget::hover_view() const
+{
+    return ask_control<substrate_control>(*this, [](const substrate_control& control) { return control.hover_view; });
+}
+
+substrate_widget::self substrate_widget::set_hover_view(lumo_substrate_hover_view view) const
+{
+    return change_control<substrate_control>(*this, [view](substrate_control& control) { control.hover_view = view; });
 }
 
 substrate_widget::self substrate_widget::set_angles_type(lumo_substrate_angles_type type) const

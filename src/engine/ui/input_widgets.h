@@ -60,6 +60,11 @@ enum class lumo_chevron_style { standard, none };
 /// The corners a substrate draws: the layout's own, or small ones without a shadow on an orange plate.
 enum class lumo_substrate_angles_type { standard, tiny_wo_shadow_orange };
 
+/// The colour of a substrate's highlight, for the cell that is chosen or whose state it shows.
+enum class lumo_substrate_hover_color_type : int { grey = 0, green = 1, orange = 2 };
+/// Where a substrate draws its highlight: nowhere, or along its lower edge.
+enum class lumo_substrate_hover_view { none, bottom };
+
 /// A weak handle to a "lumo_substrate": the coloured plate under a cell or a button, with its chevron and corners.
 class substrate_widget : public widget {
 public:
@@ -76,6 +81,10 @@ public:
     /// Tints the plate's frame: each channel of its colours is multiplied by this one's. White leaves it as drawn.
     rgba color_multiplier() const;
     self set_color_multiplier(rgba color) const;
+    lumo_substrate_hover_color_type hover_color() const;
+    self set_hover_color(lumo_substrate_hover_color_type color) const;
+    lumo_substrate_hover_view hover_view() const;
+    self set_hover_view(lumo_substrate_hover_view view) const;
 };
 
 /// For the window system: a finger went down on the widget, or came up after that.

@@ -27,7 +27,8 @@ enum class lumo_substrate_color_type {
     bronze,
     pink_seven_league,
     blue_without_reward,
-    bright_blue
+    bright_blue,
+    yellow
 };
 enum class city_theme_button_type {
     none,

@@ -2,6 +2,7 @@
 
 #include "events/new_snowville/new_snowville_leisure.h"
 #include "events/new_snowville/new_snowville_railroad.h"
+#include "events/new_snowville/new_snowville_railroad_rewards_dlg.h"
 #include "events/new_snowville/new_snowville_train.h"
 
 namespace city::new_snowville {
@@ -11,6 +12,7 @@ void register_new_snowville(engine& host)
     register_new_snowville_railroad(host);
     register_new_snowville_leisure(host);
     register_new_snowville_train(host);
+    register_new_snowville_railroad_rewards(host);
 }
 
 } // namespace city::new_snowville

@@ -1,6 +1,7 @@
 #include "events/new_year_2017/register.h"
 
 #include "events/new_year_2017/christmas_tree.h"
+#include "events/new_year_2017/city_christmas_dlg.h"
 #include "events/new_year_2017/new_year_2017_promo_dlg.h"
 #include "events/new_year_2017/new_year_events_complete_dlg.h"
 #include "events/new_year_2017/new_year_leisure.h"
@@ -13,6 +14,7 @@ void register_new_year_2017(engine& host)
     register_new_year_leisure(host);
     register_new_year_2017_promo(host);
     register_new_year_events_complete(host);
+    register_city_christmas(host);
 }
 
 } // namespace city::new_year_2017
