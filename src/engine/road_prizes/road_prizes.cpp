@@ -99,8 +99,11 @@ void register_road_prizes_host(engine& host, road_prizes_scripting& manager)
             },
         .save =
             [](state_node& country) {
-                if (const road_prizes_scripting* scripting = hosted())
-                    country.set_attribute(road_prizes_attribute, scripting->get_road_prizes_json());
+                const road_prizes_scripting* scripting = hosted();
+                // Without a record there is nothing to keep; "{}" would read back as a record without keys.
+                if (const std::string json = scripting ? scripting->get_road_prizes_json() : "";
+                    !json.empty() && json != "{}")
+                    country.set_attribute(road_prizes_attribute, json);
             },
     });
     host.modules().start(host.add_component<road_prizes_host>(), "road_prizes_host");
