@@ -64,7 +64,9 @@ void pumping_state::age(game_object& object, millis)
         return;
     // What is still in the pipeline is what the time left would carry.
     const double underway = std::ceil(to_seconds(std::max<millis>(m_left, 0)) * *rate);
-    pumped_oil = std::clamp<amount>(oil_count - to_whole(underway), 0, oil_count);
+    // A damaged negative count pumps nothing.
+    const amount count = std::max<amount>(oil_count, 0);
+    pumped_oil = std::clamp<amount>(count - to_whole(underway), 0, count);
 }
 
 std::optional<millis> pumping_state::next_change() const

@@ -159,7 +159,8 @@ void new_year_airballoon_bubble::fill_send(const game_object& object, amount loa
         const object_info* contract = shown ? airballoon_figures::first_contract(shown->info()) : nullptr;
         if (!contract) {
             m_lock_interface = false;
-            fail("{}Contracts count < 0 ", error_prefix);
+            errlog("{}Contracts count < 0 ", error_prefix);
+            return;
         }
         send_load(*contract, loaded);
     });
@@ -238,10 +239,14 @@ void new_year2020_airballoon_lock_put_info::on_init_dialog()
     host().set_theme_flags(theme_flag_close).set_bevel_type(lumo_bevel_type_none);
     load_content(name);
     constexpr std::string_view prefix = "[new_year2020_airballoon_lock_put_info] ";
-    if (!object)
-        fail("{}object is nil", prefix);
-    if (!fast_move_object)
-        fail("{}fast move object name is nil", prefix);
+    if (!object) {
+        errlog("{}object is nil", prefix);
+        return;
+    }
+    if (!fast_move_object) {
+        errlog("{}fast move object name is nil", prefix);
+        return;
+    }
     child("ok_button").set_action([this] { on_ok(); });
 }
 
