@@ -206,7 +206,6 @@ void city_christmas_dlg::on_post_init_dialog()
     set_tab_badge();
     host().activate_tab(0);
     scroll_quest_strip();
-    m_animator.emplace();
 }
 
 void city_christmas_dlg::add_tabs()
@@ -857,14 +856,12 @@ void city_christmas_dlg::take_reward(int number)
     const checkpoint_entry entry = m_checkpoints[static_cast<std::size_t>(number - 1)];
     quests_processor().end_non_auto_complete_quest(entry.quest->id);
     quests_processor().update();
-    if (!m_animator || m_animator->animation_started() || !entry.info)
+    if (!entry.info || m_flight.is_running())
         return;
-    std::vector<rectangle> rects;
-    if (const widget cell = find_child(fmt::format("reward_sell_item{}", number)))
-        rects.push_back(cell.find_child("item_image").screen_rect());
-    m_animator->set_rewards_data({entry.info->type_name}, std::move(rects));
-    // Neither closes nor locks the window.
-    m_animator->show_barn_update_animation({.close_window = false}, view());
+    // The window keeps its own opening and closing animation while the reward flies.
+    host().set_close_animation_disabled(false);
+    m_flight.fly(
+        {{entry.info->type_name, find_child(fmt::format("reward_sell_item{}", number)).find_child("item_image")}});
 }
 
 window show_city_christmas(const vorn_quest& competition_quest)

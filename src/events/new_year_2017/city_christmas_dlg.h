@@ -2,9 +2,9 @@
 
 #include "engine/competitions/city_competition_controller.h"
 #include "engine/new_year_2017/community_competition.h"
-#include "engine/ui/barn_animation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/list.h"
+#include "ui_common/reward_flight.h"
 
 namespace city {
 class engine;
@@ -137,7 +137,7 @@ private:
     global_rating_record m_curve;
     amount m_display_cap = 0;
     std::vector<checkpoint_entry> m_checkpoints;
-    std::optional<city_barn_animation_impl> m_animator;
+    reward_flight m_flight{*this, {.close_window = false}}; ///< Neither closes nor locks the window.
 
     widget m_gift_counter;
     widget m_event_parent;
