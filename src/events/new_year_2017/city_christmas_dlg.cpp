@@ -251,28 +251,13 @@ void city_christmas_dlg::create_item_lists()
         const vorn_quest_event* record = quests_processor().get_event_by_name(main_quest->event);
         const std::vector<const vorn_quest*> quests =
             record ? event_api::get_sort_quests_by_event_id(id) : std::vector<const vorn_quest*>();
-        event_entry entry{.event = main_quest};
-        int number = 0;
-        for (const vorn_quest* quest : quests) {
+        event_entry entry{.event = main_quest,
+            .item_list = competitions::build_quest_chain(quests, {.excluded_departments = material_departments})};
+        for (const vorn_quest* quest : quests)
             if (quests_processor().is_main_event_quest(*quest)) {
                 entry.name = quest->name;
                 entry.image = quest->image;
-                continue;
             }
-            ++number;
-            const amount goal = competitions::competition_point_target(*quest);
-            if (const object_info* reward = competitions::find_reward_object(*quest, material_departments)) {
-                entry.item_list.push_back(
-                    {.quest = quest, .kind = type_item::half_left, .number_quest = number, .points_to_end = goal});
-                entry.item_list.push_back({.quest = quest,
-                    .kind = type_item::half_right,
-                    .points_to_end = goal,
-                    .reward_caption = reward->description,
-                    .reward_image = reward->shop_image_path});
-            } else {
-                entry.item_list.push_back({.quest = quest, .kind = type_item::norma, .number_quest = number});
-            }
-        }
         if (const auto* updates = competitions::get_event_link_updates(id)) {
             entry.reward_name = competitions::final_reward_name(*main_quest, *updates);
             entry.background = updates->background;
@@ -388,8 +373,9 @@ widget city_christmas_dlg::create_event_cell(const widget& list, int index, cons
         }
         const widget image = cell.find_child("event_image");
         if (image) {
-            const auto done = std::ranges::count_if(entry.item_list,
-                [](const cell_entry& each) { return each.kind != type_item::half_right && each.quest->completed; });
+            const auto done = std::ranges::count_if(entry.item_list, [](const cell_entry& each) {
+                return each.type_item != type_item::half_right && each.quest->completed;
+            });
             set_value_for_interval_counter(
                 create_counter(image, counter_corner::right_top, counter_widget_gui_type::red),
                 1 + static_cast<amount>(done), entry.quests_count);
@@ -460,7 +446,7 @@ void city_christmas_dlg::fill_quest_cell(const widget& cell, const cell_entry& e
     const bool requirements_met = quests_processor().check_requires(quest);
     const widget button = cell.find_child("cell_button_bg");
     const widget image = cell.find_child("quest_image");
-    if (entry.kind != type_item::half_right) {
+    if (entry.type_item != type_item::half_right) {
         image.set_ready_progress_as_indicator().set_texture_name(quest.image);
         cell.find_child("description_quest_label").set_caption(quest.name);
         if (quest.completed)
@@ -472,7 +458,7 @@ void city_christmas_dlg::fill_quest_cell(const widget& cell, const cell_entry& e
     }
     const event_entry& owner = *selected_entry();
     bool has_separator = true;
-    switch (entry.kind) {
+    switch (entry.type_item) {
     case type_item::half_left:
         set_button_images(button, texture("event_item_wide_bg"));
         button.set_width(is_tablet() ? 305 : 186);
@@ -500,7 +486,7 @@ void city_christmas_dlg::fill_quest_cell(const widget& cell, const cell_entry& e
         fill_offer(cell, entry, owner);
         break;
     }
-    case type_item::norma: break;
+    case type_item::normal: break;
     }
     if (requirements_met && !quest.completed) {
         const auto show_goals = [id = quest.id] { show_event_goals(id); };
@@ -508,7 +494,7 @@ void city_christmas_dlg::fill_quest_cell(const widget& cell, const cell_entry& e
         if (entry.points_to_end.value_or(0) <= 0) {
             static constexpr std::array show_buttons = {
                 "show_quest_button", "show_quest_button_left", "show_quest_button_right"};
-            cell.find_child(show_buttons.at(static_cast<std::size_t>(entry.kind))).show().set_action(show_goals);
+            cell.find_child(show_buttons.at(static_cast<std::size_t>(entry.type_item))).show().set_action(show_goals);
         }
     }
     if (!requirements_met)
@@ -527,7 +513,7 @@ void city_christmas_dlg::fill_offer(const widget& cell, const cell_entry& entry,
     const std::optional<points_offer> offer = rate ? offer_missing_points(goal, points, *rate) : std::nullopt;
     if (!offer)
         return;
-    const bool left = entry.kind == type_item::half_left;
+    const bool left = entry.type_item == type_item::half_left;
     if (left) {
         cell.find_child("description_reward_label").set_caption(tr("*CityChristmasEventPointCollect", "Get"));
         cell.find_child("reward_price")

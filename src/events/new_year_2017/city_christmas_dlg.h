@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competitions/event_pages/event_quest_fields.h"
 #include "engine/competitions/city_competition_controller.h"
 #include "engine/new_year_2017/community_competition.h"
 #include "engine/ui/dialog.h"
@@ -39,16 +40,8 @@ std::optional<points_offer> offer_missing_points(amount goal, amount points, amo
 /// all-players counter along its curve, with the checkpoint rewards. The engine opens it.
 class city_christmas_dlg final : public dialog, public city_christmas_params {
 public:
-    enum class type_item { norma = 0, half_left = 1, half_right = 2 };
-
-    struct cell_entry {
-        const vorn_quest* quest = nullptr;
-        type_item kind = type_item::norma;
-        int number_quest = 0;
-        std::optional<amount> points_to_end;
-        std::string reward_caption;
-        std::string reward_image;
-    };
+    using type_item = competitions::quest_chain_item_type;
+    using cell_entry = competitions::quest_chain_item;
 
     struct event_entry {
         const vorn_quest* event = nullptr;
