@@ -80,6 +80,11 @@ std::optional<amount> exchange_rate(std::string_view points_type)
     return rate > 0 ? std::optional(rate) : std::nullopt;
 }
 
+double curve_scale(const global_rating_record& curve)
+{
+    return 2 + curve.coeff * (static_cast<double>(curve.competition_time) / 3600 - 1);
+}
+
 void set_button_images(const widget& button, std::string_view image)
 {
     button.set_image_name(image).set_pressed_image(image).set_unactive_image(image);
@@ -92,13 +97,17 @@ bool is_quest_running(const vorn_quest& quest)
     return quest.started && !quest.completed && !competitions::is_event_quest_expired(quest);
 }
 
+bool can_draw_community_curve(const global_rating_record& curve)
+{
+    return curve.target_value != 0 && curve.competition_time != 0 && curve_scale(curve) != 0;
+}
+
 amount community_points(const global_rating_record& curve, std::int64_t seconds_left)
 {
-    const double total = static_cast<double>(curve.competition_time);
-    const double scale = 2 + curve.coeff * (total / 3600 - 1);
-    // The curve divides by both: without them there is nothing to count.
-    if (curve.target_value == 0 || total == 0 || scale == 0)
+    if (!can_draw_community_curve(curve))
         return 0;
+    const double total = static_cast<double>(curve.competition_time);
+    const double scale = curve_scale(curve);
     const double since_start = total - static_cast<double>(std::max<std::int64_t>(seconds_left, 0));
     const double grown = static_cast<double>(curve.target_value - curve.start_value) * since_start *
         (2 + curve.coeff * (since_start / 3600 - 1)) / total / scale;
@@ -762,8 +771,8 @@ void city_christmas_dlg::draw_markers()
         if (!marker)
             continue;
         const checkpoint_entry& entry = m_checkpoints[index];
-        // Without a target the markers stay where the layout has them.
-        if (target > 0)
+        // Without a curve to draw the markers stay where the layout has them, like the bar and the arrow.
+        if (target > 0 && can_draw_community_curve(m_curve))
             marker.set_position({std::floor(bar.rect().width * static_cast<double>(entry.item.points) / target) +
                     marker.rect().width / 2,
                 marker.rect().y});

@@ -23,8 +23,10 @@ struct city_christmas_params {
 /// Started, and neither completed nor expired.
 bool is_quest_running(const vorn_quest& quest);
 
+/// The curve divides by its target, its duration and its scale: without any of them it cannot be drawn.
+bool can_draw_community_curve(const global_rating_record& curve);
 /// The all-players points of a community competition `seconds_left` before its end, along its curve. 0 when the curve
-/// cannot be drawn: no duration, or a curvature that leaves it without a scale.
+/// cannot be drawn.
 amount community_points(const global_rating_record& curve, std::int64_t seconds_left);
 
 /// The missing points of a goal, in whole tarvbucks: the price and the points that it buys. No price once the goal is
