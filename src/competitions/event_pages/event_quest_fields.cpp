@@ -100,4 +100,29 @@ amount competition_point_target(const vorn_quest& quest)
     return target;
 }
 
+std::vector<quest_chain_item> build_quest_chain(
+    std::span<const vorn_quest* const> sorted, const quest_chain_options& options)
+{
+    std::vector<quest_chain_item> items;
+    const std::size_t last = sorted.size();
+    int number = 1;
+    for (std::size_t position = 1; position <= last; ++position) {
+        const vorn_quest& quest = *sorted[position - 1];
+        if (quests_processor().is_main_event_quest(quest))
+            continue;
+        const bool alone = options.second_to_last_alone && position + 1 == last;
+        const object_info* reward = alone ? nullptr : find_reward_object(quest, options.excluded_departments);
+        if (reward) {
+            const amount target = competition_point_target(quest);
+            items.push_back({&quest, quest_chain_item_type::half_left, number, target});
+            items.push_back(
+                {&quest, quest_chain_item_type::half_right, 0, target, reward->description, reward->shop_image_path});
+        } else {
+            items.push_back({&quest, quest_chain_item_type::normal, number});
+        }
+        ++number;
+    }
+    return items;
+}
+
 } // namespace city::competitions

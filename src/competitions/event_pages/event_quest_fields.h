@@ -60,6 +60,30 @@ const object_info* find_reward_object(const vorn_quest& quest, std::span<const s
 /// The limit of the quest's last goal of competition points; 0 without one.
 amount competition_point_target(const vorn_quest& quest);
 
+/// A quest of an event's chain as a list shows it: alone in one cell, or, when it pays an object that stands on the
+/// field, as two halves: the quest, then what it pays.
+enum class quest_chain_item_type { normal = 0, half_left = 1, half_right = 2 };
+
+struct quest_chain_item {
+    const vorn_quest* quest = nullptr;
+    quest_chain_item_type type_item = quest_chain_item_type::normal;
+    int number_quest = 0;                ///< From 1; not for a right half.
+    std::optional<amount> points_to_end; ///< The quest's competition point goal, or 0; for halves only.
+    std::string reward_caption;          ///< For a right half.
+    std::string reward_image;
+};
+
+/// Where the chains of two event lists differ.
+struct quest_chain_options {
+    std::span<const std::string_view> excluded_departments; ///< A reward object in one of them gives no halves.
+    bool second_to_last_alone = false; ///< The chain's second-to-last quest takes one cell whatever it pays.
+};
+
+/// The items of an event's quests in their display order, the main event quest left out; the quests are numbered
+/// from 1 in that order.
+std::vector<quest_chain_item> build_quest_chain(
+    std::span<const vorn_quest* const> sorted, const quest_chain_options& options);
+
 /// Its end minus the server time, in seconds: below 0 once it has ended. 0 without a quest.
 std::int64_t get_quest_remaining_time(const vorn_quest* quest);
 /// The configured start minus the server time, in seconds; 0 when none is configured.

@@ -112,29 +112,19 @@ bool lost_island_events_page::create_quest_list()
     }
 
     const std::vector<const vorn_quest*> sorted = event_api::get_sort_quests_by_event_id(event_id);
-    const int last = count_of(sorted);
-    std::vector<list_item> items;
+    std::vector<list_item> items =
+        build_quest_chain(sorted, {.excluded_departments = excluded_departments, .second_to_last_alone = true});
     std::string person = main_quest->person;
     item_amounts final_rewards;
-    int number = 1;
+    const int last = count_of(sorted);
     for (int position = 1; position <= last; ++position) {
         const vorn_quest& quest = *sorted[position - 1];
         if (quests_processor().is_main_event_quest(quest))
             continue;
-        const bool is_final = position == last - 1;
-        const object_info* reward = find_reward_object(quest, excluded_departments);
-        if (reward && !is_final) {
-            const amount target = competition_point_target(quest);
-            items.push_back({&quest, item_type::half_left, number, target});
-            items.push_back({&quest, item_type::half_right, 0, target, reward->description, reward->shop_image_path});
-        } else {
-            items.push_back({&quest, item_type::normal, number});
-        }
         if (person.empty())
             person = quest.person;
-        if (is_final)
+        if (position == last - 1)
             final_rewards = event_api::append_rewards(quest.id);
-        ++number;
     }
 
     if (const event_link_updates* updates = get_event_link_updates(event_id)) {

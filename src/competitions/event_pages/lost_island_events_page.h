@@ -1,6 +1,7 @@
 #pragma once
 
 #include "competitions/event_pages/event_page.h"
+#include "competitions/event_pages/event_quest_fields.h"
 #include "engine/log.h"
 #include "engine/ui/list.h"
 
@@ -22,16 +23,8 @@ struct event_quests_page_look {
 /// halves (the quest, then what it pays), and after the chain the event's final reward.
 class lost_island_events_page final : public event_page {
 public:
-    enum class item_type { normal = 0, half_left = 1, half_right = 2 };
-
-    struct list_item {
-        const vorn_quest* quest = nullptr;
-        item_type type_item = item_type::normal;
-        int number_quest = 0;                ///< From 1; not for a right half.
-        std::optional<amount> points_to_end; ///< The quest's competition point goal, or 0; for halves only.
-        std::string reward_caption;          ///< For a right half.
-        std::string reward_image;
-    };
+    using item_type = quest_chain_item_type;
+    using list_item = quest_chain_item;
 
     /// The page's picture of the event, built anew on every refresh.
     struct event_struct {

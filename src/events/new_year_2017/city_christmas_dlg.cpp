@@ -80,6 +80,11 @@ std::optional<amount> exchange_rate(std::string_view points_type)
     return rate > 0 ? std::optional(rate) : std::nullopt;
 }
 
+double curve_scale(const global_rating_record& curve)
+{
+    return 2 + curve.coeff * (static_cast<double>(curve.competition_time) / 3600 - 1);
+}
+
 void set_button_images(const widget& button, std::string_view image)
 {
     button.set_image_name(image).set_pressed_image(image).set_unactive_image(image);
@@ -92,13 +97,17 @@ bool is_quest_running(const vorn_quest& quest)
     return quest.started && !quest.completed && !competitions::is_event_quest_expired(quest);
 }
 
+bool can_draw_community_curve(const global_rating_record& curve)
+{
+    return curve.target_value != 0 && curve.competition_time != 0 && curve_scale(curve) != 0;
+}
+
 amount community_points(const global_rating_record& curve, std::int64_t seconds_left)
 {
-    const double total = static_cast<double>(curve.competition_time);
-    const double scale = 2 + curve.coeff * (total / 3600 - 1);
-    // The curve divides by both: without them there is nothing to count.
-    if (curve.target_value == 0 || total == 0 || scale == 0)
+    if (!can_draw_community_curve(curve))
         return 0;
+    const double total = static_cast<double>(curve.competition_time);
+    const double scale = curve_scale(curve);
     const double since_start = total - static_cast<double>(std::max<std::int64_t>(seconds_left, 0));
     const double grown = static_cast<double>(curve.target_value - curve.start_value) * since_start *
         (2 + curve.coeff * (since_start / 3600 - 1)) / total / scale;
@@ -206,7 +215,6 @@ void city_christmas_dlg::on_post_init_dialog()
     set_tab_badge();
     host().activate_tab(0);
     scroll_quest_strip();
-    m_animator.emplace();
 }
 
 void city_christmas_dlg::add_tabs()
@@ -252,28 +260,13 @@ void city_christmas_dlg::create_item_lists()
         const vorn_quest_event* record = quests_processor().get_event_by_name(main_quest->event);
         const std::vector<const vorn_quest*> quests =
             record ? event_api::get_sort_quests_by_event_id(id) : std::vector<const vorn_quest*>();
-        event_entry entry{.event = main_quest};
-        int number = 0;
-        for (const vorn_quest* quest : quests) {
+        event_entry entry{.event = main_quest,
+            .item_list = competitions::build_quest_chain(quests, {.excluded_departments = material_departments})};
+        for (const vorn_quest* quest : quests)
             if (quests_processor().is_main_event_quest(*quest)) {
                 entry.name = quest->name;
                 entry.image = quest->image;
-                continue;
             }
-            ++number;
-            const amount goal = competitions::competition_point_target(*quest);
-            if (const object_info* reward = competitions::find_reward_object(*quest, material_departments)) {
-                entry.item_list.push_back(
-                    {.quest = quest, .kind = type_item::half_left, .number_quest = number, .points_to_end = goal});
-                entry.item_list.push_back({.quest = quest,
-                    .kind = type_item::half_right,
-                    .points_to_end = goal,
-                    .reward_caption = reward->description,
-                    .reward_image = reward->shop_image_path});
-            } else {
-                entry.item_list.push_back({.quest = quest, .kind = type_item::norma, .number_quest = number});
-            }
-        }
         if (const auto* updates = competitions::get_event_link_updates(id)) {
             entry.reward_name = competitions::final_reward_name(*main_quest, *updates);
             entry.background = updates->background;
@@ -389,8 +382,9 @@ widget city_christmas_dlg::create_event_cell(const widget& list, int index, cons
         }
         const widget image = cell.find_child("event_image");
         if (image) {
-            const auto done = std::ranges::count_if(entry.item_list,
-                [](const cell_entry& each) { return each.kind != type_item::half_right && each.quest->completed; });
+            const auto done = std::ranges::count_if(entry.item_list, [](const cell_entry& each) {
+                return each.type_item != type_item::half_right && each.quest->completed;
+            });
             set_value_for_interval_counter(
                 create_counter(image, counter_corner::right_top, counter_widget_gui_type::red),
                 1 + static_cast<amount>(done), entry.quests_count);
@@ -461,7 +455,7 @@ void city_christmas_dlg::fill_quest_cell(const widget& cell, const cell_entry& e
     const bool requirements_met = quests_processor().check_requires(quest);
     const widget button = cell.find_child("cell_button_bg");
     const widget image = cell.find_child("quest_image");
-    if (entry.kind != type_item::half_right) {
+    if (entry.type_item != type_item::half_right) {
         image.set_ready_progress_as_indicator().set_texture_name(quest.image);
         cell.find_child("description_quest_label").set_caption(quest.name);
         if (quest.completed)
@@ -473,7 +467,7 @@ void city_christmas_dlg::fill_quest_cell(const widget& cell, const cell_entry& e
     }
     const event_entry& owner = *selected_entry();
     bool has_separator = true;
-    switch (entry.kind) {
+    switch (entry.type_item) {
     case type_item::half_left:
         set_button_images(button, texture("event_item_wide_bg"));
         button.set_width(is_tablet() ? 305 : 186);
@@ -501,7 +495,7 @@ void city_christmas_dlg::fill_quest_cell(const widget& cell, const cell_entry& e
         fill_offer(cell, entry, owner);
         break;
     }
-    case type_item::norma: break;
+    case type_item::normal: break;
     }
     if (requirements_met && !quest.completed) {
         const auto show_goals = [id = quest.id] { show_event_goals(id); };
@@ -509,7 +503,7 @@ void city_christmas_dlg::fill_quest_cell(const widget& cell, const cell_entry& e
         if (entry.points_to_end.value_or(0) <= 0) {
             static constexpr std::array show_buttons = {
                 "show_quest_button", "show_quest_button_left", "show_quest_button_right"};
-            cell.find_child(show_buttons.at(static_cast<std::size_t>(entry.kind))).show().set_action(show_goals);
+            cell.find_child(show_buttons.at(static_cast<std::size_t>(entry.type_item))).show().set_action(show_goals);
         }
     }
     if (!requirements_met)
@@ -528,7 +522,7 @@ void city_christmas_dlg::fill_offer(const widget& cell, const cell_entry& entry,
     const std::optional<points_offer> offer = rate ? offer_missing_points(goal, points, *rate) : std::nullopt;
     if (!offer)
         return;
-    const bool left = entry.kind == type_item::half_left;
+    const bool left = entry.type_item == type_item::half_left;
     if (left) {
         cell.find_child("description_reward_label").set_caption(tr("*CityChristmasEventPointCollect", "Get"));
         cell.find_child("reward_price")
@@ -777,8 +771,8 @@ void city_christmas_dlg::draw_markers()
         if (!marker)
             continue;
         const checkpoint_entry& entry = m_checkpoints[index];
-        // Without a target the markers stay where the layout has them.
-        if (target > 0)
+        // Without a curve to draw the markers stay where the layout has them, like the bar and the arrow.
+        if (target > 0 && can_draw_community_curve(m_curve))
             marker.set_position({std::floor(bar.rect().width * static_cast<double>(entry.item.points) / target) +
                     marker.rect().width / 2,
                 marker.rect().y});
@@ -857,14 +851,12 @@ void city_christmas_dlg::take_reward(int number)
     const checkpoint_entry entry = m_checkpoints[static_cast<std::size_t>(number - 1)];
     quests_processor().end_non_auto_complete_quest(entry.quest->id);
     quests_processor().update();
-    if (!m_animator || m_animator->animation_started() || !entry.info)
+    if (!entry.info || m_flight.is_running())
         return;
-    std::vector<rectangle> rects;
-    if (const widget cell = find_child(fmt::format("reward_sell_item{}", number)))
-        rects.push_back(cell.find_child("item_image").screen_rect());
-    m_animator->set_rewards_data({entry.info->type_name}, std::move(rects));
-    // Neither closes nor locks the window.
-    m_animator->show_barn_update_animation({.close_window = false}, view());
+    // The window keeps its own opening and closing animation while the reward flies.
+    host().set_close_animation_disabled(false);
+    m_flight.fly(
+        {{entry.info->type_name, find_child(fmt::format("reward_sell_item{}", number)).find_child("item_image")}});
 }
 
 window show_city_christmas(const vorn_quest& competition_quest)

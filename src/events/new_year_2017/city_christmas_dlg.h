@@ -1,10 +1,11 @@
 #pragma once
 
+#include "competitions/event_pages/event_quest_fields.h"
 #include "engine/competitions/city_competition_controller.h"
 #include "engine/new_year_2017/community_competition.h"
-#include "engine/ui/barn_animation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/list.h"
+#include "ui_common/reward_flight.h"
 
 namespace city {
 class engine;
@@ -22,8 +23,10 @@ struct city_christmas_params {
 /// Started, and neither completed nor expired.
 bool is_quest_running(const vorn_quest& quest);
 
+/// The curve divides by its target, its duration and its scale: without any of them it cannot be drawn.
+bool can_draw_community_curve(const global_rating_record& curve);
 /// The all-players points of a community competition `seconds_left` before its end, along its curve. 0 when the curve
-/// cannot be drawn: no duration, or a curvature that leaves it without a scale.
+/// cannot be drawn.
 amount community_points(const global_rating_record& curve, std::int64_t seconds_left);
 
 /// The missing points of a goal, in whole tarvbucks: the price and the points that it buys. No price once the goal is
@@ -39,16 +42,8 @@ std::optional<points_offer> offer_missing_points(amount goal, amount points, amo
 /// all-players counter along its curve, with the checkpoint rewards. The engine opens it.
 class city_christmas_dlg final : public dialog, public city_christmas_params {
 public:
-    enum class type_item { norma = 0, half_left = 1, half_right = 2 };
-
-    struct cell_entry {
-        const vorn_quest* quest = nullptr;
-        type_item kind = type_item::norma;
-        int number_quest = 0;
-        std::optional<amount> points_to_end;
-        std::string reward_caption;
-        std::string reward_image;
-    };
+    using type_item = competitions::quest_chain_item_type;
+    using cell_entry = competitions::quest_chain_item;
 
     struct event_entry {
         const vorn_quest* event = nullptr;
@@ -137,7 +132,7 @@ private:
     global_rating_record m_curve;
     amount m_display_cap = 0;
     std::vector<checkpoint_entry> m_checkpoints;
-    std::optional<city_barn_animation_impl> m_animator;
+    reward_flight m_flight{*this, {.close_window = false}}; ///< Neither closes nor locks the window.
 
     widget m_gift_counter;
     widget m_event_parent;
