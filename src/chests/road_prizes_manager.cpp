@@ -93,11 +93,6 @@ void road_prizes_manager::parse_server_response(const state_node& state)
 
 void road_prizes_manager::update_action_data(json_view parsed)
 {
-    // A record without keys is no record: it is written back as it came.
-    if (parsed.members().empty()) {
-        m_record.reset();
-        return;
-    }
     road_prizes_record record;
     static_cast<timed_action_record&>(record) = m_clock.read(parsed);
     record.fn = parsed["fn"].as_integer();
