@@ -15,6 +15,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
 #include "engine/quests/tutorial.h"
+#include "engine/scene/object_classes.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/message_queue.h"
 
@@ -342,7 +343,7 @@ reward_info trunk_manager::get_reward_info(std::string_view chest_name, std::str
         const object_info* info = find_info(type_name);
         if (!info)
             continue;
-        if (info->kind == buildsite_kind) {
+        if (framework().object_classes().is_kind_of(info->kind, buildsite_kind)) {
             buildsites.push_back({type_name, quantity});
         } else if (info->superclass_name == pseudo_superclass) {
             continue;
@@ -362,8 +363,8 @@ reward_info trunk_manager::get_reward_info(std::string_view chest_name, std::str
 
 void trunk_manager::queue_rewards_window(const reward_info& rewards) const
 {
-    trunk_rewards_params params{
-        .m_rewards_list = rewards.rewards_list, .m_reward_image_trunk_name = {}, .m_npc_name = {}};
+    trunk_rewards_params params;
+    params.m_rewards_list = rewards.rewards_list;
     if (rewards.object_type_id)
         if (const object_info* chest = find_info(*rewards.object_type_id))
             params.m_reward_image_trunk_name = chest->shop_image_path;

@@ -122,7 +122,7 @@ TEST_F(chests_slots_test, the_reward_list_puts_buildsites_after_the_first_item_a
     play(R"(type gold {"type_id": 3392, "description": "Tarvbucks"})");
     play(R"(type chest_test_marker {"type_id": 3394, "superclass_name": "city_pseudo_object_base"})");
     play(
-        R"(type chest_test_site {"type_id": 3395, "kind": "vorn_buildsite_base", "superclass_name": "city_pseudo_object_base"})");
+        R"(type chest_test_site {"type_id": 3395, "kind": "vorn_military_pentagon", "superclass_name": "city_pseudo_object_base"})");
     play(
         R"(type chest_test {"type_id": 3391, "item_type": "chest_with_surprise", "chest_type": "bronze", "cost_buy_real": 20,
         "drops": {"open_chest": [{"fieldstone": 5}, {"marketplace_my_offers_buildsite": 1}, {"gold": -19}, {"chest_test_marker": 1},
@@ -135,7 +135,7 @@ TEST_F(chests_slots_test, the_reward_list_puts_buildsites_after_the_first_item_a
     const std::vector<reward_entry> expected = {{"fieldstone", 5}, {"marketplace_my_offers_buildsite", 1},
         {"marketplace_global_offers_buildsite", 1}, {"gold", 1}, {"mp_clay_jar", 3}};
     EXPECT_EQ(opened.rewards_list, expected);
-    // A buildsite is listed even when its class is a pseudo object's.
+    // A buildsite, of any buildsite class, is listed even when its class is a pseudo object's.
     const std::vector<reward_entry> bought = {{"chest_test_site", 1}, {"marketplace_my_offers_buildsite", 1}};
     EXPECT_EQ(manager().get_reward_info("chest_test", "buy_chest").rewards_list, bought);
     EXPECT_FALSE(manager().get_reward_info("no_such_chest", "open_chest").object_type_id);
@@ -153,6 +153,12 @@ TEST_F(chests_slots_test, taking_rewards_queues_the_window_with_what_was_given)
     play("expect window city_trunk_rewards_dlg\nexpect text x3 spinboard\nexpect text Fieldstone");
     play("tap button_get_rewards\nexpect flight fieldstone to storage\ntry-tap button_get_rewards\nexpect not flight");
     play("wait 3s\nexpect closed city_trunk_rewards_dlg");
+
+    // Without a character in the configuration the window keeps its own.
+    play("config trunks {\"level\": 4, \"version\": 3}");
+    running(R"([{"n":"chest_bronze","pe":0}])");
+    EXPECT_TRUE(manager().give_trunk_rewards(1, "chest_bronze"));
+    play("wait 10ms\nexpect widget bot_image texture_name=complete_minister_of_tourism_remake_legs");
 }
 
 } // namespace
