@@ -7,6 +7,7 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/offers/payments.h"
+#include "engine/offers/promotion_node.h"
 #include "support/containers.h"
 
 namespace city {
@@ -255,24 +256,9 @@ vorn_command vorn_coins_to_gold_buy_command(int room_id, std::string_view block,
 void register_coins_to_gold(engine& host)
 {
     auto& action = host.add_component<coins_to_gold_action>();
-    const auto read = [&action](const state_node& state, bool is_response) {
-        const state_node* country = state.get_country_node();
-        const state_node* node = country ? country->find(state_node_name) : nullptr;
-        if (is_response && !node)
-            return;
-        action.parse(node ? node->text() : "");
-    };
-    host.game_state().add_handler({
-        .name = std::string(state_node_name),
-        .order = parse_order::late,
-        .parse_game_state = [read](const state_node& state) { read(state, false); },
-        .parse_server_response = [read](const state_node& response) { read(response, true); },
-        .save =
-            [&action](state_node& country) {
-                if (std::string text = action.store(); !text.empty())
-                    country.child(state_node_name).set_text(std::move(text));
-            },
-    });
+    host.game_state().add_handler(promotion_text_node(
+        state_node_name, [&action](std::string_view text) { action.parse(text); },
+        [&action] { return action.store(); }));
     command_processor& commands = host.cmd_processor();
     commands.add_native_command(start_command, [&action](const command_params&, local_state&, delegate_obj_info&) {
         if (!action.is_running() || action.get_calculate_duration() <= 0)

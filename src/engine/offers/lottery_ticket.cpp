@@ -5,6 +5,7 @@
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/offers/promotion_node.h"
 #include "engine/offers/scratch_widget.h"
 #include "engine/ui/dialog.h"
 #include "support/json.h"
@@ -113,24 +114,9 @@ window create_lottery_ticket_dlg(bool show_scratch)
 void register_lottery_ticket(engine& host)
 {
     auto& manager = host.add_component<lottery_ticket_manager>();
-    const auto read = [&manager](const state_node& state, bool is_response) {
-        const state_node* country = state.get_country_node();
-        const state_node* node = country ? country->find(state_node_name) : nullptr;
-        if (is_response && !node)
-            return;
-        manager.parse(node ? node->text() : "");
-    };
-    host.game_state().add_handler({
-        .name = std::string(state_node_name),
-        .order = parse_order::late,
-        .parse_game_state = [read](const state_node& state) { read(state, false); },
-        .parse_server_response = [read](const state_node& response) { read(response, true); },
-        .save =
-            [&manager](state_node& country) {
-                if (std::string text = manager.store(); !text.empty())
-                    country.child(state_node_name).set_text(std::move(text));
-            },
-    });
+    host.game_state().add_handler(promotion_text_node(
+        state_node_name, [&manager](std::string_view text) { manager.parse(text); },
+        [&manager] { return manager.store(); }));
     register_scratch_widget(host.json_ui_manager());
 }
 
