@@ -10,8 +10,8 @@ protected:
     void open(std::string_view set_up)
     {
         play(set_up);
-        show_dialog(craft_products_sell_alert_dlg::name,
-            craft_products_sell_alert_params{
+        show_dialog(craft_products_sell_alert_dlg_name,
+            sell_alert_params{
                 .obj_info = find_info("craft_timber"),
                 .sell_all_callback = [](const object_info&) {},
                 .on_close_callback = [this] { ++m_closes; },

@@ -65,11 +65,6 @@ void sell(const object_info& item, amount quantity, const widget& quantity_label
         [&item, quantity, quantity_label] { on_sell_barn_success_callback(item, quantity, quantity_label); });
 }
 
-void on_sell_callback(const object_info& item, const widget& quantity_label)
-{
-    sell(item, 1, quantity_label);
-}
-
 void on_sell_all_callback(const object_info& item)
 {
     sell(item, game().get_barn_items_count_by_type_name(item.type_name), {});
@@ -77,8 +72,9 @@ void on_sell_all_callback(const object_info& item)
 
 void show_sale_alert(const object_info& item, const widget& quantity_label)
 {
-    const window alert = create_dialog(craft_products_sell_alert_dlg::name,
-        craft_products_sell_alert_params{&item, on_sell_callback, on_sell_all_callback, quantity_label});
+    const window alert = create_dialog(craft_products_sell_alert_dlg_name,
+        sell_alert_params{
+            &item, [quantity_label](const object_info& sold) { sell(sold, 1, quantity_label); }, on_sell_all_callback});
     if (!alert)
         return errlog("{}can't create craft products sell alert dialog", log_prefix);
     alert.do_modal();

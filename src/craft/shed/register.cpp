@@ -17,7 +17,7 @@ void register_shed(engine& host)
     auto& modules = host.modules();
     modules.add<craft_warehouse_bubble>("craft_warehouse_bubble");
     modules.add<craft_warehouse_page>("craft_warehouse_page");
-    modules.add<craft_products_sell_alert_dlg>(craft_products_sell_alert_dlg::name);
+    modules.add<sell_alert_dlg>(craft_products_sell_alert_dlg_name, craft_products_sell_alert_look);
     modules.add<craft_warehouse_upgrade>("craft_warehouse_upgrade");
     modules.add<craft_warehouse_upgrade_cell>("craft_warehouse_upgrade_cell");
 }

@@ -27,17 +27,6 @@ constexpr int screen_items = page_cell_count * cell_slots_count;
 /// The clan room's windows refresh what they show of the storage on it.
 constexpr event_name room_update_event{"city_neighborhood_provider_id", "city_neighborhood_room_update_event_id"};
 
-std::string counter_text(amount count)
-{
-    // The first letter is Cyrillic.
-    return replace_field(tr("*CityNewYearChestCounter", "х{value}"), "value", count);
-}
-
-std::string price_text(amount coins)
-{
-    return replace_field(tr("*CityNewYearChestGoldPrice", "{tb_icon} {value}"), "value", coins);
-}
-
 // A sale goes on when the page has gone by the time of the answer, so these need no page.
 
 void sell(const object_info& toy, amount quantity)
@@ -58,8 +47,7 @@ void sell_all(const object_info& toy)
 
 void show_sale_alert(const object_info& toy)
 {
-    const window alert =
-        create_dialog(ui_toys_sell_alert_dlg::name, ui_toys_sell_alert_params{sell_one, sell_all, &toy});
+    const window alert = create_dialog(ui_toys_sell_alert_dlg_name, sell_alert_params{&toy, sell_one, sell_all});
     if (!alert)
         return errlog("[{}] can't create ui_toys_sell_alert_dlg", christmas_warehouse_page::name);
     alert.do_modal();
@@ -120,51 +108,9 @@ void christmas_warehouse_page::fill_sub_cell(const widget& place, int item_index
         return;
     ui_utils::set_picture(place.child("store_item_texture"), toy->image_path);
     place.child("caption_label").set_caption(toy->description);
-    place.child("quantity_label").set_caption(counter_text(item->quantity));
+    place.child("quantity_label").set_caption(sale_counter_text(item->quantity));
     show_sale_price(place.child("cost_sell_label"), toy->cost_sell_game);
     place.child("sell_button").set_action([toy] { show_sale_alert(*toy); });
-}
-
-void ui_toys_sell_alert_dlg::on_init_dialog()
-{
-    load_content(name);
-    host().set_theme_flags(theme_flag_none).center_dialog();
-    child("close_button").set_action([this] { on_close_button_action(); });
-    child("sell_all_button").set_active(static_cast<bool>(sell_all_callback)).set_action([this] {
-        if (!obj_info)
-            return;
-        sell_all_callback(*obj_info);
-        close();
-    });
-    child("sell_one_button").set_active(static_cast<bool>(sell_one_callback)).set_action([this] {
-        if (!obj_info)
-            return;
-        sell_one_callback(*obj_info);
-        update_dialog();
-    });
-    update_dialog();
-}
-
-void ui_toys_sell_alert_dlg::update_dialog() const
-{
-    if (!obj_info)
-        return;
-    child("product_icon").set_texture_name(obj_info->shop_image_path);
-    const amount count = game().get_barn_items_count_by_type_name(obj_info->type_name);
-    if (count <= 0)
-        return close();
-    child("obj_counter").set_caption(counter_text(count));
-    child("sell_all_coins_label").set_caption(price_text(bounded_product(count, obj_info->cost_sell_game)));
-    child("sell_one_coins_label").set_caption(price_text(obj_info->cost_sell_game));
-    child("sell_description")
-        .set_caption(
-            replace_field(tr("*NewYearSellText", "Sell toy \"{toy_name}\""), "toy_name", obj_info->description));
-}
-
-void ui_toys_sell_alert_dlg::on_close_button_action()
-{
-    call_if_set(on_close_callback);
-    close();
 }
 
 } // namespace city::new_year

@@ -2,6 +2,7 @@
 
 #include "engine/scene/page.h"
 #include "events/new_year_2019/new_year_2019_models.h"
+#include "ui_common/sell_alert_dlg.h"
 
 namespace city {
 struct object_info;
@@ -29,24 +30,9 @@ private:
     std::vector<store_item> exists_store_items;
 };
 
-/// What the sale window sells, and how; a sell button is inactive without its callback.
-struct ui_toys_sell_alert_params {
-    std::function<void(const object_info& toy)> sell_one_callback;
-    std::function<void(const object_info& toy)> sell_all_callback;
-    const object_info* obj_info = nullptr;
-    callback on_close_callback;
-};
-
-/// Sells one toy of a type, and stays open while any are left, or all of them.
-class ui_toys_sell_alert_dlg final : public dialog, public ui_toys_sell_alert_params {
-public:
-    static constexpr std::string_view name = "ui_toys_sell_alert_dlg";
-
-private:
-    void on_init_dialog() override;
-    void on_close_button_action() override;
-
-    void update_dialog() const;
-};
+/// The warehouse's sale window: the shared sale window with its own layout and text.
+constexpr std::string_view ui_toys_sell_alert_dlg_name = "ui_toys_sell_alert_dlg";
+constexpr sell_alert_look ui_toys_sell_alert_look{
+    ui_toys_sell_alert_dlg_name, "*NewYearSellText", "Sell toy \"{toy_name}\"", "toy_name"};
 
 } // namespace city::new_year

@@ -19,7 +19,7 @@ void register_workshops(engine& host)
     host.object_classes().add_class<christmas_warehouse_object>(christmas_warehouse_object::name);
     host.modules().add<christmas_warehouse_bubble>(christmas_warehouse_bubble::name);
     host.modules().add<christmas_warehouse_page>(christmas_warehouse_page::name);
-    host.modules().add<ui_toys_sell_alert_dlg>(ui_toys_sell_alert_dlg::name);
+    host.modules().add<sell_alert_dlg>(ui_toys_sell_alert_dlg_name, ui_toys_sell_alert_look);
     host.object_classes().add_class<santa_residence_buildsite>(santa_residence_buildsite::name);
     host.modules().add<santa_residence_bubble>(santa_residence_bubble::name);
     host.object_classes().add_class<santa_workroom>(santa_workroom::name);
