@@ -9,8 +9,6 @@ namespace city::neighborhood::dialogs {
 class ui_neighborhood_confirm_dlg final : public dialog, public ui_neighborhood_confirm_params {
     void on_init_dialog() override;
     void set_content();
-    /// Runs the opener's action, then ends the window if the action has left it.
-    void bind_button(std::string_view tag, callback action);
 };
 
 } // namespace city::neighborhood::dialogs

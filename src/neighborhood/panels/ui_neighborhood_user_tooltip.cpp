@@ -150,7 +150,7 @@ void ui_neighborhood_user_tooltip::confirm(std::string_view key, std::string_vie
             {{"user_name", m_user_data->name}});
     const ui_neighborhood_user_tooltip_params given = *this;
     neighborhood_confirm_params confirmation{
-        .dlg_text = text,
+        .text = text,
         .ok_button_text = tr(ok_key, ok_default),
         .cancel_button_text = tr("*CityNeighborhoodConfirmDlgCancel", "Cancel"),
         .ok_callback = [given, on_ok] { on_ok(given); },

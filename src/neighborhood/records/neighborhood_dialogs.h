@@ -3,6 +3,7 @@
 #include "engine/ui/widget.h"
 #include "neighborhood/records/chat_records.h"
 #include "neighborhood/records/neighborhood_records.h"
+#include "ui_common/confirm_choice.h"
 
 namespace city {
 class game_object;
@@ -99,17 +100,8 @@ public:
     virtual void close_dialog() = 0;
 };
 
-/// The clan layer's two-button confirmation. A text left empty keeps the layout's own, a type left out its look.
-struct neighborhood_confirm_params {
-    std::string caption;
-    std::string dlg_text;
-    std::string ok_button_text;
-    std::optional<city_theme_button_type> ok_button_type;
-    std::string cancel_button_text;
-    std::optional<city_theme_button_type> cancel_button_type;
-    callback ok_callback;
-    callback cancel_callback;
-};
+/// The clan layer's two-button confirmation.
+using neighborhood_confirm_params = confirm_choice;
 
 struct ui_neighborhood_confirm_params {
     std::optional<neighborhood_confirm_params> m_params; ///< Without it the window logs and ends at once.
@@ -117,9 +109,9 @@ struct ui_neighborhood_confirm_params {
 
 /// What the emblem editor is opened with.
 struct ui_neighborhood_edit_emblem_params {
-    std::optional<emblem_info> neighborhood_emblem_info; ///< Without it the editor starts from a random emblem.
+    std::optional<emblem_info> neighborhood_emblem_info;       ///< Without it the editor starts from a random emblem.
     std::function<void(const emblem_info&)> complete_callback; ///< On save, with the edited emblem.
-    callback update_uniq_emblem_item_alert;                   ///< When the editor ends.
+    callback update_uniq_emblem_item_alert;                    ///< When the editor ends.
 };
 
 /// The member actions tooltip, a widget of its own.

@@ -110,18 +110,19 @@ void restart_event_button::show_confirmation() const
 {
     const std::string caption = m_record.event_quest->name;
     const window confirmation = create_dialog(restart_event_confirm_dlg_name,
-        restart_event_confirm_dlg_params{confirm_params{
-            .caption = caption,
-            .text = tr("*CityRestartEventConfirmText", "Are you sure you want to start this event?"),
-            .ok_button_text = tr("*CityRestartEventButtonText", "Restart"),
-            .ok_button_type = city_theme_button_type::orange,
-            .cancel_button_text = tr("*CityExitEventButtonText", "Exit"),
-            .cancel_button_type = city_theme_button_type::green,
-            // Quests last as long as the engine, and the restart needs nothing else of the button.
-            .ok_callback = [event_quest = m_record.event_quest] { do_restart_event(*event_quest); },
-            .cancel_callback = close_all_modals,
-            .close_callback = close_all_modals,
-        }});
+        restart_event_confirm_dlg_params{
+            confirm_choice{
+                .caption = caption,
+                .text = tr("*CityRestartEventConfirmText", "Are you sure you want to start this event?"),
+                .ok_button_text = tr("*CityRestartEventButtonText", "Restart"),
+                .ok_button_type = city_theme_button_type::orange,
+                .cancel_button_text = tr("*CityExitEventButtonText", "Exit"),
+                .cancel_button_type = city_theme_button_type::green,
+                // Quests last as long as the engine, and the restart needs nothing else of the button.
+                .ok_callback = [event_quest = m_record.event_quest] { do_restart_event(*event_quest); },
+                .cancel_callback = close_all_modals,
+            },
+            close_all_modals});
     if (!confirmation) {
         error("failed to create restart_event_confirm dialog");
         return;

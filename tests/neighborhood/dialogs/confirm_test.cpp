@@ -13,7 +13,7 @@ TEST_F(confirmation, given_texts_replace_the_layouts_and_each_button_runs_its_ac
     int confirmed = 0;
     show_dialog(ui_neighborhood_confirm_dlg,
         ui_neighborhood_confirm_params{neighborhood_confirm_params{.caption = "",
-            .dlg_text = "Exclude Mira?",
+            .text = "Exclude Mira?",
             .ok_button_text = "Kick",
             .ok_button_type = city_theme_button_type::red,
             .ok_callback = [&] { ++confirmed; }}});
@@ -37,8 +37,8 @@ TEST_F(confirmation, given_texts_replace_the_layouts_and_each_button_runs_its_ac
 TEST_F(confirmation, an_action_that_closes_the_window_itself_is_harmless)
 {
     bool ran = false;
-    show_dialog(ui_neighborhood_confirm_dlg,
-        ui_neighborhood_confirm_params{neighborhood_confirm_params{.ok_callback = [&] {
+    show_dialog(
+        ui_neighborhood_confirm_dlg, ui_neighborhood_confirm_params{neighborhood_confirm_params{.ok_callback = [&] {
             framework().windows().find_window(ui_neighborhood_confirm_dlg).end_dialog();
             ran = true;
         }}});

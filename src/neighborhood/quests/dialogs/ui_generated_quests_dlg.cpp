@@ -254,8 +254,7 @@ void ui_generated_quests_dlg::go_to_neiborhood(std::string_view object_name_to_f
         const window confirm = create_dialog(ui_neighborhood_confirm_dlg,
             ui_neighborhood_confirm_params{neighborhood_confirm_params{
                 .caption = tr("*CityNeighborhoodStateCapital", "State capital"),
-                .dlg_text =
-                    tr("*CityNeighborhoodGoToCapitalText", "You have to go to capital in order to recieve tasks"),
+                .text = tr("*CityNeighborhoodGoToCapitalText", "You have to go to capital in order to recieve tasks"),
                 .ok_button_text = tr("*CityGotoButton", "Go to"),
                 .cancel_button_text = tr("*CityNeighborhoodGotoCapitalCancel", "Stay"),
                 .ok_callback =
