@@ -12,6 +12,7 @@
 #include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
 #include "furniture/furniture_scripting_common.h"
+#include "ui_common/workshop_bubble.h"
 
 namespace city::furniture {
 namespace {
@@ -212,20 +213,10 @@ void furniture_painting_workshop_bubble::on_timer(millis tick)
 
 void furniture_workshop_bubble::set_content()
 {
-    const game_object* object = get_object();
-    if (!object) {
-        conlog("[furniture_workshop_bubble:set_content] object is nil");
+    const game_object* object =
+        fill_workshop_bubble_head(*this, "furniture_workshop_bubble", "furniture_workshop_bubble");
+    if (!object)
         return;
-    }
-    load_content(object->scripting_object().is_buildsite_produce() ? "furniture_workshop_bubble"
-                                                                   : "furniture_workshop_bubble_non_upgrade");
-    child("caption").set_caption(object->info().description);
-    find_child("upgrade_button").set_action([this] {
-        vorn_action_params params = create_action_params();
-        params.str_value = "apply";
-        use_action(action_show_metro_style, params);
-    });
-    child("force_button").set_action([this] { use_action(action_force_contract, create_action_params()); });
     show_force_label(child("force_label"), *object, "Force {tb_icon}{value}");
     m_seconds_left = seconds_left(*object);
     m_timer = child("time_widget").child("timer").set_time(m_seconds_left);

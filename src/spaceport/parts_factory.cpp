@@ -12,25 +12,16 @@
 #include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "ui_common/workshop_bubble.h"
 
 namespace city::spaceport {
 
 void parts_factory_bubble::set_content()
 {
-    const game_object* object = get_object();
-    if (!object) {
-        conlog("[{}:set_content] object is nil", m_chain.parts_factory_bubble);
+    const game_object* object =
+        fill_workshop_bubble_head(*this, "spaceships_parts_factory_bubble", m_chain.parts_factory_bubble);
+    if (!object)
         return;
-    }
-    load_content(object->scripting_object().is_buildsite_produce() ? "spaceships_parts_factory_bubble"
-                                                                   : "spaceships_parts_factory_bubble_non_upgrade");
-    child("caption").set_caption(object->info().description);
-    find_child("upgrade_button").set_action([this] {
-        vorn_action_params params = create_action_params();
-        params.str_value = "apply";
-        use_action(action_show_metro_style, params);
-    });
-    child("force_button").set_action([this] { use_action(action_force_contract, create_action_params()); });
     const amount price = misc_functions::get_action_cost("contract_force", object->process_end);
     child("force_label")
         .set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
