@@ -27,6 +27,19 @@ const contest_object_facts& facts_of(const object_info& info)
     return info.facet<contest_object_facts>();
 }
 
+top_table_look contest_top_table_look(std::string cell_layout, std::string log_prefix)
+{
+    return {
+        .cell_layout = std::move(cell_layout),
+        .log_prefix = std::move(log_prefix),
+        .config = get_factories_competition_config,
+        .points_cup = [] { return get_competition_icon("competition_top_points_icon"); },
+        .place_cup = [](int place) { return get_competition_icon(fmt::format("competition_place_icon_{}", place)); },
+        .try_get_progress_reward = "Get the chance to fight for the grand prizes",
+        .cups_show_loading = true,
+    };
+}
+
 std::string get_competition_icon(std::string_view key)
 {
     const competition_config* config = get_factories_competition_config();

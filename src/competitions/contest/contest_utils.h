@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competitions/top/competition_top_table.h"
 #include "engine/quests/quest.h"
 
 namespace city {
@@ -34,6 +35,9 @@ const contest_object_facts& facts_of(const object_info& info);
 
 /// The texture of the contest's icon under the key, for the device; empty without one.
 std::string get_competition_icon(std::string_view key);
+/// The top table of the contest slot's competition: its configuration, its cups and its progress text, with the
+/// cell layout and log prefix given; each page adds what sets it apart.
+top_table_look contest_top_table_look(std::string cell_layout, std::string log_prefix);
 /// The engine's active competition is the one of that event, not calculated and not expired.
 bool is_competition_active(std::string_view competition_name);
 

@@ -36,18 +36,14 @@ void log_error(fmt::format_string<Args...> format, Args&&... args)
 } // namespace
 
 factories_competition_top_page::factories_competition_top_page()
-    : m_table({
-                  .cell_layout = "factories_competition_top_cell",
-                  .log_prefix = "[factories_competition_top_page:create_cell] ",
-                  .config = get_factories_competition_config,
-                  .points_cup = [] { return get_competition_icon("competition_top_points_icon"); },
-                  .place_cup =
-                      [](int place) { return get_competition_icon(fmt::format("competition_place_icon_{}", place)); },
-                  .try_get_progress_reward = "Get the chance to fight for the grand prizes",
-                  .cups_show_loading = true,
-                  .visit = [this](const top_list_row& row) { visit_player(row); },
-                  .has_progress_marker = false,
-              },
+    : m_table(
+          [this] {
+              top_table_look look = contest_top_table_look(
+                  "factories_competition_top_cell", "[factories_competition_top_page:create_cell] ");
+              look.visit = [this](const top_list_row& row) { visit_player(row); };
+              look.has_progress_marker = false;
+              return look;
+          }(),
           [this] { return is_final(); })
 {
 }

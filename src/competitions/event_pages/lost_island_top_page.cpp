@@ -58,20 +58,14 @@ void focus_to_main_object(std::string_view tag)
 
 lost_island_top_page::lost_island_top_page(event_top_page_look look)
     : m_look(std::move(look)),
-      m_table({
-                  .cell_layout = "lost_island_top_cell",
-                  .log_prefix = fmt::format("[{}:create_cell] ", m_look.page_name),
-                  .config = get_factories_competition_config,
-                  .points_cup = [] { return contest::get_competition_icon("competition_top_points_icon"); },
-                  .place_cup =
-                      [](int place) {
-                          return contest::get_competition_icon(fmt::format("competition_place_icon_{}", place));
-                      },
-                  .try_get_progress_reward = "Get the chance to fight for the grand prizes",
-                  .cups_show_loading = true,
-                  .visit = [this](const top_list_row& row) { visit_player(row); },
-                  .centres_past_min_points_row_only = m_look.centres_past_min_points_row_only,
-              },
+      m_table(
+          [this] {
+              top_table_look look = contest::contest_top_table_look(
+                  "lost_island_top_cell", fmt::format("[{}:create_cell] ", m_look.page_name));
+              look.visit = [this](const top_list_row& row) { visit_player(row); };
+              look.centres_past_min_points_row_only = m_look.centres_past_min_points_row_only;
+              return look;
+          }(),
           [this] {
               return m_competition_data && m_competition_data->owner.calculated && get_main_event_remaining_time() <= 0;
           })

@@ -58,21 +58,15 @@ void visit_player(const top_list_row& row)
 
 research_competition_page::research_competition_page(research_page_host& host)
     : m_host(host),
-      m_table({
-                  .cell_layout = "research_competition_top_cell",
-                  .log_prefix = "[research_competition_dlg_competition_page] [create_cell] ",
-                  .config = get_factories_competition_config,
-                  .points_cup = [] { return contest::get_competition_icon("competition_top_points_icon"); },
-                  .place_cup =
-                      [](int place) {
-                          return contest::get_competition_icon(fmt::format("competition_place_icon_{}", place));
-                      },
-                  .try_get_progress_reward = "Get the chance to fight for the grand prizes",
-                  .cups_show_loading = true,
-                  .decorate_row = [this](const widget& part, const top_list_row& row) { decorate_row(part, row); },
-                  .visit = visit_player,
-                  .centres_past_min_points_row_only = true,
-              },
+      m_table(
+          [this] {
+              top_table_look look = contest::contest_top_table_look(
+                  "research_competition_top_cell", "[research_competition_dlg_competition_page] [create_cell] ");
+              look.decorate_row = [this](const widget& part, const top_list_row& row) { decorate_row(part, row); };
+              look.visit = visit_player;
+              look.centres_past_min_points_row_only = true;
+              return look;
+          }(),
           [this] { return is_final(); })
 {
 }
