@@ -1,12 +1,15 @@
 #include "core/city_utils.h"
 
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/relative_requirements.h"
+#include "engine/model/rooms.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
+#include "engine/scene/scene_view.h"
 #include "support/containers.h"
 
 namespace city::city_utils {
@@ -106,6 +109,15 @@ void emmit_event_by_quest_tags(const object_info* info, std::string_view action,
     if (const object_info* material = find_info(info->produce_material))
         fire_tagged_events(*material, action, count);
     fire_event(fmt::format("event:{}", action), count);
+}
+
+void focus_room_object(int room_id, bool animated)
+{
+    const room_info* room = get_room_info(room_id);
+    if (!room || room->focus_object.empty())
+        return;
+    if (const auto found = fast_move_logic(room->focus_object, room->focus_object))
+        framework().scene_view().focus_on_object(found->game_object, animated);
 }
 
 std::optional<fast_move_result> fast_move_logic(std::string_view buildsite_quest_tag, std::string_view stage_quest_tag)

@@ -47,6 +47,8 @@ struct fast_move_result {
 
 /// The field object behind a "go to" button: by the first tag, else by the second. Either may be empty.
 std::optional<fast_move_result> fast_move_logic(std::string_view buildsite_quest_tag, std::string_view stage_quest_tag);
+/// On arriving in a room: the camera goes to the object that carries the room's `focus_object` quest tag, if any.
+void focus_room_object(int room_id, bool animated);
 /// The HUD button of the competition that this reward belongs to; empty when it belongs to none.
 std::string construct_target_tag(const object_info* info);
 

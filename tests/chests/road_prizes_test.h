@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chests/road_prizes_manager.h"
+#include "chests_test.h"
 #include "harness/game_test.h"
 
 namespace city::chests {
@@ -13,16 +14,7 @@ protected:
     static road_prizes_manager& manager() { return *get_road_prizes_manager(); }
 
     /// Loads the record into the country's attribute.
-    void record(std::string_view json)
-    {
-        std::string escaped;
-        for (const char c : json) {
-            if (c == '"' || c == '\\')
-                escaped += '\\';
-            escaped += c;
-        }
-        play(R"(state {"country": {"$road_prizes": ")" + escaped + "\"}}");
-    }
+    void record(std::string_view json) { play(attribute_state("road_prizes", json)); }
 
     /// A started edition on board 0 with the token at `pos`, running for another day; `cd` seconds to the free roll.
     void running(int pos, double cd, std::string_view passed = "[]")

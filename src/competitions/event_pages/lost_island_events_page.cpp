@@ -378,14 +378,7 @@ void lost_island_events_page::go_to_room()
     // This closes the page's own window too: what follows holds values only.
     framework().windows().close_all_modals();
     framework().rooms_api().enter_room(
-        room_id,
-        [room_id] {
-            const room_info* room = get_room_info(room_id);
-            if (!room || room->focus_object.empty())
-                return;
-            if (const auto found = city_utils::fast_move_logic(room->focus_object, room->focus_object))
-                framework().scene_view().focus_on_object(found->game_object, false);
-        },
+        room_id, [room_id] { city_utils::focus_room_object(room_id, false); },
         [] { framework().rooms_api().show_need_connect_message(false); });
 }
 

@@ -25,7 +25,7 @@ constexpr double arrival_flight_delay = 0.5;
 constexpr std::string_view events_target = "events";
 constexpr std::string_view quest_prefix = "quest";
 
-/// The animator and parameters that fly every arrival drop of the game.
+/// The animator and parameters that fly the rewards of the game's event buildings.
 struct arrival_flights {
     city_barn_animation_impl animator;
     barn_animator_params params{.time_coef = 1.5, .require_dialog = false};
@@ -83,6 +83,14 @@ void fly_arrival_drop(const drop_rolls& rolls, const object_info& arrived, std::
             competition_tag = std::move(tag);
         (competition_tag.empty() ? to_storage : to_competition).push_back(reward->shop_image_path);
     }
+    fly_event_rewards(start, to_storage, to_competition, competition_tag);
+}
+
+} // namespace
+
+void fly_event_rewards(const rectangle& start, const std::vector<std::string>& to_storage,
+    const std::vector<std::string>& to_competition, const std::string& competition_tag)
+{
     arrival_flights& flights = shared_arrival_flights();
     const auto fly = [&](const std::vector<std::string>& pictures, const std::string& target) {
         if (pictures.empty())
@@ -94,8 +102,6 @@ void fly_arrival_drop(const drop_rolls& rolls, const object_info& arrived, std::
     fly(to_storage, "");
     fly(to_competition, competition_tag);
 }
-
-} // namespace
 
 std::optional<item_amounts> check_short_requires(const drop_rolls& rolls)
 {

@@ -28,6 +28,11 @@ void drop_reward_tooltips(game_object& object, const item_amounts& rewards, std:
 /// Only items whose first target icon targets the events fly. One animator serves every building of the game.
 void fly_arrival_drop_later(const drop_rolls& rolls, const object_info& arrived, std::string_view log_prefix);
 
+/// Flies reward pictures from a screen rectangle: those for the storage into the storage, then the others to the
+/// competition button with that tag. One animator serves every flight of the game's event buildings.
+void fly_event_rewards(const rectangle& start, const std::vector<std::string>& to_storage,
+    const std::vector<std::string>& to_competition, const std::string& competition_tag);
+
 /// An event's leisure building that is cleaned with tools: its drop can be had while the clean's rolls can be taken,
 /// its competition points count with the running points coefficient, and the clean's rewards rise over it as
 /// tooltips; nothing flies.

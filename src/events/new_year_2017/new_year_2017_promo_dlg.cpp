@@ -126,8 +126,7 @@ void on_complete_goto_room_action(int room_id)
         return;
     if (game().get_country_owner() != vorn_country_owner_me && room_id == snowville_room_id)
         return focus_found(snowville_tree_tag, "");
-    if (!room->focus_object.empty())
-        focus_found(room->focus_object, room->focus_object);
+    city_utils::focus_room_object(room_id, true);
 }
 
 void register_new_year_2017_promo(engine& host)

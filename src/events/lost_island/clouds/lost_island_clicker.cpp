@@ -1,5 +1,6 @@
 #include "events/lost_island/clouds/lost_island_clicker.h"
 
+#include "competitions/event_parts/leisure_rewards.h"
 #include "core/city_utils.h"
 #include "core/math_utils.h"
 #include "core/ui_animations.h"
@@ -30,18 +31,6 @@ namespace {
 constexpr double flight_size = 100;
 /// The built-in captions, "cloud_river_valley_text_message1" to "...21", serve a room that names none.
 constexpr std::int64_t built_in_caption_count = 21;
-
-/// Shared by every clicker object, made on first use.
-struct clicker_flights {
-    city_barn_animation_impl animator;
-    barn_animator_params params{.time_coef = 1.5, .require_dialog = false};
-};
-
-clicker_flights& init_barn_animator()
-{
-    static clicker_flights flights;
-    return flights;
-}
 
 bool is_currency(std::string_view type_name)
 {
@@ -128,10 +117,7 @@ void lost_island_clicker::on_cloud_click_succes_callback(const std::optional<std
     set_clicker(object, -1, 0);
     if (!rewards)
         return;
-    clicker_flights& flights = init_barn_animator();
-
-    const vector2 centre{object.position.x + info().size.x * 0.5, object.position.y + info().size.y * 0.5};
-    const vector2 screen = framework().scene_view().field_to_screen(centre, vorn_coord_convert_mode::select);
+    const vector2 screen = framework().scene_view().world_to_screen(object.get_bubble_pos());
     const rectangle start{screen.x, screen.y, flight_size, flight_size};
 
     std::vector<ui_utils::custom_tooltip> tooltips;
@@ -159,15 +145,7 @@ void lost_island_clicker::on_cloud_click_succes_callback(const std::optional<std
         object.set_tooltips({});
         ui_utils::drop_custom_tooltips(tooltips, screen);
     }
-    const auto fly = [&](const std::vector<std::string>& pictures, const std::string& target) {
-        if (pictures.empty())
-            return;
-        flights.params.target_tag = target;
-        flights.animator.set_rewards_data(pictures, std::vector<rectangle>(pictures.size(), start));
-        flights.animator.show_barn_update_animation(flights.params, framework().windows().desktop());
-    };
-    fly(to_storage, "");
-    fly(to_competition, competition_tag);
+    event_parts::fly_event_rewards(start, to_storage, to_competition, competition_tag);
 }
 
 void lost_island_clicker_bubble::set_content()

@@ -70,14 +70,7 @@ void lost_island_promo_dlg::goto_room(int room_id)
 {
     framework().windows().close_all_modals_cb([room_id] {
         get_map_field().get_room_zone_provider().enter_room(
-            room_id, 0, false, {},
-            [room_id] {
-                const room_info* room = get_room_info(room_id);
-                if (!room || room->focus_object.empty())
-                    return;
-                if (const auto found = city_utils::fast_move_logic(room->focus_object, room->focus_object))
-                    framework().scene_view().focus_on_object(found->game_object, false);
-            },
+            room_id, 0, false, {}, [room_id] { city_utils::focus_room_object(room_id, false); },
             [] { framework().rooms_api().show_need_connect_message(false); });
     });
 }
