@@ -38,6 +38,12 @@ TEST_F(lost_island_main_building, the_progress_window_fills_the_line_around_the_
         {"island_beacon_2", 3,
             {"visible spinboard/1/progress_bg_fill_right", "widget spinboard/1/progress_bg_fill_right width=86",
                 "widget spinboard/2/progress_bg_fill_left width=17.2", "text 8 spinboard/2/progress_label"}},
+        // More material than the next stage needs: the current cell is still the building's own stage, and its
+        // button leads to the building rather than offering a take.
+        {"island_beacon_2", 7,
+            {"widget spinboard/1/cell_top image_name=shewron_green",
+                "widget spinboard/2/cell_top image_name=shewron_blue", "visible spinboard/1/button_reward",
+                "widget spinboard/1/button_reward_label caption!=Get"}},
         {"island_beacon_4", 0,
             {"widget spinboard/3/cell_top image_name=shewron_grey", "hidden spinboard/3/button_reward",
                 "visible spinboard/3/reward_receive_status_text",

@@ -73,11 +73,11 @@ rank_ladder_strip::rank_ladder_strip(rank_ladder_look look, callback on_taken)
 {
 }
 
-void rank_ladder_strip::set_ladder(std::shared_ptr<rank_ladder> ladder, double points)
+void rank_ladder_strip::set_ladder(std::shared_ptr<rank_ladder> ladder, double points, std::optional<int> position)
 {
     m_ladder = ladder ? std::move(ladder) : std::make_shared<rank_ladder>();
     m_points = points;
-    m_position = rank_position(*m_ladder, points);
+    m_position = position ? *position : rank_position(*m_ladder, points);
     if (m_look.logs_lookups && m_position == 0)
         conlog("[{}] get_rank_pos_by_points_val() returns nil", m_look.page_name);
 }
@@ -120,7 +120,11 @@ void rank_ladder_strip::fill(const list_widget& list, const widget& page, bool s
     m_list.update_content();
     if (scroll && (m_position > 0 || m_look.scrolls_unreached)) {
         const double cell_width = m_list.cell_width();
-        m_list.set_scroll_pos({(m_position - 1) * cell_width - scroll_back_cells * cell_width, 0});
+        const double offset = (m_position - 1) * cell_width - scroll_back_cells * cell_width;
+        if (!m_look.animates_forward_scroll)
+            m_list.set_scroll_pos({offset, 0});
+        else if (offset > 0)
+            m_list.animated_scroll({offset, 0});
     }
 }
 
@@ -164,7 +168,8 @@ widget rank_ladder_strip::create_cell(const widget& list, int index, const recta
         .set_caption(
             m_look.names_in_points_label ? rank.description : to_text(static_cast<amount>(rank.achieve_points_value)));
 
-    const bool offered = m_look.offers_ready_quests ? rank.quest && rank.quest->quest_ready : position <= m_position;
+    const bool offered = m_look.offers_takes &&
+        (m_look.offers_ready_quests ? rank.quest && rank.quest->quest_ready : position <= m_position);
     if (rank.taken) {
         show_received(cell);
     } else if (offered) {

@@ -73,6 +73,10 @@ struct rank_ladder_look {
     bool offers_ready_quests = false;
     /// Also scrolls with no rank reached (to 2.5 cells before the first).
     bool scrolls_unreached = true;
+    /// The scroll to the current rank is animated, and goes only forward from the start.
+    bool animates_forward_scroll = false;
+    /// Reached ranks offer their take; a ladder whose ranks are no quests' rewards offers none.
+    bool offers_takes = true;
     /// The points beside the next rank with digit grouping, and only above 0.
     bool groups_points_label = false;
     /// With `groups_points_label`, the points show at 0 as well.
@@ -97,7 +101,8 @@ public:
     rank_ladder_strip(rank_ladder_look look, callback on_taken);
 
     /// The ladder is shared with whoever built it: a take marks it there.
-    void set_ladder(std::shared_ptr<rank_ladder> ladder, double points);
+    /// The current rank is the one that the points reach, unless `position` names it (0: none).
+    void set_ladder(std::shared_ptr<rank_ladder> ladder, double points, std::optional<int> position = std::nullopt);
     /// A ladder of stops along one way: the player stands at `position`, and of the stretch that follows it `done` of
     /// `length` is covered. The current cell's right half and the next cell's left half share the stretch.
     void set_stretch(std::shared_ptr<rank_ladder> ladder, int position, double done, double length);

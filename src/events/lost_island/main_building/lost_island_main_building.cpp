@@ -34,6 +34,8 @@ competitions::rank_ladder_look main_building_look(std::function<void(const widge
         .page_name = std::string(main_building_dlg_name),
         .cell_layout = "lost_island_main_building_cell",
         .scrolls_unreached = false,
+        .animates_forward_scroll = true,
+        .offers_takes = false,
         .info_updates_counter = false,
         .decorate_cell = std::move(decorate),
     };
@@ -163,7 +165,8 @@ void lost_island_main_building_dlg::on_init_dialog()
         (*ladder)[position - 1].taken = true;
     if (m_active_cell == count_of(m_steps))
         ladder->back().taken = true;
-    m_strip.set_ladder(ladder, static_cast<double>(m_put_materials));
+    // The current cell is the building's own stage, found by its type; the points only fill the line.
+    m_strip.set_ladder(ladder, static_cast<double>(m_put_materials), m_active_cell);
     m_strip.fill(list_widget(child("spinboard")), view(), m_active_cell > 0);
 }
 
