@@ -321,6 +321,17 @@ window dialog_service::show_object_info_msgbox(std::string_view type_name)
     return {};
 }
 
+window dialog_service::show_object_info_msgbox(std::string_view type_name, bool with_picture, std::string_view picture)
+{
+    if (!with_picture)
+        return show_object_info_msgbox(type_name);
+    if (const object_info* info = framework().object_factory().get_surrogate_object_info_by_type_name(type_name))
+        return show_dialog(object_info_msgbox_name,
+            object_info_msgbox_params{.m_object_info = info, .m_custom_picture = std::string(picture)});
+    warnlog("[dialogs] there is no type {} to describe", type_name);
+    return {};
+}
+
 window dialog_service::show_barn_dialog(std::string_view selected_type_name)
 {
     const window shown = show_dialog(barn_tag);

@@ -108,6 +108,8 @@ public:
     window show_object_in_shop_dialog(std::string_view quest_tag);
     /// Opens `object_info_msgbox` on the type. An unknown one is logged, and opens nothing.
     window show_object_info_msgbox(std::string_view type_name);
+    /// The same box; with `with_picture`, it also shows the opener's picture.
+    window show_object_info_msgbox(std::string_view type_name, bool with_picture, std::string_view picture);
     /// The box about an object with a caption, a text, a background and a picture; here a line
     /// "object_info_with_text CAPTION IMAGE" of the transcript.
     void show_object_info_with_text_msgbox(

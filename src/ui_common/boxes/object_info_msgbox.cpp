@@ -35,6 +35,8 @@ void object_info_msgbox::on_init_dialog()
     fill_plate();
     if (!m_custom_descr.empty())
         child("descr_lbl").set_caption(m_custom_descr).show();
+    if (!m_custom_picture.empty())
+        child("custom_picture").set_texture_name(m_custom_picture).show();
     if (m_object_info)
         fill_buff(*m_object_info);
 }

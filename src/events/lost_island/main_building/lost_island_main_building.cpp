@@ -177,7 +177,9 @@ void lost_island_main_building_dlg::decorate_cell(const widget& cell, int positi
     const std::string& reward = stage_of(step).reward_item;
     const widget info = cell.find_child("info_button").set_visible(!reward.empty());
     if (!reward.empty())
-        info.set_action([reward] { framework().dialogs().show_object_info_msgbox(reward); });
+        info.set_action([reward, picture = step.shop_image_path] {
+            framework().dialogs().show_object_info_msgbox(reward, true, picture);
+        });
     const std::string& material = stage_of(step).get_progress_panel_config().material_name;
     if (material.empty())
         log(fmt::format(
