@@ -46,8 +46,8 @@ TEST_F(lost_island_main_building, the_progress_window_fills_the_line_around_the_
                 "widget spinboard/1/button_reward_label caption!=Get"}},
         {"island_beacon_4", 0,
             {"widget spinboard/3/cell_top image_name=shewron_grey", "hidden spinboard/3/button_reward",
-                "visible spinboard/3/reward_receive_status_text",
-                "widget spinboard/2/cell_top image_name=shewron_grey"}},
+                "visible spinboard/3/reward_receive_status_text", "widget spinboard/2/cell_top image_name=shewron_grey",
+                "widget spinboard/3/rank_points_label color=255,255,255,255"}},
     };
     play("set room 120\nstart-quest 25100");
     object_id id = 7910;

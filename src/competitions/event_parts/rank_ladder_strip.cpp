@@ -209,7 +209,9 @@ void rank_ladder_strip::fill_progress(const widget& cell, int position) const
     const widget fill_right = cell.child("progress_bg_fill_right");
     const widget label = cell.child(m_look.points_label);
 
-    if (position < m_position) {
+    const bool last_passed =
+        m_look.last_reached_is_passed && position == m_position && position == static_cast<int>(m_ladder->size());
+    if (position < m_position || last_passed) {
         top.set_image_name(device_texture(m_look.chevron_prefix + "shewron_grey"));
         icon.set_image_name(device_texture("rank_progress_icon_1"));
         fill_left.show();

@@ -77,6 +77,8 @@ struct rank_ladder_look {
     bool animates_forward_scroll = false;
     /// Reached ranks offer their take; a ladder whose ranks are no quests' rewards offers none.
     bool offers_takes = true;
+    /// A ladder reached to its last rank shows that rank passed, not current.
+    bool last_reached_is_passed = false;
     /// The points beside the next rank with digit grouping, and only above 0.
     bool groups_points_label = false;
     /// With `groups_points_label`, the points show at 0 as well.

@@ -36,6 +36,7 @@ competitions::rank_ladder_look main_building_look(std::function<void(const widge
         .scrolls_unreached = false,
         .animates_forward_scroll = true,
         .offers_takes = false,
+        .last_reached_is_passed = true,
         .info_updates_counter = false,
         .decorate_cell = std::move(decorate),
     };
@@ -189,13 +190,6 @@ void lost_island_main_building_dlg::decorate_cell(const widget& cell, int positi
     else
         log(fmt::format("on_init_dialog ] can't get material info by type name \"{}\"", material));
 
-    // The last stage reached is built, not current: nothing follows it.
-    if (position == m_active_cell && position == count) {
-        cell.child("cell_top").set_image_name(ui_utils::get_device_texture_name("shewron_grey"));
-        cell.child("rank_progress").set_image_name(ui_utils::get_device_texture_name("rank_progress_icon_1"));
-        cell.child("progress_bg_fill_left").show();
-        cell.child("progress_bg_fill_right").show();
-    }
     if (position == m_active_cell && position < count) {
         const object_id building = native_object;
         cell.child("button_reward").show().set_action([building] {
