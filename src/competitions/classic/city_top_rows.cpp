@@ -10,8 +10,8 @@
 
 namespace city::competitions {
 
-city_top_rows::city_top_rows(const city_competition_top_dlg_controller& controller)
-    : m_controller(&controller), m_own_place(controller.position())
+city_top_rows::city_top_rows(const city_competition_top_dlg_controller& controller, city_top_player_cell look)
+    : m_controller(&controller), m_look(std::move(look)), m_own_place(controller.position())
 {
     for (competition_top_row& row : controller.get_user_competition_top()) {
         if (row.player_id == framework().networks().get_user_id()) {
@@ -49,10 +49,11 @@ city_top_rows::goal city_top_rows::next_goal() const
 widget city_top_rows::create_cell(const widget& table, int index, const rectangle& rect) const
 {
     const bool is_separator = element_at(m_rows, index)->source_type == competition_top_row::separator;
-    const widget cell =
-        table.create_child(is_separator ? "city_competition_top_separator" : "city_competition_top_panel", rect);
+    const widget cell = table.create_child(is_separator ? "city_competition_top_separator" : m_look.layout, rect);
     if (is_separator)
         fill_separator(cell, index);
+    else if (m_look.fill)
+        m_look.fill(cell, *element_at(m_rows, index), index == m_own_index);
     else
         fill_player(cell, index);
     return cell;
@@ -65,6 +66,8 @@ void city_top_rows::fill_separator(const widget& cell, int index) const
     const widget label = cell.child("separator_label");
     label.set_caption(
         format_checked(label.caption(), {first_left_out, next ? next->player_position - 1 : first_left_out}));
+    if (m_look.separator_spans_cell)
+        label.set_width(cell.rect().width);
 }
 
 void city_top_rows::fill_player(const widget& cell, int index) const

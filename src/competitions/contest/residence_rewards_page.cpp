@@ -29,43 +29,7 @@ std::shared_ptr<rank_ladder> fill_rank_vector(vorn_quest_id contest_id, double& 
         return ladder;
     }
     points = static_cast<double>(record->rating);
-    std::vector<competition_in_reward> rewards = record->get_in_rewards();
-    std::ranges::stable_sort(rewards, {}, &competition_in_reward::points);
-    for (const competition_in_reward& reward : rewards) {
-        const vorn_quest* quest = quests_processor().get_quest_by(reward.quest_id);
-        if (!quest) {
-            log_error("fill_rank_vector() quest is nil");
-            break;
-        }
-        const drop_rolls& rolls = quest->rewards.get_drop_action_rolls("complete");
-        if (rolls.empty()) {
-            log_error("fill_rank_vector() rolls is empty");
-            break;
-        }
-        const std::vector<vorn_reward_item>& items = rolls.front().items;
-        if (items.empty()) {
-            log_error("fill_rank_vector() items is empty");
-            break;
-        }
-        const vorn_reward_item& item = items.front();
-        if (item.type_name.empty()) {
-            log_error("fill_rank_vector() obj_type_name is empty");
-            break;
-        }
-        const object_info* info = framework().object_factory().get_object_info_by_type_name(item.type_name);
-        if (!info) {
-            log_error("fill_rank_vector() object_info is empty");
-            break;
-        }
-        ladder->push_back({.achieve_points_value = static_cast<double>(reward.points),
-            .taken = reward.is_taken,
-            .type_name = item.type_name,
-            .min_quantity = item.min_quantity,
-            .description = info->description,
-            .image_name = info->shop_image_path,
-            .info = info,
-            .quest = quest});
-    }
+    append_rank_rewards(*ladder, *record, log_error);
     return ladder;
 }
 

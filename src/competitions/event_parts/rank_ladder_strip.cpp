@@ -2,8 +2,10 @@
 
 #include "core/ui_utils.h"
 #include "engine/commands/command.h"
+#include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/object_factory.h"
 #include "engine/model/object_info.h"
 #include "engine/notifications.h"
 #include "engine/platform/formats.h"
@@ -60,12 +62,44 @@ int rank_position(const rank_ladder& ladder, double points)
     return 0;
 }
 
-int count_not_taken(const rank_ladder& ladder, int position)
+int count_not_taken(const rank_ladder& ladder, int position, int first)
 {
     int count = 0;
-    for (int index = 1; index <= position && index <= static_cast<int>(ladder.size()); ++index)
+    for (int index = first; index <= position && index <= static_cast<int>(ladder.size()); ++index)
         count += ladder[index_of(index)].taken ? 0 : 1;
     return count;
+}
+
+void append_rank_rewards(
+    rank_ladder& ladder, const competition_info& record, const std::function<void(std::string_view)>& log)
+{
+    std::vector<competition_in_reward> rewards = record.get_in_rewards();
+    std::ranges::stable_sort(rewards, {}, &competition_in_reward::points);
+    for (const competition_in_reward& reward : rewards) {
+        const vorn_quest* quest = quests_processor().get_quest_by(reward.quest_id);
+        if (!quest)
+            return log("fill_rank_vector() quest is nil");
+        const drop_rolls& rolls = quest->rewards.get_drop_action_rolls("complete");
+        if (rolls.empty())
+            return log("fill_rank_vector() rolls is empty");
+        const std::vector<vorn_reward_item>& items = rolls.front().items;
+        if (items.empty())
+            return log("fill_rank_vector() items is empty");
+        const vorn_reward_item& item = items.front();
+        if (item.type_name.empty())
+            return log("fill_rank_vector() obj_type_name is empty");
+        const object_info* info = framework().object_factory().get_object_info_by_type_name(item.type_name);
+        if (!info)
+            return log("fill_rank_vector() object_info is empty");
+        ladder.push_back({.achieve_points_value = static_cast<double>(reward.points),
+            .taken = reward.is_taken,
+            .type_name = item.type_name,
+            .min_quantity = item.min_quantity,
+            .description = info->description,
+            .image_name = info->shop_image_path,
+            .info = info,
+            .quest = quest});
+    }
 }
 
 rank_ladder_strip::rank_ladder_strip(rank_ladder_look look, callback on_taken)
@@ -153,9 +187,10 @@ widget rank_ladder_strip::create_cell(const widget& list, int index, const recta
     cell.child("reward_image").set_texture_name(rank.image_name);
     cell.child("button_reward").set_active(true);
     fill_progress(cell, position);
+    const bool pays = !m_look.first_rank_pays_nothing || position > 1;
 
     // A cell with reward details: the quantity, and the information box of a reward that has one.
-    if (const widget info = m_look.shows_reward_details ? cell.find_child("info_button") : widget()) {
+    if (const widget info = m_look.shows_reward_details && pays ? cell.find_child("info_button") : widget()) {
         cell.child("widget_label_count").set_caption(fmt::format("x{}", rank.min_quantity));
         if (rank.info && has_info_button(*rank.info))
             info.show().set_action([this, type = rank.type_name] {
@@ -168,9 +203,9 @@ widget rank_ladder_strip::create_cell(const widget& list, int index, const recta
         .set_caption(
             m_look.names_in_points_label ? rank.description : to_text(static_cast<amount>(rank.achieve_points_value)));
 
-    const bool offered = m_look.offers_takes &&
+    const bool offered = m_look.offers_takes && pays &&
         (m_look.offers_ready_quests ? rank.quest && rank.quest->quest_ready : position <= m_position);
-    if (rank.taken) {
+    if (rank.taken && pays) {
         show_received(cell);
     } else if (offered) {
         cell.child("progress_reward_counter_img").show();

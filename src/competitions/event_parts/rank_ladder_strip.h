@@ -4,6 +4,7 @@
 #include "engine/ui/list.h"
 
 namespace city {
+struct competition_info;
 struct object_info;
 struct vorn_quest;
 } // namespace city
@@ -36,8 +37,14 @@ double rank_threshold(const rank_ladder& ladder, int position);
 double rank_threshold_max(const rank_ladder& ladder, int position);
 /// The highest rank that the points reach; 0 when they reach none.
 int rank_position(const rank_ladder& ladder, double points);
-/// Ranks up to the position whose reward is not taken.
-int count_not_taken(const rank_ladder& ladder, int position);
+/// Ranks from `first` up to the position whose reward is not taken.
+int count_not_taken(const rank_ladder& ladder, int position, int first = 1);
+
+/// Appends the competition's rank rewards by points, ascending: each rank pays the first item of its quest's first
+/// "complete" roll. The ladder ends before a reward whose quest, roll, item or object type is missing, with a line
+/// such as "fill_rank_vector() rolls is empty" to `log`.
+void append_rank_rewards(
+    rank_ladder& ladder, const competition_info& record, const std::function<void(std::string_view)>& log);
 
 /// How a ladder's takes read in the log.
 struct rank_take_log {
@@ -79,6 +86,9 @@ struct rank_ladder_look {
     bool offers_takes = true;
     /// A ladder reached to its last rank shows that rank passed, not current.
     bool last_reached_is_passed = false;
+    /// The first rank is where the ladder starts, with a picture and no reward: it offers no take, shows no reward
+    /// details and is never counted as waiting.
+    bool first_rank_pays_nothing = false;
     /// The points beside the next rank with digit grouping, and only above 0.
     bool groups_points_label = false;
     /// With `groups_points_label`, the points show at 0 as well.
@@ -111,7 +121,7 @@ public:
     const rank_ladder& ladder() const { return *m_ladder; }
     double points() const { return m_points; }
     int position() const { return m_position; }
-    int not_taken() const { return count_not_taken(*m_ladder, m_position); }
+    int not_taken() const { return count_not_taken(*m_ladder, m_position, m_look.first_rank_pays_nothing ? 2 : 1); }
 
     /// Gives the list its cells; `scroll` brings the current rank in view. `page` holds the sample labels.
     void fill(const list_widget& list, const widget& page, bool scroll);

@@ -25,7 +25,8 @@ city_top read_top(std::string_view reply_text)
 
 competition_top_reward::competition_top_reward(json_view source)
     : position_min(source["position_min"].small(participation_position)),
-      position_max(source["position_max"].small(position_min)), object_type_name(source["object_type_name"].text())
+      position_max(source["position_max"].small(position_min)), object_type_name(source["object_type_name"].text()),
+      quest_id(source["quest_id"].integer())
 {
 }
 
@@ -39,6 +40,31 @@ city_competition_info::city_competition_info(json_view quest)
     score_quests = source["score_quests"].integers();
     for (const auto& [way, category] : source["shop_categories"].members())
         shop_categories.emplace(way, category.text());
+}
+
+namespace {
+
+/// The member "post_rewards" of a competition's quest: its prizes by places, of the world top and the local one.
+struct competition_post_rewards {
+    explicit competition_post_rewards(json_view quest)
+        : world(quest["post_rewards"]["world"].records<competition_top_reward>()),
+          local(quest["post_rewards"]["local"].records<competition_top_reward>())
+    {
+    }
+
+    std::vector<competition_top_reward> world;
+    std::vector<competition_top_reward> local;
+};
+
+} // namespace
+
+const std::vector<competition_top_reward>& get_post_rewards(const competition_info& competition, bool global)
+{
+    static const std::vector<competition_top_reward> none;
+    if (!competition.quest_event_base)
+        return none;
+    const auto& rewards = competition.quest_event_base->facet<competition_post_rewards>();
+    return global ? rewards.world : rewards.local;
 }
 
 score_reward_list get_score_rewards(const vorn_quest& competition_quest)

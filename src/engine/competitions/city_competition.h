@@ -22,6 +22,7 @@ struct competition_top_reward {
     int position_min = 0; ///< The best place of the range.
     int position_max = 0;
     std::string object_type_name;
+    vorn_quest_id quest_id = 0; ///< The quest that pays the prize of the range; 0 for none.
 };
 
 struct competition_score_reward {
@@ -43,6 +44,12 @@ struct city_competition_info {
     std::vector<vorn_quest_id> score_quests; ///< Each is earned at its `points`.
     name_map<std::string> shop_categories;   ///< Where the player is sent: "extra", "tax", "pick" and "clear".
 };
+
+struct competition_info;
+
+/// The prizes of ranges of places that the competition's quest lists under "post_rewards", of the world top
+/// (`global`) or of the local one; none for a record without a quest.
+const std::vector<competition_top_reward>& get_post_rewards(const competition_info& competition, bool global);
 
 score_reward_list get_score_rewards(const vorn_quest& competition_quest);
 /// Earned and not taken, and its quest has started.

@@ -2,6 +2,7 @@
 
 #include "engine/competitions/city_competition_windows.h"
 #include "engine/competitions/competition_history_controller.h"
+#include "engine/competitions/competition_registry.h"
 #include "engine/competitions/competition_reward_windows.h"
 #include "engine/engine.h"
 #include "engine/model/object_factory.h"
@@ -115,6 +116,11 @@ city_competition_top_dlg_controller::city_competition_top_dlg_controller(const v
 bool city_competition_top_dlg_controller::calculated() const
 {
     return competition_history_item(m_competition->quest()).calculated();
+}
+
+const competition_info* city_competition_top_dlg_controller::get_competition_info() const
+{
+    return competition_manager().get_competition(m_competition->quest().id);
 }
 
 std::int64_t city_competition_top_dlg_controller::get_time_remaining_sec() const

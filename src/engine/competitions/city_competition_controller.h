@@ -61,6 +61,8 @@ public:
     city_top_kind manager_instance = city_top_kind::world; ///< The top that is served.
 
     bool calculated() const;
+    /// The engine's record of the competition; null while the game state lists none.
+    const competition_info* get_competition_info() const;
     const std::string& competition_prefix() const { return m_competition->info().competition_prefix; }
     const std::string& event_name() const { return m_competition->quest().event; }
     amount rating() const { return m_competition->rating(); }

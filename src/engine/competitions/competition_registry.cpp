@@ -47,6 +47,21 @@ void competition_registry::add_competition_points(vorn_quest_id id, amount point
     rating = bounded_sum(rating, points);
 }
 
+void competition_registry::mark_in_rewards_taken(vorn_quest_id quest_id, local_state& state)
+{
+    for (auto& [id, competition] : m_competitions) {
+        const auto pays = [quest_id](const competition_in_reward& reward) {
+            return reward.quest_id == quest_id && !reward.is_taken;
+        };
+        if (std::ranges::none_of(competition.in_rewards, pays))
+            continue;
+        state.on_rollback([this, before = competition] { m_competitions[before.id] = before; });
+        for (competition_in_reward& reward : competition.in_rewards)
+            if (pays(reward))
+                reward.is_taken = true;
+    }
+}
+
 void competition_registry::read(json_view standings, std::string_view attribute_name)
 {
     for (const competition_standing& standing : standings.records<competition_standing>()) {

@@ -39,6 +39,8 @@ public:
     bool active_competition_expired() const;
     /// For local processing; undone when the command fails. It does not tell the competition manager.
     void add_competition_points(vorn_quest_id id, amount points, local_state& state);
+    /// The rank rewards that the quest pays are taken; undone when the command fails.
+    void mark_in_rewards_taken(vorn_quest_id quest_id, local_state& state);
 
     /// Adds or renews the competitions of an attribute's array.
     void read(json_view standings, std::string_view attribute_name);

@@ -11,13 +11,29 @@ namespace {
 
 constexpr std::string_view actions_attribute = "competition_actions";
 
+/// The rank rewards go back as they came, with what has been taken since.
+json_value with_in_rewards(json_value standing, const competition_standing& competition)
+{
+    if (competition.in_rewards.empty())
+        return standing;
+    json_value rewards = json_value::array();
+    for (const competition_in_reward& reward : competition.in_rewards)
+        rewards.push(json_value::object()
+                         .set("points", reward.points)
+                         .set("quest_id", reward.quest_id)
+                         .set("is_taken", reward.is_taken));
+    standing.set("in_rewards", std::move(rewards));
+    return standing;
+}
+
 std::string personal_standings_text()
 {
     json_value standings;
     for (const auto& [id, competition] : competition_manager().all())
         if (!competition.is_clan_competition)
-            standings.push(
-                to_group_json(competition).set("global", competition.global).set("regional", competition.regional));
+            standings.push(with_in_rewards(
+                to_group_json(competition).set("global", competition.global).set("regional", competition.regional),
+                competition));
     return standings.view() ? standings.dump() : "";
 }
 
