@@ -241,7 +241,7 @@ TEST_F(sub_events_page_test, without_its_competition_the_page_is_empty_and_witho
     play("server-time 1000000");
     const sub_events_page* page = open();
     ASSERT_TRUE(page);
-    EXPECT_TRUE(page->records().empty());
+    EXPECT_TRUE(page->item_list_list().empty());
     play(R"(expect widget event_spinboard cell_count=0
         expect widget quest_spinboard cell_count=0
         expect visible location_common_description_full

@@ -68,12 +68,12 @@ widget sub_events_page::init_page(const competitions::event_page_args& args)
     }
 
     const widget page = create_page_widget(m_options.layout, args.tag);
-    build_records();
+    build_item_list_list();
     update_selected_event();
 
     if (const widget events = page.find_child("event_spinboard")) {
         m_event_list = list_widget(events);
-        m_event_list.set_delegate({.get_cell_count = [this] { return static_cast<int>(m_records.size()); },
+        m_event_list.set_delegate({.get_cell_count = [this] { return static_cast<int>(m_item_list_list.size()); },
             .create_cell = [this](const widget& list, int index,
                                const rectangle& rect) { return create_event_cell(list, index, rect); }});
         m_event_list.update_content();
@@ -115,9 +115,9 @@ bool sub_events_page::is_expired(const vorn_quest& quest) const
 
 // The sub-events.
 
-void sub_events_page::build_records()
+void sub_events_page::build_item_list_list()
 {
-    m_records.clear();
+    m_item_list_list.clear();
     for (const vorn_quest_id id : m_event_id_list) {
         const vorn_quest* quest = quests_processor().get_quest_by(id);
         if (!quest) {
@@ -130,8 +130,8 @@ void sub_events_page::build_records()
         sub_event_record record{.id = id, .event = quest};
         for (const vorn_quest* each : sorted)
             if (quests_processor().is_main_event_quest(*each)) {
-                record.name = each->name;
-                record.image = each->image + "_gui";
+                record.item_event.name = each->name;
+                record.item_event.image = each->image + "_gui";
             }
         record.item_list = competitions::build_quest_chain(sorted,
             {.excluded_departments = competitions::event_page_excluded_departments, .second_to_last_alone = true});
@@ -141,17 +141,17 @@ void sub_events_page::build_records()
             record.background = updates->background;
         }
         if (!record.item_list.empty())
-            record.last_quest = record.item_list.back().quest->id;
-        m_records.push_back(std::move(record));
+            record.quest = record.item_list.back().quest->id;
+        m_item_list_list.push_back(std::move(record));
     }
 }
 
 void sub_events_page::update_selected_event()
 {
-    const int count = static_cast<int>(m_records.size());
+    const int count = static_cast<int>(m_item_list_list.size());
     const auto& hint = context().custom_select_level;
     for (int number = 1; number <= count; ++number)
-        if (hint != 0 && m_records[number - 1].id == hint) {
+        if (hint != 0 && m_item_list_list[number - 1].id == hint) {
             m_select_event = number;
             return;
         }
@@ -163,7 +163,7 @@ void sub_events_page::update_selected_event()
         m_select_event = 1;
         bool met_unfinished = false;
         for (int number = 1; number <= count; ++number) {
-            const vorn_quest& quest = *m_records[number - 1].event;
+            const vorn_quest& quest = *m_item_list_list[number - 1].event;
             if (is_running(quest, is_expired(quest))) {
                 m_select_event = number;
                 return;
@@ -178,7 +178,7 @@ void sub_events_page::update_selected_event()
         return;
     }
     for (int number = 1; number <= count; ++number)
-        if (m_records[number - 1].last_quest == remembered) {
+        if (m_item_list_list[number - 1].quest == remembered) {
             m_select_event = number;
             return;
         }
@@ -186,9 +186,9 @@ void sub_events_page::update_selected_event()
 
 const sub_events_page::sub_event_record* sub_events_page::selected_record() const
 {
-    if (m_select_event < 1 || m_select_event > static_cast<int>(m_records.size()))
+    if (m_select_event < 1 || m_select_event > static_cast<int>(m_item_list_list.size()))
         return nullptr;
-    return &m_records[m_select_event - 1];
+    return &m_item_list_list[m_select_event - 1];
 }
 
 void sub_events_page::open_sub_event(int number)
@@ -199,8 +199,8 @@ void sub_events_page::open_sub_event(int number)
     const sub_event_record* record = selected_record();
     competition_registry* competitions = competitions_record();
     const bool remembers = m_options.sub_events_of_main_event || has_competition();
-    if (record && record->last_quest != 0 && competitions && remembers)
-        competitions->last_shown_event_id = record->last_quest;
+    if (record && record->quest != 0 && competitions && remembers)
+        competitions->last_shown_event_id = record->quest;
     set_quests_background();
     update_event_page();
 }
@@ -215,7 +215,7 @@ void sub_events_page::set_quests_background() const
 
 void sub_events_page::update_event_page()
 {
-    for (sub_event_record& record : m_records)
+    for (sub_event_record& record : m_item_list_list)
         record.timer_label = {};
     if (m_quest_list)
         m_quest_list.update_content();
@@ -239,13 +239,13 @@ void sub_events_page::scroll_quest_list() const
 widget sub_events_page::create_event_cell(const widget& list, int index, const rectangle& rect)
 {
     const widget cell = list.create_child(m_options.event_cell_layout, rect);
-    sub_event_record& record = m_records.at(static_cast<std::size_t>(index));
+    sub_event_record& record = m_item_list_list.at(static_cast<std::size_t>(index));
     const int number = index + 1;
-    cell.child("description_event_label").set_caption(record.name);
+    cell.child("description_event_label").set_caption(record.item_event.name);
     const widget plate_widget = cell.find_child("cell_plate");
     if (!plate_widget)
         return cell;
-    cell.child("event_image").set_ready_progress_as_indicator().set_texture_name(record.image);
+    cell.child("event_image").set_ready_progress_as_indicator().set_texture_name(record.item_event.image);
     const vorn_quest* quest = quests_processor().get_quest_by(record.id);
     if (!quest)
         return cell;
@@ -379,7 +379,7 @@ void sub_events_page::update_to_start_timer(const sub_event_record& record) cons
 
 void sub_events_page::update_timers() const
 {
-    for (const sub_event_record& record : m_records) {
+    for (const sub_event_record& record : m_item_list_list) {
         update_running_timer(record);
         update_to_start_timer(record);
     }
@@ -429,7 +429,7 @@ void sub_events_page::refresh()
         errlog("[{}] [update_page] Warning! no dialog", m_options.page_name);
         return;
     }
-    build_records();
+    build_item_list_list();
     if (m_options.reselects_on_refresh)
         update_selected_event();
     update_event_page();

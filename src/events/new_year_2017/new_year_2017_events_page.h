@@ -47,13 +47,15 @@ public:
     struct sub_event_record {
         vorn_quest_id id = 0;
         const vorn_quest* event = nullptr;
-        std::string name;  ///< Of the chain's main quest.
-        std::string image; ///< Of the chain's main quest, as the list shows it.
+        struct {
+            std::string name;
+            std::string image; ///< As the list shows it.
+        } item_event;          ///< Of the chain's main quest.
         std::vector<list_item> item_list;
         int quests_count = 0; ///< The chain's quests besides its main one.
         std::string reward_name;
         std::optional<std::string> background;
-        vorn_quest_id last_quest = 0; ///< Of the chain's last item, which keeps the selection; 0 for an empty chain.
+        vorn_quest_id quest = 0; ///< Of the chain's last item, which keeps the selection; 0 for an empty chain.
         widget timer_label;
         widget event_timer;
         widget to_start_timer_label;
@@ -67,14 +69,14 @@ public:
 
     /// From 1.
     int selected_index() const { return m_select_event; }
-    const std::vector<sub_event_record>& records() const { return m_records; }
+    const std::vector<sub_event_record>& item_list_list() const { return m_item_list_list; }
 
 private:
     widget init_page(const competitions::event_page_args& args) override;
 
     bool has_competition() const;
     void read_event_updates();
-    void build_records();
+    void build_item_list_list();
     void update_selected_event();
     bool is_expired(const vorn_quest& quest) const;
     const sub_event_record* selected_record() const;
@@ -95,7 +97,7 @@ private:
 
     sub_events_page_options m_options;
     std::vector<vorn_quest_id> m_event_id_list;
-    std::vector<sub_event_record> m_records;
+    std::vector<sub_event_record> m_item_list_list;
     int m_select_event = 1;
     std::string m_event_name; ///< Of the main quest.
     std::string m_default_background;
