@@ -74,7 +74,7 @@ TEST_F(new_year_2017_ladder_test, without_rewards_the_tree_alone_is_current_and_
         tap spinboard/0/button_reward
         expect not window
         expect room 100
-        expect focus 60620)");
+        expect focus 60890)");
 }
 
 } // namespace

@@ -56,12 +56,12 @@ std::int64_t get_start_timeout(const vorn_quest& quest)
     return start ? *start - game().get_server_time_sec() : 0;
 }
 
-bool is_event_quest_expired(const vorn_quest& quest)
+bool is_event_quest_expired(const vorn_quest& quest, expiry_rule rule)
 {
     if (!quest.active_after_lifetime)
         return quest.expired;
-    return quest.started && !quest.completed &&
-        (quest.end_date_time == end_date_max_value || get_quest_remaining_time(&quest) <= 0);
+    const bool open_end = rule == expiry_rule::open_end_or_time_out && quest.end_date_time == end_date_max_value;
+    return quest.started && !quest.completed && (open_end || get_quest_remaining_time(&quest) <= 0);
 }
 
 bool is_completed_on_time(const vorn_quest& quest)
@@ -71,11 +71,11 @@ bool is_completed_on_time(const vorn_quest& quest)
     return quest.completed && completed_at < quest.get_end_date();
 }
 
-std::string final_reward_name(const vorn_quest& main_quest, const event_link_updates& updates)
+std::string final_reward_name(const vorn_quest& main_quest, const event_link_updates& updates, expiry_rule rule)
 {
     if (!main_quest.active_after_lifetime)
         return updates.reward;
-    if ((!main_quest.completed && !is_event_quest_expired(main_quest)) || is_completed_on_time(main_quest))
+    if ((!main_quest.completed && !is_event_quest_expired(main_quest, rule)) || is_completed_on_time(main_quest))
         return updates.reward_on_time;
     return updates.reward_on_expire.empty() ? updates.reward : updates.reward_on_expire;
 }

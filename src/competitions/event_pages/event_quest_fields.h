@@ -45,14 +45,20 @@ const event_link_updates* get_event_link_updates(vorn_quest_id quest_id);
 const event_quest_facts& facts_of(const vorn_quest& quest);
 const event_record_facts& facts_of_event(const vorn_quest_event& event);
 
-/// For a quest that stays active after its lifetime: started and not completed, and without an end date or time left.
-/// Any other quest has its own flag.
-bool is_event_quest_expired(const vorn_quest& quest);
+/// When a quest that stays active after its lifetime counts as expired, once started and not completed.
+enum class expiry_rule {
+    open_end_or_time_out, ///< Without an end date, or without time left.
+    time_out,             ///< Without time left only.
+};
+
+/// For a quest that stays active after its lifetime, by the rule. Any other quest has its own flag.
+bool is_event_quest_expired(const vorn_quest& quest, expiry_rule rule = expiry_rule::open_end_or_time_out);
 /// Completed before its end date; a completion of unknown time counts as now.
 bool is_completed_on_time(const vorn_quest& quest);
 /// The final reward of an event's main quest. One that stays active after its lifetime pays its on-time reward until
 /// it expires, and afterwards unless it was completed on time.
-std::string final_reward_name(const vorn_quest& main_quest, const event_link_updates& updates);
+std::string final_reward_name(const vorn_quest& main_quest, const event_link_updates& updates,
+    expiry_rule rule = expiry_rule::open_end_or_time_out);
 
 /// The first object that the quest pays which stands on the field: not a pseudo type, and in none of the shop
 /// departments given. The rewards have no order, so of several such objects any one may come.

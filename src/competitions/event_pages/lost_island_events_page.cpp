@@ -1,10 +1,10 @@
 #include "competitions/event_pages/lost_island_events_page.h"
 
+#include "competitions/event_pages/event_quest_cells.h"
 #include "competitions/event_pages/event_quest_fields.h"
 #include "competitions/event_pages/lost_island_events_final_reward_dlg.h"
 #include "core/city_utils.h"
 #include "core/ui_utils.h"
-#include "engine/awards/awards.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -13,7 +13,6 @@
 #include "engine/model/rooms_api.h"
 #include "engine/platform/device.h"
 #include "engine/platform/strings.h"
-#include "engine/quests/event_controllers.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/layouts.h"
@@ -24,41 +23,10 @@
 namespace city::competitions {
 namespace {
 
-using item_type = lost_island_events_page::item_type;
 using ui_utils::get_device_texture_name;
 
 constexpr millis extra_refresh_delay = 1000;
 constexpr event_name competition_event_changed{"country_provider_id", "update_competition_event_id"};
-constexpr double unmet_requirements_alpha = 0.7;
-constexpr double inactive_alpha = 0.5;
-constexpr std::array excluded_departments = {std::string_view("materials"),
-    std::string_view("mining_industry_materials"), std::string_view("craft_materials"),
-    std::string_view("new_year_item")};
-constexpr std::array refreshing_events = {std::string_view("quests_new_quest_accepted_custom_values"),
-    std::string_view("quests_new_quest_complete"), std::string_view("quests_new_event_started"),
-    std::string_view("quests_new_sub_event_started"), std::string_view("quests_event_finished"),
-    std::string_view("quests_goal_complete")};
-
-void show_number(const widget& cell, std::string_view icon, int number)
-{
-    cell.child(icon).show().child("quest_number_label").set_caption(to_text(number));
-}
-
-double half_cell_width()
-{
-    return framework().device().is_tablet ? 152 : 94;
-}
-
-/// The cell's background as half a plate, which shows only what lies within it.
-void make_half_plate(const widget& background, std::optional<double> x = {})
-{
-    const std::string plate = get_device_texture_name("event_item_wide_bg");
-    background.set_stretch(false).set_image_name(plate).set_pressed_image(plate).set_unactive_image(plate).set_width(
-        half_cell_width());
-    if (x)
-        background.set_position({*x, background.rect().y});
-    background.set_custom_clip_rect(background.rect()).set_custom_clip(true);
-}
 
 } // namespace
 
@@ -112,8 +80,8 @@ bool lost_island_events_page::create_quest_list()
     }
 
     const std::vector<const vorn_quest*> sorted = event_api::get_sort_quests_by_event_id(event_id);
-    std::vector<list_item> items =
-        build_quest_chain(sorted, {.excluded_departments = excluded_departments, .second_to_last_alone = true});
+    std::vector<list_item> items = build_quest_chain(
+        sorted, {.excluded_departments = event_page_excluded_departments, .second_to_last_alone = true});
     std::string person = main_quest->person;
     item_amounts final_rewards;
     const int last = count_of(sorted);
@@ -154,7 +122,8 @@ void lost_island_events_page::choose_final_reward(const item_amounts& final_rewa
 
 int lost_island_events_page::cell_count() const
 {
-    return count_of(m_event_struct.item_list) + (m_event_struct.reward_name.empty() ? 0 : 2);
+    return quest_chain_cell_count(count_of(m_event_struct.item_list), !m_event_struct.reward_name.empty(),
+        final_reward_cells::reward_and_overflow, m_spinboard.visible_count());
 }
 
 void lost_island_events_page::fill_list()
@@ -164,10 +133,8 @@ void lost_island_events_page::fill_list()
 
 void lost_island_events_page::scroll_list()
 {
-    const auto completed =
-        std::ranges::count_if(m_event_struct.item_list, [](const list_item& item) { return item.quest->completed; });
     if (const int visible = m_spinboard.visible_count(); visible > 0)
-        m_spinboard.set_active_page(static_cast<double>(completed) / visible);
+        m_spinboard.set_active_page(static_cast<double>(completed_chain_items(m_event_struct.item_list)) / visible);
 }
 
 // The header.
@@ -249,69 +216,8 @@ widget lost_island_events_page::create_quest_cell(const widget& list, int index,
 
     const widget cell = list.create_child(m_look.quest_cell_layout, rect);
     cell.set_tag(fmt::format("{}_{}", cell.tag(), index));
-    fill_quest_cell(cell, m_event_struct.item_list[index], position);
+    fill_quest_chain_cell(cell, m_event_struct.item_list[index], position == cell_count());
     return cell;
-}
-
-void lost_island_events_page::fill_quest_cell(const widget& cell, const list_item& item, int position)
-{
-    const vorn_quest& quest = *item.quest;
-    const bool meets_requirements = quests_processor().check_requires(quest);
-    const widget image = cell.child("quest_image");
-    const widget background = cell.child("cell_button_bg");
-
-    if (item.type_item == item_type::half_right) {
-        cell.child("info_button").show().set_action([id = quest.id] {
-            if (const vorn_quest* shown = quests_processor().get_quest_by(id))
-                show_awards_dialog_without_filtration(*shown);
-        });
-        cell.child("quest_number").hide();
-        image.hide();
-        cell.child("description_quest_label").hide();
-        cell.child("half_right_cell_get_reward").show();
-        const widget reward = cell.child("half_right_cell_reward_image").set_texture_name(item.reward_image);
-        reward.set_ready_progress_as_indicator();
-        if (!meets_requirements)
-            reward.set_alpha(unmet_requirements_alpha);
-        cell.child("half_right_cell_reward_description").set_caption(item.reward_caption);
-        const double offset = framework().device().is_tablet ? 1 : -14;
-        make_half_plate(background, offset - half_cell_width());
-    } else {
-        image.set_ready_progress_as_indicator().set_texture_name(quest.image + "_gui");
-        cell.child("description_quest_label").set_caption(quest.name);
-        if (quest.completed) {
-            cell.child("quest_complite_image").show();
-            cell.child("complete_quest_frame").show();
-            show_number(cell, "quest_number_finished", item.number_quest);
-        } else {
-            if (quest.is_active()) {
-                cell.child("active_quest_frame").show();
-            } else {
-                cell.child("inactive_quest_frame").show();
-                image.set_alpha(inactive_alpha);
-            }
-            show_number(cell, meets_requirements ? "quest_number_finished" : "quest_number", item.number_quest);
-        }
-        if (item.type_item == item_type::half_left) {
-            make_half_plate(background);
-            cell.child("separator_gray").hide();
-        }
-    }
-
-    if (meets_requirements && !quest.completed) {
-        const auto show_goals = [id = quest.id] { show_event_goals(id); };
-        background.set_action(show_goals);
-        if (item.points_to_end.value_or(0) <= 0) {
-            constexpr std::array show_buttons = {
-                "show_quest_button", "show_quest_button_left", "show_quest_button_right"};
-            cell.child(show_buttons[static_cast<int>(item.type_item)]).show().set_action(show_goals);
-        }
-    }
-    if (!meets_requirements)
-        image.set_alpha(unmet_requirements_alpha);
-
-    if (item.type_item != item_type::half_left && position != cell_count())
-        cell.child(quest.completed ? "separator_yellow" : "separator_gray").show();
 }
 
 // Refresh.
@@ -320,7 +226,7 @@ void lost_island_events_page::page_notify(const notification& event)
 {
     if (event.is(competition_event_changed))
         return update_events_page();
-    if (event.provider_id != "quests_provider_id" || !contains(refreshing_events, std::string_view(event.event_id)))
+    if (!is_quest_chain_news(event))
         return;
     update_events_page();
     m_extra_refresh_tick = m_last_tick + extra_refresh_delay;

@@ -57,7 +57,6 @@ private:
     void fill_list();
     int cell_count() const;
     widget create_quest_cell(const widget& list, int index, const rectangle& rect);
-    void fill_quest_cell(const widget& cell, const list_item& item, int position);
     void scroll_list();
     void update_events_page();
     void check_event_timer();

@@ -44,7 +44,12 @@ public:
 
     /// Adds or renews the competitions of an attribute's array.
     void read(json_view standings, std::string_view attribute_name);
+    /// The records go with the state; `last_shown_event_id` stays.
     void clear() { m_competitions.clear(); }
+
+    /// The sub-event that the player opened last in an events page of sub-events, by the quest that ends its chain;
+    /// -1 for none. It lasts as long as the game, whatever state is loaded.
+    vorn_quest_id last_shown_event_id = -1;
 
 private:
     competition_info& find_or_add(vorn_quest_id id);

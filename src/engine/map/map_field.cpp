@@ -7,6 +7,7 @@
 #include "engine/model/game_state.h"
 #include "engine/model/rooms_api.h"
 #include "engine/model/state_node.h"
+#include "engine/scene/scene_view.h"
 
 namespace city {
 namespace {
@@ -22,9 +23,18 @@ bool stands_in_zone(const game_object& object, int zone)
 
 } // namespace
 
-void room_zone_provider::enter_room(
-    int room_id, int zone_id, bool, callback on_start, callback on_complete, callback on_error) const
+void room_zone_provider::enter_room(int room_id, int zone_id, bool, callback on_start, callback on_complete,
+    callback on_error, std::string_view target_object) const
 {
+    if (!target_object.empty())
+        on_complete = [target = std::string(target_object), then = std::move(on_complete)] {
+            for (const game_object* object : field().get_objects())
+                if (object->info().type_name == target || object->info().has_quest_tag(target)) {
+                    framework().scene_view().focus_on_object(*object, false);
+                    break;
+                }
+            call_if_set(then);
+        };
     framework().rooms_api().goto_room(
         room_id, zone_id, std::move(on_start), std::move(on_complete), std::move(on_error));
 }

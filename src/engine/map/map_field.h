@@ -30,9 +30,10 @@ struct field_zone_data {
 /// Travel into a zone of a room, for the windows of the field's services.
 class room_zone_provider {
 public:
-    /// `show_loading` is the engine's; the travel goes as the rooms service's `goto_room`.
-    void enter_room(
-        int room_id, int zone_id, bool show_loading, callback on_start, callback on_complete, callback on_error) const;
+    /// `show_loading` is the engine's; the travel goes as the rooms service's `goto_room`. With a target object, the
+    /// camera turns on arrival to the first object of that type name or quest tag, when the room has one.
+    void enter_room(int room_id, int zone_id, bool show_loading, callback on_start, callback on_complete,
+        callback on_error, std::string_view target_object = {}) const;
     /// The build place on the field that unlocks a zone: the first object of that type or engine class. Only the room
     /// that the player is in is on the field, so another room has none.
     game_object* find_unlock_object(int room_id, std::string_view unlock_build_place_class) const;

@@ -3,6 +3,7 @@
 #include "events/new_year_2017/christmas_tree.h"
 #include "events/new_year_2017/city_christmas_dlg.h"
 #include "events/new_year_2017/new_year_2017_competition_dlg.h"
+#include "events/new_year_2017/new_year_2017_events_page.h"
 #include "events/new_year_2017/new_year_2017_promo_dlg.h"
 #include "events/new_year_2017/new_year_2017_reward_page.h"
 #include "events/new_year_2017/new_year_2017_top_page.h"
@@ -21,6 +22,7 @@ void register_new_year_2017(engine& host)
     register_new_year_2017_competition(host);
     register_new_year_2017_reward_page(host);
     register_new_year_2017_top_page(host);
+    register_new_year_2017_events_page(host);
 }
 
 } // namespace city::new_year_2017
