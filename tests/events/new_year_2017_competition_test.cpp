@@ -1,4 +1,5 @@
 #include "competitions/event_parts/rank_ladder_strip.h"
+#include "engine/ui/dialog.h"
 #include "events/new_year_2017/new_year_2017_competition_dlg.h"
 #include "events/new_year_2017/new_year_2017_reward_page.h"
 #include "harness/game_test.h"
@@ -75,6 +76,24 @@ TEST_F(new_year_2017_ladder_test, without_rewards_the_tree_alone_is_current_and_
         expect not window
         expect room 100
         expect focus 60890)");
+}
+
+using new_year_2017_window_test = game_test;
+
+TEST_F(new_year_2017_window_test, a_window_without_its_competition_logs_and_builds_no_tabs)
+{
+    play("open new_year_2017_competition_dlg\nexpect not window");
+    EXPECT_TRUE(logged("[new_year_2017_competition_dlg] [on_init_dialog] error: wrong competition_event_id"));
+
+    // Without the competition's record the window stays, empty, until the player closes it.
+    new_year_2017_competition_params params;
+    params.competition_event_id = 4711;
+    const window opened = show_dialog(new_year_2017_competition_dlg_name, std::move(params));
+    settle();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened.tab_count(), 0);
+    EXPECT_TRUE(logged("[new_year_2017_competition_dlg] [on_init_dialog] error: wrong competition_info"));
+    play("wait 1s\nback\nexpect not window");
 }
 
 } // namespace

@@ -6,20 +6,24 @@
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/map/uber_buildings.h"
 #include "engine/model/game.h"
+#include "engine/model/misc_functions.h"
+#include "engine/model/object_factory.h"
+#include "engine/model/rooms_api.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/layout_markers.h"
+#include "engine/ui/windows.h"
 #include "support/text.h"
 #include "ui_common/info_dlg_params.h"
 
 namespace city::new_year_2017 {
 namespace {
 
-constexpr millis timer_period = 300;
 constexpr int window_theme_flags = theme_flag_close | theme_flag_info;
 constexpr int later_tab_style = 2;
 constexpr std::string_view events_page_name = "events";
@@ -237,13 +241,8 @@ void new_year_2017_competition_dlg::on_timer(millis tick)
         warnlog("[{}] [on_timer] the dialog is gone", new_year_2017_competition_dlg_name);
         return;
     }
-    if (m_timer_mark == 0) {
-        m_timer_mark = tick + timer_period;
+    if (!m_timer.is_due(tick))
         return;
-    }
-    if (tick <= m_timer_mark)
-        return;
-    m_timer_mark += timer_period;
     update_timer();
     if (m_top_page)
         m_top_page->on_page_timer(tick);
@@ -284,6 +283,36 @@ void new_year_2017_competition_dlg::notify_callback(const notification& event)
         m_events_page->page_notify(event);
     if (m_top_page)
         m_top_page->page_notify(event);
+}
+
+// Travel.
+
+bool focus_final_stage(std::string_view superclass)
+{
+    for (const object_info* info : framework().object_factory().get_object_info_by_superclass(superclass)) {
+        const object_info* final_stage = find_final_building_object(*info);
+        if (!final_stage)
+            continue;
+        const game_object* found = misc_functions::find_object_on_field(final_stage->type_name);
+        if (found)
+            framework().scene_view().focus_on_object(*found, true);
+        return found != nullptr;
+    }
+    return false;
+}
+
+void go_to_tree_room(const window& dialog, callback on_arrival)
+{
+    const auto arrive = [dialog, on_arrival = std::move(on_arrival)] {
+        call_if_set(on_arrival);
+        dialog.end_dialog();
+    };
+    if (game().room_id == new_year_2017_tree_room_id)
+        return arrive();
+    framework().windows().close_all_modals();
+    // By the arrival the window has ended with the others; it is told to end only in case it has not.
+    framework().rooms_api().goto_room(
+        new_year_2017_tree_room_id, 0, [] {}, arrive, [] {}, false);
 }
 
 // The info window.

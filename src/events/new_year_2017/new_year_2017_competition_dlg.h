@@ -3,6 +3,7 @@
 #include "competitions/event_pages/event_page.h"
 #include "engine/scene/custom_action.h"
 #include "engine/ui/dialog.h"
+#include "support/throttle.h"
 
 namespace city {
 class city_competition_top_dlg_controller;
@@ -63,7 +64,8 @@ private:
 
     new_year_2017_page_modules m_modules;
     const vorn_quest* m_competition_quest = nullptr;
-    millis m_timer_mark = 0;
+    /// A pass every 300 ms; after a pause the passes catch up.
+    tick_counter m_timer{300};
     double m_tab_width = 0;
     std::unique_ptr<competitions::event_page> m_events_page;
     std::unique_ptr<competitions::event_page> m_rewards_page;
@@ -81,6 +83,13 @@ class show_new_year_2017_competition_dlg final : public custom_action_script {
 public:
     void show_action() override;
 };
+
+/// Focuses the field object of the final stage of the first type of that superclass that names a final stage; false
+/// when there is no such object on the field.
+bool focus_final_stage(std::string_view superclass);
+/// Into the winter tree room: `on_arrival` runs there, and then `dialog` ends. Out of another room every modal window
+/// closes first, and the arrival waits for the travel.
+void go_to_tree_room(const window& dialog, callback on_arrival);
 
 /// The four steps of the event, in the step info window.
 void info_button_action_callback();

@@ -4,14 +4,8 @@
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/map/uber_buildings.h"
-#include "engine/model/game.h"
-#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
-#include "engine/model/rooms_api.h"
 #include "engine/platform/strings.h"
-#include "engine/scene/scene_view.h"
-#include "engine/ui/windows.h"
 #include "events/new_year_2017/new_year_2017_competition_dlg.h"
 
 namespace city::new_year_2017 {
@@ -30,20 +24,10 @@ std::string show_caption()
     return tr("*CommonGiftLookButtonText", "Show");
 }
 
-/// The field object of the tree's final stage, by the first tree type that names one.
 void focus_new_year_tree()
 {
-    for (const object_info* tree : framework().object_factory().get_object_info_by_superclass(tree_superclass)) {
-        const object_info* final_stage = find_final_building_object(*tree);
-        if (!final_stage)
-            continue;
-        if (const game_object* found = misc_functions::find_object_on_field(final_stage->type_name))
-            framework().scene_view().focus_on_object(*found, true);
-        else
-            log_line("on_goto_new_year2017_tree_complete() error: focus_object is nil");
-        return;
-    }
-    log_line("on_goto_new_year2017_tree_complete() error: focus_object is nil");
+    if (!focus_final_stage(tree_superclass))
+        log_line("on_goto_new_year2017_tree_complete() error: focus_object is nil");
 }
 
 } // namespace
@@ -72,20 +56,7 @@ std::shared_ptr<competitions::rank_ladder> fill_new_year_2017_ranks(
 
 void go_to_new_year_2017_tree(const window& dialog)
 {
-    if (game().room_id == new_year_2017_tree_room_id) {
-        focus_new_year_tree();
-        dialog.end_dialog();
-        return;
-    }
-    framework().windows().close_all_modals();
-    // The window has ended by now; the arrival only focuses the tree.
-    framework().rooms_api().goto_room(
-        new_year_2017_tree_room_id, 0, [] {},
-        [dialog] {
-            focus_new_year_tree();
-            dialog.end_dialog();
-        },
-        [] {}, false);
+    go_to_tree_room(dialog, focus_new_year_tree);
 }
 
 new_year_2017_reward_page::new_year_2017_reward_page()

@@ -9,16 +9,13 @@
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/map/uber_buildings.h"
 #include "engine/model/game.h"
-#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/quests_processor.h"
-#include "engine/scene/scene_view.h"
 #include "engine/ui/info_plate.h"
 #include "engine/ui/windows.h"
 #include "events/new_year_2017/new_year_2017_competition_dlg.h"
@@ -67,26 +64,6 @@ const object_info* prize_info(const competition_top_reward& reward)
 double competition_table_delta_height()
 {
     return framework().device().is_tablet ? tablet_table_delta : phone_table_delta;
-}
-
-/// Santa's stash on the field, by the first stash type that names a final stage.
-void focus_santa_stash()
-{
-    for (const object_info* stash :
-        framework().object_factory().get_object_info_by_superclass(santa_stash_superclass)) {
-        const object_info* final_stage = find_final_building_object(*stash);
-        if (!final_stage)
-            continue;
-        if (const game_object* found = misc_functions::find_object_on_field(final_stage->type_name))
-            framework().scene_view().focus_on_object(*found, true);
-        return;
-    }
-}
-
-void on_goto_complete(const window& dialog)
-{
-    focus_santa_stash();
-    dialog.end_dialog();
 }
 
 } // namespace
@@ -362,11 +339,7 @@ void new_year_2017_top_page::set_santa_stash_info() const
     dialog().child("win_place_spinboard").show();
     page_widget().child("place_reward").hide();
     page_widget().child("move_santa_stash").set_action([dialog = dialog()] {
-        if (game().room_id == new_year_2017_tree_room_id)
-            return on_goto_complete(dialog);
-        framework().windows().close_all_modals();
-        framework().rooms_api().goto_room(
-            new_year_2017_tree_room_id, 0, [] {}, [dialog] { on_goto_complete(dialog); }, [] {}, false);
+        go_to_tree_room(dialog, [] { focus_final_stage(santa_stash_superclass); });
     });
 }
 
