@@ -64,6 +64,7 @@ new_year_2017_reward_page::new_year_2017_reward_page()
           {.page_name = std::string(new_year_2017_reward_page_name),
               .cell_layout = "new_year_2017_reward_page_info_cell",
               .first_rank_pays_nothing = true,
+              .info_updates_counter = false,
               .logs_lookups = true,
               .take_log = {.refusals_are_errors = false, .not_completed = "command vorn_quest_complete complete error"},
               .decorate_cell = [this](const widget& cell, int position) { decorate_cell(cell, position); }},
