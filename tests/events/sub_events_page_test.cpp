@@ -221,9 +221,9 @@ TEST_F(sub_events_page_test, the_village_chooses_again_on_every_refresh_and_the_
     play(new_year_2017);
     play(R"(state {"country": {"quests": {"20102028": {"time_left": 600000}, "60700": {"time_left": 100000},
         "60720": {"time_left": 100000}, "60800": {"time_left": 100000}, "60820": {"time_left": 100000}}}})");
-    for (const auto& [module, event, hint, after_refresh] : {
-             std::tuple("new_snowville_events_page", vorn_quest_id{20102028}, 60700, 1),
-             std::tuple("new_year_2017_events_page", vorn_quest_id{20076800}, 60800, 2),
+    for (const auto& [module, event, hint, after_refresh, background] : {
+             std::tuple("new_snowville_events_page", vorn_quest_id{20102028}, 60700, 1, "snowville_fair_bg"),
+             std::tuple("new_year_2017_events_page", vorn_quest_id{20076800}, 60800, 2, "ny2017_quests_bg"),
          }) {
         const sub_events_page* page = open({.module = module, .event_id = event, .custom_select_level = hint});
         ASSERT_TRUE(page);
@@ -232,8 +232,47 @@ TEST_F(sub_events_page_test, the_village_chooses_again_on_every_refresh_and_the_
         play("notify quests_provider_id quests_new_event_started");
         EXPECT_EQ(page->selected_index(), after_refresh) << module;
         // A refresh leaves the background of the chain that the player opened.
-        play("expect widget quests_spinboard_bg texture_name~_bg");
+        play(fmt::format("expect widget quests_spinboard_bg texture_name={}", background));
     }
+
+    // Without a hint, the sub-event that the New Year page remembered is none of the village's: the village opens on
+    // its first, and keeps the player's choice at a refresh while the memory names another event's.
+    const sub_events_page* village = open({.module = "new_snowville_events_page", .event_id = 20102028});
+    ASSERT_TRUE(village);
+    EXPECT_EQ(village->selected_index(), 1);
+    tap(at("event_spinboard/1/show_event"));
+    competition_manager().last_shown_event_id = 8604;
+    play("notify quests_provider_id quests_new_quest_complete");
+    EXPECT_EQ(village->selected_index(), 2);
+}
+
+TEST_F(sub_events_page_test, a_quest_cell_dims_a_quest_that_waits_and_more_one_whose_requirements_are_not_met)
+{
+    play(new_year_2017);
+    // The market's quests follow one another: the first has not started, the second is done although it needs the
+    // first, the third has started on its own after the second, and the last waits for the third.
+    play(R"(state {"country": {"quests": {"60800": {"time_left": 100000}, "60802": {"completed": true}}}})");
+    ASSERT_TRUE(open());
+    struct row {
+        int cell;
+        std::string_view frame;
+        std::string_view image_alpha;
+        std::string_view number;
+    };
+    for (const row& each : {
+             row{0, "inactive_quest_frame", "0.5", "quest_number_finished"},
+             row{2, "complete_quest_frame", "0.7", "quest_number_finished"},
+             row{4, "active_quest_frame", "1", "quest_number_finished"},
+             row{5, "inactive_quest_frame", "0.7", "quest_number"},
+         }) {
+        const std::string cell = fmt::format("quest_spinboard/{}/", each.cell);
+        play(fmt::format("expect visible {}{}", cell, each.frame));
+        play(fmt::format("expect widget {}quest_image alpha={}", cell, each.image_alpha));
+        play(fmt::format("expect visible {}{}", cell, each.number));
+    }
+    // The reward half of a quest whose requirements are not met is dimmed too.
+    play("expect widget quest_spinboard/1/half_right_cell_reward_image alpha=1");
+    play("expect widget quest_spinboard/3/half_right_cell_reward_image alpha=0.7");
 }
 
 TEST_F(sub_events_page_test, without_its_competition_the_page_is_empty_and_without_its_quest_there_is_none)
