@@ -145,6 +145,16 @@ TEST_F(sub_events_page_test, the_new_year_page_shows_the_sub_events_and_the_chai
     EXPECT_EQ(competition_manager().last_shown_event_id, 60822);
     EXPECT_EQ(open()->selected_index(), 2);
 
+    // The countdowns follow the server's clock. Once the eve's start has come, the page leaves its countdown alone,
+    // which runs out on its own.
+    play(R"(server-time 1172790
+        wait 1s
+        expect widget event_spinboard/0/event_timer_label time=27209
+        expect widget event_spinboard/2/next_event_timer_label time=9
+        server-time 1172900
+        wait 1s
+        expect widget event_spinboard/2/next_event_timer_label time=8)");
+
     // The travel closes the window and goes to the tree of the New Year square.
     play(R"(tap goto_location_button
         expect not window
