@@ -330,5 +330,31 @@ TEST_F(open_end_test, the_village_does_not_count_an_open_end_as_expired)
     }
 }
 
+/// A competition whose second sub-event is missing and whose first belongs to an event that is not known.
+class missing_sub_event_test : public sub_events_page_test {
+protected:
+    missing_sub_event_test()
+        : sub_events_page_test(R"(quests {"quests": {
+            "4801": {"event": "frost_a"}, "4802": {"event": "frost_b"},
+            "4900": {"event": "frost_top", "community": {"events_ids": [4801, 4999, 4802]}}},
+          "events": {"frost_b": {"quest_event_base": 4802}, "frost_top": {"quest_event_base": 4900}}})")
+    {
+    }
+};
+
+TEST_F(missing_sub_event_test, the_sub_events_stop_before_a_missing_one_and_one_of_an_unknown_event_has_no_chain)
+{
+    play(new_year_2017);
+    play(R"(state {"country": {"quests": {"4801": {}}, "$competitions": [{"id": 4900, "rating": 0}]}})");
+    const sub_events_page* page = open({.event_id = 4900});
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->item_list_list().size(), 1U);
+    EXPECT_TRUE(page->item_list_list().front().item_list.empty());
+    EXPECT_TRUE(logged("[new_year_2017_events_page] [create_item_lists] ERROR! no event with id = 4999"));
+    play(R"(expect widget event_spinboard cell_count=1
+        expect visible event_spinboard/0/active_event_frame
+        expect widget quest_spinboard cell_count=0)");
+}
+
 } // namespace
 } // namespace city::new_year_2017
