@@ -145,6 +145,16 @@ TEST_F(sub_events_page_test, the_new_year_page_shows_the_sub_events_and_the_chai
     EXPECT_EQ(competition_manager().last_shown_event_id, 60822);
     EXPECT_EQ(open()->selected_index(), 2);
 
+    // The countdowns follow the server's clock. Once the eve's start has come, the page leaves its countdown alone,
+    // which runs out on its own.
+    play(R"(server-time 1172790
+        wait 1s
+        expect widget event_spinboard/0/event_timer_label time=27209
+        expect widget event_spinboard/2/next_event_timer_label time=9
+        server-time 1172900
+        wait 1s
+        expect widget event_spinboard/2/next_event_timer_label time=8)");
+
     // The travel closes the window and goes to the tree of the New Year square.
     play(R"(tap goto_location_button
         expect not window
@@ -221,9 +231,9 @@ TEST_F(sub_events_page_test, the_village_chooses_again_on_every_refresh_and_the_
     play(new_year_2017);
     play(R"(state {"country": {"quests": {"20102028": {"time_left": 600000}, "60700": {"time_left": 100000},
         "60720": {"time_left": 100000}, "60800": {"time_left": 100000}, "60820": {"time_left": 100000}}}})");
-    for (const auto& [module, event, hint, after_refresh] : {
-             std::tuple("new_snowville_events_page", vorn_quest_id{20102028}, 60700, 1),
-             std::tuple("new_year_2017_events_page", vorn_quest_id{20076800}, 60800, 2),
+    for (const auto& [module, event, hint, after_refresh, background] : {
+             std::tuple("new_snowville_events_page", vorn_quest_id{20102028}, 60700, 1, "snowville_fair_bg"),
+             std::tuple("new_year_2017_events_page", vorn_quest_id{20076800}, 60800, 2, "ny2017_quests_bg"),
          }) {
         const sub_events_page* page = open({.module = module, .event_id = event, .custom_select_level = hint});
         ASSERT_TRUE(page);
@@ -232,8 +242,47 @@ TEST_F(sub_events_page_test, the_village_chooses_again_on_every_refresh_and_the_
         play("notify quests_provider_id quests_new_event_started");
         EXPECT_EQ(page->selected_index(), after_refresh) << module;
         // A refresh leaves the background of the chain that the player opened.
-        play("expect widget quests_spinboard_bg texture_name~_bg");
+        play(fmt::format("expect widget quests_spinboard_bg texture_name={}", background));
     }
+
+    // Without a hint, the sub-event that the New Year page remembered is none of the village's: the village opens on
+    // its first, and keeps the player's choice at a refresh while the memory names another event's.
+    const sub_events_page* village = open({.module = "new_snowville_events_page", .event_id = 20102028});
+    ASSERT_TRUE(village);
+    EXPECT_EQ(village->selected_index(), 1);
+    tap(at("event_spinboard/1/show_event"));
+    competition_manager().last_shown_event_id = 8604;
+    play("notify quests_provider_id quests_new_quest_complete");
+    EXPECT_EQ(village->selected_index(), 2);
+}
+
+TEST_F(sub_events_page_test, a_quest_cell_dims_a_quest_that_waits_and_more_one_whose_requirements_are_not_met)
+{
+    play(new_year_2017);
+    // The market's quests follow one another: the first has not started, the second is done although it needs the
+    // first, the third has started on its own after the second, and the last waits for the third.
+    play(R"(state {"country": {"quests": {"60800": {"time_left": 100000}, "60802": {"completed": true}}}})");
+    ASSERT_TRUE(open());
+    struct row {
+        int cell;
+        std::string_view frame;
+        std::string_view image_alpha;
+        std::string_view number;
+    };
+    for (const row& each : {
+             row{0, "inactive_quest_frame", "0.5", "quest_number_finished"},
+             row{2, "complete_quest_frame", "0.7", "quest_number_finished"},
+             row{4, "active_quest_frame", "1", "quest_number_finished"},
+             row{5, "inactive_quest_frame", "0.7", "quest_number"},
+         }) {
+        const std::string cell = fmt::format("quest_spinboard/{}/", each.cell);
+        play(fmt::format("expect visible {}{}", cell, each.frame));
+        play(fmt::format("expect widget {}quest_image alpha={}", cell, each.image_alpha));
+        play(fmt::format("expect visible {}{}", cell, each.number));
+    }
+    // The reward half of a quest whose requirements are not met is dimmed too.
+    play("expect widget quest_spinboard/1/half_right_cell_reward_image alpha=1");
+    play("expect widget quest_spinboard/3/half_right_cell_reward_image alpha=0.7");
 }
 
 TEST_F(sub_events_page_test, without_its_competition_the_page_is_empty_and_without_its_quest_there_is_none)
@@ -279,6 +328,32 @@ TEST_F(open_end_test, the_village_does_not_count_an_open_end_as_expired)
         play(fmt::format("expect widget event_spinboard/0/cell_plate color_type={}", plate));
         play("expect visible event_spinboard/0/active_event_frame");
     }
+}
+
+/// A competition whose second sub-event is missing and whose first belongs to an event that is not known.
+class missing_sub_event_test : public sub_events_page_test {
+protected:
+    missing_sub_event_test()
+        : sub_events_page_test(R"(quests {"quests": {
+            "4801": {"event": "frost_a"}, "4802": {"event": "frost_b"},
+            "4900": {"event": "frost_top", "community": {"events_ids": [4801, 4999, 4802]}}},
+          "events": {"frost_b": {"quest_event_base": 4802}, "frost_top": {"quest_event_base": 4900}}})")
+    {
+    }
+};
+
+TEST_F(missing_sub_event_test, the_sub_events_stop_before_a_missing_one_and_one_of_an_unknown_event_has_no_chain)
+{
+    play(new_year_2017);
+    play(R"(state {"country": {"quests": {"4801": {}}, "$competitions": [{"id": 4900, "rating": 0}]}})");
+    const sub_events_page* page = open({.event_id = 4900});
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->item_list_list().size(), 1U);
+    EXPECT_TRUE(page->item_list_list().front().item_list.empty());
+    EXPECT_TRUE(logged("[new_year_2017_events_page] [create_item_lists] ERROR! no event with id = 4999"));
+    play(R"(expect widget event_spinboard cell_count=1
+        expect visible event_spinboard/0/active_event_frame
+        expect widget quest_spinboard cell_count=0)");
 }
 
 } // namespace

@@ -426,7 +426,7 @@ void sub_events_page::go_to_room() const
 void sub_events_page::refresh()
 {
     if (!dialog().attached()) {
-        errlog("[{}] [update_page] Warning! no dialog", m_options.page_name);
+        warnlog("[{}] [update_page] Warning! no dialog", m_options.page_name);
         return;
     }
     build_item_list_list();
@@ -448,7 +448,7 @@ void sub_events_page::page_notify(const notification& event)
 void sub_events_page::on_page_timer(millis tick)
 {
     if (!dialog().attached()) {
-        errlog("[{}] [on_events_page_timer] Warning! no dialog", m_options.page_name);
+        warnlog("[{}] [on_events_page_timer] Warning! no dialog", m_options.page_name);
         return;
     }
     m_last_tick = tick;
