@@ -68,6 +68,10 @@ void add_openers(engine& host, neighborhood_manager& manager)
     });
     dialogs.add_opener(
         "kick_user", [&manager](const command_params& arguments) { manager.kick_user(arguments.text("member_id")); });
+    dialogs.add_opener("ask_choose_material", [&manager](const command_params& arguments) {
+        manager.try_ask_choose_material(static_cast<object_type_id>(arguments.find_integer("material").value_or(0)),
+            arguments.find_integer("object").value_or(0));
+    });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "core/build_utils.h"
 #include "core/gender_utils.h"
 #include "core/startup/init.h"
+#include "engine/module.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "harness/game_test.h"
@@ -74,6 +75,13 @@ TEST_F(start_up, bundle_files_load_and_no_name_leads_out)
     EXPECT_EQ(load_file_from_bundle("welcome.txt"), "Welcome to Tarvelund, Mayor.\n");
     for (const char* name : {"missing.txt", "", "../city/ui_common.json", "/etc/passwd"})
         EXPECT_EQ(load_file_from_bundle(name), std::nullopt) << name;
+}
+
+TEST_F(start_up, the_debugger_only_announces_itself_when_it_is_loaded)
+{
+    EXPECT_FALSE(logged("debugger start")) << "nothing loads it at the start";
+    EXPECT_TRUE(framework().modules().create<listener>("debugger"));
+    EXPECT_TRUE(logged("debugger start"));
 }
 
 TEST(split, keeps_only_inner_empty_pieces)

@@ -329,6 +329,17 @@ TEST_F(clickers_test, the_tutorial_script_catches_up_with_the_taps_taken)
     EXPECT_TRUE(logged("[clicker_tutorial_custom_script] error: can't get quest id "));
 }
 
+TEST_F(clickers_test, the_tutorial_step_that_names_the_script_runs_it_as_it_hides)
+{
+    play(
+        R"(quests {"tutorial": {"59102": {"script": "clicker_tutorial_custom_script", "event": "ny2019:tutorial_shown"}}}
+        start-tutorial 59102)");
+    load_node(R"({"tutorial": 1, "z": {"ny2019_glade_1": {"12_7": {"t": "tutorial", "r": ["star"], "s": 1}}}})");
+    mark();
+    play("tutorial-event ny2019:tutorial_shown");
+    EXPECT_EQ(traced("tutorial_event tutorial:click").size(), 3U);
+}
+
 TEST_F(clickers_test, the_tutorial_clicker_takes_no_more_taps_than_its_step_counts)
 {
     play(R"(quests {"tutorial": {"59190": {"event": "tutorial:click", "count": 2}}}

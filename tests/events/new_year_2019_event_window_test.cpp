@@ -69,6 +69,16 @@ TEST_F(event_window_test, opened_after_the_event_it_shows_the_competition_beside
         expect text 3 rewards_tab/tab_notification)");
 }
 
+TEST_F(event_window_test, the_final_reward_plate_opens_the_squares_own_reward_window)
+{
+    play(R"(open new_year_2019_event_dlg event_id=20209200 page=event
+        tap quest_spinboard/inv_btn
+        expect window new_year_2019_event_final_reward_dlg
+        expect text "Star of the square" extra_caption
+        tap ok_button
+        expect closed new_year_2019_event_final_reward_dlg)");
+}
+
 TEST_F(event_window_test, a_final_reward_window_without_its_reward_ends_at_once)
 {
     const std::vector<std::pair<std::string_view, std::string_view>> windows{

@@ -27,7 +27,6 @@ constexpr std::string_view shop_tag = "shop_dlg";
 constexpr std::string_view barn_tag = "barn_dlg";
 constexpr std::string_view storage_tag = "city_storage_dlg";
 constexpr std::string_view progress_window_tag = "progress_window";
-constexpr std::string_view map_tag = "map_dlg";
 constexpr std::string_view friends_tag = "friends_dlg";
 constexpr std::string_view request_message_tag = "request_message_dlg";
 constexpr std::string_view invite_friends_tag = "invite_friends_dlg";
@@ -357,25 +356,15 @@ bool dialog_service::is_progress_window_visible() const
 
 window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t quest_id)
 {
-    if (framework().modules().has(dialog::kind, city_map_dlg_name))
-        return show_dialog(
-            city_map_dlg_name, city_map_dlg_params{std::make_shared<city_map_controller>(room_id, quest_id)});
-    const window shown = show_dialog(map_tag);
-    shown.child("room").set_caption(to_text(room_id));
-    shown.child("quest").set_caption(to_text(quest_id));
-    return shown;
+    return show_dialog(
+        city_map_dlg_name, city_map_dlg_params{std::make_shared<city_map_controller>(room_id, quest_id)});
 }
 
 window dialog_service::show_map_dialog_with_highlight(int room_id, std::int64_t quest_id, int zone_id)
 {
-    if (framework().modules().has(dialog::kind, city_map_dlg_name)) {
-        auto controller = std::make_shared<city_map_controller>(room_id, quest_id);
-        controller->need_highlight_zone = [zone_id](int zone) { return zone == zone_id + 1; };
-        return show_dialog(city_map_dlg_name, city_map_dlg_params{std::move(controller)});
-    }
-    const window shown = show_map_dialog_with_highlight(room_id, quest_id);
-    shown.find_child("zone").set_caption(to_text(zone_id));
-    return shown;
+    auto controller = std::make_shared<city_map_controller>(room_id, quest_id);
+    controller->need_highlight_zone = [zone_id](int zone) { return zone == zone_id + 1; };
+    return show_dialog(city_map_dlg_name, city_map_dlg_params{std::move(controller)});
 }
 
 window dialog_service::show_friends_dialog()
@@ -472,7 +461,7 @@ void register_engine_dialogs(engine& host)
     host.modules().add<cancel_ok_box_dlg>(cancel_ok_box_tag);
     host.modules().add<storage_dlg>(storage_tag);
     for (const std::string_view name : {not_enough_bucks_tag, not_enough_gold_tag, object_required_tag, shop_tag,
-             barn_tag, registration_tag, enter_name_tag, map_tag, friends_tag, request_message_tag, invite_friends_tag,
+             barn_tag, registration_tag, enter_name_tag, friends_tag, request_message_tag, invite_friends_tag,
              add_bucks_tag, select_person_ask_item_tag, ask_material_send_response_tag, railroad_required_tag})
         register_placeholder_dialog(host, name);
 }

@@ -124,10 +124,9 @@ public:
     window show_storage_dialog(object_type_id selected);
     /// A progress window of the engine ("progress_window") is on the screen.
     bool is_progress_window_visible() const;
-    /// The world map, pointing the room out; without the map feature, a window tagged "map_dlg" with the labels "room"
-    /// and "quest".
+    /// The world map, pointing the room out.
     window show_map_dialog_with_highlight(int room_id, std::int64_t quest_id);
-    /// The same, pointing out a zone of the room as well (zone ids from 0); the label "zone" without the map.
+    /// The same, pointing out a zone of the room as well (zone ids from 0).
     window show_map_dialog_with_highlight(int room_id, std::int64_t quest_id, int zone_id);
     /// Tagged "friends_dlg", "request_message_dlg", "invite_friends_dlg" and "add_bucks_dlg".
     window show_friends_dialog();

@@ -37,7 +37,7 @@ void register_room(engine& host)
     });
     host.component<city_scriptable_buildingsite>().add_table(
         city::scriptable_neiborhood_buildsite, std::make_unique<scriptable_neiborhood_buildsite>());
-    host.modules().add<neighborhood_sounds>("neighborhood_sounds_impl");
+    host.modules().add<neighborhood_sounds>(neighborhood_sounds::name);
     host.modules().add<ui_neighborhood_bubble_module>(ui_neighborhood_bubble);
     host.modules().add<ui_neighborhood_top_qui_progress_bar_widget_module>(ui_neighborhood_top_qui_progress_bar_widget);
     host.modules().add<ui_neighborhood_top_qui_avalble_resources_widget_module>(

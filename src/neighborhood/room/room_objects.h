@@ -72,6 +72,7 @@ private:
 /// The order houses' music while their window is open.
 class neighborhood_sounds final : public sound_map {
 public:
+    static constexpr std::string_view name = "neighborhood_sounds_impl";
     static constexpr std::string_view abbreviation = "neighborhood_sounds";
 
     std::string play_loop(const object_info& info) const override { return play_loop_impl(info); }

@@ -1,4 +1,5 @@
 #include "engine/model/game.h"
+#include "engine/platform/networks.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
@@ -57,6 +58,23 @@ TEST_F(waiting_for_a_material, the_wish_list_asks_friends_and_tells_the_quests)
     EXPECT_TRUE(framework().windows().find_window("ask_material_send_response_dlg"));
     EXPECT_FALSE(traced("ask_material_share 3690 marsh_timber").empty()) << "the social layer hears of it";
     EXPECT_TRUE(asked);
+    EXPECT_FALSE(get_chat_manager()->get_object_id());
+}
+
+TEST_F(waiting_for_a_material, logged_in_to_the_partner_network_the_wish_list_picks_a_friend_there)
+{
+    social_networks& networks = framework().networks();
+    networks.secondary_networks.insert(vorn_network_mirdo);
+    networks.logged_secondary_networks.insert(vorn_network_mirdo);
+    manager().try_ask_choose_material(marsh_timber, 7);
+    settle();
+    tap(at("send_request_button"));
+    EXPECT_FALSE(framework().windows().find_window(city_chat_waiting_ask_material));
+    const window picker = framework().windows().find_window("select_person_ask_item_dlg");
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker.child("object_id").caption(), "7");
+    EXPECT_EQ(picker.child("material_id").caption(), "3690");
+    EXPECT_FALSE(get_chat_manager()->get_material_id());
     EXPECT_FALSE(get_chat_manager()->get_object_id());
 }
 

@@ -298,6 +298,31 @@ TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_the
         "event:send_global_station_trains_passengers:reed_station:6:40:0");
 }
 
+TEST_F(clan_quest_counting, a_regional_station_counts_its_cargo_and_coins_and_a_coast_hotel_its_own_profit)
+{
+    play(R"(type reed_depot {"type_id": 61520, "kind": "city_transport_regional_station",
+        "data_resource_name": "wood", "contracts": ["marsh_rent"]})");
+    play(R"(type reed_hotel {"type_id": 61521, "kind": "vorn_coast_hotel", "superclass_name": "factory",
+        "coins_pick_profit": 250, "contracts": ["marsh_rent"]})");
+    play("place reed_depot id=613");
+    play("place reed_hotel id=614");
+
+    const std::vector<std::tuple<std::string_view, std::string_view, std::string_view>> cases{
+        {"pick_station_trains_wood", "pick item_id=613 wood=7 coins=30",
+            "event:pick_station_trains_wood:reed_depot:7:40:0"},
+        {"pick_station_coins", "pick item_id=613 wood=7 coins=30", "event:pick_station_coins:reed_depot:30:40:0"},
+        {"pick_station_coins", "pick item_id=613 wood=7", ""},
+        {"pick_factory_coins", "pick item_id=614", "event:pick_factory_coins:reed_hotel:250:40:0"},
+    };
+    for (const auto& [action, command, expected] : cases) {
+        play("set object 613 state=abandoned contract_output=9071");
+        play("set object 614 state=abandoned contract_output=9071");
+        EXPECT_EQ(
+            counted(fmt::format(R"({{"t": "event", "a": "{}", "k": "event", "c": 5000}})", action), command), expected)
+            << command;
+    }
+}
+
 TEST_F(clan_quest_counting, flights_and_slot_contracts_count_the_coins_that_they_pay)
 {
     play(R"(type sky_ferry {"type_id": 9084, "kind": "vorn_airport_transport_contract_info",

@@ -1,5 +1,6 @@
 #include "neighborhood/room/window/city_clans_metro_style_dlg.h"
 
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/neighborhood/clans_buildsite.h"
@@ -232,13 +233,18 @@ void city_clans_metro_style_dlg_module::handle_touch(const touch_event& touch)
 
 void city_clans_metro_style_dlg_module::on_show_play_sound()
 {
-    if (const game_object* building = object())
-        m_sound_loop = neighborhood_sounds::play_loop_impl(building->info());
+    const game_object* building = object();
+    if (!building)
+        return;
+    m_sounds = framework().modules().create<sound_map>(neighborhood_sounds::name);
+    if (m_sounds)
+        m_sound_loop = m_sounds->play_loop(building->info());
 }
 
 void city_clans_metro_style_dlg_module::on_close_play_sound()
 {
-    m_sound_loop = neighborhood_sounds::stop_loop_impl(m_sound_loop);
+    if (m_sounds)
+        m_sound_loop = m_sounds->stop_loop(m_sound_loop);
 }
 
 } // namespace city::neighborhood

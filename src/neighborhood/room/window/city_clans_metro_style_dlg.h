@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/metro_style_dlg.h"
+#include "engine/scene/sound_map.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/room/window/room_tab.h"
 
@@ -64,6 +65,8 @@ private:
     std::unique_ptr<neighborhood_upgrades_page> m_upgrades;
     bool m_is_dialog_locked = false;
     millis m_tick_threshold = 0;
+    /// The order houses' music, asked by its name while the window is shown.
+    std::unique_ptr<sound_map> m_sounds;
     std::string m_sound_loop;
 };
 
