@@ -338,6 +338,9 @@ bool rank_ladder_strip::take(int position)
         return refuse("quest not ready");
 
     quest_service& quests = framework().quests_processor();
+    // What the rules refuse is never sent: the rank stays as it was, to be taken once it can be.
+    if (!quests.accepts_completion(*rank.quest))
+        return refuse(log.no_command);
     vorn_command command = quests.create_quest_complete_command(*rank.quest);
     command.append_complete_callback(
         [] { framework().notify_center().fire_event(quests_ready_completed, call_async); });

@@ -52,6 +52,8 @@ struct rank_take_log {
     /// A refused take is an error; otherwise a plain line.
     bool refusals_are_errors = true;
     std::string no_quest = "quest not found";
+    /// The quests make no completion for the rank's quest, as its rules would refuse it.
+    std::string no_command = "command empty";
     std::string not_completed = "the quest was not completed";
 };
 
