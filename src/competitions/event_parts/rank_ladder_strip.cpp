@@ -88,7 +88,8 @@ void append_rank_rewards(
         const vorn_reward_item& item = items.front();
         if (item.type_name.empty())
             return log("fill_rank_vector() obj_type_name is empty");
-        const object_info* info = framework().object_factory().get_object_info_by_type_name(item.type_name);
+        // Money and experience pay as well as items do.
+        const object_info* info = framework().object_factory().get_surrogate_object_info_by_type_name(item.type_name);
         if (!info)
             return log("fill_rank_vector() object_info is empty");
         ladder.push_back({.achieve_points_value = static_cast<double>(reward.points),
