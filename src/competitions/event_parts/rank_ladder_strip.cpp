@@ -31,6 +31,14 @@ bool has_info_button(const object_info& info)
     return !info.is_material && std::ranges::find(plain, info.type_name) == plain.end();
 }
 
+void log_refusal(const rank_take_log& log, std::string_view page, std::string_view why)
+{
+    if (log.refusals_are_errors)
+        errlog("[{}] on_take_reward() {}", page, why);
+    else
+        conlog("[{}] on_take_reward() {}", page, why);
+}
+
 std::size_t index_of(int position)
 {
     return static_cast<std::size_t>(position - 1);
@@ -324,10 +332,7 @@ bool rank_ladder_strip::take(int position)
     const rank_take_log& log = m_look.take_log;
     vrblog(log.click_channel, "[{}] button_reward click", m_look.page_name);
     const auto refuse = [this, &log](std::string_view why) {
-        if (log.refusals_are_errors)
-            errlog("[{}] on_take_reward() {}", m_look.page_name, why);
-        else
-            conlog("[{}] on_take_reward() {}", m_look.page_name, why);
+        log_refusal(log, m_look.page_name, why);
         return false;
     };
     if (position < 1 || position > static_cast<int>(m_ladder->size()))
@@ -345,8 +350,7 @@ bool rank_ladder_strip::take(int position)
     vorn_command command = quests.create_quest_complete_command(*rank.quest);
     command.append_complete_callback(
         [] { framework().notify_center().fire_event(quests_ready_completed, call_async); });
-    command.append_error_callback(
-        [page = m_look.page_name, why = log.not_completed] { errlog("[{}] on_take_reward() {}", page, why); });
+    command.append_error_callback([page = m_look.page_name, log] { log_refusal(log, page, log.not_completed); });
     schedule(std::move(command));
     quests.end_non_auto_complete_quest(rank.quest->id);
     quests.update();
