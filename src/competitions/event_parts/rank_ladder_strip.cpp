@@ -31,6 +31,14 @@ bool has_info_button(const object_info& info)
     return !info.is_material && std::ranges::find(plain, info.type_name) == plain.end();
 }
 
+void log_refusal(const rank_take_log& log, std::string_view page, std::string_view why)
+{
+    if (log.refusals_are_errors)
+        errlog("[{}] on_take_reward() {}", page, why);
+    else
+        conlog("[{}] on_take_reward() {}", page, why);
+}
+
 std::size_t index_of(int position)
 {
     return static_cast<std::size_t>(position - 1);
@@ -88,7 +96,8 @@ void append_rank_rewards(
         const vorn_reward_item& item = items.front();
         if (item.type_name.empty())
             return log("fill_rank_vector() obj_type_name is empty");
-        const object_info* info = framework().object_factory().get_object_info_by_type_name(item.type_name);
+        // Money and experience pay as well as items do.
+        const object_info* info = framework().object_factory().get_surrogate_object_info_by_type_name(item.type_name);
         if (!info)
             return log("fill_rank_vector() object_info is empty");
         ladder.push_back({.achieve_points_value = static_cast<double>(reward.points),
@@ -323,10 +332,7 @@ bool rank_ladder_strip::take(int position)
     const rank_take_log& log = m_look.take_log;
     vrblog(log.click_channel, "[{}] button_reward click", m_look.page_name);
     const auto refuse = [this, &log](std::string_view why) {
-        if (log.refusals_are_errors)
-            errlog("[{}] on_take_reward() {}", m_look.page_name, why);
-        else
-            conlog("[{}] on_take_reward() {}", m_look.page_name, why);
+        log_refusal(log, m_look.page_name, why);
         return false;
     };
     if (position < 1 || position > static_cast<int>(m_ladder->size()))
@@ -338,11 +344,13 @@ bool rank_ladder_strip::take(int position)
         return refuse("quest not ready");
 
     quest_service& quests = framework().quests_processor();
+    // What the rules refuse is never sent: the rank stays as it was, to be taken once it can be.
+    if (!quests.accepts_completion(*rank.quest))
+        return refuse(log.no_command);
     vorn_command command = quests.create_quest_complete_command(*rank.quest);
     command.append_complete_callback(
         [] { framework().notify_center().fire_event(quests_ready_completed, call_async); });
-    command.append_error_callback(
-        [page = m_look.page_name, why = log.not_completed] { errlog("[{}] on_take_reward() {}", page, why); });
+    command.append_error_callback([page = m_look.page_name, log] { log_refusal(log, page, log.not_completed); });
     schedule(std::move(command));
     quests.end_non_auto_complete_quest(rank.quest->id);
     quests.update();

@@ -49,9 +49,11 @@ void append_rank_rewards(
 /// How a ladder's takes read in the log.
 struct rank_take_log {
     std::string click_channel = "general";
-    /// A refused take is an error; otherwise a plain line.
+    /// A take that is refused, here or by the server, is an error; otherwise a plain line.
     bool refusals_are_errors = true;
     std::string no_quest = "quest not found";
+    /// The quests make no completion for the rank's quest, as its rules would refuse it.
+    std::string no_command = "command empty";
     std::string not_completed = "the quest was not completed";
 };
 

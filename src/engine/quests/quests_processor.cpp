@@ -475,6 +475,12 @@ vorn_command quest_service::create_quest_complete_command(const vorn_quest& ques
     return vorn_command::native(quest_complete_command, {{"quest_id", quest.id}});
 }
 
+bool quest_service::accepts_completion(const vorn_quest& quest) const
+{
+    const vorn_quest* known = find_in(m_quests, quest.id);
+    return known && (known->quest_ready || known->completed);
+}
+
 vorn_command quest_service::create_quest_goal_complete_command(
     const vorn_quest& quest, const std::vector<int>& goal_indices) const
 {
@@ -495,7 +501,7 @@ vorn_cmd_local_status quest_service::complete_quest(
     vorn_quest& quest = require_quest(params);
     if (quest.rewarded)
         return cmd_local_processed_not_need_send;
-    if (!quest.quest_ready && !quest.completed)
+    if (!accepts_completion(quest))
         fail("quest {} is not ready", quest.id);
 
     restore_on_rollback(quest);

@@ -43,6 +43,9 @@ public:
 
     /// "quest_complete": completes a ready quest and pays for it, once however often it is asked.
     vorn_command create_quest_complete_command(const vorn_quest& quest) const;
+    /// Its completion would pass the rules: the quest is known, and ready or completed already. Any other completion is
+    /// refused, and a caller that makes none for it has nothing to show for it.
+    bool accepts_completion(const vorn_quest& quest) const;
     /// "quest_goal_complete": claims the goals at these 0-based indices and pays for them.
     vorn_command create_quest_goal_complete_command(
         const vorn_quest& quest, const std::vector<int>& goal_indices) const;

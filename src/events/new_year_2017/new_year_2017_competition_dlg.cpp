@@ -67,7 +67,7 @@ void new_year_2017_competition_dlg::on_init_dialog()
     if (open_promo_instead())
         return;
 
-    framework().scene_view().cancel_tools();
+    framework().scene_view().on_tools_toolbar_button("cancel_button");
     host().set_theme_flags(window_theme_flags);
     load_content(new_year_2017_competition_dlg_name);
     host().center_dialog();
