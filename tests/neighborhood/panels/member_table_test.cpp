@@ -33,7 +33,8 @@ open show_neighborhood_show_dlg id=7
 TEST_F(member_table, members_rank_by_activity_then_what_they_gave_and_each_row_offers_what_the_player_may_do)
 {
     // Activity counts only between two who both report it; then the week's experience, the gifts and the role.
-    const std::array levels{"30", "24", "20", "11"};
+    // The co-leader is a friend whose full description gives the level.
+    const std::array levels{"31", "24", "20", "11"};
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(cell(row, "number_label").caption(), std::to_string(row + 1));
         EXPECT_EQ(cell(row, "user_level_label").caption(), levels[static_cast<std::size_t>(row)]);
