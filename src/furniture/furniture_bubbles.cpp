@@ -75,9 +75,7 @@ void furniture_painting_workshop_bubble::open_dialog() const
 
 void furniture_painting_workshop_bubble::build_content(const game_object& object)
 {
-    for (const widget& collected : m_collected)
-        collected.hide();
-    m_collected.clear();
+    m_sections.clear();
 
     if (object.scripting_object().is_buildsite_produce()) {
         const widget upgrade = child("upgrade_button");
@@ -91,7 +89,7 @@ void furniture_painting_workshop_bubble::build_content(const game_object& object
     else if (object.object_state == object_state_abandoned)
         add_abandoned(object);
     collect(child("caption").set_caption(object.info().description));
-    stack_collected();
+    m_sections.lay_out(view());
 }
 
 void furniture_painting_workshop_bubble::add_standby(const game_object& object)
@@ -129,8 +127,8 @@ void furniture_painting_workshop_bubble::add_working(const game_object& object)
     });
     collect(force);
     m_force_label = child("force_label");
-    m_seconds_left = seconds_left(object);
-    m_timer = child("time_widget").child("timer").set_time(m_seconds_left);
+    m_countdown.start(game().time_left(object.process_end));
+    m_timer = child("time_widget").child("timer").set_time(m_countdown.seconds_left());
     collect(child("time_widget"));
     fill_furniture_widget(find_info(object.scripting_object().get_contract_id()));
     refresh_force_label();
@@ -183,30 +181,13 @@ void furniture_painting_workshop_bubble::refresh_force_label() const
         show_force_label(m_force_label, *object, "Force  {tb_icon}{value}");
 }
 
-void furniture_painting_workshop_bubble::stack_collected() const
-{
-    const widget element_offset = find_child("element_offset");
-    const double gap = element_offset ? element_offset.rect().height : 0;
-    const widget bottom_offset = find_child("bottom_offset");
-    double position = bottom_offset ? bottom_offset.rect().height : 0;
-    for (const widget& collected : m_collected) {
-        rectangle rect = collected.show().rect();
-        rect.y = position;
-        collected.set_rect(rect);
-        position += rect.height + gap;
-    }
-    view().set_height(position);
-}
-
 void furniture_painting_workshop_bubble::on_timer(millis tick)
 {
     const game_object* object = get_object();
-    if (!object || object->object_state != object_state_working || !m_ticks.is_due(tick))
+    if (!object || object->object_state != object_state_working || !m_countdown.step(tick))
         return;
-    ++m_seconds_since_setup;
-    const double left = m_seconds_left - m_seconds_since_setup;
-    if (left > 0) {
-        m_timer.set_time(left);
+    if (m_countdown.left() > 0) {
+        m_timer.set_time(m_countdown.seconds_left());
         refresh_force_label();
     }
 }
@@ -218,8 +199,8 @@ void furniture_workshop_bubble::set_content()
     if (!object)
         return;
     show_force_label(child("force_label"), *object, "Force {tb_icon}{value}");
-    m_seconds_left = seconds_left(*object);
-    m_timer = child("time_widget").child("timer").set_time(m_seconds_left);
+    m_countdown.start(game().time_left(object->process_end));
+    m_timer = child("time_widget").child("timer").set_time(m_countdown.seconds_left());
     if (const widget item = find_child("item_widget")) {
         const object_info* contract = find_info(object->scripting_object().get_contract_id());
         item.child("item_name").set_caption(contract ? contract->description : "");
@@ -230,11 +211,10 @@ void furniture_workshop_bubble::set_content()
 void furniture_workshop_bubble::on_timer(millis tick)
 {
     const game_object* object = get_object();
-    if (!object || object->object_state != object_state_working || !m_ticks.is_due(tick))
+    if (!object || object->object_state != object_state_working || !m_countdown.step(tick))
         return;
-    ++m_seconds_since_setup;
-    if (const double left = m_seconds_left - m_seconds_since_setup; left > 0)
-        m_timer.set_time(left);
+    if (m_countdown.left() > 0)
+        m_timer.set_time(m_countdown.seconds_left());
 }
 
 void furniture_workshop_pick_locked_dlg::on_init_dialog()

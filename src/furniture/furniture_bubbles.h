@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bubble_stack.h"
 #include "engine/scene/bubble.h"
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
@@ -25,15 +26,12 @@ private:
     void add_abandoned(const game_object& object);
     void fill_furniture_widget(const object_info* contract);
     void refresh_force_label() const;
-    void stack_collected() const;
     void open_dialog() const;
     void on_pick_button_pressed() const;
-    void collect(const widget& shown) { m_collected.push_back(shown); }
+    void collect(const widget& shown) { m_sections.add(shown); }
 
-    std::vector<widget> m_collected;
-    double m_seconds_left = 0;
-    int m_seconds_since_setup = 0;
-    tick_counter m_ticks;
+    bubble_column m_sections;
+    second_countdown m_countdown;
     widget m_timer;
     widget m_force_label;
 };
@@ -45,9 +43,7 @@ public:
     void on_timer(millis tick) override;
 
 private:
-    double m_seconds_left = 0;
-    int m_seconds_since_setup = 0;
-    tick_counter m_ticks;
+    second_countdown m_countdown;
     widget m_timer;
 };
 
