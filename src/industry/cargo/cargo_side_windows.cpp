@@ -68,9 +68,9 @@ void ship_waiting_bubble::set_content()
     const game_object* ship = get_object();
     if (!ship)
         return;
-    m_seconds_left = to_seconds(game().time_left(ship->process_end));
+    m_countdown.start(game().time_left(ship->process_end));
     const widget timer_widget = child("timer_widget");
-    m_countdown = timer_widget.child("timer").set_time(m_seconds_left);
+    m_timer = timer_widget.child("timer").set_time(m_countdown.seconds_left());
     timer_widget.show();
     set_force_label();
     child("force").show().set_action([this] { on_force_pressed(); });
@@ -78,12 +78,10 @@ void ship_waiting_bubble::set_content()
 
 void ship_waiting_bubble::on_timer(millis tick)
 {
-    if (!get_object() || !m_seconds.is_due(tick))
+    if (!get_object() || !m_countdown.step(tick))
         return;
-    ++m_counted;
-    const double left = m_seconds_left - m_counted;
-    m_countdown.set_time(left);
-    if (left <= 0)
+    m_timer.set_time(m_countdown.seconds_left());
+    if (m_countdown.left() <= 0)
         return hide_bubble();
     set_force_label();
 }
