@@ -12,19 +12,13 @@
 #include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
 #include "furniture/furniture_scripting_common.h"
+#include "ui_common/price_labels.h"
 #include "ui_common/workshop_bubble.h"
 
 namespace city::furniture {
 namespace {
 
 constexpr int cell_count = 2;
-
-void show_force_label(const widget& label, const game_object& object, std::string_view default_text)
-{
-    const std::string text = tr("*CityMilitaryProductionDlgForceForLable", default_text);
-    label.set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
-        replace_fields(text, {{"value", force_price(object)}}));
-}
 
 bool has_type(const std::vector<const object_info*>& items, object_type_id type_id)
 {
@@ -178,7 +172,7 @@ void furniture_painting_workshop_bubble::fill_furniture_widget(const object_info
 void furniture_painting_workshop_bubble::refresh_force_label() const
 {
     if (const game_object* object = get_object())
-        show_force_label(m_force_label, *object, "Force  {tb_icon}{value}");
+        show_force_price(m_force_label, force_price(*object), "Force  {tb_icon}{value}");
 }
 
 void furniture_painting_workshop_bubble::on_timer(millis tick)
@@ -198,7 +192,7 @@ void furniture_workshop_bubble::set_content()
         fill_workshop_bubble_head(*this, "furniture_workshop_bubble", "furniture_workshop_bubble");
     if (!object)
         return;
-    show_force_label(child("force_label"), *object, "Force {tb_icon}{value}");
+    show_force_price(child("force_label"), force_price(*object));
     m_countdown.start(game().time_left(object->process_end));
     m_timer = child("time_widget").child("timer").set_time(m_countdown.seconds_left());
     if (const widget item = find_child("item_widget")) {

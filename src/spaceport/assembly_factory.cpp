@@ -17,6 +17,7 @@
 #include "engine/spaceport/chain_objects.h"
 #include "engine/ui/windows.h"
 #include "spaceport/spaceport_utils.h"
+#include "ui_common/price_labels.h"
 
 namespace city::spaceport {
 namespace {
@@ -155,9 +156,8 @@ void assembly_factory_bubble::refresh_force_label() const
     const game_object* object = get_object();
     if (!object || !m_force_label)
         return;
-    const amount price = misc_functions::get_action_cost("contract_force", object->process_end);
-    m_force_label.set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
-        replace_fields(tr("*CityMilitaryProductionDlgForceForLable", "Force  {tb_icon}{value}"), {{"value", price}}));
+    show_force_price(m_force_label, misc_functions::get_action_cost("contract_force", object->process_end),
+        "Force  {tb_icon}{value}");
 }
 
 void assembly_factory_bubble::on_pick_button_pressed() const

@@ -16,6 +16,7 @@
 #include "industry/petroleum/petroleum_api.h"
 #include "industry/petroleum/petroleum_pump_cmds.h"
 #include "industry/petroleum/petroleum_pumping_station_page.h"
+#include "ui_common/price_labels.h"
 
 #include <cmath>
 
@@ -27,11 +28,6 @@ constexpr double seconds_per_hour = 3600;
 std::string compact(amount number)
 {
     return framework().formats().format_digit_compact(number);
-}
-
-std::string force_label_text(amount cost)
-{
-    return replace_fields(tr("*CityMilitaryProductionDlgForceForLable", "Force  {tb_icon}{value}"), {{"value", cost}});
 }
 
 } // namespace
@@ -124,8 +120,7 @@ void petroleum_pumping_station_bubble::show_working(const game_object& station)
     }
     if (const widget force = find_child("force")) {
         m_force_cost = misc_functions::get_action_cost("contract_force", station.process_end);
-        force.find_child("force_label")
-            .set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")}, force_label_text(m_force_cost));
+        show_force_price(force.find_child("force_label"), m_force_cost, "Force  {tb_icon}{value}");
         force.set_action([this] { on_force_pressed(); });
         stack().insert(force);
     }
