@@ -120,12 +120,9 @@ void furniture_painting_workshop_bubble::add_working(const game_object& object)
         use_action(action_force_contract, params);
     });
     collect(force);
-    m_force_label = child("force_label");
-    m_countdown.start(game().time_left(object.process_end));
-    m_timer = child("time_widget").child("timer").set_time(m_countdown.seconds_left());
+    m_countdown.start(object, child("time_widget").child("timer"), child("force_label"));
     collect(child("time_widget"));
     fill_furniture_widget(find_info(object.scripting_object().get_contract_id()));
-    refresh_force_label();
 }
 
 void furniture_painting_workshop_bubble::add_abandoned(const game_object& object)
@@ -169,21 +166,9 @@ void furniture_painting_workshop_bubble::fill_furniture_widget(const object_info
     collect(furniture);
 }
 
-void furniture_painting_workshop_bubble::refresh_force_label() const
-{
-    if (const game_object* object = get_object())
-        show_force_price(m_force_label, force_price(*object), "Force  {tb_icon}{value}");
-}
-
 void furniture_painting_workshop_bubble::on_timer(millis tick)
 {
-    const game_object* object = get_object();
-    if (!object || object->object_state != object_state_working || !m_countdown.step(tick))
-        return;
-    if (m_countdown.left() > 0) {
-        m_timer.set_time(m_countdown.seconds_left());
-        refresh_force_label();
-    }
+    m_countdown.on_timer(tick, get_object());
 }
 
 void furniture_workshop_bubble::set_content()
@@ -193,8 +178,7 @@ void furniture_workshop_bubble::set_content()
     if (!object)
         return;
     show_force_price(child("force_label"), force_price(*object));
-    m_countdown.start(game().time_left(object->process_end));
-    m_timer = child("time_widget").child("timer").set_time(m_countdown.seconds_left());
+    m_countdown.start(*object, child("time_widget").child("timer"));
     if (const widget item = find_child("item_widget")) {
         const object_info* contract = find_info(object->scripting_object().get_contract_id());
         item.child("item_name").set_caption(contract ? contract->description : "");
@@ -204,11 +188,7 @@ void furniture_workshop_bubble::set_content()
 
 void furniture_workshop_bubble::on_timer(millis tick)
 {
-    const game_object* object = get_object();
-    if (!object || object->object_state != object_state_working || !m_countdown.step(tick))
-        return;
-    if (m_countdown.left() > 0)
-        m_timer.set_time(m_countdown.seconds_left());
+    m_countdown.on_timer(tick, get_object());
 }
 
 void furniture_workshop_pick_locked_dlg::on_init_dialog()

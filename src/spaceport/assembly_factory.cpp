@@ -121,12 +121,9 @@ void assembly_factory_bubble::fill_parts_widget(const bubble_parts& found, std::
 void assembly_factory_bubble::add_working(const game_object& object)
 {
     list(child("force_button").set_action([this] { use_action(action_force_contract, create_action_params()); }));
-    m_force_label = child("force_label");
-    m_countdown.start(game().time_left(object.process_end));
-    m_timer = child("time_widget").child("timer").set_time(m_countdown.seconds_left());
+    m_countdown.start(object, child("time_widget").child("timer"), child("force_label"));
     list(child("time_widget"));
     fill_rocket_widget(find_info(object.scripting_object().get_contract_id()));
-    refresh_force_label();
 }
 
 void assembly_factory_bubble::add_abandoned(const game_object& object)
@@ -151,15 +148,6 @@ void assembly_factory_bubble::fill_rocket_widget(const object_info* contract)
     list(rocket);
 }
 
-void assembly_factory_bubble::refresh_force_label() const
-{
-    const game_object* object = get_object();
-    if (!object || !m_force_label)
-        return;
-    show_force_price(m_force_label, misc_functions::get_action_cost("contract_force", object->process_end),
-        "Force  {tb_icon}{value}");
-}
-
 void assembly_factory_bubble::on_pick_button_pressed() const
 {
     const game_object* object = get_object();
@@ -177,13 +165,7 @@ void assembly_factory_bubble::on_pick_button_pressed() const
 
 void assembly_factory_bubble::on_timer(millis tick)
 {
-    const game_object* object = get_object();
-    if (!object || object->object_state != object_state_working || !m_countdown.step(tick))
-        return;
-    if (m_countdown.left() > 0) {
-        m_timer.set_time(m_countdown.seconds_left());
-        refresh_force_label();
-    }
+    m_countdown.on_timer(tick, get_object());
 }
 
 void assembly_factory_locked_dlg::on_init_dialog()

@@ -22,8 +22,7 @@ void parts_factory_bubble::set_content()
         return;
     show_force_price(child("force_label"), misc_functions::get_action_cost("contract_force", object->process_end),
         "Force  {tb_icon}{value}");
-    m_countdown.start(game().time_left(object->process_end));
-    m_timer = child("time_widget").child("timer").set_time(m_countdown.seconds_left());
+    m_countdown.start(*object, child("time_widget").child("timer"));
     if (const widget rocket = find_child("rocket_widget")) {
         if (const object_info* contract = find_info(object->scripting_object().get_contract_id())) {
             rocket.child("rocket_name").set_caption(contract->description);
@@ -34,11 +33,7 @@ void parts_factory_bubble::set_content()
 
 void parts_factory_bubble::on_timer(millis tick)
 {
-    const game_object* object = get_object();
-    if (!object || object->object_state != object_state_working || !m_countdown.step(tick))
-        return;
-    if (m_countdown.left() > 0)
-        m_timer.set_time(m_countdown.seconds_left());
+    m_countdown.on_timer(tick, get_object());
 }
 
 void parts_factory_locked_dlg::on_init_dialog()
