@@ -73,6 +73,8 @@ public:
     {
         errlog("{}{}", m_prefix, fmt::format(format, std::forward<Args>(args)...));
     }
+    /// A text as it stands, such as one that was formatted before; a literal without arguments is one too.
+    void operator()(std::string_view text) const { errlog("{}{}", m_prefix, text); }
 
 private:
     std::string_view m_prefix;
