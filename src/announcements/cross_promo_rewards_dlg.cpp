@@ -54,8 +54,6 @@ void cross_promo_rewards_dlg::on_post_init_dialog()
 {
     if (cross_promo_controller)
         cross_promo_controller->on_post_init_dialog();
-    m_animation.emplace();
-    m_animation_params = {};
 }
 
 void cross_promo_rewards_dlg::create_reward_dialog_elements(const cross_promo_offer& shown)
@@ -93,8 +91,7 @@ void cross_promo_rewards_dlg::fill_cell(std::string_view tag, const cross_promo_
                              .set_ready_progress_as_indicator();
     if (is_building)
         increase_rect(image, framework().device().is_tablet ? tablet_building_growth : phone_building_growth);
-    m_reward_types.push_back(reward.type);
-    m_reward_rects.push_back(image.screen_rect());
+    m_rewards.emplace_back(reward.type, image.screen_rect());
 }
 
 void cross_promo_rewards_dlg::create_complete_dialog_elements(const cross_promo_offer& shown)
@@ -126,11 +123,7 @@ void cross_promo_rewards_dlg::end_dialog()
     if (shown && cross_promo_controller->is_own_offer)
         if (cross_promo_manager* manager = get_cross_promo_manager())
             manager->finish_offer(shown->offer_id);
-    if (m_reward_types.empty() || !m_animation)
-        return;
-    m_animation_params.close_window = false;
-    m_animation->set_rewards_data(m_reward_types, m_reward_rects);
-    m_animation->show_barn_update_animation(m_animation_params, view());
+    m_flight.fly(m_rewards);
 }
 
 } // namespace city::announcements

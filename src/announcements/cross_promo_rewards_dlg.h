@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/announcements/cross_promo.h"
-#include "engine/ui/barn_animation.h"
 #include "engine/ui/dialog.h"
+#include "ui_common/reward_flight.h"
 
 namespace city::announcements {
 
@@ -27,10 +27,8 @@ private:
 
     const cross_promo_offer* offer() const;
 
-    std::vector<std::string> m_reward_types;
-    std::vector<rectangle> m_reward_rects;
-    std::optional<city_barn_animation_impl> m_animation;
-    barn_animator_params m_animation_params;
+    flying_rewards m_rewards;
+    reward_flight m_flight{*this, {.close_window = false}};
 };
 
 } // namespace city::announcements

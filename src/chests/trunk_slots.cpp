@@ -31,11 +31,7 @@ void log_line(std::string_view text)
     vrblog("general", "[trunk] [trunk_action_manager] {}", text);
 }
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[trunk] [trunk_action_manager] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[trunk] [trunk_action_manager] "};
 
 item_amounts rewards_of(const drop_rolls& rolls)
 {

@@ -33,10 +33,7 @@ void log_line(std::string_view text)
     vrblog("general", "[road_prizes] [ui_road_prizes_dlg] {}", text);
 }
 
-void log_error(std::string_view text)
-{
-    errlog("[road_prizes] [ui_road_prizes_dlg] {}", text);
-}
+constexpr prefixed_error log_error{"[road_prizes] [ui_road_prizes_dlg] "};
 
 /// Steps between neighbouring cells, across and down.
 vector2 cell_steps()

@@ -50,10 +50,7 @@ const button_look& get_look(bool is_multiply)
     return is_multiply ? multiply : common;
 }
 
-void log_error(std::string_view what)
-{
-    errlog("[clans_competitions] [clans_competitions_button] {}", what);
-}
+constexpr prefixed_error log_error{"[clans_competitions] [clans_competitions_button] "};
 
 double server_seconds()
 {

@@ -7,10 +7,7 @@
 namespace city::clans_competitions {
 namespace {
 
-void log_error(std::string_view what)
-{
-    errlog("[clans_competitions] [clans_competitions_cache] {}", what);
-}
+constexpr prefixed_error log_error{"[clans_competitions] [clans_competitions_cache] "};
 
 template <class Value>
 std::optional<Value> copy_of(const name_map<Value>& store, std::string_view key)

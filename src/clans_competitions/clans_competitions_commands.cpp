@@ -18,11 +18,7 @@ namespace {
 constexpr std::string_view request_path = "/competitions_of_neighborhoods";
 constexpr std::string_view no_top_place = "No top place";
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[clans_competitions] [clans_competitions_commands] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[clans_competitions] [clans_competitions_commands] "};
 
 void send(vorn_command command, callback complete_callback, callback error_callback)
 {

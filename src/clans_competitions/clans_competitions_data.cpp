@@ -17,11 +17,7 @@
 namespace city::clans_competitions {
 namespace {
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[clans_competitions] [clans_competitions_data] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[clans_competitions] [clans_competitions_data] "};
 
 template <class... Args>
 void log_verbose(fmt::format_string<Args...> format, Args&&... args)

@@ -99,8 +99,6 @@ public:
     void get_season_top_place_data(
         const std::string& neighborhood_id, const std::string& season_number, place_callbacks dialog_callbacks);
 
-    bool is_top_request_in_process() const { return m_get_top_request_in_process; }
-
 private:
     void send_get_top_request(const competition_info& active, top_callbacks<group_top> dialog_callbacks);
     void request_top_page(

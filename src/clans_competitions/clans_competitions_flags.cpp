@@ -16,11 +16,7 @@ namespace {
 constexpr std::string_view flags_node = "client_user_neighborhood_flags";
 constexpr std::string_view unique_emblem_tag = "unique_emblem";
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[clans_competitions] [clans_competitions_manager] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[clans_competitions] [clans_competitions_manager] "};
 
 bool is_zero(const json_value& value)
 {

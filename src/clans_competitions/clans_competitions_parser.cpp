@@ -14,10 +14,7 @@ namespace {
 constexpr std::string_view node_name = "competitions_of_neighborhoods";
 constexpr std::string_view missing = "-1";
 
-void log_error(std::string_view what)
-{
-    errlog("[clans_competitions] [clans_competitions_parser] {}", what);
-}
+constexpr prefixed_error log_error{"[clans_competitions] [clans_competitions_parser] "};
 
 /// A clan id as text, whether the server wrote a number or a text.
 std::string id_text(json_view id)

@@ -20,11 +20,7 @@ namespace {
 
 constexpr std::string_view reward_message = "reward_for_competitions_of_neighborhoods";
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[clans_competitions] [clans_competitions_manager] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[clans_competitions] [clans_competitions_manager] "};
 
 std::string get_params_string(const std::vector<std::int64_t>& list)
 {

@@ -22,11 +22,7 @@
 namespace city::clans_competitions::clans_competitions_utils {
 namespace {
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[clans_competitions] [clans_competitions_utils] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[clans_competitions] [clans_competitions_utils] "};
 
 void open_modal(window created, std::string_view failure)
 {

@@ -25,4 +25,19 @@ private:
     std::vector<widget> m_placed;
 };
 
+/// The sections of a bubble that stand one above another from its foot up, in the order they are added: the layout's
+/// "bottom_offset" below the first and its "element_offset" between each two. The bubble's height ends above the last.
+class bubble_column {
+public:
+    /// Hides the sections that were added before and forgets them.
+    void clear();
+    /// Each of the two answers its argument.
+    widget add(const widget& section);
+    /// Shows the sections, places them and fits the bubble to them.
+    void lay_out(const widget& bubble) const;
+
+private:
+    std::vector<widget> m_sections;
+};
+
 } // namespace city

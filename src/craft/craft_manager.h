@@ -69,7 +69,7 @@ public:
     static amount get_craft_materials_count();
     /// The free room; the shed is full at 0 or less.
     amount get_shed_capacity();
-    shed_fill get_shed_fill() { return {get_craft_materials_count(), get_shed_capacity()}; }
+    storage_fill get_shed_fill() { return {get_craft_materials_count(), get_shed_capacity()}; }
 
     // Slot tests. An absent object is full, and has no slot in any state.
 

@@ -62,6 +62,42 @@ void report_fault(fmt::format_string<Args...> format, Args&&... args)
     write_log(log_kind::fault, "", format, fmt::make_format_args(args...));
 }
 
+/// Error lines that all begin with one part's prefix: `constexpr prefixed_error log_error{"[chests] "};` makes
+/// `log_error("no {}", name)` write "[chests] no name".
+class prefixed_error {
+public:
+    constexpr explicit prefixed_error(std::string_view prefix) : m_prefix(prefix) {}
+
+    template <class... Args>
+    void operator()(fmt::format_string<Args...> format, Args&&... args) const
+    {
+        errlog("{}{}", m_prefix, fmt::format(format, std::forward<Args>(args)...));
+    }
+    /// A text as it stands, such as one that was formatted before; a literal without arguments is one too.
+    void operator()(std::string_view text) const { errlog("{}{}", m_prefix, text); }
+
+private:
+    std::string_view m_prefix;
+};
+
+/// The same for the verbose lines of a channel.
+class prefixed_verbose {
+public:
+    constexpr prefixed_verbose(std::string_view channel, std::string_view prefix) : m_channel(channel), m_prefix(prefix)
+    {
+    }
+
+    template <class... Args>
+    void operator()(fmt::format_string<Args...> format, Args&&... args) const
+    {
+        vrblog(m_channel, "{}{}", m_prefix, fmt::format(format, std::forward<Args>(args)...));
+    }
+
+private:
+    std::string_view m_channel;
+    std::string_view m_prefix;
+};
+
 /// For the engine's services: an effect that a real device would show, play or send.
 template <class... Args>
 void trace(fmt::format_string<Args...> format, Args&&... args)

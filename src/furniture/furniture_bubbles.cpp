@@ -12,19 +12,13 @@
 #include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
 #include "furniture/furniture_scripting_common.h"
+#include "ui_common/price_labels.h"
 #include "ui_common/workshop_bubble.h"
 
 namespace city::furniture {
 namespace {
 
 constexpr int cell_count = 2;
-
-void show_force_label(const widget& label, const game_object& object, std::string_view default_text)
-{
-    const std::string text = tr("*CityMilitaryProductionDlgForceForLable", default_text);
-    label.set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
-        replace_fields(text, {{"value", force_price(object)}}));
-}
 
 bool has_type(const std::vector<const object_info*>& items, object_type_id type_id)
 {
@@ -75,9 +69,7 @@ void furniture_painting_workshop_bubble::open_dialog() const
 
 void furniture_painting_workshop_bubble::build_content(const game_object& object)
 {
-    for (const widget& collected : m_collected)
-        collected.hide();
-    m_collected.clear();
+    m_sections.clear();
 
     if (object.scripting_object().is_buildsite_produce()) {
         const widget upgrade = child("upgrade_button");
@@ -91,7 +83,7 @@ void furniture_painting_workshop_bubble::build_content(const game_object& object
     else if (object.object_state == object_state_abandoned)
         add_abandoned(object);
     collect(child("caption").set_caption(object.info().description));
-    stack_collected();
+    m_sections.lay_out(view());
 }
 
 void furniture_painting_workshop_bubble::add_standby(const game_object& object)
@@ -128,12 +120,9 @@ void furniture_painting_workshop_bubble::add_working(const game_object& object)
         use_action(action_force_contract, params);
     });
     collect(force);
-    m_force_label = child("force_label");
-    m_seconds_left = seconds_left(object);
-    m_timer = child("time_widget").child("timer").set_time(m_seconds_left);
+    m_countdown.start(object, child("time_widget").child("timer"), child("force_label"));
     collect(child("time_widget"));
     fill_furniture_widget(find_info(object.scripting_object().get_contract_id()));
-    refresh_force_label();
 }
 
 void furniture_painting_workshop_bubble::add_abandoned(const game_object& object)
@@ -177,38 +166,9 @@ void furniture_painting_workshop_bubble::fill_furniture_widget(const object_info
     collect(furniture);
 }
 
-void furniture_painting_workshop_bubble::refresh_force_label() const
-{
-    if (const game_object* object = get_object())
-        show_force_label(m_force_label, *object, "Force  {tb_icon}{value}");
-}
-
-void furniture_painting_workshop_bubble::stack_collected() const
-{
-    const widget element_offset = find_child("element_offset");
-    const double gap = element_offset ? element_offset.rect().height : 0;
-    const widget bottom_offset = find_child("bottom_offset");
-    double position = bottom_offset ? bottom_offset.rect().height : 0;
-    for (const widget& collected : m_collected) {
-        rectangle rect = collected.show().rect();
-        rect.y = position;
-        collected.set_rect(rect);
-        position += rect.height + gap;
-    }
-    view().set_height(position);
-}
-
 void furniture_painting_workshop_bubble::on_timer(millis tick)
 {
-    const game_object* object = get_object();
-    if (!object || object->object_state != object_state_working || !m_ticks.is_due(tick))
-        return;
-    ++m_seconds_since_setup;
-    const double left = m_seconds_left - m_seconds_since_setup;
-    if (left > 0) {
-        m_timer.set_time(left);
-        refresh_force_label();
-    }
+    m_countdown.on_timer(tick, get_object());
 }
 
 void furniture_workshop_bubble::set_content()
@@ -217,9 +177,8 @@ void furniture_workshop_bubble::set_content()
         fill_workshop_bubble_head(*this, "furniture_workshop_bubble", "furniture_workshop_bubble");
     if (!object)
         return;
-    show_force_label(child("force_label"), *object, "Force {tb_icon}{value}");
-    m_seconds_left = seconds_left(*object);
-    m_timer = child("time_widget").child("timer").set_time(m_seconds_left);
+    show_force_price(child("force_label"), force_price(*object));
+    m_countdown.start(*object, child("time_widget").child("timer"));
     if (const widget item = find_child("item_widget")) {
         const object_info* contract = find_info(object->scripting_object().get_contract_id());
         item.child("item_name").set_caption(contract ? contract->description : "");
@@ -229,12 +188,7 @@ void furniture_workshop_bubble::set_content()
 
 void furniture_workshop_bubble::on_timer(millis tick)
 {
-    const game_object* object = get_object();
-    if (!object || object->object_state != object_state_working || !m_ticks.is_due(tick))
-        return;
-    ++m_seconds_since_setup;
-    if (const double left = m_seconds_left - m_seconds_since_setup; left > 0)
-        m_timer.set_time(left);
+    m_countdown.on_timer(tick, get_object());
 }
 
 void furniture_workshop_pick_locked_dlg::on_init_dialog()

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "core/bubble_stack.h"
 #include "engine/scene/bubble.h"
 #include "engine/ui/dialog.h"
-#include "support/throttle.h"
+#include "ui_common/workshop_bubble.h"
 
 namespace city {
 class game_object;
@@ -24,18 +25,12 @@ private:
     void add_working(const game_object& object);
     void add_abandoned(const game_object& object);
     void fill_furniture_widget(const object_info* contract);
-    void refresh_force_label() const;
-    void stack_collected() const;
     void open_dialog() const;
     void on_pick_button_pressed() const;
-    void collect(const widget& shown) { m_collected.push_back(shown); }
+    void collect(const widget& shown) { m_sections.add(shown); }
 
-    std::vector<widget> m_collected;
-    double m_seconds_left = 0;
-    int m_seconds_since_setup = 0;
-    tick_counter m_ticks;
-    widget m_timer;
-    widget m_force_label;
+    bubble_column m_sections;
+    stage_countdown m_countdown;
 };
 
 /// Over either furniture workshop: the item in the making, its countdown, the force button, and the upgrade.
@@ -45,10 +40,7 @@ public:
     void on_timer(millis tick) override;
 
 private:
-    double m_seconds_left = 0;
-    int m_seconds_since_setup = 0;
-    tick_counter m_ticks;
-    widget m_timer;
+    stage_countdown m_countdown;
 };
 
 /// Tells the player that the painting workshop keeps a furniture workshop waiting, and shows where it is.

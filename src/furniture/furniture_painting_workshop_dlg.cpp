@@ -112,9 +112,7 @@ void furniture_painting_workshop_dlg::update_data()
     m_target = nullptr;
     m_items.clear();
     m_timer_label = {};
-    m_seconds_left = 0;
-    m_ticks.reset();
-    m_seconds_since_refresh = 0;
+    m_countdown.start(0);
     m_state = not_all_items_build;
 
     read_state(*object);
@@ -256,7 +254,7 @@ void furniture_painting_workshop_dlg::fill_ready(const object_info& contract)
 void furniture_painting_workshop_dlg::fill_selling(const game_object& object)
 {
     child("widget_furniture_is_preparing").show();
-    m_seconds_left = seconds_left(object);
+    m_countdown.start(game().time_left(object.process_end));
     m_timer_label = child("time_to_end");
     m_force_label = child("prepare_button_label");
     refresh_force_label();
@@ -276,7 +274,7 @@ void furniture_painting_workshop_dlg::start_progress(const object_info& contract
     if (!m_progress)
         return;
     child("progress_contener_widget").show();
-    const millis remaining = to_whole(std::round(m_seconds_left * ms_per_second));
+    const millis remaining = m_countdown.left();
     m_progress.set_current_progress_time(contract.stage_length - remaining)
         .set_all_progress_time(contract.stage_length)
         .set_finish_callback([this] { refresh_if_state_changed(); })
@@ -289,17 +287,14 @@ void furniture_painting_workshop_dlg::on_timer(millis tick)
         warnlog("[furniture_painting_workshop_dialog:on_timer] Warning! Invalid dialog");
         return;
     }
-    if (!m_ticks.is_due(tick))
-        return;
-    ++m_seconds_since_refresh;
-    tick_step();
+    if (m_countdown.step(tick))
+        tick_step();
 }
 
 void furniture_painting_workshop_dlg::tick_step()
 {
-    const double left = m_seconds_left - m_seconds_since_refresh;
-    if (m_timer_label && left > 0) {
-        m_timer_label.set_time(left);
+    if (m_timer_label && m_countdown.left() > 0) {
+        m_timer_label.set_time(m_countdown.seconds_left());
         refresh_force_label();
     }
     refresh_if_state_changed();

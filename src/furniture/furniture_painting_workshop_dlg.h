@@ -46,9 +46,7 @@ private:
     std::vector<const object_info*> m_items;
     furniture_painting_workshop_state m_state = not_all_items_build;
     std::optional<vorn_object_state> m_engine_state;
-    double m_seconds_left = 0;
-    int m_seconds_since_refresh = 0;
-    tick_counter m_ticks;
+    second_countdown m_countdown;
     widget m_timer_label;
     widget m_force_label;
     progress_widget m_progress;

@@ -83,11 +83,6 @@ std::string_view workshop_quest_tag(int workshop)
     return workshop_tags[workshop - 1];
 }
 
-double seconds_left(const game_object& object)
-{
-    return to_seconds(game().time_left(object.process_end));
-}
-
 amount force_price(const game_object& object)
 {
     return misc_functions::get_action_cost("contract_force", object.process_end);

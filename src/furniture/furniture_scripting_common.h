@@ -37,8 +37,6 @@ const object_info* find_workshop_item(const std::vector<const object_info*>& ite
 /// The quest tag of that furniture workshop.
 std::string_view workshop_quest_tag(int workshop);
 
-/// Of the object's running stage.
-double seconds_left(const game_object& object);
 /// The premium price of ending the object's running stage now.
 amount force_price(const game_object& object);
 

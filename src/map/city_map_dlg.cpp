@@ -391,12 +391,6 @@ bool city_map_dlg::is_own_city() const
     return game().owner_id == game().user_id;
 }
 
-bool city_map_dlg::is_room_open(int room_id) const
-{
-    const room_description* location = element_at(m_locations, room_id);
-    return location && (location->state == vorn_room_state_opened || location->state == vorn_room_state_current);
-}
-
 vector2 city_map_dlg::get_percent_position(vector2 point, rectangle rect)
 {
     const scene_view_service& scene = framework().scene_view();

@@ -86,7 +86,6 @@ public:
     static bool zone_sort(const zone_position_item& a, const zone_position_item& b);
     static bool event_marker_sort(const map_event_marker& a, const map_event_marker& b);
 
-    int button_table_room() const { return m_button_table_room; }
     bool is_closing() const { return m_prepare_close_map; }
 
 private:
@@ -131,7 +130,6 @@ private:
     widget area_emulation(int room_id) const;
     rectangle get_rect_widget(std::string_view tag) const;
     bool is_own_city() const;
-    bool is_room_open(int room_id) const;
 
     // Quest event markers.
     void fill_marker_event_data();

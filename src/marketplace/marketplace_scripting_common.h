@@ -30,7 +30,6 @@ public:
     /// Absent while none is held.
     std::optional<json_value> get_friend_marketplace_table_copy() const;
 
-    bool is_record_held() const { return m_record.has_value(); }
     /// Raises the setters' error while no record of the player's is held.
     void require_record(std::string_view setter) const;
     /// The first two need a held record of the player's, and raise an error without one.

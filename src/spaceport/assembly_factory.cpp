@@ -17,6 +17,7 @@
 #include "engine/spaceport/chain_objects.h"
 #include "engine/ui/windows.h"
 #include "spaceport/spaceport_utils.h"
+#include "ui_common/price_labels.h"
 
 namespace city::spaceport {
 namespace {
@@ -66,9 +67,7 @@ void assembly_factory_bubble::set_content()
     const game_object* object = get_object();
     if (!object)
         return errlog("[{}:set_content] object is nil", m_chain.assembly_bubble);
-    for (const widget& shown : m_elements)
-        shown.hide();
-    m_elements.clear();
+    m_sections.clear();
     if (object->scripting_object().is_buildsite_produce())
         list(child("upgrade_button").set_action([this] { open_page("apply"); }));
     if (object->object_state == object_state_standby)
@@ -78,7 +77,7 @@ void assembly_factory_bubble::set_content()
     else if (object->object_state == object_state_abandoned)
         add_abandoned(*object);
     list(child("caption").set_caption(object->info().description));
-    build_bubble();
+    m_sections.lay_out(view());
 }
 
 void assembly_factory_bubble::add_standby(const game_object& object)
@@ -122,12 +121,9 @@ void assembly_factory_bubble::fill_parts_widget(const bubble_parts& found, std::
 void assembly_factory_bubble::add_working(const game_object& object)
 {
     list(child("force_button").set_action([this] { use_action(action_force_contract, create_action_params()); }));
-    m_force_label = child("force_label");
-    m_seconds_left = to_seconds(game().time_left(object.process_end));
-    m_timer = child("time_widget").child("timer").set_time(m_seconds_left);
+    m_countdown.start(object, child("time_widget").child("timer"), child("force_label"));
     list(child("time_widget"));
     fill_rocket_widget(find_info(object.scripting_object().get_contract_id()));
-    refresh_force_label();
 }
 
 void assembly_factory_bubble::add_abandoned(const game_object& object)
@@ -152,31 +148,6 @@ void assembly_factory_bubble::fill_rocket_widget(const object_info* contract)
     list(rocket);
 }
 
-void assembly_factory_bubble::refresh_force_label() const
-{
-    const game_object* object = get_object();
-    if (!object || !m_force_label)
-        return;
-    const amount price = misc_functions::get_action_cost("contract_force", object->process_end);
-    m_force_label.set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
-        replace_fields(tr("*CityMilitaryProductionDlgForceForLable", "Force  {tb_icon}{value}"), {{"value", price}}));
-}
-
-void assembly_factory_bubble::build_bubble() const
-{
-    const widget bottom_offset = find_child("bottom_offset");
-    const widget element_offset = find_child("element_offset");
-    double position = bottom_offset ? bottom_offset.rect().height : 0;
-    const double spacing = element_offset ? element_offset.rect().height : 0;
-    for (const widget& element : m_elements) {
-        rectangle rect = element.show().rect();
-        rect.y = position;
-        element.set_rect(rect);
-        position += rect.height + spacing;
-    }
-    view().set_height(position);
-}
-
 void assembly_factory_bubble::on_pick_button_pressed() const
 {
     const game_object* object = get_object();
@@ -194,15 +165,7 @@ void assembly_factory_bubble::on_pick_button_pressed() const
 
 void assembly_factory_bubble::on_timer(millis tick)
 {
-    const game_object* object = get_object();
-    if (!object || object->object_state != object_state_working || !m_ticks.is_due(tick))
-        return;
-    ++m_seconds_counted;
-    const double left = m_seconds_left - m_seconds_counted;
-    if (left > 0) {
-        m_timer.set_time(left);
-        refresh_force_label();
-    }
+    m_countdown.on_timer(tick, get_object());
 }
 
 void assembly_factory_locked_dlg::on_init_dialog()

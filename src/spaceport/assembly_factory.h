@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/bubble_stack.h"
 #include "engine/scene/bubble.h"
 #include "engine/scene/object_dialog_params.h"
 #include "engine/ui/dialog.h"
 #include "spaceport/chain_descriptor.h"
-#include "support/throttle.h"
+#include "ui_common/workshop_bubble.h"
 
 namespace city {
 class game_object;
@@ -38,19 +39,13 @@ private:
     void add_abandoned(const game_object& object);
     void fill_parts_widget(const bubble_parts& found, std::span<const part_slot_entry> entries);
     void fill_rocket_widget(const object_info* contract);
-    void refresh_force_label() const;
-    void build_bubble() const;
     void on_pick_button_pressed() const;
     void open_page(std::string_view page) const;
-    void list(const widget& shown) { m_elements.push_back(shown); }
+    void list(const widget& shown) { m_sections.add(shown); }
 
     const chain_descriptor& m_chain;
-    std::vector<widget> m_elements;
-    double m_seconds_left = 0;
-    int m_seconds_counted = 0;
-    tick_counter m_ticks;
-    widget m_timer;
-    widget m_force_label;
+    bubble_column m_sections;
+    stage_countdown m_countdown;
 };
 
 /// A finished rocket waits for its production slot item: the button leads to the rocket's launch pad, or, while a

@@ -1,7 +1,5 @@
 #include "spaceport/parts_factory.h"
 
-#include "core/string_extensions.h"
-#include "core/ui_utils.h"
 #include "engine/boosters/production_chain.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -9,9 +7,9 @@
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
-#include "engine/platform/strings.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "ui_common/price_labels.h"
 #include "ui_common/workshop_bubble.h"
 
 namespace city::spaceport {
@@ -22,13 +20,9 @@ void parts_factory_bubble::set_content()
         fill_workshop_bubble_head(*this, "spaceships_parts_factory_bubble", m_chain.parts_factory_bubble);
     if (!object)
         return;
-    const amount price = misc_functions::get_action_cost("contract_force", object->process_end);
-    child("force_label")
-        .set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
-            replace_fields(
-                tr("*CityMilitaryProductionDlgForceForLable", "Force  {tb_icon}{value}"), {{"value", price}}));
-    m_countdown.start(game().time_left(object->process_end));
-    m_timer = child("time_widget").child("timer").set_time(m_countdown.seconds_left());
+    show_force_price(child("force_label"), misc_functions::get_action_cost("contract_force", object->process_end),
+        "Force  {tb_icon}{value}");
+    m_countdown.start(*object, child("time_widget").child("timer"));
     if (const widget rocket = find_child("rocket_widget")) {
         if (const object_info* contract = find_info(object->scripting_object().get_contract_id())) {
             rocket.child("rocket_name").set_caption(contract->description);
@@ -39,11 +33,7 @@ void parts_factory_bubble::set_content()
 
 void parts_factory_bubble::on_timer(millis tick)
 {
-    const game_object* object = get_object();
-    if (!object || object->object_state != object_state_working || !m_countdown.step(tick))
-        return;
-    if (m_countdown.left() > 0)
-        m_timer.set_time(m_countdown.seconds_left());
+    m_countdown.on_timer(tick, get_object());
 }
 
 void parts_factory_locked_dlg::on_init_dialog()

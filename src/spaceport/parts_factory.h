@@ -4,7 +4,7 @@
 #include "engine/scene/object_dialog_params.h"
 #include "engine/ui/dialog.h"
 #include "spaceport/chain_descriptor.h"
-#include "support/throttle.h"
+#include "ui_common/workshop_bubble.h"
 
 namespace city::spaceport {
 
@@ -19,8 +19,7 @@ public:
 
 private:
     const chain_descriptor& m_chain;
-    second_countdown m_countdown;
-    widget m_timer;
+    stage_countdown m_countdown;
 };
 
 /// Tells the player that the part waits for its assembly factory, and shows where that stands.

@@ -222,5 +222,25 @@ TEST_F(building_window_test, a_bubble_grows_and_shrinks_by_its_sections)
     EXPECT_EQ(timer.rect().y, 7);
 }
 
+TEST_F(building_window_test, a_bubble_column_stacks_its_sections_from_the_foot_and_forgets_them_when_cleared)
+{
+    const widget bubble = desktop().create_child(rectangle{0, 0, 200, 100});
+    bubble.create_child(rectangle{0, 0, 10, 4}).set_tag("bottom_offset");
+    bubble.create_child(rectangle{0, 0, 10, 2}).set_tag("element_offset");
+    bubble_column column;
+    const widget old = column.add(bubble.create_child(rectangle{0, 60, 200, 30}));
+    column.clear();
+    EXPECT_FALSE(old.visible());
+
+    const widget first = column.add(bubble.create_child(rectangle{0, 60, 200, 30}).hide());
+    const widget second = column.add(bubble.create_child(rectangle{0, 10, 200, 20}));
+    column.lay_out(bubble);
+
+    EXPECT_TRUE(first.visible());
+    EXPECT_EQ(first.rect().y, 4);
+    EXPECT_EQ(second.rect().y, 36);
+    EXPECT_EQ(bubble.rect().height, 58);
+}
+
 } // namespace
 } // namespace city

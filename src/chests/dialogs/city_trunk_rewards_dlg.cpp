@@ -48,7 +48,7 @@ void city_trunk_rewards_dlg::on_init_dialog()
 {
     load_content("city_trunk_rewards_dlg");
     host().set_theme_flags(close_button_flag);
-    child("button_get_rewards").set_action([this] { fly_rewards(true, true); });
+    child("button_get_rewards").set_action([this] { m_flight.fly_or_close(built_rewards()); });
     child("congrat_image")
         .set_texture_name(tablet("text_mission_gongrat_" + lang_api::language_prefix(language().language())));
     const device_info& device = framework().device();
@@ -68,12 +68,6 @@ void city_trunk_rewards_dlg::on_init_dialog()
                 },
         })
         .update_content();
-}
-
-void city_trunk_rewards_dlg::on_post_init_dialog()
-{
-    m_animator.emplace();
-    m_params.emplace();
 }
 
 void city_trunk_rewards_dlg::fill_cell(int index, const widget& cell)
@@ -100,38 +94,18 @@ void city_trunk_rewards_dlg::fill_cell(int index, const widget& cell)
     m_cells[static_cast<std::size_t>(index)] = cell;
 }
 
-bool city_trunk_rewards_dlg::fly_rewards(bool close_after, bool lock_window)
+flying_rewards city_trunk_rewards_dlg::built_rewards() const
 {
-    if (m_animator && m_animator->animation_started())
-        return true;
-    std::vector<std::string> type_names;
-    std::vector<rectangle> rects;
-    for (std::size_t i = 0; i < m_rewards_list.size(); ++i) {
-        if (find_info(m_rewards_list[i].item_name) && i < m_cells.size() && m_cells[i]) {
-            type_names.push_back(m_rewards_list[i].item_name);
-            rects.push_back(m_cells[i].screen_rect());
-        }
-    }
-    if (!type_names.empty() && m_animator && m_params) {
-        m_params->close_window = close_after;
-        m_params->disable_dialog = lock_window;
-        m_animator->set_rewards_data(std::move(type_names), std::move(rects));
-        m_animator->show_barn_update_animation(*m_params, view());
-        return true;
-    }
-    if (close_after)
-        close();
-    return false;
-}
-
-bool city_trunk_rewards_dlg::on_end_dialog()
-{
-    return !fly_rewards(true, true);
+    flying_rewards built;
+    for (std::size_t i = 0; i < m_rewards_list.size() && i < m_cells.size(); ++i)
+        if (find_info(m_rewards_list[i].item_name) && m_cells[i])
+            built.emplace_back(m_rewards_list[i].item_name, m_cells[i]);
+    return built;
 }
 
 void city_trunk_rewards_dlg::close_window()
 {
-    if (!m_animator || !m_animator->animation_started())
+    if (!m_flight.is_running())
         close();
 }
 

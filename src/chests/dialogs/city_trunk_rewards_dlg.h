@@ -1,9 +1,9 @@
 #pragma once
 
 #include "chests/trunk_manager.h"
-#include "engine/ui/barn_animation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/scriptable_widget.h"
+#include "ui_common/reward_flight.h"
 
 namespace city::chests {
 
@@ -16,16 +16,14 @@ public:
 
 private:
     void on_init_dialog() override;
-    void on_post_init_dialog() override;
-    bool on_end_dialog() override;
+    bool on_end_dialog() override { return !m_flight.fly(built_rewards()); }
 
     void fill_cell(int index, const widget& cell);
-    /// True while a flight runs, also the one that this starts.
-    bool fly_rewards(bool close_after, bool lock_window);
+    /// The rewards that the configuration knows, each from its cell; one whose cell was never built stays behind.
+    flying_rewards built_rewards() const;
 
     std::vector<widget> m_cells;
-    std::optional<city_barn_animation_impl> m_animator;
-    std::optional<barn_animator_params> m_params;
+    reward_flight m_flight{*this, {.close_window = true, .disable_dialog = true}};
 };
 
 /// One Build button over a stored reward building.

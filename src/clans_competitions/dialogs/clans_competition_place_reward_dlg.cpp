@@ -18,10 +18,7 @@ constexpr std::string_view cell_layout = "ui_clans_competition_place_reward_cell
 constexpr std::string_view competitions_icon = "clans_competitions_complete_icon_competitions";
 constexpr std::string_view clan_icon = "clans_competitions_complete_icon_clan";
 
-void log_error(std::string_view what)
-{
-    errlog("[clans_competitions] [ui_clans_competition_place_reward_dlg] {}", what);
-}
+constexpr prefixed_error log_error{"[clans_competitions] [ui_clans_competition_place_reward_dlg] "};
 
 const object_info* info_of(std::string_view item_name)
 {

@@ -13,10 +13,7 @@ namespace {
 
 constexpr millis timer_period = 300;
 
-void log_error(std::string_view what)
-{
-    errlog("[clans_competitions] [ui_clans_competitions_common_top_dlg] {}", what);
-}
+constexpr prefixed_error log_error{"[clans_competitions] [ui_clans_competitions_common_top_dlg] "};
 
 } // namespace
 

@@ -14,10 +14,7 @@ namespace {
 
 constexpr int window_theme_flags = theme_flag_close | theme_flag_info;
 
-void log_error(std::string_view what)
-{
-    errlog("[clans_competitions] [ui_clans_competitions_dlg] {}", what);
-}
+constexpr prefixed_error log_error{"[clans_competitions] [ui_clans_competitions_dlg] "};
 
 int index_of(competitions_tab id)
 {

@@ -9,10 +9,7 @@ namespace {
 using enum league_row_kind;
 using move = next_league_competition;
 
-void log_error(std::string_view what)
-{
-    errlog("[clans_competitions] [ui_clans_competitions_page_main] {}", what);
-}
+constexpr prefixed_error log_error{"[clans_competitions] [ui_clans_competitions_page_main] "};
 
 /// The keys of a condition record, in the order in which they are tested and shown.
 enum class condition_key {

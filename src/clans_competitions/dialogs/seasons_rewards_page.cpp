@@ -24,10 +24,7 @@ namespace {
 constexpr std::string_view page_layout = "ui_clans_competitions_page_seasons_rewards";
 constexpr std::string_view cell_layout = "ui_clans_competitions_page_seasons_rewards_cell";
 
-void log_error(std::string_view what)
-{
-    errlog("[clans_competitions] [ui_clans_competitions_page_seasons_rewards] {}", what);
-}
+constexpr prefixed_error log_error{"[clans_competitions] [ui_clans_competitions_page_seasons_rewards] "};
 
 std::string device_texture(std::string_view name)
 {

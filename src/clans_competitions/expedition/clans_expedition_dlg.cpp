@@ -21,10 +21,7 @@ constexpr int rewards_tab_style = 2;
 constexpr millis timer_period = 300;
 constexpr std::size_t info_images_needed = 7;
 
-void log_error(std::string_view what)
-{
-    errlog("[clans_expedition_dlg] {}", what);
-}
+constexpr prefixed_error log_error{"[clans_expedition_dlg] "};
 
 } // namespace
 

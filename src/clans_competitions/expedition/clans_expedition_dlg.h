@@ -19,8 +19,6 @@ public:
     window page_window() const override { return host(); }
     const hosted_module& page_owner() const override { return *this; }
 
-    bool is_members_page_hidden() const { return m_members_page_hidden; }
-
 private:
     dialog_init_arg get_dialog_init_arg() override;
     void on_init_dialog() override;

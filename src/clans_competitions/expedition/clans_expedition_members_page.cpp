@@ -25,11 +25,7 @@
 namespace city::clans_competitions {
 namespace {
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[clans_expedition_members_page] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[clans_expedition_members_page] "};
 
 std::string tablet(std::string_view name)
 {

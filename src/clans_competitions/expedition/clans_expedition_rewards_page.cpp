@@ -29,11 +29,7 @@ namespace {
 
 constexpr std::string_view page_name = "clans_expedition_rewards_page";
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[clans_expedition_rewards_page] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[clans_expedition_rewards_page] "};
 
 template <class... Args>
 void log_info(fmt::format_string<Args...> format, Args&&... args)

@@ -30,7 +30,6 @@ public:
     int user_reward_pos() const { return m_strip.position(); }
     double user_points() const { return m_user_points; }
     int step_count() const { return static_cast<int>(m_strip.ladder().size()); }
-    user_states user_state() const { return m_user_state; }
 
 private:
     std::shared_ptr<competitions::rank_ladder> fill_reward_vector() const;

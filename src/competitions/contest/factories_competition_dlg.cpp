@@ -31,11 +31,7 @@ constexpr std::array<contest_tab, 2> tabs{{
     {"*Buildings", "Buildings", buildings_page_name, "buildings_tab"},
 }};
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[factories_competition_dlg] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[factories_competition_dlg] "};
 
 } // namespace
 

@@ -17,11 +17,7 @@
 namespace city::competitions::contest {
 namespace {
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[factories_competition_promo_dlg] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[factories_competition_promo_dlg] "};
 
 } // namespace
 

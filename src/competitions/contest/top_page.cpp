@@ -27,11 +27,7 @@ namespace {
 constexpr int win_place_count = 3;
 constexpr double tablet_table_height = 435;
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[factories_competition_top_page:{}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[factories_competition_top_page:"};
 
 } // namespace
 

@@ -6,7 +6,6 @@
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
-#include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/balance_widget.h"
 #include "engine/ui/dialogs.h"
 #include "support/containers.h"
+#include "ui_common/conveyor/contract_cell.h"
 #include "ui_common/conveyor/conveyor_queue_cells.h"
 #include "ui_common/conveyor/small_image.h"
 #include "ui_common/price_labels.h"
@@ -164,18 +164,9 @@ void event_factory_production_page::fill_available_contract(const widget& cell, 
                 framework().quests_processor().fire_event(tag + ":put", 1);
         });
     };
-    cell.child("contract_button").set_action(put);
-    cell.child("buy_button").show().set_action(put);
-
+    conveyor::fill_available_contract(cell, offer, put);
     const std::string price = tr("*CityMilitaryContractPriceLabel", "{coins_icon} {value}");
     show_coins_text(cell.child("price").show(), replace_field(price, "value", offer.contract.cost_buy_game));
-
-    const widget counter = cell.child("counter_bg").show().child("counter_label");
-    const amount stored = game().get_barn_items_count_by_type_name(offer.product.type_name);
-    counter.set_caption(replace_field(counter.caption(), "value", stored));
-
-    const std::string time = framework().formats().format_time_as_flash(to_seconds(offer.contract.stage_length));
-    cell.child("time_image").show().child("time_label").set_caption(time);
     conveyor::set_small_image(
         cell.child("contract_button").child("contract_texture").show().set_ready_progress_as_indicator(),
         offer.product);

@@ -32,7 +32,6 @@ public:
     void top_notify_callback(const notification& event);
 
     const competition_top_table& table() const { return m_table; }
-    const std::vector<top_mission_line>& mission_lines() const { return m_mission; }
 
 private:
     bool get_data();

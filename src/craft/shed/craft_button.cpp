@@ -24,7 +24,7 @@ void craft_button::update() const
     const widget full = m_button.find_child("progress_full");
     if (!usual || !full)
         return;
-    const shed_fill fill = m_hub.get_shed_fill();
+    const storage_fill fill = m_hub.get_shed_fill();
     const widget& variant = fill.is_full() ? full : usual;
     (fill.is_full() ? usual : full).hide();
     fill.show(variant.find_child("progress"), variant.find_child("progress_caption"));

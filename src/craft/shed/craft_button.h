@@ -1,7 +1,7 @@
 #pragma once
 
-#include "craft/shed/shed_room.h"
 #include "engine/ui/widget.h"
+#include "ui_common/storage_fill.h"
 
 namespace city::craft {
 

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "engine/scene/bubble.h"
+#include "ui_common/warehouse_bubble.h"
 
 namespace city::craft {
 
 /// Over the shed: its name, how full it is, and the ways to its page and its upgrade.
-class craft_warehouse_bubble final : public bubble {
-private:
-    void set_content() override;
+class craft_warehouse_bubble final : public warehouse_bubble {
+public:
+    craft_warehouse_bubble();
 
-    callback page_opener(std::string_view page_name) const;
+private:
+    std::optional<storage_fill> read_fill(const game_object& shed) const override;
 };
 
 } // namespace city::craft

@@ -1,19 +1,19 @@
 #pragma once
 
-#include "engine/scene/bubble.h"
+#include "ui_common/warehouse_bubble.h"
 
 namespace city::new_year {
 
-/// Over the seasonal warehouse: its name, how full it is, and the ways to its page and its upgrade. The figures are
-/// those of the moment it opens.
-class christmas_warehouse_bubble final : public bubble {
+/// Over the seasonal warehouse: its name, how full it is with toys, and the ways to its page and its upgrade.
+class christmas_warehouse_bubble final : public warehouse_bubble {
 public:
     static constexpr std::string_view name = "christmas_warehouse_bubble";
 
-private:
-    void set_content() override;
+    christmas_warehouse_bubble();
 
-    callback page_opener(std::string_view page_name) const;
+private:
+    /// None without the seasonal manager.
+    std::optional<storage_fill> read_fill(const game_object& warehouse) const override;
 };
 
 } // namespace city::new_year

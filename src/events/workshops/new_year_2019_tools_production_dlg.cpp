@@ -10,7 +10,6 @@
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
-#include "engine/platform/formats.h"
 #include "engine/platform/sound.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
@@ -21,6 +20,7 @@
 #include "events/new_year_2019/new_year_2019_manager.h"
 #include "events/new_year_2019/new_year_2019_utils.h"
 #include "support/containers.h"
+#include "ui_common/conveyor/contract_cell.h"
 #include "ui_common/conveyor/remove_contract_dlg.h"
 
 namespace city::new_year {
@@ -109,20 +109,11 @@ void new_year_2019_tools_production_dlg::fill_contract_cell(const widget& cell, 
         return;
     }
 
-    const auto put = [this, &contract = offer.contract] { put_contract(contract); };
-    cell.child("contract_button").set_action(put);
-    cell.child("buy_button").show().set_action(put);
-
-    const widget counter = cell.child("counter_bg").show().child("counter_label");
+    const widget counter =
+        conveyor::fill_available_contract(cell, offer, [this, &contract = offer.contract] { put_contract(contract); });
+    // A pick that drops the product counts what it gives in place of what the storage holds.
     if (const auto quantity = pick_quantity(offer))
         counter.set_caption(fmt::format("x{}", *quantity));
-    else
-        counter.set_caption(replace_field(
-            counter.caption(), "value", game().get_barn_items_count_by_type_name(offer.product.type_name)));
-    cell.child("time_image")
-        .show()
-        .child("time_label")
-        .set_caption(framework().formats().format_time_as_flash(to_seconds(offer.contract.stage_length)));
     ui_utils::set_picture(cell.child("contract_texture"), offer.product.shop_image_path);
 }
 

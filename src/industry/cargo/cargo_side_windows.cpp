@@ -14,6 +14,7 @@
 #include "industry/cargo/industrial_buy_resource_dlg.h"
 #include "industry/cargo/industrial_complex_utils.h"
 #include "ui_common/info_dlg_params.h"
+#include "ui_common/price_labels.h"
 
 #include <cmath>
 
@@ -21,11 +22,6 @@ namespace city::industry {
 namespace {
 
 constexpr int most_listed_resources = 2;
-
-std::string force_label_text(amount cost)
-{
-    return replace_fields(tr("*CityMilitaryProductionDlgForceForLable", "Force  {tb_icon}{value}"), {{"value", cost}});
-}
 
 } // namespace
 
@@ -68,9 +64,9 @@ void ship_waiting_bubble::set_content()
     const game_object* ship = get_object();
     if (!ship)
         return;
-    m_seconds_left = to_seconds(game().time_left(ship->process_end));
+    m_countdown.start(game().time_left(ship->process_end));
     const widget timer_widget = child("timer_widget");
-    m_countdown = timer_widget.child("timer").set_time(m_seconds_left);
+    m_timer = timer_widget.child("timer").set_time(m_countdown.seconds_left());
     timer_widget.show();
     set_force_label();
     child("force").show().set_action([this] { on_force_pressed(); });
@@ -78,12 +74,10 @@ void ship_waiting_bubble::set_content()
 
 void ship_waiting_bubble::on_timer(millis tick)
 {
-    if (!get_object() || !m_seconds.is_due(tick))
+    if (!get_object() || !m_countdown.step(tick))
         return;
-    ++m_counted;
-    const double left = m_seconds_left - m_counted;
-    m_countdown.set_time(left);
-    if (left <= 0)
+    m_timer.set_time(m_countdown.seconds_left());
+    if (m_countdown.left() <= 0)
         return hide_bubble();
     set_force_label();
 }
@@ -93,10 +87,8 @@ void ship_waiting_bubble::set_force_label() const
     const game_object* ship = get_object();
     if (!ship)
         return;
-    child("force")
-        .child("force_label")
-        .set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
-            force_label_text(misc_functions::get_action_cost("contract_force", ship->process_end)));
+    show_force_price(child("force").child("force_label"),
+        misc_functions::get_action_cost("contract_force", ship->process_end), "Force  {tb_icon}{value}");
 }
 
 void ship_waiting_bubble::on_force_pressed() const

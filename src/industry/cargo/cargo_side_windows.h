@@ -31,10 +31,8 @@ private:
     void set_force_label() const;
     void on_force_pressed() const;
 
-    double m_seconds_left = 0;
-    int m_counted = 0;
-    tick_counter m_seconds;
-    widget m_countdown;
+    second_countdown m_countdown;
+    widget m_timer;
 };
 
 /// The recycling industry in three pictured steps.

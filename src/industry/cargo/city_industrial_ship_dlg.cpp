@@ -105,8 +105,6 @@ void city_industrial_ship_dlg::on_init_dialog()
 void city_industrial_ship_dlg::on_post_init_dialog()
 {
     find_child("info_button").set_action([this] { on_info_button_action(); });
-    if (!m_barn_animator)
-        m_barn_animator.emplace();
 }
 
 void city_industrial_ship_dlg::notify_callback(const notification& event)
@@ -328,11 +326,9 @@ void city_industrial_ship_dlg::run_start_ship_cmd()
     if (!object)
         return;
     start_ship(*object);
-    if (m_fly_names.empty() || !m_barn_animator)
+    if (m_flying.empty())
         return framework().windows().close_all_modals();
-    m_barn_params.close_window = true;
-    m_barn_animator->set_rewards_data(m_fly_names, m_fly_rects);
-    m_barn_animator->show_barn_update_animation(m_barn_params, view());
+    m_flight.fly_alongside(m_flying);
 }
 
 void city_industrial_ship_dlg::show_new_ship_dlg()
@@ -380,8 +376,7 @@ void city_industrial_ship_dlg::update_rewards(amount license_amount, amount expe
             "building_bg_image", image);
     });
     if (license_amount > 0 && picture) {
-        m_fly_names = {std::string(license)};
-        m_fly_rects = {picture.screen_rect()};
+        m_flying = {{std::string(license), picture.screen_rect()}};
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/ui/barn_animation.h"
 #include "engine/ui/dialog.h"
 #include "industry/cargo/cargo_dialogs.h"
 #include "support/throttle.h"
+#include "ui_common/reward_flight.h"
 
 namespace city::industry {
 
@@ -50,10 +50,9 @@ private:
     std::vector<widget> m_conteners;
     tick_counter m_countdown{250};
     vorn_object_state m_last_seen_state{};
-    std::vector<std::string> m_fly_names;
-    std::vector<rectangle> m_fly_rects;
-    std::optional<city_barn_animation_impl> m_barn_animator;
-    barn_animator_params m_barn_params;
+    /// The license that sending the ship earns, from its picture.
+    flying_rewards m_flying;
+    reward_flight m_flight{*this, {.close_window = true}};
 };
 
 } // namespace city::industry

@@ -16,6 +16,7 @@
 #include "industry/petroleum/petroleum_api.h"
 #include "industry/petroleum/petroleum_pump_cmds.h"
 #include "industry/petroleum/petroleum_pumping_station_page.h"
+#include "ui_common/price_labels.h"
 
 #include <cmath>
 
@@ -24,19 +25,9 @@ namespace {
 
 constexpr double seconds_per_hour = 3600;
 
-double seconds_left(millis process_end)
-{
-    return to_seconds(game().time_left(process_end));
-}
-
 std::string compact(amount number)
 {
     return framework().formats().format_digit_compact(number);
-}
-
-std::string force_label_text(amount cost)
-{
-    return replace_fields(tr("*CityMilitaryProductionDlgForceForLable", "Force  {tb_icon}{value}"), {{"value", cost}});
 }
 
 } // namespace
@@ -104,7 +95,7 @@ void petroleum_pumping_station_bubble::set_content()
     if (!station)
         return;
     m_throughput = to_number(station->info().facet<pumping_info>().throughput);
-    m_seconds_left = seconds_left(station->process_end);
+    m_countdown.start(game().time_left(station->process_end));
     show_caption(*station, true);
 
     const bool is_working = station->object_state == object_state_working;
@@ -124,13 +115,12 @@ void petroleum_pumping_station_bubble::show_working(const game_object& station)
         stack().insert(state);
     }
     if (const widget timer = find_child("timer_widget")) {
-        timer.find_child("timer").set_time(m_seconds_left);
+        timer.find_child("timer").set_time(m_countdown.seconds_left());
         stack().insert(timer);
     }
     if (const widget force = find_child("force")) {
         m_force_cost = misc_functions::get_action_cost("contract_force", station.process_end);
-        force.find_child("force_label")
-            .set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")}, force_label_text(m_force_cost));
+        show_force_price(force.find_child("force_label"), m_force_cost, "Force  {tb_icon}{value}");
         force.set_action([this] { on_force_pressed(); });
         stack().insert(force);
     }
@@ -185,10 +175,9 @@ void petroleum_pumping_station_bubble::on_force_pressed() const
 void petroleum_pumping_station_bubble::on_timer(millis tick)
 {
     const game_object* station = get_object();
-    if (!station || !m_seconds.is_due(tick))
+    if (!station || !m_countdown.step(tick))
         return;
-    ++m_counted;
-    find_child("timer_widget").find_child("timer").set_time(m_seconds_left - m_counted);
+    find_child("timer_widget").find_child("timer").set_time(m_countdown.seconds_left());
     if (const auto* pumping = station->facet<pumping_state>())
         fill_progress(find_child("state_widget").find_child("progress"), pumping->pumped_oil, pumping->oil_count);
 }
@@ -247,11 +236,11 @@ void petroleum_reserve_terminal_bubble::set_content()
 
     const game_object* drilling = get_petroleum_drilling_station();
     if (drilling && capacity && *capacity > 0) {
-        m_seconds_left = seconds_left(drilling->process_end);
+        m_countdown.start(game().time_left(drilling->process_end));
         if (*capacity > count.value_or(0)) {
             list_and_show(find_child("timer_widget"));
             m_timer = find_child("timer_widget").find_child("timer");
-            m_timer.set_caption(time_text(m_seconds_left));
+            m_timer.set_caption(time_text(m_countdown.seconds_left()));
         } else {
             list_and_show(find_child("state_widget"));
         }
@@ -261,10 +250,9 @@ void petroleum_reserve_terminal_bubble::set_content()
 
 void petroleum_reserve_terminal_bubble::on_timer(millis tick)
 {
-    if (!get_object() || !m_seconds.is_due(tick))
+    if (!get_object() || !m_countdown.step(tick))
         return;
-    ++m_counted;
-    m_timer.set_caption(time_text(m_seconds_left - m_counted));
+    m_timer.set_caption(time_text(m_countdown.seconds_left()));
 }
 
 std::string petroleum_reserve_terminal_bubble::time_text(double seconds) const

@@ -26,8 +26,8 @@ protected:
     /// Lists the section first, so that it moves with what is listed already, and then grows the bubble.
     void list_and_show(const widget& section);
 
-    tick_counter m_seconds;
-    int m_counted = 0;
+    /// Of the building's running stage, from the opening on.
+    second_countdown m_countdown;
 
 private:
     double m_shift;
@@ -47,7 +47,6 @@ private:
     void on_force_pressed() const;
 
     std::optional<double> m_throughput;
-    double m_seconds_left = 0;
     amount m_force_cost = 0;
 };
 
@@ -75,7 +74,6 @@ public:
 private:
     std::string time_text(double seconds) const;
 
-    double m_seconds_left = 0;
     widget m_timer;
 };
 

@@ -21,6 +21,7 @@
 #include "industry/petroleum/petroleum_dialogs.h"
 #include "industry/petroleum/petroleum_pump_cmds.h"
 #include "industry/petroleum/petroleum_sounds_pump.h"
+#include "ui_common/price_labels.h"
 
 #include <cmath>
 
@@ -39,11 +40,6 @@ constexpr millis refresh_interval = 500;
 constexpr millis repeat_delay_default = 100;
 constexpr millis repeat_delay_wstore = 300;
 constexpr int scale_marks = 6;
-
-std::string force_label_text(amount cost)
-{
-    return replace_fields(tr("*CityMilitaryProductionDlgForceForLable", "Force  {tb_icon}{value}"), {{"value", cost}});
-}
 
 /// A text read as a number, where anything else counts as none.
 double rate_of(std::string_view text)
@@ -375,10 +371,8 @@ void petroleum_pumping_station_page::press_force()
 
 void petroleum_pumping_station_page::update_force_label(millis process_end) const
 {
-    find_child("start_button")
-        .find_child("start_button_label")
-        .set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
-            force_label_text(misc_functions::get_action_cost("contract_force", process_end)));
+    show_force_price(find_child("start_button").find_child("start_button_label"),
+        misc_functions::get_action_cost("contract_force", process_end), "Force  {tb_icon}{value}");
 }
 
 void petroleum_pumping_station_page::oil_storage_animation(amount units)

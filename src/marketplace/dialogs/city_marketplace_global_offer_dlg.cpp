@@ -128,7 +128,6 @@ void city_marketplace_global_offer_dlg::on_post_init_dialog()
         update_list();
         update_empty_labels();
     });
-    m_animator_params = {.close_window = false, .disable_dialog = false, .disable_button = false};
     m_next_expiry_check = get_next_offer_expire_time_sec();
 }
 
@@ -450,7 +449,7 @@ void city_marketplace_global_offer_dlg::show_message_slot_already_bought()
 void city_marketplace_global_offer_dlg::show_reward_barn_update_animation(
     std::int64_t item_id, std::string_view offer_id)
 {
-    if (m_animator.animation_started())
+    if (m_flight.is_running())
         return;
     const object_info* material = find_info(item_id);
     if (!material)
@@ -467,8 +466,7 @@ void city_marketplace_global_offer_dlg::show_reward_barn_update_animation(
     }
     if (!start)
         return warnlog("[city_marketplace_global_offer_dlg] no place for the flight of {}", material->type_name);
-    m_animator.set_rewards_data({material->type_name}, {*start});
-    m_animator.show_barn_update_animation(m_animator_params, view());
+    m_flight.fly({{material->type_name, *start}});
 }
 
 void city_marketplace_global_offer_dlg::goto_slot_button_pressed(int position)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/ui/barn_animation.h"
 #include "engine/ui/dialog.h"
 #include "marketplace/marketplace_windows.h"
 #include "support/json.h"
+#include "ui_common/reward_flight.h"
 
 namespace city {
 class need_materials_by_rooms;
@@ -82,8 +82,7 @@ private:
     std::int64_t m_seconds_since_update = 0;
     int m_page_width = 3;
     bool m_is_locked = false;
-    city_barn_animation_impl m_animator;
-    barn_animator_params m_animator_params;
+    reward_flight m_flight{*this, {.close_window = false}};
     std::optional<rectangle> m_start_rect;
     millis m_next_tick = 0;
 };

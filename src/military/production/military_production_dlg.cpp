@@ -10,7 +10,6 @@
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
-#include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
 #include "engine/scene/scriptable_game_object.h"
@@ -20,6 +19,7 @@
 #include "military/military_info_steps.h"
 #include "military/military_utils.h"
 #include "support/containers.h"
+#include "ui_common/conveyor/contract_cell.h"
 #include "ui_common/conveyor/conveyor_queue_cells.h"
 #include "ui_common/conveyor/small_image.h"
 
@@ -232,18 +232,9 @@ void military_production_dlg::fill_contract_cell(int index, const widget& cell)
 void military_production_dlg::fill_available_contract(const widget& cell, const conveyor::contract_product& offer)
 {
     const auto put = [this, &contract = offer.contract] { m_conveyor.put_contract(contract.type_name); };
-    cell.child("contract_button").set_action(put);
-    cell.child("buy_button").show().set_action(put);
-
+    conveyor::fill_available_contract(cell, offer, put);
     const std::string price = tr("*CityMilitaryContractPriceLabel", "{coins_icon} {value}");
     cell.child("price").show().set_caption(replace_field(price, "value", offer.contract.cost_buy_game));
-
-    const widget counter = cell.child("counter_bg").show().child("counter_label");
-    const amount stored = game().get_barn_items_count_by_type_name(offer.product.type_name);
-    counter.set_caption(replace_field(counter.caption(), "value", stored));
-
-    const std::string time = framework().formats().format_time_as_flash(to_seconds(offer.contract.stage_length));
-    cell.child("time_image").show().child("time_label").set_caption(time);
     conveyor::set_small_image(cell.child("contract_texture").show().set_ready_progress_as_indicator(), offer.product);
 }
 

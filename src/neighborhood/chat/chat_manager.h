@@ -118,9 +118,7 @@ public:
     /// The local clock minus the chat server's, at the last login; 0 before the first.
     double get_chat_time_offset() const { return m_login_game_server_time - m_login_server_time; }
     const configuration_data_smartfox& get_configuration() const { return m_configuration; }
-    const balancer_data& get_balancer() const { return m_balancer; }
     millis get_connection_timeout() const { return m_connection_timeout; }
-    bool is_connection_started() const { return m_connection_started; }
     void parse_connection_data(const vorn_net_param_scripting* result);
     /// Runs after `delay` on the local clock.
     void schedule(callback action, millis delay = 0);

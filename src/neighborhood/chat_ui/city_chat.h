@@ -130,7 +130,6 @@ private:
     void on_timer(millis tick) override;
     void notify_callback(const notification& event) override;
     void end_dialog() override;
-    void on_destroy_chat();
 
     // Opening and geometry.
     bool init();

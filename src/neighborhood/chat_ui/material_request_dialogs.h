@@ -14,11 +14,6 @@ class neighborhood_manager;
 /// "Ask in clan": every material, searchable and narrowed to the needed ones by a switch; choosing one asks the clan
 /// for it.
 class city_chat_ask_material_dlg final : public dialog {
-public:
-    /// The shown materials, by type id.
-    const std::vector<object_type_id>& shown_materials() const { return m_materials; }
-
-private:
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void end_dialog() override;

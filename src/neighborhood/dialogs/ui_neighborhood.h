@@ -57,11 +57,8 @@ public:
     /// 1-based, in the page list of the layout in force.
     std::optional<int> position_of(page_kind kind) const;
     std::optional<page_kind> active_tab() const;
-    bool shows_common_top_button() const { return m_show_common_top_button; }
 
     neighborhood_clan_page& clan_page() { return m_clan_page; }
-    neighborhood_search_page& search_page() { return m_search_page; }
-    neighborhood_levels_page& levels_page() { return m_levels_page; }
 
 private:
     /// A tab button, recorded for the first page that uses it.
@@ -94,7 +91,7 @@ private:
     std::vector<page> m_pages;
     std::optional<std::size_t> m_active_tab;
     std::optional<int> m_active_tab_index;
-    std::map<int, tab_button> m_tabs_btn_config; ///< By position.
+    std::map<int, tab_button> m_tabs_btn_config;                   ///< By position.
     std::map<int, std::pair<widget, widget>> m_tab_widget_buttons; ///< By index: pressed, not pressed.
     bool m_second_viewing_dlg = false;
     bool m_neighborhood_lock = false;

@@ -117,9 +117,6 @@ public:
     void on_timer(millis tick) override;
     void notify_callback(const notification& event) override;
 
-    /// -1 when nothing is due.
-    millis next_update_time() const { return m_next_update_time; }
-
 private:
     void parse(const state_node& state);
     void update_next_update_time();

@@ -39,10 +39,7 @@ millis to_msec(std::int64_t seconds)
     return std::clamp(seconds, -bound, bound) * ms_per_second;
 }
 
-void log_error(std::string_view text)
-{
-    errlog("[order_slots_manager] {}", text);
-}
+constexpr prefixed_error log_error{"[order_slots_manager] "};
 
 bool is_port_house(std::string_view house_id)
 {

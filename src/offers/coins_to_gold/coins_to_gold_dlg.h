@@ -42,7 +42,6 @@ private:
     std::string expedition_counter(const coins_to_gold_block& block) const;
     /// The view of an available block: shows it and fills its labels.
     void show_available_view(const widget& button, int block, const coins_to_gold_block& record) const;
-    void skin_block_cell(const widget& cell, int block, bool is_selection);
     void fill_block_cell(int index, const widget& cell);
     void fill_item_cell(int index, const widget& cell);
     void refresh_panel(bool with_sound);

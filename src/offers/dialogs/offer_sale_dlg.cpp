@@ -403,17 +403,10 @@ void offer_sale_dlg::on_purchase_failure()
 
 bool offer_sale_dlg::show_barn_update_animation()
 {
-    if (m_barn_animator.animation_started())
-        return true;
-    if (m_type_names.empty())
-        return false;
-    std::vector<rectangle> rects;
-    for (const widget& picture : m_fly_from)
-        rects.push_back(picture.screen_rect());
-    m_barn_animator.set_rewards_data(m_type_names, rects);
-    m_barn_animator.show_barn_update_animation(
-        {.close_window = true, .disable_dialog = true, .disable_button = true}, host());
-    return true;
+    flying_rewards rewards;
+    for (std::size_t i = 0; i < m_type_names.size() && i < m_fly_from.size(); ++i)
+        rewards.emplace_back(m_type_names[i], m_fly_from[i]);
+    return m_flight.fly(rewards);
 }
 
 void offer_sale_dlg::show_object_info(const object_info& info) const

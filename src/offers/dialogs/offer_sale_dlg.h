@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/ui/barn_animation.h"
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
+#include "ui_common/reward_flight.h"
 
 namespace city {
 struct individual_offer_product;
@@ -83,7 +83,7 @@ private:
 
     std::vector<std::string> m_type_names;
     std::vector<widget> m_fly_from;
-    city_barn_animation_impl m_barn_animator;
+    reward_flight m_flight{*this, {.close_window = true, .disable_dialog = true, .disable_button = true}};
 };
 
 } // namespace city::offers

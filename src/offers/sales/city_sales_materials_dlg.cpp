@@ -138,9 +138,19 @@ void city_sales_materials_dlg::on_init_dialog()
         return;
     find_child("title").set_caption(controller->title);
     controller->fill_tag_values(view());
+    show_list(*info);
+    show_needed_only_switch();
+    balance_widget(find_child("balance_widget")).layout_controls().update_bucks(game().gold);
+    if (controller->get_set_count() == 1)
+        show_whole_set();
+    fit_empty_plate();
+    list_widget(m_list).update_content();
+}
 
+void city_sales_materials_dlg::show_list(const sale_info_record& info)
+{
     const bool is_phone = framework().device().is_phone;
-    if (info->min_entry_size != 0) {
+    if (info.min_entry_size != 0) {
         find_child("description_label_groupbuy").set_caption(controller->description).show();
         find_child("groupbuy_button").show().set_action([this] { controller->buy_item("", m_shown, -1, true, {}); });
         update_selected_count_label();
@@ -163,7 +173,10 @@ void city_sales_materials_dlg::on_init_dialog()
                            const rectangle& rect) { return create_cell(list, index, rect); },
         .on_scroll_complete = [this] { list_widget(m_list).set_cell_sliding_internal(true); },
     });
+}
 
+void city_sales_materials_dlg::show_needed_only_switch()
+{
     const bool expands = controller->sale_type == vorn_sale_type::st_expands_only;
     if (expands || controller->sale_type == vorn_sale_type::st_materials_found) {
         find_child("switch_button_holder_label")
@@ -176,32 +189,32 @@ void city_sales_materials_dlg::on_init_dialog()
         if (expands)
             find_child("spinboard_pager").show();
     }
+}
 
-    balance_widget(find_child("balance_widget")).layout_controls().update_bucks(game().gold);
-
-    if (controller->get_set_count() == 1) {
-        find_child("back_button").show();
-        find_child("general_discount_bg").show();
-        double discount = controller->get_general_display_discount();
-        if (discount == 0)
-            discount = controller->get_general_discount();
-        if (discount == 0) {
-            if (const auto& first = m_items.front()->buy_info)
-                discount = first->display_discount != 0 ? first->display_discount : first->discount;
-            else
-                vrblog("general", "{} the first item has no terms", log_prefix);
-        }
-        find_child("general_discount_lbl").set_caption("+" + to_text(discount * 100) + "%").show();
-        find_child("buy_all_button").show().set_action([this] { controller->on_buy_all_pressed(); });
-        find_child("buy_all_button_lbl")
-            .set_caption(format_checked(tr("*CityBuyAllFor", "Buy all for %d"), {controller->get_new_set_price(0)}));
+void city_sales_materials_dlg::show_whole_set()
+{
+    find_child("back_button").show();
+    find_child("general_discount_bg").show();
+    double discount = controller->get_general_display_discount();
+    if (discount == 0)
+        discount = controller->get_general_discount();
+    if (discount == 0) {
+        if (const auto& first = m_items.front()->buy_info)
+            discount = first->display_discount != 0 ? first->display_discount : first->discount;
+        else
+            vrblog("general", "{} the first item has no terms", log_prefix);
     }
+    find_child("general_discount_lbl").set_caption("+" + to_text(discount * 100) + "%").show();
+    find_child("buy_all_button").show().set_action([this] { controller->on_buy_all_pressed(); });
+    find_child("buy_all_button_lbl")
+        .set_caption(format_checked(tr("*CityBuyAllFor", "Buy all for %d"), {controller->get_new_set_price(0)}));
+}
 
+void city_sales_materials_dlg::fit_empty_plate()
+{
     const widget plate = find_child("default_plate").set_visible(m_shown.empty());
     if (const widget label = plate.find_child("bevel_label"))
         plate.find_child("label").set_rect(label.rect()).set_font(label.font()).set_text_style(label.text_style());
-
-    list_widget(m_list).update_content();
 }
 
 widget city_sales_materials_dlg::create_cell(const widget& list, int index, const rectangle& rect)

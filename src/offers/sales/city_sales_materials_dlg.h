@@ -32,6 +32,14 @@ class city_sales_materials_dlg final : public dialog, public sales_materials_par
     bool on_end_dialog() override;
     void end_dialog() override;
 
+    // The opening.
+    /// A sale whose items go only in groups of a smallest size has a list of its own and a button for the group.
+    void show_list(const sale_info_record& info);
+    void show_needed_only_switch();
+    /// A single set is also bought whole, at the general discount.
+    void show_whole_set();
+    void fit_empty_plate();
+
     widget create_cell(const widget& list, int index, const rectangle& rect);
     void init_cell(const widget& cell, int index);
     void update_sale_cell(const widget& cell, int index);

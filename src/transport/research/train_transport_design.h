@@ -27,8 +27,6 @@ public:
     /// False while the shown tree's bar is being forced or has not finished its animation: the page waits then.
     bool need_update() const;
 
-    std::string_view current_tree() const { return m_tree; }
-
 private:
     std::vector<const design_cell*> active_cells() const;
     std::vector<const design_arrow*> active_arrows(const design_cell& cell) const;

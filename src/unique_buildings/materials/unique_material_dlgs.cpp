@@ -30,22 +30,12 @@ void found_unique_material_dlg::on_init_dialog()
     child("cell_border")
         .set_image_name(ui_utils::get_device_texture_name(material->facet<unique_material_info>().border_image));
     const widget image = child("resource_image").set_texture_name(material->shop_image_path);
-    if (image) {
-        m_texture_names.push_back(material->shop_image_path);
-        m_rects.push_back(image.screen_rect());
-    }
+    if (image)
+        m_flying.emplace_back(material->shop_image_path, image.screen_rect());
     child("need_resource_count_label")
         .set_caption(
             replace_field(tr("*CityIndustrialShipResourceCount", "x{value}"), "value", *unique_material_amount));
     child("action_button").set_action([this] { action_button_action(); });
-}
-
-void found_unique_material_dlg::on_post_init_dialog()
-{
-    if (!m_animator)
-        m_animator.emplace();
-    if (!m_animator_params)
-        m_animator_params.emplace();
 }
 
 namespace {
@@ -68,15 +58,14 @@ void found_unique_material_dlg::action_button_action()
     if (hub)
         framework().scene_view().focus_on_object(hub->game_object, true);
 
-    if (m_texture_names.empty() || !m_animator || !hub || !hub->complete_stage)
+    if (m_flying.empty() || !hub || !hub->complete_stage)
         return close();
-    m_animator_params->close_window = true;
-    m_animator_params->callback = [collection = get_unique_collection_name_by_material(unique_material_id)] {
+    m_flight.params.close_window = true;
+    m_flight.params.callback = [collection = get_unique_collection_name_by_material(unique_material_id)] {
         show_dialog(collection_dlg_name,
             collection_dlg_params{.collection_type = collection, .opening_page_name = "materials"});
     };
-    m_animator->set_rewards_data(m_texture_names, m_rects);
-    m_animator->show_barn_update_animation(*m_animator_params, view());
+    m_flight.fly_alongside(m_flying);
 }
 
 void unique_material_info_dlg::on_init_dialog()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/barn_animation.h"
 #include "engine/ui/dialog.h"
+#include "ui_common/reward_flight.h"
 #include "unique_buildings/unique_material_params.h"
 
 namespace city {
@@ -11,14 +11,12 @@ namespace city {
 class found_unique_material_dlg final : public dialog, public found_unique_material_params {
 private:
     void on_init_dialog() override;
-    void on_post_init_dialog() override;
 
     void action_button_action();
 
-    std::optional<city_barn_animation_impl> m_animator;
-    std::optional<barn_animator_params> m_animator_params;
-    std::vector<std::string> m_texture_names;
-    std::vector<rectangle> m_rects;
+    /// The material's picture, from where the window shows it.
+    flying_rewards m_flying;
+    reward_flight m_flight{*this};
 };
 
 /// Where a collection's unique materials come from, with a button that leads there.

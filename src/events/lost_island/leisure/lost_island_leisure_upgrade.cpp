@@ -5,9 +5,7 @@
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/shop_picture.h"
-#include "engine/scene/metro_style_dialog.h"
 #include "engine/scene/upgrade_rules.h"
-#include "engine/ui/layouts.h"
 
 namespace city::lost_island {
 namespace {
@@ -30,42 +28,18 @@ void show_property(
 
 } // namespace
 
-void lost_island_leisure_upgrade::build_from_resource()
+lost_island_leisure_upgrade::lost_island_leisure_upgrade(bool is_last_stage)
+    : common_upgrade_panel({.layout = panel_layout, .info_button = upgrade_info_button::every_device}),
+      m_is_last_stage(is_last_stage)
 {
-    framework().json_ui_manager().build_from_resource(panel_layout, view());
 }
 
-void lost_island_leisure_upgrade::set_caption_tab(std::string_view caption)
+void lost_island_leisure_upgrade::fill_next_stage(const object_info& next)
 {
-    if (!parent_widget())
-        return;
-    view().set_caption(caption);
-    parent_widget().update_dialog();
-}
-
-void lost_island_leisure_upgrade::fill_column(
-    std::string_view column, const object_info& stage, std::optional<int> number) const
-{
-    ui_utils::set_picture(child(fmt::format("build_image_{}", column)), stage.shop_image_path);
-    child(fmt::format("build_label_{}", column)).set_caption(stage.stage_name());
-    if (object_stage_current_number && object_stage_next_number && number)
-        child(fmt::format("number_text_{}", column)).set_caption(std::to_string(*number));
-}
-
-void lost_island_leisure_upgrade::load_resource()
-{
-    if (!curr_object_info)
-        return errlog("[{}] load_resource: no stage", module_name());
-    fill_column("before", *curr_object_info, object_stage_current_number);
-    const object_info* next = get_produced_obj_info(*curr_object_info);
-    if (!next)
-        return;
-    fill_column("after", *next, object_stage_next_number);
     if (m_is_last_stage)
-        fill_last_drop(*next);
+        fill_last_drop(next);
     else
-        fill_drop(*next);
-    child("info_button").set_action([this] { info_button_action(); });
+        fill_drop(next);
 }
 
 void lost_island_leisure_upgrade::fill_drop(const object_info& next)
@@ -93,21 +67,11 @@ void lost_island_leisure_upgrade::fill_last_drop(const object_info& next)
     find_child("coins_widget").hide();
 }
 
-void lost_island_leisure_upgrade::set_progress(amount count, amount total_count)
+void lost_island_leisure_upgrade::info_button_action(const object_info& next)
 {
-    const widget arrow = child("arrow_image");
-    if (m_arrow_width == 0)
-        m_arrow_width = arrow.rect().width;
-    const double share = total_count > 0 ? 100.0 * static_cast<double>(count) / static_cast<double>(total_count) : 0;
-    arrow.set_width(share * m_arrow_width / 100);
-}
-
-void lost_island_leisure_upgrade::info_button_action() const
-{
-    const object_info* next = curr_object_info ? get_produced_obj_info(*curr_object_info) : nullptr;
     const window info = create_dialog(info_dlg_name);
     if (auto* params = info.scripting_object<leisure_upgrade_info_params>()) {
-        params->m_object_info = next;
+        params->m_object_info = &next;
         params->is_last_stage = m_is_last_stage;
         params->drop_item_name = m_drop_name;
         if (!m_is_last_stage)

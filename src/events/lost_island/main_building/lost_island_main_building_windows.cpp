@@ -171,13 +171,7 @@ void lost_island_main_building_complete_dlg::on_init_dialog()
     const std::string& own = m_quest->facet<completion_text_info>().completion_text;
     find_child("reward_label").set_caption(own.empty() ? default_completion_text : own);
     find_child("reward_image").set_image_name(info->image_path + "_v2");
-    m_rewards = {prize};
-}
-
-void lost_island_main_building_complete_dlg::on_post_init_dialog()
-{
-    m_barn_animator.emplace();
-    m_barn_animator_params.emplace();
+    m_prize = prize;
 }
 
 void lost_island_main_building_complete_dlg::notify_callback(const notification& event)
@@ -198,13 +192,9 @@ void lost_island_main_building_complete_dlg::on_share_pressed()
 
 bool lost_island_main_building_complete_dlg::show_barn_update_animation()
 {
-    if (m_barn_animator && m_barn_animator->animation_started())
+    if (m_flight.is_running())
         return true;
-    if (!m_barn_animator || !m_barn_animator_params) {
-        complete_log("show_barn_update_animation] empty barn animator or params");
-        return false;
-    }
-    if (m_rewards.empty()) {
+    if (m_prize.empty()) {
         complete_log("show_barn_update_animation] empty reward list");
         return false;
     }
@@ -220,9 +210,7 @@ bool lost_island_main_building_complete_dlg::show_barn_update_animation()
     const rectangle start{own.x + frame.x + width / 6, own.y + frame.y + height / 6, width, height};
     vrblog(
         "general", "[lost_island_main_building_complete_dlg::show_barn_update_animation] show barn update animation");
-    m_barn_animator->set_rewards_data(m_rewards, {start});
-    m_barn_animator->show_barn_update_animation(*m_barn_animator_params, host());
-    return true;
+    return m_flight.fly({{m_prize, start}});
 }
 
 void register_lost_island_main_building_windows(engine& host)

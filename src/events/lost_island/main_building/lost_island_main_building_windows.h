@@ -2,8 +2,8 @@
 
 #include "engine/competitions/competition_reward_windows.h"
 #include "engine/model/drop.h"
-#include "engine/ui/barn_animation.h"
 #include "engine/ui/dialog.h"
+#include "ui_common/reward_flight.h"
 
 namespace city {
 class engine;
@@ -40,16 +40,14 @@ class lost_island_apply_material_window final : public dialog, public apply_mate
 /// before the window closes.
 class lost_island_main_building_complete_dlg final : public dialog, public competition_reward_dlg_params {
     void on_init_dialog() override;
-    void on_post_init_dialog() override;
     bool on_end_dialog() override { return !show_barn_update_animation(); }
     void notify_callback(const notification& event) override;
 
     void on_share_pressed();
     bool show_barn_update_animation();
 
-    std::optional<city_barn_animation_impl> m_barn_animator;
-    std::optional<barn_animator_params> m_barn_animator_params;
-    std::vector<std::string> m_rewards;
+    reward_flight m_flight{*this};
+    std::string m_prize;
 };
 
 /// Queues the apply window for the final stage that arrived, when its drop holds a material that a field object takes;

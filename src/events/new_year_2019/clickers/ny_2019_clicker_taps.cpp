@@ -36,17 +36,9 @@ constexpr event_name unlock_droped{"country_provider_id", "country_unlock_droped
 constexpr event_name render_after_parse{"country_provider_id", "country_make_render_after_parse_gs"};
 constexpr std::string_view quests_processor_provider = "vorn_quests_processor_event";
 
-template <class... Args>
-void log_general(fmt::format_string<Args...> format, Args&&... args)
-{
-    vrblog("general", "[new_year_2019] [ny_2019_clickers] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_verbose log_general{"general", "[new_year_2019] [ny_2019_clickers] "};
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[new_year_2019] [ny_2019_clickers] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[new_year_2019] [ny_2019_clickers] "};
 
 new_year_2019_manager* manager()
 {

@@ -19,17 +19,9 @@
 namespace city::new_year {
 namespace {
 
-template <class... Args>
-void log_general(fmt::format_string<Args...> format, Args&&... args)
-{
-    vrblog("general", "[new_year_2019] [ny_2019_clickers] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_verbose log_general{"general", "[new_year_2019] [ny_2019_clickers] "};
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[new_year_2019] [ny_2019_clickers] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[new_year_2019] [ny_2019_clickers] "};
 
 std::int64_t draw(std::int64_t from, std::int64_t to)
 {

@@ -9,11 +9,7 @@
 namespace city::new_year {
 namespace {
 
-template <class... Args>
-void log_error(fmt::format_string<Args...> format, Args&&... args)
-{
-    errlog("[ny_2019_rewards_manager] {}", fmt::format(format, std::forward<Args>(args)...));
-}
+constexpr prefixed_error log_error{"[ny_2019_rewards_manager] "};
 
 /// Whether a goal names its target, as `count` or as the `limit` that the count follows.
 struct goal_target {

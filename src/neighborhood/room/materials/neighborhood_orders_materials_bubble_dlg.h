@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/ui/barn_animation.h"
 #include "engine/ui/dialog.h"
+#include "ui_common/reward_flight.h"
 
 namespace city::neighborhood {
 
@@ -82,7 +82,7 @@ private:
     bool m_is_buy_item = false;
     millis m_next_check = 0;
     widget m_time_label;
-    city_barn_animation_impl m_barn_animator;
+    reward_flight m_flight{*this, {.close_window = false, .disable_dialog = true, .need_raise = true}};
 };
 
 } // namespace city::neighborhood

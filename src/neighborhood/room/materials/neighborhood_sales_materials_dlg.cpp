@@ -13,7 +13,6 @@
 #include "engine/platform/sound.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/balance_widget.h"
-#include "engine/ui/barn_animation.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/list.h"
 #include "engine/ui/windows.h"
@@ -245,15 +244,10 @@ void neighborhood_sales_materials_dlg_module::on_buy_item_success(int idx)
     if (!pack || !cell)
         return end_purchase();
     // A flight still on its way ends the purchase itself.
-    if (m_barn_animator.animation_started())
+    if (m_flight.is_running())
         return;
-    m_barn_animator.set_rewards_data({pack->material}, {cell.screen_rect()});
-    const barn_animator_params params{.close_window = false,
-        .disable_dialog = true,
-        .disable_button = false,
-        .need_raise = true,
-        .callback = guard([this] { end_purchase(); })};
-    m_barn_animator.show_barn_update_animation(params, view());
+    m_flight.params.callback = guard([this] { end_purchase(); });
+    m_flight.fly({{pack->material, cell}});
 }
 
 void neighborhood_sales_materials_dlg_module::on_buy_item_error(int idx)

@@ -34,9 +34,6 @@ public:
     /// Takes the lock only when it is free and `lock` is true; every other call releases it.
     void lock_interface(bool lock);
 
-    room_tab* orders_page() const { return m_orders.get(); }
-    neighborhood_upgrades_page* upgrades_page() const { return m_upgrades.get(); }
-
 private:
     struct page {
         std::string_view name;
