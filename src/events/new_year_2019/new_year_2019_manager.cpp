@@ -250,11 +250,6 @@ ny_2019_chests_manager* new_year_2019_manager::get_ny_2019_chests_manager() cons
     return framework().find_component<ny_2019_chests_manager>();
 }
 
-ny_2019_clicker_rewards* new_year_2019_manager::get_clicker_rewards_manager() const
-{
-    return framework().find_component<ny_2019_clicker_rewards>();
-}
-
 // The configuration.
 
 int new_year_2019_manager::get_new_year_room_id() const

@@ -57,7 +57,6 @@ public:
     /// Null until their feature plugs them in.
     ny_2019_clickers* get_clickers_manager() const;
     ny_2019_chests_manager* get_ny_2019_chests_manager() const;
-    ny_2019_clicker_rewards* get_clicker_rewards_manager() const;
     ny_2019_room_board_orders& get_room_board_orders() { return m_board; }
     const ny_2019_room_board_orders& get_room_board_orders() const { return m_board; }
 
