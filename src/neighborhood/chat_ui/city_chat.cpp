@@ -121,11 +121,15 @@ void city_chat::init_inputs()
                 on_notification_text_change(text);
         });
     };
-    setup(m_message_edit, [this] {
-        if (m_keyboard.is_enter_key_armed())
-            chat_enter_button_action();
-    }, true);
-    setup(m_notification_edit, [this] { notification_enter_button_action(); }, false);
+    setup(
+        m_message_edit,
+        [this] {
+            if (m_keyboard.is_enter_key_armed())
+                chat_enter_button_action();
+        },
+        true);
+    setup(
+        m_notification_edit, [this] { notification_enter_button_action(); }, false);
     set_input_placeholders(m_manager->can_send_message());
 }
 
@@ -406,7 +410,7 @@ void city_chat::notify_callback(const notification& event)
     // The own clan has changed under the open window.
     const bool has_clan = m_manager->has_own_neighborhood();
     if (!has_clan && m_active_tab == &m_tabs[2]) {
-        framework().scene_view().cancel_tools();
+        framework().scene_view().activate_tool(vorn_tool_type::multi);
         return;
     }
     if (!has_clan)
