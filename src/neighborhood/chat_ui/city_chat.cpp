@@ -121,15 +121,11 @@ void city_chat::init_inputs()
                 on_notification_text_change(text);
         });
     };
-    setup(
-        m_message_edit,
-        [this] {
-            if (m_keyboard.is_enter_key_armed())
-                chat_enter_button_action();
-        },
-        true);
-    setup(
-        m_notification_edit, [this] { notification_enter_button_action(); }, false);
+    setup(m_message_edit, [this] {
+        if (m_keyboard.is_enter_key_armed())
+            chat_enter_button_action();
+    }, true);
+    setup(m_notification_edit, [this] { notification_enter_button_action(); }, false);
     set_input_placeholders(m_manager->can_send_message());
 }
 
