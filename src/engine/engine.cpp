@@ -3,6 +3,7 @@
 #include "engine/city_data.h"
 #include "engine/clock.h"
 #include "engine/commands/command_processor.h"
+#include "engine/commands/create_state.h"
 #include "engine/game_controller.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -129,6 +130,7 @@ engine::engine(std::string data_folder) : m_services(std::make_unique<services>(
     friends().attach();
     add_component<scripting_server>(*this);
     add_component<field_tools>();
+    add_component<create_state_record>();
     register_gold_changes(*this);
     post([&startup = add_component<startup_service>()] { startup.run(); });
 }

@@ -6,6 +6,7 @@
 #include "competitions/contest/factories_competition_promo_dlg.h"
 #include "competitions/contest/factories_competition_rating_up_dlg.h"
 #include "competitions/contest/factories_competition_residence.h"
+#include "competitions/contest/orders_info.h"
 #include "competitions/contest/residence_bubble.h"
 #include "competitions/contest/residence_dlg.h"
 #include "competitions/contest/residence_orders_page.h"
@@ -39,6 +40,7 @@ void register_contest(engine& host)
     modules.add<factories_competition_top_page>("factories_competition_top_page");
     modules.add<factories_competition_residence_rewards_page>("factories_competition_residence_rewards_page");
     modules.add<factories_competition_rating_up_dlg>(contest_rating_up_dlg_name);
+    modules.add<factories_competition_orders_info_dlg>(factories_competition_orders_info_dlg::name);
 
     host.dialogs().add_opener("show_factories_competition_dlg", [](const command_params& arguments) {
         show_factories_competition_dlg(arguments.integer("competition_event_id"), arguments.text("page"));

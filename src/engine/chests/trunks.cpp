@@ -19,11 +19,12 @@ namespace {
 constexpr std::size_t most_entries = 100;
 
 /// Engine command to the key of the play action that it is.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> play_action_keys = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> play_action_keys = {{
     {"pick", "pick"},
     {"create", "create_item_on_field"},
     {"sell", "sell_item"},
     {"force_contract", "contract_acceleration"},
+    {"force_build", "build_acceleration"},
 }};
 
 /// Hands the turn's tick to the hosted manager.

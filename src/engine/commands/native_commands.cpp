@@ -21,6 +21,7 @@ constexpr std::pair<std::string_view, class_handler> class_commands[] = {
     {"pick", &scriptable_game_object::local_proc_pick},
     {"clean", &scriptable_game_object::local_proc_clean},
     {"force_contract", &scriptable_game_object::local_proc_force_contract},
+    {"force_build", &scriptable_game_object::local_proc_force_build},
     {"cancel", &scriptable_game_object::local_proc_cancel},
     {"apply_item_from_barn", &scriptable_game_object::local_proc_apply_barn},
     {"buy_all_materials", &scriptable_game_object::local_proc_buy_all_materials},

@@ -46,6 +46,8 @@ vorn_quest_goal::vorn_quest_goal(json_view source) : with_facets(source)
     url = source["url"].text();
     quest_id = source["quest_id"].integer();
     rooms = read_rooms(source["rooms"]);
+    cell_script = source["cell_script"].text();
+    object_quest_tag = source["object_quest_tag"].text();
 }
 
 quest_field_updates::quest_field_updates(json_view source) : with_facets(source)

@@ -42,6 +42,9 @@ struct vorn_quest_goal : with_facets, goal_progress {
     std::string url;
     vorn_quest_id quest_id = 0;
     std::vector<int> rooms;
+    /// The script that fills the goal's cell in the quest window, and the quest tag of the object that it is about.
+    std::string cell_script;
+    std::string object_quest_tag;
 };
 
 /// Where a quest's marker stands on the world map: a spot of a room's field.

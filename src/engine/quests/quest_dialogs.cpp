@@ -7,6 +7,7 @@
 #include "engine/ui/list.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city {
 namespace {
@@ -90,9 +91,17 @@ void quest_dlg::on_init_dialog()
     child("quest_description").set_caption(m_quest->description);
     child("reward_button").set_action([this] { take_reward(); });
     list_widget(child("goals_table"))
-        .set_delegate(cells_from(
-            "quest_dlg_goal", [this] { return count_of(m_quest->goals); },
-            [this](int index, const widget& cell) { fill_goal(index, cell); }));
+        .set_delegate({
+            .get_cell_count = [this] { return count_of(m_quest->goals); },
+            .create_cell =
+                [this](const widget& list, int index, const rectangle& rect) {
+                    const bool is_scripted = !m_quest->get_goal(index)->cell_script.empty();
+                    const widget cell =
+                        list.create_child(is_scripted ? "quest_dlg_script_goal" : "quest_dlg_goal", rect);
+                    fill_goal(index, cell);
+                    return cell;
+                },
+        });
     update_dialog();
 }
 
@@ -111,7 +120,17 @@ void quest_dlg::fill_goal(int index, const widget& cell) const
     const vorn_quest_goal& goal = *m_quest->get_goal(index);
     cell.set_tag(fmt::format("goal_{}", index));
     cell.child("goal_title").set_caption(goal.description);
-    cell.child("goal_progress").set_caption(fmt::format("{}/{}", goal.progress, goal.count));
+    if (goal.cell_script.empty())
+        return void(cell.child("goal_progress").set_caption(fmt::format("{}/{}", goal.progress, goal.count)));
+
+    auto* script = create_scriptable_widget<quest_goal_cell_script>(goal.cell_script, cell);
+    if (!script)
+        return warnlog(
+            "[quests] goal {} of quest {} names an unknown cell script: {}", index, quest_id, goal.cell_script);
+    script->quest_id = to_text(quest_id);
+    script->goal_index = index;
+    script->object_quest_tag = goal.object_quest_tag;
+    run_hook(goal.cell_script, [script] { script->set_content(); });
 }
 
 void quest_dlg::update_dialog() const

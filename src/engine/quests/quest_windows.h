@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/quests/quest.h"
+#include "engine/ui/scriptable_widget.h"
 #include "engine/ui/view_module.h"
 #include "engine/ui/window.h"
 
@@ -25,6 +26,20 @@ public:
 
 private:
     void on_timer(millis tick) final { on_timer_tick(tick); }
+};
+
+/// The script that a quest goal names as its "cell_script": the quest window makes it inside the goal's cell, gives it
+/// the goal, and has it fill the cell each time the cell is filled.
+class quest_goal_cell_script : public scriptable_widget {
+public:
+    void set_content() final { update_goal_cell(); }
+    void update_content() final { update_goal_cell(); }
+    virtual void update_goal_cell() const = 0;
+
+    /// The quest's id, as a number or as its digits.
+    std::string quest_id;
+    int goal_index = 0; ///< From 0.
+    std::string object_quest_tag;
 };
 
 struct quest_list_entry {

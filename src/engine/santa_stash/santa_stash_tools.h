@@ -15,20 +15,6 @@ struct santa_stash_tool_info {
     std::vector<std::string> paks;
 };
 
-/// The engine's global `create_state`: what the create command about to be sent buys, for the engine's purchase
-/// statistics.
-class create_state_record {
-public:
-    const std::string& source() const { return m_source; }
-    /// With a line of the transcript.
-    void set_source(std::string_view source);
-
-private:
-    std::string m_source;
-};
-
-create_state_record& create_state();
-
 /// The mine window's action: a tap on the mine entrance opens it. The stand-in's window is the recording one.
 void register_santa_stash_entrance_action(engine& host);
 

@@ -1,4 +1,5 @@
-// The engine's own contract cycle: one contract at a time, paid at the put and rewarded at the pick.
+// The engine's own contract cycle: one contract at a time, paid at the put and rewarded at the pick; and the end of a
+// construction.
 
 #include "engine/boosters/boosted_factory.h"
 #include "engine/model/misc_functions.h"
@@ -117,6 +118,20 @@ bool scriptable_game_object::local_proc_force_contract(
 
     state.gold -= price;
     return local_proc_do_tick(state, services);
+}
+
+bool scriptable_game_object::local_proc_force_build(
+    const command_params&, local_state& state, delegate_obj_info& services)
+{
+    if (native().object_state != object_state_building)
+        fail("object {} is not being built", id());
+    const amount price = std::max<amount>(get_force_build_cost(std::max<millis>(native().time_left(), 0)), 0);
+    if (state.gold < price)
+        fail("not enough gold");
+
+    state.gold -= price;
+    native().process_end = 0;
+    return local_proc_do_tick(state, services) && local_proc_on_build_ends(state, services);
 }
 
 bool scriptable_game_object::available_for_pick()

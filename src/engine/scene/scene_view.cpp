@@ -234,6 +234,13 @@ bool scene_view_service::on_object_purchased_type(std::string_view type_name, ve
     return true;
 }
 
+void scene_view_service::activate_tool(vorn_tool_type tool)
+{
+    cancel_tools();
+    if (tool == vorn_tool_type::multi)
+        trace("tool multi");
+}
+
 void scene_view_service::focus_on_object(const game_object& object, bool)
 {
     trace("focus {} {}", object.info().type_name, object.id());

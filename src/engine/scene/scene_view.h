@@ -12,7 +12,7 @@ class vorn_command;
 struct object_info;
 
 /// How an object comes onto the field.
-enum class vorn_tool_type { buy, move_from_barn };
+enum class vorn_tool_type { buy, move_from_barn, multi };
 
 /// The field as the player sees and handles it: the camera, the selection with its bubble, and actions.
 enum class vorn_coord_convert_mode {
@@ -105,6 +105,8 @@ public:
     void reset_selected_object();
     /// Puts the field tool away. The selection is the only tool here.
     void cancel_tools() { reset_selected_object(); }
+    /// Takes up that tool. The multi tool, the field's usual one, is the selection: any other is put away for it.
+    void activate_tool(vorn_tool_type tool);
     /// A button of the HUD's tools bar, as if pressed: "cancel_button" puts the tool away.
     void on_tools_toolbar_button(std::string_view button);
     game_object* get_selected_object() const;

@@ -232,7 +232,8 @@ public:
     virtual bool local_proc_apply_friend(const command_params&, local_state&, delegate_obj_info&) { return false; }
     virtual bool local_proc_apply_gift(const command_params&, local_state&, delegate_obj_info&) { return false; }
     virtual bool local_proc_apply_gift_from_request(const command_params&, local_state&, delegate_obj_info&) { return false; }
-    virtual bool local_proc_force_build(const command_params&, local_state&, delegate_obj_info&) { return false; }
+    /// Ends a construction at once, for the price of the time that it has left.
+    virtual bool local_proc_force_build(const command_params& params, local_state& state, delegate_obj_info& services);
     virtual bool local_proc_complete_build(const command_params&, local_state&, delegate_obj_info&) { return false; }
     virtual bool local_proc_complete_build_without_materials(const command_params&, local_state&, delegate_obj_info&) { return false; }
     virtual bool local_proc_upgrade_capacity(const command_params&, local_state&, delegate_obj_info&) { return false; }

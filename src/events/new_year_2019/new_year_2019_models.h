@@ -48,15 +48,6 @@ public:
     virtual void update_button_position() = 0;
 };
 
-/// The ladder of rewards for clicker points.
-class ny_2019_clicker_rewards {
-public:
-    virtual ~ny_2019_clicker_rewards() = default;
-
-    /// Rewards whose quest is ready and not completed.
-    virtual int get_not_taken_rewards() const = 0;
-};
-
 /// One kind of toy in the warehouse.
 struct store_item {
     std::string name;

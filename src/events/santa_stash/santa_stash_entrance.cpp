@@ -2,6 +2,7 @@
 
 #include "core/ui_utils.h"
 #include "engine/commands/command.h"
+#include "engine/commands/create_state.h"
 #include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/log.h"

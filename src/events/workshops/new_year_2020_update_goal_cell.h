@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/scriptable_widget.h"
+#include "engine/quests/quest_windows.h"
 #include "support/json.h"
 
 namespace city::new_year {
@@ -13,20 +13,12 @@ struct stage_achievement_info {
 };
 
 /// Writes into a quest goal's cell how many stages of a staged object are reached, out of the stage that the goal asks
-/// for. The window that shows the goal creates it in the goal's cell (`create_scriptable_widget`), gives it the values
-/// below and calls `set_content`; it reads the quest and the achievement afresh each time.
-class new_year_2020_update_goal_cell final : public scriptable_widget {
+/// for. A goal names it as its cell script; it reads the quest and the achievement afresh each time.
+class new_year_2020_update_goal_cell final : public quest_goal_cell_script {
 public:
     static constexpr std::string_view name = "new_year_2020_update_goal_cell";
 
-    void set_content() override { update_goal_cell(); }
-    void update_content() override { update_goal_cell(); }
-    void update_goal_cell() const;
-
-    /// The quest's id, as a number or as its digits.
-    std::string quest_id;
-    int goal_index = 0; ///< From 0.
-    std::string object_quest_tag;
+    void update_goal_cell() const override;
 };
 
 } // namespace city::new_year

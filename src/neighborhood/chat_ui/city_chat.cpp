@@ -406,7 +406,7 @@ void city_chat::notify_callback(const notification& event)
     // The own clan has changed under the open window.
     const bool has_clan = m_manager->has_own_neighborhood();
     if (!has_clan && m_active_tab == &m_tabs[2]) {
-        framework().scene_view().cancel_tools();
+        framework().scene_view().activate_tool(vorn_tool_type::multi);
         return;
     }
     if (!has_clan)

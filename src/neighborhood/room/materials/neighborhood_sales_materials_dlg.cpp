@@ -1,6 +1,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/commands/command_processor.h"
+#include "engine/commands/create_state.h"
 #include "engine/commands/native_commands.h"
 #include "engine/engine.h"
 #include "engine/events.h"
@@ -230,6 +231,7 @@ void neighborhood_sales_materials_dlg_module::buy_material(int idx)
         return;
     const material_pack_cell_info& pack = m_cells[idx - 1];
     vorn_command command = vorn_create_command(pack.pack, off_field, false, game().room_id, std::abs(pack.gold));
+    create_state().set_source(pack.pack);
     command.append_complete_callback(guard([this, idx] { on_buy_item_success(idx); }));
     command.append_error_callback(guard([this, idx] { on_buy_item_error(idx); }));
     framework().cmd_processor().schedule(std::move(command));
