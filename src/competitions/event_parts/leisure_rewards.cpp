@@ -106,14 +106,7 @@ void fly_event_rewards(const rectangle& start, const std::vector<std::string>& t
 std::optional<item_amounts> check_short_requires(const drop_rolls& rolls)
 {
     local_state now(game());
-    const drop_check check(now);
-    item_amounts rewards;
-    for (const vorn_reward_item& item : items_of(rolls)) {
-        if (!check.check_item_quantity(item.type_name, item.min_quantity))
-            return std::nullopt;
-        rewards[item.type_name] += item.min_quantity;
-    }
-    return rewards;
+    return drop_check(now).check_short_requires(rolls);
 }
 
 bool check_conditions(std::string_view action_name, const object_info* info)

@@ -97,6 +97,9 @@ public:
 
     /// False when a negative quantity would take more than the player has.
     bool check_item_quantity(std::string_view type_name, amount quantity) const;
+    /// What the rolls would give, summed by type name, when every item that they take can be taken now; none
+    /// otherwise. An empty list of rolls gives an empty answer.
+    std::optional<item_amounts> check_short_requires(const drop_rolls& rolls) const;
     local_state& state() const { return m_state; }
 
 private:

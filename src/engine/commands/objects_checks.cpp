@@ -102,6 +102,17 @@ bool drop_check::check_item_quantity(std::string_view type_name, amount quantity
     return bounded_sum(hook ? hook->held(type_name) : held_by_player(m_state, type_name), quantity) >= 0;
 }
 
+std::optional<item_amounts> drop_check::check_short_requires(const drop_rolls& rolls) const
+{
+    item_amounts rewards;
+    for (const vorn_reward_item& item : items_of(rolls)) {
+        if (!check_item_quantity(item.type_name, item.min_quantity))
+            return std::nullopt;
+        rewards[item.type_name] += item.min_quantity;
+    }
+    return rewards;
+}
+
 void objects_checks::recalculate_need_materials_by_rooms(int room_id, local_state& state, game_object& object,
     const object_info& old_info, const object_info& new_info) const
 {

@@ -50,6 +50,26 @@ TEST_F(drops, change_nothing_when_something_cannot_be_taken)
     }
 }
 
+TEST_F(drops, the_short_check_sums_what_the_rolls_give_only_when_every_taking_can_be_made)
+{
+    const struct {
+        const char* rolls;
+        std::optional<item_amounts> answer;
+    } cases[] = {
+        {"[]", item_amounts{}},
+        {R"([{"items": {"coins": -10, "peg": 3}}, {"roll": 30, "items": {"peg": -2}}])",
+            item_amounts{{"coins", -10}, {"peg", 1}}},
+        {R"({"peg": -3})", std::nullopt},
+        {R"({"coins": 5, "stars": -9})", std::nullopt},
+    };
+    for (const auto& [source, answer] : cases)
+        run([&](local_state& state) {
+            EXPECT_EQ(checks().get_drop_check(state).check_short_requires(rolls(source)), answer) << source;
+        });
+    EXPECT_EQ(game().coins, 10);
+    EXPECT_EQ(game().barn(), (item_amounts{{"peg", 2}}));
+}
+
 TEST_F(drops, a_hook_owns_its_items)
 {
     amount medals = 3;
