@@ -48,6 +48,13 @@ TEST(event_info_tag, the_tab_refines_the_banner_of_the_santa_village)
     EXPECT_EQ(event_info_tag("grove", std::string("christmas_tree_rewards"), false), "grove_christmas_tree_rewards");
 }
 
+TEST_F(event_pages_test, a_store_lists_its_department_only_and_nothing_without_one)
+{
+    EXPECT_EQ(shop::enum_shop_category("sunken_reef_store", "offers").size(), 7U);
+    // Every type outside the shop has an empty department: an event without a store sells none of them.
+    EXPECT_TRUE(shop::enum_shop_category("", "").empty());
+}
+
 TEST_F(event_pages_test, an_explanation_needs_seven_or_nine_entries)
 {
     play(R"(config mechanics_info_images {"sunken_reef": ["1", "2", "3", "4", "5", "6", "7", "8"],

@@ -16,6 +16,9 @@ shop_offer_info::shop_offer_info(json_view source)
 std::vector<shop_entry> shop::enum_shop_category(std::string_view shop_department, std::string_view shop_sub_department)
 {
     std::vector<shop_entry> entries;
+    // Types outside the shop have no department; they are no category of it.
+    if (shop_department.empty())
+        return entries;
     for (const object_info* info : framework().object_factory().get_object_info_by_shop_department(shop_department))
         if (info->sub_shop_department == shop_sub_department)
             entries.push_back({info->type_name, info->facet<shop_offer_info>().sort_order});
