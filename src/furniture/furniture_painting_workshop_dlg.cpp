@@ -74,7 +74,7 @@ void furniture_painting_workshop_dlg::on_init_dialog()
     }
     load_content("furniture_painting_workshop_dlg");
     parent_widget().center_dialog();
-    create_cells();
+    create_cells(workshop_count, "furniture_painting_workshop_cell");
     update_data();
 }
 
@@ -85,23 +85,7 @@ void furniture_painting_workshop_dlg::on_post_init_dialog()
 
 void furniture_painting_workshop_dlg::on_destroy()
 {
-    m_progress.set_finish_callback({});
-}
-
-void furniture_painting_workshop_dlg::create_cells()
-{
-    for (int workshop = 1; workshop <= workshop_count; ++workshop) {
-        const widget placeholder = find_child("cell_" + to_text(workshop));
-        if (!placeholder)
-            continue;
-        rectangle rect = placeholder.rect();
-        rect.x = 0;
-        rect.y = 0;
-        const widget cell = placeholder.create_child(rect);
-        framework().json_ui_manager().build_from_resource("furniture_painting_workshop_cell", cell);
-        cell.set_rect(rect);
-        m_cells.push_back(cell);
-    }
+    stop_progress();
 }
 
 void furniture_painting_workshop_dlg::update_data()
@@ -122,14 +106,14 @@ void furniture_painting_workshop_dlg::update_data()
 
     m_progress = progress_widget(find_child("progress_widget"));
     if (m_state == items_is_being_sold && m_target)
-        start_progress(*m_target);
+        start_animation_progress(m_countdown.left(), m_target->stage_length);
     else
         child("progress_contener_widget").hide();
 }
 
 void furniture_painting_workshop_dlg::read_state(const game_object& object)
 {
-    m_engine_state = object.object_state;
+    m_object_state = object.object_state;
     if (object.object_state == object_state_standby) {
         furniture_prepare_state prepared = get_furniture_prepare_state(object);
         m_state = prepared.state;
@@ -166,14 +150,7 @@ void furniture_painting_workshop_dlg::fill_cell(const widget& cell, int workshop
         const std::string number = to_text(workshop);
         empty.child("furniture_name_label")
             .set_caption(tr("*CityFurnitureWorkshop_" + number, "Need item from workshop #" + number));
-        empty.child("build_button").set_action([workshop] {
-            const game_object* found =
-                framework().quests_processor().find_object_on_field_by_quest_tag(workshop_quest_tag(workshop));
-            if (!found)
-                return;
-            framework().windows().close_all_modals();
-            framework().scene_view().focus_on_object(*found, true);
-        });
+        lead_to_tagged_object(empty.child("build_button"), std::string(workshop_quest_tag(workshop)));
         return;
     }
     cell.child("furniture_item_empty").hide();
@@ -234,21 +211,10 @@ void furniture_painting_workshop_dlg::fill_warning() const
 void furniture_painting_workshop_dlg::fill_ready(const object_info& contract)
 {
     child("widget_ready_for_prepare").show();
-    child("time_label").set_caption(framework().formats().format_time_as_flash(to_seconds(contract.stage_length)));
-    child("experience_label").set_caption(to_text(misc_functions::get_object_states_value(contract, "pick", "exp")));
     child("prepare_button_label")
         .set_label_data({coins_icon()},
             replace_fields(tr("*CityFurniturePrepare", "Prepare"), {{"value", grouped(contract.cost_buy_game)}}));
-
-    const std::string required = misc_functions::check_requires_and_return_required(contract);
-    if (!required.empty()) {
-        action_button().set_button_type(city_theme_button_type::gray_buy).set_action([required] {
-            framework().dialogs().show_object_required_dialog(
-                city_shop_result_need_required_building_upgrade, required);
-        });
-        return;
-    }
-    action_button().set_button_type(city_theme_button_type::none).set_action([this] { put_contract(); });
+    fill_put_button(contract, [this] { put_contract(); });
 }
 
 void furniture_painting_workshop_dlg::fill_selling(const game_object& object)
@@ -266,19 +232,6 @@ void furniture_painting_workshop_dlg::fill_sold()
     child("widget_furniture_is_prepared").show();
     child("prepare_button_label").set_caption(tr("*CityFurnitureSellNow", "Sell"));
     action_button().set_button_type(city_theme_button_type::none).set_action([this] { pick_contract(); });
-}
-
-void furniture_painting_workshop_dlg::start_progress(const object_info& contract)
-{
-    child("time_to_end").show();
-    if (!m_progress)
-        return;
-    child("progress_contener_widget").show();
-    const millis remaining = m_countdown.left();
-    m_progress.set_current_progress_time(contract.stage_length - remaining)
-        .set_all_progress_time(contract.stage_length)
-        .set_finish_callback([this] { refresh_if_state_changed(); })
-        .start_animation();
 }
 
 void furniture_painting_workshop_dlg::on_timer(millis tick)
@@ -309,13 +262,6 @@ void furniture_painting_workshop_dlg::refresh_force_label() const
     m_force_label.set_label_data({bucks_icon()}, replace_fields(text, {{"value", force_price(*object)}}));
 }
 
-void furniture_painting_workshop_dlg::refresh_if_state_changed()
-{
-    const game_object* object = get_object();
-    if (object && object->object_state != m_engine_state)
-        update_data();
-}
-
 void furniture_painting_workshop_dlg::put_contract()
 {
     game_object* object = get_object();
@@ -325,19 +271,8 @@ void furniture_painting_workshop_dlg::put_contract()
     }
     if (!object)
         return;
-    if (game().coins < put_price(*m_target))
-        return void(framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins));
-
-    action_button().set_active(false);
-    vorn_action_params params;
-    params.contract_type_name = m_target->type_name;
-    const auto refresh = guard([this] {
-        action_button().set_active(true);
-        update_data();
-    });
     // A refused put leaves the workshop as it was; the button must work again.
-    const auto unlock = guard([this] { action_button().set_active(true); });
-    framework().scene_view().use_action(*object, action_load_single_contract, params, refresh, unlock);
+    load_contract(*object, *m_target, put_price(*m_target), {}, [this] { unlock_action_button(); });
 }
 
 void furniture_painting_workshop_dlg::on_force_button_pressed()
@@ -348,32 +283,10 @@ void furniture_painting_workshop_dlg::on_force_button_pressed()
         return;
     }
     const amount price = force_price(*object);
-    if (game().gold < price)
-        return void(framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold));
-    if (!framework().settings_controller().gold_warning_enabled)
-        return send_force_command();
-    framework().dialogs().show_buy_for_tarvbucks_dialog(
-        {.product = "", .price = price, .ok_callback = guard([this] { send_force_command(); })});
-}
-
-void furniture_painting_workshop_dlg::send_force_command()
-{
-    const game_object* object = get_object();
-    if (!object)
-        return;
-    vorn_command command = vorn_force_contract_command(object->id(), game().room_id);
-    command.append_complete_callback(guard([this] {
-        if (m_progress) {
-            child("time_to_end").hide();
-            m_progress.force_progress();
-            return;
-        }
-        update_data();
-        action_button().set_active(true);
-    }));
-    command.append_error_callback(guard([this] { action_button().set_active(true); }));
-    action_button().set_active(false);
-    schedule(std::move(command));
+    framework().dialogs().ask_to_spend_tarvbucks({.product = "", .price = price, .ok_callback = guard([this] {
+                                                      if (const game_object* forced = get_object())
+                                                          force_contract(*forced);
+                                                  })});
 }
 
 void furniture_painting_workshop_dlg::pick_contract()
@@ -386,12 +299,7 @@ void furniture_painting_workshop_dlg::pick_contract()
         conlog("[furniture_painting_workshop_dialog:pick_contract] Cant find contract with id {}", contract_id);
         return;
     }
-    framework().scene_view().use_action(*object, action_pick, {},
-        [] {
-            framework().scene_view().reset_selected_object();
-            framework().windows().close_all_modals();
-        },
-        {});
+    pick_product(*object, {});
 }
 
 } // namespace city::furniture
