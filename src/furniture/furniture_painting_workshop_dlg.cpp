@@ -67,11 +67,9 @@ void furniture_painting_workshop_dlg::on_init_dialog()
 {
     if (!get_object())
         return;
-    if (const metro_style_window frame = parent_widget()) {
-        frame.child("metro_style_balance_widget").hide();
-        frame.child("you_have_label").hide();
+    hide_frame_balance();
+    if (const metro_style_window frame = parent_widget())
         frame.set_theme_flags(theme_flags);
-    }
     load_content("furniture_painting_workshop_dlg");
     parent_widget().center_dialog();
     create_cells(workshop_count, "furniture_painting_workshop_cell");
@@ -130,9 +128,7 @@ void furniture_painting_workshop_dlg::read_state(const game_object& object)
             object.scripting_object().get_contract_id());
         return;
     }
-    for (const std::string& type_name : get_consume_items(*m_target))
-        if (const object_info* item = find_info(type_name))
-            m_items.push_back(item);
+    m_items = consumed_items(*m_target);
 }
 
 void furniture_painting_workshop_dlg::fill_cells() const

@@ -58,10 +58,7 @@ void rocket_assembly_page::on_init_page()
     m_boosters_manager = boosters::boosters_utils::get_boosters_manager();
     if (!m_boosters_manager)
         errlog("[ {}::on_init_page ] no boosters manager", m_chain.assembly_page);
-    if (const metro_style_window frame = parent_widget()) {
-        frame.find_child("metro_style_balance_widget").hide();
-        frame.find_child("you_have_label").hide();
-    }
+    hide_frame_balance();
     load_content(page_layout);
     create_cells(cell_count, cell_layout);
     update_data();
@@ -133,9 +130,7 @@ bool rocket_assembly_page::find_all_parts(const game_object& object)
         m_state = object.object_state == object_state_working ? rocket_is_being_built : rocket_built;
         m_target_contract = find_info(object.scripting_object().get_contract_id());
         if (m_target_contract)
-            for (const std::string& part : m_target_contract->facet<chain_contract>().consume_items)
-                if (const object_info* info = find_info(part))
-                    m_parts_in_barn.push_back(info);
+            m_parts_in_barn = consumed_items(*m_target_contract);
     }
     return true;
 }

@@ -1,9 +1,11 @@
 #include "ui_common/conveyor/assembly_page.h"
 
+#include "engine/boosters/production_chain.h"
 #include "engine/conveyor/conveyor_commands.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
+#include "engine/model/object_factory.h"
 #include "engine/platform/formats.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/scene_view.h"
@@ -12,6 +14,23 @@
 #include "engine/ui/windows.h"
 
 namespace city::conveyor {
+
+void assembly_page::hide_frame_balance() const
+{
+    if (const metro_style_window frame = parent_widget()) {
+        frame.find_child("metro_style_balance_widget").hide();
+        frame.find_child("you_have_label").hide();
+    }
+}
+
+std::vector<const object_info*> assembly_page::consumed_items(const object_info& contract)
+{
+    std::vector<const object_info*> items;
+    for (const std::string& type_name : contract.facet<chain_contract>().consume_items)
+        if (const object_info* item = find_info(type_name))
+            items.push_back(item);
+    return items;
+}
 
 void assembly_page::create_cells(int count, std::string_view cell_layout)
 {

@@ -15,6 +15,12 @@ protected:
     /// `action_button_tag` names the page's one action button in its layout.
     explicit assembly_page(std::string_view action_button_tag) : m_action_button_tag(action_button_tag) {}
 
+    /// The window's frame shows no balance while the page is shown.
+    void hide_frame_balance() const;
+    /// The items that `contract` consumes, each as the catalogue knows it; the page shows them while the contract
+    /// runs and once it is done.
+    static std::vector<const object_info*> consumed_items(const object_info& contract);
+
     /// Reads the object, the storage and the configuration anew and fills the whole page.
     virtual void update_data() = 0;
 
