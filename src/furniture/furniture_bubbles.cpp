@@ -88,9 +88,15 @@ void furniture_painting_workshop_bubble::add_standby(const game_object& object)
     add_section(child("items_widget"));
 
     if (found.target) {
-        fill_product_widget(found.target);
+        fill_furniture_widget(found.target);
         child("prepare_button_label").set_caption(tr("*CityFurniturePrepare", "Prepare"));
     }
+}
+
+void furniture_painting_workshop_bubble::add_working(const game_object& object)
+{
+    add_force_countdown(object);
+    fill_furniture_widget(find_info(object.scripting_object().get_contract_id()));
 }
 
 void furniture_painting_workshop_bubble::add_abandoned(const game_object& object)
@@ -104,7 +110,7 @@ void furniture_painting_workshop_bubble::add_abandoned(const game_object& object
         .set_label_data({ui_utils::get_device_texture_name("coins_standard_icon")},
             replace_fields(tr("*CityFurnitureRewardCoinsValue", "{coins_icon} {value}"),
                 {{"value", framework().formats().format_digit_grouping(coins)}}));
-    fill_product_widget(contract);
+    fill_furniture_widget(contract);
 }
 
 void furniture_painting_workshop_bubble::on_pick_button_pressed() const
@@ -120,7 +126,7 @@ void furniture_painting_workshop_bubble::on_pick_button_pressed() const
     use_action(action_pick, create_action_params());
 }
 
-void furniture_painting_workshop_bubble::fill_product_widget(const object_info* contract)
+void furniture_painting_workshop_bubble::fill_furniture_widget(const object_info* contract)
 {
     const widget furniture = child("furniture_widget");
     if (!contract) {

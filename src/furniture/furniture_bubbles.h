@@ -22,8 +22,9 @@ public:
 
 private:
     void add_standby(const game_object& object) override;
+    void add_working(const game_object& object) override;
     void add_abandoned(const game_object& object) override;
-    void fill_product_widget(const object_info* contract) override;
+    void fill_furniture_widget(const object_info* contract);
     void open_dialog() const;
     void on_pick_button_pressed() const;
 };

@@ -81,7 +81,7 @@ void assembly_factory_bubble::add_standby(const game_object& object)
     add_section(child("parts_widget"));
     if (!found.target)
         return;
-    fill_product_widget(found.target);
+    fill_rocket_widget(found.target);
     child("assembly_button_label").set_caption(tr("*CitySpaceportBuildRocket", "Build"));
 }
 
@@ -108,14 +108,20 @@ void assembly_factory_bubble::fill_parts_widget(const bubble_parts& found, std::
     }
 }
 
+void assembly_factory_bubble::add_working(const game_object& object)
+{
+    add_force_countdown(object);
+    fill_rocket_widget(find_info(object.scripting_object().get_contract_id()));
+}
+
 void assembly_factory_bubble::add_abandoned(const game_object& object)
 {
     add_section(child("pick_button").set_action([this] { on_pick_button_pressed(); }));
     add_section(child("rocket_built_label"));
-    fill_product_widget(find_info(object.scripting_object().get_contract_id()));
+    fill_rocket_widget(find_info(object.scripting_object().get_contract_id()));
 }
 
-void assembly_factory_bubble::fill_product_widget(const object_info* contract)
+void assembly_factory_bubble::fill_rocket_widget(const object_info* contract)
 {
     const widget rocket = find_child("rocket_widget");
     if (!rocket)

@@ -32,8 +32,9 @@ public:
 
 private:
     void add_standby(const game_object& object) override;
+    void add_working(const game_object& object) override;
     void add_abandoned(const game_object& object) override;
-    void fill_product_widget(const object_info* contract) override;
+    void fill_rocket_widget(const object_info* contract);
     void fill_parts_widget(const bubble_parts& found, std::span<const part_slot_entry> entries);
     void on_pick_button_pressed() const;
     void open_page(std::string_view page) const;

@@ -414,7 +414,7 @@ void rocket_assembly_page::sell_part_item(const widget& cell, const object_info*
     part_button.set_disabled(true);
     const bool locks = m_chain.sale_locks_assembly_button;
     if (locks)
-        lock_action_button();
+        lock_assembly_button();
     send_sell_barn_command(part->type_id, game().room_id, 1, guard([this, sell, part_button, locks] {
         update_data();
         if (const game_object* object = get_object())
@@ -422,13 +422,13 @@ void rocket_assembly_page::sell_part_item(const widget& cell, const object_info*
         sell.set_active(true);
         part_button.set_disabled(false);
         if (locks)
-            unlock_action_button();
+            unlock_assembly_button();
     }),
         guard([this, sell, part_button, locks] {
             sell.set_active(true);
             part_button.set_disabled(false);
             if (locks)
-                unlock_action_button();
+                unlock_assembly_button();
         }));
 }
 

@@ -52,6 +52,8 @@ private:
     void sell_part_button_pressed(const widget& cell, const object_info* part);
     void sell_part_item(const widget& cell, const object_info* part);
 
+    void lock_assembly_button() const { lock_action_button(); }
+    void unlock_assembly_button() const { unlock_action_button(); }
     std::string event(std::string_view what) const;
 
     const chain_descriptor& m_chain;

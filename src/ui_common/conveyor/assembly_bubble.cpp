@@ -1,7 +1,6 @@
 #include "ui_common/conveyor/assembly_bubble.h"
 
 #include "engine/model/game_object.h"
-#include "engine/model/object_factory.h"
 #include "engine/scene/scriptable_game_object.h"
 
 namespace city::conveyor {
@@ -21,7 +20,7 @@ void assembly_bubble::build_content(const game_object& object, callback upgrade)
     m_sections.lay_out(view());
 }
 
-void assembly_bubble::add_working(const game_object& object)
+void assembly_bubble::add_force_countdown(const game_object& object)
 {
     add_section(child("force_button").set_action([this] {
         vorn_action_params params = create_action_params();
@@ -30,7 +29,6 @@ void assembly_bubble::add_working(const game_object& object)
     }));
     m_countdown.start(object, child("time_widget").child("timer"), child("force_label"));
     add_section(child("time_widget"));
-    fill_product_widget(find_info(object.scripting_object().get_contract_id()));
 }
 
 void assembly_bubble::on_timer(millis tick)

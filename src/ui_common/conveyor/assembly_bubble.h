@@ -4,16 +4,11 @@
 #include "engine/scene/bubble.h"
 #include "ui_common/workshop_bubble.h"
 
-namespace city {
-struct object_info;
-}
-
 namespace city::conveyor {
 
 /// Over a building whose stored items make one product: the sections of its engine state, stacked from the foot up
-/// under the upgrade button (while the building can be upgraded) and the caption. While it stands by and once the
-/// product is made, the sections are the bubble's own; while it works, they are the force button, the countdown with
-/// the price of forcing the time left, and the product.
+/// under the upgrade button (while the building can be upgraded) and the caption. While it works, they begin with the
+/// force button and the countdown with the price of forcing the time left.
 class assembly_bubble : public bubble {
 public:
     void on_timer(millis tick) final;
@@ -29,13 +24,12 @@ protected:
     void add_section(const widget& shown) { m_sections.add(shown); }
 
     virtual void add_standby(const game_object& object) = 0;
+    virtual void add_working(const game_object& object) = 0;
     virtual void add_abandoned(const game_object& object) = 0;
-    /// Shows the product that `contract` makes, and adds it as a section; null where the contract is not known.
-    virtual void fill_product_widget(const object_info* contract) = 0;
+    /// The working building's force button and countdown.
+    void add_force_countdown(const game_object& object);
 
 private:
-    void add_working(const game_object& object);
-
     force_sending m_force;
     bubble_column m_sections;
     stage_countdown m_countdown;
