@@ -2,7 +2,6 @@
 
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
-#include "engine/conveyor/conveyor_commands.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -10,14 +9,8 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/relative_requirements.h"
 #include "engine/platform/device.h"
-#include "engine/platform/formats.h"
-#include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
-#include "engine/quests/quests_processor.h"
-#include "engine/scene/scene_view.h"
 #include "engine/ui/dialogs.h"
-#include "engine/ui/layouts.h"
-#include "engine/ui/windows.h"
 #include "furniture/furniture_factory_info_dlg.h"
 
 namespace city::furniture {
@@ -27,21 +20,6 @@ constexpr int theme_flags = theme_flag_close | theme_flag_info;
 constexpr double tablet_bevel_width = 580;
 constexpr double phone_bevel_width = 365;
 constexpr int workshop_count = 2;
-
-std::string coins_icon()
-{
-    return ui_utils::get_device_texture_name("coins_standard_icon");
-}
-
-std::string bucks_icon()
-{
-    return ui_utils::get_device_texture_name("price_bucks_icon");
-}
-
-std::string grouped(amount number)
-{
-    return framework().formats().format_digit_grouping(number);
-}
 
 /// The coins that putting the contract costs, as the rest of the city makes it.
 amount put_price(const object_info& contract)
@@ -174,9 +152,8 @@ void furniture_painting_workshop_dlg::fill_prepare_widget(const game_object& obj
             {{"furniture_name", m_target->description}}));
     ui_utils::set_picture(set_panel.child("furniture_image"), m_target->shop_image_path);
     const amount coins = misc_functions::get_object_states_value(*m_target, "pick", "coins");
-    set_panel.child("reward_coins_label")
-        .set_label_data({coins_icon()},
-            replace_fields(tr("*CityFurnitureRewardCoinsValue", "{coins_icon} {value}"), {{"value", grouped(coins)}}));
+    show_coins_label(
+        set_panel.child("reward_coins_label"), "*CityFurnitureRewardCoinsValue", "{coins_icon} {value}", coins);
     for (const std::string_view tag :
         {"widget_ready_for_prepare", "widget_furniture_is_preparing", "widget_furniture_is_prepared"})
         child(tag).hide();
@@ -207,9 +184,7 @@ void furniture_painting_workshop_dlg::fill_warning() const
 void furniture_painting_workshop_dlg::fill_ready(const object_info& contract)
 {
     child("widget_ready_for_prepare").show();
-    child("prepare_button_label")
-        .set_label_data({coins_icon()},
-            replace_fields(tr("*CityFurniturePrepare", "Prepare"), {{"value", grouped(contract.cost_buy_game)}}));
+    show_coins_label(child("prepare_button_label"), "*CityFurniturePrepare", "Prepare", contract.cost_buy_game);
     fill_put_button(contract, [this] { put_contract(); });
 }
 
@@ -254,8 +229,7 @@ void furniture_painting_workshop_dlg::refresh_force_label() const
     const game_object* object = get_object();
     if (!m_force_label || !object || object->object_state != object_state_working)
         return;
-    const std::string text = tr("*CityFurnitureAccelerateBuilding", "Accelerate {coins_icon} {value}");
-    m_force_label.set_label_data({bucks_icon()}, replace_fields(text, {{"value", force_price(*object)}}));
+    show_accelerate_label(m_force_label, "*CityFurnitureAccelerateBuilding", force_price(*object));
 }
 
 void furniture_painting_workshop_dlg::put_contract()
@@ -278,11 +252,11 @@ void furniture_painting_workshop_dlg::on_force_button_pressed()
         conlog("[furniture_painting_workshop_dialog::on_force_button_pressed] Wrong object state!");
         return;
     }
-    const amount price = force_price(*object);
-    framework().dialogs().ask_to_spend_tarvbucks({.product = "", .price = price, .ok_callback = guard([this] {
-                                                      if (const game_object* forced = get_object())
-                                                          force_contract(*forced);
-                                                  })});
+    const auto force = guard([this] {
+        if (const game_object* forced = get_object())
+            force_contract(*forced);
+    });
+    framework().dialogs().ask_to_spend_tarvbucks({.product = "", .price = force_price(*object), .ok_callback = force});
 }
 
 void furniture_painting_workshop_dlg::pick_contract()

@@ -7,23 +7,17 @@
 #include "core/ui_utils.h"
 #include "engine/boosters/boosted_factory.h"
 #include "engine/boosters/production_chain.h"
-#include "engine/conveyor/conveyor_commands.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
-#include "engine/platform/formats.h"
-#include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
-#include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
 #include "engine/scene/object_dialog_params.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/dialogs.h"
-#include "engine/ui/layouts.h"
-#include "engine/ui/windows.h"
 #include "spaceport/spaceport_utils.h"
 
 namespace city::spaceport {
@@ -33,16 +27,6 @@ constexpr int cell_count = 4;
 constexpr int mission_count = 3;
 constexpr std::string_view page_layout = "spaceport_rocket_assembly_page";
 constexpr std::string_view cell_layout = "spaceport_rocket_assembly_cell";
-
-std::string coins_icon()
-{
-    return ui_utils::get_device_texture_name("coins_standard_icon");
-}
-
-std::string grouped(amount number)
-{
-    return framework().formats().format_digit_grouping(number);
-}
 
 } // namespace
 
@@ -170,10 +154,8 @@ void rocket_assembly_page::fill_part_cell(const widget& cell, const part_slot_en
     const auto sale = [this, cell, part] { sell_part_button_pressed(cell, part); };
     sell.show().set_action(sale);
     part_button.set_disabled(false).set_action(sale);
-    filled.find_child("sell_button_label")
-        .set_label_data({coins_icon()},
-            replace_fields(tr("*CitySpacePortRocketAssemblySellPart", "Sell {coins_icon} {value}"),
-                {{"value", grouped(part->cost_sell_game)}}));
+    show_coins_label(filled.find_child("sell_button_label"), "*CitySpacePortRocketAssemblySellPart",
+        "Sell {coins_icon} {value}", part->cost_sell_game);
 }
 
 void rocket_assembly_page::show_warning_label() const
@@ -213,9 +195,8 @@ void rocket_assembly_page::fill_rocket_widget(const game_object& object)
         .set_texture_name(ui_utils::get_device_texture_name("spacecraft_icon_" + rocket_name));
     const amount coins =
         rocket ? get_contract_coins_reward(m_chain, find_info(rocket->launch_contract)).value_or(0) : 0;
-    block.find_child("reward_coins_label")
-        .set_label_data({coins_icon()},
-            replace_fields(tr("*CitySpacePortRewardCoinsValue", "{coins_icon} {value}"), {{"value", grouped(coins)}}));
+    show_coins_label(
+        block.find_child("reward_coins_label"), "*CitySpacePortRewardCoinsValue", "{coins_icon} {value}", coins);
     get_missions(block, *m_target_contract);
 
     for (const std::string_view tag :
@@ -239,10 +220,8 @@ void rocket_assembly_page::fill_ready_for_build()
 {
     const object_info& contract = *m_target_contract;
     find_child("widget_ready_for_assembly").show();
-    find_child("assembly_button_label")
-        .set_label_data({coins_icon()},
-            replace_fields(tr("*CitySpacePortRocketBuild", "Build {coins_icon} {value}"),
-                {{"value", grouped(contract.cost_buy_game)}}));
+    show_coins_label(find_child("assembly_button_label"), "*CitySpacePortRocketBuild", "Build {coins_icon} {value}",
+        contract.cost_buy_game);
     fill_put_button(contract, [this] { put_contract(); });
 }
 
@@ -336,12 +315,8 @@ void rocket_assembly_page::update_force_cost() const
     const game_object* object = get_object();
     if (!m_force_label || !object || object->object_state != object_state_working)
         return;
-    const std::optional<amount> price = force_price(*object, "update_force_cost");
-    if (!price)
-        return;
-    m_force_label.set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
-        replace_fields(
-            tr("*CitySpacePortRocketAccelerateBuilding", "Accelerate {coins_icon} {value}"), {{"value", *price}}));
+    if (const std::optional<amount> price = force_price(*object, "update_force_cost"))
+        show_accelerate_label(m_force_label, "*CitySpacePortRocketAccelerateBuilding", *price);
 }
 
 void rocket_assembly_page::put_contract()

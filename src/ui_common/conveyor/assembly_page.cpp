@@ -1,5 +1,7 @@
 #include "ui_common/conveyor/assembly_page.h"
 
+#include "core/string_extensions.h"
+#include "core/ui_utils.h"
 #include "engine/boosters/production_chain.h"
 #include "engine/conveyor/conveyor_commands.h"
 #include "engine/engine.h"
@@ -7,6 +9,7 @@
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/formats.h"
+#include "engine/platform/strings.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialogs.h"
@@ -14,6 +17,19 @@
 #include "engine/ui/windows.h"
 
 namespace city::conveyor {
+
+void assembly_page::show_coins_label(
+    const widget& label, std::string_view key, std::string_view default_text, amount coins)
+{
+    label.set_label_data({ui_utils::get_device_texture_name("coins_standard_icon")},
+        replace_fields(tr(key, default_text), {{"value", framework().formats().format_digit_grouping(coins)}}));
+}
+
+void assembly_page::show_accelerate_label(const widget& label, std::string_view key, amount price)
+{
+    label.set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
+        replace_fields(tr(key, "Accelerate {coins_icon} {value}"), {{"value", price}}));
+}
 
 void assembly_page::hide_frame_balance() const
 {

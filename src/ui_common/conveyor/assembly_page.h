@@ -12,6 +12,14 @@ namespace city::conveyor {
 /// a forced contract both lead to one. What the product is, its cells' texts and its log lines are the page's own.
 class assembly_page : public page {
 protected:
+    /// `label` shows the text of `key` (`default_text` where none is loaded) with the digit-grouped `coins` for its
+    /// "{value}" and the coins icon at its "{coins_icon}".
+    static void show_coins_label(
+        const widget& label, std::string_view key, std::string_view default_text, amount coins);
+    /// The force price, a plain number, in the text of `key` ("Accelerate {coins_icon} {value}"), with the tarvbucks
+    /// icon.
+    static void show_accelerate_label(const widget& label, std::string_view key, amount price);
+
     /// `action_button_tag` names the page's one action button in its layout.
     explicit assembly_page(std::string_view action_button_tag) : m_action_button_tag(action_button_tag) {}
 
