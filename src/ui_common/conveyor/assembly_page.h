@@ -12,25 +12,17 @@ namespace city::conveyor {
 /// a forced contract both lead to one. What the product is, its cells' texts and its log lines are the page's own.
 class assembly_page : public page {
 protected:
-    /// `label` shows the text of `key` (`default_text` where none is loaded) with the digit-grouped `coins` for its
-    /// "{value}" and the coins icon at its "{coins_icon}".
-    static void show_coins_label(
-        const widget& label, std::string_view key, std::string_view default_text, amount coins);
-    /// The force price, a plain number, in the text of `key` ("Accelerate {coins_icon} {value}"), with the tarvbucks
-    /// icon.
-    static void show_accelerate_label(const widget& label, std::string_view key, amount price);
-
     /// `action_button_tag` names the page's one action button in its layout.
     explicit assembly_page(std::string_view action_button_tag) : m_action_button_tag(action_button_tag) {}
+
+    /// Reads the object, the storage and the configuration anew and fills the whole page.
+    virtual void update_data() = 0;
 
     /// The window's frame shows no balance while the page is shown.
     void hide_frame_balance() const;
     /// The items that `contract` consumes, each as the catalogue knows it; the page shows them while the contract
     /// runs and once it is done.
     static std::vector<const object_info*> consumed_items(const object_info& contract);
-
-    /// Reads the object, the storage and the configuration anew and fills the whole page.
-    virtual void update_data() = 0;
 
     /// Builds `cell_layout` into each of the placeholders "cell_1" to "cell_{count}" that the page has, at their size.
     void create_cells(int count, std::string_view cell_layout);
@@ -50,6 +42,14 @@ protected:
     void force_contract(const game_object& object);
     /// Picks the product; once the engine takes it, `on_picked` runs and the windows close with nothing selected.
     static void pick_product(game_object& object, callback on_picked);
+
+    /// `label` shows the text of `key` (`default_text` where none is loaded) with the digit-grouped `coins` for its
+    /// "{value}" and the coins icon at its "{coins_icon}".
+    static void show_coins_label(
+        const widget& label, std::string_view key, std::string_view default_text, amount coins);
+    /// The force price, a plain number, in the text of `key` ("Accelerate {coins_icon} {value}"), with the tarvbucks
+    /// icon.
+    static void show_accelerate_label(const widget& label, std::string_view key, amount price);
 
     /// Shows the countdown "time_to_end" and runs "progress_contener_widget"'s bar from `whole - left` to `whole`.
     void start_animation_progress(millis left, millis whole);
