@@ -59,7 +59,7 @@ void furniture_painting_workshop_bubble::set_content()
         conlog("[furniture_painting_workshop_bubble:set_content] object is nil");
         return;
     }
-    build_content(*object);
+    build_content(*object, [this] { open_dialog(); });
 }
 
 void furniture_painting_workshop_bubble::open_dialog() const
@@ -67,30 +67,11 @@ void furniture_painting_workshop_bubble::open_dialog() const
     use_action(action_show_furniture_painting_workshop_dlg, create_action_params());
 }
 
-void furniture_painting_workshop_bubble::build_content(const game_object& object)
-{
-    m_sections.clear();
-
-    if (object.scripting_object().is_buildsite_produce()) {
-        const widget upgrade = child("upgrade_button");
-        upgrade.set_action([this] { open_dialog(); });
-        collect(upgrade);
-    }
-    if (object.object_state == object_state_standby)
-        add_standby(object);
-    else if (object.object_state == object_state_working)
-        add_working(object);
-    else if (object.object_state == object_state_abandoned)
-        add_abandoned(object);
-    collect(child("caption").set_caption(object.info().description));
-    m_sections.lay_out(view());
-}
-
 void furniture_painting_workshop_bubble::add_standby(const game_object& object)
 {
     const widget button = child("prepare_button").set_action([this] { open_dialog(); });
     child("prepare_button_label").set_caption(tr("*CityFurnitureOpen", "Open"));
-    collect(button);
+    add_section(button);
 
     const bubble_items found = find_bubble_items(object);
     for (int cell = 1; cell <= cell_count; ++cell)
@@ -104,7 +85,7 @@ void furniture_painting_workshop_bubble::add_standby(const game_object& object)
         shown.child("empty_item").hide();
         ui_utils::set_picture(shown.child("item_image"), item->shop_image_path);
     }
-    collect(child("items_widget"));
+    add_section(child("items_widget"));
 
     if (found.target) {
         fill_furniture_widget(found.target);
@@ -114,24 +95,17 @@ void furniture_painting_workshop_bubble::add_standby(const game_object& object)
 
 void furniture_painting_workshop_bubble::add_working(const game_object& object)
 {
-    const widget force = child("force_button").set_action([this] {
-        vorn_action_params params = create_action_params();
-        params.do_not_schedule_action = true;
-        use_action(action_force_contract, params);
-    });
-    collect(force);
-    m_countdown.start(object, child("time_widget").child("timer"), child("force_label"));
-    collect(child("time_widget"));
+    add_force_countdown(object);
     fill_furniture_widget(find_info(object.scripting_object().get_contract_id()));
 }
 
 void furniture_painting_workshop_bubble::add_abandoned(const game_object& object)
 {
-    collect(child("pick_button").set_action([this] { on_pick_button_pressed(); }));
+    add_section(child("pick_button").set_action([this] { on_pick_button_pressed(); }));
     const object_info* contract = find_info(object.scripting_object().get_contract_id());
     const amount coins = contract ? misc_functions::get_object_states_value(*contract, "pick", "coins") : 0;
     const widget reward = child("reward_widget");
-    collect(reward);
+    add_section(reward);
     reward.child("reward_label")
         .set_label_data({ui_utils::get_device_texture_name("coins_standard_icon")},
             replace_fields(tr("*CityFurnitureRewardCoinsValue", "{coins_icon} {value}"),
@@ -163,12 +137,7 @@ void furniture_painting_workshop_bubble::fill_furniture_widget(const object_info
     furniture.child("furniture_name_label")
         .set_caption(replace_fields(tr("*CityFurnitureComplect", "Furniture complect:\n {furniture_name}"),
             {{"furniture_name", contract->description}}));
-    collect(furniture);
-}
-
-void furniture_painting_workshop_bubble::on_timer(millis tick)
-{
-    m_countdown.on_timer(tick, get_object());
+    add_section(furniture);
 }
 
 void furniture_workshop_bubble::set_content()

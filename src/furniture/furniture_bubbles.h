@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/bubble_stack.h"
 #include "engine/scene/bubble.h"
 #include "engine/ui/dialog.h"
+#include "ui_common/conveyor/assembly_bubble.h"
 #include "ui_common/workshop_bubble.h"
 
 namespace city {
@@ -14,23 +14,19 @@ namespace city::furniture {
 
 /// Over the painting workshop: the items in the storage and the button that opens its window; while it sells, the
 /// set with its countdown and a force price that is asked again each second; once sold, the coins to pick.
-class furniture_painting_workshop_bubble final : public bubble {
+class furniture_painting_workshop_bubble final : public conveyor::assembly_bubble {
 public:
+    furniture_painting_workshop_bubble() : assembly_bubble(force_sending::unscheduled) {}
+
     void set_content() override;
-    void on_timer(millis tick) override;
 
 private:
-    void build_content(const game_object& object);
-    void add_standby(const game_object& object);
-    void add_working(const game_object& object);
-    void add_abandoned(const game_object& object);
+    void add_standby(const game_object& object) override;
+    void add_working(const game_object& object) override;
+    void add_abandoned(const game_object& object) override;
     void fill_furniture_widget(const object_info* contract);
     void open_dialog() const;
     void on_pick_button_pressed() const;
-    void collect(const widget& shown) { m_sections.add(shown); }
-
-    bubble_column m_sections;
-    stage_countdown m_countdown;
 };
 
 /// Over either furniture workshop: the item in the making, its countdown, the force button, and the upgrade.

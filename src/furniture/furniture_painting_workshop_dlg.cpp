@@ -2,7 +2,6 @@
 
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
-#include "engine/conveyor/conveyor_commands.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -10,14 +9,8 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/relative_requirements.h"
 #include "engine/platform/device.h"
-#include "engine/platform/formats.h"
-#include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
-#include "engine/quests/quests_processor.h"
-#include "engine/scene/scene_view.h"
 #include "engine/ui/dialogs.h"
-#include "engine/ui/layouts.h"
-#include "engine/ui/windows.h"
 #include "furniture/furniture_factory_info_dlg.h"
 
 namespace city::furniture {
@@ -27,21 +20,6 @@ constexpr int theme_flags = theme_flag_close | theme_flag_info;
 constexpr double tablet_bevel_width = 580;
 constexpr double phone_bevel_width = 365;
 constexpr int workshop_count = 2;
-
-std::string coins_icon()
-{
-    return ui_utils::get_device_texture_name("coins_standard_icon");
-}
-
-std::string bucks_icon()
-{
-    return ui_utils::get_device_texture_name("price_bucks_icon");
-}
-
-std::string grouped(amount number)
-{
-    return framework().formats().format_digit_grouping(number);
-}
 
 /// The coins that putting the contract costs, as the rest of the city makes it.
 amount put_price(const object_info& contract)
@@ -67,14 +45,12 @@ void furniture_painting_workshop_dlg::on_init_dialog()
 {
     if (!get_object())
         return;
-    if (const metro_style_window frame = parent_widget()) {
-        frame.child("metro_style_balance_widget").hide();
-        frame.child("you_have_label").hide();
+    hide_frame_balance();
+    if (const metro_style_window frame = parent_widget())
         frame.set_theme_flags(theme_flags);
-    }
     load_content("furniture_painting_workshop_dlg");
     parent_widget().center_dialog();
-    create_cells();
+    create_cells(workshop_count, "furniture_painting_workshop_cell");
     update_data();
 }
 
@@ -85,23 +61,7 @@ void furniture_painting_workshop_dlg::on_post_init_dialog()
 
 void furniture_painting_workshop_dlg::on_destroy()
 {
-    m_progress.set_finish_callback({});
-}
-
-void furniture_painting_workshop_dlg::create_cells()
-{
-    for (int workshop = 1; workshop <= workshop_count; ++workshop) {
-        const widget placeholder = find_child("cell_" + to_text(workshop));
-        if (!placeholder)
-            continue;
-        rectangle rect = placeholder.rect();
-        rect.x = 0;
-        rect.y = 0;
-        const widget cell = placeholder.create_child(rect);
-        framework().json_ui_manager().build_from_resource("furniture_painting_workshop_cell", cell);
-        cell.set_rect(rect);
-        m_cells.push_back(cell);
-    }
+    stop_progress();
 }
 
 void furniture_painting_workshop_dlg::update_data()
@@ -122,14 +82,14 @@ void furniture_painting_workshop_dlg::update_data()
 
     m_progress = progress_widget(find_child("progress_widget"));
     if (m_state == items_is_being_sold && m_target)
-        start_progress(*m_target);
+        start_animation_progress(m_countdown.left(), m_target->stage_length);
     else
         child("progress_contener_widget").hide();
 }
 
 void furniture_painting_workshop_dlg::read_state(const game_object& object)
 {
-    m_engine_state = object.object_state;
+    m_object_state = object.object_state;
     if (object.object_state == object_state_standby) {
         furniture_prepare_state prepared = get_furniture_prepare_state(object);
         m_state = prepared.state;
@@ -146,9 +106,7 @@ void furniture_painting_workshop_dlg::read_state(const game_object& object)
             object.scripting_object().get_contract_id());
         return;
     }
-    for (const std::string& type_name : get_consume_items(*m_target))
-        if (const object_info* item = find_info(type_name))
-            m_items.push_back(item);
+    m_items = consumed_items(*m_target);
 }
 
 void furniture_painting_workshop_dlg::fill_cells() const
@@ -166,14 +124,7 @@ void furniture_painting_workshop_dlg::fill_cell(const widget& cell, int workshop
         const std::string number = to_text(workshop);
         empty.child("furniture_name_label")
             .set_caption(tr("*CityFurnitureWorkshop_" + number, "Need item from workshop #" + number));
-        empty.child("build_button").set_action([workshop] {
-            const game_object* found =
-                framework().quests_processor().find_object_on_field_by_quest_tag(workshop_quest_tag(workshop));
-            if (!found)
-                return;
-            framework().windows().close_all_modals();
-            framework().scene_view().focus_on_object(*found, true);
-        });
+        lead_to_tagged_object(empty.child("build_button"), std::string(workshop_quest_tag(workshop)));
         return;
     }
     cell.child("furniture_item_empty").hide();
@@ -201,9 +152,8 @@ void furniture_painting_workshop_dlg::fill_prepare_widget(const game_object& obj
             {{"furniture_name", m_target->description}}));
     ui_utils::set_picture(set_panel.child("furniture_image"), m_target->shop_image_path);
     const amount coins = misc_functions::get_object_states_value(*m_target, "pick", "coins");
-    set_panel.child("reward_coins_label")
-        .set_label_data({coins_icon()},
-            replace_fields(tr("*CityFurnitureRewardCoinsValue", "{coins_icon} {value}"), {{"value", grouped(coins)}}));
+    show_coins_label(
+        set_panel.child("reward_coins_label"), "*CityFurnitureRewardCoinsValue", "{coins_icon} {value}", coins);
     for (const std::string_view tag :
         {"widget_ready_for_prepare", "widget_furniture_is_preparing", "widget_furniture_is_prepared"})
         child(tag).hide();
@@ -234,21 +184,8 @@ void furniture_painting_workshop_dlg::fill_warning() const
 void furniture_painting_workshop_dlg::fill_ready(const object_info& contract)
 {
     child("widget_ready_for_prepare").show();
-    child("time_label").set_caption(framework().formats().format_time_as_flash(to_seconds(contract.stage_length)));
-    child("experience_label").set_caption(to_text(misc_functions::get_object_states_value(contract, "pick", "exp")));
-    child("prepare_button_label")
-        .set_label_data({coins_icon()},
-            replace_fields(tr("*CityFurniturePrepare", "Prepare"), {{"value", grouped(contract.cost_buy_game)}}));
-
-    const std::string required = misc_functions::check_requires_and_return_required(contract);
-    if (!required.empty()) {
-        action_button().set_button_type(city_theme_button_type::gray_buy).set_action([required] {
-            framework().dialogs().show_object_required_dialog(
-                city_shop_result_need_required_building_upgrade, required);
-        });
-        return;
-    }
-    action_button().set_button_type(city_theme_button_type::none).set_action([this] { put_contract(); });
+    show_coins_label(child("prepare_button_label"), "*CityFurniturePrepare", "Prepare", contract.cost_buy_game);
+    fill_put_button(contract, [this] { put_contract(); });
 }
 
 void furniture_painting_workshop_dlg::fill_selling(const game_object& object)
@@ -266,19 +203,6 @@ void furniture_painting_workshop_dlg::fill_sold()
     child("widget_furniture_is_prepared").show();
     child("prepare_button_label").set_caption(tr("*CityFurnitureSellNow", "Sell"));
     action_button().set_button_type(city_theme_button_type::none).set_action([this] { pick_contract(); });
-}
-
-void furniture_painting_workshop_dlg::start_progress(const object_info& contract)
-{
-    child("time_to_end").show();
-    if (!m_progress)
-        return;
-    child("progress_contener_widget").show();
-    const millis remaining = m_countdown.left();
-    m_progress.set_current_progress_time(contract.stage_length - remaining)
-        .set_all_progress_time(contract.stage_length)
-        .set_finish_callback([this] { refresh_if_state_changed(); })
-        .start_animation();
 }
 
 void furniture_painting_workshop_dlg::on_timer(millis tick)
@@ -305,15 +229,7 @@ void furniture_painting_workshop_dlg::refresh_force_label() const
     const game_object* object = get_object();
     if (!m_force_label || !object || object->object_state != object_state_working)
         return;
-    const std::string text = tr("*CityFurnitureAccelerateBuilding", "Accelerate {coins_icon} {value}");
-    m_force_label.set_label_data({bucks_icon()}, replace_fields(text, {{"value", force_price(*object)}}));
-}
-
-void furniture_painting_workshop_dlg::refresh_if_state_changed()
-{
-    const game_object* object = get_object();
-    if (object && object->object_state != m_engine_state)
-        update_data();
+    show_accelerate_label(m_force_label, "*CityFurnitureAccelerateBuilding", force_price(*object));
 }
 
 void furniture_painting_workshop_dlg::put_contract()
@@ -325,19 +241,8 @@ void furniture_painting_workshop_dlg::put_contract()
     }
     if (!object)
         return;
-    if (game().coins < put_price(*m_target))
-        return void(framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins));
-
-    action_button().set_active(false);
-    vorn_action_params params;
-    params.contract_type_name = m_target->type_name;
-    const auto refresh = guard([this] {
-        action_button().set_active(true);
-        update_data();
-    });
     // A refused put leaves the workshop as it was; the button must work again.
-    const auto unlock = guard([this] { action_button().set_active(true); });
-    framework().scene_view().use_action(*object, action_load_single_contract, params, refresh, unlock);
+    load_contract(*object, *m_target, put_price(*m_target), {}, [this] { unlock_action_button(); });
 }
 
 void furniture_painting_workshop_dlg::on_force_button_pressed()
@@ -347,33 +252,11 @@ void furniture_painting_workshop_dlg::on_force_button_pressed()
         conlog("[furniture_painting_workshop_dialog::on_force_button_pressed] Wrong object state!");
         return;
     }
-    const amount price = force_price(*object);
-    if (game().gold < price)
-        return void(framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold));
-    if (!framework().settings_controller().gold_warning_enabled)
-        return send_force_command();
-    framework().dialogs().show_buy_for_tarvbucks_dialog(
-        {.product = "", .price = price, .ok_callback = guard([this] { send_force_command(); })});
-}
-
-void furniture_painting_workshop_dlg::send_force_command()
-{
-    const game_object* object = get_object();
-    if (!object)
-        return;
-    vorn_command command = vorn_force_contract_command(object->id(), game().room_id);
-    command.append_complete_callback(guard([this] {
-        if (m_progress) {
-            child("time_to_end").hide();
-            m_progress.force_progress();
-            return;
-        }
-        update_data();
-        action_button().set_active(true);
-    }));
-    command.append_error_callback(guard([this] { action_button().set_active(true); }));
-    action_button().set_active(false);
-    schedule(std::move(command));
+    const auto force = guard([this] {
+        if (const game_object* forced = get_object())
+            force_contract(*forced);
+    });
+    framework().dialogs().ask_to_spend_tarvbucks({.product = "", .price = force_price(*object), .ok_callback = force});
 }
 
 void furniture_painting_workshop_dlg::pick_contract()
@@ -386,12 +269,7 @@ void furniture_painting_workshop_dlg::pick_contract()
         conlog("[furniture_painting_workshop_dialog:pick_contract] Cant find contract with id {}", contract_id);
         return;
     }
-    framework().scene_view().use_action(*object, action_pick, {},
-        [] {
-            framework().scene_view().reset_selected_object();
-            framework().windows().close_all_modals();
-        },
-        {});
+    pick_product(*object, {});
 }
 
 } // namespace city::furniture

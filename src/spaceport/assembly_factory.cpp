@@ -67,28 +67,18 @@ void assembly_factory_bubble::set_content()
     const game_object* object = get_object();
     if (!object)
         return errlog("[{}:set_content] object is nil", m_chain.assembly_bubble);
-    m_sections.clear();
-    if (object->scripting_object().is_buildsite_produce())
-        list(child("upgrade_button").set_action([this] { open_page("apply"); }));
-    if (object->object_state == object_state_standby)
-        add_standby(*object);
-    else if (object->object_state == object_state_working)
-        add_working(*object);
-    else if (object->object_state == object_state_abandoned)
-        add_abandoned(*object);
-    list(child("caption").set_caption(object->info().description));
-    m_sections.lay_out(view());
+    build_content(*object, [this] { open_page("apply"); });
 }
 
 void assembly_factory_bubble::add_standby(const game_object& object)
 {
-    list(child("assembly_button").set_action([this] { open_page("load"); }));
+    add_section(child("assembly_button").set_action([this] { open_page("load"); }));
     const auto& route = object.info().facet<chain_factory_info>().train_animation_route;
     const auto entries = route.empty() ? std::span<const part_slot_entry>()
                                        : get_need_parts_for_assembly_factory(m_chain, route.front());
     const bubble_parts found = find_parts_for_factory(m_chain, object);
     fill_parts_widget(found, entries);
-    list(child("parts_widget"));
+    add_section(child("parts_widget"));
     if (!found.target)
         return;
     fill_rocket_widget(found.target);
@@ -120,16 +110,14 @@ void assembly_factory_bubble::fill_parts_widget(const bubble_parts& found, std::
 
 void assembly_factory_bubble::add_working(const game_object& object)
 {
-    list(child("force_button").set_action([this] { use_action(action_force_contract, create_action_params()); }));
-    m_countdown.start(object, child("time_widget").child("timer"), child("force_label"));
-    list(child("time_widget"));
+    add_force_countdown(object);
     fill_rocket_widget(find_info(object.scripting_object().get_contract_id()));
 }
 
 void assembly_factory_bubble::add_abandoned(const game_object& object)
 {
-    list(child("pick_button").set_action([this] { on_pick_button_pressed(); }));
-    list(child("rocket_built_label"));
+    add_section(child("pick_button").set_action([this] { on_pick_button_pressed(); }));
+    add_section(child("rocket_built_label"));
     fill_rocket_widget(find_info(object.scripting_object().get_contract_id()));
 }
 
@@ -145,7 +133,7 @@ void assembly_factory_bubble::fill_rocket_widget(const object_info* contract)
         rocket.child("producing_texture")
             .set_texture_name(ui_utils::get_device_texture_name("spacecraft_icon_" + product));
     rocket.child("rocket_name_label").set_caption(contract->description);
-    list(rocket);
+    add_section(rocket);
 }
 
 void assembly_factory_bubble::on_pick_button_pressed() const
@@ -161,11 +149,6 @@ void assembly_factory_bubble::on_pick_button_pressed() const
     if (game().get_barn_items_count_by_type_name(contract->facet<chain_contract>().production_slot) <= 0)
         return void(show_dialog(m_chain.assembly_locked_dlg, object_dialog_params{object->id()}));
     use_action(action_pick, create_action_params());
-}
-
-void assembly_factory_bubble::on_timer(millis tick)
-{
-    m_countdown.on_timer(tick, get_object());
 }
 
 void assembly_factory_locked_dlg::on_init_dialog()

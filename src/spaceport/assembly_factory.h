@@ -1,11 +1,9 @@
 #pragma once
 
-#include "core/bubble_stack.h"
-#include "engine/scene/bubble.h"
 #include "engine/scene/object_dialog_params.h"
 #include "engine/ui/dialog.h"
 #include "spaceport/chain_descriptor.h"
-#include "ui_common/workshop_bubble.h"
+#include "ui_common/conveyor/assembly_bubble.h"
 
 namespace city {
 class game_object;
@@ -26,26 +24,22 @@ bubble_parts find_parts_for_factory(const chain_descriptor& chain, const game_ob
 
 /// Over an assembly factory: the parts in the storage and the rocket that they make while it stands by; the rocket
 /// with its countdown and force price while it builds; the rocket to pick once it is built. Built once when shown.
-class assembly_factory_bubble final : public bubble {
+class assembly_factory_bubble final : public conveyor::assembly_bubble {
 public:
     explicit assembly_factory_bubble(const chain_descriptor* chain) : m_chain(*chain) {}
 
     void set_content() override;
-    void on_timer(millis tick) override;
 
 private:
-    void add_standby(const game_object& object);
-    void add_working(const game_object& object);
-    void add_abandoned(const game_object& object);
-    void fill_parts_widget(const bubble_parts& found, std::span<const part_slot_entry> entries);
+    void add_standby(const game_object& object) override;
+    void add_working(const game_object& object) override;
+    void add_abandoned(const game_object& object) override;
     void fill_rocket_widget(const object_info* contract);
+    void fill_parts_widget(const bubble_parts& found, std::span<const part_slot_entry> entries);
     void on_pick_button_pressed() const;
     void open_page(std::string_view page) const;
-    void list(const widget& shown) { m_sections.add(shown); }
 
     const chain_descriptor& m_chain;
-    bubble_column m_sections;
-    stage_countdown m_countdown;
 };
 
 /// A finished rocket waits for its production slot item: the button leads to the rocket's launch pad, or, while a

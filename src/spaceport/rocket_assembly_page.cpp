@@ -7,23 +7,17 @@
 #include "core/ui_utils.h"
 #include "engine/boosters/boosted_factory.h"
 #include "engine/boosters/production_chain.h"
-#include "engine/conveyor/conveyor_commands.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
-#include "engine/platform/formats.h"
-#include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
-#include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
 #include "engine/scene/object_dialog_params.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/dialogs.h"
-#include "engine/ui/layouts.h"
-#include "engine/ui/windows.h"
 #include "spaceport/spaceport_utils.h"
 
 namespace city::spaceport {
@@ -33,16 +27,6 @@ constexpr int cell_count = 4;
 constexpr int mission_count = 3;
 constexpr std::string_view page_layout = "spaceport_rocket_assembly_page";
 constexpr std::string_view cell_layout = "spaceport_rocket_assembly_cell";
-
-std::string coins_icon()
-{
-    return ui_utils::get_device_texture_name("coins_standard_icon");
-}
-
-std::string grouped(amount number)
-{
-    return framework().formats().format_digit_grouping(number);
-}
 
 } // namespace
 
@@ -58,39 +42,22 @@ void rocket_assembly_page::on_init_page()
     m_boosters_manager = boosters::boosters_utils::get_boosters_manager();
     if (!m_boosters_manager)
         errlog("[ {}::on_init_page ] no boosters manager", m_chain.assembly_page);
-    if (const metro_style_window frame = parent_widget()) {
-        frame.find_child("metro_style_balance_widget").hide();
-        frame.find_child("you_have_label").hide();
-    }
+    hide_frame_balance();
     load_content(page_layout);
-    create_cells();
+    create_cells(cell_count, cell_layout);
     update_data();
     tutorial().fire_event(std::string(m_chain.assembly_page) + ":show", 1);
 }
 
 bool rocket_assembly_page::on_end_dialog()
 {
-    m_progress.set_finish_callback({});
+    stop_progress();
     return true;
 }
 
 void rocket_assembly_page::on_end_page()
 {
-    m_progress.set_finish_callback({});
-}
-
-void rocket_assembly_page::create_cells()
-{
-    for (int number = 1; number <= cell_count; ++number) {
-        const widget place = find_child("cell_" + to_text(number));
-        if (!place)
-            continue;
-        const rectangle rect{0, 0, place.rect().width, place.rect().height};
-        const widget cell = place.create_child(rect);
-        framework().json_ui_manager().build_from_resource(cell_layout, cell);
-        cell.set_rect(rect);
-        m_cells.push_back(cell);
-    }
+    stop_progress();
 }
 
 void rocket_assembly_page::update_data()
@@ -147,9 +114,7 @@ bool rocket_assembly_page::find_all_parts(const game_object& object)
         m_state = object.object_state == object_state_working ? rocket_is_being_built : rocket_built;
         m_target_contract = find_info(object.scripting_object().get_contract_id());
         if (m_target_contract)
-            for (const std::string& part : m_target_contract->facet<chain_contract>().consume_items)
-                if (const object_info* info = find_info(part))
-                    m_parts_in_barn.push_back(info);
+            m_parts_in_barn = consumed_items(*m_target_contract);
     }
     return true;
 }
@@ -172,13 +137,7 @@ void rocket_assembly_page::fill_part_cell(const widget& cell, const part_slot_en
         cell.find_child("rocket_part_filled").hide();
         const widget empty = cell.find_child("rocket_part_empty").show();
         empty.find_child("rocket_name_label").set_caption(get_client_string(entry.get_slot_text()));
-        empty.find_child("build_button").set_action([tag = entry.get_factory_tag()] {
-            const game_object* factory = framework().quests_processor().find_object_on_field_by_quest_tag(tag);
-            if (!factory)
-                return;
-            framework().windows().close_all_modals();
-            framework().scene_view().focus_on_object(*factory, true);
-        });
+        lead_to_tagged_object(empty.find_child("build_button"), entry.get_factory_tag());
         return;
     }
     cell.find_child("rocket_part_empty").hide();
@@ -195,10 +154,8 @@ void rocket_assembly_page::fill_part_cell(const widget& cell, const part_slot_en
     const auto sale = [this, cell, part] { sell_part_button_pressed(cell, part); };
     sell.show().set_action(sale);
     part_button.set_disabled(false).set_action(sale);
-    filled.find_child("sell_button_label")
-        .set_label_data({coins_icon()},
-            replace_fields(tr("*CitySpacePortRocketAssemblySellPart", "Sell {coins_icon} {value}"),
-                {{"value", grouped(part->cost_sell_game)}}));
+    show_coins_label(filled.find_child("sell_button_label"), "*CitySpacePortRocketAssemblySellPart",
+        "Sell {coins_icon} {value}", part->cost_sell_game);
 }
 
 void rocket_assembly_page::show_warning_label() const
@@ -238,18 +195,17 @@ void rocket_assembly_page::fill_rocket_widget(const game_object& object)
         .set_texture_name(ui_utils::get_device_texture_name("spacecraft_icon_" + rocket_name));
     const amount coins =
         rocket ? get_contract_coins_reward(m_chain, find_info(rocket->launch_contract)).value_or(0) : 0;
-    block.find_child("reward_coins_label")
-        .set_label_data({coins_icon()},
-            replace_fields(tr("*CitySpacePortRewardCoinsValue", "{coins_icon} {value}"), {{"value", grouped(coins)}}));
+    show_coins_label(
+        block.find_child("reward_coins_label"), "*CitySpacePortRewardCoinsValue", "{coins_icon} {value}", coins);
     get_missions(block, *m_target_contract);
 
     for (const std::string_view tag :
         {"widget_ready_for_assembly", "widget_rocket_is_assembling", "widget_rocket_is_assembled"})
         block.find_child(tag).hide();
-    const widget button = assembly_button();
+    const widget button = action_button();
     button.set_active(true);
     if (m_state == rocket_ready_for_build)
-        return fill_ready_for_build(button);
+        return fill_ready_for_build();
     if (m_state == rocket_is_being_built)
         return fill_being_built(object, button);
 
@@ -260,26 +216,13 @@ void rocket_assembly_page::fill_rocket_widget(const game_object& object)
     button.set_button_type(city_theme_button_type::none).set_action([this] { pick_contract(); });
 }
 
-void rocket_assembly_page::fill_ready_for_build(const widget& button)
+void rocket_assembly_page::fill_ready_for_build()
 {
     const object_info& contract = *m_target_contract;
     find_child("widget_ready_for_assembly").show();
-    find_child("time_label").set_caption(framework().formats().format_time_as_flash(to_seconds(contract.stage_length)));
-    find_child("experience_label")
-        .set_caption(to_text(misc_functions::get_object_states_value(contract, "pick", "exp")));
-    find_child("assembly_button_label")
-        .set_label_data({coins_icon()},
-            replace_fields(tr("*CitySpacePortRocketBuild", "Build {coins_icon} {value}"),
-                {{"value", grouped(contract.cost_buy_game)}}));
-    const std::string required = misc_functions::check_requires_and_return_required(contract);
-    if (!required.empty()) {
-        button.set_button_type(city_theme_button_type::gray_buy).set_action([required] {
-            framework().dialogs().show_object_required_dialog(
-                city_shop_result_need_required_building_upgrade, required);
-        });
-        return;
-    }
-    button.set_button_type(city_theme_button_type::none).set_action([this] { put_contract(); });
+    show_coins_label(find_child("assembly_button_label"), "*CitySpacePortRocketBuild", "Build {coins_icon} {value}",
+        contract.cost_buy_game);
+    fill_put_button(contract, [this] { put_contract(); });
 }
 
 void rocket_assembly_page::fill_being_built(const game_object& object, const widget& button)
@@ -372,31 +315,8 @@ void rocket_assembly_page::update_force_cost() const
     const game_object* object = get_object();
     if (!m_force_label || !object || object->object_state != object_state_working)
         return;
-    const std::optional<amount> price = force_price(*object, "update_force_cost");
-    if (!price)
-        return;
-    m_force_label.set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
-        replace_fields(
-            tr("*CitySpacePortRocketAccelerateBuilding", "Accelerate {coins_icon} {value}"), {{"value", *price}}));
-}
-
-void rocket_assembly_page::start_animation_progress(millis left, millis whole)
-{
-    find_child("time_to_end").show();
-    if (!m_progress)
-        return;
-    find_child("progress_contener_widget").show();
-    m_progress.set_current_progress_time(whole - left)
-        .set_all_progress_time(whole)
-        .set_finish_callback([this] { refresh_if_state_changed(); })
-        .start_animation();
-}
-
-void rocket_assembly_page::refresh_if_state_changed()
-{
-    const game_object* object = get_object();
-    if (object && object->object_state != m_object_state)
-        update_data();
+    if (const std::optional<amount> price = force_price(*object, "update_force_cost"))
+        show_accelerate_label(m_force_label, "*CitySpacePortRocketAccelerateBuilding", *price);
 }
 
 void rocket_assembly_page::put_contract()
@@ -406,17 +326,8 @@ void rocket_assembly_page::put_contract()
     game_object* object = get_object();
     if (!object)
         return;
-    if (game().coins < m_target_contract->cost_buy_game)
-        return void(framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins));
-    lock_assembly_button();
-    vorn_action_params params;
-    params.contract_type_name = m_target_contract->type_name;
-    framework().scene_view().use_action(*object, action_load_single_contract, params, guard([this] {
-        tutorial().fire_event(event("put_rocket_contract"), 1);
-        unlock_assembly_button();
-        update_data();
-    }),
-        {});
+    load_contract(*object, *m_target_contract, m_target_contract->cost_buy_game,
+        [event = event("put_rocket_contract")] { tutorial().fire_event(event, 1); }, {});
 }
 
 void rocket_assembly_page::force_button_pressed()
@@ -427,14 +338,9 @@ void rocket_assembly_page::force_button_pressed()
     const std::optional<amount> price = force_price(*object, "force_button_pressed");
     if (!price)
         return;
-    if (game().gold < *price)
-        return void(framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold));
-    if (!framework().settings_controller().gold_warning_enabled)
-        return on_force_button_pressed();
-    framework().dialogs().show_buy_for_tarvbucks_dialog(
-        {.product = tr("*CityBuyForceContractForTarvbucks", "force contract"),
-            .price = *price,
-            .ok_callback = guard([this] { on_force_button_pressed(); })});
+    framework().dialogs().ask_to_spend_tarvbucks({.product = tr("*CityBuyForceContractForTarvbucks", "force contract"),
+        .price = *price,
+        .ok_callback = guard([this] { on_force_button_pressed(); })});
 }
 
 void rocket_assembly_page::on_force_button_pressed()
@@ -442,19 +348,7 @@ void rocket_assembly_page::on_force_button_pressed()
     const game_object* object = get_object();
     if (!object)
         return errlog("[{}::on_force_button_pressed] ERROR! object is nil", m_chain.assembly_page);
-    vorn_command command = vorn_force_contract_command(object->id(), game().room_id);
-    command.append_complete_callback(guard([this] {
-        if (m_progress) {
-            find_child("time_to_end").hide();
-            m_progress.force_progress();
-            return;
-        }
-        update_data();
-        unlock_assembly_button();
-    }));
-    command.append_error_callback(guard([this] { unlock_assembly_button(); }));
-    lock_assembly_button();
-    schedule(std::move(command));
+    force_contract(*object);
 }
 
 void rocket_assembly_page::pick_contract()
@@ -468,14 +362,10 @@ void rocket_assembly_page::pick_contract()
         return errlog("[{}:pick_contract] Cant find contract with id {}", m_chain.assembly_page, contract_id);
     if (game().get_barn_items_count_by_type_name(contract->facet<chain_contract>().production_slot) <= 0)
         return void(show_dialog(m_chain.assembly_locked_dlg, object_dialog_params{object->id()}));
-    framework().scene_view().use_action(*object, action_pick, {},
-        [event = event("pick_rocket_contract")] {
-            tutorial().fire_event(event, 1);
-            framework().scene_view().get_tool_context().hide_bubble();
-            framework().scene_view().reset_selected_object();
-            framework().windows().close_all_modals();
-        },
-        {});
+    pick_product(*object, [event = event("pick_rocket_contract")] {
+        tutorial().fire_event(event, 1);
+        framework().scene_view().get_tool_context().hide_bubble();
+    });
 }
 
 void rocket_assembly_page::sell_part_button_pressed(const widget& cell, const object_info* part)

@@ -1,10 +1,9 @@
 #pragma once
 
-#include "engine/scene/page.h"
-#include "engine/ui/progress.h"
 #include "spaceport/chain_descriptor.h"
 #include "spaceport/spaceport_scripting_common.h"
 #include "support/throttle.h"
+#include "ui_common/conveyor/assembly_page.h"
 
 namespace city {
 struct part_slot_entry;
@@ -20,9 +19,9 @@ namespace city::spaceport {
 /// launch coins and missions, and one button that builds it for coins, forces the build for tarvbucks or picks the
 /// finished rocket for the launch pad. A stored part can be sold from its cell; a missing one leads to its factory.
 /// The page follows the factory's engine state at each refresh, and its countdown runs faster under a booster.
-class rocket_assembly_page final : public page {
+class rocket_assembly_page final : public conveyor::assembly_page {
 public:
-    explicit rocket_assembly_page(const chain_descriptor* chain) : m_chain(*chain) {}
+    explicit rocket_assembly_page(const chain_descriptor* chain) : assembly_page("assembly_button"), m_chain(*chain) {}
 
     void on_init_page() override;
     void on_timer(millis tick) override;
@@ -33,21 +32,18 @@ public:
     callback sell_rocket_hook;
 
 private:
-    void create_cells();
-    void update_data();
+    void update_data() override;
     bool find_all_parts(const game_object& object);
     void fill_cells();
     void fill_part_cell(const widget& cell, const part_slot_entry& entry, const object_info* part);
     void fill_rocket_widget(const game_object& object);
     void show_warning_label() const;
     void get_missions(const widget& rocket_block, const object_info& contract) const;
-    void fill_ready_for_build(const widget& button);
+    void fill_ready_for_build();
     void fill_being_built(const game_object& object, const widget& button);
     void update_timer();
     void update_force_cost() const;
     std::optional<amount> force_price(const game_object& object, std::string_view log_name) const;
-    void start_animation_progress(millis left, millis whole);
-    void refresh_if_state_changed();
 
     void put_contract();
     void force_button_pressed();
@@ -56,9 +52,8 @@ private:
     void sell_part_button_pressed(const widget& cell, const object_info* part);
     void sell_part_item(const widget& cell, const object_info* part);
 
-    widget assembly_button() const { return find_child("assembly_button"); }
-    void lock_assembly_button() const { assembly_button().set_active(false); }
-    void unlock_assembly_button() const { assembly_button().set_active(true); }
+    void lock_assembly_button() const { lock_action_button(); }
+    void unlock_assembly_button() const { unlock_action_button(); }
     std::string event(std::string_view what) const;
 
     const chain_descriptor& m_chain;
@@ -68,16 +63,13 @@ private:
     std::vector<const object_info*> m_parts_in_barn;
     std::vector<const part_slot_entry*> m_need_parts;
     std::string m_assembly_factory_tag;
-    std::vector<widget> m_cells;
     spaceport_assembly_factory_state m_state = not_all_part_build;
-    std::optional<vorn_object_state> m_object_state;
     widget m_timer_label;
     double m_process_end = 0;
     int m_ticks_from_update = 0;
     double m_timer_acceleration = 1;
     tick_counter m_ticks;
     widget m_force_label;
-    progress_widget m_progress;
     bool m_is_need_tick_tutorial = false;
 };
 

@@ -1,0 +1,158 @@
+#include "ui_common/conveyor/assembly_page.h"
+
+#include "core/string_extensions.h"
+#include "core/ui_utils.h"
+#include "engine/boosters/production_chain.h"
+#include "engine/conveyor/conveyor_commands.h"
+#include "engine/engine.h"
+#include "engine/model/game.h"
+#include "engine/model/misc_functions.h"
+#include "engine/model/object_factory.h"
+#include "engine/platform/formats.h"
+#include "engine/platform/strings.h"
+#include "engine/quests/quests_processor.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/dialogs.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/windows.h"
+
+namespace city::conveyor {
+
+void assembly_page::show_coins_label(
+    const widget& label, std::string_view key, std::string_view default_text, amount coins)
+{
+    label.set_label_data({ui_utils::get_device_texture_name("coins_standard_icon")},
+        replace_fields(tr(key, default_text), {{"value", framework().formats().format_digit_grouping(coins)}}));
+}
+
+void assembly_page::show_accelerate_label(const widget& label, std::string_view key, amount price)
+{
+    label.set_label_data({ui_utils::get_device_texture_name("price_bucks_icon")},
+        replace_fields(tr(key, "Accelerate {coins_icon} {value}"), {{"value", price}}));
+}
+
+void assembly_page::hide_frame_balance() const
+{
+    if (const metro_style_window frame = parent_widget()) {
+        frame.find_child("metro_style_balance_widget").hide();
+        frame.find_child("you_have_label").hide();
+    }
+}
+
+std::vector<const object_info*> assembly_page::consumed_items(const object_info& contract)
+{
+    std::vector<const object_info*> items;
+    for (const std::string& type_name : contract.facet<chain_contract>().consume_items)
+        if (const object_info* item = find_info(type_name))
+            items.push_back(item);
+    return items;
+}
+
+void assembly_page::create_cells(int count, std::string_view cell_layout)
+{
+    for (int number = 1; number <= count; ++number) {
+        const widget place = find_child("cell_" + to_text(number));
+        if (!place)
+            continue;
+        const rectangle rect{0, 0, place.rect().width, place.rect().height};
+        const widget cell = place.create_child(rect);
+        framework().json_ui_manager().build_from_resource(cell_layout, cell);
+        cell.set_rect(rect);
+        m_cells.push_back(cell);
+    }
+}
+
+void assembly_page::lead_to_tagged_object(const widget& button, std::string quest_tag)
+{
+    button.set_action([tag = std::move(quest_tag)] {
+        const game_object* found = framework().quests_processor().find_object_on_field_by_quest_tag(tag);
+        if (!found)
+            return;
+        framework().windows().close_all_modals();
+        framework().scene_view().focus_on_object(*found, true);
+    });
+}
+
+void assembly_page::fill_put_button(const object_info& contract, callback put) const
+{
+    find_child("time_label").set_caption(framework().formats().format_time_as_flash(to_seconds(contract.stage_length)));
+    find_child("experience_label")
+        .set_caption(to_text(misc_functions::get_object_states_value(contract, "pick", "exp")));
+    const std::string required = misc_functions::check_requires_and_return_required(contract);
+    if (!required.empty()) {
+        action_button().set_button_type(city_theme_button_type::gray_buy).set_action([required] {
+            framework().dialogs().show_object_required_dialog(
+                city_shop_result_need_required_building_upgrade, required);
+        });
+        return;
+    }
+    action_button().set_button_type(city_theme_button_type::none).set_action(std::move(put));
+}
+
+void assembly_page::load_contract(
+    game_object& object, const object_info& contract, amount price, callback on_put, callback on_refused)
+{
+    if (game().coins < price)
+        return void(framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins));
+    lock_action_button();
+    vorn_action_params params;
+    params.contract_type_name = contract.type_name;
+    const auto accepted = guard([this, on_put = std::move(on_put)] {
+        call_if_set(on_put);
+        unlock_action_button();
+        update_data();
+    });
+    callback refused;
+    if (on_refused)
+        refused = guard(std::move(on_refused));
+    framework().scene_view().use_action(object, action_load_single_contract, params, accepted, refused);
+}
+
+void assembly_page::force_contract(const game_object& object)
+{
+    vorn_command command = vorn_force_contract_command(object.id(), game().room_id);
+    command.append_complete_callback(guard([this] {
+        if (m_progress) {
+            find_child("time_to_end").hide();
+            m_progress.force_progress();
+            return;
+        }
+        update_data();
+        unlock_action_button();
+    }));
+    command.append_error_callback(guard([this] { unlock_action_button(); }));
+    lock_action_button();
+    schedule(std::move(command));
+}
+
+void assembly_page::pick_product(game_object& object, callback on_picked)
+{
+    framework().scene_view().use_action(object, action_pick, {},
+        [on_picked = std::move(on_picked)] {
+            call_if_set(on_picked);
+            framework().scene_view().reset_selected_object();
+            framework().windows().close_all_modals();
+        },
+        {});
+}
+
+void assembly_page::start_animation_progress(millis left, millis whole)
+{
+    find_child("time_to_end").show();
+    if (!m_progress)
+        return;
+    find_child("progress_contener_widget").show();
+    m_progress.set_current_progress_time(whole - left)
+        .set_all_progress_time(whole)
+        .set_finish_callback([this] { refresh_if_state_changed(); })
+        .start_animation();
+}
+
+void assembly_page::refresh_if_state_changed()
+{
+    const game_object* object = get_object();
+    if (object && object->object_state != m_object_state)
+        update_data();
+}
+
+} // namespace city::conveyor

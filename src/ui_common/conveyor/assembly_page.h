@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/model/game_object.h"
+#include "engine/scene/page.h"
+#include "engine/ui/progress.h"
+
+namespace city::conveyor {
+
+/// A building window's page where items from the storage fill slots that make one product, and one action button
+/// puts the product's contract for coins, forces it for tarvbucks or picks the product, as the object's engine state
+/// says. The page follows that state: a refresh reads the engine anew (`update_data`), and the progress bar's end and
+/// a forced contract both lead to one. What the product is, its cells' texts and its log lines are the page's own.
+class assembly_page : public page {
+protected:
+    /// `action_button_tag` names the page's one action button in its layout.
+    explicit assembly_page(std::string_view action_button_tag) : m_action_button_tag(action_button_tag) {}
+
+    /// Reads the object, the storage and the configuration anew and fills the whole page.
+    virtual void update_data() = 0;
+
+    /// The window's frame shows no balance while the page is shown.
+    void hide_frame_balance() const;
+    /// The items that `contract` consumes, each as the catalogue knows it; the page shows them while the contract
+    /// runs and once it is done.
+    static std::vector<const object_info*> consumed_items(const object_info& contract);
+
+    /// Builds `cell_layout` into each of the placeholders "cell_1" to "cell_{count}" that the page has, at their size.
+    void create_cells(int count, std::string_view cell_layout);
+    /// An empty slot's button leads to the building that makes its item: the windows close and the camera goes to
+    /// the object on the field with the quest tag, if there is one.
+    static void lead_to_tagged_object(const widget& button, std::string quest_tag);
+
+    /// The ready state: the contract's time in "time_label" and experience in "experience_label"; the action button
+    /// puts it, or grey shows the building that the contract still requires.
+    void fill_put_button(const object_info& contract, callback put) const;
+    /// Puts `contract` if the player has `price` coins. The button is locked while the engine answers; an accepted
+    /// put runs `on_put`, unlocks and refreshes, a refused one runs `on_refused`.
+    void load_contract(
+        game_object& object, const object_info& contract, amount price, callback on_put, callback on_refused);
+    /// Forces the running contract. The progress bar runs to its end, which refreshes the page; without one the page
+    /// refreshes at once.
+    void force_contract(const game_object& object);
+    /// Picks the product; once the engine takes it, `on_picked` runs and the windows close with nothing selected.
+    static void pick_product(game_object& object, callback on_picked);
+
+    /// `label` shows the text of `key` (`default_text` where none is loaded) with the digit-grouped `coins` for its
+    /// "{value}" and the coins icon at its "{coins_icon}".
+    static void show_coins_label(
+        const widget& label, std::string_view key, std::string_view default_text, amount coins);
+    /// The force price, a plain number, in the text of `key` ("Accelerate {coins_icon} {value}"), with the tarvbucks
+    /// icon.
+    static void show_accelerate_label(const widget& label, std::string_view key, amount price);
+
+    /// Shows the countdown "time_to_end" and runs "progress_contener_widget"'s bar from `whole - left` to `whole`.
+    void start_animation_progress(millis left, millis whole);
+    /// The bar's end calls nothing any more; for the page's end.
+    void stop_progress() const { m_progress.set_finish_callback({}); }
+    void refresh_if_state_changed();
+
+    widget action_button() const { return find_child(m_action_button_tag); }
+    void lock_action_button() const { action_button().set_active(false); }
+    void unlock_action_button() const { action_button().set_active(true); }
+
+    std::vector<widget> m_cells;
+    progress_widget m_progress;
+    /// The engine state that the page last showed.
+    std::optional<vorn_object_state> m_object_state;
+
+private:
+    std::string_view m_action_button_tag;
+};
+
+} // namespace city::conveyor
