@@ -17,6 +17,8 @@ namespace {
 
 constexpr millis frame_time = 16;
 constexpr object_id first_generated_id = 100'000;
+/// Beyond the ids that the field gives the objects placed after the generated ones.
+constexpr object_id first_further_id = 1'000'000;
 /// Beside the sample city, so that a tap on one of its objects still reaches it.
 constexpr int first_generated_column = 300;
 constexpr int objects_per_row = 200;
@@ -24,12 +26,12 @@ constexpr int working_share = 20;
 /// Longer than any benchmark's game time, so that the city stays as it was generated.
 constexpr millis work_time = 1'000 * 24 * 3'600 * ms_per_second;
 
-state_node generate_object(int number, bool is_working)
+state_node generate_object(object_id first_id, int number, bool is_working)
 {
     constexpr std::array idle_types = {"reed_cottage", "signal_tower_1", "stone_yard"};
 
     state_node object("object");
-    object.set_attribute("id", first_generated_id + number);
+    object.set_attribute("id", first_id + number);
     object.set_attribute("type", is_working ? "stone_yard" : idle_types[number % idle_types.size()]);
     object.set_attribute("x", first_generated_column + number % objects_per_row)
         .set_attribute("y", number / objects_per_row);
@@ -82,12 +84,12 @@ std::vector<std::string> preparation_files()
 
 } // namespace
 
-std::string generate_state(int object_count, int further_idle_objects)
+std::string generate_state(int object_count)
 {
     state_node state = framework().game_state().initial_state();
     state_node& objects = state.child("country").child("field");
-    for (int number = count_of(objects.get_childs_vector()); number < object_count + further_idle_objects; ++number)
-        objects.append(generate_object(number, number < object_count && number % working_share == 0));
+    for (int number = count_of(objects.get_childs_vector()); number < object_count; ++number)
+        objects.append(generate_object(first_generated_id, number, number % working_share == 0));
     return state.to_json().dump();
 }
 
@@ -96,7 +98,7 @@ generated_city::generated_city(options setup)
 {
     m_driver.start();
     const std::vector<std::string> placed = placed_objects();
-    load(generate_state(usual_object_count - count_of(placed), setup.further_idle_objects));
+    load(generate_state(usual_object_count - count_of(placed)));
     m_driver.settle();
 
     // Each in a game of its own making: one that fails leaves the others standing.
@@ -104,6 +106,14 @@ generated_city::generated_city(options setup)
         prepare(line, "objects");
     for (const std::string& file : preparation_files())
         prepare("include " + file + "\nset room 0");
+    if (setup.further_idle_objects > 0) {
+        state_node state = framework().game_state().save();
+        state_node& objects = state.child("country").child("field");
+        for (int number = 0; number < setup.further_idle_objects; ++number)
+            objects.append(generate_object(first_further_id, usual_object_count + number, false));
+        framework().game_state().load(state);
+        m_driver.settle();
+    }
     m_driver.lines().on_line = std::move(setup.on_line);
     if (!m_driver.lines().on_line)
         framework().log().set_sink({});

@@ -6,16 +6,15 @@ namespace city::bench {
 
 constexpr int usual_object_count = 5'000;
 
-/// The sample city's state as JSON, filled up to `object_count` objects, of which every twentieth is at work, and then
-/// with further idle ones.
-std::string generate_state(int object_count = usual_object_count, int further_idle_objects = 0);
+/// The sample city's state as JSON, filled up to `object_count` objects, of which every twentieth is at work.
+std::string generate_state(int object_count = usual_object_count);
 
 /// The whole game on a generated city that holds every feature's field objects and state, with nobody listening to the
 /// log unless the setup asks to hear it.
 ///
 /// The city is the sample city, one object of each type that a scenario places, and the managers' states that the
 /// scenarios' preparation files (`scenarios/**/*.steps`) leave behind, filled up with ordinary objects to
-/// `usual_object_count`.
+/// `usual_object_count`, and then with further idle ones.
 class generated_city {
 public:
     struct options {
