@@ -67,7 +67,7 @@ constexpr command_case costliest_commands[] = {
     {"craft", "craft/production/factory_force.scenario", "schedule craft_put_contract", "craft_put_contract"},
     {"events", "events/lost_island_main_building.scenario", "schedule replace item_id=7902", "replace"},
     {"furniture", "furniture/painting_workshop.scenario", "tap prepare_button", "put"},
-    {"industry", "industry/cargo_ship.scenario", "tap-object 8420", "industrial_ship_activate"},
+    {"industry", "industry/petroleum_bubbles.scenario", "tap force", "force_pump"},
     {"map", "map/gsm_towers.scenario", "tap progress_with_btn/collect_button", "pick"},
     {"marketplace", "marketplace/global_purchases.scenario", "tap show_button", "marketplace_generate_list"},
     {"military", "military/orders_buy_missing.scenario", "wait 200ms", "military_complete_order"},
