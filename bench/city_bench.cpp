@@ -1,8 +1,10 @@
 #include "generated_city.h"
 
-#include "craft/factories/craft_objects_commands.h"
-#include "engine/craft/craft_object_base.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/model/field.h"
+#include "engine/model/game_state.h"
+#include "support/containers.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,6 +30,7 @@ void memory(benchmark::State& state)
     for ([[maybe_unused]] auto each : state) {
         const generated_city city;
         state.counters["resident_MB"] = resident_megabytes();
+        state.counters["objects"] = static_cast<double>(field().get_objects().size());
     }
 }
 BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -35,44 +38,126 @@ BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// What the logic costs a frame in which nothing happens.
 void idle_turn(benchmark::State& state)
 {
-    const generated_city city("include scenarios/competitions/military_competition.steps\n"
-                              "include scenarios/craft/airplanes/fleet.steps");
+    const generated_city city;
     for ([[maybe_unused]] auto each : state)
         city.next_frame();
 }
 BENCHMARK(idle_turn)->Unit(benchmark::kMicrosecond);
 
-/// From `schedule` to the changed state. Time passes between the rounds, so each one ages the running timers too.
-void craft_put_contract(benchmark::State& state)
+/// A command as a scenario's step sends it: the steps before `step` prepare, and the command that the step sends is
+/// scheduled again in each round, on the state as it was before the step.
+struct command_case {
+    std::string_view feature;
+    std::string_view scenario;
+    std::string_view step;
+    std::string_view command;
+};
+
+/// The costliest command of each feature.
+constexpr command_case costliest_commands[] = {
+    {"ads", "ads/pending_show.scenario", "tap video_btn", "pick_bubble"},
+    {"announcements", "announcements/cross_promo.scenario", "tap accept_button", "cross_promo_finish_offer"},
+    {"boosters", "boosters/levels.scenario", "tap booster_level_cell_0/buy_btn", "booster_level_activate"},
+    {"chests", "chests/road_prizes_paid_roll.scenario", "tap ui_road_prizes_dlg/buy_drop_btn", "road_prizes_roll_dice"},
+    {"clans_competitions", "clans_competitions/season_rewards_refused.scenario",
+        "tap seasons_rewards_spinboard/1/take_reward_button", "cn_take_rewards_for_season"},
+    {"competitions", "competitions/research/budget_launch.scenario", "schedule scriptable execute_budget_mission",
+        "execute_budget_mission"},
+    {"core", "tour/core.steps", "schedule move_to_room item_id=1 target_klass=island_cottage", "move_to_room"},
+    {"craft", "craft/production/factory_force.scenario", "schedule craft_put_contract", "craft_put_contract"},
+    {"events", "events/lost_island_main_building.scenario", "schedule replace item_id=7902", "replace"},
+    {"furniture", "furniture/painting_workshop.scenario", "tap prepare_button", "put"},
+    {"industry", "industry/petroleum_bubbles.scenario", "tap force", "force_pump"},
+    {"map", "map/gsm_towers.scenario", "tap progress_with_btn/collect_button", "pick"},
+    {"marketplace", "marketplace/global_purchases.scenario", "tap show_button", "marketplace_generate_list"},
+    {"military", "military/orders_buy_missing.scenario", "wait 200ms", "military_complete_order"},
+    {"neighborhood", "neighborhood/chest_bank_quest_points.scenario",
+        "tap ui_generated_quests_dlg/quests_table/0/complete_button", "generated_quest_complete"},
+    {"offers", "offers/escaped_items.scenario", "tap ok_button", "buy_robot"},
+    {"spaceport", "spaceport/pad_faults.scenario", "tap launch_button", "put"},
+    {"transport", "transport/bus_specialists.scenario", "tap start_btn", "produce_bus"},
+    {"ui_common", "ui_common/chain_quest_craft.scenario", "tap goal_1/rewards_btn", "quest_goal_complete"},
+    {"unique_buildings", "unique_buildings/collection.scenario", "tap board0/cell_3/buy_building_button", "create"},
+};
+
+/// Whether the command's rules ran and passed.
+class command_outcome : public command_watcher {
+public:
+    command_outcome() { framework().cmd_processor().set_watcher(this); }
+    command_outcome(const command_outcome&) = delete;
+    ~command_outcome() override { framework().cmd_processor().set_watcher(nullptr); }
+
+    void on_local_processing() override { m_is_processed = true; }
+    void on_local_refusal(std::string_view) override { m_is_refused = true; }
+
+    bool has_passed() const { return m_is_processed && !m_is_refused; }
+    void forget() { m_is_processed = m_is_refused = false; }
+
+private:
+    bool m_is_processed = false;
+    bool m_is_refused = false;
+};
+
+vorn_command again(const wire_command& sent)
 {
-    constexpr object_id factory_id = 2001;
+    const bool is_native = contains(framework().cmd_processor().native_command_names(), sent.name);
+    vorn_command command = is_native ? vorn_command::native(sent.name, sent.params)
+                                     : vorn_scriptable_command(sent.name, sent.params, sent.room_id);
+    command.item_id = sent.params.find_integer("item_id").value_or(0);
+    command.server_dir = sent.server_dir;
+    command.has_cmd_id = sent.has_cmd_id;
+    return command;
+}
 
+/// From `schedule` to the changed state.
+void costliest_command(benchmark::State& state, const command_case& subject)
+{
     const generated_city city("", static_cast<int>(state.range(0)));
-    for ([[maybe_unused]] auto each : state) {
-        game_object& factory = *find_object(factory_id);
-        state.SetIterationTime(
-            time_of([&] { craft::craft_objects_commands::craft_put_contract(factory, 0, "craft_contract_timber"); }));
+    const std::string scenario = fmt::format("scenarios/{}", subject.scenario);
+    const std::optional<std::string> step = city.prepare_until(scenario, subject.step);
+    if (!step)
+        return state.SkipWithError("the scenario has no such step");
+    const state_node before = framework().game_state().save();
+    const std::size_t earlier = city.driver().server().received().size();
+    city.prepare(*step, scenario);
+    const auto& received = city.driver().server().received();
+    const auto sent = std::find_if(received.begin() + static_cast<std::ptrdiff_t>(earlier), received.end(),
+        [&](const wire_command& each) { return each.name == subject.command; });
+    if (sent == received.end())
+        return state.SkipWithError("the step did not send the command");
+    const wire_command command = *sent;
 
-        craft_slot& slot = slots_of(factory).get_craft_slots().front();
-        if (slot.state() != queue_contract_state::work)
-            return state.SkipWithError("the contract was refused");
-        slot.set_empty();
-        city.next_frame();
+    command_outcome outcome;
+    for ([[maybe_unused]] auto each : state) {
+        framework().game_state().load(before);
+        city.driver().settle();
+        outcome.forget();
+        vorn_command scheduled = again(command);
+        state.SetIterationTime(time_of([&] { schedule(std::move(scheduled)); }));
+        if (!outcome.has_passed())
+            return state.SkipWithError("the command was refused");
+        city.driver().settle();
     }
 }
-BENCHMARK(craft_put_contract)
-    ->ArgName("further_idle_objects")
-    ->Arg(0)
-    ->Arg(50'000)
-    ->Iterations(5'000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMicrosecond);
 
-/// From the text to a running city, beside the bare JSON parse of the same text.
+[[maybe_unused]] const bool are_registered = [] {
+    for (const command_case& subject : costliest_commands)
+        benchmark::RegisterBenchmark(fmt::format("costliest_command/{}/{}", subject.feature, subject.command).c_str(),
+            costliest_command, subject)
+            ->ArgName("further_idle_objects")
+            ->Arg(0)
+            ->Arg(50'000)
+            ->Iterations(20)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
+
+/// From the text of the generated city's whole state to a running city, beside the bare JSON parse of the same text.
 void load_state(benchmark::State& state)
 {
     const generated_city city;
-    const std::string text = generate_state();
+    const std::string text = framework().game_state().save().to_json().dump();
     double parsing = 0;
     double loading = 0;
     for ([[maybe_unused]] auto each : state) {

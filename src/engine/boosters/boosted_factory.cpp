@@ -119,11 +119,10 @@ double get_work_left(const game_object& factory)
 
 game_field::object_list get_objects_by_booster_type(std::string_view booster_type)
 {
-    game_field::object_list objects = field().get_objects();
-    std::erase_if(objects, [&](const game_object* object) {
-        return booster_type.empty() || use_booster_type(object->info()) != booster_type;
-    });
-    return objects;
+    if (booster_type.empty())
+        return {};
+    return field().get_objects_of_types(
+        [&](const object_info& info) { return use_booster_type(info) == booster_type; });
 }
 
 void register_boosted_factories(game_field& field)

@@ -142,11 +142,7 @@ bool is_still_a_site(const object_info& info)
 
 game_field::object_list get_way_objects(std::string_view way)
 {
-    game_field::object_list parts;
-    for (game_object* object : field().get_objects())
-        if (belongs_to(object->info(), way))
-            parts.push_back(object);
-    return parts;
+    return field().get_objects_of_types([&](const object_info& info) { return belongs_to(info, way); });
 }
 
 std::vector<const object_info*> get_way_info(std::string_view way)

@@ -7,6 +7,7 @@
 #include "engine/model/game_state.h"
 #include "engine/model/rooms_api.h"
 #include "engine/model/state_node.h"
+#include "engine/scene/object_classes.h"
 #include "engine/scene/scene_view.h"
 
 namespace city {
@@ -43,10 +44,10 @@ game_object* room_zone_provider::find_unlock_object(int room_id, std::string_vie
 {
     if (room_id != game().room_id || unlock_build_place_class.empty())
         return nullptr;
-    for (game_object* object : field().get_objects())
-        if (object->info().type_name == unlock_build_place_class || object->is_object_type(unlock_build_place_class))
-            return object;
-    return nullptr;
+    const object_class_registry& classes = framework().object_classes();
+    return field().find_object_of_types([&](const object_info& info) {
+        return info.type_name == unlock_build_place_class || classes.is_kind_of(info.kind, unlock_build_place_class);
+    });
 }
 
 const field_bound* map_field::get_bound_by_key_name(std::string_view key, int room_id) const
@@ -105,23 +106,24 @@ std::optional<std::vector<game_object*>> map_field::get_uber_telecom(std::string
     if (bound == m_bounds.end() || field_key.empty())
         return std::nullopt;
     std::vector<game_object*> towers;
-    for (game_object* object : field().get_objects())
-        if (object->info().superclass_name == "population_picker_base" && stands_in_zone(*object, bound->id))
+    const auto is_tower = [](const object_info& info) { return info.superclass_name == "population_picker_base"; };
+    for (game_object* object : field().get_objects_of_types(is_tower))
+        if (stands_in_zone(*object, bound->id))
             towers.push_back(object);
     return towers;
 }
 
 game_object* map_field::get_uber_house(std::string_view field_key, std::string_view key) const
 {
-    for (game_object* object : field().get_objects()) {
-        if (!object->facet<uber_house_state>())
-            continue;
-        const uber_house_info& info = house_info(*object);
+    const auto stands_for = [&](const object_info& type) {
+        const uber_house_info& info = type.facet<uber_house_info>();
         const std::string_view kind =
             !info.pick_params.empty() && info.pick_params.front() == "house" ? "house" : "leisure";
-        if (info.field_key == field_key && kind == key)
+        return info.field_key == field_key && kind == key;
+    };
+    for (game_object* object : field().get_objects_of_types(stands_for))
+        if (object->facet<uber_house_state>())
             return object;
-    }
     return nullptr;
 }
 

@@ -52,14 +52,34 @@ game_field::object_list game_field::get_objects_by_quest_tag(std::string_view ta
 
 game_field::object_list game_field::get_objects_with_max_count_tag(std::string_view tag)
 {
-    object_list tagged;
     if (tag.empty())
-        return tagged;
+        return {};
+    return get_objects_of_types([&](const object_info& info) { return info.max_count_tag == tag; });
+}
+
+game_field::object_list game_field::get_objects_of_types(const std::function<bool(const object_info&)>& test)
+{
+    object_list chosen;
     for (const auto& [type_name, objects] : m_by_type_name)
-        if (!objects.empty() && objects.front()->info().max_count_tag == tag)
-            tagged.insert(tagged.end(), objects.begin(), objects.end());
-    std::ranges::sort(tagged, {}, &game_object::id);
-    return touch_all(std::move(tagged));
+        if (!objects.empty() && test(objects.front()->info()))
+            chosen.insert(chosen.end(), objects.begin(), objects.end());
+    std::ranges::sort(chosen, {}, &game_object::id);
+    return touch_all(std::move(chosen));
+}
+
+game_field::object_list game_field::get_objects_of_kind(std::string_view kind)
+{
+    const object_class_registry& classes = framework().object_classes();
+    return get_objects_of_types([&](const object_info& info) { return classes.is_kind_of(info.kind, kind); });
+}
+
+game_object* game_field::find_object_of_types(const std::function<bool(const object_info&)>& test)
+{
+    game_object* first = nullptr;
+    for (const auto& [type_name, objects] : m_by_type_name)
+        if (!objects.empty() && (!first || objects.front()->id() < first->id()) && test(objects.front()->info()))
+            first = objects.front();
+    return first ? &touch(*first) : nullptr;
 }
 
 game_field::object_list game_field::get_objects_by_type_name(std::string_view type_name)
@@ -256,17 +276,30 @@ void game_field::unlist_by_type(game_object& object)
 void game_field::add_facet_rule(facet_rule rule)
 {
     m_facet_rules.push_back(std::move(rule));
+    m_rules_by_type.clear();
     for (const auto& [id, object] : m_objects)
         fit_facets(*object);
+}
+
+/// Types are never changed once made, so what a rule says of one holds.
+const std::vector<std::size_t>& game_field::rules_of(const object_info& info) const
+{
+    auto [found, is_new] = m_rules_by_type.try_emplace(&info);
+    if (is_new)
+        for (std::size_t index = 0; index < m_facet_rules.size(); ++index)
+            if (m_facet_rules[index].applies_to(info))
+                found->second.push_back(index);
+    return found->second;
 }
 
 /// The object keeps the facets that its type still calls for, and gets blank ones for the rest.
 void game_field::fit_facets(game_object& object) const
 {
     const auto had = std::exchange(object.m_facets, {});
-    for (const facet_rule& rule : m_facet_rules) {
+    for (const std::size_t index : rules_of(object.info())) {
+        const facet_rule& rule = m_facet_rules[index];
         const type_key key = rule.blank->key();
-        if (object.find_facet(key) || !rule.applies_to(object.info()))
+        if (object.find_facet(key))
             continue;
         const auto* kept = find_first(had, [&](const auto& facet) { return facet->key() == key; });
         object.m_facets.push_back(kept ? *kept : rule.blank->clone());

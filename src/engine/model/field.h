@@ -24,6 +24,12 @@ public:
     object_list get_objects_by_type_name(std::string_view type_name);
     /// The objects whose type counts against a shop limit under that tag (its `max_count_tag`), by id.
     object_list get_objects_with_max_count_tag(std::string_view tag);
+    /// The objects whose type passes the test, which sees each type on the field once.
+    object_list get_objects_of_types(const std::function<bool(const object_info&)>& test);
+    /// Those whose type's kind is `kind` or derives from it.
+    object_list get_objects_of_kind(std::string_view kind);
+    /// The first object whose type passes the test, or null.
+    game_object* find_object_of_types(const std::function<bool(const object_info&)>& test);
     game_object* find_object_by_quest_tag(std::string_view tag);
     game_object* find_object_by_type_name(std::string_view type_name);
     /// The object whose origin lies on that cell, or null.
@@ -94,6 +100,8 @@ private:
 
     void add_facet_rule(facet_rule rule);
     void fit_facets(game_object& object) const;
+    /// The rules that apply to objects of that type, by their index.
+    const std::vector<std::size_t>& rules_of(const object_info& info) const;
 
     game_object* find_untouched(object_id id) const;
     object_list touch_all(object_list objects);
@@ -114,6 +122,7 @@ private:
 
     city_game& m_game;
     std::vector<facet_rule> m_facet_rules;
+    mutable std::unordered_map<const object_info*, std::vector<std::size_t>> m_rules_by_type;
 
     // Shared with the journal, which may have to bring an object back.
     std::map<object_id, std::shared_ptr<game_object>> m_objects;

@@ -133,11 +133,8 @@ bool is_contract(const object_info& info)
 
 std::vector<game_object*> get_objects_by_group_key_id(std::int64_t group_key_id)
 {
-    std::vector<game_object*> objects;
-    for (game_object* object : game().get_field().get_objects())
-        if (object->info().facet<quest_counting_info>().group_key_id == group_key_id)
-            objects.push_back(object);
-    return objects;
+    return game().get_field().get_objects_of_types(
+        [&](const object_info& info) { return info.facet<quest_counting_info>().group_key_id == group_key_id; });
 }
 
 namespace {

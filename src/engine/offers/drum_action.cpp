@@ -156,10 +156,7 @@ vorn_command vorn_gen_drum_bonus_command(int room_id)
 
 game_object* find_city_hall()
 {
-    for (game_object* object : game().get_field().get_objects())
-        if (is_city_hall(object->info()))
-            return object;
-    return nullptr;
+    return game().get_field().find_object_of_types(is_city_hall);
 }
 
 bool is_automation_started(const game_object& city_hall)

@@ -77,8 +77,8 @@ std::vector<game_object*> hubs_on_field()
     std::vector<game_object*> hubs;
     if (game().room_id != vorn_city_tarvelund_room_id)
         return hubs;
-    for (game_object* object : game().get_field().get_objects())
-        if (is_hub(*object) && route_helper_functions::get_beltway_bound_id(*object))
+    for (game_object* object : game().get_field().get_objects_of_kind(beltway_kind))
+        if (route_helper_functions::get_beltway_bound_id(*object))
             hubs.push_back(object);
     return hubs;
 }

@@ -52,10 +52,12 @@ std::vector<object_id> route_helper_functions::collect_vehicles_that_pass_in_sta
 {
     const std::string& tag = station.facet<transport_info>().station_tag;
     std::vector<object_id> vehicles;
-    for (const game_object* object : field().get_objects()) {
+    const auto is_of_transport = [&](const object_info& info) {
+        return info.facet<transport_info>().transport_type == transport_type;
+    };
+    for (const game_object* object : field().get_objects_of_types(is_of_transport)) {
         const auto* train = object->facet<regional_train_state>();
-        if (train && object->info().facet<transport_info>().transport_type == transport_type &&
-            std::ranges::find(train->route, tag) != train->route.end())
+        if (train && std::ranges::find(train->route, tag) != train->route.end())
             vehicles.push_back(object->id());
     }
     return vehicles;

@@ -179,17 +179,17 @@ public:
         game_object* airport = find_object(m_station);
         if (!airport)
             return errlog("[transit] the airport {} has gone", m_station);
-        const auto planes = field().get_objects();
-        for (const game_object* plane : planes)
-            if (const object_info* flown = find_info(transit_of(plane->info()).contract);
-                flown && flown->type_id == contract) {
-                vorn_command command = vorn_command::native("send_contract");
-                command.add_param("vehicle", plane->id())
-                    .add_param("contract", contract)
-                    .add_param("resources", std::string(resources));
-                return framework().scene_view().send_action_command(
-                    *airport, action_send_resources, std::move(command));
-            }
+        const auto flies_contract = [&](const object_info& info) {
+            const object_info* flown = find_info(transit_of(info).contract);
+            return flown && flown->type_id == contract;
+        };
+        if (const game_object* plane = field().find_object_of_types(flies_contract)) {
+            vorn_command command = vorn_command::native("send_contract");
+            command.add_param("vehicle", plane->id())
+                .add_param("contract", contract)
+                .add_param("resources", std::string(resources));
+            return framework().scene_view().send_action_command(*airport, action_send_resources, std::move(command));
+        }
         errlog("[transit] no plane flies the contract {}", contract);
     }
 
@@ -233,12 +233,13 @@ private:
         const game_object* airport = get_object();
         if (!airport)
             return;
-        for (const game_object* plane : field().get_objects()) {
-            const transit_info& figures = transit_of(plane->info());
-            if (figures.vehicle_kind == transport_object_type::plane_object &&
-                airport->info().has_quest_tag(figures.station_tag))
-                m_planes.push_back(plane->id());
-        }
+        const auto lands_here = [&](const object_info& info) {
+            const transit_info& figures = transit_of(info);
+            return figures.vehicle_kind == transport_object_type::plane_object &&
+                airport->info().has_quest_tag(figures.station_tag);
+        };
+        for (const game_object* plane : field().get_objects_of_types(lands_here))
+            m_planes.push_back(plane->id());
         list_widget(child("planes"))
             .set_delegate(cells_from(
                 "cargo_airport_plane_cell", [this] { return static_cast<int>(m_planes.size()); },

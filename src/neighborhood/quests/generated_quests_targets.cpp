@@ -101,8 +101,9 @@ game_object* get_factory_to_show_by_contract_quest_tag(std::string_view quest_ta
 game_object* get_factory_on_field_by_pick_resource(std::string_view pick_resource)
 {
     std::vector<game_object*> factories;
-    for (game_object* object : game().get_field().get_objects())
-        if (is_simple_factory(*object) && city_utils::is_resource_factory(&object->info(), pick_resource))
+    for (game_object* object : game().get_field().get_objects_of_types(
+             [&](const object_info& info) { return city_utils::is_resource_factory(&info, pick_resource); }))
+        if (is_simple_factory(*object))
             factories.push_back(object);
     return pick_ready(factories);
 }
@@ -110,8 +111,9 @@ game_object* get_factory_on_field_by_pick_resource(std::string_view pick_resourc
 void show_coins_factory()
 {
     std::vector<game_object*> factories;
-    for (game_object* object : game().get_field().get_objects())
-        if (is_simple_factory(*object) && city_utils::is_coins_factory(&object->info()))
+    for (game_object* object : game().get_field().get_objects_of_types(
+             [](const object_info& info) { return city_utils::is_coins_factory(&info); }))
+        if (is_simple_factory(*object))
             factories.push_back(object);
     if (game_object* chosen = pick_ready(factories))
         focus(*chosen);

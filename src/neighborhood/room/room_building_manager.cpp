@@ -164,10 +164,9 @@ void neighborhood_building_manager::update_area_limits(std::vector<area_limit> l
 
 void neighborhood_building_manager::culc_appearance_info()
 {
-    for (game_object* object : field().get_objects())
-        if (object->is_object_type(clans_buildsite_cycled_kind))
-            if (vorn_clans_buildsite_base* buildsite = as_clans_buildsite(*object))
-                buildsite->culc_appearance_info();
+    for (game_object* object : field().get_objects_of_kind(clans_buildsite_cycled_kind))
+        if (vorn_clans_buildsite_base* buildsite = as_clans_buildsite(*object))
+            buildsite->culc_appearance_info();
 }
 
 bool neighborhood_building_manager::is_lock_item_create(vector2 pos) const

@@ -112,6 +112,10 @@ TEST_F(city_field, an_accepted_command_ends_the_old_instances_and_reindexes)
     EXPECT_FALSE(find_object(1)->facet<oven>());
     EXPECT_THAT(ids_of(field().get_objects_by_type_name("kiosk")), ElementsAre(1, 2));
     EXPECT_THAT(ids_of(field().get_objects_by_quest_tag("shop")), ElementsAre(1, 2, 4));
+    EXPECT_THAT(ids_of(field().get_objects_of_types([](const object_info&) { return true; })), ElementsAre(1, 2, 4));
+    const auto is_bakery = [](const object_info& info) { return info.type_name == "bakery"; };
+    EXPECT_EQ(field().find_object_of_types(is_bakery), find_object(4));
+    EXPECT_TRUE(find_object(4)->facet<oven>()) << "a new object gets the facets of its type";
     wait(0);
     EXPECT_THAT(m_changed, ElementsAre(1, 3));
 }

@@ -58,12 +58,8 @@ window queue_apply_material_window(
         }
     if (!material)
         return {};
-    const game_object* building = nullptr;
-    for (const game_object* object : game().get_field().get_objects())
-        if (object->info().materials.contains(material->type_name)) {
-            building = object;
-            break;
-        }
+    const game_object* building = game().get_field().find_object_of_types(
+        [&](const object_info& info) { return info.materials.contains(material->type_name); });
     if (!building)
         return {};
     const window dialog =
