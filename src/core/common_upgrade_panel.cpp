@@ -37,7 +37,10 @@ void common_upgrade_panel::load_resource()
     if (!next)
         return;
     fill_stage(*next, "after", object_stage_next_number);
+    m_is_stopped = false;
     fill_next_stage(*next);
+    if (m_is_stopped)
+        return;
     wire_info_button(*next);
     if (m_style.moves_construction_list && !framework().device().is_phone)
         move_construction_list();

@@ -72,6 +72,8 @@ protected:
     virtual void fill_stage_productivity(const widget& /*productivity*/, const object_info& /*stage*/) {}
     /// Opens the window about the next stage.
     virtual void info_button_action(const object_info& /*next*/) {}
+    /// After an error that `fill_next_stage` has logged: what it filled stays, and the info button gets no action.
+    void stop_loading() { m_is_stopped = true; }
 
     /// With stage plates: "plate_result_stage", or its "_consume" form, for the next stage.
     widget result_stage_plate(const object_info& next) const;
@@ -97,6 +99,7 @@ private:
 
     upgrade_panel_style m_style;
     double m_arrow_width = 0;
+    bool m_is_stopped = false;
 };
 
 } // namespace city

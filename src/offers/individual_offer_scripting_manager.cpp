@@ -156,7 +156,9 @@ void individual_offer_scripting_manager::on_timer(millis tick)
         return;
     }
     if ((tick - m_first_tick) / 1000.0 > static_cast<double>(m_data.ps_time) && is_restored) {
-        m_first_tick += try_period;
+        // After a long pause the countdown is not caught up attempt by attempt, which would send the command on
+        // every tick: the next attempt comes a try period after this one.
+        m_first_tick = std::max(m_first_tick, tick - m_data.ps_time * ms_per_second) + try_period;
         start_action();
     }
 }

@@ -14,7 +14,7 @@ class object_info_provider;
 namespace city::offers {
 
 constexpr std::string_view individual_offer_dlg_name = "individual_offer_dlg";
-/// Each start attempt moves the countdown's reference this much later.
+/// Each start attempt moves the countdown's reference this much later, so that the next comes no sooner.
 constexpr millis try_period = 10000;
 
 /// The offer as the server's node gave it. Handed out by reference: the open dialog counts down from these fields

@@ -61,22 +61,26 @@ class unique_building_upgrade_failures : public unique_building_upgrade_test {};
 
 TEST_F(unique_building_upgrade_failures, a_stage_without_a_chain_stops_the_panel_and_leaves_the_info_button_alone)
 {
-    open_panel(R"("exp": 40)", "expect fault \"Can't find building chain \"");
+    open_panel(R"("exp": 40)", "expect log \"[unique_building_upgrade] Can't find building chain \"");
     play(R"(
         expect widget experience/value caption=+40
         try-tap unique_building_upgrade/info_button
         expect not opened unique_building_upgrade_info_dlg)");
 }
 
+/// The server's collections may leave a building out: the panel logs that, and the window stays open.
 TEST_F(unique_building_upgrade_failures, a_group_outside_every_collection_stops_the_panel)
 {
     play(R"(
         type lone_1 {"type_id": 21902, "description": "Lone", "max_count_tag": "lone", "produce": "lone_2", "materials": {"fieldstone": 1},
             "scripts": {"upgrade_panel": "unique_building_upgrade"}}
-        type lone_2 {"type_id": 21903, "description": "Lone", "max_count_tag": "lone"}
+        type lone_2 {"type_id": 21903, "description": "Lone", "max_count_tag": "lone", "exp": 30}
         place lone_1 id=21902
         action 21902 action_show_metro_style apply
-        expect fault "[unique_building_upgrade] Can't get unique collection config for building:lone")");
+        expect log "[unique_building_upgrade] Can't get unique collection config for building:lone"
+        expect widget experience/value caption=+30
+        try-tap unique_building_upgrade/info_button
+        expect not opened unique_building_upgrade_info_dlg)");
 }
 
 TEST_F(unique_building_upgrade_failures, on_a_tablet_the_info_button_has_no_action)

@@ -4,6 +4,7 @@
 #include "core/ui_utils.h"
 #include "engine/collections/unique_collections.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/strings.h"
 #include "support/error.h"
@@ -47,21 +48,25 @@ std::pair<std::string_view, profit_buff> choose_buff(const unique_building_info&
     return {"", {nullptr, "", ""}};
 }
 
-/// The collection that holds the stage's building group.
-const unique_collection_info& get_collection(const object_info& stage)
+/// The collection that holds the stage's building group. The server's collections may leave the group out: that is
+/// an error of the panel's, which it logs.
+const unique_collection_info* find_collection(const object_info& stage)
 {
     const unique_collection_info* collection = get_unique_collection_info_by_building_group(stage.max_count_tag);
     if (!collection)
-        fail("{} Can't get unique collection config for building:{}", log_prefix, stage.max_count_tag);
-    return *collection;
+        errlog("{} Can't get unique collection config for building:{}", log_prefix, stage.max_count_tag);
+    return collection;
 }
 
-profit_buff get_profit_buff(const unique_collection_info& collection, const object_info& stage)
+/// None, and an error in the log, when the collection has no chain for the stage's buff.
+std::optional<profit_buff> find_profit_buff(const unique_collection_info& collection, const object_info& stage)
 {
     auto [chain_name, buff] = choose_buff(stage.facet<unique_building_info>());
     buff.chain = collection.get_building_chain(chain_name);
-    if (!buff.chain)
-        fail("{} Can't find building chain {}", log_prefix, chain_name);
+    if (!buff.chain) {
+        errlog("{} Can't find building chain {}", log_prefix, chain_name);
+        return std::nullopt;
+    }
     return buff;
 }
 
@@ -75,10 +80,11 @@ std::string profit_text(const profit_buff& buff)
 void unique_building_upgrade::fill_next_stage(const object_info& next)
 {
     fill_property_plates(next);
-    fill_profit_plate(next);
+    if (!fill_profit_plate(next))
+        stop_loading();
 }
 
-void unique_building_upgrade::fill_profit_plate(const object_info& next) const
+bool unique_building_upgrade::fill_profit_plate(const object_info& next) const
 {
     const widget properties = find_child("properties");
     if (!properties)
@@ -87,18 +93,23 @@ void unique_building_upgrade::fill_profit_plate(const object_info& next) const
     if (!plate)
         fail("{} Can't find plate widget:profit", log_prefix);
     // A stage outside every collection is an error even where the plate has nowhere to show its buff.
-    const unique_collection_info& collection = get_collection(next);
+    const unique_collection_info* collection = find_collection(next);
+    if (!collection)
+        return false;
     const widget value = plate.find_child("value");
     const widget caption = plate.find_child("caption");
     const widget icon = plate.find_child("icon");
     if (!value || !caption || !icon)
-        return;
+        return true;
 
-    const profit_buff buff = get_profit_buff(collection, next);
-    value.set_caption(profit_text(buff));
-    caption.set_caption(get_client_string(buff.chain->title));
-    icon.set_texture_name(ui_utils::get_device_texture_name(buff.chain->icon));
+    const std::optional<profit_buff> buff = find_profit_buff(*collection, next);
+    if (!buff)
+        return false;
+    value.set_caption(profit_text(*buff));
+    caption.set_caption(get_client_string(buff->chain->title));
+    icon.set_texture_name(ui_utils::get_device_texture_name(buff->chain->icon));
     collections_utils::align_property_by_center(icon, value, plate);
+    return true;
 }
 
 void unique_building_upgrade::info_button_action(const object_info& next)
@@ -116,9 +127,12 @@ void unique_building_upgrade_info_dlg::fill_buffs(const city::object_info& stage
     if (!value || !icon)
         fail("{} Can't fill profit widget", prefix());
 
-    const profit_buff buff = get_profit_buff(get_collection(stage), stage);
-    value.set_caption(profit_text(buff));
-    icon.set_texture_name(ui_utils::get_device_texture_name(buff.chain->icon));
+    const unique_collection_info* collection = find_collection(stage);
+    const std::optional<profit_buff> buff = collection ? find_profit_buff(*collection, stage) : std::nullopt;
+    if (!buff)
+        return;
+    value.set_caption(profit_text(*buff));
+    icon.set_texture_name(ui_utils::get_device_texture_name(buff->chain->icon));
 }
 
 } // namespace city

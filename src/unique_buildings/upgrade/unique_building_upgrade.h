@@ -20,7 +20,8 @@ private:
     void fill_next_stage(const object_info& next) override;
     void info_button_action(const object_info& next) override;
 
-    void fill_profit_plate(const object_info& next) const;
+    /// False after an error, which stops the panel.
+    bool fill_profit_plate(const object_info& next) const;
 };
 
 /// Describes the next stage on its own.
