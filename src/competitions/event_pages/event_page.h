@@ -3,6 +3,8 @@
 #include "engine/module.h"
 #include "engine/ui/window.h"
 
+#include <memory>
+
 namespace city {
 struct vorn_quest;
 }
@@ -76,6 +78,17 @@ private:
     event_page_context m_context;
     widget m_widget;
 };
+
+/// Shows or hides a page that may be missing.
+inline void set_page_shown(const std::unique_ptr<event_page>& page, bool shown)
+{
+    if (!page)
+        return;
+    if (shown)
+        page->show();
+    else
+        page->hide();
+}
 
 /// A page by module name; null, with a log line, for one that is not registered.
 std::unique_ptr<event_page> create_event_page(std::string_view module_name);

@@ -241,21 +241,13 @@ void lost_island_competition_dlg::create_page(std::string_view page_name, const 
     else if (m_is_event_over)
         hide_events_and_store_tabs();
 
-    const auto set_shown = [](const std::unique_ptr<event_page>& shown, bool is_shown) {
-        if (!shown)
-            return;
-        if (is_shown)
-            shown->show();
-        else
-            shown->hide();
-    };
     const bool is_events = page_name == tab(events_tab).page_name;
     const bool is_top = page_name == tab(top_tab).page_name;
     const bool is_store = page_name == tab(store_tab).page_name;
     if (is_events || is_top || is_store) {
-        set_shown(m_events_page, is_events);
-        set_shown(m_store_page, is_store);
-        set_shown(m_top_page, is_top);
+        set_page_shown(m_events_page, is_events);
+        set_page_shown(m_store_page, is_store);
+        set_page_shown(m_top_page, is_top);
     }
     m_current_page = std::string(page_name);
 }

@@ -78,6 +78,19 @@ int count_not_taken(const rank_ladder& ladder, int position, int first)
     return count;
 }
 
+ladder_rank reward_rank(
+    double points, bool taken, const vorn_reward_item& item, const object_info& info, const vorn_quest* quest)
+{
+    return {.achieve_points_value = points,
+        .taken = taken,
+        .type_name = item.type_name,
+        .min_quantity = item.min_quantity,
+        .description = info.description,
+        .image_name = info.shop_image_path,
+        .info = &info,
+        .quest = quest};
+}
+
 void append_rank_rewards(
     rank_ladder& ladder, const competition_info& record, const std::function<void(std::string_view)>& log)
 {
@@ -100,14 +113,7 @@ void append_rank_rewards(
         const object_info* info = framework().object_factory().get_surrogate_object_info_by_type_name(item.type_name);
         if (!info)
             return log("fill_rank_vector() object_info is empty");
-        ladder.push_back({.achieve_points_value = static_cast<double>(reward.points),
-            .taken = reward.is_taken,
-            .type_name = item.type_name,
-            .min_quantity = item.min_quantity,
-            .description = info->description,
-            .image_name = info->shop_image_path,
-            .info = info,
-            .quest = quest});
+        ladder.push_back(reward_rank(static_cast<double>(reward.points), reward.is_taken, item, *info, quest));
     }
 }
 

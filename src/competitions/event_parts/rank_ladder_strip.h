@@ -7,6 +7,7 @@ namespace city {
 struct competition_info;
 struct object_info;
 struct vorn_quest;
+struct vorn_reward_item;
 } // namespace city
 
 namespace city::competitions {
@@ -22,6 +23,10 @@ struct ladder_rank {
     const object_info* info = nullptr;
     const vorn_quest* quest = nullptr;
 };
+
+/// The rank reached at `points` that pays `item`, an object of the type `info`, through `quest`.
+ladder_rank reward_rank(
+    double points, bool taken, const vorn_reward_item& item, const object_info& info, const vorn_quest* quest);
 
 /// In ascending order of points.
 using rank_ladder = std::vector<ladder_rank>;

@@ -41,16 +41,6 @@ int shown_counter(int value)
     return value == 0 ? -1 : value;
 }
 
-void set_page_shown(const std::unique_ptr<competitions::event_page>& page, bool shown)
-{
-    if (!page)
-        return;
-    if (shown)
-        page->show();
-    else
-        page->hide();
-}
-
 } // namespace
 
 dialog_init_arg new_year_2017_competition_dlg::get_dialog_init_arg()
@@ -203,10 +193,10 @@ void new_year_2017_competition_dlg::create_page(std::string_view page_name, cons
     const bool is_top = page_name == top_page_name;
     if (!is_events && !is_rewards && !is_top)
         return;
-    set_page_shown(m_events_page, is_events);
-    set_page_shown(m_rewards_page, is_rewards);
+    competitions::set_page_shown(m_events_page, is_events);
+    competitions::set_page_shown(m_rewards_page, is_rewards);
     // Showing the top page makes it the active one, and fills it the first time.
-    set_page_shown(m_top_page, is_top);
+    competitions::set_page_shown(m_top_page, is_top);
 }
 
 // Counters.

@@ -55,16 +55,7 @@ void ny_2019_rewards_manager::init(int room_id)
             if (index + 1 == quests.size())
                 m_user_points = static_cast<double>(quest.completed ? goal.count : goal.progress);
         }
-        m_reward_vector->push_back({
-            .achieve_points_value = threshold,
-            .taken = quest.completed,
-            .type_name = item.type_name,
-            .min_quantity = item.min_quantity,
-            .description = info->description,
-            .image_name = info->shop_image_path,
-            .info = info,
-            .quest = &quest,
-        });
+        m_reward_vector->push_back(competitions::reward_rank(threshold, quest.completed, item, *info, &quest));
     }
 }
 
