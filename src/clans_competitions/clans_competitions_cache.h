@@ -15,6 +15,8 @@ public:
     /// Forced, or when a new calculation outdates what is held, the new document takes the place of the old one.
     /// Otherwise it is amended first: the player's ratings never drop, and the season reward lists are united.
     void update_competitions_data(std::optional<competitions_data> data, bool force);
+    /// The document itself, for a local change: as forced, it is taken as it is left.
+    competitions_data& competitions_data_to_change() { return m_competitions_data; }
 
     bool is_top_data_fresh() const;
     const group_top& get_top_data() const { return m_top_data; }

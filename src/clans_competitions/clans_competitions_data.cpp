@@ -80,9 +80,7 @@ void clans_competitions_data::parse_competition_data(const state_node& state, bo
 
 void clans_competitions_data::change(const std::function<void(json_value& document)>& edit)
 {
-    json_value document = m_cache.get_competitions_data();
-    edit(document);
-    m_cache.update_competitions_data(std::move(document), true);
+    edit(m_cache.competitions_data_to_change());
 }
 
 bool clans_competitions_data::is_competition_started() const
