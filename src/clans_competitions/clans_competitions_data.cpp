@@ -321,6 +321,22 @@ void clans_competitions_data::set_season_rewards_completed(
     });
 }
 
+std::optional<json_value> clans_competitions_data::get_season_users() const
+{
+    const json_view records = get_competitions_data()["season_users"];
+    return records ? std::optional<json_value>(records) : std::nullopt;
+}
+
+void clans_competitions_data::set_season_users(const std::optional<json_value>& records)
+{
+    change([&](json_value& document) {
+        if (records)
+            document.set("season_users", *records);
+        else
+            document.erase("season_users");
+    });
+}
+
 std::vector<std::int64_t> clans_competitions_data::get_season_clan_ids(const std::string& season_number) const
 {
     std::vector<std::int64_t> ids;

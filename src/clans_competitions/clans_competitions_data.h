@@ -65,6 +65,9 @@ public:
     std::vector<json_value> get_season_rewards_completed(const std::string& season_number) const;
     void set_season_holded_rewards(const std::string& season_number, const std::vector<json_value>& rewards);
     void set_season_rewards_completed(const std::string& season_number, const std::vector<json_value>& rewards);
+    /// The player's records of every season, none while the document holds none; to be put back as they were.
+    std::optional<json_value> get_season_users() const;
+    void set_season_users(const std::optional<json_value>& records);
     std::vector<std::int64_t> get_season_clan_ids(const std::string& season_number) const;
     std::vector<json_value> get_season_clan_competition_numbers(
         const std::string& season_number, std::int64_t clan_id) const;

@@ -1,5 +1,7 @@
 #include "clans_competitions/clans_competitions_manager.h"
 #include "clans_competitions/clans_competitions_utils.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/model/game.h"
 #include "harness/game_test.h"
 
@@ -61,6 +63,18 @@ TEST_F(commands_test, a_season_reward_held_and_rated_is_taken_once_from_the_held
     expect_refused("cn_take_rewards_for_season cn_season_number=2 reward_indexes=1",
         "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
         "clans_competitions_command_take_rewards_for_season:init reward = 1 is in rewards_completed");
+}
+
+TEST_F(commands_test, a_season_take_whose_item_cannot_be_given_leaves_the_reward_lists_as_they_were)
+{
+    framework().cmd_processor().get_objects_checks().add_drop_hook(
+        {.claims = [](std::string_view name) { return name == "season_medal"; },
+            .apply = [](std::string_view, amount, local_state&) { return false; }});
+    const std::string refusal = "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  can't "
+                                "give 1 season_medal";
+    manager().data().set_season_holded_rewards("2", {json_value(2)});
+    expect_refused("cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,2 neighborhood_id=7", refusal);
+    EXPECT_EQ(manager().get_season_holded_rewards("2").size(), 1U);
 }
 
 TEST_F(commands_test, a_reward_message_sums_its_items_and_an_empty_one_still_succeeds)

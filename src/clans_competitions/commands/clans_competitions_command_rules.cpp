@@ -34,4 +34,10 @@ void keep_for_rollback(clans_competitions_manager& manager, local_state& state)
     });
 }
 
+void keep_season_users_for_rollback(clans_competitions_manager& manager, local_state& state)
+{
+    state.on_rollback(
+        [&manager, records = manager.data().get_season_users()] { manager.data().set_season_users(records); });
+}
+
 } // namespace city::clans_competitions::command_rules

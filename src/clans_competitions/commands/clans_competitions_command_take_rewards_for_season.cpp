@@ -120,7 +120,8 @@ vorn_cmd_local_status take_rewards_for_season(
         }
     }
 
-    keep_for_rollback(manager, state);
+    // Only the season's reward lists are written here; the items given undo themselves.
+    keep_season_users_for_rollback(manager, state);
     if (season_take_undo* undo = manager.season_take_being_scheduled()) {
         *undo = {.processed = true, .season = season_key, .completed = taken, .released = released, .items = items};
         state.on_rollback([undo] { undo->processed = false; });
