@@ -300,22 +300,31 @@ std::vector<json_value> clans_competitions_data::get_season_rewards_completed(co
 void clans_competitions_data::set_season_holded_rewards(
     const std::string& season_number, const std::vector<json_value>& rewards)
 {
-    change([&](json_value& document) {
-        json_value seasons = member_object(document.view(), "season_users");
-        json_value entry = member_object(seasons.view(), season_number);
-        entry.set("holded_rewards", array_of(rewards));
-        seasons.set(season_number, std::move(entry));
-        document.set("season_users", std::move(seasons));
-    });
+    change_season_entry(season_number, [&](json_value& entry) { entry.set("holded_rewards", array_of(rewards)); });
 }
 
 void clans_competitions_data::set_season_rewards_completed(
     const std::string& season_number, const std::vector<json_value>& rewards)
 {
+    change_season_entry(season_number, [&](json_value& entry) { entry.set("rewards_completed", array_of(rewards)); });
+}
+
+void clans_competitions_data::set_season_reward_lists(
+    const std::string& season_number, const std::vector<json_value>& held, const std::vector<json_value>& completed)
+{
+    change_season_entry(season_number, [&](json_value& entry) {
+        entry.set("holded_rewards", array_of(held));
+        entry.set("rewards_completed", array_of(completed));
+    });
+}
+
+void clans_competitions_data::change_season_entry(
+    const std::string& season_number, const std::function<void(json_value& entry)>& edit)
+{
     change([&](json_value& document) {
         json_value seasons = member_object(document.view(), "season_users");
         json_value entry = member_object(seasons.view(), season_number);
-        entry.set("rewards_completed", array_of(rewards));
+        edit(entry);
         seasons.set(season_number, std::move(entry));
         document.set("season_users", std::move(seasons));
     });

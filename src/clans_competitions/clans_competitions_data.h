@@ -65,6 +65,9 @@ public:
     std::vector<json_value> get_season_rewards_completed(const std::string& season_number) const;
     void set_season_holded_rewards(const std::string& season_number, const std::vector<json_value>& rewards);
     void set_season_rewards_completed(const std::string& season_number, const std::vector<json_value>& rewards);
+    /// Both lists in one change.
+    void set_season_reward_lists(const std::string& season_number, const std::vector<json_value>& held,
+        const std::vector<json_value>& completed);
     /// The player's records of every season, none while the document holds none; to be put back as they were.
     std::optional<json_value> get_season_users() const;
     void set_season_users(const std::optional<json_value>& records);
@@ -117,6 +120,8 @@ private:
     void store_top(const std::string& state, world_top top, bool season);
     /// Changes the document as a local change: forced.
     void change(const std::function<void(json_value& document)>& edit);
+    /// Changes the season's entry of the player's season records, made when missing.
+    void change_season_entry(const std::string& season_number, const std::function<void(json_value& entry)>& edit);
 
     clans_competitions_cache m_cache;
     std::optional<name_map<std::string>> m_emblems_type_map;

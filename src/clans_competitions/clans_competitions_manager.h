@@ -94,6 +94,8 @@ public:
     std::vector<json_value> get_season_holded_rewards(const std::string& season) const;
     void set_season_rewards_completed(const std::string& season, const std::vector<json_value>& list);
     void set_season_holded_rewards(const std::string& season, const std::vector<json_value>& list);
+    void set_season_reward_lists(
+        const std::string& season, const std::vector<json_value>& held, const std::vector<json_value>& completed);
     std::optional<bool> get_competition_extra_rewarded(const std::string& cn_number) const;
     void set_competition_extra_rewarded(const std::string& cn_number, bool extra_rewarded);
     void remove_competitions_data(const std::vector<std::string>& cn_numbers);

@@ -269,11 +269,10 @@ void clans_competitions_manager::undo_season_take(const season_take_undo& undo)
     };
     std::vector<json_value> completed = get_season_rewards_completed(undo.season);
     std::erase_if(completed, [&](const json_value& value) { return is_one_of(undo.completed, value); });
-    set_season_rewards_completed(undo.season, completed);
     std::vector<json_value> held = get_season_holded_rewards(undo.season);
     for (const std::int64_t index : undo.released)
         held.emplace_back(index);
-    set_season_holded_rewards(undo.season, held);
+    set_season_reward_lists(undo.season, held, completed);
 
     objects_checks& checks = framework().cmd_processor().get_objects_checks();
     for (const auto& [name, quantity] : undo.items) {
@@ -359,6 +358,12 @@ void clans_competitions_manager::set_season_holded_rewards(
     const std::string& season, const std::vector<json_value>& list)
 {
     m_data.set_season_holded_rewards(season, list);
+}
+
+void clans_competitions_manager::set_season_reward_lists(
+    const std::string& season, const std::vector<json_value>& held, const std::vector<json_value>& completed)
+{
+    m_data.set_season_reward_lists(season, held, completed);
 }
 
 std::optional<bool> clans_competitions_manager::get_competition_extra_rewarded(const std::string& cn_number) const

@@ -126,8 +126,7 @@ vorn_cmd_local_status take_rewards_for_season(
         *undo = {.processed = true, .season = season_key, .completed = taken, .released = released, .items = items};
         state.on_rollback([undo] { undo->processed = false; });
     }
-    manager.set_season_holded_rewards(season_key, held);
-    manager.set_season_rewards_completed(season_key, completed);
+    manager.set_season_reward_lists(season_key, held, completed);
     for (const auto& [name, quantity] : items)
         give(checks, state, name, quantity, prefix);
     return cmd_local_processed_need_send;
