@@ -10,19 +10,25 @@ void module_registry::add(std::string_view kind, std::string_view name, factory 
     m_factories[std::string(kind)][std::string(name)] = std::move(make);
 }
 
-bool module_registry::has(std::string_view kind, std::string_view name) const
+const module_registry::factory* module_registry::find_factory(std::string_view kind, std::string_view name) const
 {
     const auto* of_kind = find_in(m_factories, kind);
-    return of_kind && of_kind->contains(name);
+    return of_kind ? find_in(*of_kind, name) : nullptr;
+}
+
+bool module_registry::has(std::string_view kind, std::string_view name) const
+{
+    return find_factory(kind, name) != nullptr;
 }
 
 hosted_module* module_registry::create(std::string_view kind, std::string_view name) const
 {
-    if (!has(kind, name)) {
+    const factory* make = find_factory(kind, name);
+    if (!make) {
         errlog("[modules] unknown {} {}", kind, name);
         return nullptr;
     }
-    hosted_module* module = (*find_in(*find_in(m_factories, kind), name))();
+    hosted_module* module = (*make)();
     module->m_name = name;
     return module;
 }

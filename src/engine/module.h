@@ -74,6 +74,7 @@ private:
     };
 
     void add(std::string_view kind, std::string_view name, factory make);
+    const factory* find_factory(std::string_view kind, std::string_view name) const;
     hosted_module* create(std::string_view kind, std::string_view name) const;
     template <class Hook>
     void for_each_running(Hook hook);

@@ -390,7 +390,9 @@ void game_field::clear()
     const auto leaving = std::exchange(m_objects, {});
     m_running.clear();
     m_due.clear();
-    m_by_type_name.clear();
+    // The lists stay, emptied, so that the next state fills them without growing them again.
+    for (auto& [type_name, objects] : m_by_type_name)
+        objects.clear();
     m_last_id = 0;
     m_room_updated_at.clear();
     for (const auto& [id, object] : leaving)

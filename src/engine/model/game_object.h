@@ -40,16 +40,16 @@ public:
     virtual void add_command_params(const game_object& /*object*/, vorn_command& /*command*/) const {}
 
     virtual type_key key() const = 0;
-    virtual std::unique_ptr<object_facet_base> clone() const = 0;
+    virtual std::shared_ptr<object_facet_base> clone() const = 0;
     virtual void assign(const object_facet_base& other) = 0;
 };
 
 template <class Self>
 class object_facet : public object_facet_base {
     type_key key() const final { return key_of<Self>; }
-    std::unique_ptr<object_facet_base> clone() const final
+    std::shared_ptr<object_facet_base> clone() const final
     {
-        return std::make_unique<Self>(static_cast<const Self&>(*this));
+        return std::make_shared<Self>(static_cast<const Self&>(*this));
     }
     void assign(const object_facet_base& other) final { static_cast<Self&>(*this) = static_cast<const Self&>(other); }
 };

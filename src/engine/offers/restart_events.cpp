@@ -66,8 +66,10 @@ void read_sales_node(restart_event_sales_host& host, const state_node& state, bo
     const state_node* country = state.get_country_node();
     if (is_response && !(country && country->find(sales_node)))
         return;
+    // Both sides are lvalues, so that the country is handed on rather than copied.
+    static const state_node no_country;
     if (host.scripting_object)
-        host.scripting_object->parse_game_state(country ? *country : state_node());
+        host.scripting_object->parse_game_state(country ? *country : no_country);
 }
 
 } // namespace

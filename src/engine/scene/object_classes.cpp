@@ -51,7 +51,8 @@ std::unique_ptr<scriptable_game_object> object_class_registry::instantiate_scrip
 {
     const object_info& info = object.info();
     const std::string& name = info.scripts.object_class;
-    auto instance = m_modules.create<scriptable_game_object>(try_load_script(name) ? name : kind_class_of(info));
+    const bool has_class = !name.empty() && try_load_script(name);
+    auto instance = m_modules.create<scriptable_game_object>(has_class ? std::string_view(name) : kind_class_of(info));
     instance->set_native(object);
     if (name.empty())
         return instance;

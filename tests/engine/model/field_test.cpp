@@ -165,6 +165,16 @@ TEST_F(city_field, a_saved_state_loads_back_with_its_times_from_now)
     EXPECT_THAT(m_steps, ElementsAre("destroy 1", "destroy 3", "create 1", "create 3"));
 }
 
+TEST_F(city_field, a_full_state_leaves_the_look_ups_by_type_to_its_own_objects)
+{
+    load(R"("field": {"object": [{"id": 5, "type": "kiosk"}]})");
+
+    EXPECT_THAT(ids_of(field().get_objects_by_type_name("bakery")), IsEmpty());
+    EXPECT_FALSE(field().find_object_by_type_name("bakery"));
+    EXPECT_THAT(ids_of(field().get_objects_by_quest_tag("shop")), ElementsAre(5));
+    EXPECT_THAT(ids_of(field().get_objects_of_types([](const object_info&) { return true; })), ElementsAre(5));
+}
+
 TEST_F(city_field, parsers_read_by_their_group_and_then_in_the_order_added)
 {
     std::vector<std::string> parsed;
