@@ -72,15 +72,23 @@ bool is_hub(const game_object& object)
     return object.is_object_type(beltway_kind);
 }
 
+std::optional<int> zone_of_type(const object_info& hub)
+{
+    const std::optional<int> zone = route_helper_functions::get_beltway_info_bound_id(hub);
+    if (zone && *zone >= 1 && *zone <= beltway_zone_count)
+        return zone;
+    return std::nullopt;
+}
+
+/// The hubs of the main city's zones, by id. The zone is asked first: it is the type's own, where the kind is looked
+/// up along the classes.
 std::vector<game_object*> hubs_on_field()
 {
-    std::vector<game_object*> hubs;
     if (game().room_id != vorn_city_tarvelund_room_id)
-        return hubs;
-    for (game_object* object : game().get_field().get_objects_of_kind(beltway_kind))
-        if (route_helper_functions::get_beltway_bound_id(*object))
-            hubs.push_back(object);
-    return hubs;
+        return {};
+    const object_class_registry& classes = framework().object_classes();
+    return game().get_field().get_objects_of_types(
+        [&](const object_info& info) { return zone_of_type(info) && classes.is_kind_of(info.kind, beltway_kind); });
 }
 
 game_object* hub_of_zone(int zone)
@@ -114,14 +122,25 @@ double collection_increase(std::string_view kind)
     return added;
 }
 
-double profit_of(const object_info& stage, const game_object& hub)
+/// What the collection adds to every hub alike, read once for all of them.
+struct collection_share {
+    collection_share()
+        : profit_percent(route_helper_functions::get_beltway_collections_profit_percents()),
+          capacity(route_helper_functions::get_beltway_collections_profit_capacity())
+    {
+    }
+
+    double profit_percent;
+    amount capacity;
+};
+
+double profit_of(const object_info& stage, const game_object& hub, const collection_share& collection)
 {
     return route_helper_functions::get_beltway_self_profit_percents(stage) +
-        route_helper_functions::get_beltway_bound_profit_percents(hub) +
-        route_helper_functions::get_beltway_collections_profit_percents();
+        route_helper_functions::get_beltway_bound_profit_percents(hub) + collection.profit_percent;
 }
 
-beltway_hub_record read_record(const game_object& hub)
+beltway_hub_record read_record(const game_object& hub, const collection_share& collection)
 {
     const beltway_hub_state& state = hub_state(hub);
     const auto line = framework().object_factory().get_build_line_object_info(hub.info().type_name);
@@ -136,14 +155,14 @@ beltway_hub_record read_record(const game_object& hub)
     record.max_stage = static_cast<int>(line.size());
     record.effect = route_helper_functions::get_beltway_self_profit_percents(hub.info());
     record.zone_effect = route_helper_functions::get_beltway_bound_profit_percents(hub);
-    record.collection_profit_percent = route_helper_functions::get_beltway_collections_profit_percents();
-    record.collection_coins_limit = route_helper_functions::get_beltway_collections_profit_capacity();
+    record.collection_profit_percent = collection.profit_percent;
+    record.collection_coins_limit = collection.capacity;
     record.coins_limit =
         static_cast<amount>(hub.info().facet<beltway_hub_info>().coins_limit) + record.collection_coins_limit;
     record.coins_left = state.coins_left;
     record.bound_size = route_helper_functions::get_beltway_bound_size(hub);
-    record.profit_coef = record.state == beltway_active ? profit_of(hub.info(), hub) : 0;
-    record.maximum_profit_coef = line.empty() ? profit_of(hub.info(), hub) : profit_of(*line.back(), hub);
+    record.profit_coef = record.state == beltway_active ? profit_of(hub.info(), hub, collection) : 0;
+    record.maximum_profit_coef = profit_of(line.empty() ? hub.info() : *line.back(), hub, collection);
     return record;
 }
 
@@ -152,8 +171,9 @@ std::optional<beltway_hub_records> read_records()
     if (game().room_id != vorn_city_tarvelund_room_id)
         return std::nullopt;
     beltway_hub_records records;
+    const collection_share collection;
     for (const game_object* hub : hubs_on_field())
-        records.emplace(*route_helper_functions::get_beltway_bound_id(*hub), read_record(*hub));
+        records.emplace(*route_helper_functions::get_beltway_bound_id(*hub), read_record(*hub, collection));
     return records;
 }
 
@@ -205,10 +225,7 @@ bool vorn_city_beltway_base::local_proc_pick(
 
 std::optional<int> route_helper_functions::get_beltway_bound_id(const game_object& hub)
 {
-    const std::optional<int> zone = get_beltway_info_bound_id(hub.info());
-    if (zone && *zone >= 1 && *zone <= beltway_zone_count)
-        return zone;
-    return std::nullopt;
+    return zone_of_type(hub.info());
 }
 
 bool route_helper_functions::is_hub_location_opened(const game_object& hub)
@@ -258,9 +275,10 @@ std::vector<std::string> beltway_map_controller::get_routes() const
 
 std::optional<int> beltway_map_controller::get_zone_by_station_tag(std::string_view tag) const
 {
-    for (const game_object* hub : hubs_on_field())
-        if (hub->info().facet<transport_info>().station_tag == tag)
-            return route_helper_functions::get_beltway_bound_id(*hub);
+    if (m_records)
+        for (const auto& [zone, record] : *m_records)
+            if (record.beltway_tag == tag)
+                return zone;
     return std::nullopt;
 }
 

@@ -81,6 +81,7 @@ public:
     std::optional<std::string> get_zone_name(int room_id, int zone_index) const;
     /// Each route is the station tags of its two hubs, joined by a comma.
     std::vector<std::string> get_routes() const;
+    /// Of the hubs as last read, like `get_beltways`.
     std::optional<int> get_zone_by_station_tag(std::string_view tag) const;
 
     /// The camera to the zone's hub; the zone itself; the upgrade of the hub that the map was opened on.

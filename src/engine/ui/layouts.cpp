@@ -211,7 +211,7 @@ widget layout_manager::build(json_view description, const widget& parent, double
         return {};
     node->rect = resolve_rect(description, node->parent->rect, scale);
     fill(created, description, scale);
-    if (!description["rect"] && !node->image_name.empty()) {
+    if (!node->image_name.empty() && !description["rect"]) {
         const vector2 natural = texture_size(node->image_name) * scale;
         node->rect.width = natural.x;
         node->rect.height = natural.y;
@@ -226,13 +226,21 @@ widget layout_manager::build(json_view description, const widget& parent, double
 void layout_manager::fill(const widget& target, json_view description, double scale)
 {
     widget_node& node = *target.node();
+    // The texture and the children come after the properties, wherever they stand among the members.
+    json_view texture;
+    json_view children;
     for (const auto& [name, value] : description.members())
-        set_property(node, name, value);
-    if (const auto texture = description["texture_name"].as_text())
-        target.set_texture_name(*texture);
+        if (name == "texture_name")
+            texture = value;
+        else if (name == "children")
+            children = value;
+        else
+            set_property(node, name, value);
+    if (const auto texture_name = texture.as_text())
+        target.set_texture_name(*texture_name);
     if (!node.action_name.empty())
         m_with_named_action.push_back(target);
-    for (const json_view child : description["children"].elements())
+    for (const json_view child : children.elements())
         build(child, target, scale);
 }
 

@@ -26,35 +26,6 @@ std::optional<int> slot_of(std::optional<int> zone)
     return scheme_zone_association[static_cast<std::size_t>(*zone - 1)];
 }
 
-/// The widgets of one map slot.
-struct beltway_info {
-    explicit beltway_info(int slot)
-        : hub_active_widget(fmt::format("hub_{}_active", slot)),
-          hub_unctive_widget(fmt::format("hub_{}_unactive", slot)),
-          hub_not_build_widget(fmt::format("hub_{}_not_build", slot)),
-          hub_button_widget(fmt::format("hub_{}_button", slot)), hub_marker_widget(fmt::format("hub_{}_marker", slot)),
-          zone_widget(fmt::format("zone_{}_active", slot)), zone_label_widget(fmt::format("zone_{}_transparent", slot)),
-          zone_road_widget(fmt::format("road_to_zone_{}", slot)),
-          zone_widget_unactive(fmt::format("zone_{}_unactive", slot)),
-          tooltip_small(fmt::format("tooltip_hub_{}", slot)), tooltip_big(fmt::format("tooltip_big_hub_{}", slot)),
-          tooltip_tail(fmt::format("tooltip_tail_{}", slot))
-    {
-    }
-
-    std::string hub_active_widget;
-    std::string hub_unctive_widget;
-    std::string hub_not_build_widget;
-    std::string hub_button_widget;
-    std::string hub_marker_widget;
-    std::string zone_widget;
-    std::string zone_label_widget;
-    std::string zone_road_widget;
-    std::string zone_widget_unactive;
-    std::string tooltip_small;
-    std::string tooltip_big;
-    std::string tooltip_tail;
-};
-
 /// The road between two neighbouring slots; slots 1 to 9 make a ring, and slot 10 hangs on slot 5.
 std::optional<std::string> road_between(int slot, int other)
 {
@@ -109,6 +80,22 @@ void set_text(const widget& container, std::string_view tag, const std::string& 
 
 } // namespace
 
+beltway_map_dlg::slot_widgets::slot_widgets(const beltway_map_dlg& map, int slot)
+    : hub_active(map.find_child(fmt::format("hub_{}_active", slot))),
+      hub_unactive(map.find_child(fmt::format("hub_{}_unactive", slot))),
+      hub_not_build(map.find_child(fmt::format("hub_{}_not_build", slot))),
+      hub_button(map.find_child(fmt::format("hub_{}_button", slot))),
+      hub_marker(map.find_child(fmt::format("hub_{}_marker", slot))),
+      zone(map.find_child(fmt::format("zone_{}_active", slot))),
+      zone_label(map.find_child(fmt::format("zone_{}_transparent", slot))),
+      zone_road(map.find_child(fmt::format("road_to_zone_{}", slot))),
+      zone_unactive(map.find_child(fmt::format("zone_{}_unactive", slot))),
+      tooltip_small(map.find_child(fmt::format("tooltip_hub_{}", slot))),
+      tooltip_big(map.find_child(fmt::format("tooltip_big_hub_{}", slot))),
+      tooltip_tail(map.find_child(fmt::format("tooltip_tail_{}", slot)))
+{
+}
+
 std::string get_beltway_short_name(const beltway_hub_record& record)
 {
     const std::string_view key = short_name_key(record.beltway_tag);
@@ -120,6 +107,9 @@ void beltway_map_dlg::on_init_dialog()
 {
     load_content(has_ring_road_collection() ? "beltway_map_dlg_collections" : "beltway_map_dlg");
     host().set_theme_flags(theme_flag_close | theme_flag_info);
+    // Before any content is built into them, while the search is short.
+    for (int slot = 1; slot <= beltway_zone_count; ++slot)
+        m_slots.emplace_back(*this, slot);
     const beltway_hub_records* records = controller ? controller->get_beltways() : nullptr;
     if (!records) {
         conlog("[beltway_map_dlg::on_init_dialog] can't get beltways info");
@@ -127,15 +117,14 @@ void beltway_map_dlg::on_init_dialog()
     }
     m_opening_records = *records;
     for (int zone = 1; zone <= beltway_zone_count; ++zone)
-        initial_tooltip_content(zone, *slot_of(zone));
+        initial_tooltip_content(zone, *widgets_of(zone));
     for (const auto& [zone, record] : m_opening_records) {
-        const std::optional<int> slot = slot_of(zone);
+        const slot_widgets* slot = widgets_of(zone);
         if (!slot)
             continue;
         update_active_widgets(zone, *slot, record);
-        const beltway_info names(*slot);
-        update_tooltip(find_child(names.tooltip_small), record);
-        update_tooltip(find_child(names.tooltip_big), record);
+        update_tooltip(slot->tooltip_small, record);
+        update_tooltip(slot->tooltip_big, record);
         update_hub_button(zone, *slot, record);
     }
     update_routes();
@@ -187,12 +176,17 @@ void beltway_map_dlg::on_info_button_pressed() const
             }});
 }
 
-void beltway_map_dlg::initial_tooltip_content(int zone, int slot)
+const beltway_map_dlg::slot_widgets* beltway_map_dlg::widgets_of(std::optional<int> zone) const
 {
-    const beltway_info names(slot);
-    const widget small = find_child(names.tooltip_small);
-    const widget big = find_child(names.tooltip_big);
-    const widget tail = find_child(names.tooltip_tail);
+    const std::optional<int> slot = slot_of(zone);
+    return slot && *slot <= std::ssize(m_slots) ? &m_slots[static_cast<std::size_t>(*slot - 1)] : nullptr;
+}
+
+void beltway_map_dlg::initial_tooltip_content(int zone, const slot_widgets& slot)
+{
+    const widget small = slot.tooltip_small;
+    const widget big = slot.tooltip_big;
+    const widget tail = slot.tooltip_tail;
     const auto found = m_opening_records.find(zone);
     const std::optional<beltway_hub_record> record =
         found == m_opening_records.end() ? std::nullopt : std::optional(found->second);
@@ -218,10 +212,9 @@ void beltway_map_dlg::initial_tooltip_content(int zone, int slot)
 void beltway_map_dlg::update_tooltips(const beltway_hub_records& records) const
 {
     for (const auto& [zone, record] : records)
-        if (const std::optional<int> slot = slot_of(zone)) {
-            const beltway_info names(*slot);
-            update_tooltip(find_child(names.tooltip_small), record);
-            update_tooltip(find_child(names.tooltip_big), record);
+        if (const slot_widgets* slot = widgets_of(zone)) {
+            update_tooltip(slot->tooltip_small, record);
+            update_tooltip(slot->tooltip_big, record);
         }
 }
 
@@ -280,31 +273,29 @@ void beltway_map_dlg::update_tooltip(const widget& container, const beltway_hub_
         replace_fields(percent, {{"value", fmt::format("{:.1f}", record.collection_profit_percent)}}));
 }
 
-void beltway_map_dlg::update_active_widgets(int zone, int slot, const beltway_hub_record& record) const
+void beltway_map_dlg::update_active_widgets(int zone, const slot_widgets& slot, const beltway_hub_record& record) const
 {
-    const beltway_info names(slot);
-    if (const std::optional<int> invoker_slot = slot_of(controller->invoker_zone))
-        find_child(beltway_info(*invoker_slot).hub_marker_widget).show();
+    if (const slot_widgets* invoker = widgets_of(controller->invoker_zone))
+        invoker->hub_marker.show();
     switch (record.state) {
-    case beltway_not_build: find_child(names.hub_not_build_widget).show(); break;
-    case beltway_not_active: find_child(names.hub_unctive_widget).show(); break;
-    case beltway_active: find_child(names.hub_active_widget).show(); break;
+    case beltway_not_build: slot.hub_not_build.show(); break;
+    case beltway_not_active: slot.hub_unactive.show(); break;
+    case beltway_active: slot.hub_active.show(); break;
     default:
         conlog("[beltway_map_dlg::update_active_widgets] Error beltway hub state{}", static_cast<int>(record.state));
     }
     const callback to_zone = [controller = controller, zone] { controller->goto_zone(zone); };
-    find_child(names.zone_widget_unactive).set_action(to_zone);
+    slot.zone_unactive.set_action(to_zone);
     if (record.bound_size > 0) {
-        find_child(names.zone_widget).show().set_action(to_zone);
-        find_child(names.zone_road_widget).show();
+        slot.zone.show().set_action(to_zone);
+        slot.zone_road.show();
     }
     update_zone_label(zone, slot, record);
 }
 
-void beltway_map_dlg::update_zone_label(int zone, int slot, const beltway_hub_record& record) const
+void beltway_map_dlg::update_zone_label(int zone, const slot_widgets& slot, const beltway_hub_record& record) const
 {
-    const widget holder = find_child(beltway_info(slot).zone_label_widget);
-    const widget label = holder ? holder.create_child("beltway_zone_label") : widget();
+    const widget label = slot.zone_label ? slot.zone_label.create_child("beltway_zone_label") : widget();
     if (!label)
         return;
     if (const std::optional<std::string> zone_name = controller->get_zone_name(game().room_id, zone - 1))
@@ -317,12 +308,11 @@ void beltway_map_dlg::update_zone_label(int zone, int slot, const beltway_hub_re
         label.find_child("lock_icon").show();
 }
 
-void beltway_map_dlg::update_hub_button(int zone, int slot, const beltway_hub_record& record) const
+void beltway_map_dlg::update_hub_button(int zone, const slot_widgets& slot, const beltway_hub_record& record) const
 {
-    const widget holder = find_child(beltway_info(slot).hub_button_widget);
-    if (!holder)
+    if (!slot.hub_button)
         return;
-    const widget content = holder.create_child("beltway_hub_button_content");
+    const widget content = slot.hub_button.create_child("beltway_hub_button_content");
     if (record.coins_limit > 0 && record.coins_left == record.coins_limit)
         content.find_child("ready_to_pick_icon").show();
     content.set_action([controller = controller, zone] { controller->goto_beltway(zone); });
