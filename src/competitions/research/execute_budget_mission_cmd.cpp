@@ -246,8 +246,17 @@ vorn_cmd_local_status execute_budget_mission(
     state.update_modify_flag(vorn_country_update_flag_field);
     objects_checks& checks = services.get_objects_checks();
 
-    state.on_rollback([manager, before = manager->mechanic_entries, record = manager->additional_missions_reward_info] {
-        manager->mechanic_entries = before;
+    // Of the entries, the launch changes only those of its name line.
+    mechanic_lines& lines = manager->mechanic_entries[mechanic_name];
+    const line_entry* line_before = find_in(lines, terms.name_line);
+    state.on_rollback([manager, mechanic_name, line = terms.name_line,
+                          before = line_before ? std::optional(*line_before) : std::nullopt,
+                          record = manager->additional_missions_reward_info] {
+        mechanic_lines& restored = manager->mechanic_entries[mechanic_name];
+        if (before)
+            restored[line] = *before;
+        else
+            restored.erase(line);
         manager->additional_missions_reward_info = record;
     });
     launch_reward_info record{mechanic_name, terms.name_line, terms.model};
@@ -257,7 +266,7 @@ vorn_cmd_local_status execute_budget_mission(
     if (!checks.apply_drop_rolls(given, checks.get_drop_check(state)))
         fail("{}the points or the price cannot be given", tag);
 
-    line_entry& entry = manager->mechanic_entries[mechanic_name][terms.name_line];
+    line_entry& entry = lines[terms.name_line];
     fly_additional_mission(*mechanic, terms, budget, shares, entry, record, state, checks, index);
     manager->additional_missions_reward_info = std::move(record);
     return cmd_local_processed;
