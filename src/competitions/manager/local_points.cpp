@@ -39,15 +39,20 @@ void copy_points_to_entries(competition_data& record)
         }
 }
 
+/// Building a window is no part of the command that earned the points: the next turn builds and queues it. The
+/// window reads the player's row from the competition's record when it is shown.
 void celebrate_place_gain(const competition_data& record, const vorn_quest& quest, amount old_rating)
 {
-    const std::string name = record.competition_type + std::string(rating_up_dlg_suffix);
-    const window dialog = create_dialog(name, rating_up_dlg_params{old_rating});
-    if (!dialog)
-        return;
-    if (record.owner.rating_id <= last_podium_place)
-        framework().notify_center().fire_event(competition_top_place_achived, call_async, record.owner.id);
-    competition_utils::queue_competition_reward(dialog, quest.accessible_rooms);
+    framework().post([name = record.competition_type + std::string(rating_up_dlg_suffix), old_rating,
+                         competition_id = record.owner.id, is_on_podium = record.owner.rating_id <= last_podium_place,
+                         rooms = quest.accessible_rooms] {
+        const window dialog = create_dialog(name, rating_up_dlg_params{old_rating});
+        if (!dialog)
+            return;
+        if (is_on_podium)
+            framework().notify_center().fire_event(competition_top_place_achived, call_async, competition_id);
+        competition_utils::queue_competition_reward(dialog, rooms);
+    });
 }
 
 } // namespace

@@ -157,13 +157,12 @@ bool additional_missions_manager::is_mechanics_model_data_completeness(std::stri
         const line_entry* entry = find_in(*lines, line);
         if (!entry || entry->empty() || entry->missions.empty() || entry->missions_rewards.empty())
             return false;
-        const name_line_missions* line_cfg = find_in(mechanic_cfg->get_missions(), line);
-        for (const auto& [mission, mission_cfg] :
-            line_cfg ? line_cfg->get_missions_by_name() : decltype(line_cfg->by_name)()) {
-            const mission_state* state = find_in(entry->missions, mission);
-            if (!state || !state->s || !state->c)
-                return false;
-        }
+        if (const name_line_missions* line_cfg = find_in(mechanic_cfg->get_missions(), line))
+            for (const auto& [mission, mission_cfg] : line_cfg->get_missions_by_name()) {
+                const mission_state* state = find_in(entry->missions, mission);
+                if (!state || !state->s || !state->c)
+                    return false;
+            }
         const std::vector<std::string>* order = find_in(mechanic_cfg->get_missions_sort_order(), line);
         if (!order)
             return false;

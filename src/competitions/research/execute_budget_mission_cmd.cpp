@@ -163,14 +163,14 @@ vorn_drop_roll_info points_and_payment(const object_info& contract, const name_m
 
 /// Draws whether an additional mission is flown, and which; gives its reward and removes its reward map.
 void fly_additional_mission(const mechanic_config& mechanic, const launch_terms& terms, const mission_budget& budget,
-    const mission_shares& shares, line_entry& entry, launch_reward_info& record, local_state& state,
+    const mission_shares& shares, line_entry* entry, launch_reward_info& record, local_state& state,
     objects_checks& checks, const std::string& index)
 {
     const double probability = budget.get_mission_probability();
     if (probability <= 0)
         fail("{}mission_probability less or equal zero for {}, name line = {}, model_name = {}, budget_index = {}", tag,
             mechanic.name, terms.name_line, terms.model, index);
-    if (entry.missions_rewards.empty())
+    if (!entry || entry->missions_rewards.empty())
         fail("{}missions_rewards_entry is empty for {}, name_line = {}", tag, mechanic.name, terms.name_line);
     if (mechanic.get_missions_sort_order().empty())
         fail("{}missions_sort_order_by_name_line is nil", tag);
@@ -186,7 +186,7 @@ void fly_additional_mission(const mechanic_config& mechanic, const launch_terms&
             fail("{}the mission {} has no share for {}", tag, mission, terms.model);
         const auto width = static_cast<std::int64_t>(*share);
         if (width > 0)
-            if (const item_amounts* rewards = find_in(entry.missions_rewards, mission))
+            if (const item_amounts* rewards = find_in(entry->missions_rewards, mission))
                 for (const auto& [type_name, quantity] : *rewards)
                     roll.items.emplace_back(type_name, quantity).set_min_value(bound + 1).set_max_value(bound + width);
         bound += width;
@@ -198,17 +198,20 @@ void fly_additional_mission(const mechanic_config& mechanic, const launch_terms&
         drawn[type_name] += quantity;
     // Of two missions with equal rewards, the first in display order counts as flown.
     const auto flown = std::ranges::find_if(*order, [&](const std::string& mission) {
-        const item_amounts* rewards = find_in(entry.missions_rewards, mission);
+        const item_amounts* rewards = find_in(entry->missions_rewards, mission);
         return !drawn.empty() && rewards && *rewards == drawn;
     });
     if (flown != order->end()) {
-        const mission_state* mission_state = find_in(entry.missions, *flown);
+        const mission_state* mission_state = find_in(entry->missions, *flown);
         record.missions_reward_info = {*flown, drawn, mission_state ? mission_state->s.value_or(0) : 0};
     }
     if (!checks.apply_drop_rolls(rolls, checks.get_drop_check(state)))
         fail("{}the additional mission's reward cannot be given", tag);
-    if (flown != order->end())
-        entry.missions_rewards.erase(*flown);
+    if (flown != order->end()) {
+        // The drawn map is the flown mission's reward map.
+        state.on_rollback([entry, mission = *flown, rewards = drawn] { entry->missions_rewards[mission] = rewards; });
+        entry->missions_rewards.erase(*flown);
+    }
 }
 
 vorn_cmd_local_status execute_budget_mission(
@@ -246,8 +249,7 @@ vorn_cmd_local_status execute_budget_mission(
     state.update_modify_flag(vorn_country_update_flag_field);
     objects_checks& checks = services.get_objects_checks();
 
-    state.on_rollback([manager, before = manager->mechanic_entries, record = manager->additional_missions_reward_info] {
-        manager->mechanic_entries = before;
+    state.on_rollback([manager, record = manager->additional_missions_reward_info] {
         manager->additional_missions_reward_info = record;
     });
     launch_reward_info record{mechanic_name, terms.name_line, terms.model};
@@ -257,7 +259,7 @@ vorn_cmd_local_status execute_budget_mission(
     if (!checks.apply_drop_rolls(given, checks.get_drop_check(state)))
         fail("{}the points or the price cannot be given", tag);
 
-    line_entry& entry = manager->mechanic_entries[mechanic_name][terms.name_line];
+    line_entry* entry = find_in(manager->mechanic_entries[mechanic_name], terms.name_line);
     fly_additional_mission(*mechanic, terms, budget, shares, entry, record, state, checks, index);
     manager->additional_missions_reward_info = std::move(record);
     return cmd_local_processed;
