@@ -48,11 +48,15 @@ bool lost_island_leisure::local_proc_on_replace(local_state& state, delegate_obj
         apply_arrival_drop(state, services, "[lost_island_leisure] local_proc_on_replace: object_info is null");
     if (!arrived.produce.empty())
         return true;
-    // The final stage invites the player to apply its material to the main building; a command that fails after all
-    // takes the invitation back.
-    const drop_rolls& rolls = arrived.get_drop_action_rolls("on_replace");
-    if (const window queued = queue_apply_material_window(arrived, items_of(rolls), state.get_game().room_id))
-        state.on_rollback([queued] { queued.end_dialog(); });
+    // The final stage invites the player to apply its material to the main building. Building the window is no part
+    // of the command: the next turn builds and queues it, unless the command failed after all.
+    const auto is_undone = std::make_shared<bool>(false);
+    state.on_rollback([is_undone] { *is_undone = true; });
+    framework().post([&arrived, dropped = items_of(arrived.get_drop_action_rolls("on_replace")),
+                         room_id = state.get_game().room_id, is_undone] {
+        if (!*is_undone)
+            queue_apply_material_window(arrived, dropped, room_id);
+    });
     return true;
 }
 
