@@ -373,7 +373,7 @@ void game_field::age_due_timers()
     }
 }
 
-void game_field::catch_up(game_object& object) const
+void game_field::catch_up(game_object& object)
 {
     const millis now = m_game.get_update_timestamp();
     const millis delta = now - std::exchange(object.m_aged_to, now);

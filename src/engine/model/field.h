@@ -109,7 +109,7 @@ private:
     object_list touch_all(object_list objects);
     void put_under_review(game_object& object);
     /// Ages it to the update timestamp, if it runs.
-    void catch_up(game_object& object) const;
+    void catch_up(game_object& object);
     void note_due_objects();
     void set_due_at(game_object& object, std::optional<millis> due_at);
 
