@@ -45,7 +45,7 @@ void idle_turn(benchmark::State& state)
 BENCHMARK(idle_turn)->Unit(benchmark::kMicrosecond);
 
 /// A command as a scenario's step sends it: the steps before `step` prepare, and the command that the step sends is
-/// scheduled again in each round, on the state as it was before the step.
+/// scheduled again in each round, a frame after the state as it was before the step.
 struct command_case {
     std::string_view feature;
     std::string_view scenario;
@@ -131,6 +131,9 @@ void costliest_command(benchmark::State& state, const command_case& subject)
     for ([[maybe_unused]] auto each : state) {
         framework().game_state().load(before);
         city.driver().settle();
+        // As in play, a frame at least lies between the last update of the state and the command, which therefore
+        // finds the running timers to age.
+        city.next_frame();
         outcome.forget();
         vorn_command scheduled = again(command);
         state.SetIterationTime(time_of([&] { schedule(std::move(scheduled)); }));

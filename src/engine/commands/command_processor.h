@@ -79,7 +79,8 @@ public:
     void add_lua_handler(std::string_view name, timed_handler handler);
     objects_checks& get_objects_checks() { return m_objects_checks; }
 
-    /// Ages every running timer to now and sets the update timestamp. Local processing starts with it.
+    /// Moves the update timestamp to now and ages the timed handlers and the field's due timers; the field's other
+    /// timers catch up when they are next looked at. Local processing starts with it.
     void rebase_timers();
 
     /// Without a link, commands stay unanswered.

@@ -136,6 +136,7 @@ game_object* game_field::find_untouched(object_id id) const
 
 game_object& game_field::touch(game_object& object)
 {
+    catch_up(object);
     put_under_review(object);
     change_journal& journal = m_game.journal();
     if (journal.is_open() && std::exchange(object.m_journal_stamp, journal.stamp()) != journal.stamp()) {
@@ -159,6 +160,7 @@ game_object& game_field::create_object(const object_info& info, const state_node
     if (id && m_objects.contains(*id))
         fail("the field already has an object with id {}", *id);
     const auto object = std::make_shared<game_object>(id.value_or(m_last_id + 1), info);
+    object->m_aged_to = m_game.get_update_timestamp();
     fit_facets(*object);
     object->adopt(classes().instantiate_scriptable_game_object(*object));
     if (m_game.journal().is_open()) {
@@ -243,6 +245,7 @@ void game_field::attach(const std::shared_ptr<game_object>& object)
 
 void game_field::detach(game_object& object)
 {
+    catch_up(object);
     set_due_at(object, std::nullopt);
     m_due.erase(object.id());
     unlist_by_type(object);
@@ -338,6 +341,7 @@ void game_field::review_timers()
         if (!object)
             continue;
         object->m_is_under_review = false;
+        catch_up(*object);
         const auto next = object->next_change();
         set_due_at(*object, next ? std::optional(m_game.get_update_timestamp() + bounded(*next)) : std::nullopt);
     }
@@ -355,13 +359,26 @@ void game_field::set_due_at(game_object& object, std::optional<millis> due_at)
     object.m_due_at = due_at;
 }
 
-void game_field::age_timers(millis delta)
+/// An object that has reached its moment ages at every step, as the step may end its process at that very moment.
+/// The others age by the sum of the steps once they are looked at, which comes to the same.
+void game_field::age_due_timers()
 {
     note_due_objects();
+    const millis now = m_game.get_update_timestamp();
     for (const auto& [moment, object] : m_running) {
-        object->age(delta);
+        if (moment.first > now)
+            return;
+        catch_up(*object);
         put_under_review(*object);
     }
+}
+
+void game_field::catch_up(game_object& object)
+{
+    const millis now = m_game.get_update_timestamp();
+    const millis delta = now - std::exchange(object.m_aged_to, now);
+    if (delta != 0 && object.m_due_at)
+        object.age(delta);
 }
 
 void game_field::note_due_objects()
@@ -457,8 +474,10 @@ void game_field::store(state_node& field)
 {
     if (!m_room_updated_at.empty())
         field.set_attribute("updated_at", m_room_updated_at);
-    for (const auto& [id, object] : m_objects)
+    for (const auto& [id, object] : m_objects) {
+        catch_up(*object);
         field.append(object->store());
+    }
 }
 
 bool game_field::check_field_updated_at_time(std::string_view time) const

@@ -62,9 +62,11 @@ public:
     void add_change_listener(std::function<void(object_id)> listener);
     void announce_changed_objects();
 
-    // Timers. Only objects with a running one are ever visited.
+    // Timers. Only objects with a running one are ever visited, and of those only the ones that are due or handed
+    // out: the others age when they are next looked at.
     void review_timers();
-    void age_timers(millis delta);
+    /// The update timestamp has moved on: the objects whose moment it has reached age now.
+    void age_due_timers();
     bool has_due_objects();
     /// Those whose moment the ageing has passed since the last call.
     std::set<object_id> take_due_objects();
@@ -106,6 +108,8 @@ private:
     game_object* find_untouched(object_id id) const;
     object_list touch_all(object_list objects);
     void put_under_review(game_object& object);
+    /// Ages it to the update timestamp, if it runs.
+    void catch_up(game_object& object);
     void note_due_objects();
     void set_due_at(game_object& object, std::optional<millis> due_at);
 

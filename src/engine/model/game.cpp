@@ -193,7 +193,7 @@ millis city_game::advance_update_timestamp()
     m_field->review_timers();
     m_update_timestamp += delta;
     if (delta != 0)
-        m_field->age_timers(delta);
+        m_field->age_due_timers();
     return delta;
 }
 

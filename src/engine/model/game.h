@@ -145,7 +145,7 @@ public:
         std::string_view name, std::string_view neighborhood_id, std::string_view friend_id) const;
     const std::vector<sent_game_request>& sent_game_requests() const { return m_sent_game_requests; }
 
-    /// Ages the field's timers to now and moves the update timestamp there; answers by how much.
+    /// Moves the update timestamp to now, with the field's timers; answers by how much.
     millis advance_update_timestamp();
 
     // The country node of the state document, apart from its field.

@@ -157,6 +157,9 @@ private:
 
     // The field's bookkeeping.
     std::int64_t m_journal_stamp = -1;
+    /// The update timestamp from which its times count. A running object falls behind the game's until it is next
+    /// handed out; the others have nothing to age.
+    millis m_aged_to = 0;
     std::optional<millis> m_due_at;
     bool m_is_under_review = false;
 };

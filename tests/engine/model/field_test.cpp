@@ -139,6 +139,26 @@ TEST_F(city_field, timers_end_on_time_once_and_off_the_wire)
     EXPECT_THAT(m_sent, IsEmpty());
 }
 
+TEST_F(city_field, an_object_left_alone_ages_as_if_it_had_aged_at_every_command)
+{
+    field().timer_locked = true; // the kiosk keeps its ended timer
+    for (const millis step : {500, 500, 500}) {
+        m_engine.clock().advance(step);
+        run([](local_state&) {}, cmd_local_processed_not_need_send);
+    }
+    EXPECT_EQ(find_object(1)->process_end, 3500);
+    EXPECT_EQ(find_object(1)->facet<oven>()->left, 500);
+
+    m_engine.clock().advance(500);
+    state_node state = saved();
+    const auto& objects = state.child("country").child("field").get_childs_vector();
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[0].get_integer("process_end"), 3000);
+    EXPECT_EQ(objects[0].get_integer("baking"), 0);
+    EXPECT_EQ(objects[1].get_integer("process_end"), -1001) << "ended at the very moment of the second command";
+    EXPECT_FALSE(objects[2].find_attribute("process_end"));
+}
+
 TEST_F(city_field, a_timer_that_a_command_ages_past_its_end_still_ticks)
 {
     processor().sends_ticks = true;
