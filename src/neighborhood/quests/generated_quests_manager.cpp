@@ -485,9 +485,14 @@ std::map<millis, std::string> generated_quests_manager::get_notifications() cons
 
 // Pictures.
 
+bool generated_quests_manager::has_goal_images(const generated_quest* quest)
+{
+    return quest && quest->goals && !quest->goals->empty() && !quest->goals->front().images.empty();
+}
+
 void generated_quests_manager::fill_generated_quest_icons(widget& parent, const generated_quest* quest) const
 {
-    if (!parent || !quest || !quest->goals || quest->goals->empty() || quest->goals->front().images.empty())
+    if (!parent || !has_goal_images(quest))
         return;
     parent.remove_childs();
     const rectangle size = parent.rect();
