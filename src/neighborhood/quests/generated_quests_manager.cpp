@@ -406,15 +406,15 @@ std::int64_t generated_quests_manager::get_quest_cooldown_by_type(std::string_vi
 amount generated_quests_manager::get_force_complete_cost(const generated_quest* quest) const
 {
     order_slots_manager* slot_store = slots();
-    const std::optional<order_slot> slot = slot_store ? slot_store->get_order_copy_by_quest_info(quest) : std::nullopt;
-    return slot ? slot_store->get_order_force_complete_price(&*slot) : 99;
+    const order_slot* slot = slot_store ? slot_store->get_order_by_quest_info(quest, false) : nullptr;
+    return slot ? slot_store->get_order_force_complete_price(slot) : 99;
 }
 
 millis generated_quests_manager::get_config_cooldown_time(const generated_quest* quest) const
 {
     order_slots_manager* slot_store = slots();
-    const std::optional<order_slot> slot = slot_store ? slot_store->get_order_copy_by_quest_info(quest) : std::nullopt;
-    return slot ? slot_store->get_config_cooldown_time(&*slot) : 0;
+    const order_slot* slot = slot_store ? slot_store->get_order_by_quest_info(quest, false) : nullptr;
+    return slot ? slot_store->get_config_cooldown_time(slot) : 0;
 }
 
 amount generated_quests_manager::get_drop_item_quantity(
