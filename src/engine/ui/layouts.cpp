@@ -13,6 +13,56 @@
 namespace city {
 namespace {
 
+/// Gives the blocks of freed widgets to the widgets made next. Windows make and free widgets by the hundred, and a heap
+/// that a great many smaller frees have just left behind (a city's state loaded anew) is slow to find a block of a
+/// widget's size. Under AddressSanitizer each widget gets fresh memory, so that a stale handle is still caught.
+template <class T>
+class recycling_allocator {
+public:
+    using value_type = T;
+
+    recycling_allocator() = default;
+    template <class Other>
+    explicit(false) recycling_allocator(const recycling_allocator<Other>&)
+    {
+    }
+
+    T* allocate(std::size_t count)
+    {
+        std::vector<void*>& blocks = spare();
+        if (count != 1 || blocks.empty())
+            return std::allocator<T>().allocate(count);
+        void* block = blocks.back();
+        blocks.pop_back();
+        return static_cast<T*>(block);
+    }
+
+    void deallocate(T* block, std::size_t count)
+    {
+        std::vector<void*>& blocks = spare();
+        if (!does_recycle || count != 1 || blocks.size() >= most_spare)
+            return std::allocator<T>().deallocate(block, count);
+        blocks.push_back(block);
+    }
+
+    friend bool operator==(const recycling_allocator&, const recycling_allocator&) { return true; }
+
+private:
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr bool does_recycle = false;
+#else
+    static constexpr bool does_recycle = true;
+#endif
+    static constexpr std::size_t most_spare = 1024;
+
+    /// Never freed: widgets that outlive every other static still give their blocks back.
+    static std::vector<void*>& spare()
+    {
+        static auto* const blocks = new std::vector<void*>();
+        return *blocks;
+    }
+};
+
 /// Where a span of `size` starts in a parent of `room`: `far_side` names the alignment that measures from the far edge.
 double align(const std::string& alignment, std::string_view far_side, double offset, double size, double room)
 {
@@ -195,7 +245,7 @@ widget layout_manager::add_node(const widget& parent, std::string_view type)
     widget_node* outer = parent.node();
     if (!outer)
         return {};
-    auto node = std::make_shared<widget_node>();
+    auto node = std::allocate_shared<widget_node>(recycling_allocator<widget_node>());
     node->type = type;
     outer->append(node);
     if (const auto* make_control = find_in(m_types, type))

@@ -118,15 +118,16 @@ void neighborhood_manager::on_exp_changed(std::optional<amount> new_exp, std::op
 
 void neighborhood_manager::check_level_up()
 {
-    if (!has_own_neighborhood())
+    const shared_neighborhood own =
+        has_own_neighborhood() ? get_neighborhood_info(m_own_neighborhood_id, true) : nullptr;
+    if (!own)
         return;
-    const neighborhood_info own = get_own_neighborhood();
-    amount shown_total = own.exp;
-    if (const double* viewed = find_in(m_lvl_ups_viewed, own.id))
+    amount shown_total = own->exp;
+    if (const double* viewed = find_in(m_lvl_ups_viewed, own->id))
         shown_total = to_whole(*viewed);
-    const int level = get_level_by_exp(own.exp);
+    const int level = get_level_by_exp(own->exp);
     const int shown_level = get_level_by_exp(shown_total);
-    const bool is_queued = m_last_local_lvl_up_info.nd_id == own.id && m_last_local_lvl_up_info.nd_lvl == level;
+    const bool is_queued = m_last_local_lvl_up_info.nd_id == own->id && m_last_local_lvl_up_info.nd_lvl == level;
     if (level <= shown_level || is_queued)
         return;
 
@@ -139,7 +140,7 @@ void neighborhood_manager::check_level_up()
             .show_immediately = true,
         });
         handle_event(events::on_neighborhood_lvl_changed, level);
-        m_last_local_lvl_up_info = {own.id, level};
+        m_last_local_lvl_up_info = {own->id, level};
     } else {
         errlog("[neighborhood_manager:check_level_up] can't create neighborhood level up dialog");
     }

@@ -257,8 +257,9 @@ void neighborhood_manager::on_update_neighborhood_info() const
 void neighborhood_manager::update_neighborhood_dlg(bool is_my_role_changed) const
 {
     const window_system& windows = framework().windows();
+    // Both are windows of their own: the shown windows are searched, not every widget on the desktop.
     for (const std::string_view tag : {ui_neighborhood_dlg, ui_neighborhood_second_tag})
-        if (auto* shown = windows.find_module<neighborhood_window>(tag))
+        if (auto* shown = windows.find_window(tag).scripting_object<neighborhood_window>())
             shown->update_dlg();
     if (is_my_role_changed && !self_can_edit_neighborhood())
         if (auto* create = windows.find_module<neighborhood_create_window>(ui_neighborhood_create_dlg))

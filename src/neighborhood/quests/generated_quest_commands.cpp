@@ -118,9 +118,11 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
         for (const amount count : clan_exp) {
             if (neighborhood->has_own_neighborhood()) {
                 neighborhood_info own = neighborhood->get_own_neighborhood();
-                state.on_rollback(
-                    [neighborhood, own] { neighborhood->cache().try_update_cached_neighborhood_info(own, true); });
-                neighborhood->on_exp_changed(own.exp + count, services.get_game().user_id);
+                const amount raised = own.exp + count;
+                state.on_rollback([neighborhood, own = std::move(own)] {
+                    neighborhood->cache().try_update_cached_neighborhood_info(own, true);
+                });
+                neighborhood->on_exp_changed(raised, services.get_game().user_id);
             }
             if (chest_exp)
                 chest_bank->increment_chest_points(*chest_exp, state);

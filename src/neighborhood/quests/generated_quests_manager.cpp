@@ -406,15 +406,15 @@ std::int64_t generated_quests_manager::get_quest_cooldown_by_type(std::string_vi
 amount generated_quests_manager::get_force_complete_cost(const generated_quest* quest) const
 {
     order_slots_manager* slot_store = slots();
-    const std::optional<order_slot> slot = slot_store ? slot_store->get_order_copy_by_quest_info(quest) : std::nullopt;
-    return slot ? slot_store->get_order_force_complete_price(&*slot) : 99;
+    const order_slot* slot = slot_store ? slot_store->get_order_by_quest_info(quest, false) : nullptr;
+    return slot ? slot_store->get_order_force_complete_price(slot) : 99;
 }
 
 millis generated_quests_manager::get_config_cooldown_time(const generated_quest* quest) const
 {
     order_slots_manager* slot_store = slots();
-    const std::optional<order_slot> slot = slot_store ? slot_store->get_order_copy_by_quest_info(quest) : std::nullopt;
-    return slot ? slot_store->get_config_cooldown_time(&*slot) : 0;
+    const order_slot* slot = slot_store ? slot_store->get_order_by_quest_info(quest, false) : nullptr;
+    return slot ? slot_store->get_config_cooldown_time(slot) : 0;
 }
 
 amount generated_quests_manager::get_drop_item_quantity(
@@ -485,9 +485,14 @@ std::map<millis, std::string> generated_quests_manager::get_notifications() cons
 
 // Pictures.
 
+bool generated_quests_manager::has_goal_images(const generated_quest* quest)
+{
+    return quest && quest->goals && !quest->goals->empty() && !quest->goals->front().images.empty();
+}
+
 void generated_quests_manager::fill_generated_quest_icons(widget& parent, const generated_quest* quest) const
 {
-    if (!parent || !quest || !quest->goals || quest->goals->empty() || quest->goals->front().images.empty())
+    if (!parent || !has_goal_images(quest))
         return;
     parent.remove_childs();
     const rectangle size = parent.rect();

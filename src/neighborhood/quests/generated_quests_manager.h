@@ -111,6 +111,8 @@ public:
     /// Delay in milliseconds to the text of the reminder due then.
     std::map<millis, std::string> get_notifications() const;
     void fill_generated_quest_icons(widget& parent, const generated_quest* quest) const;
+    /// Whether `fill_generated_quest_icons` draws anything for the quest.
+    static bool has_goal_images(const generated_quest* quest);
     void update_quest_button(widget& button, std::int64_t quest_id) const;
     std::string get_quest_icon_name_by_id(std::optional<std::int64_t> quest_id) const;
 

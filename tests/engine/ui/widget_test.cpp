@@ -34,6 +34,22 @@ TEST_F(widget_test, lookup_takes_the_first_match_and_a_given_name_wins)
     EXPECT_EQ(root.child("twin").caption(), "shallow");
 }
 
+TEST_F(widget_test, widgets_made_where_freed_ones_stood_start_anew_and_share_nothing)
+{
+    constexpr std::string_view three = R"({"children": [{"tag": "a"}, {"tag": "b"}, {"tag": "c"}]})";
+    const widget kept = build(desktop(), three);
+    build(desktop(), R"({"children": [{"tag": "a", "caption": "gone"}, {"tag": "b", "caption": "gone"}]})").destroy();
+    settle();
+
+    const widget made = build(desktop(), three);
+    for (const std::string_view tag : {"a", "b", "c"}) {
+        EXPECT_EQ(made.child(tag).caption(), "");
+        made.child(tag).set_caption("made");
+        EXPECT_EQ(kept.child(tag).set_caption("kept").caption(), "kept");
+        EXPECT_EQ(made.child(tag).caption(), "made");
+    }
+}
+
 TEST_F(widget_test, a_caption_wraps_by_characters_not_bytes)
 {
     const widget label = build(desktop(), R"({"rect": [0, 0, 50, 10], "font_size": 20, "caption": "ééééééé\nb"})");

@@ -21,15 +21,25 @@
 #include "neighborhood/services/emblem_service.h"
 #include "support/text.h"
 
+#include <algorithm>
+
 namespace city::neighborhood {
 namespace {
 
+constexpr int row_count = 2;
 constexpr millis countdown_period = 1000;
 constexpr std::string_view default_empty_text = "You haven't choosen task to get state expirience";
 
 bool is_material_row(int index)
 {
     return index == 2;
+}
+
+/// What a reward entry of that type id shows; none for a type that the game does not know.
+const object_info* reward_info(std::string_view type_id)
+{
+    const std::optional<std::int64_t> id = to_integer(type_id);
+    return id ? find_info(*id) : nullptr;
 }
 
 } // namespace
@@ -47,16 +57,12 @@ const ui_generated_quests_dlg::row_kind& ui_generated_quests_dlg::row(int index)
 void ui_generated_quests_dlg::on_init_dialog()
 {
     bind_delegate("quests_table_delegate",
-        {.get_cell_count = [] { return 2; },
+        {.get_cell_count = [] { return row_count; },
             .create_cell =
                 [this](const widget& table, int index, const rectangle& rect) {
                     widget cell = table.create_child(rect);
                     framework().json_ui_manager().build_from_resource("ui_generated_quest_cell", cell);
-                    const std::size_t list = static_cast<std::size_t>(index);
-                    const shared_quest quest = list < m_generated_quests.size() && !m_generated_quests[list].empty()
-                        ? m_generated_quests[list].front()
-                        : nullptr;
-                    update_cell(cell, quest, index + 1);
+                    update_cell(cell, first_quest(index + 1), index + 1);
                     return cell;
                 }});
     load_content("ui_generated_quests_dlg");
@@ -100,13 +106,51 @@ void ui_generated_quests_dlg::update_dialog()
     m_generated_quests.push_back(m_quests->get_waiting_generated_quests_with_type_natural(generated_quest_order));
     m_generated_quests.push_back(m_quests->get_waiting_generated_quests_with_type_natural(generated_quest_buildsite));
     if (const list_widget table{find_child("quests_table")}) {
-        table.update_content();
+        if (!refill_rows(table))
+            table.update_content();
         table.scroll_to_top();
     }
 }
 
+bool ui_generated_quests_dlg::refill_rows(const list_widget& table)
+{
+    if (table.cell_count() != row_count)
+        return false;
+    for (int index = 1; index <= row_count; ++index) {
+        const widget cell = table.cell(index - 1);
+        const auto filled = m_filled_rows.find(index);
+        if (!cell || filled == m_filled_rows.end() || filled->second.cell != cell ||
+            filled->second.look != look_of(first_quest(index).get()))
+            return false;
+    }
+    for (int index = 1; index <= row_count; ++index)
+        update_cell(table.cell(index - 1), first_quest(index), index);
+    return true;
+}
+
+shared_quest ui_generated_quests_dlg::first_quest(int index) const
+{
+    const auto list = static_cast<std::size_t>(index - 1);
+    return list < m_generated_quests.size() && !m_generated_quests[list].empty() ? m_generated_quests[list].front()
+                                                                                 : nullptr;
+}
+
+ui_generated_quests_dlg::row_look ui_generated_quests_dlg::look_of(const generated_quest* quest) const
+{
+    if (!quest)
+        return {};
+    const bool has_rewards = quest->rewards && !quest->rewards->empty();
+    return {.has_quest = true,
+        .is_active = m_quests->get_time_to_tick(quest) > 0,
+        .shows_reward = has_rewards &&
+            std::ranges::any_of(quest->rewards->front(), [](const auto& entry) { return reward_info(entry.first); }),
+        .shows_goal_images = generated_quests_manager::has_goal_images(quest)};
+}
+
 void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest& quest, int index)
 {
+    const row_look look = look_of(quest.get());
+    m_filled_rows[index] = {cell, look};
     if (!quest) {
         cell.find_child("empty_cell").show();
         cell.find_child("empty_cell_label").set_caption(tr(row(index).empty_key, default_empty_text));
@@ -116,8 +160,7 @@ void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest
         return;
     }
     cell.find_child("cell_bg").show();
-    const std::int64_t time_left = m_quests->get_time_to_tick(quest.get());
-    const bool active = time_left > 0;
+    const bool active = look.is_active;
     update_buttons(cell, quest, index, active);
     update_progress(cell, *quest, active);
     update_reward(cell, *quest, index, active);
@@ -125,7 +168,7 @@ void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest
     update_cell_icon(cell, *quest, active);
     if (active) {
         const widget timer = cell.find_child("cell_timer_label");
-        timer.set_time(static_cast<double>(time_left));
+        timer.set_time(static_cast<double>(m_quests->get_time_to_tick(quest.get())));
         m_timers[index] = timer;
     }
 }
@@ -219,8 +262,7 @@ void ui_generated_quests_dlg::update_reward(
         return;
     const widget container = cell.find_child("reward_container");
     for (const auto& [type_id, quantity] : quest.rewards->front()) {
-        const std::optional<std::int64_t> id = to_integer(type_id);
-        const object_info* info = id ? find_info(*id) : nullptr;
+        const object_info* info = reward_info(type_id);
         if (!info)
             continue;
         container.find_child("reward_icon")

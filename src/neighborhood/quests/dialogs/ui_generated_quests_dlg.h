@@ -4,6 +4,10 @@
 #include "neighborhood/quests/generated_quest.h"
 #include "neighborhood/records/neighborhood_records.h"
 
+namespace city {
+class list_widget;
+}
+
 namespace city::neighborhood {
 
 class generated_quests_manager;
@@ -25,6 +29,23 @@ private:
         std::string_view focus_object;
     };
 
+    /// Which parts of a row show. Filling a row again sets every property that a fill of the same look sets, so a row
+    /// whose look stays keeps its widgets; any other change builds the table anew from its layout.
+    struct row_look {
+        bool has_quest = false;
+        bool is_active = false;
+        bool shows_reward = false;
+        bool shows_goal_images = false;
+
+        bool operator==(const row_look&) const = default;
+    };
+
+    /// A row as it was last filled.
+    struct filled_row {
+        widget cell;
+        row_look look;
+    };
+
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void on_timer(millis tick) override;
@@ -32,6 +53,10 @@ private:
     bool is_lock_interface() const override { return m_is_dialog_locked; }
 
     void update_dialog();
+    /// Fills the table's rows anew in place; false, with nothing changed, when a row's look would change.
+    bool refill_rows(const list_widget& table);
+    shared_quest first_quest(int index) const;
+    row_look look_of(const generated_quest* quest) const;
     void update_cell(const widget& cell, const shared_quest& quest, int index);
     void update_buttons(const widget& cell, const shared_quest& quest, int index, bool active);
     void update_progress(const widget& cell, const generated_quest& quest, bool active) const;
@@ -48,6 +73,7 @@ private:
 
     std::vector<std::vector<shared_quest>> m_generated_quests;
     std::map<int, widget> m_timers;
+    std::map<int, filled_row> m_filled_rows;
     bool m_is_dialog_locked = false;
     millis num_tick = 0;
     generated_quests_manager* m_quests = nullptr;
