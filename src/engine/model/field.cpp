@@ -345,6 +345,7 @@ void game_field::review_timers()
         const auto next = object->next_change();
         set_due_at(*object, next ? std::optional(m_game.get_update_timestamp() + bounded(*next)) : std::nullopt);
     }
+    m_handed_out.insert(m_handed_out.end(), m_under_review.begin(), m_under_review.end());
     m_under_review.clear();
 }
 
@@ -359,11 +360,15 @@ void game_field::set_due_at(game_object& object, std::optional<millis> due_at)
     object.m_due_at = due_at;
 }
 
-/// An object that has reached its moment ages at every step, as the step may end its process at that very moment.
-/// The others age by the sum of the steps once they are looked at, which comes to the same.
+/// An object that has reached its moment ages at every step, as the step may end its process at that very moment, and
+/// so does one handed out this turn, as its holder reads it without looking it up again. The others age by the sum of
+/// the steps once they are looked at, which comes to the same.
 void game_field::age_due_timers()
 {
     note_due_objects();
+    for (const object_id id : m_handed_out)
+        if (game_object* object = find_untouched(id))
+            catch_up(*object);
     const millis now = m_game.get_update_timestamp();
     for (const auto& [moment, object] : m_running) {
         if (moment.first > now)

@@ -77,7 +77,11 @@ public:
     void store(state_node& field);
 
     /// Frees what has left the field.
-    void end_turn() { m_retired.clear(); }
+    void end_turn()
+    {
+        m_retired.clear();
+        m_handed_out.clear();
+    }
 
     /// When the server last changed a shared field, such as a clan's room, as its text; empty when never. A state's
     /// field node gives it in "updated_at".
@@ -137,6 +141,8 @@ private:
     /// The running objects by the server time of their next change.
     std::map<std::pair<millis, object_id>, game_object*> m_running;
     std::vector<object_id> m_under_review;
+    /// Those reviewed this turn: whoever was handed one may still hold it, so it keeps up with the timestamp.
+    std::vector<object_id> m_handed_out;
     std::set<object_id> m_due;
 
     std::set<object_id> m_changed;

@@ -159,6 +159,35 @@ TEST_F(city_field, an_object_left_alone_ages_as_if_it_had_aged_at_every_command)
     EXPECT_FALSE(objects[2].find_attribute("process_end"));
 }
 
+TEST_F(city_field, an_object_handed_out_before_a_command_keeps_up_with_it)
+{
+    m_engine.clock().advance(500);
+    const game_object* bakery = find_object(1);
+    run([](local_state&) {}, cmd_local_processed_not_need_send);
+    EXPECT_EQ(bakery->time_left(), 4500);
+    EXPECT_EQ(bakery->facet<oven>()->left, 1500);
+}
+
+TEST_F(city_field, a_refused_command_keeps_the_time_that_passed_while_an_object_was_left_alone)
+{
+    const std::vector<std::function<void(local_state&)>> changes = {
+        [](local_state& state) { state.get_game_object_by_id(1)->process_end = 10; },
+        [](local_state&) { field().remove_object(1); },
+    };
+    for (const auto& change : changes) {
+        m_engine.clock().advance(500);
+        run([](local_state&) {}, cmd_local_processed_not_need_send);
+        m_engine.clock().advance(500);
+        const millis ends = find_object(1)->time_left();
+        run([&](local_state& state) {
+            change(state);
+            fail("no");
+        });
+        EXPECT_EQ(find_object(1)->time_left(), ends);
+        EXPECT_EQ(find_object(1)->process_end, ends) << "the command aged it";
+    }
+}
+
 TEST_F(city_field, a_timer_that_a_command_ages_past_its_end_still_ticks)
 {
     processor().sends_ticks = true;
