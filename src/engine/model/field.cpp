@@ -336,7 +336,9 @@ void game_field::put_under_review(game_object& object)
 
 void game_field::review_timers()
 {
-    for (const object_id id : m_under_review) {
+    // An object that ageing looks up goes under review again, into a list of its own for the next review.
+    const std::vector<object_id> reviewed = std::exchange(m_under_review, {});
+    for (const object_id id : reviewed) {
         game_object* object = find_untouched(id);
         if (!object)
             continue;
@@ -345,8 +347,7 @@ void game_field::review_timers()
         const auto next = object->next_change();
         set_due_at(*object, next ? std::optional(m_game.get_update_timestamp() + bounded(*next)) : std::nullopt);
     }
-    m_handed_out.insert(m_handed_out.end(), m_under_review.begin(), m_under_review.end());
-    m_under_review.clear();
+    m_handed_out.insert(m_handed_out.end(), reviewed.begin(), reviewed.end());
 }
 
 void game_field::set_due_at(game_object& object, std::optional<millis> due_at)
