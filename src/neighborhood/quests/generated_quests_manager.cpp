@@ -332,11 +332,16 @@ std::vector<shared_quest> generated_quests_manager::get_quests_can_be_completed(
 
 // Lists.
 
+bool generated_quests_manager::lists_open() const
+{
+    const auto* manager = framework().find_component<neighborhood_manager>();
+    return manager && manager->has_own_neighborhood() && !manager->get_neighborhoods_locked_by_version_2();
+}
+
 std::vector<shared_quest> generated_quests_manager::get_generated_quests(
     const std::function<bool(const generated_quest&)>& test) const
 {
-    const auto* manager = framework().find_component<neighborhood_manager>();
-    if (!manager || !manager->has_own_neighborhood() || manager->get_neighborhoods_locked_by_version_2())
+    if (!lists_open())
         return {};
     std::vector<shared_quest> result;
     for (const auto& [id, quest] : m_quests)
@@ -354,6 +359,14 @@ std::vector<shared_quest> generated_quests_manager::get_active_generated_quests_
 std::vector<shared_quest> generated_quests_manager::get_waiting_generated_quests_natural() const
 {
     return get_generated_quests([this](const generated_quest& quest) { return quest_is_waiting(&quest); });
+}
+
+bool generated_quests_manager::has_waiting_generated_quests() const
+{
+    return lists_open() && std::ranges::any_of(m_quests, [this](const auto& entry) {
+        const generated_quest* quest = entry.second.get();
+        return quest_is_waiting(quest) && is_accessible_room(quest);
+    });
 }
 
 std::vector<shared_quest> generated_quests_manager::get_waiting_generated_quests_with_type_natural(

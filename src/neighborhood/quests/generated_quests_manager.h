@@ -69,6 +69,8 @@ public:
     /// The ids, as the engine's quest list takes them.
     std::vector<std::int64_t> get_active_generated_quests() const;
     std::vector<std::int64_t> get_waiting_generated_quests() const;
+    /// Whether `get_waiting_generated_quests` would list any, without building the list.
+    bool has_waiting_generated_quests() const;
 
     shared_quest get_active_quest_by_type(std::string_view quest_type) const;
     /// -1 when no quest has the type.
@@ -122,6 +124,8 @@ public:
 private:
     void parse(const state_node& state);
     void update_next_update_time();
+    /// False without an own clan, or while the clans are locked by version.
+    bool lists_open() const;
     std::vector<shared_quest> get_generated_quests(const std::function<bool(const generated_quest&)>& test) const;
     order_slots_manager* slots() const;
 

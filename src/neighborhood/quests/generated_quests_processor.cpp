@@ -115,7 +115,7 @@ void generated_quests_processor::try_add_generated_quests_processing(vorn_comman
         m_manager = framework().find_component<generated_quests_manager>();
     if (!m_manager)
         return;
-    if (m_manager->get_waiting_generated_quests().empty()) {
+    if (!m_manager->has_waiting_generated_quests()) {
         vrblog("quests", "{}[try_add_generated_quests_processing] active quest not found", log_prefix);
         return;
     }

@@ -143,6 +143,11 @@ TEST_F(clan_quest_commands, lists_put_order_quests_first_and_hide_them_without_a
         R"(config generated_quests {"generated_quest_order": {"accessible_rooms": [2]}, "generated_quest_buildsite": {}})");
     EXPECT_EQ(quests().get_waiting_generated_quests_natural().size(), 1U) << "not in this room";
     EXPECT_TRUE(quests().get_active_quest_by_type(generated_quest_order)) << "still seen by type";
+    EXPECT_TRUE(quests().has_waiting_generated_quests());
+    play(
+        R"(config generated_quests {"generated_quest_order": {"accessible_rooms": [2]}, "generated_quest_buildsite": {"accessible_rooms": [2]}})");
+    EXPECT_TRUE(quests().get_waiting_generated_quests_natural().empty());
+    EXPECT_FALSE(quests().has_waiting_generated_quests()) << "agrees with the list";
 }
 
 TEST_F(clan_quest_commands, a_reminder_is_due_when_a_quarter_of_the_time_is_left)
