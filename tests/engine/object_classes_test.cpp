@@ -69,6 +69,34 @@ protected:
     }
 };
 
+TEST(object_kinds, a_kind_derives_from_its_whole_line_whatever_order_the_kinds_came_in)
+{
+    module_registry modules;
+    object_class_registry classes(modules);
+    classes.add_kind<vorn_building_base>("house", "building");
+    classes.add_kind<vorn_building_base>("building", "city_object");
+    classes.add_kind<vorn_building_base>("loop_a", "loop_b");
+    classes.add_kind<vorn_building_base>("loop_b", "loop_a");
+    const struct {
+        std::string_view kind, base;
+        bool derives;
+    } cases[] = {
+        {"house", "house", true},
+        {"house", "building", true},
+        {"house", "city_object", true},
+        {"house", "vorn_city_object_base", true},
+        {"building", "house", false},
+        {"house", "shop", false},
+        {"unknown", "unknown", true},
+        {"unknown", "vorn_city_object_base", true},
+        {"unknown", "building", false},
+        {"loop_a", "loop_b", true},
+        {"loop_a", "house", false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(classes.is_kind_of(each.kind, each.base), each.derives) << each.kind << " of " << each.base;
+}
+
 TEST_F(object_classes_test, a_reload_keeps_live_instances_and_skips_dead_ones)
 {
     kiosk(901).some_field = "changed";

@@ -11,20 +11,33 @@ constexpr std::string_view root_kind = "vorn_city_object_base";
 
 } // namespace
 
+void object_class_registry::add_base_kind(std::string_view name, std::string_view base_kind)
+{
+    m_kinds[std::string(name)].base_kind = base_kind;
+    for (auto& [kind, line] : m_kinds) {
+        line.bases.clear();
+        for (std::string_view base = line.base_kind;
+             base != kind && std::ranges::find(line.bases, base) == line.bases.end();) {
+            line.bases.emplace_back(base);
+            const auto known = m_kinds.find(base);
+            if (known == m_kinds.end())
+                break;
+            base = known->second.base_kind;
+        }
+    }
+}
+
 bool object_class_registry::is_kind_of(std::string_view kind, std::string_view base) const
 {
-    while (kind != base) {
-        const std::string* parent = find_in(m_base_kinds, kind);
-        if (!parent)
-            return base == root_kind;
-        kind = *parent;
-    }
-    return true;
+    if (kind == base || base == root_kind)
+        return true;
+    const auto known = m_kinds.find(kind);
+    return known != m_kinds.end() && std::ranges::find(known->second.bases, base) != known->second.bases.end();
 }
 
 std::string_view object_class_registry::kind_class_of(const object_info& info) const
 {
-    return m_base_kinds.contains(info.kind) ? std::string_view(info.kind) : root_kind;
+    return m_kinds.contains(info.kind) ? std::string_view(info.kind) : root_kind;
 }
 
 std::string_view object_class_registry::class_name_of(const object_info& info) const

@@ -16,7 +16,7 @@ public:
     void add_kind(std::string_view name, std::string_view base_kind)
     {
         m_modules.add<Class>(name);
-        m_base_kinds[std::string(name)] = base_kind;
+        add_base_kind(name, base_kind);
     }
 
     /// A class that object types can name. Each instance is constructed from copies of `args`.
@@ -49,11 +49,23 @@ private:
     };
     using instance_list = std::vector<live_instance>;
 
+    /// A kind with the kinds that it derives from, nearest first, as far as they are known.
+    struct kind_line {
+        std::string base_kind;
+        std::vector<std::string> bases;
+    };
+    struct name_hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    void add_base_kind(std::string_view name, std::string_view base_kind);
     instance_list& load_scriptable_class_script(std::string_view name);
     std::string_view kind_class_of(const object_info& info) const;
 
     module_registry& m_modules;
-    name_map<std::string> m_base_kinds;
+    /// Each kind's line is traced again whenever a kind is added, so it holds kinds added in any order.
+    std::unordered_map<std::string, kind_line, name_hash, std::equal_to<>> m_kinds;
     name_map<instance_list> m_loaded_scripts;
 };
 
