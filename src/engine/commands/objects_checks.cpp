@@ -90,16 +90,22 @@ void give_to_player(local_state& state, std::string_view type_name, amount quant
         state.add_to_barn(item, quantity);
 }
 
+/// Whether the quantity can be taken, given the hook that owns the type (if any).
+bool can_take(local_state& state, const drop_hook* hook, std::string_view type_name, amount quantity)
+{
+    if (quantity >= 0 || (hook && !hook->held))
+        return true;
+    return bounded_sum(hook ? hook->held(type_name) : held_by_player(state, type_name), quantity) >= 0;
+}
+
 } // namespace
 
 bool drop_check::check_item_quantity(std::string_view type_name, amount quantity) const
 {
     if (quantity >= 0)
         return true;
-    const drop_hook* hook = framework().cmd_processor().get_objects_checks().find_hook(type_name);
-    if (hook && !hook->held)
-        return true;
-    return bounded_sum(hook ? hook->held(type_name) : held_by_player(m_state, type_name), quantity) >= 0;
+    return can_take(
+        m_state, framework().cmd_processor().get_objects_checks().find_hook(type_name), type_name, quantity);
 }
 
 std::optional<item_amounts> drop_check::check_short_requires(const drop_rolls& rolls) const
@@ -144,17 +150,18 @@ bool objects_checks::apply_drop_item(std::string_view type_name, amount quantity
 bool objects_checks::apply_items(const dropped_items& items, const drop_check& check)
 {
     // Taking comes first: the room that the ingredients leave in a store is there for the product.
-    dropped_items in_order = items;
-    std::ranges::stable_partition(in_order, [](const auto& item) { return item.second < 0; });
-
-    for (const auto& [type_name, quantity] : in_order) {
-        if (!check.check_item_quantity(type_name, quantity))
-            return false;
-        const drop_hook* hook = find_hook(type_name);
-        if (!hook)
-            give_to_player(check.state(), type_name, quantity);
-        else if (!hook->apply(type_name, quantity, check.state()))
-            return false;
+    for (const bool taking : {true, false}) {
+        for (const auto& [type_name, quantity] : items) {
+            if ((quantity < 0) != taking)
+                continue;
+            const drop_hook* hook = find_hook(type_name);
+            if (!can_take(check.state(), hook, type_name, quantity))
+                return false;
+            if (!hook)
+                give_to_player(check.state(), type_name, quantity);
+            else if (!hook->apply(type_name, quantity, check.state()))
+                return false;
+        }
     }
     return true;
 }

@@ -23,8 +23,10 @@ vorn_quest_id competition_of_points(std::string_view type_name)
     const object_info* info = framework().object_factory().get_surrogate_object_info_by_type_name(type_name);
     if (!info)
         return 0;
-    const vorn_quest_event* event =
-        quests_processor().get_event_by_name(info->facet<competition_points_info>().event_name);
+    const std::string& event_name = info->facet<competition_points_info>().event_name;
+    if (event_name.empty())
+        return 0;
+    const vorn_quest_event* event = quests_processor().get_event_by_name(event_name);
     return event && event->point_type == type_name ? event->get_main_event_quest_id() : 0;
 }
 
