@@ -13,6 +13,17 @@ std::string_view shown(const std::optional<std::string>& value)
     return value ? std::string_view(*value) : std::string_view("nil");
 }
 
+template <class Map, class Record>
+void set_or_erase(std::optional<Map>& held, std::string_view number, std::optional<Record> record)
+{
+    if (!held)
+        held.emplace();
+    if (record)
+        held->insert_or_assign(std::string(number), std::move(*record));
+    else if (const auto found = held->find(number); found != held->end())
+        held->erase(found);
+}
+
 } // namespace
 
 void chest_bank_cache::update_chests_data(std::optional<chests_data> record, bool force)
@@ -33,13 +44,36 @@ void chest_bank_cache::update_chests_data(std::optional<chests_data> record, boo
     m_data.neighborhood_id = std::move(record->neighborhood_id);
 }
 
-std::optional<user_list_data> chest_bank_cache::get_user_list_data(
+void chest_bank_cache::set_chest(std::string_view number, std::optional<chest_info> record)
+{
+    set_or_erase(m_data.chests, number, std::move(record));
+}
+
+void chest_bank_cache::set_data_record(std::string_view number, std::optional<chest_data> record)
+{
+    set_or_erase(m_data.data, number, std::move(record));
+}
+
+chest_data& chest_bank_cache::data_record(std::string_view number)
+{
+    if (!m_data.data)
+        m_data.data.emplace();
+    return m_data.data->try_emplace(std::string(number)).first->second;
+}
+
+const user_list_data* chest_bank_cache::find_user_list_data(
     const std::optional<std::string>& neighborhood_id, std::string_view chest_number) const
 {
     if (!neighborhood_id)
-        return std::nullopt;
+        return nullptr;
     const auto* lists = find_in(m_user_lists, *neighborhood_id);
-    const user_list_data* list = lists ? find_in(*lists, chest_number) : nullptr;
+    return lists ? find_in(*lists, chest_number) : nullptr;
+}
+
+std::optional<user_list_data> chest_bank_cache::get_user_list_data(
+    const std::optional<std::string>& neighborhood_id, std::string_view chest_number) const
+{
+    const user_list_data* list = find_user_list_data(neighborhood_id, chest_number);
     return list ? std::optional(*list) : std::nullopt;
 }
 

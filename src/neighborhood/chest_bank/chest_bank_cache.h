@@ -12,6 +12,11 @@ public:
     chest_data_map get_data() const { return m_data.data.value_or(chest_data_map{}); }
     void set_chests(chest_map chests) { m_data.chests = std::move(chests); }
     void set_data(chest_data_map data) { m_data.data = std::move(data); }
+    /// Sets or, with nothing, removes one chest or its record in place.
+    void set_chest(std::string_view number, std::optional<chest_info> record);
+    void set_data_record(std::string_view number, std::optional<chest_data> record);
+    /// The record of a chest, made empty when there is none.
+    chest_data& data_record(std::string_view number);
 
     /// A parse of the game state is held whole (`force`); a server response replaces everything only when it is
     /// `full`, else only the clan's latest total with its chest and clan.
@@ -19,6 +24,8 @@ public:
 
     /// Nothing without a clan id or without a list held.
     std::optional<user_list_data> get_user_list_data(
+        const std::optional<std::string>& neighborhood_id, std::string_view chest_number) const;
+    const user_list_data* find_user_list_data(
         const std::optional<std::string>& neighborhood_id, std::string_view chest_number) const;
     void update_user_list_data(
         std::string_view neighborhood_id, std::string_view chest_number, std::optional<user_list_data> list);

@@ -20,6 +20,14 @@ namespace {
 constexpr std::string_view log_channel = "chest_bank";
 constexpr std::string_view clan_experience_type = "neighborhood_exp";
 
+/// The order of chest numbers: ascending; one that is not a number goes after them.
+bool comes_before(const std::optional<double>& x, const std::optional<double>& y)
+{
+    if (x && y)
+        return *x < *y;
+    return x.has_value() && !y;
+}
+
 /// The chest numbers in ascending number; one that is not a number goes after them, by its text.
 template <class Map>
 std::vector<std::string> ascending_numbers(const Map& chests)
@@ -27,13 +35,8 @@ std::vector<std::string> ascending_numbers(const Map& chests)
     std::vector<std::string> numbers;
     for (const auto& entry : chests)
         numbers.push_back(entry.first);
-    std::ranges::stable_sort(numbers, [](const std::string& a, const std::string& b) {
-        const std::optional<double> x = to_number(a);
-        const std::optional<double> y = to_number(b);
-        if (x && y)
-            return *x < *y;
-        return x.has_value() && !y;
-    });
+    std::ranges::stable_sort(
+        numbers, [](const std::string& a, const std::string& b) { return comes_before(to_number(a), to_number(b)); });
     return numbers;
 }
 
@@ -116,15 +119,28 @@ std::string chest_bank_data::get_active_chest_number() const
     const auto& chests = get_chests_data().chests;
     if (!chests)
         return std::string(no_chest);
-    for (const std::string& number : ascending_numbers(*chests))
-        if (is_active(find_in(*chests, number)))
-            return number;
-    return std::string(no_chest);
+    // The first active one in ascending number; of two in the same place, the first held.
+    const std::string* first = nullptr;
+    std::optional<double> first_value;
+    for (const auto& [number, chest] : *chests) {
+        if (!is_active(&chest))
+            continue;
+        const std::optional<double> value = to_number(number);
+        if (!first || comes_before(value, first_value)) {
+            first = &number;
+            first_value = value;
+        }
+    }
+    return first ? *first : std::string(no_chest);
 }
 
 std::string chest_bank_data::get_actual_chest_number() const
 {
-    std::string active = get_active_chest_number();
+    return actual_of(get_active_chest_number());
+}
+
+std::string chest_bank_data::actual_of(std::string active) const
+{
     const auto& chests = get_chests_data().chests;
     if (active != no_chest || !chests || chests->empty())
         return active;
@@ -159,22 +175,12 @@ chest_data chest_bank_data::get_chest_data_by_number(std::optional<std::string_v
 
 void chest_bank_data::set_chest_data_by_number(std::string_view number, std::optional<chest_data> record)
 {
-    chest_data_map data = get_data();
-    if (record)
-        data.insert_or_assign(std::string(number), std::move(*record));
-    else
-        data.erase(std::string(number));
-    m_cache.set_data(std::move(data));
+    m_cache.set_data_record(number, std::move(record));
 }
 
 void chest_bank_data::set_chest_by_number(std::string_view number, std::optional<chest_info> record)
 {
-    chest_map chests = get_chests();
-    if (record)
-        chests.insert_or_assign(std::string(number), std::move(*record));
-    else
-        chests.erase(std::string(number));
-    m_cache.set_chests(std::move(chests));
+    m_cache.set_chest(number, std::move(record));
 }
 
 void chest_bank_data::set_active_chest_data(chest_data record)
@@ -473,29 +479,31 @@ double chest_bank_data::get_node_points() const
     return points.value_or(0);
 }
 
-std::optional<user_list_data> chest_bank_data::own_user_list(
-    const clan_id& neighborhood_id, std::string_view number) const
-{
-    return m_cache.get_user_list_data(neighborhood_id, number);
-}
-
 double chest_bank_data::get_active_chest_total_points(const clan_id& neighborhood_id) const
 {
-    const std::string number = get_active_chest_number();
-    const double data_total = get_total_points(number);
+    return total_points_of(get_active_chest_number(), neighborhood_id);
+}
+
+double chest_bank_data::total_points_of(std::string_view active, const clan_id& neighborhood_id) const
+{
+    const double data_total = get_total_points(active);
     const chests_data& held = get_chests_data();
-    const double node_total = held.nd_chest_number == number ? get_node_points() : 0;
-    const std::optional<user_list_data> list = own_user_list(neighborhood_id, number);
+    const double node_total = held.nd_chest_number == active ? get_node_points() : 0;
+    const user_list_data* list = m_cache.find_user_list_data(neighborhood_id, active);
     const double list_total = list ? list->total_points.value_or(0) : 0;
     return std::max({data_total, node_total, list_total});
 }
 
 double chest_bank_data::get_user_points(const clan_id& neighborhood_id) const
 {
-    const std::string number = get_active_chest_number();
-    const chest_data* data = find_data(number);
+    return user_points_of(get_active_chest_number(), neighborhood_id);
+}
+
+double chest_bank_data::user_points_of(std::string_view active, const clan_id& neighborhood_id) const
+{
+    const chest_data* data = find_data(active);
     const double own = data ? data->user_points.value_or(0) : 0;
-    const std::optional<user_list_data> list = own_user_list(neighborhood_id, number);
+    const user_list_data* list = m_cache.find_user_list_data(neighborhood_id, active);
     const chest_user* entry = list && list->users ? find_in(*list->users, game().user_id) : nullptr;
     return std::max(own, entry ? entry->points : 0.0);
 }
@@ -529,41 +537,70 @@ void chest_bank_data::set_user_list_cache_expired(std::string_view neighborhood_
 
 void chest_bank_data::increment_total_points(double delta, const clan_id& neighborhood_id)
 {
-    set_total_points(get_active_chest_total_points(neighborhood_id) + delta, get_active_chest_data());
+    const std::string active = get_active_chest_number();
+    const double total = total_points_of(active, neighborhood_id) + delta;
+    m_cache.data_record(active).total_points = total;
 }
 
 void chest_bank_data::increment_user_points(double delta, const clan_id& neighborhood_id)
 {
-    set_user_points(get_user_points(neighborhood_id) + delta);
+    const std::string active = get_active_chest_number();
+    const double points = user_points_of(active, neighborhood_id) + delta;
+    m_cache.data_record(active).user_points = points;
 }
 
 double chest_bank_data::get_real_points_delta_to_increment(double delta, const clan_id& neighborhood_id) const
 {
-    const double total = get_active_chest_total_points(neighborhood_id);
-    const double top = get_chest_points_to_max_level();
+    return points_delta_of(get_active_chest_number(), delta, neighborhood_id);
+}
+
+double chest_bank_data::points_delta_of(std::string_view active, double delta, const clan_id& neighborhood_id) const
+{
+    const double total = total_points_of(active, neighborhood_id);
+    const chest_info* chest = find_chest(actual_of(std::string(active)));
+    const double top = chest && chest->levels_list && !chest->levels_list->empty() ? chest->levels_list->back() : 0;
     return total + delta < top ? delta : std::max(0.0, top - total);
 }
 
 bool chest_bank_data::can_increment_chest_bank_points() const
 {
-    return is_in_progress() && is_me_enabled_to_current_chest() && !is_chest_max_level();
+    return can_increment_points_of(get_active_chest_number());
+}
+
+bool chest_bank_data::can_increment_points_of(std::string_view active) const
+{
+    const chest_info* chest = find_chest(active);
+    if (!is_chest_started(chest) || is_chest_completed(chest))
+        return false;
+    const chest_data* data = find_data(active);
+    if (!data || !is_me_enabled_to_chest(*data))
+        return false;
+    // The level counts the active chest's points against the actual chest's thresholds.
+    const std::vector<double> thresholds = get_levels_list(actual_of(std::string(active)));
+    return level_of(get_total_points(active), thresholds) != static_cast<int>(thresholds.size());
 }
 
 void chest_bank_data::increment_chest_points(double delta, const clan_id& neighborhood_id)
 {
-    if (!can_increment_chest_bank_points())
+    // Adding points changes no chest's time, so the active chest stays the one found here.
+    const std::string active = get_active_chest_number();
+    if (!can_increment_points_of(active))
         return;
-    const double points = get_real_points_delta_to_increment(delta, neighborhood_id);
+    const double points = points_delta_of(active, delta, neighborhood_id);
     if (points <= 0)
         return;
-    increment_user_points(points, neighborhood_id);
-    increment_total_points(points, neighborhood_id);
+    const double user_points = user_points_of(active, neighborhood_id) + points;
+    const double total_points = total_points_of(active, neighborhood_id) + points;
+    chest_data& record = m_cache.data_record(active);
+    record.user_points = user_points;
+    record.total_points = total_points;
 }
 
 amount chest_bank_data::get_quest_chest_bank_exp(
     const std::vector<neighborhood::order_reward>* quest_rewards, const clan_id& neighborhood_id) const
 {
-    if (!quest_rewards || !can_increment_chest_bank_points())
+    const std::string active = get_active_chest_number();
+    if (!quest_rewards || !can_increment_points_of(active))
         return 0;
     const object_info_provider& factory = framework().object_factory();
     for (const neighborhood::order_reward& entry : *quest_rewards)
@@ -571,7 +608,7 @@ amount chest_bank_data::get_quest_chest_bank_exp(
             const std::optional<std::int64_t> id = to_integer(type_id);
             const object_info* info = id ? factory.get_object_info_by_type_id(*id) : nullptr;
             if (info && info->type_name == clan_experience_type)
-                return to_whole(get_real_points_delta_to_increment(static_cast<double>(count), neighborhood_id));
+                return to_whole(points_delta_of(active, static_cast<double>(count), neighborhood_id));
         }
     return 0;
 }

@@ -139,7 +139,13 @@ private:
     const chest_data* find_data(std::string_view number) const;
     const chest_info* find_chest(std::string_view number) const;
     std::string actual_number(std::optional<std::string_view> number) const;
-    std::optional<user_list_data> own_user_list(const clan_id& neighborhood_id, std::string_view number) const;
+    /// The actual chest when `active` is the active one.
+    std::string actual_of(std::string active) const;
+    // The rules of the points for the active chest `active`, found once by the caller.
+    double total_points_of(std::string_view active, const clan_id& neighborhood_id) const;
+    double user_points_of(std::string_view active, const clan_id& neighborhood_id) const;
+    double points_delta_of(std::string_view active, double delta, const clan_id& neighborhood_id) const;
+    bool can_increment_points_of(std::string_view active) const;
     static double now();
 
     chest_bank_cache m_cache;

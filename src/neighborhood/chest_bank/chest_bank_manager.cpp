@@ -10,6 +10,7 @@
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "support/containers.h"
 
 namespace city::chest_bank {
 
@@ -207,9 +208,9 @@ void chest_bank_manager::increment_chest_points(double delta)
 void chest_bank_manager::increment_chest_points(double delta, local_state& state)
 {
     const std::string number = m_data.get_active_chest_number();
-    const chest_data_map held = m_data.get_data();
-    const auto before = held.find(number);
-    state.on_rollback([this, number, before = before != held.end() ? std::optional(before->second) : std::nullopt] {
+    const std::optional<chest_data_map>& held = m_data.get_chests_data().data;
+    const chest_data* before = held ? find_in(*held, number) : nullptr;
+    state.on_rollback([this, number, before = before ? std::optional(*before) : std::nullopt] {
         m_data.set_chest_data_by_number(number, before);
     });
     increment_chest_points(delta);

@@ -9,6 +9,7 @@
 #include "neighborhood/chest_bank/chest_bank_parser.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "support/json.h"
+#include "support/text.h"
 
 namespace city::chest_bank {
 namespace {
@@ -177,6 +178,25 @@ TEST_F(chest_bank_rules, between_two_chests_outside_their_windows_the_later_one_
     EXPECT_EQ(rules().get_actual_chest_number(), "2");
     EXPECT_FALSE(manager().is_active());
     EXPECT_EQ(rules().get_next_update_timestamp(), static_cast<double>(game().get_server_time_sec()) + 604800 - 3600);
+}
+
+TEST_F(chest_bank_rules, of_several_running_chests_the_lowest_number_is_active)
+{
+    const std::pair<std::vector<std::string>, std::string_view> cases[] = {
+        {{"10", "9", "x"}, "9"},
+        {{"x", "10"}, "10"},
+        {{"y", "x"}, "x"},
+        {{"1", "01"}, "01"},
+    };
+    for (const auto& [numbers, active] : cases) {
+        std::vector<std::string> chests;
+        for (const std::string& number : numbers)
+            chests.push_back(fmt::format(R"("{}": {{"start_date": -3600000, "end_date": 86400000}})", number));
+        play(fmt::format(R"(state {{"country": {{"neighborhood_chests": {{"$text": {{"chests": {{{}}}, "data": {{}},
+           "config": {{"timer_before": 3600, "auto_complete_time": 7200}}}}}}}}}})",
+            join(chests, ", ")));
+        EXPECT_EQ(manager().get_active_chest_number(), active) << join(numbers, " ");
+    }
 }
 
 TEST_F(chest_bank_rules, the_timer_announces_a_border_and_catches_up_in_steps)

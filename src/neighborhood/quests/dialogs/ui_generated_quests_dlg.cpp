@@ -1,5 +1,7 @@
 #include "neighborhood/quests/dialogs/ui_generated_quests_dlg.h"
 
+#include <array>
+
 #include "core/string_extensions.h"
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
@@ -116,15 +118,17 @@ bool ui_generated_quests_dlg::refill_rows(const list_widget& table)
 {
     if (table.cell_count() != row_count)
         return false;
+    std::array<row_look, row_count> looks;
     for (int index = 1; index <= row_count; ++index) {
         const widget cell = table.cell(index - 1);
         const auto filled = m_filled_rows.find(index);
+        looks[index - 1] = look_of(first_quest(index).get());
         if (!cell || filled == m_filled_rows.end() || filled->second.cell != cell ||
-            filled->second.look != look_of(first_quest(index).get()))
+            filled->second.look != looks[index - 1])
             return false;
     }
     for (int index = 1; index <= row_count; ++index)
-        update_cell(table.cell(index - 1), first_quest(index), index);
+        update_cell(table.cell(index - 1), first_quest(index), index, looks[index - 1]);
     return true;
 }
 
@@ -149,7 +153,11 @@ ui_generated_quests_dlg::row_look ui_generated_quests_dlg::look_of(const generat
 
 void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest& quest, int index)
 {
-    const row_look look = look_of(quest.get());
+    update_cell(cell, quest, index, look_of(quest.get()));
+}
+
+void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest& quest, int index, row_look look)
+{
     m_filled_rows[index] = {cell, look};
     if (!quest) {
         cell.find_child("empty_cell").show();

@@ -58,6 +58,8 @@ private:
     shared_quest first_quest(int index) const;
     row_look look_of(const generated_quest* quest) const;
     void update_cell(const widget& cell, const shared_quest& quest, int index);
+    /// Fills a row of the look that `look_of` gives for its quest.
+    void update_cell(const widget& cell, const shared_quest& quest, int index, row_look look);
     void update_buttons(const widget& cell, const shared_quest& quest, int index, bool active);
     void update_progress(const widget& cell, const generated_quest& quest, bool active) const;
     void update_reward(const widget& cell, const generated_quest& quest, int index, bool active) const;
