@@ -12,6 +12,16 @@ using callback = std::function<void()>;
 template <class Value>
 using name_map = std::map<std::string, Value, std::less<>>;
 
+/// Hashes a name of any string type, so that a `string_view` finds a `std::string` key without a copy.
+struct name_hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+/// For large tables that are only looked up, never walked in order.
+template <class Value>
+using hashed_name_map = std::unordered_map<std::string, Value, name_hash, std::equal_to<>>;
+
 /// Type name to quantity; a negative quantity is taken from the player.
 using item_amounts = name_map<amount>;
 

@@ -82,7 +82,7 @@ private:
     std::unordered_map<object_type_id, const object_info*> m_by_id;
     name_map<info_list> m_by_quest_tag;
     name_map<const object_info*> m_previous_stages;
-    name_map<const with_facets*> m_configs;
+    hashed_name_map<const with_facets*> m_configs;
 };
 
 /// Short for the object factory's look-ups.

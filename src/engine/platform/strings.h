@@ -19,7 +19,7 @@ public:
     void set(std::string_view key, std::string text);
 
 private:
-    name_map<std::string> m_texts;
+    hashed_name_map<std::string> m_texts;
 };
 
 /// Short for `framework().strings().load(...)` and `.get_client_string(...)`.

@@ -54,10 +54,6 @@ private:
         std::string base_kind;
         std::vector<std::string> bases;
     };
-    struct name_hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-    };
 
     void add_base_kind(std::string_view name, std::string_view base_kind);
     instance_list& load_scriptable_class_script(std::string_view name);
@@ -65,7 +61,7 @@ private:
 
     module_registry& m_modules;
     /// Each kind's line is traced again whenever a kind is added, so it holds kinds added in any order.
-    std::unordered_map<std::string, kind_line, name_hash, std::equal_to<>> m_kinds;
+    hashed_name_map<kind_line> m_kinds;
     name_map<instance_list> m_loaded_scripts;
 };
 
