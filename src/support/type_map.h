@@ -52,7 +52,9 @@ private:
     void* find(type_key key) const;
     void put(type_key key, void* value, void (*destroy)(void*));
 
-    std::vector<entry> m_entries;
+    std::vector<entry> m_entries; ///< In order of arrival, for the destruction.
+    /// The latest value of each type: a later value hides an earlier one without pulling it from under its users.
+    std::unordered_map<type_key, void*> m_latest;
 };
 
 } // namespace city
