@@ -71,15 +71,6 @@ double align(const std::string& alignment, std::string_view far_side, double off
     return alignment == far_side ? room - size - offset : offset;
 }
 
-rectangle resolve_rect(json_view description, const rectangle& parent, double scale)
-{
-    const rectangle given = description["rect"].rect();
-    const vector2 offset = vector2(given) * scale;
-    const vector2 size = size_of(given) * scale;
-    return {align(description["halign"].text(), "right", offset.x, size.x, parent.width),
-        align(description["valign"].text(), "top", offset.y, size.y, parent.height), size.x, size.y};
-}
-
 surf_font_outline_type outline_named(std::string_view name)
 {
     using enum surf_font_outline_type;
@@ -104,46 +95,89 @@ bool flag_or_text(json_view value)
     return value.flag() || value.text() == "true";
 }
 
-void set_property(widget_properties& target, std::string_view name, json_view value)
+template <auto Member, class Value>
+widget_description::property set(Value value)
 {
+    return {std::move(value), [](widget_properties& target, const widget_description::property_value& given) {
+                target.*Member = std::get<Value>(given);
+            }};
+}
+
+template <auto Member, auto Part, class Value>
+widget_description::property set(Value value)
+{
+    return {std::move(value), [](widget_properties& target, const widget_description::property_value& given) {
+                (target.*Member).*Part = std::get<Value>(given);
+            }};
+}
+
+/// Nothing for a member that is no property of every widget: a special type reads those itself.
+std::optional<widget_description::property> read_property(std::string_view name, json_view value)
+{
+    using properties = widget_properties;
     // clang-format off
-    if (name == "tag") target.tag = value.text();
-    else if (name == "caption") target.caption = value.text();
-    else if (name == "visible") target.visible = value.flag(true);
-    else if (name == "action") target.action_name = value.text();
-    else if (name == "image_name") target.image_name = value.text();
-    else if (name == "active") target.active = value.flag(true);
-    else if (name == "disabled") target.disabled = value.flag();
-    else if (name == "alpha") target.alpha = value.number(1);
-    else if (name == "color") target.color = value.color();
-    else if (name == "font_size") target.font.size = value.number();
-    else if (name == "font_face") target.font.file = value.text();
-    else if (name == "font") target.font = {value["size"].number(), value["face"].text()};
-    else if (name == "outline_type") target.outline_type = outline_named(value.text());
-    else if (name == "shadow_color") target.shadow.color = value.color();
-    else if (name == "shadow_size") target.shadow.size = value.point();
-    else if (name == "inner_shadow") target.shadow.inner = value.flag();
-    else if (name == "inner_shadow_offset") target.shadow.inner_offset = value.point();
-    else if (name == "text_adjust_font_size") target.text_adjust_font_size = value.flag();
-    else if (name == "stretch") target.stretch = value.flag();
-    else if (name == "rotated") target.rotated = value.flag();
-    else if (name == "9way_info") target.ninepatch = ninepatch_from(value);
-    else if (name == "outline_color") target.border_color = value.color();
-    else if (name == "outline_soft") target.text_style.outline_soft = value.flag();
-    else if (name == "text_shadow") target.text_style.shadow = flag_or_text(value);
-    else if (name == "text_halign") target.text_style.halign = value.text();
-    else if (name == "text_valign") target.text_style.valign = value.text();
-    else if (name == "text_multiline") target.text_style.multiline = value.flag(true);
-    else if (name == "text_truncation") target.text_style.truncation = value.text();
-    else if (name == "text_line_spacing") target.text_style.line_spacing = value.text();
-    else if (name == "h_mirror") target.h_mirror = value.flag();
-    else if (name == "v_mirror") target.v_mirror = value.flag();
-    else if (name == "hit_image") target.hit_image = value.text();
-    else if (name == "hit_zone_only_image") target.hit_zone_only_image = value.flag();
+    if (name == "tag") return set<&properties::tag>(value.text());
+    if (name == "caption") return set<&properties::caption>(value.text());
+    if (name == "visible") return set<&properties::visible>(value.flag(true));
+    if (name == "action") return set<&properties::action_name>(value.text());
+    if (name == "image_name") return set<&properties::image_name>(value.text());
+    if (name == "active") return set<&properties::active>(value.flag(true));
+    if (name == "disabled") return set<&properties::disabled>(value.flag());
+    if (name == "alpha") return set<&properties::alpha>(value.number(1));
+    if (name == "color") return set<&properties::color>(value.color());
+    if (name == "font_size") return set<&properties::font, &font_info::size>(value.number());
+    if (name == "font_face") return set<&properties::font, &font_info::file>(value.text());
+    if (name == "font") return set<&properties::font>(font_info{value["size"].number(), value["face"].text()});
+    if (name == "outline_type") return set<&properties::outline_type>(outline_named(value.text()));
+    if (name == "shadow_color") return set<&properties::shadow, &text_shadow::color>(value.color());
+    if (name == "shadow_size") return set<&properties::shadow, &text_shadow::size>(value.point());
+    if (name == "inner_shadow") return set<&properties::shadow, &text_shadow::inner>(value.flag());
+    if (name == "inner_shadow_offset") return set<&properties::shadow, &text_shadow::inner_offset>(value.point());
+    if (name == "text_adjust_font_size") return set<&properties::text_adjust_font_size>(value.flag());
+    if (name == "stretch") return set<&properties::stretch>(value.flag());
+    if (name == "rotated") return set<&properties::rotated>(value.flag());
+    if (name == "9way_info") return set<&properties::ninepatch>(ninepatch_from(value));
+    if (name == "outline_color") return set<&properties::border_color>(value.color());
+    if (name == "outline_soft") return set<&properties::text_style, &text_layout::outline_soft>(value.flag());
+    if (name == "text_shadow") return set<&properties::text_style, &text_layout::shadow>(flag_or_text(value));
+    if (name == "text_halign") return set<&properties::text_style, &text_layout::halign>(value.text());
+    if (name == "text_valign") return set<&properties::text_style, &text_layout::valign>(value.text());
+    if (name == "text_multiline") return set<&properties::text_style, &text_layout::multiline>(value.flag(true));
+    if (name == "text_truncation") return set<&properties::text_style, &text_layout::truncation>(value.text());
+    if (name == "text_line_spacing") return set<&properties::text_style, &text_layout::line_spacing>(value.text());
+    if (name == "h_mirror") return set<&properties::h_mirror>(value.flag());
+    if (name == "v_mirror") return set<&properties::v_mirror>(value.flag());
+    if (name == "hit_image") return set<&properties::hit_image>(value.text());
+    if (name == "hit_zone_only_image") return set<&properties::hit_zone_only_image>(value.flag());
     // clang-format on
+    return std::nullopt;
 }
 
 } // namespace
+
+widget_description::widget_description(json_view source)
+    : source(source), type(source["type"].text("lumo_widget")), has_rect(bool(source["rect"])),
+      rect(source["rect"].rect()), halign(source["halign"].text()), valign(source["valign"].text()),
+      script(source["script"].as_text())
+{
+    // The texture and the children come after the properties, wherever they stand among the members.
+    for (const auto& [name, value] : source.members())
+        if (name == "texture_name")
+            texture_name = value.as_text();
+        else if (name == "children")
+            for (const json_view child : value.elements())
+                children.emplace_back(child);
+        else if (auto read = read_property(name, value))
+            properties.push_back(std::move(*read));
+}
+
+rectangle widget_description::place(const rectangle& room, double scale) const
+{
+    const vector2 offset = vector2(rect) * scale;
+    const vector2 size = size_of(rect) * scale;
+    return {align(halign, "right", offset.x, size.x, room.width), align(valign, "top", offset.y, size.y, room.height),
+        size.x, size.y};
+}
 
 layout_manager::layout_manager(const city_data& data)
 {
@@ -170,14 +204,14 @@ vector2 layout_manager::texture_size(std::string_view name) const
     return size ? *size : default_texture_size;
 }
 
-json_view layout_manager::find_layout(std::string_view layout)
+const layout_manager::loaded_layout* layout_manager::find_layout(std::string_view layout)
 {
-    if (const auto* loaded = find_in(m_loaded, layout))
-        return loaded->view();
+    if (const loaded_layout* loaded = find_in(m_loaded, layout))
+        return loaded;
 
-    json_view found;
+    const loaded_layout* found = nullptr;
     if (const auto* path = find_in(m_paths, layout))
-        run_hook(layout, [&] { found = m_loaded.emplace(layout, read_json_file(*path)).first->second.view(); });
+        run_hook(layout, [&] { found = &m_loaded.emplace(layout, read_json_file(*path)).first->second; });
     else
         report_fault("no layout \"{}\"", layout);
     return found;
@@ -185,16 +219,17 @@ json_view layout_manager::find_layout(std::string_view layout)
 
 bool layout_manager::build_from_resource(std::string_view layout, const widget& target)
 {
-    json_view root = target ? find_layout(layout) : json_view();
-    const double scale = root["scale"].number(1);
-    if (const auto original = root["same_as"].as_text())
-        root = find_layout(*original);
-    if (!root)
+    const loaded_layout* variant = target ? find_layout(layout) : nullptr;
+    const double scale = variant ? variant->source["scale"].number(1) : 1;
+    const auto original = variant ? variant->source["same_as"].as_text() : std::nullopt;
+    const loaded_layout* found = original ? find_layout(*original) : variant;
+    if (!found)
         return false;
 
-    if (root["rect"]) {
+    const widget_description& root = found->root;
+    if (root.has_rect) {
         const rectangle old = target.rect();
-        target.set_rect(resolve_rect(root, target.get_parent().rect(), scale));
+        target.set_rect(root.place(target.get_parent().rect(), scale));
         if (size_of(old) != vector2())
             target.set_position(vector2(old));
     }
@@ -227,7 +262,7 @@ widget layout_manager::create_widget(const widget& parent, std::string_view type
 
 widget layout_manager::create_from_description(json_view description, std::string_view name, const widget& parent)
 {
-    const widget created = build(description, parent, 1);
+    const widget created = build(widget_description(description), parent, 1);
     return name.empty() ? created : created.set_tag(name);
 }
 
@@ -253,44 +288,36 @@ widget layout_manager::add_node(const widget& parent, std::string_view type)
     return node->handle();
 }
 
-widget layout_manager::build(json_view description, const widget& parent, double scale)
+widget layout_manager::build(const widget_description& description, const widget& parent, double scale)
 {
-    const widget created = add_node(parent, description["type"].text("lumo_widget"));
+    const widget created = add_node(parent, description.type);
     widget_node* node = created.node();
     if (!node)
         return {};
-    node->rect = resolve_rect(description, node->parent->rect, scale);
+    node->rect = description.place(node->parent->rect, scale);
     fill(created, description, scale);
-    if (!node->image_name.empty() && !description["rect"]) {
+    if (!node->image_name.empty() && !description.has_rect) {
         const vector2 natural = texture_size(node->image_name) * scale;
         node->rect.width = natural.x;
         node->rect.height = natural.y;
     }
     if (node->control)
-        node->control->configure(description);
-    if (const auto script = description["script"].as_text())
-        start_widget_script(created, *script);
+        node->control->configure(description.source);
+    if (description.script)
+        start_widget_script(created, *description.script);
     return created;
 }
 
-void layout_manager::fill(const widget& target, json_view description, double scale)
+void layout_manager::fill(const widget& target, const widget_description& description, double scale)
 {
     widget_node& node = *target.node();
-    // The texture and the children come after the properties, wherever they stand among the members.
-    json_view texture;
-    json_view children;
-    for (const auto& [name, value] : description.members())
-        if (name == "texture_name")
-            texture = value;
-        else if (name == "children")
-            children = value;
-        else
-            set_property(node, name, value);
-    if (const auto texture_name = texture.as_text())
-        target.set_texture_name(*texture_name);
+    for (const widget_description::property& each : description.properties)
+        each.apply(node, each.value);
+    if (description.texture_name)
+        target.set_texture_name(*description.texture_name);
     if (!node.action_name.empty())
         m_with_named_action.push_back(target);
-    for (const json_view child : children.elements())
+    for (const widget_description& child : description.children)
         build(child, target, scale);
 }
 

@@ -6,6 +6,33 @@
 namespace city {
 
 class city_data;
+struct widget_properties;
+
+/// A description read once, so that building widgets from it reads no JSON but what a special type reads of its own.
+struct widget_description {
+    using property_value =
+        std::variant<bool, double, std::string, rgba, vector2, font_info, ninepatch_info, surf_font_outline_type>;
+    struct property {
+        property_value value;
+        void (*apply)(widget_properties& target, const property_value& value);
+    };
+
+    explicit widget_description(json_view source);
+
+    /// The rectangle that the description gives, aligned in a parent of `room` and scaled.
+    rectangle place(const rectangle& room, double scale) const;
+
+    json_view source; ///< For the configuration of a special type; it lives as long as the description.
+    std::string type;
+    bool has_rect = false;
+    rectangle rect;
+    std::string halign;
+    std::string valign;
+    std::vector<property> properties; ///< In the order of their names.
+    std::optional<std::string> texture_name;
+    std::optional<std::string> script;
+    std::vector<widget_description> children;
+};
 
 /// Builds widgets from descriptions: the layouts of data/layouts/, and inline ones.
 ///
@@ -50,13 +77,21 @@ public:
     void check_bindings();
 
 private:
-    json_view find_layout(std::string_view layout);
+    /// A layout file, read once: layouts do not change while the game runs.
+    struct loaded_layout {
+        explicit loaded_layout(json_value read) : source(std::move(read)), root(source.view()) {}
+
+        json_value source;
+        widget_description root;
+    };
+
+    const loaded_layout* find_layout(std::string_view layout);
     widget add_node(const widget& parent, std::string_view type);
-    widget build(json_view description, const widget& parent, double scale);
-    void fill(const widget& target, json_view description, double scale);
+    widget build(const widget_description& description, const widget& parent, double scale);
+    void fill(const widget& target, const widget_description& description, double scale);
 
     name_map<std::string> m_paths;
-    name_map<json_value> m_loaded;
+    name_map<loaded_layout> m_loaded;
     name_map<widget_control* (*)()> m_types;
     std::set<std::string, std::less<>> m_missing_textures;
     name_map<std::vector<rectangle>> m_opaque_parts;

@@ -16,6 +16,8 @@ widget_node* find_below(const widget_node& parent, std::string_view tag)
     for (const auto& child : parent.children) {
         if (child->tag == tag)
             return child.get();
+        if (child->children.empty())
+            continue;
         if (widget_node* found = find_below(*child, tag))
             return found;
     }
@@ -77,11 +79,16 @@ void widget_node::append(std::shared_ptr<widget_node> child)
     children.push_back(std::move(child));
 }
 
+widget::widget(widget_node& node) : m_node(node.weak_from_this()), m_target(&node) {}
+
+widget::widget(const std::weak_ptr<widget_node>& node) : m_node(node), m_target(node.lock().get()) {}
+
 widget_node* widget::node() const
 {
     // The tree or the turn's graveyard holds the node, so the pointer is good to the end of the turn.
-    widget_node* node = m_node.lock().get();
-    return node && node->stage != widget_node::life_stage::dead ? node : nullptr;
+    if (m_node.expired())
+        return nullptr;
+    return m_target->stage != widget_node::life_stage::dead ? m_target : nullptr;
 }
 
 view_module* widget::hosted() const

@@ -94,7 +94,8 @@ public:
     using self = const widget&;
 
     widget() = default;
-    explicit widget(std::weak_ptr<widget_node> node) : m_node(std::move(node)) {}
+    explicit widget(widget_node& node);
+    explicit widget(const std::weak_ptr<widget_node>& node);
 
     explicit operator bool() const { return node() != nullptr; }
     bool operator==(const widget& other) const { return node() == other.node(); }
@@ -274,7 +275,9 @@ private:
     view_module* hosted() const;
     widget_control* any_control() const;
 
+    /// The weak reference tells whether the node still lives; the pointer saves locking it on every call.
     std::weak_ptr<widget_node> m_node;
+    widget_node* m_target = nullptr;
 };
 
 } // namespace city

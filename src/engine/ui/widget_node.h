@@ -63,18 +63,23 @@ struct widget_properties {
     double pos = 0;
 };
 
-struct widget_node : widget_properties, std::enable_shared_from_this<widget_node> {
+/// What a walk through the tree reads of every widget. It leads the node, so that with the tag after it a search
+/// finds all it compares in the node's first bytes.
+struct widget_links {
     /// Hooks still see an ending widget whole; a dead one only waits for the end of the turn to be freed.
-    enum class life_stage { alive, ending, dead };
+    enum class life_stage : std::uint8_t { alive, ending, dead };
 
-    std::string type;
-    life_stage stage = life_stage::alive;
-    widget_node* parent = nullptr;
     std::vector<std::shared_ptr<widget_node>> children; ///< From back to front.
+    widget_node* parent = nullptr;
+    life_stage stage = life_stage::alive;
+};
+
+struct widget_node : widget_links, widget_properties, std::enable_shared_from_this<widget_node> {
+    std::string type;
     std::unique_ptr<widget_control> control;
     std::unique_ptr<view_module> module;
 
-    widget handle() { return widget(weak_from_this()); }
+    widget handle() { return widget(*this); }
 
     /// The module of this widget or of the nearest one around it.
     view_module* hosting_module() const;

@@ -38,15 +38,45 @@ TEST_F(widget_test, widgets_made_where_freed_ones_stood_start_anew_and_share_not
 {
     constexpr std::string_view three = R"({"children": [{"tag": "a"}, {"tag": "b"}, {"tag": "c"}]})";
     const widget kept = build(desktop(), three);
-    build(desktop(), R"({"children": [{"tag": "a", "caption": "gone"}, {"tag": "b", "caption": "gone"}]})").destroy();
+    const widget freed =
+        build(desktop(), R"({"children": [{"tag": "a", "caption": "gone"}, {"tag": "b", "caption": "gone"}]})");
+    const widget freed_child = freed.child("a");
+    freed.destroy();
     settle();
 
     const widget made = build(desktop(), three);
+    EXPECT_FALSE(freed_child);
+    EXPECT_EQ(freed_child.caption(), "");
     for (const std::string_view tag : {"a", "b", "c"}) {
         EXPECT_EQ(made.child(tag).caption(), "");
         made.child(tag).set_caption("made");
         EXPECT_EQ(kept.child(tag).set_caption("kept").caption(), "kept");
         EXPECT_EQ(made.child(tag).caption(), "made");
+    }
+}
+
+TEST_F(widget_test, a_layout_builds_alike_every_time_and_a_variant_scales_only_what_it_builds)
+{
+    constexpr std::string_view plain = "multi_quest_goals_dlg_rewards_container";
+    constexpr std::string_view scaled = "multi_quest_goals_dlg_rewards_container_hd";
+    const struct {
+        std::string_view layout;
+        rectangle button;
+    } cases[] = {
+        {plain, {40, 4, 200, 46}},
+        {scaled, {42, 4.2, 210, 48.3}},
+        {plain, {40, 4, 200, 46}},
+        {scaled, {42, 4.2, 210, 48.3}},
+    };
+    for (const auto& [layout, button] : cases) {
+        const widget built = desktop().create_child(layout);
+        const rectangle rect = built.child("rewards_btn").rect();
+        EXPECT_NEAR(rect.x, button.x, 1e-9) << layout;
+        EXPECT_NEAR(rect.y, button.y, 1e-9) << layout;
+        EXPECT_NEAR(rect.width, button.width, 1e-9) << layout;
+        EXPECT_NEAR(rect.height, button.height, 1e-9) << layout;
+        EXPECT_EQ(built.child("rewards_btn_lbl").caption(), "") << layout;
+        built.child("rewards_btn_lbl").set_caption("changed");
     }
 }
 
