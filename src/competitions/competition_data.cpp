@@ -40,6 +40,23 @@ void competition_data::sort_top()
         owner.rating_id = static_cast<int>(own - top->list.data()) + 1;
 }
 
+void competition_data::place_own_row(top_list_row& own)
+{
+    std::vector<top_list_row>& list = top->list;
+    const auto at = list.begin() + (&own - list.data());
+    const amount rating = own.rating;
+    // Of equal ratings the row that stood first stays first, as in a stable sort.
+    const auto overtaken =
+        std::partition_point(list.begin(), at, [&](const auto& row) { return row.rating >= rating; });
+    const auto behind = std::partition_point(at + 1, list.end(), [&](const auto& row) { return row.rating > rating; });
+    auto placed = at;
+    if (overtaken != at)
+        placed = std::rotate(overtaken, at, at + 1) - 1;
+    else if (behind != at + 1)
+        placed = std::rotate(at, at + 1, behind);
+    owner.rating_id = static_cast<int>(placed - list.begin()) + 1;
+}
+
 void competition_data::mark_passed_rows(int old_rating_id)
 {
     for (int position = owner.rating_id + 1; position <= old_rating_id; ++position)

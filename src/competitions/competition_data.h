@@ -64,6 +64,9 @@ struct competition_data {
 
     /// Orders the top by rating and points `owner.rating_id` at the own row, if there is one.
     void sort_top();
+    /// After the rating of the own row has changed in a sorted top: moves the row to where `sort_top` would put it,
+    /// and points `owner.rating_id` at it.
+    void place_own_row(top_list_row& own);
     /// After the player rose from `old_rating_id`: every row that was passed has lost a place.
     void mark_passed_rows(int old_rating_id);
 

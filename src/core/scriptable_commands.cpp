@@ -24,8 +24,9 @@ void scriptable_commands::add_command(std::string_view name, local_proc_func fun
 vorn_cmd_local_status scriptable_commands::local_proc(
     const command_params& params, local_state& state, delegate_obj_info& services) const
 {
-    vrblog("commands", "[scriptable_commands:local_proc] params: {}", params.to_text());
-    const entry* command = find_in(m_commands, params.text("command"));
+    vrblog("commands", "[scriptable_commands:local_proc] params: {}", params);
+    const std::string* name = params.find("command");
+    const entry* command = name ? find_in(m_commands, *name) : nullptr;
     return command && command->func ? command->func(params, state, services) : cmd_local_not_processed;
 }
 

@@ -112,6 +112,43 @@ TEST_F(competition_manager_test, a_top_is_corrected_by_the_points_that_the_serve
     EXPECT_EQ(slot->row_at(1)->old_rating, 129);
 }
 
+TEST_F(competition_manager_test, the_own_row_moves_past_the_rows_that_its_new_rating_passes)
+{
+    struct change {
+        amount points;
+        std::string_view order;
+        int rating_id;
+    };
+    // Of equal ratings, the row that stood first stays first.
+    const change changes[] = {
+        {0, "a b own c d", 3},
+        {10, "a b own c d", 3},
+        {11, "a own b c d", 2},
+        {100, "own a b c d", 1},
+        {-1, "a b c own d", 4},
+        {-10, "a b c own d", 4},
+        {-11, "a b c d own", 5},
+    };
+    for (const change& each : changes) {
+        competition_data record;
+        record.top.emplace();
+        for (const auto& [uid, rating] : {std::pair("a", 50), {"b", 40}, {"own", 30}, {"c", 30}, {"d", 20}})
+            record.top->list.emplace_back(json_value::object()
+                                              .set("uid", std::string_view(uid) == "own" ? game().owner_id : uid)
+                                              .set("rating", rating)
+                                              .view());
+        top_list_row& own = record.top->list[2];
+        own.rating += each.points;
+        record.place_own_row(own);
+
+        texts order;
+        for (const top_list_row& row : record.top->list)
+            order.push_back(row.uid == game().owner_id ? "own" : row.uid);
+        EXPECT_EQ(join(order, " "), each.order) << each.points;
+        EXPECT_EQ(record.owner.rating_id, each.rating_id) << each.points;
+    }
+}
+
 TEST_F(competition_manager_test, the_results_are_fetched_once_and_a_bad_reply_keeps_the_top)
 {
     const std::pair<std::string_view, competition_network_type_error> replies[] = {

@@ -24,9 +24,10 @@ bool has_reached_points_limit(const competition_owner& owner, const vorn_quest& 
 void raise_rating(competition_data& record, amount points)
 {
     record.owner.rating = bounded_sum(record.owner.rating, points);
-    if (top_list_row* own = record.find_own_row())
+    if (top_list_row* own = record.find_own_row()) {
         own->rating = bounded_sum(own->rating, points);
-    record.sort_top();
+        record.place_own_row(*own);
+    }
 }
 
 /// The entries are what a clan competition is saved from.

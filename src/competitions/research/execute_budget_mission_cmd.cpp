@@ -20,8 +20,9 @@ constexpr std::string_view tag = "[execute_budget_mission_cmd] ";
 struct launch_terms {
     game_object* pad = nullptr;
     const object_info* contract = nullptr;
-    std::string name_line;
-    std::string model;
+    /// Of the vehicle's configuration.
+    std::string_view name_line;
+    std::string_view model;
 };
 
 launch_terms find_launch(const command_params& params)
@@ -178,7 +179,8 @@ void fly_additional_mission(const mechanic_config& mechanic, const launch_terms&
     if (!order)
         fail("{}missions_sort_order for {} is nil", tag, terms.name_line);
 
-    vorn_drop_roll_info roll{std::floor(100 / (probability / 100)), {}};
+    drop_rolls rolls(1, {std::floor(100 / (probability / 100)), {}});
+    vorn_drop_roll_info& roll = rolls.front();
     std::int64_t bound = 0;
     for (const std::string& mission : *order) {
         const double* share = find_in(shares, mission);
@@ -192,7 +194,6 @@ void fly_additional_mission(const mechanic_config& mechanic, const launch_terms&
         bound += width;
     }
 
-    const drop_rolls rolls{roll};
     item_amounts drawn;
     for (const auto& [type_name, quantity] : checks.preview_drop_rolls(rolls))
         drawn[type_name] += quantity;
@@ -209,7 +210,8 @@ void fly_additional_mission(const mechanic_config& mechanic, const launch_terms&
         fail("{}the additional mission's reward cannot be given", tag);
     if (flown != order->end()) {
         // The drawn map is the flown mission's reward map.
-        state.on_rollback([entry, mission = *flown, rewards = drawn] { entry->missions_rewards[mission] = rewards; });
+        state.on_rollback(
+            [entry, mission = *flown, rewards = std::move(drawn)] { entry->missions_rewards[mission] = rewards; });
         entry->missions_rewards.erase(*flown);
     }
 }
@@ -252,9 +254,10 @@ vorn_cmd_local_status execute_budget_mission(
     state.on_rollback([manager, record = manager->additional_missions_reward_info] {
         manager->additional_missions_reward_info = record;
     });
-    launch_reward_info record{mechanic_name, terms.name_line, terms.model};
+    launch_reward_info record{mechanic_name, std::string(terms.name_line), std::string(terms.model)};
     const name_map<double> multiplier_map = multipliers(*mechanic, budget, is_clover_active, record, state, checks);
-    const drop_rolls given{points_and_payment(*terms.contract, multiplier_map, budget, record, checks)};
+    drop_rolls given;
+    given.push_back(points_and_payment(*terms.contract, multiplier_map, budget, record, checks));
     vrblog("commands", "{}gives {}", tag, checks.preview_drop_rolls(given).size());
     if (!checks.apply_drop_rolls(given, checks.get_drop_check(state)))
         fail("{}the points or the price cannot be given", tag);

@@ -166,7 +166,7 @@ vorn_cmd_local_status process_complete_order(
 
 void send(std::string_view name, command_params params, callback on_complete, callback on_error)
 {
-    vrblog("commands", "[craft] [craft_orders_commands] create {} {}", name, params.to_text());
+    vrblog("commands", "[craft] [craft_orders_commands] create {} {}", name, params);
     schedule(
         vorn_scriptable_command(std::string(name), std::move(params)), std::move(on_complete), std::move(on_error));
 }

@@ -66,10 +66,7 @@ std::int64_t command_params::integer(std::string_view name) const
 
 std::string command_params::to_text() const
 {
-    std::vector<std::string> pairs;
-    for (const auto& [name, value] : m_params)
-        pairs.push_back(name + "=" + value);
-    return join(pairs, " ");
+    return fmt::format("{}", *this);
 }
 
 vorn_command::vorn_command(std::string name, command_params params, std::optional<int> room_id, bool is_scriptable)
@@ -115,3 +112,15 @@ void schedule(vorn_command command, callback on_complete, callback on_error)
 }
 
 } // namespace city
+
+fmt::format_context::iterator fmt::formatter<city::command_params>::format(
+    const city::command_params& params, fmt::format_context& context) const
+{
+    auto out = context.out();
+    std::string_view separator;
+    for (const auto& [name, value] : params.all()) {
+        out = fmt::format_to(out, "{}{}={}", separator, name, value);
+        separator = " ";
+    }
+    return out;
+}

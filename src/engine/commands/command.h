@@ -96,3 +96,10 @@ public:
 void schedule(vorn_command command, callback on_complete = {}, callback on_error = {});
 
 } // namespace city
+
+/// As `to_text` words them, and only when the line that holds them is written.
+template <>
+struct fmt::formatter<city::command_params> {
+    constexpr auto parse(fmt::format_parse_context& context) { return context.begin(); }
+    fmt::format_context::iterator format(const city::command_params& params, fmt::format_context& context) const;
+};

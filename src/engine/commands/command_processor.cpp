@@ -40,15 +40,6 @@ void add_standard_params(vorn_command& command)
         command.add_param("item_id", command.item_id);
 }
 
-wire_command to_wire(const vorn_command& command, std::int64_t serial)
-{
-    command_params params = command.get_params();
-    const auto room_id = static_cast<int>(params.find_integer("room_id").value_or(game().room_id));
-    params.erase("command");
-    params.erase("room_id");
-    return {serial, command.get_command_name(), room_id, std::move(params), command.server_dir, command.has_cmd_id};
-}
-
 } // namespace
 
 command_processor::command_processor()
@@ -190,6 +181,17 @@ void command_processor::process_locally(vorn_command& command)
         send(to_wire(command, serial));
 }
 
+/// The command is done with here: its name and parameters move to the wire.
+wire_command command_processor::to_wire(vorn_command& command, std::int64_t serial)
+{
+    wire_command wire{serial, std::move(command.m_name), 0, std::move(command.m_params), std::move(command.server_dir),
+        command.has_cmd_id};
+    wire.room_id = static_cast<int>(wire.params.find_integer("room_id").value_or(game().room_id));
+    wire.params.erase("command");
+    wire.params.erase("room_id");
+    return wire;
+}
+
 void command_processor::add_additional_params(vorn_command& command) const
 {
     if (!hooks.add_command_additional_param)
@@ -239,7 +241,7 @@ void command_processor::refuse(vorn_command& command, std::string_view reason)
 
 void command_processor::send(const wire_command& command)
 {
-    trace("sent {}{}{}", command.name, command.params.all().empty() ? "" : " ", command.params.to_text());
+    trace("sent {}{}{}", command.name, command.params.all().empty() ? "" : " ", command.params);
     m_unanswered.insert(command.serial);
     if (m_link)
         run_hook("the server link", [&] { m_link->send(command); });

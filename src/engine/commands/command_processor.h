@@ -126,6 +126,7 @@ private:
     void refuse(vorn_command& command, std::string_view reason);
     void add_additional_params(vorn_command& command) const;
     void send(const wire_command& command);
+    static wire_command to_wire(vorn_command& command, std::int64_t serial);
 
     void finish(const server_answer& answer);
     void release_delayed();

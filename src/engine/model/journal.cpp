@@ -48,8 +48,14 @@ void transaction::commit()
     end();
     if (m_journal.is_open())
         return;
-    for (const auto& entry : std::exchange(m_journal.m_entries, {}))
+    // A confirmation may itself open a journal, which then starts empty.
+    std::vector<change_journal::entry> entries = std::exchange(m_journal.m_entries, {});
+    for (const auto& entry : entries)
         run_hook("a commit", [&] { call_if_set(entry.confirm); });
+    entries.clear();
+    // The next command journals into the room that this one made.
+    if (m_journal.m_entries.empty())
+        m_journal.m_entries = std::move(entries);
 }
 
 void transaction::end()

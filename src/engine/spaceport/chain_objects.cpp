@@ -84,7 +84,8 @@ void city_launch_pad_base::city_local_proc_put(
     objects_checks& checks = services.get_objects_checks();
     const double draw = static_cast<double>(checks.random_integer(1, 100));
     double reach = 0;
-    for (const std::string& name : rocket ? rocket->get_missions() : std::vector<std::string>()) {
+    static const std::vector<std::string> no_missions;
+    for (const std::string& name : rocket ? rocket->get_missions() : no_missions) {
         const mission_config* mission = chain->get_mission(name);
         if (!mission || draw > (reach += mission->get_percent()))
             continue;
@@ -105,8 +106,7 @@ void city_launch_pad_base::city_local_proc_put(
     // The rocket has left the pad.
     if (auto* pad = native().facet<launch_pad_state>())
         pad->available_contract = false;
-    const launch_result previous = std::exchange(m_last_launch, std::move(result));
-    state.on_rollback([id = native().id(), previous] {
+    state.on_rollback([id = native().id(), previous = std::exchange(m_last_launch, std::move(result))] {
         const game_object* pad = find_object(id);
         if (auto* script = pad ? dynamic_cast<city_launch_pad_base*>(&pad->scripting_object()) : nullptr)
             script->m_last_launch = previous;

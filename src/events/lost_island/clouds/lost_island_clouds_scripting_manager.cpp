@@ -59,9 +59,8 @@ millis lost_island_clouds_scripting_manager::main_get_process_end() const
 
 void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
 {
-    if (!m_clouds || !(*m_clouds)["dt"].is_number())
-        return;
-    const double left = (*m_clouds)["dt"].number();
+    const json_view countdown = m_clouds ? (*m_clouds)["dt"] : json_view();
+    const double left = countdown.is_number() ? countdown.number() : 0;
     if (left <= 0)
         return;
     // A countdown that has run out rests at one second until a new state replaces it.
