@@ -158,7 +158,9 @@ void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest
 
 void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest& quest, int index, row_look look)
 {
-    m_filled_rows[index] = {cell, look};
+    filled_row& filled = m_filled_rows[index];
+    std::optional<drawn_icon> drawn = filled.cell == cell ? std::move(filled.icon) : std::nullopt;
+    filled = {cell, look, std::nullopt};
     if (!quest) {
         cell.find_child("empty_cell").show();
         cell.find_child("empty_cell_label").set_caption(tr(row(index).empty_key, default_empty_text));
@@ -173,7 +175,7 @@ void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest
     update_progress(cell, *quest, active);
     update_reward(cell, *quest, index, active);
     update_cell_label(cell, *quest, active);
-    update_cell_icon(cell, *quest, active);
+    filled.icon = update_cell_icon(cell, *quest, active, std::move(drawn));
     if (active) {
         const widget timer = cell.find_child("cell_timer_label");
         timer.set_time(static_cast<double>(m_quests->get_time_to_tick(quest.get())));
@@ -287,15 +289,24 @@ void ui_generated_quests_dlg::update_cell_label(const widget& cell, const genera
         .set_color({0, 0, 0, active ? 1.0 : 0.5});
 }
 
-void ui_generated_quests_dlg::update_cell_icon(const widget& cell, const generated_quest& quest, bool active) const
+std::optional<ui_generated_quests_dlg::drawn_icon> ui_generated_quests_dlg::update_cell_icon(
+    const widget& cell, const generated_quest& quest, bool active, std::optional<drawn_icon> drawn) const
 {
     if (!active) {
         cell.find_child("cell_image_grey").set_disabled(true);
         cell.find_child("icon_frame").set_image_name(ui_utils::get_texture_name("icon_frame_lock"));
         cell.find_child("arrow").set_image_name(ui_utils::get_texture_name("icon_bg_arrow_lock"));
     }
+    if (!generated_quests_manager::has_goal_images(&quest))
+        return std::nullopt;
+    // Only the quest's goal images and whether it is active decide what is drawn.
+    const std::vector<goal_image>& images = quest.goals->front().images;
+    const bool is_active = m_quests->quest_is_active(&quest);
+    if (drawn && drawn->images == images && drawn->is_active == is_active)
+        return drawn;
     widget image = cell.find_child("cell_image");
     m_quests->fill_generated_quest_icons(image, &quest);
+    return image ? std::optional<drawn_icon>({images, is_active}) : std::nullopt;
 }
 
 void ui_generated_quests_dlg::go_to_neiborhood(std::string_view object_name_to_focus)
