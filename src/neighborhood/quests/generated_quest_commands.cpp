@@ -70,6 +70,12 @@ void keep_for_rollback(local_state& state, const shared_quest& quest)
     state.on_rollback([quest, before = *quest] { *quest = before; });
 }
 
+/// For a command that changes only the quest's state.
+void keep_state_for_rollback(local_state& state, const shared_quest& quest)
+{
+    state.on_rollback([quest, before = quest->state] { quest->state = before; });
+}
+
 void keep_slots_for_rollback(local_state& state)
 {
     if (order_slots_manager* slots = framework().find_component<order_slots_manager>())
@@ -94,7 +100,7 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
     const shared_quest quest = require_quest(manager, params);
     require_waiting(*quest);
 
-    keep_for_rollback(state, quest);
+    keep_state_for_rollback(state, quest);
     keep_slots_for_rollback(state);
     const std::optional<double> chest_exp = to_number(params.text("chest_exp"));
     // The storage may refuse a reward; the clan's experience and the chest, which other parts of the game hear of at
