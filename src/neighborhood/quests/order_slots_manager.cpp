@@ -591,7 +591,7 @@ void order_slots_manager::on_quest_complete(const generated_quest* quest)
 {
     if (!quest)
         return log_error("[on_quest_complete] quest is nil");
-    std::vector<order_slot>* list = find_in(m_slots, std::to_string(quest->item_id.value_or(-1)));
+    std::vector<order_slot>* list = find_in(m_slots, house_id_of(*quest));
     if (!list)
         return;
     const std::int64_t index = quest->order_index.value_or(-1);
@@ -611,7 +611,7 @@ void order_slots_manager::on_quest_cancel(const generated_quest* quest)
 {
     if (!quest)
         return log_error("[on_quest_cancel] quest is nil");
-    std::vector<order_slot>* list = find_in(m_slots, std::to_string(quest->item_id.value_or(-1)));
+    std::vector<order_slot>* list = find_in(m_slots, house_id_of(*quest));
     if (!list)
         return;
     const auto found = std::ranges::find_if(*list, [&](const order_slot& slot) {
