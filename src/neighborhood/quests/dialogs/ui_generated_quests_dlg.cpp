@@ -28,7 +28,6 @@
 namespace city::neighborhood {
 namespace {
 
-constexpr int row_count = 2;
 constexpr millis countdown_period = 1000;
 constexpr std::string_view default_empty_text = "You haven't choosen task to get state expirience";
 
@@ -100,7 +99,7 @@ void ui_generated_quests_dlg::on_post_init_dialog()
 void ui_generated_quests_dlg::update_dialog()
 {
     m_generated_quests.clear();
-    m_timers.clear();
+    m_timers.fill(std::nullopt);
     if (!m_quests)
         m_quests = framework().find_component<generated_quests_manager>();
     if (!m_quests)
@@ -179,7 +178,7 @@ void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest
     if (active) {
         const widget timer = cell.find_child("cell_timer_label");
         timer.set_time(static_cast<double>(m_quests->get_time_to_tick(quest.get())));
-        m_timers[index] = timer;
+        m_timers[static_cast<std::size_t>(index - 1)] = timer;
     }
 }
 
@@ -348,8 +347,9 @@ void ui_generated_quests_dlg::on_timer(millis tick)
     for (int index = 1; index <= static_cast<int>(m_generated_quests.size()); ++index) {
         const std::vector<shared_quest>& list = m_generated_quests[static_cast<std::size_t>(index - 1)];
         const std::int64_t left = list.empty() ? -1 : m_quests->get_time_to_expire(list.front().get());
-        if (const auto timer = m_timers.find(index); left > 0 && timer != m_timers.end())
-            timer->second.set_time(static_cast<double>(left));
+        const std::optional<widget>& timer = m_timers[static_cast<std::size_t>(index - 1)];
+        if (left > 0 && timer)
+            timer->set_time(static_cast<double>(left));
     }
 }
 

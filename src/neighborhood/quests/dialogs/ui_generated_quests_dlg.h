@@ -22,6 +22,8 @@ public:
     void on_close_button_action() override { close(); }
 
 private:
+    static constexpr int row_count = 2;
+
     /// One row of the table, by its 1-based number.
     struct row_kind {
         std::string_view quest_type;
@@ -83,7 +85,8 @@ private:
     static const row_kind& row(int index);
 
     std::vector<std::vector<shared_quest>> m_generated_quests;
-    std::map<int, widget> m_timers;
+    /// The countdown of each active row, by the row's number less one.
+    std::array<std::optional<widget>, row_count> m_timers;
     std::map<int, filled_row> m_filled_rows;
     bool m_is_dialog_locked = false;
     millis num_tick = 0;
