@@ -19,7 +19,13 @@ public:
     void set(std::string_view key, std::string text);
 
 private:
-    name_map<std::string> m_texts;
+    struct key_hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+    };
+
+    /// Looked up by every text that a window shows, and never listed.
+    std::unordered_map<std::string, std::string, key_hash, std::equal_to<>> m_texts;
 };
 
 /// Short for `framework().strings().load(...)` and `.get_client_string(...)`.
