@@ -583,7 +583,11 @@ bool chest_bank_data::can_increment_points_of(std::string_view active) const
 void chest_bank_data::increment_chest_points(double delta, const clan_id& neighborhood_id)
 {
     // Adding points changes no chest's time, so the active chest stays the one found here.
-    const std::string active = get_active_chest_number();
+    increment_points_of(get_active_chest_number(), delta, neighborhood_id);
+}
+
+void chest_bank_data::increment_points_of(std::string_view active, double delta, const clan_id& neighborhood_id)
+{
     if (!can_increment_points_of(active))
         return;
     const double points = points_delta_of(active, delta, neighborhood_id);

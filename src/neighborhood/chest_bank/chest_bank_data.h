@@ -111,6 +111,8 @@ public:
     double get_real_points_delta_to_increment(double delta, const clan_id& neighborhood_id) const;
     bool can_increment_chest_bank_points() const;
     void increment_chest_points(double delta, const clan_id& neighborhood_id);
+    /// The same for the chest `active`, which must be the active one.
+    void increment_points_of(std::string_view active, double delta, const clan_id& neighborhood_id);
     /// The clan experience reward of the quest, capped to what the chest can still take; 0 for no quest.
     amount get_quest_chest_bank_exp(
         const std::vector<neighborhood::order_reward>* quest_rewards, const clan_id& neighborhood_id) const;

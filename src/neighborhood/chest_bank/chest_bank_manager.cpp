@@ -207,13 +207,21 @@ void chest_bank_manager::increment_chest_points(double delta)
 
 void chest_bank_manager::increment_chest_points(double delta, local_state& state)
 {
-    const std::string number = m_data.get_active_chest_number();
+    // Adding points changes no chest's time, so the active chest stays the one found here; of its record only the two
+    // totals change.
+    const std::string active = m_data.get_active_chest_number();
     const std::optional<chest_data_map>& held = m_data.get_chests_data().data;
-    const chest_data* before = held ? find_in(*held, number) : nullptr;
-    state.on_rollback([this, number, before = before ? std::optional(*before) : std::nullopt] {
-        m_data.set_chest_data_by_number(number, before);
-    });
-    increment_chest_points(delta);
+    if (const chest_data* before = held ? find_in(*held, active) : nullptr)
+        state.on_rollback([this, active, user = before->user_points, total = before->total_points] {
+            chest_data record = m_data.get_chest_data_by_number(active);
+            record.user_points = user;
+            record.total_points = total;
+            m_data.set_chest_data_by_number(active, std::move(record));
+        });
+    else
+        state.on_rollback([this, active] { m_data.set_chest_data_by_number(active, std::nullopt); });
+    if (validate_neighborhood_manager())
+        m_data.increment_points_of(active, delta, own_neighborhood_id());
 }
 
 void chest_bank_manager::update_total_points_by_number(

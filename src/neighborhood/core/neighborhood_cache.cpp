@@ -74,24 +74,33 @@ shared_neighborhood neighborhood_cache::try_get_cached_neighborhood_info(std::st
     return is_fresh ? entry->info : nullptr;
 }
 
-void neighborhood_cache::set_cached_neighborhood_info(const neighborhood_info& record, std::optional<bool> need_update)
+void neighborhood_cache::set_cached_neighborhood_info(neighborhood_info record, std::optional<bool> need_update)
 {
     if (record.id.empty())
         return cache_error("[set_cached_neighborhood_info] wrong neighborhood");
-    auto stored = std::make_shared<neighborhood_info>(record);
+    auto stored = std::make_shared<neighborhood_info>(std::move(record));
     stored->need_update = need_update;
-    m_cached_neighborhoods_info[record.id] = {server_clock() + info_life(), std::move(stored)};
+    info_entry& entry = m_cached_neighborhoods_info[stored->id];
+    entry = {server_clock() + info_life(), std::move(stored)};
 }
 
 std::optional<bool> neighborhood_cache::try_update_cached_neighborhood_info(
     const neighborhood_info& record, bool exhaustive)
 {
-    return merge(neighborhood_patch::of(record), &record, exhaustive);
+    return merge(
+        neighborhood_patch::of(record), [&record] { return record; }, exhaustive);
+}
+
+std::optional<bool> neighborhood_cache::try_update_cached_neighborhood_info(neighborhood_info&& record, bool exhaustive)
+{
+    return merge(
+        neighborhood_patch::of(record), [&record] { return std::move(record); }, exhaustive);
 }
 
 std::optional<bool> neighborhood_cache::try_update_cached_neighborhood_info(const neighborhood_patch& patch)
 {
-    return merge(patch, nullptr, false);
+    return merge(
+        patch, [&patch] { return patch.to_record(); }, false);
 }
 
 neighborhood_cache::merge_result neighborhood_cache::merge_fields(
@@ -119,7 +128,7 @@ neighborhood_cache::merge_result neighborhood_cache::merge_fields(
 }
 
 std::optional<bool> neighborhood_cache::merge(
-    const neighborhood_patch& patch, const neighborhood_info* whole, bool exhaustive)
+    const neighborhood_patch& patch, const std::function<neighborhood_info()>& whole, bool exhaustive)
 {
     if (patch.id.empty()) {
         cache_error("[try_update_cached_neighborhood_info] wrong neighborhood");
@@ -127,7 +136,7 @@ std::optional<bool> neighborhood_cache::merge(
     }
     info_entry* entry = find_in(m_cached_neighborhoods_info, patch.id);
     if (!entry || !entry->info) {
-        set_cached_neighborhood_info(whole ? *whole : patch.to_record(), !exhaustive);
+        set_cached_neighborhood_info(whole(), !exhaustive);
         return false;
     }
 
@@ -135,7 +144,7 @@ std::optional<bool> neighborhood_cache::merge(
     if (merged.is_changed && !exhaustive)
         entry->info->need_update = true;
     if (exhaustive)
-        set_cached_neighborhood_info(*whole, false);
+        set_cached_neighborhood_info(whole(), false);
 
     if (!game().is_own_field() && merged.is_changed && merged.is_emblem_changed)
         framework().notify_center().fire_event(events::cached_emblem_changed, call_sync, 0);

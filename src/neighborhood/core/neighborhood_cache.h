@@ -35,10 +35,12 @@ class neighborhood_cache {
 public:
     /// Null for an empty id, an unknown one and, unless `show_expired`, one that is stale or marked for an update.
     shared_neighborhood try_get_cached_neighborhood_info(std::string_view id, bool show_expired = false) const;
-    void set_cached_neighborhood_info(const neighborhood_info& record, std::optional<bool> need_update = {});
+    void set_cached_neighborhood_info(neighborhood_info record, std::optional<bool> need_update = {});
     /// Whether a cached record changed; nothing for a record without an id. An exhaustive merge replaces the entry,
     /// members included; otherwise only the fields given change and the record is marked for an update.
     std::optional<bool> try_update_cached_neighborhood_info(const neighborhood_info& record, bool exhaustive);
+    /// As above; a record that the cache stores is moved in.
+    std::optional<bool> try_update_cached_neighborhood_info(neighborhood_info&& record, bool exhaustive);
     std::optional<bool> try_update_cached_neighborhood_info(const neighborhood_patch& patch);
     /// Whether the entry was changed or removed; nothing without an update.
     std::optional<bool> update_type_cached_neighborhood_info(
@@ -75,8 +77,10 @@ private:
         bool is_emblem_changed = false;
     };
     static merge_result merge_fields(neighborhood_info& cached, const neighborhood_patch& patch);
-    /// `whole` is the record that the patch came from, if any; it is stored when the clan is new.
-    std::optional<bool> merge(const neighborhood_patch& patch, const neighborhood_info* whole, bool exhaustive);
+    /// `whole` gives the record that the patch came from, to store when the clan is new or the merge exhaustive; it is
+    /// called at most once.
+    std::optional<bool> merge(
+        const neighborhood_patch& patch, const std::function<neighborhood_info()>& whole, bool exhaustive);
 
     name_map<info_entry> m_cached_neighborhoods_info;
     name_map<search_entry> m_cached_neighborhoods_search;

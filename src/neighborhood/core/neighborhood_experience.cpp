@@ -102,7 +102,7 @@ void neighborhood_manager::on_exp_changed(std::optional<amount> new_exp, std::op
     const bool is_maximum = own.exp != undecided_total && get_next_level_exp(own.exp) == own.exp;
     own.exp = *new_exp;
     own.exp_stat += delta;
-    m_cache.try_update_cached_neighborhood_info(own, true);
+    m_cache.try_update_cached_neighborhood_info(std::move(own), true);
 
     if (*contributor_id == game().owner_id && framework().find_component<clans_competitions_service>())
         get_clans_competitions_manager()->update_clan_rating_exp(delta, *contributor_id);

@@ -70,10 +70,22 @@ void keep_for_rollback(local_state& state, const shared_quest& quest)
     state.on_rollback([quest, before = *quest] { *quest = before; });
 }
 
-void keep_slots_for_rollback(local_state& state)
+/// For a command that changes only the quest's state.
+void keep_state_for_rollback(local_state& state, const shared_quest& quest)
 {
-    if (order_slots_manager* slots = framework().find_component<order_slots_manager>())
-        state.on_rollback([slots, before = slots->slots()] { slots->restore(before); });
+    state.on_rollback([quest, before = quest->state] { quest->state = before; });
+}
+
+/// Completing or cancelling a quest changes the slots of the quest's order house only.
+void keep_house_slots_for_rollback(local_state& state, const generated_quest& quest)
+{
+    order_slots_manager* slots = framework().find_component<order_slots_manager>();
+    if (!slots)
+        return;
+    std::string house = order_slots_manager::house_id_of(quest);
+    if (std::optional<std::vector<order_slot>> before = slots->get_orders_by_item(house))
+        state.on_rollback(
+            [slots, house = std::move(house), before = std::move(*before)] { slots->restore_house(house, before); });
 }
 
 void require_gold(const local_state& state, amount cost)
@@ -94,8 +106,8 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
     const shared_quest quest = require_quest(manager, params);
     require_waiting(*quest);
 
-    keep_for_rollback(state, quest);
-    keep_slots_for_rollback(state);
+    keep_state_for_rollback(state, quest);
+    keep_house_slots_for_rollback(state, *quest);
     const std::optional<double> chest_exp = to_number(params.text("chest_exp"));
     // The storage may refuse a reward; the clan's experience and the chest, which other parts of the game hear of at
     // once, change only after every reward has gone in.
@@ -162,7 +174,7 @@ vorn_cmd_local_status cancel(const command_params& params, local_state& state, d
         fail(" no order for quest with id = {}", params.text("quest_id"));
 
     keep_for_rollback(state, quest);
-    keep_slots_for_rollback(state);
+    keep_house_slots_for_rollback(state, *quest);
     manager.on_generated_quest_cancel(*quest);
     return cmd_local_processed_need_send;
 }

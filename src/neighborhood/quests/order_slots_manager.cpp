@@ -231,9 +231,9 @@ std::optional<std::string> room_name(json_view rooms)
 
 struct goal_words {
     double count = 0;
-    std::string klass;
-    std::string description;
-    std::string mechanic;
+    std::string_view klass;
+    std::string_view description;
+    std::string_view mechanic;
     std::optional<std::string> room;
 };
 
@@ -246,7 +246,7 @@ std::string describe_goal(const goal_words& goal)
             name = info->description;
             short_name = info->short_description;
         } else if (!goal.mechanic.empty()) {
-            name = get_client_string(goal.mechanic + "_" + goal.klass);
+            name = get_client_string(fmt::format("{}_{}", goal.mechanic, goal.klass));
         }
     } else if (const auto* config = framework().object_factory().config<military_equipment_config>()) {
         for (const auto& [arms, branch] : config->military_info)
@@ -591,7 +591,7 @@ void order_slots_manager::on_quest_complete(const generated_quest* quest)
 {
     if (!quest)
         return log_error("[on_quest_complete] quest is nil");
-    std::vector<order_slot>* list = find_in(m_slots, std::to_string(quest->item_id.value_or(-1)));
+    std::vector<order_slot>* list = find_in(m_slots, house_id_of(*quest));
     if (!list)
         return;
     const std::int64_t index = quest->order_index.value_or(-1);
@@ -611,7 +611,7 @@ void order_slots_manager::on_quest_cancel(const generated_quest* quest)
 {
     if (!quest)
         return log_error("[on_quest_cancel] quest is nil");
-    std::vector<order_slot>* list = find_in(m_slots, std::to_string(quest->item_id.value_or(-1)));
+    std::vector<order_slot>* list = find_in(m_slots, house_id_of(*quest));
     if (!list)
         return;
     const auto found = std::ranges::find_if(*list, [&](const order_slot& slot) {

@@ -35,8 +35,13 @@ public:
 
     /// House id, as text, to its slots in the order read.
     const name_map<std::vector<order_slot>>& slots() const { return m_slots; }
-    /// Puts back what `slots()` gave, for a command that fails.
-    void restore(name_map<std::vector<order_slot>> slots) { m_slots = std::move(slots); }
+    /// The house whose slot took the quest's order.
+    static std::string house_id_of(const generated_quest& quest) { return std::to_string(quest.item_id.value_or(-1)); }
+    /// Puts back what `get_orders_by_item` gave for the house, for a command that fails.
+    void restore_house(std::string_view house_id, std::vector<order_slot> list)
+    {
+        m_slots[std::string(house_id)] = std::move(list);
+    }
 
     // Pending flags of take-order commands.
 

@@ -25,6 +25,11 @@ constexpr next_task next_tasks[] = {
         R"(\"i\": [{\"t\": \"standart\", \"n\": \"quest_house\"}]}], \"r\": [{\"9060\": 70}], )"
         R"(\"d\": {\"item_id\": 9500, \"order_index\": 1, \"order_version\": 1}})",
         true},
+    {"another_task_of_the_same_look_with_other_goal_images",
+        R"({\"g\": [{\"t\": \"event\", \"a\": \"pick_house\", \"k\": \"event\", \"c\": 4, \"d\": \"*GoalPickHouses\", )"
+        R"(\"i\": [{\"t\": \"standart\", \"n\": \"quest_factory\"}, {\"t\": \"standart\", \"n\": \"quest_badge\"}]}], )"
+        R"(\"r\": [{\"9060\": 50}], \"d\": {\"item_id\": 9500, \"order_index\": 1, \"order_version\": 1}})",
+        true},
     {"a_task_without_goal_images",
         R"({\"g\": [{\"t\": \"event\", \"a\": \"pick_house\", \"k\": \"event\", \"c\": 4, \"d\": \"*GoalPickHouses\"}], )"
         R"(\"r\": [{\"9060\": 50}], \"d\": {\"item_id\": 9500, \"order_index\": 1, \"order_version\": 1}})",

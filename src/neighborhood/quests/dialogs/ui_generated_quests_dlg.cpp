@@ -28,7 +28,6 @@
 namespace city::neighborhood {
 namespace {
 
-constexpr int row_count = 2;
 constexpr millis countdown_period = 1000;
 constexpr std::string_view default_empty_text = "You haven't choosen task to get state expirience";
 
@@ -100,7 +99,7 @@ void ui_generated_quests_dlg::on_post_init_dialog()
 void ui_generated_quests_dlg::update_dialog()
 {
     m_generated_quests.clear();
-    m_timers.clear();
+    m_timers.fill(std::nullopt);
     if (!m_quests)
         m_quests = framework().find_component<generated_quests_manager>();
     if (!m_quests)
@@ -158,7 +157,9 @@ void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest
 
 void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest& quest, int index, row_look look)
 {
-    m_filled_rows[index] = {cell, look};
+    filled_row& filled = m_filled_rows[index];
+    std::optional<drawn_icon> drawn = filled.cell == cell ? std::move(filled.icon) : std::nullopt;
+    filled = {cell, look, std::nullopt};
     if (!quest) {
         cell.find_child("empty_cell").show();
         cell.find_child("empty_cell_label").set_caption(tr(row(index).empty_key, default_empty_text));
@@ -173,11 +174,11 @@ void ui_generated_quests_dlg::update_cell(const widget& cell, const shared_quest
     update_progress(cell, *quest, active);
     update_reward(cell, *quest, index, active);
     update_cell_label(cell, *quest, active);
-    update_cell_icon(cell, *quest, active);
+    filled.icon = update_cell_icon(cell, *quest, active, std::move(drawn));
     if (active) {
         const widget timer = cell.find_child("cell_timer_label");
         timer.set_time(static_cast<double>(m_quests->get_time_to_tick(quest.get())));
-        m_timers[index] = timer;
+        m_timers[static_cast<std::size_t>(index - 1)] = timer;
     }
 }
 
@@ -287,15 +288,24 @@ void ui_generated_quests_dlg::update_cell_label(const widget& cell, const genera
         .set_color({0, 0, 0, active ? 1.0 : 0.5});
 }
 
-void ui_generated_quests_dlg::update_cell_icon(const widget& cell, const generated_quest& quest, bool active) const
+std::optional<ui_generated_quests_dlg::drawn_icon> ui_generated_quests_dlg::update_cell_icon(
+    const widget& cell, const generated_quest& quest, bool active, std::optional<drawn_icon> drawn) const
 {
     if (!active) {
         cell.find_child("cell_image_grey").set_disabled(true);
         cell.find_child("icon_frame").set_image_name(ui_utils::get_texture_name("icon_frame_lock"));
         cell.find_child("arrow").set_image_name(ui_utils::get_texture_name("icon_bg_arrow_lock"));
     }
+    if (!generated_quests_manager::has_goal_images(&quest))
+        return std::nullopt;
+    // Only the quest's goal images and whether it is active decide what is drawn.
+    const std::vector<goal_image>& images = quest.goals->front().images;
+    const bool is_active = m_quests->quest_is_active(&quest);
+    if (drawn && drawn->images == images && drawn->is_active == is_active)
+        return drawn;
     widget image = cell.find_child("cell_image");
     m_quests->fill_generated_quest_icons(image, &quest);
+    return image ? std::optional<drawn_icon>({images, is_active}) : std::nullopt;
 }
 
 void ui_generated_quests_dlg::go_to_neiborhood(std::string_view object_name_to_focus)
@@ -337,8 +347,9 @@ void ui_generated_quests_dlg::on_timer(millis tick)
     for (int index = 1; index <= static_cast<int>(m_generated_quests.size()); ++index) {
         const std::vector<shared_quest>& list = m_generated_quests[static_cast<std::size_t>(index - 1)];
         const std::int64_t left = list.empty() ? -1 : m_quests->get_time_to_expire(list.front().get());
-        if (const auto timer = m_timers.find(index); left > 0 && timer != m_timers.end())
-            timer->second.set_time(static_cast<double>(left));
+        const std::optional<widget>& timer = m_timers[static_cast<std::size_t>(index - 1)];
+        if (left > 0 && timer)
+            timer->set_time(static_cast<double>(left));
     }
 }
 

@@ -22,6 +22,8 @@ public:
     void on_close_button_action() override { close(); }
 
 private:
+    static constexpr int row_count = 2;
+
     /// One row of the table, by its 1-based number.
     struct row_kind {
         std::string_view quest_type;
@@ -40,10 +42,17 @@ private:
         bool operator==(const row_look&) const = default;
     };
 
+    /// What a row's goal images were drawn from: the same again leaves the drawn images as they are.
+    struct drawn_icon {
+        std::vector<goal_image> images;
+        bool is_active = false;
+    };
+
     /// A row as it was last filled.
     struct filled_row {
         widget cell;
         row_look look;
+        std::optional<drawn_icon> icon;
     };
 
     void on_init_dialog() override;
@@ -64,7 +73,9 @@ private:
     void update_progress(const widget& cell, const generated_quest& quest, bool active) const;
     void update_reward(const widget& cell, const generated_quest& quest, int index, bool active) const;
     void update_cell_label(const widget& cell, const generated_quest& quest, bool active) const;
-    void update_cell_icon(const widget& cell, const generated_quest& quest, bool active) const;
+    /// Draws the goal images unless `drawn` already shows them; gives what they are drawn from.
+    std::optional<drawn_icon> update_cell_icon(
+        const widget& cell, const generated_quest& quest, bool active, std::optional<drawn_icon> drawn) const;
     void complete_for_tarvbucks(const shared_quest& quest, int index);
     void cancel_quest(const shared_quest& quest, int index) const;
     void go_to_neiborhood(std::string_view object_name_to_focus);
@@ -74,7 +85,8 @@ private:
     static const row_kind& row(int index);
 
     std::vector<std::vector<shared_quest>> m_generated_quests;
-    std::map<int, widget> m_timers;
+    /// The countdown of each active row, by the row's number less one.
+    std::array<std::optional<widget>, row_count> m_timers;
     std::map<int, filled_row> m_filled_rows;
     bool m_is_dialog_locked = false;
     millis num_tick = 0;
