@@ -1,5 +1,6 @@
 #include "engine/commands/native_commands.h"
 #include "engine/model/bare_game.h"
+#include "engine/model/journal.h"
 #include "engine/scene/object_classes.h"
 
 namespace city {
@@ -100,6 +101,32 @@ TEST_F(city_field, a_refused_command_leaves_everything_where_it_was)
 
     wait(5000);
     EXPECT_THAT(m_steps, ElementsAre("tick 1")) << "the timer runs again";
+}
+
+TEST_F(city_field, a_command_undoes_and_confirms_only_its_own_changes)
+{
+    run([&](local_state& state) {
+        state.on_rollback(noting("undo a"));
+        game().journal().on_commit([this] {
+            // A confirmation that makes changes of its own.
+            transaction own(game());
+            game().journal().on_rollback(noting("undo own"));
+            game().journal().on_commit(noting("confirm own"));
+            own.commit();
+            m_steps.push_back("confirm a");
+        });
+    });
+    EXPECT_THAT(take_steps(), ElementsAre("confirm own", "confirm a"));
+
+    run([&](local_state& state) {
+        state.on_rollback(noting("undo b"));
+        game().journal().on_commit(noting("confirm b"));
+        fail("no");
+    });
+    EXPECT_THAT(take_steps(), ElementsAre("undo b"));
+
+    run([&](local_state&) { game().journal().on_commit(noting("confirm c")); });
+    EXPECT_THAT(take_steps(), ElementsAre("confirm c"));
 }
 
 TEST_F(city_field, an_accepted_command_ends_the_old_instances_and_reindexes)
