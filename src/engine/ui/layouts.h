@@ -80,6 +80,9 @@ private:
     /// A layout file, read once: layouts do not change while the game runs.
     struct loaded_layout {
         explicit loaded_layout(json_value read) : source(std::move(read)), root(source.view()) {}
+        /// A copy's description would still look into this one's source.
+        loaded_layout(const loaded_layout&) = delete;
+        loaded_layout& operator=(const loaded_layout&) = delete;
 
         json_value source;
         widget_description root;
