@@ -81,6 +81,11 @@ std::optional<std::int64_t> to_integer(std::string_view text)
     return number ? std::optional(to_whole(*number)) : std::nullopt;
 }
 
+std::optional<std::int64_t> to_exact_integer(std::string_view text)
+{
+    return parse_all<std::int64_t>(trimmed(text));
+}
+
 std::int64_t to_whole(double value)
 {
     constexpr double bound = largest_quantity;

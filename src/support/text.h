@@ -18,6 +18,9 @@ std::string to_text(Integer value)
 std::optional<double> to_number(std::string_view text);
 /// The same, cut toward zero.
 std::optional<std::int64_t> to_integer(std::string_view text);
+/// The whole number that the whole text spells in decimal digits with an optional minus, blanks around it aside: no
+/// fraction, exponent or word, and nothing beyond 64 bits. What a count, an index or an id must be.
+std::optional<std::int64_t> to_exact_integer(std::string_view text);
 
 /// The pieces between every two delimiters, empty ones too: "a,,b" gives "a", "" and "b". (`city_utils::split` drops
 /// the empty ones.)

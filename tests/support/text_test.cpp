@@ -21,6 +21,16 @@ TEST(text, only_a_whole_finite_number_is_read)
         EXPECT_EQ(to_number(text), std::nullopt) << text;
 }
 
+TEST(text, an_exact_integer_is_digits_and_nothing_else)
+{
+    const std::pair<const char*, std::optional<std::int64_t>> cases[] = {{" 7 ", 7}, {"-3", -3},
+        {"4294967298", 4294967298}, {"9223372036854775807", INT64_MAX}, {"9223372036854775808", std::nullopt},
+        {"2.5", std::nullopt}, {"3.0", std::nullopt}, {"1e3", std::nullopt}, {"lots", std::nullopt},
+        {"", std::nullopt}, {"+4", std::nullopt}, {"0x10", std::nullopt}};
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(to_exact_integer(text), expected) << text;
+}
+
 TEST(text, a_split_keeps_every_piece)
 {
     using pieces = std::vector<std::string>;

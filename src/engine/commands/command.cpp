@@ -53,15 +53,28 @@ std::string command_params::text(std::string_view name) const
 std::optional<std::int64_t> command_params::find_integer(std::string_view name) const
 {
     const std::string* value = find(name);
-    return value ? to_integer(*value) : std::nullopt;
+    return value ? to_exact_integer(*value) : std::nullopt;
+}
+
+std::int64_t command_params::integer_or(std::string_view name, std::int64_t fallback) const
+{
+    return find(name) ? integer(name) : fallback;
 }
 
 std::int64_t command_params::integer(std::string_view name) const
 {
     const auto value = find_integer(name);
     if (!value)
-        fail("parameter {} is missing or not a number", name);
+        fail("parameter {} is missing or not a whole number", name);
     return *value;
+}
+
+std::int64_t command_params::integer(std::string_view name, std::int64_t low, std::int64_t high) const
+{
+    const std::int64_t value = integer(name);
+    if (value < low || value > high)
+        fail("parameter {} is out of range: {}", name, value);
+    return value;
 }
 
 std::string command_params::to_text() const

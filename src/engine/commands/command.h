@@ -32,9 +32,16 @@ public:
     const std::string* find(std::string_view name) const;
     /// Empty when it is absent.
     std::string text(std::string_view name) const;
+    /// Empty when it is absent or not a whole number (`to_exact_integer`: no fraction, exponent or word), so that a
+    /// command's own check names it.
     std::optional<std::int64_t> find_integer(std::string_view name) const;
-    /// Raises an error, which refuses the command, when it is absent or no number.
+    /// `fallback` when it is absent; present, it must be a whole number, or this raises an error, which refuses the
+    /// command.
+    std::int64_t integer_or(std::string_view name, std::int64_t fallback) const;
+    /// Raises an error, which refuses the command, when it is absent or not a whole number.
     std::int64_t integer(std::string_view name) const;
+    /// The same, and when it lies outside `low` to `high`.
+    std::int64_t integer(std::string_view name, std::int64_t low, std::int64_t high) const;
 
     const std::vector<param>& all() const { return m_params; }
     /// "name=value name=value".
