@@ -1,3 +1,4 @@
+#include "craft/order_board/craft_board_order_checks.h"
 #include "craft/order_board/craft_board_orders_manager.h"
 #include "engine/commands/command_processor.h"
 #include "engine/model/field.h"
@@ -155,13 +156,17 @@ TEST_F(order_board, a_cooldown_ends_once_even_in_a_closed_cell)
 TEST_F(order_board, slots_that_repeat_a_material_share_its_stock)
 {
     play("give craft_iron 4\ngive craft_timber 9\n" + first_order(R"("state": "active",
-        "slots": [{"item_id": 2102, "quantity": 3}, {"item_id": 2101, "quantity": 2}, {"item_id": 2102, "quantity": 5}],
+        "slots": [{"item_id": 2102, "quantity": 3}, {"item_id": 2101, "quantity": 2}, {"item_id": 2102, "quantity": 3}],
         "rewards": [{"item_id": 3, "quantity": 20000}, {"item_id": 1, "quantity": -5}])"));
+    const board_order order = *board().get_order(0);
+    EXPECT_FALSE(all_slots_can_be_completed(order));
+    EXPECT_THAT(get_missing_materials(order), ElementsAre(missing_material{"craft_iron", 2}));
+    EXPECT_EQ(calculate_order_price(order), 6);
     board().complete_order(0, hand_in_at_once);
     settle();
 
-    play(R"(expect sent craft_board_complete_order order=0 buy_real=3
-            expect gold 97
+    play(R"(expect sent craft_board_complete_order order=0 buy_real=6
+            expect gold 94
             expect coins 10000
             expect level 21
             expect barn craft_iron 0
@@ -211,7 +216,13 @@ TEST_F(order_board, a_refusal_changes_nothing)
         {cooling, "complete_order order=0", "cooldown > 0 [30000]"},
         {active + R"(, "empty": true)", "complete_order order=0", "order is empty"},
         {active + R"(, "slots": [{"item_id": 99999}])", "complete_order order=0", "not found item with typeid 99999"},
-        {active + R"(, "slots": [{"item_id": 2102, "quantity": 2}])", "complete_order order=0", "decrease_gold"},
+        {active + R"(, "slots": [{"item_id": 2102, "quantity": 2}])", "complete_order order=0 buy_real=6",
+            "decrease_gold"},
+        {active + R"(, "slots": [{"item_id": 2102, "quantity": 1}])", "complete_order order=0",
+            "wrong buy_real: need = 3. have: 0"},
+        {active + R"(, "slots": [{"item_id": 2102, "quantity": 1}])", "complete_order order=0 buy_real=3.0",
+            "wrong buy_real: need = 3. have: 3.0"},
+        {active, "complete_order order=0 buy_real=3", "wrong buy_real: need = 0. have: 3"},
     };
     play("set gold 3\nset room 1");
     for (const auto& [order, command, message] : refusals) {
@@ -233,7 +244,7 @@ TEST_F(order_board, a_reward_that_cannot_be_paid_leaves_the_order_open)
     play("give craft_iron 1\n" + first_order(R"("state": "active", "slots": [{"item_id": 2102, "quantity": 2}],
         "rewards": [{"item_id": 1, "quantity": 50}, {"item_id": 2101, "quantity": 500}])"));
     const state_node before = m_engine.game_state().save();
-    play("schedule craft_board_complete_order order=0");
+    play("schedule craft_board_complete_order order=0 buy_real=3");
     EXPECT_THAT(last_refusal(), testing::HasSubstr("can't apply 500 craft_timber"));
     EXPECT_TRUE(m_engine.game_state().save() == before);
 }

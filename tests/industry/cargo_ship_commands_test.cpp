@@ -35,6 +35,8 @@ const std::string load = "scriptable shipping_resources_load ship_id=8420 shippi
 const refusal refusals[] = {
     {"set owner 77", activate, "not allowed on a friend's field"},
     {"", "scriptable industrial_ship_activate item_id=9", "Object not found on field 9"},
+    {"", "scriptable industrial_ship_activate item_id=8420.0 shipping_resources=1", "Object not found on field 8420.0"},
+    {activated, "scriptable shipping_resources_load ship_id=8420.5 slot=0 buy_real=0", "Object is empty"},
     {activated, activate, "Wrong object state 3"},
     {"server answer shipping_resources_generate {}\nschedule scriptable shipping_resources_generate item_id=8420",
         activate, "Can't get ship slots:8420"},

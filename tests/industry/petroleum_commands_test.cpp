@@ -36,6 +36,8 @@ const refusal refusals[] = {
     {"", start + "pump_data=oil_res:201", "Not enought resource oil_res"},
     {"", start + "pump_data=drill_oil_res:41,oil_res:201", "Not enought resource drill_oil_res"},
     {"", start + "pump_data=oil_res:-5", "Wrong resource count oil_res"},
+    {"", start + "pump_data=oil_res:2.5", "Wrong resource count oil_res"},
+    {"", "scriptable put item_id=8401.5 throughput=10 pump_data=oil_res:5", "Real object is empty"},
     {"", start + "pump_data=drill_oil_res:0,oil_res:0", "Resource count is 0 for"},
     {"set resource petroleum_res 571", start + "pump_data=oil_res:30", "Not enought resource capacity petroleum_res"},
     {"", force, "Wrong object state 2"},

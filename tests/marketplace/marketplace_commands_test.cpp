@@ -23,10 +23,17 @@ protected:
     std::string publish(std::string_view quantity, std::string_view real_cost, std::string_view slot = "0",
         std::string_view item = "3211")
     {
-        play(fmt::format("mark\nschedule marketplace_publish items={{\"barn\":[{{\"q\":2}}]}} item_id={} quantity={} "
-                         "real_cost={} slot_index={} user_id=1001",
-            item, quantity, real_cost, slot));
+        // As the window splits it: the gift first, then the storage.
+        const int units = std::stoi(std::string(quantity));
+        play(fmt::format("mark\nschedule marketplace_publish items={} item_id={} quantity={} real_cost={} "
+                         "slot_index={} user_id=1001",
+            items(units > 0 ? 1 : 0, std::max(units - 1, 0)), item, quantity, real_cost, slot));
         return last_refusal();
+    }
+
+    static std::string items(int from_gift, int from_barn)
+    {
+        return fmt::format(R"({{"gift":[{{"f_id":"5202","q":{}}}],"barn":[{{"q":{}}}]}})", from_gift, from_barn);
     }
 
     std::string run(std::string_view command)
@@ -54,6 +61,19 @@ TEST_F(marketplace_commands_test, a_publication_is_checked_before_anything_chang
         play(
             "expect barn mp_copper_wire 2\nexpect coins 10000\nexpect state country/marketplace \"text~\\\"own\\\":{}\"");
     }
+    const std::pair<std::string, std::string_view> splits[] = {
+        {items(1, 2), "Invalid items"},
+        {items(0, 2), "Invalid items"},
+        {R"({"barn":[{"q":2.5}]})", "Invalid items"},
+        {R"({"barn":[{"q":3}]})", "Invalid items"},
+        {R"({"gift":[{"f_id":"5202","q":3}],"barn":[{"q":-1}]})", "Invalid items"},
+        {"none", "Invalid items"},
+    };
+    play("set coins 50");
+    for (const auto& [split, refusal] : splits)
+        expect_refused(
+            "marketplace_publish item_id=3211 real_cost=5 slot_index=0 user_id=1001 quantity=2 items=" + split,
+            refusal);
     EXPECT_EQ(publish("2", "5", "0", "3299"), "Invalid item_id");
     play("set coins 49");
     EXPECT_EQ(publish("2", "5"), "Not enough coins");
@@ -95,7 +115,11 @@ TEST_F(marketplace_commands_test, money_is_taken_clearing_and_promoting_keep_the
         {"marketplace_up_slot_priority slot_index=9", "wrong slot_index, value: 9"},
     };
     for (const auto& [command, refusal] : refusals)
-        EXPECT_EQ(run(command), refusal) << command;
+        expect_refused(command, refusal);
+    // Sold and out of time, it still holds its money.
+    play(fmt::format("server-time {}", now + 1));
+    expect_refused("marketplace_cancel slot_index=0", "invalid offer state");
+    play(fmt::format("server-time {}", now));
 
     EXPECT_EQ(run("marketplace_get_reward user_id=1001 slot_index=0"), "");
     play("expect gold 140\nexpect state country/marketplace \"text~\\\"0\\\":{\\\"view_order\\\":0}\"");
@@ -125,7 +149,8 @@ TEST_F(marketplace_commands_test, a_purchase_and_a_new_list_are_left_to_the_serv
 {
     own_slots("{}");
     const std::pair<std::string, std::string> cases[] = {
-        {"offer_user_id=5202 offer_id=12.0", "gold not enough: current = 99; need = 100"},
+        {"offer_user_id=5202 offer_id=12", "gold not enough: current = 99; need = 100"},
+        {"offer_user_id=5202 offer_id=12.0", "not found offer with: offer_user_id = 5202 and offer_id = 12.0"},
         {"offer_user_id=5202 offer_id=13", "wrong state, state:1"},
         {"offer_user_id=5203 offer_id=12", "not found offer with: offer_user_id = 5203 and offer_id = 12"},
     };

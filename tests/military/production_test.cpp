@@ -56,6 +56,9 @@ TEST_F(military_line, a_refused_command_changes_nothing)
         {"pick_and_sell item_id=6002 index=3", "wrong contract index"},
         {"pick_and_sell item_id=6002 index=x", "wrong contract index"},
         {"pick_and_sell item_id=6002 index=1", "wrong contract state"},
+        {"pick_and_sell item_id=6002 index=0.0 klass=scout_car_contract", "wrong contract index"},
+        {"pick_and_sell item_id=6002 index=0", "wrong contract klass: "},
+        {"pick_and_sell item_id=6002 index=0 klass=light_tank_contract", "wrong contract klass: light_tank_contract"},
     };
     for (const auto& [command, message] : cases) {
         SCOPED_TRACE(command);
@@ -81,7 +84,7 @@ TEST_F(military_line, takes_only_contracts_that_are_its_own_unlocked_and_paid_fo
 TEST_F(military_line, a_sale_is_from_the_named_line_though_another_has_its_type)
 {
     play(R"(place armour_line id=6900 state=abandoned {"contract_queue": {"contract": [{"id": 6031, "state": 2}]}}
-        schedule pick_and_sell item_id=6900 index=0
+        schedule pick_and_sell item_id=6900 index=0 klass=light_tank_contract
         expect coins 10180
         expect object 6900 state=2)");
 }

@@ -6,6 +6,7 @@
 #include "engine/conveyor/contract_queue.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
+#include "support/containers.h"
 
 namespace city::boosters {
 namespace {
@@ -96,9 +97,12 @@ std::vector<game_object*> require_listed_objects(const command_params& params)
 {
     std::vector<game_object*> objects;
     for (const std::string& id : city_utils::split(params.text("apply_to"))) {
-        game_object* object = find_object(to_integer(id).value_or(0));
+        game_object* object = find_object(to_exact_integer(id).value_or(0));
         if (!object)
             fail("object not found on field with id {}", id);
+        // Boosted twice, a factory would run faster than the booster allows.
+        if (contains(objects, object))
+            fail("object listed twice with id {}", id);
         objects.push_back(object);
     }
     return objects;

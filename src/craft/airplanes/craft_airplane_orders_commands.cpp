@@ -102,8 +102,13 @@ airplane_order require_order(std::string_view order_key)
     return std::move(*order);
 }
 
-void store(const airplane_order& order)
+/// Should the command fail after all, the order held before comes back.
+void store(local_state& state, const airplane_order& order)
 {
+    if (std::optional<airplane_order> before = model().get_airplane_data(order.airplane_idx)) {
+        state.on_rollback(
+            [key = order.airplane_idx, before = std::move(*before)] { model().set_airplane_data(key, before); });
+    }
     model().set_airplane_data(order.airplane_idx, order);
 }
 
@@ -125,6 +130,7 @@ vorn_cmd_local_status process_generate_order(const command_params& params, local
     }
 
     model().insert_into_send_cache(order_key, 0);
+    state.on_rollback([order_key] { model().insert_into_send_cache(order_key, std::nullopt); });
     set_phase(state, plane, object_state_standby);
     return cmd_local_processed_need_send;
 }
@@ -174,7 +180,7 @@ vorn_cmd_local_status process_put_products_in_slot(
     // It is these rolls that take the product out of the storage.
     for (amount unit = 0; unit < quantity; ++unit)
         apply_rolls(product.get_drop_action_rolls("apply_to_slot"), state, services);
-    store(order);
+    store(state, order);
     return cmd_local_processed;
 }
 
@@ -230,6 +236,9 @@ vorn_cmd_local_status process_send_order(const command_params& params, local_sta
     game_object& plane = require_plane(plane_id);
     require_destination(plane, target_country);
     airplane_order order = require_order(require_order_key(plane));
+    // A second send would roll the rewards again and restart the flight.
+    if (order.is_sent())
+        fail("airplane_order has been sent");
     const drop_actions& reward_actions = require_order_config(order);
     if (!is_order_fully_equipped(order))
         fail("airplane_order is not fully equipped");
@@ -237,7 +246,7 @@ vorn_cmd_local_status process_send_order(const command_params& params, local_sta
     roll_rewards(order, reward_actions, state, services.get_objects_checks());
     order.target_country = target_country;
     order.update_time(order.flight_time.value_or(0));
-    store(order);
+    store(state, order);
     // Without a flight time no tick would ever land the plane.
     const vorn_object_state phase = order.is_away() ? object_state_working : object_state_abandoned;
     return set_phase(state, plane, phase, *order.process_end * ms_per_second);
@@ -248,12 +257,15 @@ vorn_cmd_local_status process_force_order(const command_params& params, local_st
     game_object& plane = require_plane(require_plane_id(params));
     airplane_order order = require_order(require_order_key(plane));
     const amount price = get_airplane_force_cost(plane);
+    // A standing or a landed plane has no flight to end.
+    if (order.get_cooldown_time() <= 0 || price <= 0)
+        fail("airplane_order is not in flight");
     if (state.gold < price)
         fail("not enough gold. have: {} need: {}", state.gold, price);
 
     state.gold -= price;
     order.update_time(0);
-    store(order);
+    store(state, order);
     return set_phase(state, plane, object_state_abandoned);
 }
 
@@ -262,6 +274,11 @@ vorn_cmd_local_status process_get_order_rewards(
 {
     game_object& plane = require_plane(require_plane_id(params));
     const airplane_order order = require_order(require_order_key(plane));
+    // Collecting an order that was never sent would throw its cargo away.
+    if (!order.is_sent())
+        fail("airplane_order has not been sent");
+    if (order.get_cooldown_time() > 0)
+        fail("airplane_order is in flight");
     for (const airplane_slot& slot : order.slots) {
         if (slot.rewards)
             apply_rolls(certain_rolls(*slot.rewards), state, services);
@@ -269,6 +286,7 @@ vorn_cmd_local_status process_get_order_rewards(
 
     // The placeholder keeps the id, so that a late echo of this order cannot bring it back.
     const std::int64_t order_id = order.order_id.value_or(0);
+    state.on_rollback([order] { model().set_airplane_data(order.airplane_idx, order); });
     model().create_and_set_orders_stub(order.airplane_idx, order_id);
     vrblog("commands",
         "[airplane_get_order_rewards_cmd] Create airplane order's stub for index = {} with order id = {}",

@@ -79,6 +79,13 @@ void pay_rolls(const drop_rolls& price, local_state& state, delegate_obj_info& s
     apply_rolls(price, state, services);
 }
 
+/// The command's "gold" pays exactly for what the storage lacks.
+void require_cost(amount cost, amount gold)
+{
+    if (gold != cost)
+        fail("wrong buy material cost: ; need = {}. have: {}", cost, gold);
+}
+
 /// Takes what the storage has of a recipe's materials, and exactly the price of the rest.
 void take_materials(const drop_rolls& rolls, amount gold, local_state& state, delegate_obj_info& services)
 {
@@ -87,8 +94,7 @@ void take_materials(const drop_rolls& rolls, amount gold, local_state& state, de
         require_info(type_name);
 
     const missing_materials missing = find_missing_materials(materials);
-    if (const amount cost = price_of(missing); gold != cost)
-        fail("wrong buy material cost: ; need = {}. have: {}", cost, gold);
+    require_cost(price_of(missing), gold);
     if (gold <= 0)
         return apply_rolls(rolls, state, services);
 
@@ -111,9 +117,12 @@ vorn_cmd_local_status put_contract(const command_params& params, local_state& st
         fail("wrong contract name: {}", klass);
     const object_info& contract = require_info(klass);
     craft_slot& slot = require_slot(slots, index, queue_contract_state::new_);
+    const amount gold = params.integer_or("gold", 0);
 
     if (const drop_rolls& rolls = contract.get_drop_action_rolls("put_craft"); !rolls.empty())
-        take_materials(rolls, params.find_integer("gold").value_or(0), state, services);
+        take_materials(rolls, gold, state, services);
+    else
+        require_cost(0, gold);
 
     const millis length = contract.facet<craft_contract_info>().get_craft_length(object.info().progress);
     slot = {

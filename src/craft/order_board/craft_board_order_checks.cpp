@@ -1,5 +1,6 @@
 #include "craft/order_board/craft_board_order_checks.h"
 
+#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 
@@ -8,12 +9,19 @@ namespace {
 
 constexpr int stimulating_mark = 1;
 
-amount lacking_units(const order_item& slot)
-{
-    return slot.quantity - game().get_barn_items_count_by_type_id(slot.item_id);
-}
-
 } // namespace
+
+std::vector<material_need> get_material_needs(const board_order& order)
+{
+    std::vector<material_need> needs;
+    for (const order_item& slot : order.slots) {
+        auto need = std::ranges::find(needs, slot.item_id, &material_need::item_id);
+        if (need == needs.end())
+            need = needs.insert(needs.end(), {slot.item_id, 0, game().get_barn_items_count_by_type_id(slot.item_id)});
+        need->quantity = bounded_sum(need->quantity, std::max<amount>(slot.quantity, 0));
+    }
+    return needs;
+}
 
 bool is_order_can_be_completed(const board_order& order)
 {
@@ -22,7 +30,8 @@ bool is_order_can_be_completed(const board_order& order)
 
 bool all_slots_can_be_completed(const board_order& order)
 {
-    return std::ranges::all_of(order.slots, [](const order_item& slot) { return lacking_units(slot) <= 0; });
+    return std::ranges::all_of(
+        get_material_needs(order), [](const material_need& need) { return need.lacking() <= 0; });
 }
 
 bool check_order_fully_completed(const board_order& order)
@@ -48,10 +57,10 @@ bool is_stimulating_order(const board_order& order)
 missing_materials get_missing_materials(const board_order& order)
 {
     missing_materials missing;
-    for (const order_item& slot : order.slots) {
-        const object_info* material = find_info(slot.item_id);
-        if (const amount lacking = lacking_units(slot); material && lacking > 0)
-            missing.push_back({material->type_name, lacking});
+    for (const material_need& need : get_material_needs(order)) {
+        const object_info* material = find_info(need.item_id);
+        if (material && need.lacking() > 0)
+            missing.push_back({material->type_name, need.lacking()});
     }
     return missing;
 }

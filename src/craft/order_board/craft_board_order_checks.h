@@ -17,7 +17,21 @@ bool is_order_in_progress_state(const board_order& order);
 bool is_order_in_waiting_state(const board_order& order);
 bool is_stimulating_order(const board_order& order);
 
-/// Each slot is weighed on its own against the whole stock of its material.
+/// What the order asks of one material, summed over the slots that name it.
+struct material_need {
+    object_type_id item_id = 0;
+    amount quantity = 0;
+    amount stored = 0; ///< The storage's count when it was asked.
+
+    amount lacking() const { return quantity - stored; }
+    /// What a completion takes from the storage.
+    amount taken() const { return std::min(quantity, stored); }
+};
+
+/// In the order of each material's first slot. Slots that repeat a material share its stock.
+std::vector<material_need> get_material_needs(const board_order& order);
+
+/// What the storage lacks of each material, in the order of `get_material_needs`.
 missing_materials get_missing_materials(const board_order& order);
 /// In tarvbucks.
 amount calculate_order_price(const board_order& order);

@@ -16,6 +16,7 @@ constexpr std::string_view get_orders_name = "craft_board_get_orders";
 constexpr std::string_view cancel_order_name = "craft_board_cancel_order";
 constexpr std::string_view skip_cooldown_name = "craft_board_skip_cooldown";
 constexpr std::string_view complete_order_name = "craft_board_complete_order";
+constexpr std::string_view buy_real = "buy_real";
 
 craft_orders_manager& require_board(std::string_view command)
 {
@@ -100,25 +101,27 @@ vorn_cmd_local_status process_skip_cooldown(
     return cmd_local_processed;
 }
 
-/// What the storage has of the order's materials. Slots that repeat a material share its stock.
+/// What the storage has of the order's materials; the price pays for the rest.
 item_amounts materials_to_take(const board_order& order)
 {
     item_amounts takes;
-    for (const order_item& slot : order.slots) {
-        const object_info* material = find_info(slot.item_id);
+    for (const material_need& need : get_material_needs(order)) {
+        const object_info* material = find_info(need.item_id);
         if (!material)
-            fail("craft_complete_order: not found item with typeid {}", slot.item_id);
-        amount& take = takes[material->type_name];
-        take = std::min(bounded_sum(take, std::max<amount>(slot.quantity, 0)),
-            game().get_barn_items_count_by_type_id(slot.item_id));
+            fail("craft_complete_order: not found item with typeid {}", need.item_id);
+        takes[material->type_name] = need.taken();
     }
     return takes;
 }
 
-void settle_accounts(const board_order& order, local_state& state, delegate_obj_info& services)
+void settle_accounts(
+    const board_order& order, const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const item_amounts takes = materials_to_take(order);
     const amount cost = calculate_order_price(order);
+    // The server charges what the command says; it must be what is charged here.
+    if (const std::string paid = params.find(buy_real) ? params.text(buy_real) : "0"; to_exact_integer(paid) != cost)
+        fail("craft_board_complete_order: wrong buy_real: need = {}. have: {}", cost, paid);
     if (state.gold < cost)
         fail("[craft_complete_order::decrease_gold] error processed!");
 
@@ -155,7 +158,7 @@ vorn_cmd_local_status process_complete_order(
     if (order->empty)
         fail("craft_board_complete_order: order is empty");
 
-    settle_accounts(*order, state, services);
+    settle_accounts(*order, params, state, services);
     order->state = order_state::completed;
     board.set_order(index, std::move(*order));
     // The shed's button and the planes' statuses hear of the goods that have left through the field.
@@ -192,7 +195,7 @@ void complete_order(int index, callback on_complete, callback on_error, amount p
 {
     command_params params{{"order", index}};
     if (price > 0)
-        params.add("buy_real", price);
+        params.add(buy_real, price);
     send(complete_order_name, std::move(params), std::move(on_complete), std::move(on_error));
 }
 

@@ -29,7 +29,7 @@ struct found_ship {
 
 found_ship require_ship(std::string_view id_text, std::string_view missing_message)
 {
-    const std::optional<std::int64_t> id = to_integer(id_text);
+    const std::optional<std::int64_t> id = to_exact_integer(id_text);
     game_object* object = id ? field().get_object_by_id(*id) : nullptr;
     cargo_ship_state* order = object ? object->facet<cargo_ship_state>() : nullptr;
     if (!order)

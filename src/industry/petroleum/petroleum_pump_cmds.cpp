@@ -60,7 +60,7 @@ std::vector<checked_source> require_sources(std::string_view pump_data)
     std::vector<checked_source> sources;
     for (const auto& [name, count_text] : get_pump_sources(pump_data)) {
         // A count that is no whole number, or below 0, would put oil back into its source.
-        const std::optional<std::int64_t> count = to_integer(count_text);
+        const std::optional<std::int64_t> count = to_exact_integer(count_text);
         if (!count || *count < 0)
             fail("Wrong resource count {}", name);
         if (game().get_resource(name) < *count)

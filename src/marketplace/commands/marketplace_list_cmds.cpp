@@ -16,10 +16,11 @@ constexpr auto request_list_name = "marketplace_request_list";
 constexpr int flag_on = 1;
 
 /// The first offer of the list with that seller and id; an absent view when there is none.
-json_view find_offer(json_view offers, std::string_view offer_user_id, std::optional<double> offer_id)
+json_view find_offer(json_view offers, std::string_view offer_user_id, std::optional<std::int64_t> offer_id)
 {
     for (const json_view offer : offers.elements())
-        if (offer["user_id"].text() == offer_user_id && offer_id && offer["offer_id"].as_number() == offer_id)
+        if (offer["user_id"].text() == offer_user_id && offer_id &&
+            to_exact_integer(offer["offer_id"].text()) == offer_id)
             return offer;
     return {};
 }
@@ -48,7 +49,7 @@ vorn_cmd_local_status marketplace_buy_offer(const command_params& params, local_
         fail("offers field is nill");
 
     const std::string offer_user_id = params.text("offer_user_id");
-    const std::optional<double> offer_id = to_number(params.text("offer_id"));
+    const std::optional<std::int64_t> offer_id = params.find_integer("offer_id");
     if (const json_view offer = find_offer((*global)["offers"], offer_user_id, offer_id))
         return test_purchase(offer, services.get_game());
     const std::optional<json_value> visited = scripting->get_friend_marketplace_global_table_copy();

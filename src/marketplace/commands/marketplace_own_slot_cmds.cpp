@@ -64,6 +64,27 @@ void add_entries_up_to(json_value& own_table, std::string_view slot_index)
     }
 }
 
+/// A whole number of units, or none when the share is absent.
+std::optional<amount> units_of(json_view share)
+{
+    return share ? to_exact_integer(share.text()) : std::optional<amount>(0);
+}
+
+/// The storage's share of the items list. The list goes to the server, which takes what it says: its shares must be
+/// whole and add up to the quantity.
+amount require_barn_share(json_view items, amount quantity)
+{
+    const std::optional<amount> from_barn = units_of(items["barn"].at(0)["q"]);
+    std::optional<amount> total = from_barn;
+    for (const json_view gift : items["gift"].elements()) {
+        const std::optional<amount> units = units_of(gift["q"]);
+        total = total && units && *units > 0 ? std::optional(bounded_sum(*total, *units)) : std::nullopt;
+    }
+    if (!from_barn || *from_barn < 0 || total != quantity)
+        fail("Invalid items");
+    return *from_barn;
+}
+
 vorn_cmd_local_status marketplace_publish(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const amount quantity = params.find_integer("quantity").value_or(0);
@@ -99,9 +120,8 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
         fail("offer is not null");
     scripting.require_record("set_own_marketplace_table");
 
-    const json_view barn_share = items ? (*items)["barn"].at(0)["q"] : json_view();
-    const amount from_barn = barn_share ? barn_share.integer() : 0;
-    if (barn_share)
+    const amount from_barn = require_barn_share(items ? items->view() : json_view(), quantity);
+    if (from_barn > 0)
         state.remove_items_from_barn(info->type_name, from_barn);
     state.remove_items_from_received_gifts(info->type_name, quantity - from_barn);
     state.coins -= config->publish_cost;
@@ -160,6 +180,9 @@ vorn_cmd_local_status marketplace_cancel(const command_params& params, local_sta
         fail("not enough coins");
     if (services.get_game().get_server_time_sec() <= offer["expire_time"].integer())
         fail("Invalid expire time");
+    // A sold offer's goods are gone; its money is taken with "marketplace_get_reward".
+    if (offer["state"].as_integer() == STATE_BOUGHT)
+        fail("invalid offer state");
     const std::int64_t item_id = offer["item_id"].integer();
     const object_info* info = services.get_object_info_provider().get_object_info_by_type_id(item_id);
     if (!info)

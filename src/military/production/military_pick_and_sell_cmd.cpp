@@ -29,6 +29,9 @@ vorn_cmd_local_status pick_and_sell(const command_params& params, local_state& s
     const object_info* contract = find_info(sold->id);
     if (!contract)
         fail("military_pick_and_sell: contract info empty");
+    // The server sells what "klass" names: it must be the contract at the index.
+    if (const std::string klass = params.text("klass"); klass != contract->type_name)
+        fail("military_pick_and_sell: wrong contract klass: {}", klass);
 
     state.coins = bounded_sum(state.coins, get_pick_and_sell_price(*contract));
     queue.erase(queue.begin() + index);

@@ -226,11 +226,39 @@ TEST_F(airplane_orders_test, a_refused_command_changes_nothing)
         EXPECT_THAT(last_refusal(), HasSubstr(message));
         EXPECT_EQ(saved(), before);
     }
+}
 
-    receive("state", with_slot(full_slot, R"("pe": 601,)"));
-    play("set gold 2\nschedule airplane_force_order airplane=4001");
-    EXPECT_THAT(last_refusal(), HasSubstr("not enough gold. have: 2 need: 3"));
-    EXPECT_TRUE(order().is_away());
+TEST_F(airplane_orders_test, a_command_out_of_its_phase_is_refused)
+{
+    const std::string loading = with_slot(open_slot);
+    const std::string flying = with_slot(full_slot, R"("pe": 601, "tc": "XO",)");
+    const std::string landed = with_slot(full_slot, R"("pe": 0, "tc": "XO",)");
+    const struct {
+        std::string order, command, message;
+    } cases[] = {
+        {flying, "force_order airplane=4001", "[airplane_force_order_cmd] not enough gold. have: 2 need: 3"},
+        {loading, "force_order airplane=4001", "[airplane_force_order_cmd] airplane_order is not in flight"},
+        {landed, "force_order airplane=4001", "[airplane_force_order_cmd] airplane_order is not in flight"},
+        {flying, "get_order_rewards airplane=4001", "[airplane_get_order_rewards_cmd] airplane_order is in flight"},
+        {loading, "get_order_rewards airplane=4001",
+            "[airplane_get_order_rewards_cmd] airplane_order has not been sent"},
+        {flying, "send_order airplane=4001 target_country=XV",
+            "[airplane_send_order_cmd] airplane_order has been sent"},
+        {landed, "send_order airplane=4001 target_country=XV",
+            "[airplane_send_order_cmd] airplane_order has been sent"},
+        {loading, "put_products_in_slot airplane=4001 slot_index=0 item=craft_iron quantity=1.5",
+            "[airplane_put_products_in_slot_cmd] param quantity is empty"},
+        {loading, "put_products_in_slot airplane=4001 slot_index=4294967296 item=craft_iron quantity=1",
+            "[airplane_put_products_in_slot_cmd] slot is null by index 4294967297"},
+    };
+    for (const auto& [members, command, message] : cases) {
+        SCOPED_TRACE(members);
+        receive("state", members);
+        play("set gold 2\nset barn craft_iron 5");
+        const std::string before = saved();
+        expect_refused("airplane_" + command, message);
+        EXPECT_EQ(saved(), before);
+    }
 }
 
 TEST_F(airplane_orders_test, an_action_out_of_its_phase_never_becomes_a_command)

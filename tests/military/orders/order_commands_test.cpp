@@ -42,22 +42,39 @@ TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
 {
     play(R"(set gold 3
         response {"country": {"military_orders": {"order": [
-          {"item": {"type": "light_tank", "quantity": 1}}, {"is_empty": true, "exp": 5}, {}]}}})");
+          {"item": {"type": "light_tank", "quantity": 1}}, {"is_empty": true, "exp": 5}, {},
+          {"item": {"type": "light_tank", "quantity": 1}, "time": 30000}]}}})");
     const state_node before = m_engine.game_state().save();
 
     const std::pair<std::string, std::string> cases[] = {
         {"military_cancel_order", "military_cancel_order: Invalid order index: nil"},
         {"military_cancel_order order_index=-1", "military_cancel_order: Invalid order index: -1"},
-        {"military_cancel_order order_index=1e30", "military_cancel_order: error on getting board_order"},
+        {"military_cancel_order order_index=1e30", "military_cancel_order: Invalid order index: 1e30"},
+        {"military_cancel_order order_index=4294967296", "military_cancel_order: error on getting board_order"},
         {"military_cancel_order order_index=1", "military_cancel_order: the order is_empty for index= 1"},
         {"military_skip_cooldown order_index=2", "military_skip_cooldown: slots_count == 0 for the order index= 2"},
         {"military_skip_cooldown order_index=0 only_head=1",
             "military_skip_cooldown: Invalid parameter: military_orders= nil"},
-        {"military_skip_cooldown order_index=0 only_head=1 military_orders=1", "Not enought gold. Have: 3 need: 4"},
+        {"military_skip_cooldown order_index=3 only_head=1 military_orders=1", "Not enought gold. Have: 3 need: 4"},
+        {"military_skip_cooldown order_index=0 only_head=1 military_orders=1",
+            "military_skip_cooldown: the order has no cooldown for index= 0"},
         {"military_get_orders only_head=0 military_orders=1", "military_get_orders: Invalid parameter: only_head= 0"},
-        {"military_complete_order order_index=0", "local processing failed"},
+        {"military_get_orders only_head=1.0 military_orders=1",
+            "military_get_orders: Invalid parameter: only_head= 1.0"},
+        {"military_get_orders only_head=1 military_orders=one",
+            "military_get_orders: Invalid parameter: military_orders= nil"},
+        {"military_complete_order order_index=0 buy_real=12", "local processing failed"},
+        {"military_complete_order order_index=0", "military_complete_order: wrong buy_real: need = 12. have: 0"},
+        {"military_complete_order order_index=0 buy_real=12.0",
+            "military_complete_order: wrong buy_real: need = 12. have: 12.0"},
         {"military_complete_order order_index=1", "military_complete_order: the order is_empty for index= 1"},
-        {"military_complete_order order_index=3", "military_complete_order: error on getting board_order"},
+        {"military_complete_order order_index=3 buy_real=12",
+            "military_complete_order: the order is in cooldown for index= 3"},
+        {"military_complete_order order_index=4", "military_complete_order: error on getting board_order"},
+        {"military_complete_order order_index=0.5", "military_complete_order: Invalid order index: 0.5"},
+        {"military_complete_order order_index=4294967296", "military_complete_order: error on getting board_order"},
+        {"military_cancel_order order_index=3", "military_cancel_order: the order is in cooldown for index= 3"},
+        {"military_cancel_order order_index=0.5", "military_cancel_order: Invalid order index: 0.5"},
     };
     for (const auto& [command, refusal] : cases) {
         play("schedule " + command);
@@ -83,7 +100,7 @@ TEST_F(order_commands, an_item_that_is_named_twice_is_paid_twice_and_an_unknown_
 {
     play(R"(response {"country": {"military_orders": {"order": {"item": [{"type": "scout_car", "quantity": 2},
           {"item_id": 99999, "quantity": 7}, {"type": "scout_car", "quantity": 1}, {"type": "light_tank", "quantity": -4}]}}}}
-        schedule military_complete_order order_index=0
+        schedule military_complete_order order_index=0 buy_real=5
         expect barn scout_car 0
         expect barn light_tank 0
         expect gold 95)");

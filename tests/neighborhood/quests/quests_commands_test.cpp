@@ -328,7 +328,7 @@ TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_the
     EXPECT_EQ(counted(R"({"t": "event", "a": "pick_contract", "k": "marsh_rent", "c": 5000})", "pick item_id=611"),
         "event:pick_contract:marsh_rent:1:40:0");
     EXPECT_EQ(counted(R"({"t": "event", "a": "military_complete_order", "k": "other", "c": 5000})",
-                  "military_complete_order order_index=0"),
+                  "military_complete_order order_index=0 buy_real=22"),
         "")
         << "a class of its own never matches the class \"event\"";
 

@@ -183,13 +183,14 @@ void order_actions::send_military_cancel_order_cmd()
     };
     need_update_cooldown_flag();
     m_view.lock_order(index, cell_state::watch);
-    schedule(create_military_cancel_order_cmd(index), on_complete, later(&order_actions::on_cancel_failed, index));
+    schedule(create_military_cancel_order_cmd(index), on_complete, later(&order_actions::on_cancel_failed));
 }
 
-void order_actions::on_cancel_failed(int index)
+void order_actions::on_cancel_failed()
 {
-    if (military_order* order = find_military_order(index))
-        order->reset_cooldown();
+    // A local refusal changed nothing, and the server's refusal brings the true board: only the drawing is behind.
+    if (const vorn_military_board* board = military_board())
+        board->on_update_board();
     m_view.lock_orders_gui(false);
 }
 

@@ -38,7 +38,7 @@ private:
     void after_completion();
 
     void send_military_cancel_order_cmd();
-    void on_cancel_failed(int index);
+    void on_cancel_failed();
 
     void start_skip();
     void send_military_skip_cooldown_cmd();

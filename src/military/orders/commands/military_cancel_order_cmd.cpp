@@ -10,9 +10,13 @@ namespace {
 
 constexpr auto wire_name = "military_cancel_order";
 
-vorn_cmd_local_status cancel_order(const command_params& params, local_state&, delegate_obj_info&)
+vorn_cmd_local_status cancel_order(const command_params& params, local_state& state, delegate_obj_info&)
 {
     military_order& order = require_filled_order(params);
+    // A second deletion would start the wait over.
+    require_no_cooldown(params, order);
+    const military_order before = order;
+    state.on_rollback([&order, before] { order = before; });
     order.set_time(military_board()->cooldown_time);
     return cmd_local_processed;
 }

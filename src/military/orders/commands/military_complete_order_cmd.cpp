@@ -8,6 +8,7 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/quests/tutorial.h"
+#include "military/orders/commands/order_command_checks.h"
 #include "military/orders/order_competition.h"
 
 namespace city::military {
@@ -37,14 +38,20 @@ vorn_cmd_local_status complete_order(const command_params& params, local_state& 
         errlog("[{}] the game has no military_board", wire_name);
         return cmd_local_error_processing;
     }
-    const std::int64_t index = params.integer("order_index");
+    const std::int64_t index = require_order_index(params);
     military_order* order = board->board_order(index);
     if (!order)
         fail("{}: error on getting board_order", wire_name);
     // An emptied position still knows its last order, which must not pay twice.
     if (order->is_empty)
         fail("{}: the order is_empty for index= {}", wire_name, index);
+    // A deleted order is gone until its position gets a new one.
+    require_no_cooldown(params, *order);
     const amount price = order->missing_price();
+    // The server charges what the command says; it must be what is charged here.
+    if (const std::string paid = params.find("buy_real") ? params.text("buy_real") : "0";
+        to_exact_integer(paid) != price)
+        fail("{}: wrong buy_real: need = {}. have: {}", wire_name, price, paid);
     if (state.gold < price) {
         errlog("[{}] not enough gold. Have: {} need: {}", wire_name, state.gold, price);
         return cmd_local_error_processing;
@@ -54,6 +61,7 @@ vorn_cmd_local_status complete_order(const command_params& params, local_state& 
     take_equipment(*order, state);
     pay_rewards(*order, state, services);
     add_order_competition_points(order->military_points, state);
+    state.on_rollback([board, before = board->orders] { board->orders = before; });
     if (is_tutorial_mode())
         board->delete_board_order(index);
     else

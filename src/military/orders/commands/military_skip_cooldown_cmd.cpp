@@ -14,11 +14,15 @@ vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& s
 {
     military_order& order = require_filled_order(params);
     require_orders_request(params);
+    // Without a running cooldown the skip would pay to throw the order away.
+    if (order.time() <= 0)
+        fail("military_skip_cooldown: the order has no cooldown for index= {}", params.text("order_index"));
     const amount price = military_board()->skip_cooldown_price;
     if (state.gold < price)
         fail("Not enought gold. Have: {} need: {}", state.gold, price);
 
     state.gold -= price;
+    state.on_rollback([&order] { order.is_empty = false; });
     order.is_empty = true;
     return cmd_local_processed;
 }

@@ -7,36 +7,50 @@
 namespace city::military {
 namespace {
 
-std::string number_or_nil(std::optional<double> number)
+/// The parameter as it came, when it is a number.
+std::string number_or_nil(const command_params& params, std::string_view name)
 {
-    return number ? to_text(*number) : "nil";
+    const std::string value = params.text(name);
+    return to_number(value) ? value : "nil";
 }
 
 } // namespace
 
+std::int64_t require_order_index(const command_params& params)
+{
+    const std::optional<std::int64_t> index = params.find_integer("order_index");
+    if (!index || *index < 0)
+        fail("{}: Invalid order index: {}", params.text("command"), number_or_nil(params, "order_index"));
+    return *index;
+}
+
 military_order& require_filled_order(const command_params& params)
 {
     const std::string command = params.text("command");
-    const auto index = to_number(params.text("order_index"));
-    if (!index || *index < 0)
-        fail("{}: Invalid order index: {}", command, number_or_nil(index));
+    const std::int64_t index = require_order_index(params);
     if (!military_board())
         fail("{}: Invalid military_board", command);
-    military_order* order = find_military_order(to_whole(*index));
+    military_order* order = find_military_order(index);
     if (!order)
         fail("{}: error on getting board_order", command);
     if (order->is_empty)
-        fail("{}: the order is_empty for index= {}", command, to_text(*index));
+        fail("{}: the order is_empty for index= {}", command, index);
     if (order->slots.empty())
-        fail("{}: slots_count == 0 for the order index= {}", command, to_text(*index));
+        fail("{}: slots_count == 0 for the order index= {}", command, index);
     return *order;
+}
+
+void require_no_cooldown(const command_params& params, const military_order& order)
+{
+    if (order.time() > 0)
+        fail("{}: the order is in cooldown for index= {}", params.text("command"), params.text("order_index"));
 }
 
 void require_orders_request(const command_params& params)
 {
     for (const std::string_view name : {"only_head", "military_orders"})
-        if (const auto value = to_number(params.text(name)); value != 1)
-            fail("{}: Invalid parameter: {}= {}", params.text("command"), name, number_or_nil(value));
+        if (params.find_integer(name) != 1)
+            fail("{}: Invalid parameter: {}= {}", params.text("command"), name, number_or_nil(params, name));
 }
 
 } // namespace city::military

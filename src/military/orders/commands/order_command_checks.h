@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace city {
 class command_params;
 class military_order;
@@ -8,8 +10,12 @@ class military_order;
 /// The checks that the order commands share. Each refuses in the name of the command.
 namespace city::military {
 
+/// "order_index": a whole number from 0.
+std::int64_t require_order_index(const command_params& params);
 /// The order that "order_index" names. It must be on the board, and ask for something.
 military_order& require_filled_order(const command_params& params);
+/// A deleted order waits out its cooldown.
+void require_no_cooldown(const command_params& params, const military_order& order);
 /// "only_head" and "military_orders" must both be 1: the answer is to bring the board, and nothing more.
 void require_orders_request(const command_params& params);
 
