@@ -38,8 +38,8 @@ vorn_cmd_local_status mine_dig(const command_params& params, local_state& state,
     const std::optional<std::int64_t> expected = params.find_integer("dig_data");
     const std::string tool = params.text("tool");
     auto [model, config] = require_mine(&services);
-    // Every check comes before the dig changes the mine; only an explosive named as the tool fails after its
-    // explosion, which stays.
+    // Every check comes before the dig changes the mine; an explosive named as the tool fails after its explosion,
+    // which the refusal takes back.
     mine_field& field = model.field;
     mine_cell* cell = column >= 0 && column < field.width ? field.get_cell(line, static_cast<int>(column)) : nullptr;
     if (!cell)
@@ -51,6 +51,7 @@ vorn_cmd_local_status mine_dig(const command_params& params, local_state& state,
         fail("tool's quantity in barn 0");
 
     field.set_config(&config);
+    field.keep_for_rollback(state);
     if (!field.apply_tool(line, static_cast<int>(column), tool))
         fail("can't apply mine tool: {}  in line: {} column: {}", tool, line, column);
     state.set_barn_quantity(tool, held - 1);
@@ -71,11 +72,12 @@ vorn_cmd_local_status mine_reward(const command_params& params, local_state& sta
     if (record->reward.empty())
         fail("cell reward is empty [{}, {}]", *column, *line);
 
+    model.field.keep_for_rollback(state);
     if (action == santa_stash_mine_action_type::take) {
-        if (record->reward == coins_reward)
-            state.coins += record->count;
-        else
-            state.add_to_barn(record->reward, record->count);
+        // As a drop, so that coins, gold and experience reach the balance and the rest the storage.
+        objects_checks& checks = services.get_objects_checks();
+        if (!checks.apply_drop_item(record->reward, record->count, checks.get_drop_check(state)))
+            fail("can't take cell reward {} [{}, {}]", record->reward, *column, *line);
     } else if (record->reward != chest_reward) {
         fail("is not chest");
     } else if (action == santa_stash_mine_action_type::open_chest) {
