@@ -347,6 +347,10 @@ TEST_F(santa_stash_test, a_dig_uses_one_tool_and_refuses_a_cell_that_changed)
     expect_refused("mine_dig line=1 col=1 tool=explosive dig_data=1",
         "can't apply mine tool: explosive  in line: 1 column: 1");
     EXPECT_EQ(model.get_santa_mine_data_state(), before);
+    const std::size_t blocks = field.blocks.size();
+    play("schedule mine_dig line=600 col=1 tool=explosive dig_data=1");
+    EXPECT_NE(last_refusal(), "");
+    EXPECT_EQ(field.blocks.size(), blocks) << "the block that the look-up of a far cell made is not kept";
     EXPECT_EQ(field.open_cells.size(), open_records);
     EXPECT_EQ(field.get_updated_cells().size(), updates);
     play("set barn explosive 0");

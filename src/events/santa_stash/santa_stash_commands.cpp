@@ -38,9 +38,10 @@ vorn_cmd_local_status mine_dig(const command_params& params, local_state& state,
     const std::optional<std::int64_t> expected = params.find_integer("dig_data");
     const std::string tool = params.text("tool");
     auto [model, config] = require_mine(&services);
-    // Every check comes before the dig changes the mine; an explosive named as the tool fails after its explosion,
-    // which the refusal takes back.
+    // Every check comes before the dig changes the mine, though looking a cell up may make its block; an explosive
+    // named as the tool fails after its explosion. The refusal takes both back.
     mine_field& field = model.field;
+    field.keep_for_rollback(state);
     mine_cell* cell = column >= 0 && column < field.width ? field.get_cell(line, static_cast<int>(column)) : nullptr;
     if (!cell)
         fail("cell is null in line: {} column: {}", line, column);
@@ -51,7 +52,6 @@ vorn_cmd_local_status mine_dig(const command_params& params, local_state& state,
         fail("tool's quantity in barn 0");
 
     field.set_config(&config);
-    field.keep_for_rollback(state);
     if (!field.apply_tool(line, static_cast<int>(column), tool))
         fail("can't apply mine tool: {}  in line: {} column: {}", tool, line, column);
     state.set_barn_quantity(tool, held - 1);
