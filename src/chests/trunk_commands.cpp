@@ -55,7 +55,8 @@ public:
         if (!m_params.find("index"))
             refuse("invalid index");
         const std::optional<std::int64_t> index = m_params.find_integer("index");
-        if (!index)
+        // The largest number has no position after it.
+        if (!index || *index == std::numeric_limits<std::int64_t>::max())
             refuse("invalid index");
         return *index + 1;
     }
@@ -82,6 +83,8 @@ public:
         chest_entry* chest = manager.get_chest_by_id(position, true);
         if (!chest)
             refuse("chest with index={}, and chest_name={} is nil", position, chest_name);
+        if (chest->n.value_or("") != chest_name)
+            refuse("chest with index={}, and chest_name={} is {}", position, chest_name, chest->n.value_or(""));
         return *chest;
     }
 

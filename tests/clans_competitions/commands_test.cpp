@@ -23,9 +23,25 @@ TEST_F(commands_test, each_command_refuses_before_it_marks_or_gives_anything)
         {"cn_take_rewards_for_season cn_season_number=1 reward_indexes=1",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init season 1 not in seasons list"},
-        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=x",
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=,",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init reward_indexes is empty"},
+        // A piece or a number that is no whole number is refused, not cut or dropped while its text goes out.
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1.5",
+            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+            "clans_competitions_command_take_rewards_for_season:init reward_indexes = 1.5 not valid"},
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,x",
+            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+            "clans_competitions_command_take_rewards_for_season:init reward_indexes = 1,x not valid"},
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=9223372036854775807",
+            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+            "clans_competitions_command_take_rewards_for_season:init reward_indexes = 9223372036854775807 not valid"},
+        {"cn_take_rewards_for_season cn_season_number=2.5 reward_indexes=1",
+            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+            "clans_competitions_command_take_rewards_for_season:init season 2.5 not in seasons list"},
+        {"cn_take_extra_rewards_for_competition cn_number=58.5",
+            "[clans_competitions] [clans_competitions_command_take_extra_rewards_for_competition]  "
+            "clans_competitions_command_take_extra_rewards_for_competition:init cn_number = nil"},
         {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=0",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init for season = 2 reward = 0 is clan reward"},
@@ -43,11 +59,30 @@ TEST_F(commands_test, each_command_refuses_before_it_marks_or_gives_anything)
             "unknown"},
         {"set_client_user_neighborhood_flag flag_neighborhood_id=7 flag_name=unique_emblem_bg_moon flag_value=x",
             "[clans_competitions] [clans_competitions_command_set_client_user_flag] flag_value is not number"},
+        {"set_client_user_neighborhood_flag flag_neighborhood_id=7 flag_name=unique_emblem_bg_moon flag_value=-5",
+            "[clans_competitions] [clans_competitions_command_set_client_user_flag] flag_value -5 is below 0"},
+        {"set_client_user_neighborhood_flag flag_neighborhood_id=7 flag_name=unique_emblem_bg_moon flag_value=2.5",
+            "[clans_competitions] [clans_competitions_command_set_client_user_flag] flag_value is not number"},
+        {"set_client_user_neighborhood_flag flag_neighborhood_id=7 flag_name=unique_emblem_bg_moon flag_value=1e+99",
+            "[clans_competitions] [clans_competitions_command_set_client_user_flag] flag_value is not number"},
         {"fake_take_rewards rewards=[{\"main\":{\"1\":{\"999999\":1}}}]",
             "[clans_competitions] [clans_competitions_command_fake_take_rewards] no object_info for type id 999999"},
+        {"fake_take_rewards rewards=[{\"main\":{\"1\":{\"42.5\":1}}}]",
+            "[clans_competitions] [clans_competitions_command_fake_take_rewards] no object_info for type id 42.5"},
+        // A negative count would take the laurels the player holds.
+        {"fake_take_rewards rewards=[{\"main\":{\"1\":{\"42\":-3}}}]",
+            "[clans_competitions] [clans_competitions_command_fake_take_rewards] wrong quantity -3 for type id 42"},
+        {"fake_take_rewards rewards=[{\"main\":{\"1\":{\"42\":4}},\"extra\":{\"100\":{\"42\":\"1.5\"}}}]",
+            "[clans_competitions] [clans_competitions_command_fake_take_rewards] wrong quantity 1.5 for type id 42"},
     };
-    for (const auto& [command, message] : cases)
+    play("set barn clan_laurel 5");
+    for (const auto& [command, message] : cases) {
+        const std::string document = manager().get_clans_competitions_json();
+        const std::string flags = manager().get_client_user_neighborhood_flags_json();
         expect_refused(command, message);
+        EXPECT_EQ(manager().get_clans_competitions_json(), document) << command;
+        EXPECT_EQ(manager().get_client_user_neighborhood_flags_json(), flags) << command;
+    }
 }
 
 TEST_F(commands_test, a_season_reward_held_and_rated_is_taken_once_from_the_held_list)

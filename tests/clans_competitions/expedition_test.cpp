@@ -106,6 +106,21 @@ TEST_F(expedition_test, the_ladder_marks_the_reached_step_and_fills_the_half_in_
     }
 }
 
+TEST_F(expedition_test, an_investment_sends_its_count_of_exchanges_and_takes_what_it_shows)
+{
+    // Two coins an exchange, three exchanges an investment.
+    play(R"(type ancient_coin {"type_id": 7270, "description": "Ancient coin", "shop_image_path": "material_ancient_coin",
+            "is_material": true, "drops": {"exchange_points": {"ancient_coin": -2, "expedition_miles": 5}}}
+        state {"country": {"$group_competitions": [{"id": 7260, "rating": 30, "group_rating": 150, "league": 0, "group": 4}]}}
+        set barn ancient_coin 8
+        tap-object 9900
+        expect widget clan_exp_buy_label caption="Enclose {custom_icon} 6"
+        expect widget clan_exp_enclose_button active=true
+        tap clan_exp_enclose_button
+        expect sent exchange_points exchange_id=7270 exchange_quantity=3
+        expect barn ancient_coin 2)");
+}
+
 TEST_F(expedition_test, without_an_event_id_the_window_ends_at_once)
 {
     play(R"(open clans_expedition_dlg

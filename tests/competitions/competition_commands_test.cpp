@@ -63,6 +63,7 @@ TEST_F(competition_commands_test, refusals)
             "Not enought materials in barn for expedition_crate; current =9; need = 10"},
         {"set_view_user_top_cache competition_id=7999", "competition not found 7999"},
         {"set_view_user_top_cache competition_id=7001", "competition is calculated 7001"},
+        {"set_view_user_top_cache competition_id=7101.5", "competition not found 7101.5"},
     };
     for (const auto& [command, refusal] : cases) {
         play(fmt::format("schedule {}", command));

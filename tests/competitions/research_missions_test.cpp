@@ -174,6 +174,17 @@ TEST_F(research_missions_test, the_shuffle_is_a_fixed_permutation_per_player_and
     EXPECT_EQ(manager().get_next_name_for_gui(0, {}, "storm_chase"), "");
 }
 
+TEST_F(research_missions_test, a_budget_index_is_a_whole_number_of_the_list)
+{
+    play("set barn storm_glider 1\nplace storm_glider_pad id=53600 available_contract=1");
+    for (const std::string_view index : {"0.5", "-1", "x"}) {
+        play(fmt::format("schedule execute_budget_mission item_id=53600 klass=launch_storm_glider budget_index={}", index));
+        EXPECT_THAT(last_refusal(), testing::StartsWith("[execute_budget_mission_cmd] budgets_cfg is nil")) << index;
+        EXPECT_THAT(last_refusal(), testing::EndsWith(fmt::format("budget_index = {}", index)));
+    }
+    play("expect not sent execute_budget_mission\nexpect barn storm_glider 1");
+}
+
 TEST_F(research_missions_test, a_budget_launch_multiplies_its_points_by_the_budget_and_the_clover)
 {
     play("set barn research_clover 1");

@@ -261,10 +261,25 @@ TEST_F(clickers_test, the_tutorial_clicker_turns_the_tutorial_active_and_leaves_
 TEST_F(clickers_test, a_command_for_a_missing_clicker_is_refused_without_a_trace)
 {
     load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["bear"], "s": 1}}}})");
-    expect_refused("get_click_reward zone=ny2019_glade_1 x_coord=1 y_coord=1", "clicker is nil");
-    expect_refused("gen_click_object zone=ny2019_glade_1 x_coord=1 y_coord=2",
-        "clicker_entry for zone = ny2019_glade_1, x = 1, y = 2 not found");
-    expect_refused("gen_click_object zone=ny2019_glade_1", "incorrect params");
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"get_click_reward zone=ny2019_glade_1 x_coord=1 y_coord=1", "clicker is nil"},
+        // A point is whole: 40.5 is not the clicker at 40.
+        {"get_click_reward zone=ny2019_glade_1 x_coord=40.5 y_coord=20", "clicker is nil"},
+        {"gen_click_object zone=ny2019_glade_1 x_coord=1 y_coord=2",
+            "clicker_entry for zone = ny2019_glade_1, x = 1, y = 2 not found"},
+        {"gen_click_object zone=ny2019_glade_1", "incorrect params"},
+        {"gen_click_object zone=ny2019_glade_1 clicker=snowman x_coord=40 y_coord=20",
+            "clicker_entry for zone = ny2019_glade_1, x = 40, y = 20 is snowdrift not snowman"},
+    };
+    for (const auto& [command, message] : cases) {
+        const ny_clicker_entry before = *clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
+        expect_refused(command, message);
+        const ny_clicker_entry* after = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
+        ASSERT_TRUE(after);
+        EXPECT_EQ(after->current_num_click, before.current_num_click) << command;
+        EXPECT_EQ(after->reward_slots, before.reward_slots) << command;
+        EXPECT_EQ(after->need_sync_cause_newborn, before.need_sync_cause_newborn) << command;
+    }
 
     // A tap whose reward is to be applied but has none is refused after the count, and the count comes back.
     ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");

@@ -102,9 +102,15 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
     play("set gold 2\nset barn ny_toy_drum 1\nset barn ny_toy_star 9");
     constexpr std::string_view apply = "[new_year_2019] [room_board_apply_item_to_slot_cmd] ";
     constexpr std::string_view buy = "[new_year_2019] [room_board_buy_slot_cmd] ";
+    constexpr std::string_view completion = "[new_year_2019] [room_board_buy_completion_cmd] ";
     struct row {
         std::string_view command;
         std::string message;
+    };
+    const auto refuse = [&](const row& each) {
+        const std::string before = text_of(board().get_data());
+        expect_refused(fmt::format("scriptable {}", each.command), each.message);
+        EXPECT_EQ(text_of(board().get_data()), before) << each.command;
     };
     for (const row& each : {
              row{"room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_bear quantity=1",
@@ -123,6 +129,21 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
                  std::string(buy) + "production_item is null for coins"},
              row{"room_board_buy_slot name=dreamy_bali pair=1 slot=0 item=ny_toy_bear quantity=1",
                  std::string(buy) + "not enough gold - gold:2 needed:3"},
+             // The slot asks for 3 drums; a bear slot is not bought as stars.
+             row{"room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=10",
+                 std::string(apply) + "wrong quantity:10 needed:3"},
+             row{"room_board_buy_slot name=dreamy_bali pair=1 slot=0 item=ny_toy_star quantity=5",
+                 std::string(buy) + "wrong slot type item_type:ny_toy_star slot_type:ny_toy_bear"},
+             row{"room_board_buy_slot name=dreamy_bali pair=0 slot=1 item=ny_toy_star quantity=5",
+                 std::string(buy) + "wrong quantity:5 needed:4"},
+             row{"room_board_buy_slot name=dreamy_bali pair=9223372036854775807 slot=0 item=ny_toy_star quantity=1",
+                 std::string(buy) + " curr_slot is nil "},
+             row{"room_board_apply_item_to_slot name=other_board pair=0 slot=0 item=ny_toy_drum quantity=1",
+                 std::string(apply) + "wrong name:other_board board:dreamy_bali"},
+             row{"room_board_complete_order name=other_board",
+                 "[new_year_2019] [room_board_complete_order_cmd] wrong name:other_board board:dreamy_bali"},
+             // Drums 3 and 2 at 1.5, stars 4 and 3 at 0.7, bears 5 and 4 at 2.5: 5 + 3 + 3 + 3 + 13 + 10.
+             row{"room_board_buy_completion name=dreamy_bali gold=0", std::string(completion) + "wrong gold:0 needed:37"},
              row{"room_board_complete_order name=dreamy_bali",
                  "[new_year_2019] [room_board_complete_order_cmd] pair not full"},
              row{"room_board_buy_completion name=dreamy_bali gold=3",
@@ -132,24 +153,32 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
              row{"room_board_expire_order name=dreamy_bali room_boards=1",
                  "[new_year_2019] [room_board_expire_order_cmd] expire_time >= server_time"},
          })
-        expect_refused(fmt::format("scriptable {}", each.command), each.message);
+        refuse(each);
 
     play(
         "schedule scriptable room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=1 item=ny_toy_star quantity=4");
-    expect_refused(
-        "scriptable room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=1 item=ny_toy_star quantity=1",
-        std::string(apply) + "slot is full pair:0 slot:1");
+    for (const row& each : {
+             row{"room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=1 item=ny_toy_star quantity=1",
+                 std::string(apply) + "slot is full pair:0 slot:1"},
+             row{"room_board_buy_slot name=dreamy_bali pair=0 slot=1 item=ny_toy_star quantity=1",
+                 std::string(buy) + "slot is full pair:0 slot:1"},
+         })
+        refuse(each);
+
+    // An order without a deadline never expires, however its pairs stand.
+    play(R"(state {"country": {"room_board_orders": {"dreamy_bali": {"$text": "[{\"oi\":9,\"p\":[{\"s\":[]}],\"r\":[[{\"coins\":5}]]}]"}}}})");
+    refuse({"room_board_expire_order name=dreamy_bali room_boards=1",
+        "[new_year_2019] [room_board_expire_order_cmd] order has no expire_time"});
 }
 
-TEST_F(new_year_board_test, a_slot_takes_no_more_than_it_asks_and_pays_once)
+TEST_F(new_year_board_test, a_slot_filled_from_the_storage_takes_what_it_lacks_and_pays_once)
 {
     play(
         "set barn ny_toy_drum 9\nset coins 0\n"
-        "schedule scriptable room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=5");
+        "schedule scriptable room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=3");
     EXPECT_TRUE(board().is_slot_full(1, 1));
     EXPECT_EQ(board().get_active_order_pair_slot(1, 1)->qa, 3);
-    // The item's own drops take what was sent, whatever part of it the slot took.
-    play("expect barn ny_toy_drum 4\nexpect coins 60");
+    play("expect barn ny_toy_drum 6\nexpect coins 60");
 }
 
 TEST_F(new_year_board_test, buying_a_slot_rounds_its_price_up)
@@ -165,9 +194,9 @@ TEST_F(new_year_board_test, a_bought_completion_pays_the_open_slots_and_the_whol
 {
     play("set gold 100\n"
          "schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=3\n"
-         "set coins 0\nset exp 0\nset gold 10\n"
-         "schedule scriptable room_board_buy_completion name=dreamy_bali gold=7\n"
-         "expect gold 3\nexpect exp 30");
+         "set coins 0\nset exp 0\nset gold 40\n"
+         "schedule scriptable room_board_buy_completion name=dreamy_bali gold=34\n"
+         "expect gold 8\nexpect exp 30");
     // Five open slots: 80 + 100 + 40 + 60 + 80, and the ladder's 300.
     play("expect coins 660");
     EXPECT_EQ(board().get_active_order()->oi, 2);
@@ -193,7 +222,7 @@ TEST_F(new_year_board_test, a_late_failure_leaves_the_board_as_it_was)
     // The second slot's reward is missing: the completion fails after the gold and the first slot were dealt with.
     play(
         R"(state {"country": {"gold": 50, "room_board_orders": {"dreamy_bali": {"$text": "[{\"oi\":7,\"ope\":100,\"t\":100,\"p\":[{\"s\":[{\"it\":\"ny_toy_drum\",\"iq\":1,\"qa\":0,\"r\":{\"coins\":5}},{\"it\":\"ny_toy_drum\",\"iq\":1,\"qa\":0}]}]}]"}}}})");
-    expect_refused("scriptable room_board_buy_completion name=dreamy_bali gold=3",
+    expect_refused("scriptable room_board_buy_completion name=dreamy_bali gold=4",
         "[new_year_2019] [room_board_buy_completion_cmd]  slot_rewards is nil:[1,2]");
     // The slot reward exists for the first slot alone: filling the second leaves the board as it was.
     expect_refused("scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=1 item=ny_toy_drum quantity=1",

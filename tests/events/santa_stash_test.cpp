@@ -339,6 +339,21 @@ TEST_F(santa_stash_test, a_dig_uses_one_tool_and_refuses_a_cell_that_changed)
     play("schedule mine_dig line=1 col=9 tool=mine_petard dig_data=1");
     EXPECT_EQ(last_refusal(), "cell is null in line: 1 column: 9");
     EXPECT_EQ(field.get_updated_cells().size(), updates) << "a refused dig leaves what the mine window has to read";
+
+    // The explosive is no tool: its blast is taken back with the refusal, and leaves no reward to take.
+    play("set barn explosive 1");
+    const std::string before = model.get_santa_mine_data_state();
+    const std::size_t open_records = field.open_cells.size();
+    expect_refused("mine_dig line=1 col=1 tool=explosive dig_data=1",
+        "can't apply mine tool: explosive  in line: 1 column: 1");
+    EXPECT_EQ(model.get_santa_mine_data_state(), before);
+    const std::size_t blocks = field.blocks.size();
+    play("schedule mine_dig line=600 col=1 tool=explosive dig_data=1");
+    EXPECT_NE(last_refusal(), "");
+    EXPECT_EQ(field.blocks.size(), blocks) << "the block that the look-up of a far cell made is not kept";
+    EXPECT_EQ(field.open_cells.size(), open_records);
+    EXPECT_EQ(field.get_updated_cells().size(), updates);
+    play("set barn explosive 0");
     play(
         "open santa_stash_dig line=1 col=0 tool=mine_pyro_box\nexpect barn mine_pyro_box 0\nexpect barn mine_petard 1");
 }
@@ -359,6 +374,10 @@ TEST_F(santa_stash_test, rewards_are_taken_once_and_only_a_chest_opens)
     play("schedule mine_reward line=0 col=5 act=open_chest\nexpect coins 10350\nexpect barn mine_rocket 1");
     play("schedule mine_reward line=0 col=6 act=del\nexpect coins 10350\nexpect barn mine_chest 0");
     play("schedule mine_reward line=0 col=4 act=take\nexpect barn mine_rocket 3");
+
+    // A currency reaches the balance, not the storage.
+    field.open_cells.push_back(std::make_shared<open_cell_record>(open_cell_record{0, 2, "gold", 5}));
+    play("set gold 10\nschedule mine_reward line=0 col=2 act=take\nexpect gold 15\nexpect barn gold 0");
 }
 
 TEST_F(santa_stash_test, the_mine_window_may_show_its_own_bonus_in_a_cell)

@@ -14,6 +14,21 @@ namespace {
 constexpr auto wire_name = "fake_take_rewards";
 constexpr std::string_view prefix = "[clans_competitions] [clans_competitions_command_fake_take_rewards] ";
 
+/// Refuses an item whose quantity is not a whole number from 1, as every other reward does; an empty text counts for
+/// nothing.
+void check_quantities(json_view items)
+{
+    using namespace command_rules;
+    for (const auto& [type_id, value] : items.members()) {
+        const std::string text = value.is_text() ? value.text() : value.dump();
+        if (value.is_text() && text.empty())
+            continue;
+        const auto quantity = value.is_number() || value.is_text() ? to_exact_integer(text) : std::nullopt;
+        if (!quantity || *quantity < 1)
+            refuse(prefix, "wrong quantity {} for type id {}", text, type_id);
+    }
+}
+
 /// Every item of every grant of the message, summed by item type id.
 name_map<amount> total_of(std::string_view rewards)
 {
@@ -22,10 +37,14 @@ name_map<amount> total_of(std::string_view rewards)
     if (!grants)
         return total;
     for (const json_view grant : grants->view().elements()) {
-        for (const auto& [place, items] : grant["main"].members())
+        for (const auto& [place, items] : grant["main"].members()) {
+            check_quantities(items);
             merge_tables_function(total, items);
-        for (const auto& [mark, items] : grant["extra"].members())
+        }
+        for (const auto& [mark, items] : grant["extra"].members()) {
+            check_quantities(items);
             merge_tables_function(total, items);
+        }
     }
     return total;
 }
@@ -40,7 +59,7 @@ vorn_cmd_local_status fake_take_rewards(const command_params& params, local_stat
 
     std::vector<std::pair<std::string, amount>> items;
     for (const auto& [type_id, quantity] : total) {
-        const auto id = to_integer(type_id);
+        const auto id = to_exact_integer(type_id);
         const object_info* info = id ? provider.get_object_info_by_type_id(*id) : nullptr;
         if (!info)
             refuse(prefix, "no object_info for type id {}", type_id);

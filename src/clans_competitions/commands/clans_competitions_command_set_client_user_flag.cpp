@@ -39,9 +39,12 @@ vorn_cmd_local_status set_client_user_flag(const command_params& params, local_s
 
     json_value value(flag_value);
     if (flag->second.type == "int") {
-        const auto number = to_number(flag_value);
+        // An integer flag holds a whole number from 0: the system sets 0 or 1.
+        const auto number = to_exact_integer(flag_value);
         if (!number)
             refuse(prefix, "flag_value is not number");
+        if (*number < 0)
+            refuse(prefix, "flag_value {} is below 0", *number);
         const auto stored = flags->find(flag_name);
         if (stored != flags->end() && stored->second.view().number() > 0 && *number <= 0)
             refuse(prefix, "can't deactivate active flag {}", flag_name);

@@ -20,7 +20,7 @@ vorn_cmd_local_status take_extra_rewards(const command_params& params, local_sta
 {
     using namespace command_rules;
     auto& manager = require_manager(prefix);
-    const auto number = to_integer(params.text("cn_number"));
+    const auto number = params.find_integer("cn_number");
     if (!number)
         refuse(prefix, "{}cn_number = nil", step);
     const std::string key = to_text(*number);

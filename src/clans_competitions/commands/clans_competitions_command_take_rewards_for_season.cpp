@@ -17,12 +17,17 @@ constexpr auto wire_name = "cn_take_rewards_for_season";
 constexpr std::string_view prefix = "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  ";
 constexpr std::string_view step = "clans_competitions_command_take_rewards_for_season:init ";
 
+/// The 0-based indexes of the comma pieces; a piece that is no whole number from 0 refuses the take, whose text goes
+/// out as it is.
 std::vector<std::int64_t> requested_indexes(std::string_view text)
 {
     std::vector<std::int64_t> indexes;
-    for (const std::string& piece : city_utils::split(text))
-        if (const auto index = to_integer(piece))
-            indexes.push_back(*index);
+    for (const std::string& piece : city_utils::split(text)) {
+        const auto index = to_exact_integer(piece);
+        if (!index || *index < 0 || *index >= largest_quantity)
+            command_rules::refuse(prefix, "{}reward_indexes = {} not valid", step, text);
+        indexes.push_back(*index);
+    }
     return indexes;
 }
 
@@ -54,7 +59,7 @@ vorn_cmd_local_status take_rewards_for_season(
 {
     using namespace command_rules;
     auto& manager = require_manager("");
-    const auto season = to_integer(params.text("cn_season_number"));
+    const auto season = params.find_integer("cn_season_number");
     std::vector<std::int64_t> requested = requested_indexes(params.text("reward_indexes"));
     const std::vector<json_value> seasons = manager.get_seasons();
     const bool listed = season && std::ranges::any_of(seasons, [&](const json_value& value) {
@@ -77,12 +82,10 @@ vorn_cmd_local_status take_rewards_for_season(
 
     std::vector<json_value> held = manager.get_season_holded_rewards(season_key);
     std::vector<std::int64_t> taken;
-    std::vector<std::int64_t> released;
     std::erase_if(requested, [&](std::int64_t index) {
         if (!holds(held, index))
             return false;
         taken.push_back(index);
-        released.push_back(index);
         remove_first(held, index);
         completed.emplace_back(index);
         return true;
@@ -122,10 +125,6 @@ vorn_cmd_local_status take_rewards_for_season(
 
     // Only the season's reward lists are written here; the items given undo themselves.
     keep_season_users_for_rollback(manager, state);
-    if (season_take_undo* undo = manager.season_take_being_scheduled()) {
-        *undo = {.processed = true, .season = season_key, .completed = taken, .released = released, .items = items};
-        state.on_rollback([undo] { undo->processed = false; });
-    }
     manager.set_season_reward_lists(season_key, held, completed);
     for (const auto& [name, quantity] : items)
         give(checks, state, name, quantity, prefix);

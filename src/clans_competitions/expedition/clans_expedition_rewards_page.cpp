@@ -297,7 +297,7 @@ void clans_expedition_rewards_page::init_button()
     m_page.child("total_count").set_caption(digits(static_cast<double>(barn_count)));
 
     const widget button = m_host.page_parent().child("clan_exp_enclose_button");
-    button.set_action([this, drop_quantity] { invest(drop_quantity); });
+    button.set_action([this] { invest(); });
     button.set_unactive_action([this] { on_unactive_enclose_button(); });
 }
 
@@ -310,7 +310,7 @@ void clans_expedition_rewards_page::check_total_label_and_button_state(amount dr
     m_enclose_button_temp_blocked = false;
 }
 
-void clans_expedition_rewards_page::invest(amount drop_quantity)
+void clans_expedition_rewards_page::invest()
 {
     if (ui_utils::is_internet_connection_lost()) {
         neighborhood_utils::show_internet_connection_lost_tooltip();
@@ -321,7 +321,7 @@ void clans_expedition_rewards_page::invest(amount drop_quantity)
         return;
     m_enclose_button_temp_blocked = true;
     m_host.page_parent().child("clan_exp_enclose_button").set_active(false);
-    vorn_command command = competitions::create_exchange_points_cmd(currency->type_id, drop_quantity);
+    vorn_command command = competitions::create_exchange_points_cmd(currency->type_id, m_exchange->max_points_for_exchange);
     const hosted_module& owner = m_host.page_owner();
     command.append_complete_callback(owner.guard([this] {
         framework().quests_processor().update();

@@ -38,7 +38,8 @@ private:
     void check_and_update_score_container();
     void init_button();
     void check_total_label_and_button_state(amount drop_quantity);
-    void invest(amount drop_quantity);
+    /// Sends one investment: `max_points_for_exchange` exchanges, which take what the button shows.
+    void invest();
     void on_unactive_enclose_button() const;
     void build_emblem() const;
     std::string get_currency_icon() const;

@@ -12,7 +12,8 @@ constexpr auto command_name = "set_view_user_top_cache";
 vorn_cmd_local_status set_view_user_top_cache(const command_params& params, local_state&, delegate_obj_info&)
 {
     const std::string id = params.text("competition_id");
-    const competition_info* competition = competition_manager().get_competition(to_integer(id).value_or(0));
+    const std::optional<std::int64_t> number = params.find_integer("competition_id");
+    const competition_info* competition = number ? competition_manager().get_competition(*number) : nullptr;
     if (!competition)
         fail("competition not found {}", id);
     if (competition->calculated)

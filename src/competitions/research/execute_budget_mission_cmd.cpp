@@ -70,7 +70,7 @@ const mission_budget& find_budget(const mechanic_config& mechanic, const launch_
     if (!list)
         fail("{}budgets_cfg_list is nil for {}, name line = {}, model_name = {}", tag, name, terms.name_line,
             terms.model);
-    const std::optional<std::int64_t> position = to_integer(index);
+    const std::optional<std::int64_t> position = to_exact_integer(index);
     if (!position || *position < 0 || *position >= std::ssize(*list))
         fail("{}budgets_cfg is nil for {}, name line = {}, model_name = {}, budget_index = {}", tag, name,
             terms.name_line, terms.model, index);

@@ -19,7 +19,7 @@ std::optional<amount> whole_number(std::string_view text)
 {
     if (text.empty() || !std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
-    return to_integer(text);
+    return to_exact_integer(text);
 }
 
 vorn_cmd_local_status apply_balls(const command_params& params, local_state& state, delegate_obj_info& services)

@@ -38,9 +38,10 @@ vorn_cmd_local_status mine_dig(const command_params& params, local_state& state,
     const std::optional<std::int64_t> expected = params.find_integer("dig_data");
     const std::string tool = params.text("tool");
     auto [model, config] = require_mine(&services);
-    // Every check comes before the dig changes the mine; only an explosive named as the tool fails after its
-    // explosion, which stays.
+    // Every check comes before the dig changes the mine, though looking a cell up may make its block; an explosive
+    // named as the tool fails after its explosion. The refusal takes both back.
     mine_field& field = model.field;
+    field.keep_for_rollback(state);
     mine_cell* cell = column >= 0 && column < field.width ? field.get_cell(line, static_cast<int>(column)) : nullptr;
     if (!cell)
         fail("cell is null in line: {} column: {}", line, column);
@@ -71,11 +72,12 @@ vorn_cmd_local_status mine_reward(const command_params& params, local_state& sta
     if (record->reward.empty())
         fail("cell reward is empty [{}, {}]", *column, *line);
 
+    model.field.keep_for_rollback(state);
     if (action == santa_stash_mine_action_type::take) {
-        if (record->reward == coins_reward)
-            state.coins += record->count;
-        else
-            state.add_to_barn(record->reward, record->count);
+        // As a drop, so that coins, gold and experience reach the balance and the rest the storage.
+        objects_checks& checks = services.get_objects_checks();
+        if (!checks.apply_drop_item(record->reward, record->count, checks.get_drop_check(state)))
+            fail("can't take cell reward {} [{}, {}]", record->reward, *column, *line);
     } else if (record->reward != chest_reward) {
         fail("is not chest");
     } else if (action == santa_stash_mine_action_type::open_chest) {

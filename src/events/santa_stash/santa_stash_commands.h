@@ -17,8 +17,7 @@ constexpr std::string_view open_chest = "open_chest";
 constexpr std::string_view del = "del";
 } // namespace santa_stash_mine_action_type
 
-/// Rewards with a meaning of their own.
-constexpr std::string_view coins_reward = "coins";
+/// The reward that can be opened; any other is taken as a drop of its item.
 constexpr std::string_view chest_reward = "mine_chest";
 
 /// Uses one tool of the storage on a cell. `cell_type` is the cell's kind as the mine window saw it.

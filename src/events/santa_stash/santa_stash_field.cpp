@@ -3,6 +3,7 @@
 
 #include "events/santa_stash/santa_stash_field.h"
 
+#include "engine/commands/local_state.h"
 #include "engine/log.h"
 #include "events/santa_stash/santa_stash.h"
 #include "support/text.h"
@@ -172,6 +173,39 @@ void mine_field::clean_blocks()
         entry = keep ? std::next(entry) : blocks.erase(entry);
     }
     vrblog(log_channel, "[santa_stash] clean_blocks kept [{}] dropped [{}]", join(kept, ", "), join(dropped, ", "));
+}
+
+void mine_field::keep_for_rollback(local_state& state)
+{
+    // Whoever holds a cell or a record, such as the mine window, sees it put back in place.
+    std::vector<std::pair<cell_ptr, mine_cell>> cells;
+    for (const auto& [idx, block] : blocks)
+        for (const cell_list& line : block.cells)
+            for (const cell_ptr& cell : line)
+                cells.emplace_back(cell, *cell);
+    std::vector<std::pair<record_ptr, open_cell_record>> records;
+    for (const record_ptr& record : open_cells)
+        records.emplace_back(record, *record);
+    state.on_rollback([this, cells = std::move(cells), records = std::move(records), kept_blocks = blocks,
+                          kept_line = mine_line, kept_idx = block_idx, kept_treasure = treasure_was,
+                          kept_open = open_cells, kept_queue = tools_queue, updated = m_updated_cells,
+                          updated_open = m_updated_open_cells, removed_open = m_removed_open_cells,
+                          generated = m_generated_blocks] {
+        for (const auto& [cell, value] : cells)
+            *cell = value;
+        for (const auto& [record, value] : records)
+            *record = value;
+        blocks = kept_blocks;
+        mine_line = kept_line;
+        block_idx = kept_idx;
+        treasure_was = kept_treasure;
+        open_cells = kept_open;
+        tools_queue = kept_queue;
+        m_updated_cells = updated;
+        m_updated_open_cells = updated_open;
+        m_removed_open_cells = removed_open;
+        m_generated_blocks = generated;
+    });
 }
 
 // Opening.

@@ -2,6 +2,10 @@
 
 #include "engine/santa_stash/santa_stash_config.h"
 
+namespace city {
+class local_state;
+}
+
 namespace city::santa_stash {
 
 class santa_stash;
@@ -135,6 +139,9 @@ public:
     void clean_generated_blocks() { m_generated_blocks = {}; }
     /// Drops the blocks above the one before `block_idx`.
     void clean_blocks();
+    /// Puts the field back as it is now, the same cells and records with their values of now, when the command fails
+    /// after all: the mine lies outside the local state.
+    void keep_for_rollback(local_state& state);
 
     void set_config(const santa_stash_config* config) { m_config = config; }
     const santa_stash_config* config() const { return m_config; }

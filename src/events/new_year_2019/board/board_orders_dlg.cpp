@@ -9,7 +9,6 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms.h"
-#include "engine/new_year_2019/board_orders_config.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/scene_view.h"
@@ -58,13 +57,6 @@ std::string flight_target(std::string_view type_name)
 vector2 top_left(const rectangle& rect)
 {
     return {rect.x, rect.y + rect.height};
-}
-
-/// The premium price of a slot's missing units; nothing where the board's configuration lacks the toy.
-amount missing_price(std::string_view board_name, const board_slot& slot)
-{
-    const city_board_orders_config* config = get_city_board_orders_config();
-    return config ? config->buy_price(board_name, slot.it, slot.iq - slot.qa) : 0;
 }
 
 } // namespace
@@ -330,7 +322,6 @@ void board_orders_dlg::ship_order()
     const std::string board_name = manager->get_new_year_board_name();
 
     std::vector<need_build_entry> need_build;
-    amount price = 0;
     for (const board_pair& pair : *order->p)
         for (const board_slot& slot : pair.s.value_or(std::vector<board_slot>())) {
             if (slot.qa >= slot.iq)
@@ -341,8 +332,8 @@ void board_orders_dlg::ship_order()
                 entry->quantity += slot.iq - slot.qa;
             else
                 need_build.push_back({slot.it, slot.iq - slot.qa});
-            price += missing_price(board_name, slot);
         }
+    const amount price = completion_price(*order, board_name);
 
     const widget button = child("shipping_order");
     if (!need_build.empty()) {

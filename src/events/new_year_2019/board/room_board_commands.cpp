@@ -35,8 +35,8 @@ std::string shown(const command_params& params, std::string_view name)
     return value ? *value : "nil";
 }
 
-/// The board of the game's seasonal location.
-ny_2019_room_board_orders& require_board(std::string_view prefix)
+/// The board of the game's seasonal location, which the command must name.
+ny_2019_room_board_orders& require_board(std::string_view prefix, const command_params& params)
 {
     if (!framework().find_component<new_year_2019>())
         fail("{}new_year_2019 is nil", prefix);
@@ -44,6 +44,8 @@ ny_2019_room_board_orders& require_board(std::string_view prefix)
         dynamic_cast<new_year_2019_manager*>(&framework().component<new_year_2019>().get_new_year_2019_manager());
     if (!manager)
         fail("new_year_2019_manager is nil");
+    if (const std::string board_name = manager->get_new_year_board_name(); params.text("name") != board_name)
+        fail("{}wrong name:{} board:{}", prefix, params.text("name"), board_name);
     return manager->get_room_board_orders();
 }
 
@@ -113,6 +115,25 @@ struct slot_params {
     amount quantity = 0;
 };
 
+/// The running order's slot that the command names, with room for `quantity` more of its own item.
+board_slot require_open_slot(std::string_view prefix, const ny_2019_room_board_orders& board, const slot_params& given)
+{
+    // Positions beyond any order's are no slot, and their count from 1 stays in range.
+    const bool in_range = given.pair >= 0 && given.pair < largest_quantity && given.slot >= 0 &&
+        given.slot < largest_quantity;
+    const std::optional<board_slot> slot =
+        in_range ? board.get_active_order_pair_slot(given.pair + 1, given.slot + 1) : std::nullopt;
+    if (!slot)
+        fail("{} curr_slot is nil ", prefix);
+    if (slot->it != given.item)
+        fail("{}wrong slot type item_type:{} slot_type:{}", prefix, given.item, slot->it);
+    if (slot->is_full())
+        fail("{}slot is full pair:{} slot:{}", prefix, given.pair, given.slot);
+    if (given.quantity > slot->missing())
+        fail("{}wrong quantity:{} needed:{}", prefix, given.quantity, slot->missing());
+    return *slot;
+}
+
 slot_params read_slot_params(std::string_view prefix, const command_params& params)
 {
     const auto pair = params.find_integer("pair");
@@ -140,10 +161,12 @@ vorn_cmd_local_status expire_order_rule(const command_params& params, local_stat
     const std::string prefix = prefix_of(expire_order);
     if (!params.find("name"))
         fail("{}name is null", prefix);
-    ny_2019_room_board_orders& board = require_board(prefix);
+    ny_2019_room_board_orders& board = require_board(prefix, params);
     const room_board_orders orders = board.get_data();
     if (orders.empty())
         fail("{}orders[first_order_idx] is nil", prefix);
+    if (board.endless_expire_time)
+        fail("{}order has no expire_time", prefix);
     if (board.next_expire_time >= state.server_time())
         fail("{}expire_time >= server_time", prefix);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
@@ -165,14 +188,8 @@ vorn_cmd_local_status apply_item_to_slot_rule(
     const slot_params given = read_slot_params(prefix, params);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
     require_board_orders_config(prefix);
-    ny_2019_room_board_orders& board = require_board(prefix);
-    const std::optional<board_slot> slot = board.get_active_order_pair_slot(given.pair + 1, given.slot + 1);
-    if (!slot)
-        fail("{} curr_slot is nil ", prefix);
-    if (slot->it != given.item)
-        fail("{}wrong slot type item_type:{} slot_type:{}", prefix, given.item, slot->it);
-    if (slot->is_full())
-        fail("{}slot is full pair:{} slot:{}", prefix, given.pair, given.slot);
+    ny_2019_room_board_orders& board = require_board(prefix, params);
+    require_open_slot(prefix, board, given);
     const object_info* info = services.get_object_info_provider().get_object_info_by_type_name(given.item);
     if (!info)
         fail("{}obj_info is null for item:{}", prefix, given.item);
@@ -203,7 +220,8 @@ vorn_cmd_local_status buy_slot_rule(const command_params& params, local_state& s
     const auto production = board_entry->second.production_items.find(given.item);
     if (production == board_entry->second.production_items.end())
         fail("{}production_item is null for {}", prefix, given.item);
-    ny_2019_room_board_orders& board = require_board(prefix);
+    ny_2019_room_board_orders& board = require_board(prefix, params);
+    require_open_slot(prefix, board, given);
     const amount price = production->second.buy_price(given.quantity);
     if (state.gold - price < 0)
         fail("{}not enough gold - gold:{} needed:{}", prefix, state.gold, price);
@@ -222,7 +240,7 @@ vorn_cmd_local_status complete_order_rule(const command_params& params, local_st
     if (!params.find("name"))
         fail("{} name is missing", prefix);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
-    ny_2019_room_board_orders& board = require_board(prefix);
+    ny_2019_room_board_orders& board = require_board(prefix, params);
     const room_board_order order = require_order(prefix, board);
     if (!std::ranges::all_of(*order.p, &board_pair::is_full))
         fail("{}pair not full", prefix);
@@ -248,8 +266,12 @@ vorn_cmd_local_status buy_completion_rule(const command_params& params, local_st
     if (state.gold < *gold)
         fail("{}not enough gold - gold:{} needed:{}", prefix, state.gold, *gold);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
-    ny_2019_room_board_orders& board = require_board(prefix);
+    ny_2019_room_board_orders& board = require_board(prefix, params);
     const room_board_order order = require_order(prefix, board);
+    // The price is the windows' own, whatever an older window offered.
+    const amount price = completion_price(order, params.text("name"));
+    if (*gold < price)
+        fail("{}wrong gold:{} needed:{}", prefix, *gold, price);
     for (std::size_t pair = 0; pair < order.p->size(); ++pair) {
         const auto& slots = (*order.p)[pair].s;
         for (std::size_t slot = 0; slots && slot < slots->size(); ++slot)
@@ -259,7 +281,7 @@ vorn_cmd_local_status buy_completion_rule(const command_params& params, local_st
 
     // Checks that follow a change elsewhere are made first here, so that a refusal changes nothing.
     board.keep_for_rollback(state);
-    state.gold -= *gold;
+    state.gold -= price;
     for (const board_pair& pair : *order.p)
         for (const board_slot& slot : pair.s.value_or(std::vector<board_slot>()))
             if (!slot.is_full())

@@ -1,6 +1,7 @@
 #include "events/new_year_2019/board/room_board_order.h"
 
 #include "engine/log.h"
+#include "engine/new_year_2019/board_orders_config.h"
 #include "engine/model/state_node.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -207,6 +208,18 @@ json_value write_room_board_orders(const room_board_orders& orders)
     for (const room_board_order& order : orders)
         result.push(write_order(order));
     return result;
+}
+
+amount completion_price(const room_board_order& order, std::string_view board_name)
+{
+    const city_board_orders_config* config = get_city_board_orders_config();
+    amount price = 0;
+    if (!config || !order.p)
+        return price;
+    for (const board_pair& pair : *order.p)
+        for (const board_slot& slot : pair.s.value_or(std::vector<board_slot>()))
+            price += config->buy_price(board_name, slot.it, slot.missing());
+    return price;
 }
 
 } // namespace city::new_year

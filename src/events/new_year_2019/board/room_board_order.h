@@ -58,4 +58,8 @@ std::optional<room_board_orders> parse_room_board_orders(const state_node& state
 room_board_orders read_room_board_orders(json_view array);
 json_value write_room_board_orders(const room_board_orders& orders);
 
+/// The premium price of filling every open slot of the order now: each slot's missing toys at the board's price,
+/// rounded up slot by slot. A toy that the board does not price costs nothing.
+amount completion_price(const room_board_order& order, std::string_view board_name);
+
 } // namespace city::new_year

@@ -62,6 +62,8 @@ vorn_cmd_local_status gen_click_object_rule(
     ny_clicker_entry* entry = clickers.get_clicker_exists_in_zone(*zone, *x, *y);
     if (!entry)
         fail("clicker_entry for zone = {}, x = {}, y = {} not found", *zone, *x, *y);
+    if (const std::string* type = params.find("clicker"); type && *type != entry->type)
+        fail("clicker_entry for zone = {}, x = {}, y = {} is {} not {}", *zone, *x, *y, entry->type, *type);
 
     clickers.keep_for_rollback(state);
     entry->need_sync_cause_newborn = true;

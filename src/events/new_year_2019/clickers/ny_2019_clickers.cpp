@@ -115,8 +115,10 @@ ny_clicker_entry* ny_2019_clickers_manager::get_clicker_exists_in_zone(
 ny_clicker_entry* ny_2019_clickers_manager::get_clicker_exists_in_zone(
     std::string_view zone_name, std::string_view x, std::string_view y)
 {
-    const auto point = parse_point(fmt::format("{}_{}", x, y));
-    return point ? get_clicker_exists_in_zone(zone_name, point->x, point->y) : nullptr;
+    // A command names the point in whole numbers; a fraction names no clicker.
+    const auto column = to_exact_integer(x);
+    const auto row = to_exact_integer(y);
+    return column && row ? get_clicker_exists_in_zone(zone_name, *column, *row) : nullptr;
 }
 
 int ny_2019_clickers_manager::get_max_clickers_in_zone(std::string_view zone_name) const
