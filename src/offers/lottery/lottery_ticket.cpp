@@ -243,9 +243,9 @@ void lottery_ticket_dlg::on_timer(millis tick)
 void lottery_ticket_dlg::update_timer()
 {
     const lottery_ticket_manager* manager = find_lottery_ticket_manager();
-    const std::int64_t seconds_left = manager ? manager->remaining_time() / ms_per_second : 0;
-    child("date_time").set_time(static_cast<double>(seconds_left));
-    if (seconds_left > 0)
+    const double left = manager ? seconds_left(*manager) : 0;
+    child("date_time").set_time(left);
+    if (left > 0)
         return;
     m_is_cleaned = true;
     m_open_shop_at_close = false;
