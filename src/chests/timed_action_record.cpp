@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/state_node.h"
+#include "support/text.h"
 
 namespace city::chests {
 
@@ -45,7 +46,17 @@ double timed_action_clock::absolute(json_view relative) const
 
 double timed_action_clock::relative(double absolute) const
 {
-    return std::round((absolute - corrected_time()) * ms_per_second) / ms_per_second;
+    const double corrected = corrected_time();
+    const double exact = absolute - corrected;
+    // The difference carries the rounding of the sum that made the absolute time: of the decimals that read back as
+    // the same moment, the shortest is what was read.
+    constexpr int max_digits = std::numeric_limits<double>::max_digits10;
+    for (int digits = 1; digits < max_digits; ++digits) {
+        const std::optional<double> shorter = to_number(fmt::format("{:.{}g}", exact, digits));
+        if (shorter && *shorter + corrected == absolute)
+            return *shorter;
+    }
+    return exact;
 }
 
 void timed_action_clock::write(const timed_action_record& record, json_value& out) const
@@ -80,8 +91,9 @@ chests_record read_chests_record(json_view source, timed_action_clock& clock, do
     static_cast<timed_action_record&>(record) = clock.read(source);
     if (source["ftl"].as_number())
         record.finish_time = record.expire_time + finish_shift_s;
+    // Every entry but a null one holds its slot, so that slot numbers stay the server's.
     for (const json_view entry : source["chests"].elements()) {
-        if (!entry.is_object())
+        if (!entry)
             continue;
         chest_entry chest{.n = entry["n"].as_text(), .process_end = {}};
         if (entry["pe"].as_number())

@@ -44,8 +44,8 @@ public:
     /// A time counted from the state's last update, made absolute; no time stays none.
     double absolute(json_view relative) const;
     void write(const timed_action_record& record, json_value& out) const;
-    /// An absolute time counted from the corrected time, to the millisecond, so that the clock's fractions do not
-    /// show in what is stored.
+    /// An absolute time counted from the corrected time, in the shortest form that reads back as the same moment:
+    /// a time saved right after it was read is written as it was read.
     double relative(double absolute) const;
 
 private:

@@ -156,9 +156,11 @@ void individual_offer_scripting_manager::on_timer(millis tick)
         return;
     }
     if ((tick - m_first_tick) / 1000.0 > static_cast<double>(m_data.ps_time) && is_restored) {
-        // After a long pause the countdown is not caught up attempt by attempt, which would send the command on
-        // every tick: the next attempt comes a try period after this one.
-        m_first_tick = std::max(m_first_tick, tick - m_data.ps_time * ms_per_second) + try_period;
+        // Each attempt moves the count a try period on. After a pause longer than that the count is not caught up
+        // attempt by attempt, which would send the command on every tick: the next attempt comes a try period on.
+        m_first_tick += try_period;
+        if (const millis due = tick - m_data.ps_time * ms_per_second; m_first_tick < due)
+            m_first_tick = due + try_period;
         start_action();
     }
 }

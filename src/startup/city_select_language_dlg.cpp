@@ -55,7 +55,6 @@ void city_select_language_dlg::on_init_dialog()
     plate.set_rect(plate_rect);
 
     const widget caption = child("caption");
-    caption.set_caption(tr("*CitySelectLanguageCaption", "Language"));
     rectangle caption_rect = caption.rect();
     caption_rect.y += growth.y;
     caption_rect.width += growth.x;

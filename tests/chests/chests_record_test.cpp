@@ -21,6 +21,21 @@ TEST_F(chests_record_test, a_saved_record_gives_back_what_was_read_and_ages_with
     EXPECT_DOUBLE_EQ(later["chests"].at(0)["pe"].number(), 10);
 }
 
+TEST_F(chests_record_test, fractions_of_a_second_are_saved_as_they_were_read_on_a_clock_with_a_fraction)
+{
+    play("wait 100ms");
+    record(R"({"v":3,"sv":3,"stl":-12.3456,"etl":0.0004,"ftl":200.1,"chests":[{"n":"chest_bronze","pe":0.1}]})");
+    EXPECT_EQ(saved().dump(),
+        R"({"chests":[{"n":"chest_bronze","pe":0.1}],"etl":0.0004,"ftl":200.1,"stl":-12.3456,"sv":3,"v":3})");
+}
+
+TEST_F(chests_record_test, an_entry_that_is_no_record_keeps_its_slot_and_only_a_null_one_is_dropped)
+{
+    record(R"({"v":3,"sv":3,"ftl":200,"chests":[7,{"n":"chest_bronze","pe":40},null,"chest",[],true,{"n":"chest_gold"}]})");
+    EXPECT_EQ(saved()["chests"].dump(), R"([{},{"n":"chest_bronze","pe":40},{},{},{},{"n":"chest_gold"}])");
+    EXPECT_EQ(manager().get_slots_count(), 6);
+}
+
 TEST_F(chests_record_test, absent_times_read_as_long_past_and_the_buffer_follows_the_expiry)
 {
     record(R"({"v":1,"sv":1,"ftl":10})");

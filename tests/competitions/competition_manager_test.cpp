@@ -149,6 +149,29 @@ TEST_F(competition_manager_test, the_own_row_moves_past_the_rows_that_its_new_ra
     }
 }
 
+TEST_F(competition_manager_test, the_top_stays_highest_first_whatever_order_the_server_sends_and_the_points_earned)
+{
+    // Local points move only the player's row, which is right only while the other rows are in order: the reply is
+    // sorted whole when it is taken, and nothing else changes another row's rating.
+    play(R"(http answer {"list": [{"uid": "a", "rating": 50}, {"uid": "b", "rating": 130}, {"uid": 1001, "rating": 60},
+        {"uid": "c", "rating": 99}, {"uid": "d", "rating": 99}, {"uid": "e", "rating": 60}]})");
+    load(R"([{"id": 7001, "rating": 60}])");
+    const competition_slot slot = manager.get_military_competition_data();
+    const auto expect_in_order = [&](std::string_view after) {
+        const std::vector<top_list_row>& list = slot->top.value().list;
+        EXPECT_TRUE(std::ranges::is_sorted(list, std::greater(), &top_list_row::rating)) << after;
+        ASSERT_NE(slot->row_at(slot->owner.rating_id), nullptr) << after;
+        EXPECT_EQ(slot->row_at(slot->owner.rating_id)->uid, "1001") << after;
+    };
+    expect_in_order("the reply");
+    for (const amount points : {39, 1, 30, 1}) {
+        manager.inc_military_competition_data_rating(points);
+        expect_in_order(fmt::format("{} points more", points));
+    }
+    EXPECT_EQ(rows_of(slot).front(), "1001 131 0");
+    EXPECT_EQ(rows_of(slot).back(), "a 50 0");
+}
+
 TEST_F(competition_manager_test, the_results_are_fetched_once_and_a_bad_reply_keeps_the_top)
 {
     const std::pair<std::string_view, competition_network_type_error> replies[] = {

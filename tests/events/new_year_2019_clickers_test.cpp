@@ -291,6 +291,21 @@ TEST_F(clickers_test, a_command_for_a_missing_clicker_is_refused_without_a_trace
     EXPECT_EQ(entry->reward_slots, std::vector<std::string>{"bear"});
 }
 
+TEST_F(clickers_test, a_used_up_clicker_takes_no_further_tap)
+{
+    // Until its completion removes it, a clicker whose last slot is taken is still on the field: one more tap would
+    // count beyond its clicks.
+    load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["bear"], "s": 1}}}})");
+    ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
+    ASSERT_TRUE(entry);
+    const int clicks = entry->maximal_num_click;
+    entry->reward_slots.clear();
+    entry->current_num_click = clicks;
+    // The refusal puts the clickers back as they were: the entry is read afresh.
+    expect_refused("get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20", "clickers's reward_slots is nil");
+    EXPECT_EQ(clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20")->current_num_click, clicks);
+}
+
 TEST_F(clickers_test, the_fake_generation_only_marks_the_field)
 {
     mark();

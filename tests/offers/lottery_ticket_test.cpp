@@ -79,8 +79,14 @@ TEST_F(lottery_ticket, the_window_comes_back_only_after_more_than_a_day_of_its_t
     play("expect preference lottery_ticket action_dlg_shown_time 300000");
     advance(86400 * ms_per_second);
     play("set coins 1\nexpect not window");
-    advance(ms_per_second);
-    play("set coins 2\nexpect window lottery_ticket_dlg");
+    // A tenth of a second past the day counts.
+    advance(100);
+    play("set coins 2\nexpect window lottery_ticket_dlg\ntap shop_button\nback");
+    play("expect preference lottery_ticket action_dlg_shown_time 213599.9");
+    advance(86400 * ms_per_second);
+    play("set coins 3\nexpect not window");
+    advance(50);
+    play("set coins 4\nexpect window lottery_ticket_dlg");
 }
 
 TEST_F(lottery_ticket, scratching_by_hand_opens_the_shop_button_and_the_end_of_the_action_closes_without_the_shop)

@@ -160,6 +160,20 @@ TEST_F(individual_offer, a_refused_start_is_tried_again_ten_seconds_later)
     EXPECT_TRUE(manager().get_individual_offer_data().is_showed);
 }
 
+TEST_F(individual_offer, a_late_start_keeps_its_retries_on_the_first_count)
+{
+    // Five seconds late is less than a try period behind: the retry stays ten seconds after the due time.
+    play("open iap_restore complete=true\nserver refuse start_individual_offer");
+    node(R"({"b": 0.25, "i": 36002, "n": 1, "rt": 100, "ps": 30, "d": 600})");
+    play("jump 35s\nexpect sent start_individual_offer");
+    mark();
+    wait(4700);
+    play("expect not sent start_individual_offer");
+    wait(600);
+    play("expect sent start_individual_offer");
+    EXPECT_EQ(manager().get_individual_offer_data().end_time, 600);
+}
+
 TEST_F(individual_offer, after_a_long_pause_a_refused_start_is_tried_once_and_then_ten_seconds_later)
 {
     play("open iap_restore complete=true\nserver refuse start_individual_offer\nserver refuse start_individual_offer");

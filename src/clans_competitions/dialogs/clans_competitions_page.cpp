@@ -115,17 +115,17 @@ std::optional<table_page_managers> find_table_page_managers(const std::function<
 {
     table_page_managers found{.competitions = clans_competitions_utils::get_clans_competitions_manager()};
     if (!found.competitions) {
-        log_error("[init] error: invalid clans_competitions_manager ");
+        log_error("error: invalid clans_competitions_manager ");
         return std::nullopt;
     }
     found.neighborhoods = neighborhood_utils::get_neighborhood_manager();
     if (!found.neighborhoods) {
-        log_error("[init] error: invalid neighborhood_manager ");
+        log_error("error: invalid neighborhood_manager ");
         return std::nullopt;
     }
     found.chest_bank = chest_bank_utils::get_chest_bank_manager();
     if (!found.chest_bank) {
-        log_error("[init] error: invalid chest_bank_manager ");
+        log_error("error: invalid chest_bank_manager ");
         return std::nullopt;
     }
     return found;

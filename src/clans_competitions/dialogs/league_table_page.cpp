@@ -42,7 +42,8 @@ league_table_page::~league_table_page() = default;
 widget league_table_page::init(dialog& host, std::string_view tag, const page_init_args& /*args*/)
 {
     const widget root = create_root(host, page_layout, tag);
-    const auto managers = find_table_page_managers([this](std::string_view what) { log_error(what); });
+    const auto managers =
+        find_table_page_managers([this](std::string_view what) { log_error(fmt::format("[init] {}", what)); });
     if (!managers)
         return {};
     m_manager = managers->competitions;

@@ -52,7 +52,8 @@ vorn_action event_factory::get_default_action(vorn_action_params* /*params*/)
     if (object.object_process_state != object_process_state_none)
         return action_non;
     if (object.object_state == object_state_abandoned) {
-        conlog("[{}] get_default_action : action_pick", m_style.name);
+        if (m_style.logs_tap_pick)
+            conlog("[{}] get_default_action : action_pick", m_style.name);
         return action_pick;
     }
     return action_show_metro_style;

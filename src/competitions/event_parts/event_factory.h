@@ -14,6 +14,7 @@ struct event_factory_style {
     std::string_view upgrade_panel;
     std::string_view info_script; ///< What the building window's information button does; empty for none.
     std::string_view pick_sound;  ///< Played for a pick in place of the usual sound; empty for the usual.
+    bool logs_tap_pick = false;   ///< A tap that picks writes a log line.
     /// The status picture over a finished product.
     std::function<std::string(const object_info& factory)> ready_status;
 };

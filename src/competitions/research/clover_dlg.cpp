@@ -63,12 +63,17 @@ void clover_dlg::on_buy_tap()
 
 void clover_dlg::buy_clover()
 {
-    const auto done = guard([this] {
+    const auto settle = guard([this] {
         m_is_buy_in_process = false;
         refresh_button();
-        call_if_set(update_clover);
-        close();
     });
+    const auto finish = guard([this] { close(); });
+    // The opener hears of the clover even when this window has gone before the server confirmed.
+    const auto done = [settle, update = update_clover, finish] {
+        settle();
+        call_if_set(update);
+        finish();
+    };
     const auto failed = guard([this] { m_is_buy_in_process = false; });
     // A purchase that never started leaves the next tap free.
     m_is_buy_in_process = clover_utils::buy_clover(m_active_mechanic, done, failed);

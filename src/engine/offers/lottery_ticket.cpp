@@ -18,9 +18,9 @@ constexpr std::string_view lottery_ticket_dlg_name = "lottery_ticket_dlg";
 /// Times beyond this, in seconds, are damaged input.
 constexpr std::int64_t time_limit = 1'000'000'000;
 
-std::int64_t now_seconds()
+millis now_ms()
 {
-    return game().get_server_time_sec();
+    return game().get_server_time_msec();
 }
 
 std::int64_t seconds(json_view source, std::string_view key)
@@ -43,13 +43,12 @@ bool lottery_ticket_manager::is_available() const
 
 std::int64_t lottery_ticket_manager::remaining_time() const
 {
-    const std::int64_t left = m_time_set_at + m_time.finish_time_left - now_seconds();
-    return std::max<std::int64_t>(0, left) * ms_per_second;
+    return std::max<std::int64_t>(0, m_time_set_at + m_time.finish_time_left * ms_per_second - now_ms());
 }
 
 void lottery_ticket_manager::restart_clock()
 {
-    m_time_set_at = now_seconds();
+    m_time_set_at = now_ms();
 }
 
 void lottery_ticket_manager::parse(std::string_view text)

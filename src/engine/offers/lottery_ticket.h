@@ -45,7 +45,7 @@ public:
 private:
     bool m_is_present = false;
     lottery_time_sv_info m_time;
-    std::int64_t m_time_set_at = 0; ///< Server seconds at which `finish_time_left` was given.
+    millis m_time_set_at = 0; ///< Server time at which `finish_time_left` was given.
 };
 
 /// Null in a game without the lottery.

@@ -7,6 +7,7 @@
 #include "engine/model/object_factory.h"
 #include "marketplace/city_marketplace_slots.h"
 #include "marketplace/marketplace_scripting_common.h"
+#include "support/containers.h"
 #include "support/text.h"
 
 namespace city::marketplace {
@@ -301,14 +302,13 @@ std::optional<std::string> get_items_for_marketplace_publish_cmd(std::string_vie
     }
 
     json_value items = json_value::object();
-    if (needed > 0) {
-        const amount stored = game().get_barn_items_count_by_type_name(typename_);
-        if (stored > 0 && stored < needed) {
+    // The storage's record, whatever it holds, must cover the rest; without one the gifts are all there is.
+    if (const amount* stored = needed > 0 ? find_in(game().barn(), typename_) : nullptr) {
+        if (*stored < needed) {
             vrblog("general", "[marketplace_publish_cmd] quantity items in barn is not enought");
             return std::nullopt;
         }
-        if (stored > 0)
-            items.set("barn", json_value::array().push(json_value().set("q", needed)));
+        items.set("barn", json_value::array().push(json_value().set("q", needed)));
     }
     if (!from_gifts.empty()) {
         json_value gifts = json_value::array();

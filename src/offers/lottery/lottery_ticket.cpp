@@ -18,11 +18,17 @@ namespace {
 constexpr auto wire_name = "start_lottery_ticket_action";
 constexpr std::string_view preference_group = "lottery_ticket";
 constexpr std::string_view preference_key = "action_dlg_shown_time";
-constexpr std::int64_t show_again_after = 86400;
+constexpr double show_again_after = 86400;
 constexpr millis timer_period = 250;
 constexpr int points_per_pause = 20;
 
 using stroke = std::pair<vector2, vector2>;
+
+/// With its fraction, so that the day between two showings is measured to the millisecond.
+double seconds_left(const lottery_ticket_manager& manager)
+{
+    return static_cast<double>(manager.remaining_time()) / ms_per_second;
+}
 
 constexpr std::array<stroke, 9> phone_strokes = {{
     {{24, 66}, {41, 88}},
@@ -118,7 +124,7 @@ void lottery_ticket_checker::set_action_shown(bool shown) const
     lottery_ticket_manager* manager = find_lottery_ticket_manager();
     manager->action_dlg_shown = shown;
     framework().preferences().set_string(
-        preference_group, preference_key, shown ? to_text(manager->remaining_time() / ms_per_second) : "0");
+        preference_group, preference_key, shown ? to_text(seconds_left(*manager)) : "0");
 }
 
 bool lottery_ticket_checker::is_action_shown() const
@@ -126,9 +132,9 @@ bool lottery_ticket_checker::is_action_shown() const
     const lottery_ticket_manager* manager = find_lottery_ticket_manager();
     if (!manager->action_dlg_shown)
         return false;
-    const std::int64_t stored =
-        to_integer(framework().preferences().get_string(preference_group, preference_key, "0")).value_or(0);
-    return stored != 0 && stored - manager->remaining_time() / ms_per_second <= show_again_after;
+    const double stored =
+        to_number(framework().preferences().get_string(preference_group, preference_key, "0")).value_or(0);
+    return stored != 0 && stored - seconds_left(*manager) <= show_again_after;
 }
 
 // The strokes.
@@ -237,9 +243,9 @@ void lottery_ticket_dlg::on_timer(millis tick)
 void lottery_ticket_dlg::update_timer()
 {
     const lottery_ticket_manager* manager = find_lottery_ticket_manager();
-    const std::int64_t seconds_left = manager ? manager->remaining_time() / ms_per_second : 0;
-    child("date_time").set_time(static_cast<double>(seconds_left));
-    if (seconds_left > 0)
+    const double left = manager ? seconds_left(*manager) : 0;
+    child("date_time").set_time(left);
+    if (left > 0)
         return;
     m_is_cleaned = true;
     m_open_shop_at_close = false;

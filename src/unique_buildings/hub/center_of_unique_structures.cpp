@@ -48,8 +48,9 @@ void on_goto_button_action(int room_id, const std::string& tag)
     framework().windows().close_all_modals();
     if (framework().game().room_id == room_id)
         return focus_hub(tag);
-    framework().rooms_api().enter_room(
-        room_id, [tag] { focus_hub(tag); }, [] { framework().rooms_api().show_need_connect_message(false); });
+    framework().rooms_api().goto_room(
+        room_id, 0, {}, [tag] { focus_hub(tag); }, [] { framework().rooms_api().show_need_connect_message(false); },
+        false);
 }
 
 } // namespace

@@ -68,6 +68,7 @@ void fill_buff_plate(const widget& page, const buff_plate& buff, shown_when test
     const widget plate = page.find_child(buff.tag);
     if (!plate)
         return conlog("{} Can't find property widget {}", log_prefix, buff.tag);
+    plate.show();
     const widget icon = plate.find_child("icon").set_image_name(get_device_texture_name(buff.icon));
     if (buff.indent > 0)
         icon.move_by({buff.indent, 0});

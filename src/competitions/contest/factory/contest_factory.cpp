@@ -38,6 +38,7 @@ void register_contest_factory(engine& host)
             .bubble = "competition_factory_bubble",
             .upgrade_panel = "competition_factory_upgrade",
             .info_script = "factories_competition_orders_info_dlg",
+            .logs_tap_pick = true,
             .ready_status = contest_ready_status});
     host.object_classes().add_class<event_leisure>(
         "factories_competition_leisure", event_leisure_style{.bubble = "factories_competition_leisure_bubble"});

@@ -35,6 +35,7 @@ new_year_2019_rewards_page::new_year_2019_rewards_page()
               .groups_points_label = true,
               .disables_dialog_in_flight = true,
               .info_updates_counter = false,
+              .take_log = {.no_command = "command not created"},
               .fly_target =
                   [this](const competitions::ladder_rank& rank) {
                       return is_chest_key(rank.type_name) ? m_key_target : std::string(storage_target);
