@@ -152,6 +152,9 @@ airplane_slot& require_room(airplane_order& order, std::int64_t slot_index, cons
     airplane_slot* slot = order.get_slot(slot_index);
     if (!slot)
         fail("slot is null by index {}", to_text(static_cast<double>(slot_index) + 1));
+    // A super slot counts as full from the start.
+    if (slot->is_super_slot())
+        fail("slot takes no products by index {}", slot_index + 1);
     if (slot->item_name != item)
         fail("not match item: put {} needed {}", item, slot->item_name.value_or(""));
     const amount required = slot->required_quantity.value_or(0);
@@ -170,6 +173,9 @@ vorn_cmd_local_status process_put_products_in_slot(
     const amount quantity = require_number(params, "quantity", "quantity");
     const object_info& product = require_stored_product(item, quantity);
     airplane_order order = require_order(require_order_key<unspaced_refusal>(require_plane(plane_id)));
+    // Its rewards were rolled when it left: what is loaded now would be lost.
+    if (order.is_sent())
+        fail("airplane_order has been sent");
     airplane_slot& slot = require_room(order, slot_index, item, quantity);
 
     slot.current_quantity = slot.current_quantity.value_or(0) + quantity;

@@ -233,6 +233,10 @@ TEST_F(airplane_orders_test, a_command_out_of_its_phase_is_refused)
     const std::string loading = with_slot(open_slot);
     const std::string flying = with_slot(full_slot, R"("pe": 601, "tc": "XO",)");
     const std::string landed = with_slot(full_slot, R"("pe": 0, "tc": "XO",)");
+    // An open slot keeps the plane from leaving by itself.
+    const std::string with_super_slot =
+        fmt::format(R"({}}}, {{"t": "super_slot", "it": "craft_iron", "q": 4, "aq": 0)", open_slot);
+    const std::string put_iron = "put_products_in_slot airplane=4001 slot_index=1 item=craft_iron quantity=1";
     const struct {
         std::string order, command, message;
     } cases[] = {
@@ -250,6 +254,10 @@ TEST_F(airplane_orders_test, a_command_out_of_its_phase_is_refused)
             "[airplane_put_products_in_slot_cmd] param quantity is empty"},
         {loading, "put_products_in_slot airplane=4001 slot_index=4294967296 item=craft_iron quantity=1",
             "[airplane_put_products_in_slot_cmd] slot is null by index 4294967297"},
+        {with_slot(with_super_slot), put_iron,
+            "[airplane_put_products_in_slot_cmd] slot takes no products by index 2"},
+        {with_slot(with_super_slot, R"("pe": 601, "tc": "XO",)"), put_iron,
+            "[airplane_put_products_in_slot_cmd] airplane_order has been sent"},
     };
     for (const auto& [members, command, message] : cases) {
         SCOPED_TRACE(members);

@@ -43,7 +43,8 @@ TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
     play(R"(set gold 3
         response {"country": {"military_orders": {"order": [
           {"item": {"type": "light_tank", "quantity": 1}}, {"is_empty": true, "exp": 5}, {},
-          {"item": {"type": "light_tank", "quantity": 1}, "time": 30000}]}}})");
+          {"item": {"type": "light_tank", "quantity": 1}, "time": 30000},
+          {"item": {"type": "light_tank", "quantity": 1}, "time": -5000}]}}})");
     const state_node before = m_engine.game_state().save();
 
     const std::pair<std::string, std::string> cases[] = {
@@ -56,8 +57,7 @@ TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
         {"military_skip_cooldown order_index=0 only_head=1",
             "military_skip_cooldown: Invalid parameter: military_orders= nil"},
         {"military_skip_cooldown order_index=3 only_head=1 military_orders=1", "Not enought gold. Have: 3 need: 4"},
-        {"military_skip_cooldown order_index=0 only_head=1 military_orders=1",
-            "military_skip_cooldown: the order has no cooldown for index= 0"},
+        {"military_skip_cooldown order_index=0 only_head=1 military_orders=1", "Not enought gold. Have: 3 need: 4"},
         {"military_get_orders only_head=0 military_orders=1", "military_get_orders: Invalid parameter: only_head= 0"},
         {"military_get_orders only_head=1.0 military_orders=1",
             "military_get_orders: Invalid parameter: only_head= 1.0"},
@@ -70,10 +70,13 @@ TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
         {"military_complete_order order_index=1", "military_complete_order: the order is_empty for index= 1"},
         {"military_complete_order order_index=3 buy_real=12",
             "military_complete_order: the order is in cooldown for index= 3"},
-        {"military_complete_order order_index=4", "military_complete_order: error on getting board_order"},
+        {"military_complete_order order_index=4 buy_real=12",
+            "military_complete_order: the order waits for its next order for index= 4"},
+        {"military_complete_order order_index=5", "military_complete_order: error on getting board_order"},
         {"military_complete_order order_index=0.5", "military_complete_order: Invalid order index: 0.5"},
         {"military_complete_order order_index=4294967296", "military_complete_order: error on getting board_order"},
         {"military_cancel_order order_index=3", "military_cancel_order: the order is in cooldown for index= 3"},
+        {"military_cancel_order order_index=4", "military_cancel_order: the order waits for its next order for index= 4"},
         {"military_cancel_order order_index=0.5", "military_cancel_order: Invalid order index: 0.5"},
     };
     for (const auto& [command, refusal] : cases) {
@@ -82,6 +85,20 @@ TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
     }
     EXPECT_THAT(sent(), IsEmpty());
     EXPECT_EQ(m_engine.game_state().save(), before);
+}
+
+TEST_F(order_commands, a_skip_does_not_look_at_the_time)
+{
+    for (const std::string time : {"", R"(, "time": 30000)", R"(, "time": -5000)"}) {
+        SCOPED_TRACE(time);
+        play(R"(set gold 10
+            response {"country": {"military_orders": {"skip_cooldown_price": 4, "order": [
+              {"item": {"type": "light_tank", "quantity": 1})" +
+            time + R"(}]}}}
+            schedule military_skip_cooldown order_index=0 only_head=1 military_orders=1
+            expect sent military_skip_cooldown order_index=0
+            expect gold 6)");
+    }
 }
 
 TEST_F(order_commands, without_a_board_the_window_is_blank_and_commands_are_refused)

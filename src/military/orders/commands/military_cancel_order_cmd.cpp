@@ -14,7 +14,7 @@ vorn_cmd_local_status cancel_order(const command_params& params, local_state& st
 {
     military_order& order = require_filled_order(params);
     // A second deletion would start the wait over.
-    require_no_cooldown(params, order);
+    require_not_deleted(params, order);
     const military_order before = order;
     state.on_rollback([&order, before] { order = before; });
     order.set_time(military_board()->cooldown_time);

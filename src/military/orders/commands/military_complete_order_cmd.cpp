@@ -46,7 +46,7 @@ vorn_cmd_local_status complete_order(const command_params& params, local_state& 
     if (order->is_empty)
         fail("{}: the order is_empty for index= {}", wire_name, index);
     // A deleted order is gone until its position gets a new one.
-    require_no_cooldown(params, *order);
+    require_not_deleted(params, *order);
     const amount price = order->missing_price();
     // The server charges what the command says; it must be what is charged here.
     if (const std::string paid = params.find("buy_real") ? params.text("buy_real") : "0";

@@ -14,9 +14,7 @@ vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& s
 {
     military_order& order = require_filled_order(params);
     require_orders_request(params);
-    // Without a running cooldown the skip would pay to throw the order away.
-    if (order.time() <= 0)
-        fail("military_skip_cooldown: the order has no cooldown for index= {}", params.text("order_index"));
+    // Any order with slots may be skipped: the position then waits for its next order, whatever its time.
     const amount price = military_board()->skip_cooldown_price;
     if (state.gold < price)
         fail("Not enought gold. Have: {} need: {}", state.gold, price);

@@ -40,10 +40,13 @@ military_order& require_filled_order(const command_params& params)
     return *order;
 }
 
-void require_no_cooldown(const command_params& params, const military_order& order)
+void require_not_deleted(const command_params& params, const military_order& order)
 {
+    if (order.is_undef_time())
+        return;
     if (order.time() > 0)
         fail("{}: the order is in cooldown for index= {}", params.text("command"), params.text("order_index"));
+    fail("{}: the order waits for its next order for index= {}", params.text("command"), params.text("order_index"));
 }
 
 void require_orders_request(const command_params& params)

@@ -14,8 +14,8 @@ namespace city::military {
 std::int64_t require_order_index(const command_params& params);
 /// The order that "order_index" names. It must be on the board, and ask for something.
 military_order& require_filled_order(const command_params& params);
-/// A deleted order waits out its cooldown.
-void require_no_cooldown(const command_params& params, const military_order& order);
+/// A deleted order waits out its cooldown, and then its position waits for the next order.
+void require_not_deleted(const command_params& params, const military_order& order);
 /// "only_head" and "military_orders" must both be 1: the answer is to bring the board, and nothing more.
 void require_orders_request(const command_params& params);
 
