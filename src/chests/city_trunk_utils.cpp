@@ -52,6 +52,11 @@ const city_trunk_utils::trunk_kind* city_trunk_utils::trunk_type(std::string_vie
     return found == kinds().end() ? nullptr : &found->second;
 }
 
+const object_info* city_trunk_utils::reward_info_of(std::string_view type_name)
+{
+    return framework().object_factory().get_surrogate_object_info_by_type_name(type_name);
+}
+
 void city_trunk_utils::build_object(std::string_view type_name)
 {
     const object_info* info = find_info(type_name);

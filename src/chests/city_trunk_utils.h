@@ -2,6 +2,10 @@
 
 #include "support/types.h"
 
+namespace city {
+class object_info;
+}
+
 /// The chests' enumerations, their kinds, the rareness of rewards and the images of a quest arrow at a chest.
 namespace city::chests::city_trunk_utils {
 
@@ -23,6 +27,9 @@ const trunk_kind* trunk_type(std::string_view chest_type);
 /// Starts placing a stored building won from a chest in the middle of the field's view, when it may stand in this
 /// location; otherwise tells the player in which city location it may.
 void build_object(std::string_view type_name);
+
+/// A chest's reward: also coins, tarvbucks and the other rewards that are no real object.
+const object_info* reward_info_of(std::string_view type_name);
 
 } // namespace city::chests::city_trunk_utils
 

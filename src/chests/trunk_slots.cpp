@@ -1,5 +1,6 @@
 // The chests manager's slots: queries, drops, opening, forcing, rewards and buying.
 
+#include "chests/city_trunk_utils.h"
 #include "chests/trunk_commands.h"
 #include "chests/trunk_field_animation.h"
 #include "chests/trunk_manager.h"
@@ -336,7 +337,7 @@ reward_info trunk_manager::get_reward_info(std::string_view chest_name, std::str
     result.object_type_id = chest->type_id;
     std::vector<reward_entry> buildsites;
     for (const auto& [type_name, quantity] : rewards_of(chest->get_drop_action_rolls(action))) {
-        const object_info* info = find_info(type_name);
+        const object_info* info = city_trunk_utils::reward_info_of(type_name);
         if (!info)
             continue;
         if (framework().object_classes().is_kind_of(info->kind, buildsite_kind)) {

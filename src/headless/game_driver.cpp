@@ -75,4 +75,16 @@ void game_driver::wait(millis time)
     settle();
 }
 
+void game_driver::wait(millis time, millis turn_length)
+{
+    for (millis gone = 0; gone < time;) {
+        const millis step = std::min(time - gone, std::max<millis>(turn_length, 1));
+        m_engine.clock().advance(step);
+        gone += step;
+        if (turn())
+            settle();
+    }
+    settle();
+}
+
 } // namespace city::headless

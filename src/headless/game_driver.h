@@ -42,6 +42,8 @@ public:
     bool has_settled() const { return m_has_settled; }
     /// Frame by frame at first, then in ever longer turns, so that days pass in a moment.
     void wait(millis time);
+    /// In turns of one length, so that what counts its turns sees every one.
+    void wait(millis time, millis turn_length);
 
 private:
     /// Whether the game did anything.

@@ -130,10 +130,10 @@ TEST_F(chests_slots_test, the_reward_list_puts_buildsites_after_the_first_item_a
           "buy_chest": [{"marketplace_my_offers_buildsite": 1}, {"gold": -20}, {"chest_test_site": 1}]}})");
     const reward_info opened = manager().get_reward_info("chest_test", "open_chest");
     EXPECT_EQ(opened.object_type_id, 3391);
-    // By type name the rolls give the global house first, which the later one then follows. Money without an object
-    // info and pseudo objects are left out; the tarvbucks are listed with the chest's price.
-    const std::vector<reward_entry> expected = {{"fieldstone", 5}, {"marketplace_my_offers_buildsite", 1},
-        {"marketplace_global_offers_buildsite", 1}, {"gold", 1}, {"mp_clay_jar", 3}};
+    // By type name the rolls give the global house first, which the later one then follows. Coins, which are no real
+    // object, are listed; pseudo objects are left out; the tarvbucks are listed with the chest's price.
+    const std::vector<reward_entry> expected = {{"coins", 3}, {"marketplace_my_offers_buildsite", 1},
+        {"marketplace_global_offers_buildsite", 1}, {"fieldstone", 5}, {"gold", 1}, {"mp_clay_jar", 3}};
     EXPECT_EQ(opened.rewards_list, expected);
     // A buildsite, of any buildsite class, is listed even when its class is a pseudo object's.
     const std::vector<reward_entry> bought = {{"chest_test_site", 1}, {"marketplace_my_offers_buildsite", 1}};

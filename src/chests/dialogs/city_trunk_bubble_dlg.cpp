@@ -69,12 +69,6 @@ std::string_view low_list_tag(std::string_view chest_type)
     return is_international() ? "low_bubble_reward_spinboard_3_reward" : "low_bubble_reward_spinboard_2_reward";
 }
 
-/// Rewards such as coins have an object info of their own too.
-const object_info* reward_info_of(std::string_view type_name)
-{
-    return framework().object_factory().get_surrogate_object_info_by_type_name(type_name);
-}
-
 constexpr std::array<std::string_view, 3> low_lists = {"low_bubble_reward_spinboard_4_reward",
     "low_bubble_reward_spinboard_3_reward", "low_bubble_reward_spinboard_2_reward"};
 
@@ -180,7 +174,7 @@ void city_trunk_bubble_dlg::collect_rewards()
     bool has_gift = false;
     for (const vorn_drop_roll_info& roll : m_trunk_item_info->get_drop_action_rolls(action)) {
         for (const vorn_reward_item& item : roll.items) {
-            const object_info* info = reward_info_of(item.type_name);
+            const object_info* info = city_trunk_utils::reward_info_of(item.type_name);
             if (!info || info->kind == buildsite_kind)
                 continue;
             if (std::ranges::find(listed, item.type_name) == listed.end()) {
@@ -224,7 +218,7 @@ void city_trunk_bubble_dlg::fill_low_cell(int index, const widget& cell) const
         return;
     }
     cell.find_child("gift_image").hide();
-    const object_info* info = reward_info_of(entry.item_name);
+    const object_info* info = city_trunk_utils::reward_info_of(entry.item_name);
     if (!info)
         return;
     ui_utils::set_picture(cell.find_child("reward_image"), info->shop_image_path);

@@ -75,7 +75,7 @@ void city_trunk_rewards_dlg::fill_cell(int index, const widget& cell)
     if (index < 0 || static_cast<std::size_t>(index) >= m_rewards_list.size())
         return;
     const reward_entry& reward = m_rewards_list[static_cast<std::size_t>(index)];
-    const object_info* info = find_info(reward.item_name);
+    const object_info* info = city_trunk_utils::reward_info_of(reward.item_name);
     if (!info)
         return;
     cell.child("widget_label").set_caption(info->description.empty() ? reward.item_name : info->description);
@@ -98,7 +98,7 @@ flying_rewards city_trunk_rewards_dlg::built_rewards() const
 {
     flying_rewards built;
     for (std::size_t i = 0; i < m_rewards_list.size() && i < m_cells.size(); ++i)
-        if (find_info(m_rewards_list[i].item_name) && m_cells[i])
+        if (city_trunk_utils::reward_info_of(m_rewards_list[i].item_name) && m_cells[i])
             built.emplace_back(m_rewards_list[i].item_name, m_cells[i]);
     return built;
 }

@@ -51,9 +51,11 @@ dropped_items draw(const drop_rolls& rolls, std::uint64_t& seed)
     dropped_items items;
     for (const auto& roll : rolls) {
         std::optional<std::int64_t> number;
-        if (roll.has_value_ranges())
-            number = draw_between(1, std::max<std::int64_t>(1, static_cast<std::int64_t>(roll.roll)), seed);
-        else if (!happens(roll, seed))
+        if (roll.has_value_ranges()) {
+            const auto size = std::max<std::int64_t>(1, static_cast<std::int64_t>(roll.roll));
+            number = draw_between(1, size, seed);
+            vrblog("commands", "[objects_checks] a roll of {} draws {}", size, *number);
+        } else if (!happens(roll, seed))
             continue;
         for (const auto& item : roll.items)
             if (is_given(item, number))

@@ -18,6 +18,15 @@ bool is_clans_buildsite(const object_info& info)
     return framework().object_classes().is_kind_of(info.kind, clans_buildsite_kind);
 }
 
+/// A last stage may be a plain building that keeps the buildsite's class: it has no stage of its own and reads as a
+/// fresh one.
+const clans_buildsite_state& stage_of(const game_object& object)
+{
+    static const clans_buildsite_state none;
+    const auto* state = object.facet<clans_buildsite_state>();
+    return state ? *state : none;
+}
+
 } // namespace
 
 void clans_buildsite_state::parse(game_object& /*object*/, const state_node& node)
@@ -36,12 +45,12 @@ void clans_buildsite_state::store(const game_object& /*object*/, state_node& nod
 
 const std::string& vorn_clans_buildsite_base::replaces() const
 {
-    return native().facet<clans_buildsite_state>()->replaces;
+    return stage_of(native()).replaces;
 }
 
 bool vorn_clans_buildsite_base::is_build_unlocked() const
 {
-    return native().facet<clans_buildsite_state>()->m_build_unlocked;
+    return stage_of(native()).m_build_unlocked;
 }
 
 const item_amounts& vorn_clans_buildsite_base::get_materials_quantity() const
@@ -51,12 +60,16 @@ const item_amounts& vorn_clans_buildsite_base::get_materials_quantity() const
 
 void vorn_clans_buildsite_base::add_local_material(std::string_view stage, object_type_id material, amount quantity)
 {
+    if (!native().facet<clans_buildsite_state>())
+        return;
     game_object& building = field().touch(native());
     building.facet<clans_buildsite_state>()->local_materials[std::string(stage)][material] += quantity;
 }
 
 void vorn_clans_buildsite_base::del_local_material(std::string_view stage, object_type_id material, amount quantity)
 {
+    if (!native().facet<clans_buildsite_state>())
+        return;
     game_object& building = field().touch(native());
     auto& by_stage = building.facet<clans_buildsite_state>()->local_materials;
     const auto found_stage = by_stage.find(std::string(stage));
@@ -74,7 +87,7 @@ void vorn_clans_buildsite_base::del_local_material(std::string_view stage, objec
 
 amount vorn_clans_buildsite_base::get_local_material(std::string_view stage, object_type_id material) const
 {
-    const auto& by_stage = native().facet<clans_buildsite_state>()->local_materials;
+    const auto& by_stage = stage_of(native()).local_materials;
     const auto found_stage = by_stage.find(std::string(stage));
     if (found_stage == by_stage.end())
         return 0;
@@ -84,7 +97,8 @@ amount vorn_clans_buildsite_base::get_local_material(std::string_view stage, obj
 
 void vorn_clans_buildsite_base::set_build_unlocked(bool unlocked)
 {
-    field().touch(native()).facet<clans_buildsite_state>()->m_build_unlocked = unlocked;
+    if (native().facet<clans_buildsite_state>())
+        field().touch(native()).facet<clans_buildsite_state>()->m_build_unlocked = unlocked;
 }
 
 clans_buildsite_textures::clans_buildsite_textures(json_view source)

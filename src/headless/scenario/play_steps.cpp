@@ -95,7 +95,11 @@ void press_back(scenario_player&, step_arguments&)
 
 void wait(scenario_player& player, step_arguments& arguments)
 {
-    player.driver().wait(arguments.time());
+    const millis time = arguments.time();
+    if (arguments.accept("every"))
+        player.driver().wait(time, arguments.time());
+    else
+        player.driver().wait(time);
 }
 
 void jump(scenario_player&, step_arguments& arguments)
