@@ -153,6 +153,27 @@ TEST_F(rank_ladder_strip_test, the_cells_say_passed_current_and_ahead)
     EXPECT_EQ(list().cell(1).tag(), "new_year_2019_rewards_page_cell_2");
 }
 
+TEST_F(rank_ladder_strip_test, a_look_of_colour_and_shadow_alone_leaves_the_labels_inner_shadow_and_alpha)
+{
+    const widget sample = m_page.child("reward_points_label_selected");
+    ASSERT_TRUE(sample.shadow().inner);
+    ASSERT_NE(sample.alpha(), 1);
+    for (const bool colour_and_shadow_only : {false, true}) {
+        rank_ladder_look look = clicker_look();
+        look.takes_colour_and_shadow_only = colour_and_shadow_only;
+        rank_ladder_strip strip(std::move(look), nullptr);
+        strip.set_ladder(ladder({100, 200}), 150);
+        strip.fill(list(), m_page, true);
+        const widget label = cell(1, "reward_points_label");
+        EXPECT_EQ(label.color(), sample.color());
+        EXPECT_TRUE(label.text_style().shadow);
+        EXPECT_EQ(label.shadow().color, sample.shadow().color);
+        EXPECT_EQ(label.shadow().size, sample.shadow().size);
+        EXPECT_EQ(label.shadow().inner, !colour_and_shadow_only);
+        EXPECT_EQ(label.alpha(), colour_and_shadow_only ? 1 : sample.alpha());
+    }
+}
+
 TEST_F(rank_ladder_strip_test, the_first_cell_opens_the_bar_toward_the_second_rank)
 {
     rank_ladder_strip strip(clicker_look(), nullptr);

@@ -59,6 +59,16 @@ TEST_F(petroleum_lines, a_computation_keeps_what_it_does_not_find)
     EXPECT_EQ(stages.pipeline_stage_type_name_vector.size(), 4U);
 }
 
+TEST_F(petroleum_lines, the_page_shows_the_pipeline_as_it_stands_when_it_is_built)
+{
+    play("remove 8401\nplace pumping_station_3 id=8401 x=80 y=60");
+    play("action 8401 action_show_metro_style pumping_station_page\nexpect visible info_cell_timer_with_btn\nback");
+    // Improved since, the pipeline no longer holds the page at its old stage.
+    play("remove 8402\nremove 8403\nplace pipe_part_3 id=8410 x=88 y=60\nplace pipe_part_3 id=8411 x=90 y=62");
+    play("action 8401 action_show_metro_style pumping_station_page\nexpect visible info_cell_timer");
+    play("expect hidden info_cell_timer_with_btn");
+}
+
 TEST_F(petroleum_lines, building_the_pipeline_needs_a_site_that_can_be_improved)
 {
     play("action 8401 action_show_metro_style pumping_station_page\nmark");

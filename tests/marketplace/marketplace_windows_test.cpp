@@ -50,6 +50,20 @@ TEST_F(marketplace_windows_test, a_promoted_offer_takes_no_tap_and_may_be_promot
     play("tap slot_1/exsist_slot_widget\nexpect sent marketplace_up_slot_priority slot_index=0");
 }
 
+TEST_F(marketplace_windows_test, the_money_badge_rises_also_when_the_answer_rebuilds_the_cells)
+{
+    play(fmt::format(R"(state {{"country": {{"marketplace": {{"$text": {{"own": {{"0": {{"view_order": 0, "offer":
+        {{"offer_id": 4, "item_id": 3211, "quantity": 1, "cost_buy_real": 5, "expire_time": {}, "state": 1}}}}}}}}}}}}}})",
+        now + 100));
+    play(R"(server answer marketplace_get_reward {"country": {"marketplace": {"$text": {"own": {"0": {"view_order": 0}},
+        "global": {"offers": [], "generated_at": 0}}}}})");
+    play("tap-object marketplace_my_offers_buildsite\ntap show_button\ntap slot_1/take_button");
+    play("expect gold 105\nexpect visible slot_1/empty_slot_widget");
+    play("expect visible slot_1/take_gold_widget\nexpect widget slot_1/take_gold_widget/tb_label caption=+5");
+    wait(3000);
+    play("expect hidden slot_1/take_gold_widget");
+}
+
 TEST_F(marketplace_windows_test, the_info_buttons_open_the_three_steps)
 {
     play("tap-object marketplace_my_offers_buildsite\ntap show_button\ntap info_button");

@@ -179,6 +179,23 @@ TEST_F(clan_answers, refused_materials_go_back_to_the_storage_under_one_box)
     EXPECT_TRUE(manager().process_object_messages("not json", stage.native()));
 }
 
+TEST_F(clan_answers, an_entry_forgets_only_the_units_that_it_names_in_full)
+{
+    play("place clan_tower_1 id=9602 x=2 y=2");
+    vorn_clans_buildsite_base& tower = *as_clans_buildsite(*find_object(9602));
+    ASSERT_EQ(tower.replaces(), "") << "a building without a stage marker";
+    tower.add_local_material(tower.replaces(), 9001, 3);
+    // No stage, and a stage without a quantity: neither names these units.
+    EXPECT_TRUE(manager().process_object_messages(R"([{"code": "nd_room_material_applied", "material_id": 9001,
+        "quantity": 2}, {"code": "nd_room_material_applied", "replaces": "", "material_id": 9001}])",
+        tower.native()));
+    EXPECT_EQ(tower.get_local_material("", 9001), 3);
+    EXPECT_TRUE(manager().process_object_messages(
+        R"([{"code": "nd_room_material_applied", "replaces": "", "material_id": 9001, "quantity": 2}])",
+        tower.native()));
+    EXPECT_EQ(tower.get_local_material("", 9001), 1);
+}
+
 TEST_F(clan_answers, room_items_that_were_not_created_leave_the_field)
 {
     play(R"(

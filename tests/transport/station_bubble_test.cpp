@@ -86,6 +86,16 @@ TEST_F(station_bubble_test, a_store_already_over_its_capacity_picks_nothing)
     play(R"(tap collect_button
             expect refused pick "has nothing to give"
             expect object 901 current_collected_passenger=40)");
+
+    // What the bubble asks of the engine: nothing, not a negative share of the units and the coins.
+    std::optional<vorn_action_params> asked;
+    framework().scene_view().add_action(
+        action_pick, [&](game_object&, const vorn_action_params& params) { asked = params; });
+    open_bubble();
+    play("tap collect_button");
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->resources_to_pick, 0);
+    EXPECT_EQ(asked->coins_to_pick, 0);
 }
 
 TEST_F(station_bubble_test, a_last_stage_has_no_build_button_and_the_mining_bubble_shows_its_resource)

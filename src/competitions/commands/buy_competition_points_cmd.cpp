@@ -104,7 +104,7 @@ vorn_cmd_local_status buy_competition_points(
     if (state.gold < price)
         fail("not enought gold. Have: {}. need: {}", state.gold, price);
     if (buy_item.drops.empty())
-        fail("first_state is null");
+        fail("ost is null");
     const drop_rolls& rolls = buy_item.get_drop_action_rolls("buy");
     if (rolls.empty())
         fail("action_rolls is null");

@@ -323,7 +323,15 @@ void rank_ladder_strip::take_look(const widget& label, std::string_view sample_t
         sample = m_page.find_child(sample_tag);
     text_layout style = label.text_style();
     style.shadow = sample.text_style().shadow;
-    label.set_color(sample.color()).set_shadow(sample.shadow()).set_text_style(style).set_alpha(sample.alpha());
+    label.set_color(sample.color()).set_text_style(style);
+    if (m_look.takes_colour_and_shadow_only) {
+        text_shadow shadow = label.shadow();
+        shadow.color = sample.shadow().color;
+        shadow.size = sample.shadow().size;
+        label.set_shadow(shadow);
+    } else {
+        label.set_shadow(sample.shadow()).set_alpha(sample.alpha());
+    }
 }
 
 void rank_ladder_strip::show_received(const widget& cell) const

@@ -79,6 +79,8 @@ struct rank_ladder_look {
     bool shows_reward_details = true;
     /// A rank ahead takes the whole look of the "_next" sample, not its colour alone.
     bool next_takes_look = false;
+    /// The look taken is the sample's colour and text shadow; the label keeps its own inner shadow and alpha.
+    bool takes_colour_and_shadow_only = false;
     /// The first cell begins the bar under its top, and fills its left half toward the second rank's midpoint.
     bool first_cell_opens_bar = false;
     /// A rank ahead whose quest is completed shows the reached icon.

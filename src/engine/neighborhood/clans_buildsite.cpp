@@ -66,19 +66,20 @@ void vorn_clans_buildsite_base::add_local_material(std::string_view stage, objec
     building.facet<clans_buildsite_state>()->local_materials[std::string(stage)][material] += quantity;
 }
 
-void vorn_clans_buildsite_base::del_local_material(std::string_view stage, object_type_id material, amount quantity)
+void vorn_clans_buildsite_base::del_local_material(
+    std::optional<std::string_view> stage, std::optional<object_type_id> material, std::optional<amount> quantity)
 {
-    if (!native().facet<clans_buildsite_state>())
+    if (!stage || !material || !quantity || !native().facet<clans_buildsite_state>())
         return;
     game_object& building = field().touch(native());
     auto& by_stage = building.facet<clans_buildsite_state>()->local_materials;
-    const auto found_stage = by_stage.find(std::string(stage));
+    const auto found_stage = by_stage.find(std::string(*stage));
     if (found_stage == by_stage.end())
         return;
-    const auto found = found_stage->second.find(material);
+    const auto found = found_stage->second.find(*material);
     if (found == found_stage->second.end())
         return;
-    found->second -= quantity;
+    found->second -= *quantity;
     if (found->second <= 0)
         found_stage->second.erase(found);
     if (found_stage->second.empty())

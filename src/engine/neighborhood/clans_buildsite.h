@@ -38,8 +38,9 @@ public:
     const item_amounts& get_materials_quantity() const;
     /// Units put into a stage before the server has confirmed them; undone with the command that put them.
     void add_local_material(std::string_view stage, object_type_id material, amount quantity);
-    /// Once the server has spoken of them.
-    void del_local_material(std::string_view stage, object_type_id material, amount quantity);
+    /// Once the server has spoken of them. What the server left out names no units: then nothing is forgotten.
+    void del_local_material(
+        std::optional<std::string_view> stage, std::optional<object_type_id> material, std::optional<amount> quantity);
     amount get_local_material(std::string_view stage, object_type_id material) const;
     /// The cycled kind's unlock of its stage.
     void set_build_unlocked(bool unlocked);

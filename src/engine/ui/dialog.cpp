@@ -2,10 +2,21 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/object_info.h"
 #include "engine/platform/sound.h"
+#include "engine/ui/info_plate.h"
+#include "engine/ui/layouts.h"
 #include "engine/ui/windows.h"
 
 namespace city {
+
+info_plate_widget dialog::create_child(const widget& place, const object_info& info) const
+{
+    const info_plate_widget plate(
+        framework().json_ui_manager().create_widget(place, "city_object_info_plate", place.client_rect()));
+    plate.set_object_name(info.type_name);
+    return plate;
+}
 
 void dialog::on_show_play_sound()
 {

@@ -5,6 +5,9 @@
 
 namespace city {
 
+class info_plate_widget;
+struct object_info;
+
 /// How the frame is to be made; what is left out keeps the engine's choice.
 struct dialog_init_arg {
     std::optional<lumo_dialog_button_type> right_button;
@@ -32,6 +35,8 @@ public:
     void close() const { host().end_dialog(); }
     /// What another module asks of a window that it wants closed, as if by its own close button: by default it ends.
     virtual void on_close_button_action() { close(); }
+    /// A plate that describes the object type, made inside `place` and filling it.
+    info_plate_widget create_child(const widget& place, const object_info& info) const;
 
     bool dont_close_by_back_button = false;
     /// Whether a mouse wheel scrolls the window's lists, on the platforms that have one; the stand-in has none.

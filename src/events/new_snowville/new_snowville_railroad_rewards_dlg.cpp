@@ -116,6 +116,7 @@ new_snowville_railroad_rewards_dlg::new_snowville_railroad_rewards_dlg()
               .shows_progress_label = false,
               .shows_reward_details = false,
               .next_takes_look = true,
+              .takes_colour_and_shadow_only = true,
               .offers_ready_quests = true,
               .decorate_cell = [this](const widget& cell, int position) { decorate_cell(cell, position); },
           },

@@ -15,8 +15,10 @@ extern const std::array<std::string_view, 3> pipeline_stage_quest_tag_vector;
 /// A pipeline part that carries no stage tag on a complete pipeline.
 constexpr int untagged_pipeline_stage = 100;
 
-/// How far the pumping station and the pipeline are built. A computation keeps what it does not find: the station
-/// stage stays when no tag matches, and on a complete pipeline the lowest stage only falls.
+/// How far the pumping station and the pipeline are built. Each window computes on a fresh record whenever it builds
+/// its view, so that a station or a pipeline improved meanwhile shows its new stage. Computed again, a record keeps
+/// what the computation does not find: the station stage stays when no tag matches, and on a complete pipeline the
+/// lowest stage only falls.
 struct petroleum_stages {
     void get_petrolium_station_pipeline_stage(const game_object& station);
 

@@ -15,8 +15,10 @@
 #include "engine/ui/animation.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
+#include "engine/ui/windows.h"
 #include "marketplace/city_marketplace_slots.h"
 #include "marketplace/commands/marketplace_own_slot_cmds.h"
+#include "marketplace/dialogs/city_marketplace_owner_offer_dlg.h"
 #include "marketplace/marketplace_scripting_common.h"
 #include "marketplace/marketplace_windows.h"
 #include "support/text.h"
@@ -234,12 +236,21 @@ void city_marketplace_own_slot::take_reward()
 {
     if (!check_offer_is_bought(offer()))
         return;
-    const auto on_complete = guard([this] {
-        const amount price = check_offer_is_bought(offer()) ? offer()["cost_buy_real"].integer() : 0;
-        update_content();
-        if (price > 0)
-            show_take_gold_animation(price);
-    });
+    // An answer that carries the marketplace rebuilds every cell before it completes: the badge then rises from the
+    // slot's new cell, which shows the slot as it now is.
+    const amount price = offer()["cost_buy_real"].integer();
+    const auto on_complete = [life = life().watch(), this, slot = m_slot_idx, price] {
+        const city_marketplace_own_slot* shown = this;
+        if (!life.expired()) {
+            update_content();
+        } else {
+            const auto* window =
+                framework().windows().find_module<city_marketplace_owner_offer_dlg>(owner_offer_dlg_name);
+            shown = window ? window->find_slot_cell(slot) : nullptr;
+        }
+        if (shown && price > 0)
+            shown->show_take_gold_animation(price);
+    };
     schedule(create_marketplace_get_reward_cmd(game().user_id, m_slot_idx), on_complete,
         guard([this] { update_content(); }));
     call_if_set(m_lock_cb);

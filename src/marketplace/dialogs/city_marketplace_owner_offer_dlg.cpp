@@ -56,6 +56,14 @@ void city_marketplace_owner_offer_dlg::sort_and_build()
     }
 }
 
+city_marketplace_own_slot* city_marketplace_owner_offer_dlg::find_slot_cell(std::string_view slot_idx) const
+{
+    for (const widget& cell : m_slot_widgets)
+        if (auto* slot = cell.scripting_object<city_marketplace_own_slot>(); slot && slot->m_slot_idx == slot_idx)
+            return slot;
+    return nullptr;
+}
+
 void city_marketplace_owner_offer_dlg::lock()
 {
     if (std::exchange(m_is_dialog_locked, true))

@@ -5,11 +5,15 @@
 
 namespace city::marketplace {
 
+class city_marketplace_own_slot;
+
 /// The player's own slots, one cell each, in the order of the sorted own slots.
 class city_marketplace_owner_offer_dlg final : public dialog, public marketplace_window {
 public:
     /// Clears the lock mark and builds every cell anew.
     void update_dialog_content() override;
+    /// The cell that shows the slot now; null when none does.
+    city_marketplace_own_slot* find_slot_cell(std::string_view slot_idx) const;
 
 private:
     void on_init_dialog() override;

@@ -97,10 +97,17 @@ const std::vector<pattern>& patterns()
     return built;
 }
 
+/// Unicode's white space: a no-break or an ideographic space parts the letters as well as a blank does.
+bool is_white_space(char32_t code)
+{
+    return (code >= 0x09 && code <= 0x0D) || code == 0x20 || code == 0x85 || code == 0xA0 || code == 0x1680 ||
+        (code >= 0x2000 && code <= 0x200A) || code == 0x2028 || code == 0x2029 || code == 0x202F || code == 0x205F ||
+        code == 0x3000;
+}
+
 bool is_separator(std::string_view character)
 {
-    return character == "_" || character == "*" || character == " " || character == "\t" || character == "\n" ||
-        character == "\r" || character == "\f" || character == "\v";
+    return character == "_" || character == "*" || is_white_space(decode(character));
 }
 
 /// The index after the match's last letter, or 0 when the pattern does not match at `start`.

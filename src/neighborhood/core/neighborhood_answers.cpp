@@ -458,10 +458,9 @@ bool neighborhood_manager::process_object_messages(std::string_view messages, ga
             neighborhood_utils::show_not_allow_to_unlock_skin();
             vrblog("neighborhood", "unlock_buildsite rejected by server");
         }
-        // What the entry lacks matches nothing that was put in.
         if (buildsite)
-            buildsite->del_local_material(entry["replaces"].text(),
-                static_cast<object_type_id>(entry["material_id"].integer()), entry["quantity"].integer());
+            buildsite->del_local_material(
+                entry["replaces"].as_text(), entry["material_id"].as_integer(), entry["quantity"].as_integer());
     }
     return result;
 }

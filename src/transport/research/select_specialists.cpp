@@ -48,7 +48,7 @@ void select_specialists::create_dialog_elements()
                   title.caption(), {object_info->description, terms.next_contract_level, terms.contract_lvl_count})
             : object_info->description);
 
-    const info_plate_widget plate(child("info_plate"));
+    const info_plate_widget plate = create_child(child("info_plate"), *object_info);
     plate.set_object_name(object_info->type_name);
     if (contract_exp > 0)
         plate.add_show_property(vorn_show_experience_property, contract_exp);
