@@ -211,15 +211,19 @@ vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& s
     generated_quests_manager& manager = require_quests_manager();
     const std::string& quest_type = require_param(params, "quest_type", "invalid quest_type");
     require_param(params, "cost", "invalid cost");
-    // A whole number of gold, as the sender prices it: neither a fraction nor a payment to the player.
+    // A whole number of gold, neither a fraction nor a payment to the player, and at least the price that the windows
+    // show; the price is what the skip takes.
     const std::optional<std::int64_t> cost = params.find_integer("cost");
     if (!cost || *cost < 0)
         fail("invalid cost");
-    require_gold(state, *cost);
+    const amount price = manager.get_skip_cooldown_cost(quest_type);
+    if (*cost < price)
+        fail("invalid cost: {}. need: {}", *cost, price);
+    require_gold(state, price);
 
     for (const auto& [id, quest] : manager.quests())
         keep_for_rollback(state, quest);
-    state.gold -= *cost;
+    state.gold -= price;
     manager.on_generated_quest_skip_cooldown(quest_type);
     return cmd_local_processed_need_send;
 }

@@ -3,6 +3,8 @@
 
 #include "neighborhood/quests/generated_quests_manager.h"
 
+#include <cstdlib>
+
 #include "core/ui_utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -310,6 +312,15 @@ bool generated_quests_manager::check_quest_counters_ready(const generated_quest*
     return true;
 }
 
+std::size_t generated_quests_manager::get_first_open_goal_index(const generated_quest* quest) const
+{
+    const std::size_t goals = quest && quest->goals ? quest->goals->size() : 0;
+    for (std::size_t index = 0; index < goals; ++index)
+        if (!goal_ready(*quest, index))
+            return index;
+    return 0;
+}
+
 void generated_quests_manager::set_quest_counter_ready(generated_quest& quest, std::size_t goal_index) const
 {
     if (!quest.counters)
@@ -440,6 +451,11 @@ amount generated_quests_manager::get_drop_item_quantity(
         if (item.type_name == type_name)
             return item.min_quantity;
     return 0;
+}
+
+amount generated_quests_manager::get_skip_cooldown_cost(std::string_view quest_type) const
+{
+    return std::abs(get_drop_item_quantity(quest_type, "cooldown", "gold"));
 }
 
 // Timer and reminders.

@@ -58,6 +58,8 @@ public:
     bool check_quest_counters_ready(const generated_quest* quest) const;
     bool check_quest_can_be_completed(const generated_quest* quest) const { return check_quest_counters_ready(quest); }
     void set_quest_counter_ready(generated_quest& quest, std::size_t goal_index) const;
+    /// The first goal that is not ready, which forcing buys; 0 when none is open.
+    std::size_t get_first_open_goal_index(const generated_quest* quest) const;
     std::vector<shared_quest> get_quests_can_be_completed() const;
 
     // Lists: empty without an own clan, or while the clans are locked by version. Order quests come first, buildsite
@@ -85,6 +87,8 @@ public:
     /// The `min_quantity` of the first item named `type_name` in those drop rolls; 0 without one.
     amount get_drop_item_quantity(
         std::string_view quest_type, std::string_view drop_name, std::string_view type_name) const;
+    /// In tarvbucks: what ending the cooldown of a quest type costs, as the windows show it and the skip takes it.
+    amount get_skip_cooldown_cost(std::string_view quest_type) const;
 
     // The commands. A sender that cannot send calls `on_error`.
 

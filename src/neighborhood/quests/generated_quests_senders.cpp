@@ -111,7 +111,7 @@ void generated_quests_manager::send_clean_quest_cmd(
 
 void generated_quests_manager::send_skip_cooldown(std::string_view quest_type, callback on_complete, callback on_error)
 {
-    const amount cost = std::abs(get_drop_item_quantity(quest_type, "cooldown", "gold"));
+    const amount cost = get_skip_cooldown_cost(quest_type);
     if (cost > game().gold) {
         errlog("[generated_quests_manager] not enought gold to skip cooldown, need {}", cost);
         return refuse(on_error);

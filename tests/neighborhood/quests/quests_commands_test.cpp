@@ -69,6 +69,8 @@ TEST_F(clan_quest_commands, a_quest_command_refuses_what_names_no_goal_or_pays_l
         {"generated_quest_goal_force_complete quest_id=22.5 goal_index=0", "no quest with id = 22.5"},
         {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=-50", "invalid cost"},
         {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=2.5", "invalid cost"},
+        {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=0", "invalid cost: 0. need: 12"},
+        {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=11", "invalid cost: 11. need: 12"},
         {"generated_quest_complete quest_id=21", "quest goals are not complete"},
         {"generated_quest_complete quest_id=21 chest_exp=-40", "invalid chest_exp", ready(21)},
         {"generated_quest_complete quest_id=21 chest_exp=2.5", "invalid chest_exp", ready(21)},
@@ -138,10 +140,25 @@ TEST_F(clan_quest_commands, cancelling_starts_the_cooldown_only_of_a_running_que
     play("schedule generated_quest_cancel quest_id=21 neighborhood_id=7");
     EXPECT_EQ(quest(21)->time, 0) << "the order type has no cooldown";
 
-    play("set gold 3");
-    play("schedule generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=0 neighborhood_id=7");
+    // The skip costs what the windows ask, whatever the command offers above it.
+    play("set gold 15");
+    play("schedule generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=14 neighborhood_id=7");
     play("expect gold 3");
     EXPECT_EQ(quest(22)->time, 0);
+}
+
+TEST_F(clan_quest_commands, the_window_forces_the_goal_that_is_still_open)
+{
+    // The first of two goals is done: the gold buys the second, and the quest completes.
+    generated_quest& task = *quest(21);
+    task.goals->push_back(task.goals->front());
+    task.counters = {-1, 3};
+    play(
+        "setting gold_warning_enabled false\nset gold 20\nopen show_quest_list\n"
+        "tap neighborhood_quest_cell/clan_quest_cell\nmark\ntap ui_generated_quests_dlg/quests_table/0/complete_button");
+    play("expect sent generated_quest_goal_force_complete user_id=1001 neighborhood_id=7 quest_id=21 goal_index=1");
+    play("expect gold 11");
+    play("expect sent generated_quest_complete user_id=1001 neighborhood_id=7 quest_id=21");
 }
 
 TEST_F(clan_quest_commands, an_expired_quest_is_cleaned_without_cooldown)

@@ -217,7 +217,7 @@ void ui_generated_quests_dlg::complete_for_tarvbucks(const shared_quest& quest, 
         : tr("*CityNeighborhoodBuyForTbExpLabel", "neighborhood expirience");
     ui_utils::show_buy_for_tarvbucks_dialog(cost, guard([this, quest] {
         lock();
-        m_quests->send_force_complete_quest_cmd(quest, 0, guard([this] {
+        m_quests->send_force_complete_quest_cmd(quest, m_quests->get_first_open_goal_index(quest.get()), guard([this] {
             update_dialog();
             unlock();
         }),

@@ -196,7 +196,8 @@ void neighborhood_orders_page::confirm_force_complete(amount price)
             return;
         m_host.lock_content();
         auto unlock = m_host.guard([this] { m_host.unlock_content(); });
-        m_quests->send_force_complete_quest_cmd(m_active_quest, 0, unlock, unlock);
+        m_quests->send_force_complete_quest_cmd(
+            m_active_quest, m_quests->get_first_open_goal_index(m_active_quest.get()), unlock, unlock);
     }),
         {}, product);
 }
@@ -224,7 +225,7 @@ void neighborhood_orders_page::cancel_quest()
 void neighborhood_orders_page::show_cooldown_banner()
 {
     m_page.child("cooldown_info").show();
-    const amount price = std::abs(m_quests->get_drop_item_quantity(m_quest_type, "cooldown", "gold"));
+    const amount price = m_quests->get_skip_cooldown_cost(m_quest_type);
     m_page.child("force_cooldown_button_caption")
         .set_caption(
             replace_fields(tr("*CityGeneratedQuestsForceCooldown", "Force {tb_icon} {value}"), {{"value", price}}));
