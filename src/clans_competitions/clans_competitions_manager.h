@@ -18,7 +18,16 @@ class neighborhood_manager;
 
 namespace city::clans_competitions {
 
-/// What the local processing of one take of season rewards changed, so that a refusal by the server can undo it.
+/// The reward lists that the local processing of one take of season rewards changed. A server's refusal carries the
+/// true storage, but its answer is merged into the lists without removing what was added here, so the refusal puts
+/// these back itself.
+struct season_take_undo {
+    bool processed = false;
+    std::string season;
+    std::vector<std::int64_t> completed; ///< The indexes that it marked taken.
+    std::vector<std::int64_t> released;  ///< The indexes that it took off the held list.
+};
+
 /// The set of 0-based season reward indexes.
 using reward_set = std::set<std::int64_t>;
 /// Season number, as text, to the 0-based reward indexes due in it.
@@ -78,6 +87,9 @@ public:
     void take_season_rewards(const std::vector<std::int64_t>& list, callback on_complete = {}, callback on_error = {});
     void append_leave_neighborhood_callbacks() override;
     void call_leave_neighborhood_callbacks() override;
+
+    /// The take of season rewards that is being scheduled now; null while none is.
+    season_take_undo* season_take_being_scheduled() const { return m_season_take.get(); }
 
     std::vector<json_value> get_season_rewards_completed(const std::string& season) const;
     std::vector<json_value> get_season_holded_rewards(const std::string& season) const;
@@ -180,6 +192,7 @@ private:
         const std::optional<std::vector<std::string>>& list, callback on_complete = {}, callback on_error = {});
     void take_season_rewards(const std::optional<std::string>& season, const std::vector<std::int64_t>& list,
         const std::string& clan_id, callback on_complete, callback on_error);
+    void undo_season_take(const season_take_undo& undo);
 
     // The flags' configuration maps, made on first use.
     using flag_data_map = name_map<std::vector<std::string>>;
@@ -196,6 +209,7 @@ private:
     bool m_initialized = false;
     bool m_is_competitions_available_by_version = false;
     std::vector<callback> m_leave_neighborhood_callbacks;
+    std::shared_ptr<season_take_undo> m_season_take;
     mutable neighborhood::neighborhood_manager* m_neighborhood_manager = nullptr;
     mutable flag_data_map m_user_client_flags_map;
     mutable name_map<std::vector<int>> m_user_client_require_roles_map;

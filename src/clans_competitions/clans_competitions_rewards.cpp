@@ -248,9 +248,32 @@ void clans_competitions_manager::take_season_rewards(const std::optional<std::st
         return call_if_set(on_error);
     }
     // The local processing marks the rewards taken and gives their items at once. A refusal's answer carries the
-    // true lists and storage, so the error callback only lets the window redraw.
+    // true storage, which stays; the lists that the take changed are put back, as the answer cannot take them back.
+    auto undo = std::make_shared<season_take_undo>();
+    auto on_refusal = [this, undo, on_error = std::move(on_error)] {
+        if (undo->processed)
+            undo_season_take(*undo);
+        call_if_set(on_error);
+    };
+    m_season_take = undo;
     clans_competitions_commands::take_rewards_for_season(
-        season, indexes, clan_id, std::move(on_complete), std::move(on_error));
+        season, indexes, clan_id, std::move(on_complete), std::move(on_refusal));
+    m_season_take.reset();
+}
+
+void clans_competitions_manager::undo_season_take(const season_take_undo& undo)
+{
+    const auto is_one_of = [](const std::vector<std::int64_t>& indexes, const json_value& value) {
+        const std::optional<std::int64_t> index = value.view().as_integer();
+        return index && std::ranges::find(indexes, *index) != indexes.end();
+    };
+    std::vector<json_value> completed = get_season_rewards_completed(undo.season);
+    std::erase_if(completed, [&](const json_value& value) { return is_one_of(undo.completed, value); });
+    std::vector<json_value> held = get_season_holded_rewards(undo.season);
+    for (const std::int64_t index : undo.released)
+        if (std::ranges::none_of(held, [&](const json_value& value) { return is_one_of({index}, value); }))
+            held.emplace_back(index);
+    set_season_reward_lists(undo.season, held, completed);
 }
 
 void clans_competitions_manager::take_season_rewards(

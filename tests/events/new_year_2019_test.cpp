@@ -146,8 +146,9 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
              row{"room_board_buy_completion name=dreamy_bali gold=0", std::string(completion) + "wrong gold:0 needed:37"},
              row{"room_board_complete_order name=dreamy_bali",
                  "[new_year_2019] [room_board_complete_order_cmd] pair not full"},
-             row{"room_board_buy_completion name=dreamy_bali gold=3",
-                 "[new_year_2019] [room_board_buy_completion_cmd] not enough gold - gold:2 needed:3"},
+             // An offer above the price does not make the purse need more than the price.
+             row{"room_board_buy_completion name=dreamy_bali gold=40",
+                 "[new_year_2019] [room_board_buy_completion_cmd] not enough gold - gold:2 needed:37"},
              row{"room_board_buy_completion name=dreamy_bali gold=-50",
                  "[new_year_2019] [room_board_buy_completion_cmd] wrong gold:-50"},
              row{"room_board_expire_order name=dreamy_bali room_boards=1",
@@ -194,9 +195,10 @@ TEST_F(new_year_board_test, a_bought_completion_pays_the_open_slots_and_the_whol
 {
     play("set gold 100\n"
          "schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=3\n"
-         "set coins 0\nset exp 0\nset gold 40\n"
+         "set coins 0\nset exp 0\nset gold 33\n"
+         // The window offered 34 before the slot was bought; the price is now 32, which the player can pay.
          "schedule scriptable room_board_buy_completion name=dreamy_bali gold=34\n"
-         "expect gold 8\nexpect exp 30");
+         "expect gold 1\nexpect exp 30");
     // Five open slots: 80 + 100 + 40 + 60 + 80, and the ladder's 300.
     play("expect coins 660");
     EXPECT_EQ(board().get_active_order()->oi, 2);

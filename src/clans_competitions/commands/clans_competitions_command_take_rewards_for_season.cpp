@@ -82,10 +82,12 @@ vorn_cmd_local_status take_rewards_for_season(
 
     std::vector<json_value> held = manager.get_season_holded_rewards(season_key);
     std::vector<std::int64_t> taken;
+    std::vector<std::int64_t> released;
     std::erase_if(requested, [&](std::int64_t index) {
         if (!holds(held, index))
             return false;
         taken.push_back(index);
+        released.push_back(index);
         remove_first(held, index);
         completed.emplace_back(index);
         return true;
@@ -123,8 +125,13 @@ vorn_cmd_local_status take_rewards_for_season(
         }
     }
 
-    // Only the season's reward lists are written here; the items given undo themselves.
+    // Only the season's reward lists are written here; the items given undo themselves. A refusal by the server puts
+    // the lists back through the take's record.
     keep_season_users_for_rollback(manager, state);
+    if (season_take_undo* undo = manager.season_take_being_scheduled()) {
+        *undo = {.processed = true, .season = season_key, .completed = taken, .released = released};
+        state.on_rollback([undo] { undo->processed = false; });
+    }
     manager.set_season_reward_lists(season_key, held, completed);
     for (const auto& [name, quantity] : items)
         give(checks, state, name, quantity, prefix);

@@ -370,7 +370,9 @@ void seasons_rewards_page::take_reward(int idx, callback succ_callback, callback
             if (succ_callback)
                 succ_callback();
         }),
-        guard([err_callback] {
+        // A refusal's answer carries the true lists, which the cells show again.
+        guard([this, err_callback] {
+            update_page(true);
             if (err_callback)
                 err_callback();
         }));

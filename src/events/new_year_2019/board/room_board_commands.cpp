@@ -263,15 +263,16 @@ vorn_cmd_local_status buy_completion_rule(const command_params& params, local_st
     // A negative price would pay the player.
     if (*gold < 0)
         fail("{}wrong gold:{}", prefix, *gold);
-    if (state.gold < *gold)
-        fail("{}not enough gold - gold:{} needed:{}", prefix, state.gold, *gold);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
     ny_2019_room_board_orders& board = require_board(prefix, params);
     const room_board_order order = require_order(prefix, board);
-    // The price is the windows' own, whatever an older window offered.
+    // The price is the windows' own, whatever an older window offered: an offer below it is refused, and the purse
+    // is weighed against the price that is taken, not against the offer.
     const amount price = completion_price(order, params.text("name"));
     if (*gold < price)
         fail("{}wrong gold:{} needed:{}", prefix, *gold, price);
+    if (state.gold < price)
+        fail("{}not enough gold - gold:{} needed:{}", prefix, state.gold, price);
     for (std::size_t pair = 0; pair < order.p->size(); ++pair) {
         const auto& slots = (*order.p)[pair].s;
         for (std::size_t slot = 0; slots && slot < slots->size(); ++slot)
