@@ -57,7 +57,7 @@ TEST_F(buildmaterial_certificates, the_panels_pop_up_counts_anew_each_time_and_a
 
     play("set barn buildmaterials_certificate50 4\ntap buildmaterial_certificate_show_hide_button");
     play("expect text x4 label_50_buildmaterial_certificate");
-    // The tap reaches the button and the pop-up that holds the capture: the purchase opens once.
+    // The pop-up holds the capture: the tap on its buy button reaches the pop-up alone, and the purchase opens once.
     play("mark\ntap buy_buck_button\nexpect window add_bucks_dlg\nexpect opened add_bucks_dlg");
     play("expect not opened add_bucks_dlg\nexpect hidden city_buildmaterial_certificate_bubble");
     play("back\nexpect not window");

@@ -98,6 +98,17 @@ void window_system::touch(const touch_event& event)
         m_fingers_down = std::max(m_fingers_down, event.point_count());
     else
         m_fingers_down = std::max(m_fingers_down, event.point_count()) - 1;
+    // All input goes to the widget that holds the capture, wherever it falls: nothing under the finger is pressed.
+    // A capture taken while a touch is handled hears from the next touch on.
+    if (const widget holder = m_capture) {
+        m_touched = {};
+        m_touched_hosts.clear();
+        m_touched_controls.clear();
+        m_is_dragging = false;
+        if (auto* module = holder.scripting_object<view_module>())
+            run_hook(module->module_name(), [&] { module->handle_touch(event); });
+        return;
+    }
     if (event.action == touch_action_press) {
         m_touched = hit_test(event.point);
         m_touched_hosts.clear();
@@ -111,8 +122,6 @@ void window_system::touch(const touch_event& event)
         }
     }
     const widget touched = m_touched;
-    // A capture taken while this touch is handled hears from the next touch on.
-    const widget capture = m_capture;
     const auto hosts = m_touched_hosts;
     const auto controls = m_touched_controls;
     if (event.action == touch_action_move && touched && !std::exchange(m_is_dragging, true))
@@ -149,9 +158,6 @@ void window_system::touch(const touch_event& event)
 
     for (const widget& host : hosts)
         if (auto* module = host.scripting_object<view_module>())
-            run_hook(module->module_name(), [&] { module->handle_touch(event); });
-    if (const widget holder = capture; holder && holder == m_capture && std::ranges::find(hosts, holder) == hosts.end())
-        if (auto* module = holder.scripting_object<view_module>())
             run_hook(module->module_name(), [&] { module->handle_touch(event); });
 }
 

@@ -45,7 +45,7 @@ public:
     /// While it answers false, no touch reaches anything: the whole interface is locked.
     void set_input_gate(std::function<bool()> takes_input) { m_input_gate = std::move(takes_input); }
     void touch(const touch_event& event);
-    /// While a widget holds the input capture, its module hears every touch, wherever it falls.
+    /// While a widget holds the input capture, its module alone hears every touch, wherever it falls.
     void set_capture(const widget& holder) { m_capture = holder; }
     /// Only the holder lets go.
     void release_capture(const widget& holder)

@@ -104,6 +104,7 @@ void city_buildmaterial_certificate_bubble::set_content()
 {
     if (!find_child("bg"))
         load_content(certificate_bubble_name);
+    child("buy_buck_button").set_action([this] { show_add_bucks_dialog(); });
     const format_service& formats = framework().formats();
     child("label_gold").set_caption(formats.format_digit_bucks_coins(game().gold));
     child("label_coins").set_caption(formats.format_digit_bucks_coins(game().coins));
@@ -122,7 +123,7 @@ void city_buildmaterial_certificate_bubble::handle_touch(const touch_event& touc
 {
     if (touch.action != touch_action_release)
         return;
-    // The buy button has no action of its own: the pop-up's touch opens the purchase, once.
+    // The pop-up holds the capture, so the buy button is not pressed itself: its hit zone is tested here.
     const widget button = child("buy_buck_button");
     if (button.is_in_hit_zone2(touch.get_point(0) - vector2(button.screen_rect())))
         show_add_bucks_dialog();

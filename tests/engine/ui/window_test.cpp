@@ -130,6 +130,18 @@ TEST_F(window_test, a_touch_goes_to_the_button_or_to_on_touch_and_then_to_handle
     EXPECT_EQ(calls(), "release") << "a finger that slides off presses nothing";
 }
 
+TEST_F(window_test, a_widget_that_holds_the_capture_alone_hears_every_touch)
+{
+    const window opened = open();
+    const widget button = opened.child("button");
+    framework().windows().set_capture(opened);
+    tap(button);
+    EXPECT_EQ(calls(), "release") << "the button under the capture is not pressed";
+    framework().windows().release_capture(opened);
+    tap(button);
+    EXPECT_EQ(calls(), "action release");
+}
+
 TEST_F(window_test, what_is_covered_takes_no_tap)
 {
     const widget behind = desktop().create_child(rectangle{200, 200, 50, 50}).set_action(note("behind"));
