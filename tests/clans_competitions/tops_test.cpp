@@ -1,3 +1,4 @@
+#include "clans_competitions/clans_competitions_commands.h"
 #include "clans_competitions/clans_competitions_manager.h"
 #include "clans_competitions/clans_competitions_parser.h"
 #include "clans_competitions/clans_competitions_utils.h"
@@ -187,6 +188,27 @@ TEST_F(tops_test, top_files_are_named_by_calculation_and_revision_and_a_strange_
     settle();
     EXPECT_TRUE(traced("http").empty());
     EXPECT_EQ(errors, 2);
+}
+
+TEST_F(tops_test, every_value_of_a_top_request_is_encoded_so_that_none_adds_parameters)
+{
+    constexpr std::string_view hostile = "7&x=1#y%z é";
+    constexpr std::string_view encoded = "7%26x%3D1%23y%25z%20%C3%A9";
+    namespace commands = clans_competitions_commands;
+    mark();
+    commands::send_get_top_request(hostile, hostile, hostile, hostile, {});
+    commands::send_get_common_top_place_request(hostile, {});
+    commands::send_get_season_top_place_request(hostile, hostile, {});
+    settle();
+    const std::string_view server = "http POST https://game.invalid/competitions_of_neighborhoods?command=";
+    EXPECT_EQ(traced("http POST"),
+        (std::vector<std::string>{
+            fmt::format("{0}get_top&user_id=1001&iauth=***&neighborhood_id={1}&cn_number={1}&cn_group={1}&offset={1}",
+                server, encoded),
+            fmt::format("{}get_common_top_place&user_id=1001&iauth=***&neighborhood_id={}", server, encoded),
+            fmt::format(
+                "{0}get_season_top_place&user_id=1001&iauth=***&neighborhood_id={1}&cn_season_number={1}", server, encoded),
+        }));
 }
 
 TEST_F(tops_test, a_clans_place_comes_with_its_neighbours_and_no_place_is_no_error)

@@ -64,6 +64,19 @@ TEST_F(marketplace_windows_test, the_money_badge_rises_also_when_the_answer_rebu
     play("expect hidden slot_1/take_gold_widget");
 }
 
+TEST_F(marketplace_windows_test, a_promotion_is_heard_also_when_the_answer_rebuilds_the_cells)
+{
+    live_offer_in_first_slot(100, "null");
+    play(fmt::format(R"(server answer marketplace_up_slot_priority {{"country": {{"marketplace": {{"$text": {{"own": {{"0":
+        {{"view_order": 0, "offer": {{"offer_id": 4, "item_id": 3211, "quantity": 1, "cost_buy_real": 5,
+        "expire_time": {}, "up_time": {}, "state": 0}}}}}}, "global": {{"offers": [], "generated_at": 0}}}}}}}}}})",
+        now + 100, now + 50));
+    play("tap-object marketplace_my_offers_buildsite\ntap show_button\ntap slot_1/up_button");
+    play("expect sent marketplace_up_slot_priority slot_index=0\n"
+         "expect quest_event marketplace_advertisement_quest:marketplace_up_slot_priority 1");
+    play("expect visible slot_1/up_section\nexpect hidden slot_1/up_button");
+}
+
 TEST_F(marketplace_windows_test, the_info_buttons_open_the_three_steps)
 {
     play("tap-object marketplace_my_offers_buildsite\ntap show_button\ntap info_button");

@@ -3,6 +3,7 @@
 #include "engine/platform/http.h"
 #include "harness/game_test.h"
 
+#include "neighborhood/chest_bank/chest_bank_commands.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_cache.h"
 #include <gmock/gmock.h>
@@ -80,6 +81,17 @@ TEST_F(clan_requests, query_values_are_encoded_so_that_none_adds_parameters)
         "&user_ids=2002,2003");
     EXPECT_EQ(lines[3], "http POST https://balancer.invalid/get_connections_info?user_id=1001&neighborhood_id=7");
     EXPECT_FALSE(logged("sample-iauth"));
+}
+
+TEST_F(clan_requests, the_chest_banks_member_list_encodes_the_clan_and_the_chest_it_names)
+{
+    chest_bank::chest_bank_commands::user_list_request request;
+    request.send_get_user_list("7&x=1#y%z é", "1&nd_chest_number=2", std::make_shared<chest_bank::user_list_callbacks>(), {});
+    settle();
+    EXPECT_EQ(traced("http"),
+        std::vector<std::string>{"http POST https://game.invalid/neighborhood_chest?command=user_list&user_id=1001"
+                                 "&iauth=***&neighborhood_id=7%26x%3D1%23y%25z%20%C3%A9"
+                                 "&nd_chest_number=1%26nd_chest_number%3D2"});
 }
 
 TEST_F(clan_requests, missing_ids_send_nothing_and_only_the_clan_requests_say_so)
