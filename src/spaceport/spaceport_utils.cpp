@@ -81,11 +81,17 @@ std::optional<amount> get_contract_coins_reward(const chain_descriptor& chain, c
         errlog("{} Contract is nil", chain.utils_log_prefix);
         return std::nullopt;
     }
-    if (contract->drops.empty()) {
+    const object_states_record* states = contract->get_states_info();
+    if (!states) {
+        errlog("{} Cant get states info for contract {}", chain.utils_log_prefix, contract->type_name);
+        return std::nullopt;
+    }
+    const drop_actions* first_state = states->get_drop_actions_info_for_first_state();
+    if (!first_state) {
         errlog("{} Cant get drop actions for contract {}", chain.utils_log_prefix, contract->type_name);
         return std::nullopt;
     }
-    const drop_rolls& rolls = contract->get_drop_action_rolls("put");
+    const drop_rolls& rolls = first_state->get_drop_action_rolls("put");
     if (rolls.empty()) {
         errlog("{} Cant get put drop rolls for contract {}", chain.utils_log_prefix, contract->type_name);
         return std::nullopt;

@@ -82,12 +82,18 @@ TEST_F(competition_commands_test, points_are_sold_up_to_the_last_second)
     play("expect sent buy_competition_points");
 }
 
-TEST_F(competition_commands_test, a_bundle_without_drops_or_without_a_buy_roll_is_refused)
+TEST_F(competition_commands_test, a_bundle_without_states_drops_or_a_buy_roll_is_refused)
 {
-    play(R"(type fair_ribbons_bundle {"type_id": 7011, "exchange_rate": 100})");
-    expect_refused("buy_competition_points quest_id=7101 type=fair_ribbons quantity=300", "ost is null");
-    play(R"(type fair_ribbons_bundle {"type_id": 7011, "exchange_rate": 100, "drops": {"put": {"coins": 1}}})");
-    expect_refused("buy_competition_points quest_id=7101 type=fair_ribbons quantity=300", "action_rolls is null");
+    // No drops: the type has no states; empty drops: its first state drops nothing.
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "ost is null"},
+        {R"(, "drops": {})", "first_state is null"},
+        {R"(, "drops": {"put": {"coins": 1}})", "action_rolls is null"},
+    };
+    for (const auto& [drops, refusal] : cases) {
+        play(fmt::format(R"(type fair_ribbons_bundle {{"type_id": 7011, "exchange_rate": 100{}}})", drops));
+        expect_refused("buy_competition_points quest_id=7101 type=fair_ribbons quantity=300", refusal);
+    }
 }
 
 TEST_F(competition_commands_test, a_purchase_that_fails_halfway_gives_no_points)

@@ -290,6 +290,9 @@ TEST_F(chain_rules_test, the_coins_of_a_launch_come_from_its_first_certain_coins
             EXPECT_TRUE(logged(row.log));
         }
     }
+    play(R"(type test_launch {"type_id": 9740})");
+    EXPECT_EQ(get_contract_coins_reward(spaceport_chain(), find_info("test_launch")), std::nullopt);
+    EXPECT_TRUE(logged("[get_contract_coins_reward] Cant get states info for contract test_launch"));
     EXPECT_EQ(get_contract_coins_reward(research_base_chain(), nullptr), std::nullopt);
     EXPECT_TRUE(logged("[research_base_utils:get_contract_coins_reward] Contract is nil"));
 }

@@ -103,9 +103,13 @@ vorn_cmd_local_status buy_competition_points(
     const amount price = require_price(quantity, held, target, buy_item.facet<competition_points_info>().exchange_rate);
     if (state.gold < price)
         fail("not enought gold. Have: {}. need: {}", state.gold, price);
-    if (buy_item.drops.empty())
+    const object_states_record* states = buy_item.get_states_info();
+    if (!states)
         fail("ost is null");
-    const drop_rolls& rolls = buy_item.get_drop_action_rolls("buy");
+    const drop_actions* first_state = states->get_drop_actions_info_for_first_state();
+    if (!first_state)
+        fail("first_state is null");
+    const drop_rolls& rolls = first_state->get_drop_action_rolls("buy");
     if (rolls.empty())
         fail("action_rolls is null");
 

@@ -41,7 +41,7 @@ double get_action_coef()
 /// The "put" rolls of an order; null, with the log line after the prefix, when the order has none.
 const drop_rolls* put_rolls(const object_info& order, std::string_view prefix)
 {
-    if (!order.drops.all().contains("put")) {
+    if (!order.first_state_drops().all().contains("put")) {
         conlog("{}Cant get put drop rolls for order {}", prefix, order.type_name);
         return nullptr;
     }

@@ -81,7 +81,8 @@ void read_production(object_info& info, json_view source)
     info.abandoned_length = source["abandoned_length"].integer();
     info.actions = source["actions"].small();
 
-    info.drops = drop_actions(source["drops"]);
+    if (const json_view drops = source["drops"])
+        info.states.emplace(drops);
     const json_view additional_drop = source["additional_drop"];
     if (additional_drop.is_object())
         info.additional_drop.push_back(additional_drop.amounts());
@@ -113,6 +114,13 @@ object_info::object_info(std::string type_name, json_view source)
     read_stage(*this, source);
     read_production(*this, source);
     read_placement(*this, source);
+}
+
+const drop_actions& object_info::first_state_drops() const
+{
+    static const drop_actions none;
+    const drop_actions* drops = states ? states->get_drop_actions_info_for_first_state() : nullptr;
+    return drops ? *drops : none;
 }
 
 bool object_info::has_quest_tag(std::string_view tag) const

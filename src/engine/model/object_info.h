@@ -35,6 +35,21 @@ struct object_scripts {
     std::string upgrade_cell;
 };
 
+/// What the engine keeps of an object type's states. The stand-in configures only the first state, by its drops.
+class object_states_record {
+public:
+    explicit object_states_record(json_view first_state_drops) : m_first_state(first_state_drops) {}
+
+    /// Null when the first state drops nothing.
+    const drop_actions* get_drop_actions_info_for_first_state() const
+    {
+        return m_first_state.empty() ? nullptr : &m_first_state;
+    }
+
+private:
+    drop_actions m_first_state;
+};
+
 /// The configuration of an object type: a building or one stage of it, a material, a contract. Members have the names
 /// of the "object_types" data. It lasts as long as the engine.
 struct object_info : with_facets {
@@ -50,10 +65,13 @@ struct object_info : with_facets {
     bool has_quest_tag(std::string_view tag) const;
     /// An empty `accessible_rooms` means every room.
     bool is_accessible_room(int room_id) const;
-    /// Of the object's first state.
+    /// Null for a type whose record gives no `drops`: it has no states.
+    const object_states_record* get_states_info() const { return states ? &*states : nullptr; }
+    /// The drops of the object's first state; none when it has no states or its first state drops nothing.
+    const drop_actions& first_state_drops() const;
     const drop_rolls& get_drop_action_rolls(std::string_view action) const
     {
-        return drops.get_drop_action_rolls(action);
+        return first_state_drops().get_drop_action_rolls(action);
     }
 
     std::string type_name;
@@ -112,7 +130,7 @@ struct object_info : with_facets {
     millis abandoned_length = 0;
     int actions = 0;
 
-    drop_actions drops;
+    std::optional<object_states_record> states;
     /// Room resources that move with each stored unit; a negative amount is room that the unit takes up.
     std::vector<item_amounts> additional_drop;
 
