@@ -129,23 +129,25 @@ std::size_t match_at(const std::vector<std::string>& text, std::size_t start, co
 
 std::string censure(std::string_view text)
 {
+    // Each pattern reads the text as the patterns before it left it, and writes it anew in one pass.
     std::vector<std::string> working = utf8::characters(text);
+    std::vector<std::string> next;
     for (const pattern& letters : patterns()) {
+        next.clear();
+        next.reserve(working.size());
         for (std::size_t at = 0; at < working.size();) {
             const std::size_t end = match_at(working, at, letters);
             if (end == 0) {
-                ++at;
+                next.push_back(std::move(working[at++]));
                 continue;
             }
             std::string matched;
             for (std::size_t index = at; index < end; ++index)
                 matched += working[index];
-            const int count = emoji::len(matched);
-            working.erase(
-                working.begin() + static_cast<std::ptrdiff_t>(at), working.begin() + static_cast<std::ptrdiff_t>(end));
-            working.insert(working.begin() + static_cast<std::ptrdiff_t>(at), static_cast<std::size_t>(count), "*");
-            at += static_cast<std::size_t>(count);
+            next.insert(next.end(), static_cast<std::size_t>(emoji::len(matched)), "*");
+            at = end;
         }
+        std::swap(working, next);
     }
     std::string result;
     for (const std::string& character : working)

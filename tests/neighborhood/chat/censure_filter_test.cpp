@@ -1,5 +1,6 @@
 #include "neighborhood/chat/censure_filter.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace city::neighborhood {
@@ -36,6 +37,20 @@ TEST(censure_filter, masks_each_match_one_star_a_character_and_leaves_the_rest)
     };
     for (const auto& [text, masked] : cases)
         EXPECT_EQ(censure_filter::censure(text), masked) << text;
+}
+
+TEST(censure_filter, a_long_message_full_of_matches_costs_its_length)
+{
+    constexpr int words = 8'000;
+    std::string text;
+    std::string masked;
+    for (int word = 0; word < words; ++word) {
+        text += "shit ";
+        masked += "**** ";
+    }
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(censure_filter::censure(text), masked);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
 }
 
 } // namespace
