@@ -72,6 +72,21 @@ TEST_F(competition_commands_test, refusals)
     play("expect not sent\nexpect gold 100\nexpect barn expedition_crate 9");
 }
 
+TEST_F(competition_commands_test, exchanges_that_take_nothing_are_made_at_once_however_many)
+{
+    // Each exchange gives 10 miles and takes nothing.
+    play(R"(type free_expedition_pass {"type_id": 7022, "is_material": true, "drops": {"exchange_points": [
+        {"roll": 0, "items": {"expedition_miles": 10}}]}})");
+    const std::pair<amount, amount> cases[] = {{3, 230}, {1'000'000'000'000'000'000, largest_quantity}};
+    for (const auto& [exchanges, rating] : cases) {
+        play(R"(state {"country": {"$group_competitions": [{"id": 7201, "rating": 80, "group_rating": 200}]}})");
+        send(create_exchange_points_cmd(7022, exchanges));
+        EXPECT_EQ(
+            last_sent("exchange_points").to_text(), fmt::format("exchange_id=7022 exchange_quantity={}", exchanges));
+        EXPECT_EQ(competition_scripting().get_group_rating(7201), rating) << exchanges;
+    }
+}
+
 TEST_F(competition_commands_test, points_are_sold_up_to_the_last_second)
 {
     play(R"(response {"country": {"quests": {"7101": {"time_left": -1}}}})");

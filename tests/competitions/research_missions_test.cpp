@@ -178,11 +178,28 @@ TEST_F(research_missions_test, a_budget_index_is_a_whole_number_of_the_list)
 {
     play("set barn storm_glider 1\nplace storm_glider_pad id=53600 available_contract=1");
     for (const std::string_view index : {"0.5", "-1", "x"}) {
-        play(fmt::format("schedule execute_budget_mission item_id=53600 klass=launch_storm_glider budget_index={}", index));
+        play(fmt::format(
+            "schedule execute_budget_mission item_id=53600 klass=launch_storm_glider budget_index={}", index));
         EXPECT_THAT(last_refusal(), testing::StartsWith("[execute_budget_mission_cmd] budgets_cfg is nil")) << index;
         EXPECT_THAT(last_refusal(), testing::EndsWith(fmt::format("budget_index = {}", index)));
     }
     play("expect not sent execute_budget_mission\nexpect barn storm_glider 1");
+}
+
+TEST_F(research_missions_test, a_budget_launch_launches_only_the_contract_whose_points_it_gives)
+{
+    // The pad's first contract whose vehicle waits is the glider's; the weather glider waits too.
+    play(R"(type storm_glider_pad {"type_id": 53042, "kind": "city_launch_pad_base",
+        "superclass_name": "research_base_launching_pad_base", "description": "Storm field", "quest_tags": ["research_launch_pad"],
+        "contracts": ["launch_storm_glider", "launch_weather_glider"], "config_name": "research_config"})");
+    play(
+        "set coins 600\nset barn storm_glider 1\nset barn weather_glider 1\nplace storm_glider_pad id=53600 available_contract=1");
+    for (const std::string_view klass : {"launch_weather_glider", "", "launch_comet_rocket"})
+        expect_refused(fmt::format("scriptable execute_budget_mission item_id=53600 klass={} budget_index=1", klass),
+            fmt::format(
+                "[execute_budget_mission_cmd] klass {} is not the contract to launch: launch_storm_glider", klass));
+    play("schedule scriptable execute_budget_mission item_id=53600 klass=launch_storm_glider budget_index=1");
+    play("expect sent execute_budget_mission\nexpect barn storm_glider 0\nexpect barn weather_glider 1");
 }
 
 TEST_F(research_missions_test, a_budget_launch_multiplies_its_points_by_the_budget_and_the_clover)

@@ -68,6 +68,10 @@ TEST_F(marketplace_commands_test, a_publication_is_checked_before_anything_chang
         {R"({"barn":[{"q":3}]})", "Invalid items"},
         {R"({"gift":[{"f_id":"5202","q":3}],"barn":[{"q":-1}]})", "Invalid items"},
         {"none", "Invalid items"},
+        // The gift part names what the server takes from each sender's gifts: the gifts that are taken here.
+        {R"({"gift":[{"f_id":"9999","q":1}],"barn":[{"q":1}]})", "Invalid items"},
+        {R"({"gift":[{"q":1}],"barn":[{"q":1}]})", "Invalid items"},
+        {R"({"gift":[{"f_id":"5202","q":1},{"f_id":"5202","q":1}]})", "Invalid items"},
     };
     play("set coins 50");
     for (const auto& [split, refusal] : splits)

@@ -77,7 +77,12 @@ TEST_F(military_line, takes_only_contracts_that_are_its_own_unlocked_and_paid_fo
         expect refused put "is locked"
         set coins 299
         schedule put item_id=6002 klass=scout_car_contract
-        expect refused put "not enough coins")");
+        expect refused put "not enough coins"
+        set coins 5000
+        set object 6002 state=building process_end=600000
+        schedule put item_id=6002 klass=scout_car_contract
+        expect refused put "line 6002 is being built"
+        expect object 6002 state=1 process_end=600000)");
     EXPECT_EQ(queue(), "");
 }
 

@@ -1,3 +1,4 @@
+#include "core/scriptable_commands.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
@@ -191,6 +192,26 @@ TEST_F(restart_event, a_restart_runs_the_base_quest_for_the_duration_and_forgets
     m_engine.clock().advance(86401 * ms_per_second);
     play("set coins 1");
     play("expect state country/quests/56001 expired=true");
+}
+
+TEST_F(restart_event, a_restart_whose_command_fails_afterwards_leaves_the_quests_as_they_were_and_restarts_nothing)
+{
+    // The restart, with a step after it that fails.
+    city_scriptable_commands().add_command(
+        "restart_event_then_fail", [](const command_params& params, local_state& state, delegate_obj_info& services) {
+            command_params restart = params;
+            restart.set("command", "restart_event");
+            city_scriptable_commands().local_proc(restart, state, services);
+            fail("a later step fails");
+            return cmd_local_processed;
+        });
+    play(R"(state {"country": {"quests": {"56001": {"completed": true, "rewarded": true}}}})");
+    expect_refused("scriptable restart_event_then_fail name=harbour_regatta", "a later step fails");
+    EXPECT_TRUE(traced("restart_event_success").empty());
+
+    play("schedule scriptable restart_event name=harbour_regatta");
+    play("expect state country/quests/56001 started=true completed=false");
+    EXPECT_EQ(traced("restart_event_success").size(), 1U);
 }
 
 TEST_F(restart_event, the_button_is_inactive_while_another_restartable_event_runs_and_says_which)

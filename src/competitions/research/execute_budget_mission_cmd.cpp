@@ -32,7 +32,8 @@ launch_terms find_launch(const command_params& params)
     terms.pad = find_named_object(params);
     if (!terms.pad)
         fail("{}object not found on field {}", tag, item_id);
-    // The pad's first contract whose vehicle waits in the storage; "klass" is for the standard launch.
+    // The pad's first contract whose vehicle waits in the storage. The standard launch launches "klass", which must
+    // be that contract: its points and missions are the ones given.
     for (const std::string& name : terms.pad->info().contracts) {
         const object_info* contract = find_info(name);
         const std::string& vehicle = contract ? contract->facet<chain_contract>().launch_rocket : "";
@@ -43,6 +44,8 @@ launch_terms find_launch(const command_params& params)
     }
     if (!terms.contract)
         fail("{}contract not found for {}", tag, item_id);
+    if (params.text("klass") != terms.contract->type_name)
+        fail("{}klass {} is not the contract to launch: {}", tag, params.text("klass"), terms.contract->type_name);
     const std::string& vehicle = terms.contract->facet<chain_contract>().launch_rocket;
     const object_info* vehicle_info = find_info(vehicle);
     if (!vehicle_info)

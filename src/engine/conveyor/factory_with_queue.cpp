@@ -52,6 +52,9 @@ const object_info& vorn_factory_with_queue_base::take_contract(const command_par
 bool vorn_factory_with_queue_base::local_proc_put(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
+    // Contracts wait until the line stands; queueing one would end its construction.
+    if (native().object_state == object_state_building)
+        fail("line {} is being built", id());
     contract_list queue = current_queue();
     if (count_of(queue) >= info().facet<conveyor_info>().queue_length)
         fail("the queue of line {} is full", id());

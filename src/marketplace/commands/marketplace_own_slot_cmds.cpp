@@ -71,17 +71,43 @@ std::optional<amount> units_of(json_view share)
     return share ? to_exact_integer(share.text()) : std::optional<amount>(0);
 }
 
+/// What taking that many units of the material from the received gifts takes from each sender: the first gifts in
+/// their order, by sender in the order in which each comes first.
+std::vector<std::pair<std::string, amount>> gift_shares(std::string_view type_name, amount units)
+{
+    std::vector<std::pair<std::string, amount>> shares;
+    for (const received_gift& gift : game().get_received_gifts()) {
+        if (gift.type_name != type_name || units <= 0)
+            continue;
+        const amount taken = std::min(gift.quantity, units);
+        units -= taken;
+        auto sender = std::ranges::find(shares, gift.from_user_id, &std::pair<std::string, amount>::first);
+        if (sender != shares.end())
+            sender->second += taken;
+        else if (taken > 0)
+            shares.emplace_back(gift.from_user_id, taken);
+    }
+    return shares;
+}
+
 /// The storage's share of the items list. The list goes to the server, which takes what it says: its shares must be
-/// whole and add up to the quantity.
-amount require_barn_share(json_view items, amount quantity)
+/// whole and add up to the quantity, and its gift part must name the senders whose gifts are taken here.
+amount require_barn_share(json_view items, std::string_view type_name, amount quantity)
 {
     const std::optional<amount> from_barn = units_of(items["barn"].at(0)["q"]);
     std::optional<amount> total = from_barn;
+    name_map<amount> from_senders;
     for (const json_view gift : items["gift"].elements()) {
         const std::optional<amount> units = units_of(gift["q"]);
-        total = total && units && *units > 0 ? std::optional(bounded_sum(*total, *units)) : std::nullopt;
+        const std::optional<std::string> sender = gift["f_id"].as_text();
+        total = total && units && *units > 0 && sender ? std::optional(bounded_sum(*total, *units)) : std::nullopt;
+        if (total)
+            from_senders[*sender] = bounded_sum(from_senders[*sender], *units);
     }
     if (!from_barn || *from_barn < 0 || total != quantity)
+        fail("Invalid items");
+    const auto taken = gift_shares(type_name, quantity - *from_barn);
+    if (from_senders != name_map<amount>(taken.begin(), taken.end()))
         fail("Invalid items");
     return *from_barn;
 }
@@ -121,7 +147,7 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
         fail("offer is not null");
     scripting.require_record("set_own_marketplace_table");
 
-    const amount from_barn = require_barn_share(items ? items->view() : json_view(), quantity);
+    const amount from_barn = require_barn_share(items ? items->view() : json_view(), info->type_name, quantity);
     if (from_barn > 0)
         state.remove_items_from_barn(info->type_name, from_barn);
     state.remove_items_from_received_gifts(info->type_name, quantity - from_barn);
@@ -286,20 +312,10 @@ vorn_scriptable_command create_marketplace_up_slot_priority_cmd(std::string_view
 
 std::optional<std::string> get_items_for_marketplace_publish_cmd(std::string_view typename_, amount quantity)
 {
+    const std::vector<std::pair<std::string, amount>> from_gifts = gift_shares(typename_, quantity);
     amount needed = quantity;
-    // Senders in the order in which their gifts come first.
-    std::vector<std::pair<std::string, amount>> from_gifts;
-    for (const received_gift& gift : game().get_received_gifts()) {
-        if (gift.type_name != typename_ || needed <= 0)
-            continue;
-        const amount taken = std::min(gift.quantity, needed);
-        needed -= taken;
-        auto sender = std::ranges::find(from_gifts, gift.from_user_id, &std::pair<std::string, amount>::first);
-        if (sender != from_gifts.end())
-            sender->second += taken;
-        else if (taken > 0)
-            from_gifts.emplace_back(gift.from_user_id, taken);
-    }
+    for (const auto& [sender, units] : from_gifts)
+        needed -= units;
 
     json_value items = json_value::object();
     // The storage's record, whatever it holds, must cover the rest; without one the gifts are all there is.

@@ -2,6 +2,7 @@
 
 #include "core/scriptable_commands.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/offers/restart_events.h"
 #include "engine/quests/quests_processor.h"
 
@@ -73,8 +74,10 @@ vorn_cmd_local_status restart_event(const command_params& params, local_state& s
         else
             quests.remove_quest_by_id(each->id);
     }
-    if (const std::function<void()> on_success = get_restart_event_success_callback(quest_id, end))
-        on_success();
+    // The quests above go back with a command that fails later; the word that the event has restarted waits until the
+    // command holds.
+    if (std::function<void()> on_success = get_restart_event_success_callback(quest_id, end))
+        state.get_game().journal().on_commit(std::move(on_success));
     state.update_modify_flag(vorn_country_update_flag_process_autoplaces);
     return cmd_local_processed;
 }
