@@ -72,6 +72,21 @@ TEST_F(research_missions_test, a_flown_mission_gets_a_new_reward_and_moves_on_wh
     EXPECT_EQ(storm_line().missions_rewards.size(), 4u);
 }
 
+TEST_F(research_missions_test, a_name_that_is_no_configured_mechanic_is_refused)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"gen_additional_missions name=", "[gen_additional_missions_cmd] param[mechanic_name] =  not valid"},
+        {"gen_additional_missions name=-1", "[gen_additional_missions_cmd] param[mechanic_name] = -1 not valid"},
+        {"gen_additional_missions name=moon_base",
+            "[gen_additional_missions_cmd] param[mechanic_name] = moon_base not valid"},
+    };
+    const auto entries = manager().mechanic_entries;
+    for (const auto& [command, refusal] : cases) {
+        expect_refused(command, refusal);
+        EXPECT_EQ(manager().mechanic_entries, entries) << command;
+    }
+}
+
 TEST_F(research_missions_test, completeness_needs_every_state_and_reward_of_every_line)
 {
     struct row {

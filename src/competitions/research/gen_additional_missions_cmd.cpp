@@ -122,7 +122,8 @@ vorn_cmd_local_status gen_additional_missions(
     if (!manager->get_active_competition() || manager->active_mechanic.empty())
         fail("{}competition is not started", tag);
     const std::string mechanic = params.text("name");
-    if (mechanic.empty())
+    // The name must be a mechanic that the configuration knows; without a configuration the server fills the data.
+    if (mechanic.empty() || (manager->config && !manager->config->find_mechanic(mechanic)))
         fail("{}param[mechanic_name] = {} not valid", tag, mechanic);
 
     // A refusal puts the entries back as they were.
