@@ -175,9 +175,13 @@ void clans_expedition_members_page::members_notify_callback(const notification& 
 {
     if (!event.is(events::query_users_complete) || !m_page.child("competition_table"))
         return;
+    std::vector<std::string> tags;
     for (const member_row& row : m_members_data)
-        if (const user_profile* profile = framework().networks().get_user(row.uid))
-            set_avatar(m_page.find_child(fmt::format("friend_texture_{}", row.uid)), profile->avatar_url);
+        tags.push_back(fmt::format("friend_texture_{}", row.uid));
+    const std::vector<widget> avatars = m_page.find_children(tags);
+    for (std::size_t index = 0; index < avatars.size(); ++index)
+        if (const user_profile* profile = framework().networks().get_user(m_members_data[index].uid))
+            set_avatar(avatars[index], profile->avatar_url);
 }
 
 std::string clans_expedition_members_page::get_currency_icon() const

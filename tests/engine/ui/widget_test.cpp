@@ -29,6 +29,8 @@ TEST_F(widget_test, lookup_takes_the_first_match_and_a_given_name_wins)
 
     const widget first = root.child("twin");
     EXPECT_EQ(first.caption(), "deep");
+    const std::vector<std::string> tags = {"twin", "missing", "twin"};
+    EXPECT_EQ(root.find_children(tags), (std::vector<widget>{first, widget(), first}));
     first.destroy();
     EXPECT_EQ(first.set_caption("ghost").caption(), "");
     EXPECT_EQ(root.child("twin").caption(), "shallow");
