@@ -159,6 +159,37 @@ TEST_F(checks_test, bad_input_reaches_into_the_texts_of_answers)
         ElementsAre(AllOf(HasSubstr("scenario:2, negative: /pick/$text/json/index=-"), HasSubstr("crashed"))));
 }
 
+/// Stands in for work that grows with the rewards of an answer: so much processor time for each of them.
+game_setup spending_on_rewards(double seconds_at_5000, bool is_square)
+{
+    return {[=](engine& host) {
+        host.game_state().add_handler({.parse_server_response = [=](const state_node& response) {
+            const double share =
+                double(std::ranges::count(response.get_childs_vector(), "rewards", &state_node::get_name)) / 5000;
+            const std::clock_t end =
+                std::clock() + std::clock_t(seconds_at_5000 * (is_square ? share * share : share) * CLOCKS_PER_SEC);
+            while (std::clock() < end) {
+            }
+        }});
+    }};
+}
+
+TEST_F(checks_test, bad_input_finds_a_cost_that_grows_with_the_square_of_an_input)
+{
+    const std::string answer = R"(server answer {"rewards": [{"type": "stone"}, {"type": "wood"}]}
+                                  schedule ping)";
+    const auto failures = [&](const game_setup& setup) {
+        return result_of(check_bad_input, setup, answer, {.damage = "many rewards"}).failures;
+    };
+    EXPECT_THAT(failures(spending_on_rewards(1.5, true)),
+        ElementsAre(AllOf(HasSubstr("many rewards: /rewards="), HasSubstr("FAILED: the damaged step takes"))));
+    EXPECT_THAT(failures(spending_on_rewards(0.5, false)), IsEmpty());
+
+    // The game's own merge of a state and an answer, whose objects get 20,000 members.
+    EXPECT_THAT(result_of(check_bad_input, spending_on_rewards(0, false), answer, {.damage = "many members"}).failures,
+        IsEmpty());
+}
+
 TEST_F(checks_test, save_and_load_names_a_value_that_is_saved_but_not_read)
 {
     const game_setup setup{[](engine& host) {

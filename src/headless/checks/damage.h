@@ -15,13 +15,15 @@ class vandal {
 public:
     vandal(dice chance, check_options options) : m_dice(chance), m_options(std::move(options)) {}
 
-    /// With `must_parse`, the copies are still JSON, and only the texts in them may be broken.
-    std::vector<damaged_input> damage(const std::string& text, bool must_parse);
+    /// With `must_parse`, the copies are still JSON, and only the texts in them may be broken. The source is where the
+    /// text comes from, such as "state" or "response".
+    std::vector<damaged_input> damage(const std::string& text, std::string_view source, bool must_parse);
 
 private:
     dice m_dice;
     check_options m_options;
     std::set<std::string> m_seen;
+    std::set<std::string> m_sizes_done; ///< "KIND in SOURCE", for the damages by size that have had their place.
 };
 
 } // namespace city::headless

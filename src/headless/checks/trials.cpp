@@ -64,8 +64,7 @@ void trial_runner::run(const callback& body)
     } catch (const std::exception& failure) {
         if (!m_is_in_trial)
             throw;
-        note(as_comment(fmt::format("FAILED: {}", failure.what())));
-        std::_Exit(exit_code_after_error);
+        fail_trial(failure.what());
     }
     if (!m_is_in_trial)
         return;
@@ -102,6 +101,12 @@ void trial_runner::note(std::string_view line)
 {
     fmt::print(m_notes.get(), "{}\n", line);
     restart_watchdog();
+}
+
+void trial_runner::fail_trial(std::string_view reason)
+{
+    note(as_comment(fmt::format("FAILED: {}", reason)));
+    std::_Exit(exit_code_after_error);
 }
 
 std::string trial_runner::take_notes()

@@ -21,6 +21,8 @@ public:
 
     /// Adds a line to the trial's report, and shows that it is not stuck.
     void note(std::string_view line);
+    /// Ends the trial as failed, for that reason.
+    [[noreturn]] void fail_trial(std::string_view reason);
 
     int count() const { return m_count; }
     /// The reports of the trials that failed. The title and the reason are comments, as in a scenario.
