@@ -154,8 +154,10 @@ TEST_F(checks_test, bad_input_reaches_into_the_texts_of_answers)
                 raise(SIGKILL);
     };
     const game_setup setup{[&](engine& host) { host.game_state().add_handler({.parse_server_response = trusting}); }};
-    EXPECT_THAT(failures_of(check_bad_input, setup, R"(server answer {"pick": {"$text": {"index": 1}}}
-                                                       schedule ping)"),
+    EXPECT_THAT(result_of(check_bad_input, setup, R"(server answer {"pick": {"$text": {"index": 1}}}
+                                                     schedule ping)",
+                    {.damage = "negative"})
+                    .failures,
         ElementsAre(AllOf(HasSubstr("scenario:2, negative: /pick/$text/json/index=-"), HasSubstr("crashed"))));
 }
 
