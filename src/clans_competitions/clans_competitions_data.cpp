@@ -1,5 +1,7 @@
 #include "clans_competitions/clans_competitions_data.h"
 
+#include "engine/model/journal.h"
+
 #include "clans_competitions/clans_competitions_commands.h"
 #include "clans_competitions/clans_competitions_parser.h"
 #include "clans_competitions/clans_competitions_utils.h"
@@ -165,6 +167,12 @@ void clans_competitions_data::update_clan_rating_exp(const std::optional<std::st
     const std::optional<std::string>& comp_id, std::optional<double> rating_exp_delta,
     const std::optional<std::string>& user_id)
 {
+    // Inside a command the points come back out if the command fails.
+    if (change_journal& journal = game().journal(); journal.is_open())
+        journal.on_rollback([this, document = m_cache.get_competitions_data(), top = m_cache.get_top_data()] {
+            m_cache.update_competitions_data(document, true);
+            m_cache.update_top_data(top);
+        });
     m_cache.update_clan_rating_exp(neighborhood_id, comp_id, rating_exp_delta, user_id, game().owner_id);
 }
 

@@ -1,6 +1,7 @@
 #include "clans_competitions/clans_competitions_manager.h"
 #include "clans_competitions/clans_competitions_utils.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
 
@@ -178,6 +179,31 @@ TEST_F(manager_test, a_gain_raises_the_running_competition_until_it_is_over)
     wait(86'401'000);
     manager().update_clan_rating_exp(15, "1001");
     EXPECT_EQ(manager().data().get_competitions_data()["groups_datas"]["58"]["rating_exp"].number(), 265);
+}
+
+} // namespace
+} // namespace city::clans_competitions
+
+namespace city::clans_competitions {
+namespace {
+
+TEST_F(manager_test, the_points_of_a_clan_gain_go_back_out_with_a_failed_command)
+{
+    play("include ../../scenarios/clans_competitions/competitions.steps");
+    const auto points = [this] {
+        const json_view document = manager().data().get_competitions_data().view();
+        return std::pair(
+            document["groups_datas"]["58"]["rating_exp"].number(), document["user_datas"]["58"]["rating_exp"].number());
+    };
+    ASSERT_EQ(points(), std::pair(250.0, 25.0));
+    {
+        const transaction failed(game());
+        manager().update_clan_rating_exp(30, "1001");
+        EXPECT_EQ(points(), std::pair(280.0, 55.0));
+    }
+    EXPECT_EQ(points(), std::pair(250.0, 25.0));
+    manager().update_clan_rating_exp(30, "1001");
+    EXPECT_EQ(points(), std::pair(280.0, 55.0));
 }
 
 } // namespace

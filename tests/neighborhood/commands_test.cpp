@@ -5,6 +5,7 @@
 #include "harness/game_test.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_parser.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/listed_chat.h"
 #include "neighborhood/services/room_services.h"
@@ -209,6 +210,107 @@ TEST_F(clan_commands, a_return_request_expires_to_the_fraction_of_a_second)
     ASSERT_EQ(game().sent_game_requests().size(), 1U);
     EXPECT_DOUBLE_EQ(game().sent_game_requests().front().expiry, to_seconds(game().get_server_time_msec()) + 60);
     EXPECT_FALSE(game().can_send_game_request("neighborhood_return_friend", "7", "2002"));
+}
+
+/// What a clan command may change besides the saved state: the cached own clan, the viewed level-ups, the chat's
+/// help requests and the room's area limits.
+struct outside_state {
+    neighborhood_info own;
+    neighborhood_parser::pair_list viewed;
+    std::vector<chat_message> common;
+    std::vector<area_limit> limits;
+
+    bool operator==(const outside_state&) const = default;
+};
+
+TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_the_chat)
+{
+    manager().enter_neighborhood_room("7");
+    settle();
+    play("include ../../scenarios/neighborhood/clan_quests.steps");
+    room.limits = {{.room_id = 200, .area = 1, .limit = 2, .used = {"99"}}};
+    chat.common.messages.push_back(
+        {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
+    const auto lacking_three = [] { field().get_object_by_id(9102)->applied_materials["clan_brick"] = 0; };
+    const auto as_co_leader = [this] { manager().role_changed(co_leader, "1001", "2002"); };
+
+    const struct {
+        std::string_view command;
+        std::string_view refusal;
+        std::string_view barn = "";
+        std::function<void()> prepare = {};
+    } cases[] = {
+        // Roles: only a member's role 0 to 2, given by the player himself, to another member; the lead only by the
+        // leader.
+        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=4294967298", "Invalid role"},
+        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=-1", "Invalid role"},
+        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=7", "Invalid role"},
+        {"neighborhood_change_role user_id=9999 neighborhood_id=7 member_id=2002 role=2", "Invalid user_id"},
+        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=1001 role=0", "can't edit member user"},
+        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=2", "can't edit member user", "",
+            as_co_leader},
+        {"neighborhood_change neighborhood_id=7 min_level=4294967316", "min_level incorrect"},
+        {"neighborhood_change neighborhood_id=7 access_type=7", "Invalid access_type"},
+        {"neighborhood_levelup nd_id=7 nd_exp=2.5", "Invalid nd_exp"},
+        {"neighborhood_levelup nd_id=7 nd_exp=-1", "Invalid nd_exp"},
+        {"neighborhood_send_return_friend_request member_id=2002 neighborhood_id=7 expire_timeout=-5",
+            "Invalid expire_timeout"},
+        // Material help: a gift is of the material asked for; a receipt is of a material.
+        {"neighborhood_commit_material_request neighborhood_id=7 item_id=9002 member_id=2002",
+            "help request of 2002 is not for item_id: 9002", "clan_beam 1"},
+        {"neighborhood_commit_material_response item_id=9010 member_id=2002", "Invalid object, item_id:9010"},
+        // Room buildings: one unit moves, and a whole number of units of each material, within its need and the
+        // storage.
+        {"neighborhood_item_apply_material item_id=9102 klass=clan_tower_1 material_id=9001 quantity=0",
+            "Invalid quantity", "clan_brick 5"},
+        {"neighborhood_item_apply_material item_id=9102 klass=clan_tower_1 material_id=9001 quantity=-1",
+            "Invalid quantity", "clan_brick 5"},
+        {"neighborhood_item_apply_material item_id=9102 klass=clan_tower_1 material_id=9001", "Invalid quantity",
+            "clan_brick 5"},
+        {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
+         "m_ids=9001 m_quantities=-1",
+            "[neighborhood_item_apply_all_materials_with_barn] invalid m_quantities", "clan_brick 5"},
+        {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
+         "m_ids=9001 m_quantities=2",
+            "[neighborhood_item_apply_all_materials_with_barn] quantity 2 of clan_brick is above its need 1 for "
+            "object 9102",
+            "clan_brick 5"},
+        {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
+         "m_ids=9001,9001 m_quantities=1,1",
+            "[neighborhood_item_apply_all_materials_with_barn] quantity 2 of clan_brick is above its need 1 for "
+            "object 9102",
+            "clan_brick 5"},
+        {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
+         "m_ids=9001,9001 m_quantities=1,1",
+            "[neighborhood_item_apply_all_materials_with_barn] quantity in barn for 9001 is 1 need 2", "clan_brick 1",
+            lacking_three},
+        {"neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9102 klass=clan_tower_1 "
+         "m_ids=9001.5 m_quantities=1",
+            "[neighborhood_item_apply_all_materials_with_barn] object_info is null for: 9001.5", "clan_brick 5"},
+        {"neighborhood_item_create neighborhood_id=7 x_coord=3 y_coord=3 klass=clan_quarry room_id=4294967496",
+            "Invalid room_id"},
+        {"neighborhood_item_create neighborhood_id=7 x_coord=3 y_coord=3 klass=clan_quarry room_id=clan",
+            "Invalid room_id"},
+        {"neighborhood_item_get_order item_id=9500 order_index=1.5 order_version=1", "order_index invalid"},
+        {"neighborhood_item_port_get_order item_id=9501 order_index=0 order_version=5.2", "order_version invalid"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.command);
+        const state_node start = framework().game_state().save();
+        const outside_state outside_start{
+            manager().get_own_neighborhood(), manager().get_viewed_exps(), chat.common.messages, room.limits};
+        if (!each.barn.empty())
+            play("set barn " + std::string(each.barn));
+        if (each.prepare)
+            each.prepare();
+        const outside_state before{
+            manager().get_own_neighborhood(), manager().get_viewed_exps(), chat.common.messages, room.limits};
+        expect_refused(each.command, each.refusal);
+        EXPECT_TRUE((outside_state{manager().get_own_neighborhood(), manager().get_viewed_exps(), chat.common.messages,
+                         room.limits} == before));
+        framework().game_state().load(start);
+        manager().cache().try_update_cached_neighborhood_info(outside_start.own, true);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/commands/command_processor.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/module.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/message_queue.h"
@@ -82,6 +83,28 @@ TEST_F(clan_experience, gains_count_for_the_member_and_every_higher_total_is_kep
     play("expect not notified neighborhood_manager on_neighborhood_exp_changed");
     manager().on_exp_changed(std::nullopt, "2002");
     EXPECT_EQ(manager().get_own_neighborhood().exp, 400);
+}
+
+TEST_F(clan_experience, a_gain_undone_with_its_command_leaves_no_level_up_behind)
+{
+    manager().get_viewed_exps()["7"] = 120;
+    {
+        // As a clan quest's completion does it, with a step after the gain that fails.
+        const transaction failed(game());
+        game().journal().on_rollback([this, own = manager().get_own_neighborhood()] {
+            manager().cache().try_update_cached_neighborhood_info(own, true);
+        });
+        manager().on_exp_changed(350, "2002");
+    }
+    settle();
+    EXPECT_EQ(manager().get_own_neighborhood().exp, 120);
+    EXPECT_FALSE(framework().message_queue().has_waiting_message(ui_neighborhood_level_up_dlg) ||
+        framework().message_queue().have_message(ui_neighborhood_level_up_dlg));
+    play("expect not notified neighborhood_manager on_neighborhood_lvl_changed");
+
+    manager().on_exp_changed(350, "2002");
+    settle();
+    play("expect notified neighborhood_manager on_neighborhood_lvl_changed 3");
 }
 
 TEST_F(clan_experience, in_the_room_a_field_changing_command_carries_the_fields_time_and_clan)

@@ -25,6 +25,19 @@ void move_next_request_time(neighborhood_manager& manager, local_state& state, d
     state.on_rollback([&manager, before] { manager.set_next_material_request_time(before); });
 }
 
+/// The member's newest help request in the chat, which a gift goes to; null without one.
+chat_message* newest_help_request(neighborhood_manager& manager, std::string_view member_id)
+{
+    chat_message_list* common = manager.get_common_messages();
+    if (!common)
+        return nullptr;
+    const auto newest = std::ranges::find_if(
+        common->messages.rbegin(), common->messages.rend(), [member_id](const chat_message& message) {
+            return message.type == message_types::help_request && message.user_id == member_id;
+        });
+    return newest == common->messages.rend() ? nullptr : &*newest;
+}
+
 vorn_cmd_local_status send_material_request(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
@@ -49,7 +62,7 @@ vorn_cmd_local_status skip_material_cooldown(const command_params&, local_state&
     neighborhood_manager& manager = require_manager();
 
     move_next_request_time(manager, state, 0);
-    const std::string& player = services.get_game().user_id;
+    const std::string& player = services.get_game().owner_id;
     if (chat_message_list* common = manager.get_common_messages())
         for (chat_message& message : common->messages)
             if (message.type == message_types::help_request && message.user_id == player &&
@@ -78,10 +91,15 @@ vorn_cmd_local_status commit_material_request(
         errlog("[neighborhood_commit_material_request] can't get neighborhood_manager");
         return cmd_local_error_processing;
     }
+    chat_message* request = newest_help_request(*manager, member_id);
+    if (request && request->item_id && *request->item_id != item_id)
+        fail("help request of {} is not for item_id: {}", member_id, item_id);
+    const std::optional<int> given = request ? request->current : std::nullopt;
     if (!manager->check_and_update_material_request_message(member_id)) {
         vrblog("commands", "[neighborhood_commit_material_request] too many help responses for {}", member_id);
         return cmd_local_error_processing;
     }
+    state.on_rollback([request, given] { request->current = given; });
 
     state.remove_items_from_barn(material->type_name, 1);
     state.update_modify_flag(vorn_city_update_flag_country);
@@ -92,8 +110,9 @@ vorn_cmd_local_status commit_material_response(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const std::int64_t item_id = require_number(params, "item_id", "Invalid item_id");
+    // Only a material is asked for, so only a material comes as a gift.
     const object_info* material = services.get_object_info_provider().get_object_info_by_type_id(item_id);
-    if (!material)
+    if (!material || !material->is_material)
         fail("Invalid object, item_id:{}", item_id);
 
     state.add_to_barn(material->type_name, 1);

@@ -43,6 +43,13 @@ void require_free_space(const neighborhood_manager& manager, const neighborhood_
         fail("not enough free space in neighborhood: {}", record.id);
 }
 
+/// The own record in the cache comes back as it was when the command fails.
+void keep_own_for_rollback(neighborhood_manager& manager, local_state& state, neighborhood_info before)
+{
+    state.on_rollback(
+        [&manager, before = std::move(before)] { manager.cache().try_update_cached_neighborhood_info(before, true); });
+}
+
 void require_description_length(const command_params& params, const clans_config& config)
 {
     if (const std::string* description = params.find("description");
@@ -65,22 +72,27 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
     return cmd_local_not_processed;
 }
 
-vorn_cmd_local_status change(const command_params& params, local_state&, delegate_obj_info& services)
+vorn_cmd_local_status change(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const clans_config& config = require_clans_config(services);
-    std::optional<std::int64_t> min_level;
+    std::optional<int> min_level;
     if (params.find("min_level")) {
-        min_level = require_number(params, "min_level", "min_level incorrect");
-        if (*min_level < config.min_level)
+        const std::int64_t level = require_number(params, "min_level", "min_level incorrect");
+        if (level < config.min_level || level > std::numeric_limits<int>::max())
             fail("min_level incorrect");
+        min_level = static_cast<int>(level);
     }
     require_description_length(params, config);
     neighborhood_manager& manager = require_manager();
     if (!manager.self_can_edit_neighborhood())
         fail("{}", no_permission);
-    std::optional<std::int64_t> access_type;
-    if (params.find("access_type"))
-        access_type = require_number(params, "access_type", "Invalid access_type");
+    std::optional<int> access_type;
+    if (params.find("access_type")) {
+        const std::int64_t type = require_number(params, "access_type", "Invalid access_type");
+        if (type < public_ || type > private_)
+            fail("Invalid access_type");
+        access_type = static_cast<int>(type);
+    }
     std::optional<emblem_info> emblem;
     if (const std::string* text = params.find("emblem")) {
         const auto parsed = json_value::parse(*text);
@@ -89,17 +101,19 @@ vorn_cmd_local_status change(const command_params& params, local_state&, delegat
         emblem = neighborhood_parser::read_emblem(parsed->view());
     }
 
-    neighborhood_info own = manager.get_own_neighborhood();
+    const neighborhood_info before = manager.get_own_neighborhood();
+    neighborhood_info own = before;
     if (const std::string* description = params.find("description"))
         own.description = *description;
     if (access_type)
-        own.access_type = static_cast<int>(*access_type);
+        own.access_type = *access_type;
     if (const std::string* country = params.find("country"))
         own.country = *country;
     if (emblem)
         own.emblem = *emblem;
     if (min_level)
-        own.level = static_cast<int>(*min_level);
+        own.level = *min_level;
+    keep_own_for_rollback(manager, state, before);
     manager.cache().try_update_cached_neighborhood_info(own, true);
     return cmd_local_processed_need_send;
 }
@@ -212,12 +226,17 @@ vorn_cmd_local_status change_role(const command_params& params, local_state& sta
     neighborhood_manager& manager = require_manager();
     const std::string member_id = params.text("member_id");
     const std::int64_t role = require_number(params, "role", "Invalid role");
-    const std::string sender_id = params.text("user_id");
-    if (!manager.can_edit_user_by_id(member_id).value_or(false))
+    if (role < member || role > leader)
+        fail("Invalid role");
+    // The sender is the player: a role is his to give, and handing over the lead makes him a member.
+    const std::string& sender_id = services.get_game().user_id;
+    if (params.text("user_id") != sender_id)
+        fail("Invalid user_id");
+    if (member_id == sender_id || !manager.can_edit_user_by_id(member_id).value_or(false) ||
+        (role == leader && manager.get_my_role() != leader))
         fail("can't edit member user");
 
-    const neighborhood_info before = manager.get_own_neighborhood();
-    state.on_rollback([&manager, before] { manager.cache().try_update_cached_neighborhood_info(before, true); });
+    keep_own_for_rollback(manager, state, manager.get_own_neighborhood());
     manager.role_changed(static_cast<int>(role), member_id, sender_id);
     if (role == leader)
         manager.role_changed(member, sender_id, sender_id);
@@ -227,16 +246,15 @@ vorn_cmd_local_status change_role(const command_params& params, local_state& sta
 vorn_cmd_local_status levelup(const command_params& params, local_state& state, delegate_obj_info&)
 {
     const std::string& id = require_text(params, "nd_id", "Invalid nd_id");
-    require_text(params, "nd_exp", "Invalid nd_exp");
-    const std::optional<double> exp = to_number(params.text("nd_exp"));
-    if (!exp)
+    const std::int64_t exp = require_number(params, "nd_exp", "Invalid nd_exp");
+    if (exp < 0)
         fail("Invalid nd_exp");
     neighborhood_manager& manager = require_manager();
     require_own_neighborhood(manager);
 
     neighborhood_parser::pair_list& viewed = manager.get_viewed_exps();
     const std::optional<double> before = viewed.contains(id) ? std::optional(viewed.at(id)) : std::nullopt;
-    viewed[id] = *exp;
+    viewed[id] = static_cast<double>(exp);
     state.on_rollback([&manager, id, before] {
         if (before)
             manager.get_viewed_exps()[id] = *before;
@@ -252,7 +270,7 @@ vorn_cmd_local_status send_return_friend_request(const command_params& params, l
     const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
     require_text(params, "expire_timeout", "Invalid expire_timeout");
     const std::optional<double> timeout = to_number(params.text("expire_timeout"));
-    if (!timeout)
+    if (!timeout || *timeout < 0)
         fail("Invalid expire_timeout");
 
     const double expiry = to_seconds(state.get_processing_time_ms()) + *timeout;

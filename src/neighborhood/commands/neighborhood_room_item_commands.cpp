@@ -42,11 +42,13 @@ order_slot& require_order(const command_params& params, std::string_view command
     order_slots_service* slots = order_slots();
     if (!slots)
         fail("[{}] can't get order_slots_scripting", command);
-    const auto index_number = to_integer(index);
-    const auto version_number = to_integer(version);
-    order_slot* slot = index_number && version_number
-        ? slots->get_order_by_item_and_index(params.text("item_id"), *index_number, *version_number, true)
-        : nullptr;
+    const std::optional<std::int64_t> index_number = to_exact_integer(index);
+    if (!index_number)
+        fail("order_index invalid");
+    const std::optional<std::int64_t> version_number = to_exact_integer(version);
+    if (!version_number)
+        fail("order_version invalid");
+    order_slot* slot = slots->get_order_by_item_and_index(params.text("item_id"), *index_number, *version_number, true);
     if (!slot)
         fail("[{}] order is nil", command);
     if (slot->ready != slot_ready_state::wait)
@@ -240,10 +242,12 @@ vorn_cmd_local_status item_apply_material(const command_params& params, local_st
         services.get_object_info_provider().get_object_info_by_type_id(params.find_integer("material_id").value_or(0));
     if (!material)
         fail("material_info is null");
-    const std::int64_t quantity = params.find_integer("quantity").value_or(0);
+    const std::optional<std::int64_t> quantity = params.find_integer("quantity");
+    if (!quantity || *quantity < 1)
+        fail("Invalid quantity");
     const amount stored = services.get_game().get_barn_items_count_by_type_name(material->type_name);
-    if (stored < quantity)
-        fail("Not enought materials in barn for {}; current ={}; need = {}", material->type_name, stored, quantity);
+    if (stored < *quantity)
+        fail("Not enought materials in barn for {}; current ={}; need = {}", material->type_name, stored, *quantity);
     require_not_full(building, *material, "", item_id);
 
     const int room_id = services.get_game().room_id;
@@ -303,7 +307,7 @@ vorn_cmd_local_status item_apply_all_materials_with_barn(
     const std::vector<std::string> quantities = split_list(quantities_text);
     std::vector<const object_info*> materials;
     for (const std::string& id : ids) {
-        const auto type_id = to_integer(id);
+        const auto type_id = to_exact_integer(id);
         const object_info* material =
             type_id ? services.get_object_info_provider().get_object_info_by_type_id(*type_id) : nullptr;
         if (!material)
@@ -313,20 +317,33 @@ vorn_cmd_local_status item_apply_all_materials_with_barn(
     }
     if (ids.size() != quantities.size())
         fail("{}m_ids({}) count must equal m_quantities({}) count", prefix, ids.size(), quantities.size());
+    // A material named twice counts once, with both quantities: against its need and against the storage.
     std::vector<amount> counts;
-    amount sent = 0;
+    name_map<amount> per_material;
     for (std::size_t index = 0; index < materials.size(); ++index) {
-        const auto quantity = to_integer(quantities[index]);
-        const amount stored = services.get_game().get_barn_items_count_by_type_id(materials[index]->type_id);
-        if (!quantity || *quantity > stored)
-            fail("{}quantity in barn for {} is {} need {}", prefix, ids[index], stored, quantities[index]);
+        const auto quantity = to_exact_integer(quantities[index]);
+        if (!quantity || *quantity < 1)
+            fail("{}invalid m_quantities", prefix);
+        const object_info& material = *materials[index];
+        const amount taken = per_material[material.type_name] += *quantity;
+        const amount lacking =
+            *find_in(building.needed, material.type_name) - applied_of(building.record, material.type_name);
+        if (taken > lacking)
+            fail("{}quantity {} of {} is above its need {} for object {}", prefix, taken, material.type_name, lacking,
+                item_id);
+        const amount stored = services.get_game().get_barn_items_count_by_type_id(material.type_id);
+        if (taken > stored)
+            fail("{}quantity in barn for {} is {} need {}", prefix, ids[index], stored, taken);
         counts.push_back(*quantity);
-        sent += *quantity;
     }
 
+    // The stage is finished, and takes its place in the area, only when every material it needs is covered.
     const int room_id = services.get_game().room_id;
-    const amount still_needed = total_of(building.needed) - total_of(building.record.applied_materials);
-    if (still_needed <= sent)
+    const bool finishes = std::ranges::all_of(building.needed, [&](const auto& need) {
+        const amount* taken = find_in(per_material, need.first);
+        return applied_of(building.record, need.first) + (taken ? *taken : 0) >= need.second;
+    });
+    if (finishes)
         count_against_area(manager, building.object, *product, room_id, state);
     for (std::size_t index = 0; index < materials.size(); ++index) {
         record_local_units(building.object, *materials[index], counts[index], state);
@@ -345,8 +362,12 @@ vorn_cmd_local_status item_create(const command_params& params, local_state& sta
     const std::int64_t x = require_number(params, "x_coord", "Invalid x_coord");
     const std::int64_t y = require_number(params, "y_coord", "Invalid y_coord");
     const std::string& klass = require_text(params, "klass", "Invalid klass_name");
-    const int room_id = static_cast<int>(params.find_integer("room_id").value_or(game().room_id));
-    state.create_object_on_field(klass, static_cast<double>(x), static_cast<double>(y), false, room_id);
+    const std::optional<std::int64_t> room_id =
+        params.find("room_id") ? params.find_integer("room_id") : std::optional<std::int64_t>(game().room_id);
+    if (!room_id || *room_id < 0 || *room_id > std::numeric_limits<int>::max())
+        fail("Invalid room_id");
+    state.create_object_on_field(
+        klass, static_cast<double>(x), static_cast<double>(y), false, static_cast<int>(*room_id));
     return cmd_local_processed;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/message_queue.h"
@@ -106,14 +107,18 @@ void neighborhood_manager::on_exp_changed(std::optional<amount> new_exp, std::op
 
     if (*contributor_id == game().owner_id && framework().find_component<clans_competitions_service>())
         get_clans_competitions_manager()->update_clan_rating_exp(delta, *contributor_id);
-    update_neighborhood_dlg(false);
-    if (!is_maximum) {
-        check_level_up();
-        if (room_building_service* buildings = room_buildings())
-            buildings->on_update_building();
-        update_progress_bar();
-    }
-    handle_event(events::on_neighborhood_exp_changed, 0);
+    // What the gain shows and sets off (windows, the level-up marks, new room buildings, notifications) cannot be
+    // taken back: inside a command it waits until the command holds.
+    game().journal().on_commit([this, is_maximum] {
+        update_neighborhood_dlg(false);
+        if (!is_maximum) {
+            check_level_up();
+            if (room_building_service* buildings = room_buildings())
+                buildings->on_update_building();
+            update_progress_bar();
+        }
+        handle_event(events::on_neighborhood_exp_changed, 0);
+    });
 }
 
 void neighborhood_manager::check_level_up()

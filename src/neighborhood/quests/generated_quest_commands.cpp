@@ -46,7 +46,9 @@ const std::string& require_param(const command_params& params, std::string_view 
 shared_quest require_quest(const generated_quests_manager& manager, const command_params& params)
 {
     const std::string& quest_id = require_param(params, "quest_id", "invalid quest_id");
-    shared_quest quest = manager.get_generated_quest_by_id(quest_id);
+    // An id with a fraction names no quest: it is not cut to another's.
+    const std::optional<std::int64_t> id = to_exact_integer(quest_id);
+    shared_quest quest = id ? manager.get_generated_quest_by_id(*id) : nullptr;
     if (!quest)
         fail("no quest with id = {}", quest_id);
     return quest;
@@ -105,10 +107,17 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
         fail("chest_bank_manager is nil");
     const shared_quest quest = require_quest(manager, params);
     require_waiting(*quest);
+    if (!manager.check_quest_counters_ready(quest.get()))
+        fail("quest goals are not complete");
+    std::optional<std::int64_t> chest_exp;
+    if (params.find("chest_exp")) {
+        chest_exp = params.find_integer("chest_exp");
+        if (!chest_exp || *chest_exp < 0)
+            fail("invalid chest_exp");
+    }
 
     keep_state_for_rollback(state, quest);
     keep_house_slots_for_rollback(state, *quest);
-    const std::optional<double> chest_exp = to_number(params.text("chest_exp"));
     // The storage may refuse a reward; the clan's experience and the chest, which other parts of the game hear of at
     // once, change only after every reward has gone in.
     std::vector<amount> clan_exp;
@@ -137,7 +146,7 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
                 neighborhood->on_exp_changed(raised, services.get_game().user_id);
             }
             if (chest_exp)
-                chest_bank->increment_chest_points(*chest_exp, state);
+                chest_bank->increment_chest_points(static_cast<double>(*chest_exp), state);
         }
     quest->state = static_cast<int>(quest_state::completed);
     manager.on_generated_quest_complete(*quest);
@@ -147,18 +156,23 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
 vorn_cmd_local_status force_complete(const command_params& params, local_state& state, delegate_obj_info&)
 {
     generated_quests_manager& manager = require_quests_manager();
-    const std::string& goal_index = require_param(params, "goal_index", "invalid goal_index");
+    require_param(params, "goal_index", "invalid goal_index");
     const shared_quest quest = require_quest(manager, params);
     require_waiting(*quest);
+    // The gold buys one goal of this quest that is still open.
+    const std::optional<std::int64_t> index = params.find_integer("goal_index");
+    const std::size_t goals = quest->goals ? quest->goals->size() : 0;
+    if (!index || *index < 0 || static_cast<std::uint64_t>(*index) >= goals)
+        fail("invalid goal_index");
+    const auto goal = static_cast<std::size_t>(*index);
+    if (manager.check_quest_counter_ready(quest.get(), goal + 1))
+        fail("goal is already complete");
     const amount cost = manager.get_force_complete_cost(quest.get());
     require_gold(state, cost);
-    const std::optional<std::int64_t> index = to_integer(goal_index);
-    if (!index || *index < 0)
-        fail("invalid goal_index");
 
     keep_for_rollback(state, quest);
     state.gold -= cost;
-    manager.on_generated_quest_goal_force_complete(*quest, static_cast<std::size_t>(*index));
+    manager.on_generated_quest_goal_force_complete(*quest, goal);
     return cmd_local_processed_need_send;
 }
 
@@ -196,17 +210,16 @@ vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& s
 {
     generated_quests_manager& manager = require_quests_manager();
     const std::string& quest_type = require_param(params, "quest_type", "invalid quest_type");
-    const std::string& cost_text = require_param(params, "cost", "invalid cost");
-    const std::optional<double> cost = to_number(cost_text);
-    if (!cost)
+    require_param(params, "cost", "invalid cost");
+    // A whole number of gold, as the sender prices it: neither a fraction nor a payment to the player.
+    const std::optional<std::int64_t> cost = params.find_integer("cost");
+    if (!cost || *cost < 0)
         fail("invalid cost");
-    if (static_cast<double>(state.gold) < *cost)
-        fail("not enought gold. Have: {}. need: {}", state.gold, to_text(*cost));
+    require_gold(state, *cost);
 
     for (const auto& [id, quest] : manager.quests())
         keep_for_rollback(state, quest);
-    if (*cost > 0)
-        state.gold -= to_whole(std::ceil(*cost));
+    state.gold -= *cost;
     manager.on_generated_quest_skip_cooldown(quest_type);
     return cmd_local_processed_need_send;
 }

@@ -55,6 +55,45 @@ TEST_F(clan_quest_commands, refusals_change_nothing)
     expect_refused("generated_quest_cancel quest_id=22", " no order for quest with id = 22");
 }
 
+TEST_F(clan_quest_commands, a_quest_command_refuses_what_names_no_goal_or_pays_less_than_nothing)
+{
+    const auto ready = [this](std::int64_t id) { return [this, id] { quest(id)->counters = {-1}; }; };
+    const struct {
+        std::string_view command;
+        std::string_view refusal;
+        std::function<void()> prepare = {};
+    } cases[] = {
+        {"generated_quest_goal_force_complete quest_id=22 goal_index=1", "invalid goal_index"},
+        {"generated_quest_goal_force_complete quest_id=22 goal_index=0.5", "invalid goal_index"},
+        {"generated_quest_goal_force_complete quest_id=22 goal_index=0", "goal is already complete", ready(22)},
+        {"generated_quest_goal_force_complete quest_id=22.5 goal_index=0", "no quest with id = 22.5"},
+        {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=-50", "invalid cost"},
+        {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=2.5", "invalid cost"},
+        {"generated_quest_complete quest_id=21", "quest goals are not complete"},
+        {"generated_quest_complete quest_id=21 chest_exp=-40", "invalid chest_exp", ready(21)},
+        {"generated_quest_complete quest_id=21 chest_exp=2.5", "invalid chest_exp", ready(21)},
+        {"generated_quest_cancel quest_id=21.9", "no quest with id = 21.9"},
+        {"generated_quest_clean quest_id=22.1", "no quest with id = 22.1"},
+    };
+    play("set gold 100");
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.command);
+        if (each.prepare)
+            each.prepare();
+        const std::vector<generated_quest> before = [this] {
+            std::vector<generated_quest> records;
+            for (const auto& [id, record] : quests().quests())
+                records.push_back(*record);
+            return records;
+        }();
+        expect_refused(each.command, each.refusal);
+        std::size_t at = 0;
+        for (const auto& [id, record] : quests().quests())
+            EXPECT_TRUE(at < before.size() && *record == before[at++]) << "quest " << id;
+        play("include ../../../scenarios/neighborhood/clan_quests.steps");
+    }
+}
+
 TEST_F(clan_quest_commands, a_refused_completion_takes_back_the_chest_points)
 {
     play(R"(state {"country": {"neighborhood_chests": {"$nd_chest_number": "1", "$neighborhood_id": "7", "$text": {
