@@ -95,6 +95,11 @@ void http_client::on_answer(std::int64_t serial, std::optional<std::string> repl
     });
 }
 
+bool is_web_address(std::string_view address)
+{
+    return address.starts_with("http://") || address.starts_with("https://");
+}
+
 std::string percent_encode(std::string_view text)
 {
     std::string encoded;

@@ -93,6 +93,10 @@ private:
 /// The text with the player's access token masked, for what is written down.
 std::string without_secrets(std::string_view text);
 
+/// An address of the web, "http://" or "https://": the only kind from which the game fetches what another player's
+/// profile or a server's list names.
+bool is_web_address(std::string_view address);
+
 /// For a value that goes into an address: every byte but letters, digits and "-._~" becomes %XX.
 std::string percent_encode(std::string_view text);
 
