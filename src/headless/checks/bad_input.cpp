@@ -14,6 +14,8 @@ constexpr int random_steps_after_damage = 8;
 /// grows with the square of the input's size takes far longer than both.
 constexpr double slowest_ratio = 20;
 constexpr double slow_seconds = 1;
+/// Between the tenfold of a cost that grows with the size and the hundredfold of one that grows with its square.
+constexpr double square_growth = 30;
 
 /// Of this process, which a trial begins at 0; it does not count the time that others take on a busy machine.
 double processor_seconds()
@@ -39,6 +41,9 @@ std::vector<double> undamaged_step_times(const game_setup& setup, const std::str
         times.push_back(starts[step] - starts[step - 1]);
     return times;
 }
+
+/// What a trial damages: an input, or its size.
+enum class trial { plain, full_size, tenth_size };
 
 /// Plays a scenario, and at each input branches off trials that get it damaged and play on as well as they can.
 class bad_input_run {
@@ -90,31 +95,65 @@ private:
             return std::nullopt;
         const double began = processor_seconds();
         const script_line& step = m_player.history().back();
-        for (const auto& [description, text] :
+        for (const damaged_input& copy :
             m_vandal.damage(input, node_name.empty() ? "reply" : node_name, !node_name.empty())) {
-            if (m_trials.branch(
-                    fmt::format("Seed {}, the input at {}:{}, {}", m_seed, step.file, step.number, description))) {
-                // The trial's clock starts at 0, and what this check spends on it is not the game's.
-                m_damaged_step = m_steps;
-                m_step_started = -(began - m_step_started - m_spent_damaging);
-                m_player.forgive_from_now_on();
-                return text;
+            const std::string title =
+                fmt::format("Seed {}, the input at {}:{}, {}", m_seed, step.file, step.number, copy.description);
+            if (enter_trial(title, began, copy.at_a_tenth ? trial::full_size : trial::plain))
+                return copy.text;
+            if (copy.at_a_tenth && is_slow(m_trials.last_time().value_or(0))) {
+                const std::string full_report = m_trials.last_notes();
+                const double full = *m_trials.last_time();
+                if (enter_trial(title + ", at a tenth of the size", began, trial::tenth_size))
+                    return copy.at_a_tenth;
+                if (const auto tenth = m_trials.last_time(); !tenth || grows_with_square(full, *tenth))
+                    m_trials.add_failure(fmt::format("{}# FAILED: {}, and {:.2f} s at a tenth of the size\n",
+                        full_report, slowness(full), tenth.value_or(0)));
             }
         }
         m_spent_damaging += processor_seconds() - began;
         return std::nullopt;
     }
 
-    /// At the end of the damaged step.
+    bool enter_trial(const std::string& title, double damage_began, trial kind)
+    {
+        if (!m_trials.branch(title))
+            return false;
+        // The trial's clock starts at 0, and what this check spends on it is not the game's.
+        m_trial = kind;
+        m_damaged_step = m_steps;
+        m_step_started = -(damage_began - m_step_started - m_spent_damaging);
+        m_player.forgive_from_now_on();
+        return true;
+    }
+
+    double undamaged_time() const { return m_steps < m_undamaged_times.size() ? m_undamaged_times[m_steps] : 0; }
+    bool is_slow(double took) const { return took > slow_seconds && took > slowest_ratio * undamaged_time(); }
+
+    std::string slowness(double took) const
+    {
+        return fmt::format("the damaged step takes {:.1f} s of processor time, {:.0f} times its {:.3f} s undamaged",
+            took, took / std::max(undamaged_time(), 1e-3), undamaged_time());
+    }
+
+    /// Of what the damage adds, a tenth of the size costs a tenth when the cost grows with the size, and a hundredth
+    /// when it grows with the square.
+    bool grows_with_square(double full, double tenth) const
+    {
+        constexpr double least_measured = 0.01;
+        return full - undamaged_time() > square_growth * std::max(tenth - undamaged_time(), least_measured);
+    }
+
+    /// At the end of the damaged step. A slow step damaged by size is judged once the same at a tenth of the size
+    /// has been tried, so the trial goes on.
     void judge_time()
     {
         const double took = processor_seconds() - m_step_started;
-        const std::size_t step = *std::exchange(m_damaged_step, std::nullopt);
-        const double undamaged = step < m_undamaged_times.size() ? m_undamaged_times[step] : 0;
-        if (took > slow_seconds && took > slowest_ratio * undamaged)
-            m_trials.fail_trial(
-                fmt::format("the damaged step takes {:.1f} s of processor time, {:.0f} times its {:.3f} s undamaged",
-                    took, took / std::max(undamaged, 1e-3), undamaged));
+        m_damaged_step.reset();
+        if (m_trial != trial::plain)
+            m_trials.note_time(took);
+        else if (is_slow(took))
+            m_trials.fail_trial(slowness(took));
     }
 
     void live_with_damage()
@@ -134,6 +173,7 @@ private:
     double m_step_started = 0;
     double m_spent_damaging = 0; ///< In this step, by the trials that have ended.
     std::optional<std::size_t> m_damaged_step;
+    trial m_trial = trial::plain;
     game_driver m_driver;
     scenario_player m_player{m_driver};
 };

@@ -17,6 +17,7 @@ struct victim {
     const std::string& text;
     bool must_parse; ///< What replaces it.
     dice& chance;
+    std::size_t divisor = 1; ///< Of a damage by size.
 
     bool is_number() const { return part.scalar.view().as_number().has_value(); }
 };
@@ -128,12 +129,12 @@ bool is_reward_list(const document& place)
 
 std::string wide(const victim& target)
 {
-    return with_members(target.part, many_members);
+    return with_members(target.part, many_members / target.divisor);
 }
 
 std::string long_array(const victim& target)
 {
-    return with_elements(target.part, many_elements);
+    return with_elements(target.part, many_elements / target.divisor);
 }
 
 std::string of_a_megabyte(const victim& target)
@@ -141,14 +142,16 @@ std::string of_a_megabyte(const victim& target)
     std::string text = target.part.scalar.view().text();
     if (text.empty())
         text = "x";
-    while (text.size() < long_text)
+    const std::size_t length = long_text / target.divisor;
+    while (text.size() < length)
         text += text;
-    return json_value(text.substr(0, long_text)).dump();
+    return json_value(text.substr(0, length)).dump();
 }
 
 std::string of_many_rewards(const victim& target)
 {
-    return is_object(target.part) ? with_members(target.part, many_rewards) : with_elements(target.part, many_rewards);
+    const std::size_t count = many_rewards / target.divisor;
+    return is_object(target.part) ? with_members(target.part, count) : with_elements(target.part, count);
 }
 
 struct damage_kind {
@@ -204,15 +207,15 @@ std::string abridged(const std::string& text)
 }
 
 /// Nothing when the damage applies to none of the places.
-std::optional<damaged_input> damaged_copy(
-    const document& whole, const place_list& places, const damage_kind& kind, bool must_parse, dice& chance)
+std::optional<damaged_input> damaged_copy(const document& whole, const place_list& places, const damage_kind& kind,
+    bool must_parse, dice& chance, std::size_t divisor = 1)
 {
     const auto in_texts = parts_in_texts(whole);
     std::map<const document*, std::string> replacements;
     std::string description = fmt::format("{}:", kind.name);
     for (const document* place : places) {
         const std::string sound = place->write();
-        std::string broken = kind.replace({*place, sound, must_parse && !in_texts.contains(place), chance});
+        std::string broken = kind.replace({*place, sound, must_parse && !in_texts.contains(place), chance, divisor});
         if (broken == sound)
             continue;
         description += fmt::format(" {}={}", place->path, abridged(broken));
@@ -251,7 +254,9 @@ std::vector<damaged_input> vandal::damage(const std::string& text, std::string_v
             std::erase_if(places, [&](const document* place) { return !kind.applies(*place); });
             if (places.empty())
                 continue;
-            if (auto copy = damaged_copy(whole, {m_dice.pick(places)}, kind, must_parse, m_dice)) {
+            const document* place = m_dice.pick(places);
+            if (auto copy = damaged_copy(whole, {place}, kind, must_parse, m_dice)) {
+                copy->at_a_tenth = damaged_copy(whole, {place}, kind, must_parse, m_dice, 10)->text;
                 copies.push_back(std::move(*copy));
                 m_sizes_done.insert(size_and_source);
             }

@@ -8,6 +8,9 @@ namespace city::headless {
 struct damaged_input {
     std::string description; ///< What was done, and where.
     std::string text;
+    /// For a damage by size, the same at a tenth of the size, which tells a cost that grows with the square of the
+    /// size from one that grows with the size.
+    std::optional<std::string> at_a_tenth;
 };
 
 /// Makes damaged copies of JSON texts. It remembers what it has seen, and spends nothing on the same value twice.

@@ -16,6 +16,7 @@ namespace {
 /// Of processor time between two notes, so that a busy machine fails nothing.
 constexpr int seconds_until_stuck = 20;
 constexpr int exit_code_after_error = 70;
+constexpr std::string_view time_note = "# Processor time: ";
 
 void restart_watchdog()
 {
@@ -89,6 +90,7 @@ bool trial_runner::branch(std::string_view title)
     if (trial < 0 || waitpid(trial, &status, 0) != trial)
         fail("no process for a trial: {}", std::strerror(errno));
     std::string report = take_notes();
+    m_last_notes = report;
     if (status == 0)
         return false;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != exit_code_after_error)
@@ -107,6 +109,20 @@ void trial_runner::fail_trial(std::string_view reason)
 {
     note(as_comment(fmt::format("FAILED: {}", reason)));
     std::_Exit(exit_code_after_error);
+}
+
+void trial_runner::note_time(double seconds)
+{
+    note(fmt::format("{}{:.3f} s", time_note, seconds));
+}
+
+std::optional<double> trial_runner::last_time() const
+{
+    const std::size_t found = m_last_notes.rfind(time_note);
+    if (found == std::string::npos)
+        return std::nullopt;
+    return to_number(m_last_notes.substr(
+        found + time_note.size(), m_last_notes.find(' ', found + time_note.size()) - found - time_note.size()));
 }
 
 std::string trial_runner::take_notes()

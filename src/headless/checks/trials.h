@@ -23,6 +23,14 @@ public:
     void note(std::string_view line);
     /// Ends the trial as failed, for that reason.
     [[noreturn]] void fail_trial(std::string_view reason);
+    /// Tells the original how long something took in the trial.
+    void note_time(double seconds);
+
+    /// Of the trial that has ended last: its report, and the time it noted.
+    const std::string& last_notes() const { return m_last_notes; }
+    std::optional<double> last_time() const;
+    /// A failure that the original finds out about a trial.
+    void add_failure(std::string report) { m_failures.push_back(std::move(report)); }
 
     int count() const { return m_count; }
     /// The reports of the trials that failed. The title and the reason are comments, as in a scenario.
@@ -33,6 +41,7 @@ private:
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_notes;
     std::vector<std::string> m_failures;
+    std::string m_last_notes;
     bool m_looks_for_leaks;
     int m_count = 0;
     bool m_is_in_trial = false;
