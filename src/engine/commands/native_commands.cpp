@@ -114,14 +114,14 @@ bool names_gold(const drop_rolls& rolls)
 vorn_cmd_local_status buy_pack(
     const object_info& pack, const command_params& params, local_state& state, delegate_obj_info& services)
 {
+    const amount price = params.integer_or("price", 0);
+    if (price < 0)
+        fail("wrong price: {}", price);
     const drop_rolls& contents = pack.get_drop_action_rolls("create");
     if (names_gold(contents)) {
         apply_rolls(contents, state, services);
         return cmd_local_processed;
     }
-    const amount price = params.integer_or("price", 0);
-    if (price < 0)
-        fail("wrong price: {}", price);
     if (state.gold < price)
         fail("not enough gold for {}", pack.type_name);
     apply_rolls(certain_rolls({{"gold", -price}}), state, services);

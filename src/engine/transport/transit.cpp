@@ -94,6 +94,8 @@ vorn_cmd_local_status send_resources(const command_params& params, local_state& 
     const auto kind = vehicle ? transit_of(vehicle->info()).vehicle_kind : std::nullopt;
     if (!kind || *kind == transport_object_type::plane_object)
         fail("object {} is no barge or transit train", params.text("vehicle"));
+    if (params.integer_or("place", 0) < 0)
+        fail("wrong place: {}", params.text("place"));
     const auto load = parse_load(params.text("resources"));
     if (!load)
         fail("the load \"{}\" is malformed", params.text("resources"));

@@ -30,6 +30,9 @@ TEST_F(native_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
         {"set gold 100", "create klass=christmas_community_points_pack price=-25", "wrong price: -25"},
         {"", "create klass=christmas_community_points_pack price=2.5",
             "parameter price is missing or not a whole number"},
+        // A pack whose contents name the price in gold takes that, and the price sent must still be sound.
+        {"", "create klass=research_clover_buy price=-25", "wrong price: -25"},
+        {"", "create klass=research_clover_buy price=lots", "parameter price is missing or not a whole number"},
         {"", "create klass=christmas_community_points_pack item_id=0", "wrong item_id: 0"},
         {"", "create klass=christmas_community_points_pack item_id=4.5", "wrong item_id: 4.5"},
         {"", "create klass=christmas_community_points_pack x=lots y=2", "wrong x: lots"},
@@ -80,6 +83,7 @@ TEST_F(native_refusals, a_load_is_counted_in_whole_units)
             R"(the load "19120:1.5" is malformed)"},
         {"", "send_resources vehicle=981 item_id=980 place=0 resources=19120.5:1",
             R"(the load "19120.5:1" is malformed)"},
+        {"", "send_resources vehicle=981 item_id=980 place=-1 resources=19120:1", "wrong place: -1"},
     };
     expect_each(cases);
 }
