@@ -184,7 +184,7 @@ TEST_F(checks_test, bad_input_finds_a_cost_that_grows_with_the_square_of_an_inpu
         return result_of(check_bad_input, setup, answer, {.damage = "many rewards"}).failures;
     };
     EXPECT_THAT(failures(spending_on_rewards(1.5, true)),
-        ElementsAre(AllOf(HasSubstr("many rewards: /rewards="), HasSubstr("FAILED: the damaged step takes"),
+        ElementsAre(AllOf(HasSubstr("many rewards: /rewards="), HasSubstr("FAILED: a step with the damage takes"),
             HasSubstr("at a tenth of the size"))));
     // Slow, but no slower than the size: a tenth of it takes a tenth of the time.
     EXPECT_THAT(failures(spending_on_rewards(2.5, false)), IsEmpty());

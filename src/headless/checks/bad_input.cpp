@@ -57,7 +57,7 @@ public:
         m_driver.server().tamper_with_reply = [this](
                                                   std::string& reply) { reply = branch_on(reply, "").value_or(reply); };
         m_player.on_step = [this](const script_line& line) {
-            if (m_damaged_step)
+            if (m_is_judging)
                 judge_time();
             m_step_started = processor_seconds();
             m_spent_damaging = 0;
@@ -101,14 +101,15 @@ private:
                 fmt::format("Seed {}, the input at {}:{}, {}", m_seed, step.file, step.number, copy.description);
             if (enter_trial(title, began, copy.at_a_tenth ? trial::full_size : trial::plain))
                 return copy.text;
-            if (copy.at_a_tenth && is_slow(m_trials.last_time().value_or(0))) {
+            if (const auto full = m_trials.last_time(); copy.at_a_tenth && full) {
                 const std::string full_report = m_trials.last_notes();
-                const double full = *m_trials.last_time();
+                m_target_step = full->step;
                 if (enter_trial(title + ", at a tenth of the size", began, trial::tenth_size))
                     return copy.at_a_tenth;
-                if (const auto tenth = m_trials.last_time(); !tenth || grows_with_square(full, *tenth))
+                const auto tenth = m_trials.last_time();
+                if (!tenth || grows_with_square(full->seconds, tenth->seconds, full->step))
                     m_trials.add_failure(fmt::format("{}# FAILED: {}, and {:.2f} s at a tenth of the size\n",
-                        full_report, slowness(full), tenth.value_or(0)));
+                        full_report, slowness(full->seconds, full->step), tenth ? tenth->seconds : 0));
             }
         }
         m_spent_damaging += processor_seconds() - began;
@@ -121,39 +122,58 @@ private:
             return false;
         // The trial's clock starts at 0, and what this check spends on it is not the game's.
         m_trial = kind;
-        m_damaged_step = m_steps;
+        m_is_judging = true;
         m_step_started = -(damage_began - m_step_started - m_spent_damaging);
         m_player.forgive_from_now_on();
         return true;
     }
 
-    double undamaged_time() const { return m_steps < m_undamaged_times.size() ? m_undamaged_times[m_steps] : 0; }
-    bool is_slow(double took) const { return took > slow_seconds && took > slowest_ratio * undamaged_time(); }
-
-    std::string slowness(double took) const
+    double undamaged_time(std::size_t step) const
     {
-        return fmt::format("the damaged step takes {:.1f} s of processor time, {:.0f} times its {:.3f} s undamaged",
-            took, took / std::max(undamaged_time(), 1e-3), undamaged_time());
+        return step < m_undamaged_times.size() ? m_undamaged_times[step] : 0;
+    }
+
+    bool is_slow(double took, std::size_t step) const
+    {
+        return took > slow_seconds && took > slowest_ratio * undamaged_time(step);
+    }
+
+    std::string slowness(double took, std::size_t step) const
+    {
+        return fmt::format("a step with the damage takes {:.1f} s of processor time, {:.0f} times its {:.3f} s "
+                           "undamaged",
+            took, took / std::max(undamaged_time(step), 1e-3), undamaged_time(step));
     }
 
     /// Of what the damage adds, a tenth of the size costs a tenth when the cost grows with the size, and a hundredth
     /// when it grows with the square.
-    bool grows_with_square(double full, double tenth) const
+    bool grows_with_square(double full, double tenth, std::size_t step) const
     {
         constexpr double least_measured = 0.01;
-        return full - undamaged_time() > square_growth * std::max(tenth - undamaged_time(), least_measured);
+        const double undamaged = undamaged_time(step);
+        return full - undamaged > square_growth * std::max(tenth - undamaged, least_measured);
     }
 
-    /// At the end of the damaged step. A slow step damaged by size is judged once the same at a tenth of the size
-    /// has been tried, so the trial goes on.
+    /// At the end of each step from the damaged one on. Damage by size makes the steps that follow slow too: the
+    /// first slow one ends the trial, and is judged once the same step has been timed at a tenth of the size.
     void judge_time()
     {
         const double took = processor_seconds() - m_step_started;
-        m_damaged_step.reset();
-        if (m_trial != trial::plain)
-            m_trials.note_time(took);
-        else if (is_slow(took))
-            m_trials.fail_trial(slowness(took));
+        switch (m_trial) {
+        case trial::plain:
+            m_is_judging = false;
+            if (is_slow(took, m_steps))
+                m_trials.fail_trial(slowness(took, m_steps));
+            return;
+        case trial::full_size:
+            if (is_slow(took, m_steps))
+                m_trials.end_with_time(took, m_steps);
+            return;
+        case trial::tenth_size:
+            if (m_steps == m_target_step)
+                m_trials.end_with_time(took, m_steps);
+            return;
+        }
     }
 
     void live_with_damage()
@@ -171,8 +191,9 @@ private:
     std::vector<double> m_undamaged_times;
     std::size_t m_steps = 0; ///< Heard of so far.
     double m_step_started = 0;
-    double m_spent_damaging = 0; ///< In this step, by the trials that have ended.
-    std::optional<std::size_t> m_damaged_step;
+    double m_spent_damaging = 0;   ///< In this step, by the trials that have ended.
+    bool m_is_judging = false;     ///< In a trial, from the damaged step on.
+    std::size_t m_target_step = 0; ///< Of a trial at a tenth of the size: the step that was slow at the full size.
     trial m_trial = trial::plain;
     game_driver m_driver;
     scenario_player m_player{m_driver};

@@ -111,18 +111,24 @@ void trial_runner::fail_trial(std::string_view reason)
     std::_Exit(exit_code_after_error);
 }
 
-void trial_runner::note_time(double seconds)
+void trial_runner::end_with_time(double seconds, std::size_t step)
 {
-    note(fmt::format("{}{:.3f} s", time_note, seconds));
+    note(fmt::format("{}{:.3f} s, step {}", time_note, seconds, step));
+    if (m_looks_for_leaks)
+        std::exit(EXIT_SUCCESS);
+    std::_Exit(EXIT_SUCCESS);
 }
 
-std::optional<double> trial_runner::last_time() const
+std::optional<trial_runner::timed_step> trial_runner::last_time() const
 {
     const std::size_t found = m_last_notes.rfind(time_note);
     if (found == std::string::npos)
         return std::nullopt;
-    return to_number(m_last_notes.substr(
-        found + time_note.size(), m_last_notes.find(' ', found + time_note.size()) - found - time_note.size()));
+    timed_step timed;
+    if (std::sscanf(m_last_notes.c_str() + found + time_note.size(), "%lf s, step %zu", &timed.seconds, &timed.step) !=
+        2)
+        return std::nullopt;
+    return timed;
 }
 
 std::string trial_runner::take_notes()

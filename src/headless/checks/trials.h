@@ -23,12 +23,17 @@ public:
     void note(std::string_view line);
     /// Ends the trial as failed, for that reason.
     [[noreturn]] void fail_trial(std::string_view reason);
-    /// Tells the original how long something took in the trial.
-    void note_time(double seconds);
+    struct timed_step {
+        double seconds = 0;
+        std::size_t step = 0;
+    };
 
-    /// Of the trial that has ended last: its report, and the time it noted.
+    /// Ends the trial as passed, and tells the original how long a step took.
+    [[noreturn]] void end_with_time(double seconds, std::size_t step);
+
+    /// Of the trial that has ended last: its report, and the time it ended with.
     const std::string& last_notes() const { return m_last_notes; }
-    std::optional<double> last_time() const;
+    std::optional<timed_step> last_time() const;
     /// A failure that the original finds out about a trial.
     void add_failure(std::string report) { m_failures.push_back(std::move(report)); }
 
