@@ -37,6 +37,8 @@ int main(int argc, char** argv)
     random_play->add_option("--seed", options.checks.first_seed, "Of the first game; odd is a phone, even a tablet");
     random_play->add_option("--games", options.checks.games, "For each scenario, each with the next seed");
     random_play->add_option("--steps", options.checks.steps, "In each game");
+    random_play->add_option(
+        "--steps-in-all", options.checks.steps_in_all, "For each scenario, in games of --steps; replaces --games");
 
     CLI::App* bad_input = add_scenario_command("bad-input", "Play scenarios with their states and answers damaged");
     bad_input->add_option("--seed", options.checks.first_seed, "Chooses the members that are damaged");

@@ -25,10 +25,16 @@ protected:
     checks_test() { std::filesystem::create_directories(m_folder); }
     ~checks_test() override { std::filesystem::remove_all(m_folder); }
 
-    std::vector<std::string> failures_of(check& run, const game_setup& setup, std::string_view scenario = "")
+    check_result result_of(check& run, const game_setup& setup, std::string_view scenario, check_options options)
     {
         std::ofstream(m_scenario) << scenario;
-        return run(setup, m_scenario, {.games = 1, .steps = 40}).failures;
+        return run(setup, m_scenario, options);
+    }
+
+    std::vector<std::string> failures_of(
+        check& run, const game_setup& setup, std::string_view scenario = "", int steps = 40)
+    {
+        return result_of(run, setup, scenario, {.games = 1, .steps = steps}).failures;
     }
 
     const std::string m_folder = fmt::format("{}city_checks_test_{}", testing::TempDir(), getpid());
@@ -64,6 +70,18 @@ void spend_unchecked()
         schedule(vorn_command::native("spend"));
 }
 
+/// A button that sends a sound count, over a rule that changes the city before it looks at the count.
+void count_too_late()
+{
+    framework().cmd_processor().add_native_command("count", [](const command_params& params, auto&, auto&) {
+        game().city_name += "!";
+        params.integer("count", 1, 5);
+        game().city_name.pop_back();
+        return cmd_local_processed;
+    });
+    schedule(vorn_command::native("count", {{"count", 3}}));
+}
+
 void ask_forever()
 {
     schedule(vorn_command::native("ping"), ask_forever, ask_forever);
@@ -83,6 +101,7 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
         {refuse_too_late([] { framework().preferences().set_int("seen", "trap", 1); }),
             "leaky has set the preference seen/trap to 1", "seen/trap"},
         {spend_unchecked, "the player has -", "expect gold >-1"},
+        {count_too_late, "the refused command count has changed /country/city_name", "count has changed"},
         {ask_forever, "does not come to rest", "does not come to rest"},
         {[] { raise(SIGKILL); }, "try-tap trap\n# FAILED: the game has crashed", ""},
 #ifdef __SANITIZE_ADDRESS__
@@ -96,7 +115,8 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
     };
     for (const auto& [action, reason, on_replay] : mistakes) {
         const game_setup setup = with_button(action);
-        const auto failures = failures_of(check_random_play, setup);
+        // A damaged parameter takes a command sent before, and that a damage of the right kind.
+        const auto failures = failures_of(check_random_play, setup, "", 150);
         EXPECT_THAT(failures, ElementsAre(AllOf(HasSubstr("seed 1"), HasSubstr(reason))));
         if (failures.empty() || on_replay.empty())
             continue;
@@ -106,6 +126,13 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
             << reason;
     }
     EXPECT_THAT(failures_of(check_random_play, with_button([] {})), IsEmpty());
+}
+
+TEST_F(checks_test, random_play_plays_the_steps_asked_for_in_all)
+{
+    const game_setup setup = with_button([] {});
+    EXPECT_EQ(result_of(check_random_play, setup, "", {.steps = 20, .steps_in_all = 50}).summary, "50 random steps");
+    EXPECT_EQ(result_of(check_random_play, setup, "", {.games = 3, .steps = 20}).summary, "60 random steps");
 }
 
 TEST_F(checks_test, a_failure_of_random_play_is_a_scenario_that_fails_the_same_way)
@@ -127,9 +154,44 @@ TEST_F(checks_test, bad_input_reaches_into_the_texts_of_answers)
                 raise(SIGKILL);
     };
     const game_setup setup{[&](engine& host) { host.game_state().add_handler({.parse_server_response = trusting}); }};
-    EXPECT_THAT(failures_of(check_bad_input, setup, R"(server answer {"pick": {"$text": {"index": 1}}}
-                                                       schedule ping)"),
+    EXPECT_THAT(result_of(check_bad_input, setup, R"(server answer {"pick": {"$text": {"index": 1}}}
+                                                     schedule ping)",
+                    {.damage = "negative"})
+                    .failures,
         ElementsAre(AllOf(HasSubstr("scenario:2, negative: /pick/$text/json/index=-"), HasSubstr("crashed"))));
+}
+
+/// Stands in for work that grows with the rewards of an answer: so much processor time for each of them.
+game_setup spending_on_rewards(double seconds_at_5000, bool is_square)
+{
+    return {[=](engine& host) {
+        host.game_state().add_handler({.parse_server_response = [=](const state_node& response) {
+            const double share =
+                double(std::ranges::count(response.get_childs_vector(), "rewards", &state_node::get_name)) / 5000;
+            const std::clock_t end =
+                std::clock() + std::clock_t(seconds_at_5000 * (is_square ? share * share : share) * CLOCKS_PER_SEC);
+            while (std::clock() < end) {
+            }
+        }});
+    }};
+}
+
+TEST_F(checks_test, bad_input_finds_a_cost_that_grows_with_the_square_of_an_input)
+{
+    const std::string answer = R"(server answer {"rewards": [{"type": "stone"}, {"type": "wood"}]}
+                                  schedule ping)";
+    const auto failures = [&](const game_setup& setup) {
+        return result_of(check_bad_input, setup, answer, {.damage = "many rewards"}).failures;
+    };
+    EXPECT_THAT(failures(spending_on_rewards(1.5, true)),
+        ElementsAre(AllOf(HasSubstr("many rewards: /rewards="), HasSubstr("FAILED: a step with the damage takes"),
+            HasSubstr("at a tenth of the size"))));
+    // Slow, but no slower than the size: a tenth of it takes a tenth of the time.
+    EXPECT_THAT(failures(spending_on_rewards(2.5, false)), IsEmpty());
+
+    // The game's own merge of a state and an answer, whose objects get 20,000 members.
+    EXPECT_THAT(result_of(check_bad_input, spending_on_rewards(0, false), answer, {.damage = "many members"}).failures,
+        IsEmpty());
 }
 
 TEST_F(checks_test, save_and_load_names_a_value_that_is_saved_but_not_read)

@@ -44,6 +44,30 @@ const object_info& require_klass(const command_params& params)
     return *info;
 }
 
+/// The id that a new object is to have: none when the command leaves it to the field, else a whole number from 1.
+std::optional<object_id> new_object_id(const command_params& params)
+{
+    if (!params.find("item_id"))
+        return std::nullopt;
+    const auto id = params.find_integer("item_id");
+    if (!id || *id < 1)
+        fail("wrong item_id: {}", params.text("item_id"));
+    return id;
+}
+
+/// The place of a new object; a coordinate that is sent must be a number.
+state_node new_object_place(const command_params& params)
+{
+    state_node place;
+    for (const std::string_view axis : {"x", "y"}) {
+        const std::string* value = params.find(axis);
+        if (value && !to_number(*value))
+            fail("wrong {}: {}", axis, *value);
+        place.set_attribute(axis, value ? *value : "");
+    }
+    return place;
+}
+
 void require_consent(bool has_consented, const game_object& object)
 {
     if (!has_consented)
@@ -90,12 +114,14 @@ bool names_gold(const drop_rolls& rolls)
 vorn_cmd_local_status buy_pack(
     const object_info& pack, const command_params& params, local_state& state, delegate_obj_info& services)
 {
+    const amount price = params.integer_or("price", 0);
+    if (price < 0)
+        fail("wrong price: {}", price);
     const drop_rolls& contents = pack.get_drop_action_rolls("create");
     if (names_gold(contents)) {
         apply_rolls(contents, state, services);
         return cmd_local_processed;
     }
-    const amount price = std::abs(params.find_integer("price").value_or(0));
     if (state.gold < price)
         fail("not enough gold for {}", pack.type_name);
     apply_rolls(certain_rolls({{"gold", -price}}), state, services);
@@ -111,26 +137,40 @@ vorn_cmd_local_status buy_sales(const command_params& params, local_state& state
         if (each->get_sale_info().id == sale_id)
             sale = each;
     if (!sale || !sale->is_started())
-        fail("no running sale {}", sale_id);
-    const auto* set =
-        sale->get_sale_info().get_buy_objects_set(static_cast<int>(params.find_integer("sale_index").value_or(-1)));
-    if (!set)
+        fail("no running sale {}", params.text("sale_id"));
+    // Each "sale_index" is a set bought, and each is paid for and given.
+    std::vector<const name_map<sale_buy_info>*> sets;
+    std::set<std::int64_t> indexes;
+    for (const auto& [name, value] : params.all()) {
+        if (name != "sale_index")
+            continue;
+        const auto index = to_exact_integer(value);
+        const int count = sale->get_sale_info().get_buy_objects_set_count();
+        if (!index || *index < 0 || *index >= count || !indexes.insert(*index).second)
+            fail("sale {} has no set {}", sale_id, value);
+        sets.push_back(sale->get_sale_info().get_buy_objects_set(static_cast<int>(*index)));
+    }
+    if (sets.empty())
         fail("sale {} has no set {}", sale_id, params.text("sale_index"));
     amount price = 0;
-    for (const auto& [type_name, terms] : *set)
-        price += std::abs(terms.cost_buy_real);
+    for (const auto* set : sets)
+        for (const auto& [type_name, terms] : *set)
+            price = bounded_sum(price, std::abs(terms.cost_buy_real));
     if (state.gold < price)
         fail("not enough gold for sale {}", sale_id);
     apply_rolls(certain_rolls({{"gold", -price}}), state, services);
-    for (const auto& [type_name, terms] : *set)
-        if (const object_info* pack = find_info(type_name))
-            apply_rolls(pack_contents(*pack), state, services);
+    for (const auto* set : sets)
+        for (const auto& [type_name, terms] : *set)
+            if (const object_info* pack = find_info(type_name))
+                apply_rolls(pack_contents(*pack), state, services);
     return cmd_local_processed;
 }
 
 vorn_cmd_local_status create(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const object_info& info = require_klass(params);
+    const std::optional<object_id> id = new_object_id(params);
+    const state_node place = new_object_place(params);
     if (const auto& offer = info.facet<shop_offer_info>(); offer.is_offer())
         return buy_shop_offer(info, offer, state, services);
     if (info.is_pseudo)
@@ -148,9 +188,7 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
         state.update_modify_flag(vorn_city_update_flag_country);
         return cmd_local_processed;
     }
-    state_node place;
-    place.set_attribute("x", params.text("x")).set_attribute("y", params.text("y"));
-    game_object& object = field().create_object(info, place, params.find_integer("item_id"));
+    game_object& object = field().create_object(info, place, id);
     return ask_class(object, &scriptable_game_object::local_proc_create, params, state, services);
 }
 
@@ -158,10 +196,10 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
 vorn_cmd_local_status move_from_barn(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const object_info& info = require_klass(params);
+    const std::optional<object_id> id = new_object_id(params);
+    const state_node place = new_object_place(params);
     state.remove_items_from_barn(info.type_name, 1);
-    state_node place;
-    place.set_attribute("x", params.text("x")).set_attribute("y", params.text("y"));
-    game_object& object = field().create_object(info, place, params.find_integer("item_id"));
+    game_object& object = field().create_object(info, place, id);
     return ask_class(object, &scriptable_game_object::local_proc_create, params, state, services);
 }
 
@@ -195,6 +233,9 @@ vorn_cmd_local_status sell_barn(const command_params& params, local_state& state
     const amount quantity = params.integer("quantity");
     if (quantity <= 0)
         fail("wrong quantity: {}", quantity);
+    // The quests count the sale by the type that "item_id" names.
+    if (params.find("item_id") && params.find_integer("item_id") != item.type_id)
+        fail("item_id {} is not the type of {}", params.text("item_id"), item.type_name);
 
     state.remove_items_from_barn(item.type_name, quantity);
     state.coins = bounded_sum(state.coins, bounded_product(item.cost_sell_game, quantity));
@@ -256,9 +297,14 @@ void add_native_commands(command_processor& processor)
     processor.add_native_command("move_from_barn", move_from_barn);
     processor.add_native_command("sell_barn", sell_barn);
     processor.add_native_command("tick", tick, true);
-    // The server alone decides who is asked.
-    processor.add_native_command("ask_material_gift",
-        [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_not_processed; });
+    // The server alone decides who is asked; the material must be one.
+    processor.add_native_command(
+        "ask_material_gift", [](const command_params& params, local_state&, delegate_obj_info&) {
+            const auto type_id = params.find_integer("item_id");
+            if (!type_id || !find_info(*type_id))
+                fail("no material with id {}", params.text("item_id"));
+            return cmd_local_not_processed;
+        });
 }
 
 } // namespace city

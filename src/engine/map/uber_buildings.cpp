@@ -9,6 +9,7 @@
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/scene/object_classes.h"
+#include "support/containers.h"
 #include "engine/scene/scene_view.h"
 #include "support/text.h"
 
@@ -54,6 +55,15 @@ vorn_cmd_local_status gather(
         fail("object {} is no rapid-collection house", params.text("item_id"));
     if (gathered->resources.main_resource <= 0)
         fail("house {} has nothing to gather", house->id());
+    // What the server gathers from: buildings of the house's zone, each named once.
+    if (const std::string items = params.text("items"); !items.empty()) {
+        std::set<object_id> named;
+        for (const std::string& piece : split_keeping_empty(items, ',')) {
+            const auto item = to_exact_integer(piece);
+            if (!item || !contains(gathered->objects, *item) || !named.insert(*item).second)
+                fail("house {} gathers nothing from {}", house->id(), items);
+        }
+    }
 
     const amount quantity = gathered->resources.main_resource;
     if (is_pick)
@@ -110,7 +120,7 @@ bool vorn_uber_telecom_base::local_proc_pick(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     auto* tower = native().facet<uber_telecom_state>();
-    const amount asked = params.find_integer("coins_to_pick").value_or(tower ? tower->coins_left : 0);
+    const amount asked = params.integer_or("coins_to_pick", tower ? tower->coins_left : 0);
     if (!tower || asked <= 0 || tower->coins_left <= 0)
         fail("tower {} has no coins to give", id());
 

@@ -238,6 +238,12 @@ vorn_cmd_local_status coins_to_gold_action::buy(const command_params& params, lo
     return cmd_local_processed;
 }
 
+void coins_to_gold_action::require_running() const
+{
+    if (!is_running() || get_calculate_duration() <= 0)
+        fail("the coins-to-premium action does not run");
+}
+
 coins_to_gold_action& get_coins_to_gold()
 {
     return framework().component<coins_to_gold_action>();
@@ -260,11 +266,13 @@ void register_coins_to_gold(engine& host)
         state_node_name, [&action](std::string_view text) { action.parse(text); },
         [&action] { return action.store(); }));
     command_processor& commands = host.cmd_processor();
-    commands.add_native_command(start_command, [&action](const command_params&, local_state&, delegate_obj_info&) {
-        if (!action.is_running() || action.get_calculate_duration() <= 0)
-            fail("the coins-to-premium action does not run");
-        return cmd_local_processed;
-    });
+    commands.add_native_command(
+        start_command, [&action](const command_params& params, local_state&, delegate_obj_info&) {
+            action.require_running();
+            if (params.text("start_set") != action.get_start_set())
+                fail("the coins-to-premium action has no start set {}", params.text("start_set"));
+            return cmd_local_processed;
+        });
     commands.add_native_command(
         buy_command, [&action](const command_params& params, local_state& state, delegate_obj_info&) {
             return action.buy(params, state);

@@ -73,6 +73,8 @@ public:
     void start_purchase(int index);
     const std::string& get_start_set() const { return m_start_set; }
     bool is_running() const { return m_is_present; }
+    /// Refuses a command while the action is absent or its time is over.
+    void require_running() const;
 
     amount total_gold = 0;
     coins_to_gold_action_config cfg_action_config;

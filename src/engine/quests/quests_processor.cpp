@@ -79,7 +79,7 @@ std::set<std::int64_t> claimed_goals(const vorn_quest& quest, const command_para
     for (const auto& [name, value] : params.all()) {
         if (name != "goal")
             continue;
-        const std::int64_t index = to_integer(value).value_or(-1);
+        const std::int64_t index = to_exact_integer(value).value_or(-1);
         const vorn_quest_goal* goal = quest.get_goal(index);
         if (!goal || goal->is_complete)
             fail("quest {} has no open goal {}", quest.id, value);

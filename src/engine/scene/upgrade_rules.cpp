@@ -96,7 +96,7 @@ bool scriptable_game_object::local_proc_apply_barn(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     // A command may ask for fewer units than are missing: "quantity".
-    const amount limit = params.find_integer("quantity").value_or(std::numeric_limits<amount>::max());
+    const amount limit = params.integer_or("quantity", std::numeric_limits<amount>::max());
     if (limit < 1)
         fail("wrong quantity: {}", limit);
     item_amounts taken;

@@ -483,8 +483,11 @@ vorn_cmd_local_status regional_route(const command_params& params, local_state& 
             fail("{} is no station of the route", stop);
     if (std::cmp_greater(stops.size(), scheme->max_length))
         fail("a route has at most {} stops", scheme->max_length);
+    const std::int64_t place = params.integer("place");
+    if (place < 0)
+        fail("wrong place: {}", place);
     route->route = std::move(stops);
-    route->place = params.integer("place");
+    route->place = place;
     return field_changed(state, *train);
 }
 

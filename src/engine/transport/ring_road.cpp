@@ -212,7 +212,7 @@ bool vorn_city_beltway_base::local_proc_pick(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     auto* hub = native().facet<beltway_hub_state>();
-    const amount asked = params.find_integer("coins_to_pick").value_or(hub ? hub->coins_left : 0);
+    const amount asked = params.integer_or("coins_to_pick", hub ? hub->coins_left : 0);
     if (!hub || !hub->active || asked <= 0 || hub->coins_left <= 0)
         fail("hub {} has no coins to give", id());
 

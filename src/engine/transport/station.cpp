@@ -114,10 +114,12 @@ bool vorn_station_base::local_proc_pick(const command_params& params, local_stat
     const amount room = std::max<amount>(0,
         state.get_game().get_resource(figures.capacity_resource_name) -
             state.get_game().get_resource(figures.store_resource_name));
-    const amount units = std::clamp<amount>(params.find_integer("resources_to_pick").value_or(0), 0,
-        std::max<amount>(0, std::min(store->current_collected_passenger, room)));
-    const amount coins = std::clamp<amount>(
-        params.find_integer("coins_to_pick").value_or(0), 0, std::max<amount>(0, store->current_collected_coins));
+    const amount asked_units = params.integer_or("resources_to_pick", 0);
+    const amount asked_coins = params.integer_or("coins_to_pick", 0);
+    if (asked_units < 0 || asked_coins < 0)
+        fail("station {} cannot give {} units and {} coins", id(), asked_units, asked_coins);
+    const amount units = std::min(asked_units, std::max<amount>(0, std::min(store->current_collected_passenger, room)));
+    const amount coins = std::min(asked_coins, std::max<amount>(0, store->current_collected_coins));
     if (units == 0 && coins == 0)
         fail("station {} has nothing to give", id());
 

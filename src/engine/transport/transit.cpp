@@ -53,8 +53,9 @@ std::optional<std::vector<std::pair<const object_info*, amount>>> parse_load(std
         const std::size_t end = std::min(text.find(',', begin), text.size());
         const std::string_view piece = text.substr(begin, end - begin);
         const std::size_t colon = piece.find(':');
-        const auto type_id = colon == std::string_view::npos ? std::nullopt : to_integer(piece.substr(0, colon));
-        const auto quantity = colon == std::string_view::npos ? std::nullopt : to_integer(piece.substr(colon + 1));
+        const auto type_id = colon == std::string_view::npos ? std::nullopt : to_exact_integer(piece.substr(0, colon));
+        const auto quantity =
+            colon == std::string_view::npos ? std::nullopt : to_exact_integer(piece.substr(colon + 1));
         const object_info* info = type_id
             ? framework().object_factory().get_object_info_by_type_id(static_cast<object_type_id>(*type_id))
             : nullptr;
@@ -93,6 +94,8 @@ vorn_cmd_local_status send_resources(const command_params& params, local_state& 
     const auto kind = vehicle ? transit_of(vehicle->info()).vehicle_kind : std::nullopt;
     if (!kind || *kind == transport_object_type::plane_object)
         fail("object {} is no barge or transit train", params.text("vehicle"));
+    if (params.integer_or("place", 0) < 0)
+        fail("wrong place: {}", params.text("place"));
     const auto load = parse_load(params.text("resources"));
     if (!load)
         fail("the load \"{}\" is malformed", params.text("resources"));

@@ -7,8 +7,10 @@ namespace city::headless {
 
 struct check_options {
     int first_seed = 1;
-    int games = 4;      ///< With one seed after the other; odd ones play on a phone and even ones on a tablet.
-    int steps = 200;    ///< Of each random game.
+    int games = 4;   ///< With one seed after the other; odd ones play on a phone and even ones on a tablet.
+    int steps = 200; ///< Of each random game.
+    /// When above 0, the random games play this many steps in all: as many games as that takes, the last one shorter.
+    std::int64_t steps_in_all = 0;
     int rounds = 1;     ///< Trials for each input and kind of damage; 0 is as many as it takes to damage every member.
     std::string damage; ///< The one kind to try, such as "huge"; empty for all.
 };

@@ -17,6 +17,7 @@ struct victim {
     const std::string& text;
     bool must_parse; ///< What replaces it.
     dice& chance;
+    std::size_t divisor = 1; ///< Of a damage by size.
 
     bool is_number() const { return part.scalar.view().as_number().has_value(); }
 };
@@ -62,10 +63,104 @@ std::string nested(const victim& target)
     return target.part.kind == document::form::json_in_text ? '"' + text + '"' : target.text;
 }
 
+/// The parts of a place, written, over and over until there are `count`. `fill` stands in when it has none.
+std::vector<std::string> repeated_parts(const document& place, std::size_t count, std::string_view fill)
+{
+    std::vector<std::string> parts;
+    parts.reserve(count);
+    for (const document& part : place.parts)
+        parts.push_back(part.write());
+    if (parts.empty())
+        parts.emplace_back(fill);
+    for (std::size_t next = 0; parts.size() < count; ++next)
+        parts.push_back(parts[next]);
+    return parts;
+}
+
+/// An object of that many members, the new ones copies of its own under new keys.
+std::string with_members(const document& place, std::size_t count)
+{
+    std::vector<std::string> members;
+    const std::vector<std::string> values = repeated_parts(place, count, "1");
+    for (std::size_t index = 0; index < count; ++index) {
+        const std::string key = index < place.parts.size() ? place.parts[index].key
+            : place.parts.empty()                          ? fmt::format("member_{}", index)
+                                  : fmt::format("{}_{}", place.parts[index % place.parts.size()].key, index);
+        members.push_back(json_value(key).dump() + ":" + values[index]);
+    }
+    return "{" + join(members, ",") + "}";
+}
+
+std::string with_elements(const document& place, std::size_t count)
+{
+    return "[" + join(repeated_parts(place, count, "0"), ",") + "]";
+}
+
+constexpr std::size_t many_members = 20'000;
+constexpr std::size_t many_elements = 100'000;
+constexpr std::size_t long_text = 1 << 20;
+constexpr std::size_t many_rewards = 5'000;
+
+bool is_object(const document& place)
+{
+    return place.kind == document::form::object;
+}
+
+bool is_array(const document& place)
+{
+    return place.kind == document::form::array;
+}
+
+bool is_text(const document& place)
+{
+    return place.kind == document::form::scalar && place.scalar.view().is_text();
+}
+
+bool names_rewards(std::string_view key)
+{
+    constexpr std::string_view words[] = {"reward", "award", "prize", "gift", "drop"};
+    return std::ranges::any_of(words, [&](std::string_view word) { return key.find(word) != key.npos; });
+}
+
+bool is_reward_list(const document& place)
+{
+    return (is_object(place) || is_array(place)) && names_rewards(place.key);
+}
+
+std::string wide(const victim& target)
+{
+    return with_members(target.part, many_members / target.divisor);
+}
+
+std::string long_array(const victim& target)
+{
+    return with_elements(target.part, many_elements / target.divisor);
+}
+
+std::string of_a_megabyte(const victim& target)
+{
+    std::string text = target.part.scalar.view().text();
+    if (text.empty())
+        text = "x";
+    const std::size_t length = long_text / target.divisor;
+    while (text.size() < length)
+        text += text;
+    return json_value(text.substr(0, length)).dump();
+}
+
+std::string of_many_rewards(const victim& target)
+{
+    const std::size_t count = many_rewards / target.divisor;
+    return is_object(target.part) ? with_members(target.part, count) : with_elements(target.part, count);
+}
+
 struct damage_kind {
     std::string_view name;
     /// Gives the text as it is where the damage does not apply.
     std::string (*replace)(const victim& target);
+    /// Set for a damage by size, which costs time in every step that follows: it is done once for each scenario and
+    /// source of input, in one of the places to which it applies.
+    bool (*applies)(const document& place) = nullptr;
 };
 
 constexpr damage_kind damage_kinds[] = {
@@ -76,6 +171,10 @@ constexpr damage_kind damage_kinds[] = {
     {"huge", huge},
     {"negative", negative},
     {"nested", nested},
+    {"many members", wide, is_object},
+    {"many elements", long_array, is_array},
+    {"long text", of_a_megabyte, is_text},
+    {"many rewards", of_many_rewards, is_reward_list},
 };
 
 /// The places that are damaged together. One that holds much else is damaged alone.
@@ -108,15 +207,15 @@ std::string abridged(const std::string& text)
 }
 
 /// Nothing when the damage applies to none of the places.
-std::optional<damaged_input> damaged_copy(
-    const document& whole, const place_list& places, const damage_kind& kind, bool must_parse, dice& chance)
+std::optional<damaged_input> damaged_copy(const document& whole, const place_list& places, const damage_kind& kind,
+    bool must_parse, dice& chance, std::size_t divisor = 1)
 {
     const auto in_texts = parts_in_texts(whole);
     std::map<const document*, std::string> replacements;
     std::string description = fmt::format("{}:", kind.name);
     for (const document* place : places) {
         const std::string sound = place->write();
-        std::string broken = kind.replace({*place, sound, must_parse && !in_texts.contains(place), chance});
+        std::string broken = kind.replace({*place, sound, must_parse && !in_texts.contains(place), chance, divisor});
         if (broken == sound)
             continue;
         description += fmt::format(" {}={}", place->path, abridged(broken));
@@ -132,7 +231,7 @@ std::optional<damaged_input> damaged_copy(
 
 } // namespace
 
-std::vector<damaged_input> vandal::damage(const std::string& text, bool must_parse)
+std::vector<damaged_input> vandal::damage(const std::string& text, std::string_view source, bool must_parse)
 {
     const document whole(json_value::parse(text).value_or(text).view());
     place_list fresh;
@@ -147,6 +246,22 @@ std::vector<damaged_input> vandal::damage(const std::string& text, bool must_par
     for (const damage_kind& kind : damage_kinds) {
         if (groups.empty() || (!m_options.damage.empty() && m_options.damage != kind.name))
             continue;
+        if (kind.applies) {
+            const std::string size_and_source = fmt::format("{} in {}", kind.name, source);
+            if (m_sizes_done.contains(size_and_source))
+                continue;
+            std::vector<const document*> places = fresh;
+            std::erase_if(places, [&](const document* place) { return !kind.applies(*place); });
+            if (places.empty())
+                continue;
+            const document* place = m_dice.pick(places);
+            if (auto copy = damaged_copy(whole, {place}, kind, must_parse, m_dice)) {
+                copy->at_a_tenth = damaged_copy(whole, {place}, kind, must_parse, m_dice, 10)->text;
+                copies.push_back(std::move(*copy));
+                m_sizes_done.insert(size_and_source);
+            }
+            continue;
+        }
         std::ranges::rotate(groups, groups.begin() + static_cast<int>(m_dice.below(groups.size())));
         for (int made = 0; const place_list& places : groups) {
             if (auto copy = damaged_copy(whole, places, kind, must_parse, m_dice)) {

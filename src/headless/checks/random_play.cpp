@@ -43,7 +43,17 @@ void play_at_random(scenario_player& player, dice chance, int steps, trial_runne
 check_result check_random_play(const game_setup& setup, const std::string& scenario, const check_options& options)
 {
     const std::string path = json_value(std::filesystem::absolute(scenario).string()).dump();
-    const int end_seed = options.first_seed + options.games;
+    const std::int64_t steps_in_all =
+        options.steps_in_all > 0 ? options.steps_in_all : std::int64_t(options.games) * options.steps;
+    if (options.steps < 1)
+        fail("a random game has at least one step");
+    const int games = static_cast<int>((steps_in_all + options.steps - 1) / options.steps);
+    const int end_seed = options.first_seed + games;
+    const auto steps_of = [&](int seed) {
+        return static_cast<int>(std::min<std::int64_t>(
+            options.steps, steps_in_all - std::int64_t(seed - options.first_seed) * options.steps));
+    };
+    std::int64_t played = 0;
     trial_runner trials(/*looks_for_leaks=*/true);
     for (int first = options.first_seed; first < std::min(options.first_seed + 2, end_seed); ++first) {
         // The scenario may have been written for the other device, so its expectations do not count.
@@ -54,14 +64,15 @@ check_result check_random_play(const game_setup& setup, const std::string& scena
             player.play(opening, "the opening");
             driver.start();
             for (int seed = first; seed < end_seed; seed += 2) {
+                played += steps_of(seed);
                 if (trials.branch(fmt::format("Random play with seed {}", seed))) {
                     trials.note(opening);
-                    return play_at_random(player, dice(seed, scenario), options.steps, trials);
+                    return play_at_random(player, dice(seed, scenario), steps_of(seed), trials);
                 }
             }
         });
     }
-    return {fmt::format("{} random steps", std::int64_t(trials.count()) * options.steps), trials.failures()};
+    return {fmt::format("{} random steps", played), trials.failures()};
 }
 
 } // namespace city::headless

@@ -76,7 +76,7 @@ random_player::random_player(dice chance, const fake_server& server, const std::
 std::string random_player::next_step()
 {
     static constexpr std::pair<std::size_t, std::string (random_player::*)()> moves_by_percent[] = {
-        {33, &random_player::tap_button},
+        {31, &random_player::tap_button},
         {4, &random_player::tap_anything},
         {2, &random_player::tap_cell},
         {8, &random_player::tap_object},
@@ -84,7 +84,7 @@ std::string random_player::next_step()
         {4, &random_player::move_finger},
         {4, &random_player::press_back},
         {11, &random_player::enter_again},
-        {4, &random_player::send_again},
+        {6, &random_player::send_again},
         {3, &random_player::change_again},
         {1, &random_player::change_money},
         {12, &random_player::pass_time},
@@ -168,18 +168,53 @@ std::string random_player::enter_again()
     return front_modal() || m_entrances.empty() ? "" : m_dice.pick(m_entrances);
 }
 
-/// A command that the game has sent, as a window that shows what no longer holds would send it. Its rules must
-/// refuse what the game cannot afford now, and leave no trace when they do.
+/// A command that the game has sent, as a window that shows what no longer holds would send it, or as a client of
+/// another version or a forged one would, with one parameter damaged. Its rules must refuse what the game cannot
+/// afford now or what makes no sense, and leave no trace when they do.
 std::string random_player::send_again()
 {
-    std::set<std::string> sent;
-    for (const wire_command& command : m_server.received()) {
-        std::string step = "schedule " + as_word(command.name);
-        for (const auto& [name, value] : command.params.all())
-            step += " " + as_word(name + "=" + value);
-        sent.insert(std::move(step));
+    std::map<std::string, const wire_command*> sent;
+    for (const wire_command& command : m_server.received())
+        sent.emplace(command_step(command.name, command.params), &command);
+    if (sent.empty())
+        return "";
+    const auto& [step, command] = *std::next(sent.begin(), static_cast<long>(m_dice.below(sent.size())));
+    if (command->params.all().empty() || m_dice.below(2) == 0)
+        return "try " + step;
+    command_params damaged = command->params;
+    const std::string& name = m_dice.pick(command->params.all()).name;
+    damaged.set(name, damaged_value(name, command->params.text(name)));
+    return "try " + command_step(command->name, damaged);
+}
+
+std::string random_player::command_step(const std::string& name, const command_params& params)
+{
+    std::string step = "schedule " + as_word(name);
+    for (const auto& [key, value] : params.all())
+        step += " " + as_word(key + "=" + value);
+    return step;
+}
+
+/// Numbers that no window sends: below 0, a fraction, one that is 2 once cut to 32 bits, a word. A name is swapped for
+/// another that the game has sent under the same key, or else for any other name it has sent.
+std::string random_player::damaged_value(const std::string& key, const std::string& value)
+{
+    if (const auto number = to_exact_integer(value)) {
+        const std::string damages[] = {
+            fmt::format("{}", -std::max<std::int64_t>(*number, 1)), fmt::format("{}.5", *number), "4294967298", "lots"};
+        return m_dice.pick(damages);
     }
-    return sent.empty() ? "" : "try " + *std::next(sent.begin(), static_cast<long>(m_dice.below(sent.size())));
+    std::set<std::string> same_key;
+    std::set<std::string> any_name;
+    for (const wire_command& command : m_server.received()) {
+        for (const auto& [name, other] : command.params.all()) {
+            if (other == value || other.empty() || to_exact_integer(other))
+                continue;
+            (name == key ? same_key : any_name).insert(other);
+        }
+    }
+    const std::set<std::string>& others = same_key.empty() ? any_name : same_key;
+    return others.empty() ? "-1" : *std::next(others.begin(), static_cast<long>(m_dice.below(others.size())));
 }
 
 std::string random_player::change_again()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/commands/command.h"
 #include "engine/ui/widget.h"
 #include "headless/checks/dice.h"
 #include "headless/scenario/script.h"
@@ -33,6 +34,9 @@ private:
     std::string pass_time();
     std::string upset_server();
     std::string send_state();
+
+    static std::string command_step(const std::string& name, const command_params& params);
+    std::string damaged_value(const std::string& key, const std::string& value);
 
     /// Among what is shown and not behind a modal window; dead when none passes the test.
     widget pick_widget(bool (*test)(const widget&));

@@ -16,6 +16,7 @@ namespace {
 /// Of processor time between two notes, so that a busy machine fails nothing.
 constexpr int seconds_until_stuck = 20;
 constexpr int exit_code_after_error = 70;
+constexpr std::string_view time_note = "# Processor time: ";
 
 void restart_watchdog()
 {
@@ -64,8 +65,7 @@ void trial_runner::run(const callback& body)
     } catch (const std::exception& failure) {
         if (!m_is_in_trial)
             throw;
-        note(as_comment(fmt::format("FAILED: {}", failure.what())));
-        std::_Exit(exit_code_after_error);
+        fail_trial(failure.what());
     }
     if (!m_is_in_trial)
         return;
@@ -90,6 +90,7 @@ bool trial_runner::branch(std::string_view title)
     if (trial < 0 || waitpid(trial, &status, 0) != trial)
         fail("no process for a trial: {}", std::strerror(errno));
     std::string report = take_notes();
+    m_last_notes = report;
     if (status == 0)
         return false;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != exit_code_after_error)
@@ -102,6 +103,32 @@ void trial_runner::note(std::string_view line)
 {
     fmt::print(m_notes.get(), "{}\n", line);
     restart_watchdog();
+}
+
+void trial_runner::fail_trial(std::string_view reason)
+{
+    note(as_comment(fmt::format("FAILED: {}", reason)));
+    std::_Exit(exit_code_after_error);
+}
+
+void trial_runner::end_with_time(double seconds, std::size_t step)
+{
+    note(fmt::format("{}{:.3f} s, step {}", time_note, seconds, step));
+    if (m_looks_for_leaks)
+        std::exit(EXIT_SUCCESS);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+std::optional<trial_runner::timed_step> trial_runner::last_time() const
+{
+    const std::size_t found = m_last_notes.rfind(time_note);
+    if (found == std::string::npos)
+        return std::nullopt;
+    timed_step timed;
+    if (std::sscanf(m_last_notes.c_str() + found + time_note.size(), "%lf s, step %zu", &timed.seconds, &timed.step) !=
+        2)
+        return std::nullopt;
+    return timed;
 }
 
 std::string trial_runner::take_notes()

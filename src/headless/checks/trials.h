@@ -21,6 +21,21 @@ public:
 
     /// Adds a line to the trial's report, and shows that it is not stuck.
     void note(std::string_view line);
+    /// Ends the trial as failed, for that reason.
+    [[noreturn]] void fail_trial(std::string_view reason);
+    struct timed_step {
+        double seconds = 0;
+        std::size_t step = 0;
+    };
+
+    /// Ends the trial as passed, and tells the original how long a step took.
+    [[noreturn]] void end_with_time(double seconds, std::size_t step);
+
+    /// Of the trial that has ended last: its report, and the time it ended with.
+    const std::string& last_notes() const { return m_last_notes; }
+    std::optional<timed_step> last_time() const;
+    /// A failure that the original finds out about a trial.
+    void add_failure(std::string report) { m_failures.push_back(std::move(report)); }
 
     int count() const { return m_count; }
     /// The reports of the trials that failed. The title and the reason are comments, as in a scenario.
@@ -31,6 +46,7 @@ private:
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_notes;
     std::vector<std::string> m_failures;
+    std::string m_last_notes;
     bool m_looks_for_leaks;
     int m_count = 0;
     bool m_is_in_trial = false;

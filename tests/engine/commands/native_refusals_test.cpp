@@ -1,0 +1,132 @@
+#include "harness/game_test.h"
+
+namespace city {
+namespace {
+
+struct refusal_case {
+    std::string_view setup; ///< Scenario lines played before; they stay for the cases after.
+    std::string_view command;
+    std::string_view refusal;
+};
+
+class native_refusals : public game_test {
+protected:
+    using game_test::game_test;
+
+    void expect_each(std::span<const refusal_case> cases)
+    {
+        for (const auto& [setup, command, refusal] : cases) {
+            play(setup);
+            expect_refused(command, refusal);
+        }
+    }
+};
+
+/// The engine's own commands take a count, an index or an id only as a whole number in its range, and a name only
+/// when it is that of the record that the command's other parameters point to.
+TEST_F(native_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
+{
+    const refusal_case cases[] = {
+        {"set gold 100", "create klass=christmas_community_points_pack price=-25", "wrong price: -25"},
+        {"", "create klass=christmas_community_points_pack price=2.5",
+            "parameter price is missing or not a whole number"},
+        // A pack whose contents name the price in gold takes that, and the price sent must still be sound.
+        {"", "create klass=research_clover_buy price=-25", "wrong price: -25"},
+        {"", "create klass=research_clover_buy price=lots", "parameter price is missing or not a whole number"},
+        {"", "create klass=christmas_community_points_pack item_id=0", "wrong item_id: 0"},
+        {"", "create klass=christmas_community_points_pack item_id=4.5", "wrong item_id: 4.5"},
+        {"", "create klass=christmas_community_points_pack x=lots y=2", "wrong x: lots"},
+        {"set barn christmas_community_points_pack 2",
+            "move_from_barn klass=christmas_community_points_pack item_id=-3", "wrong item_id: -3"},
+        {"set barn clan_seal 3", "sell_barn klass=clan_seal item_id=9062 quantity=1",
+            "item_id 9062 is not the type of clan_seal"},
+        {"", "sell_barn klass=clan_seal item_id=9061.5 quantity=1", "item_id 9061.5 is not the type of clan_seal"},
+        {"", "ask_material_gift item_id=lots", "no material with id lots"},
+        {"", "ask_material_gift item_id=4294967298", "no material with id 4294967298"},
+        {"set level 27\nplace pick_house_zone_size_x id=950 main_resource=30 main_resource_limit=100 objects=1,3",
+            "multi_pick item_id=950 items=1,2", "house 950 gathers nothing from 1,2"},
+        {"", "multi_pick item_id=950 items=3,3", "house 950 gathers nothing from 3,3"},
+        {"", "multi_pick item_id=950 items=1.5", "house 950 gathers nothing from 1.5"},
+        {R"(set resource passengers_capacity 100
+            set resource passengers_store 90
+            place railway_station_brookfield id=901 current_collected_passenger=40 current_collected_coins=200)",
+            "pick item_id=901 resources_to_pick=-5 coins_to_pick=50", "station 901 cannot give -5 units and 50 coins"},
+        {"", "pick item_id=901 resources_to_pick=5 coins_to_pick=lots",
+            "parameter coins_to_pick is missing or not a whole number"},
+        {"include ../../../scenarios/transport/ring_road.steps", "pick item_id=19601 coins_to_pick=2.5",
+            "parameter coins_to_pick is missing or not a whole number"},
+        {R"(place kenroku_station_2 id=971
+            place regional_train_comet id=960)",
+            "regional_route item_id=960 place=-1 route=kenroku_station", "wrong place: -1"},
+        {"", "regional_route item_id=960 place=0.5 route=kenroku_station",
+            "parameter place is missing or not a whole number"},
+        {"set gold 500\nopen show_materials_sale id=57202\nback", "buy_sale_sets sale_id=57202 sets=0,0",
+            "set 0 of sale 57202 is named twice"},
+        {"give window_pane 2", "apply_item_from_barn item_id=6004 quantity=1.5",
+            "parameter quantity is missing or not a whole number"},
+        {R"(state {"country": {"coins_to_gold": {"$text": {"time_left": 600, "start_set": "bay_spring",
+             "blocks": [{"block": "harbour", "quantity_set": 1, "state": "lock"}]}}}})",
+            "coins_to_gold_start start_set=bay_summer", "the coins-to-premium action has no start set bay_summer"},
+    };
+    expect_each(cases);
+}
+
+TEST_F(native_refusals, a_load_is_counted_in_whole_units)
+{
+    const refusal_case cases[] = {
+        {R"(set room 1
+            set coins 1000
+            set barn ore_res 40
+            place mining_transit_station id=980
+            place mining_transit_train id=981)",
+            "send_resources vehicle=981 item_id=980 place=0 resources=19120:1.5",
+            R"(the load "19120:1.5" is malformed)"},
+        {"", "send_resources vehicle=981 item_id=980 place=0 resources=19120.5:1",
+            R"(the load "19120.5:1" is malformed)"},
+        {"", "send_resources vehicle=981 item_id=980 place=-1 resources=19120:1", "wrong place: -1"},
+    };
+    expect_each(cases);
+}
+
+TEST_F(native_refusals, a_sale_set_is_a_whole_index_named_once)
+{
+    play(R"(
+        include ../../../scenarios/neighborhood/clan7.steps
+        open enter_neighborhood_room id=7
+        server-time 1700090000
+        set barn clan_brick 0
+        set barn clan_beam 0
+        set gold 50
+    )");
+    const refusal_case cases[] = {
+        {"", "buy_sales sale_id=41 sale_index=4294967296", "sale 41 has no set 4294967296"},
+        {"", "buy_sales sale_id=41 sale_index=0 sale_index=0", "sale 41 has no set 0"},
+        {"", "buy_sales sale_id=41 sale_index=0.5", "sale 41 has no set 0.5"},
+    };
+    expect_each(cases);
+}
+
+class goal_refusals : public native_refusals {
+protected:
+    goal_refusals()
+        : native_refusals(R"(quests {"quests": {"901": {"name": "Timber!", "auto_complete": false,
+              "goals": [{"object_klass": "sawmill", "object_action": "pick", "count": 3},
+                        {"resource": "fame", "limit": 50}],
+              "goal_rewards": {"complete_0": {"coins": 7}}}}})")
+    {
+    }
+};
+
+TEST_F(goal_refusals, a_goal_is_a_whole_index)
+{
+    play("start-quest 901\nquest-event sawmill:pick 3");
+    const refusal_case cases[] = {
+        {"", "quest_goal_complete quest_id=901 goal=0.5", "quest 901 has no open goal 0.5"},
+        {"", "quest_goal_complete quest_id=901 goal=lots", "quest 901 has no open goal lots"},
+    };
+    expect_each(cases);
+    play("schedule quest_goal_complete quest_id=901 goal=0\nexpect sent quest_goal_complete");
+}
+
+} // namespace
+} // namespace city
