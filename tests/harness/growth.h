@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <ctime>
 
 namespace city {
 
@@ -19,11 +19,17 @@ inline double growth_per_item(int size, const std::function<double(int)>& second
     return fastest(size) / std::max(small, 1e-12);
 }
 
+/// The processor time that `work` takes on this thread: other programs on the machine do not count in it.
 inline double seconds_of(const std::function<void()>& work)
 {
-    const auto start = std::chrono::steady_clock::now();
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const double start = now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return now() - start;
 }
 
 } // namespace city

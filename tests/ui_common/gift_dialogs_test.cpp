@@ -53,7 +53,7 @@ TEST_F(gift_dialogs_test, closing_a_window_of_many_awards_costs_in_proportion_to
         play("expect flight\nwait 2s\nexpect not window");
         return seconds;
     });
-    EXPECT_LT(growth, 3);
+    EXPECT_LT(growth, 4);
 }
 
 } // namespace

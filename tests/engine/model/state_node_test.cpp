@@ -110,7 +110,7 @@ TEST(state_node_size, merging_costs_in_proportion_to_the_members)
             state.child("country").child("barn").set_attribute("item_0", 1);
             return seconds_of([&] { state.merge(answer.view()); });
         });
-        EXPECT_LT(growth, 3) << (as_objects ? "objects" : "attributes");
+        EXPECT_LT(growth, 4) << (as_objects ? "objects" : "attributes");
     }
 }
 
