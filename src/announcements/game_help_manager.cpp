@@ -92,11 +92,13 @@ struct game_help_manager::manifest_job {
 
 bool is_inside_content_folder(std::string_view path)
 {
-    if (path.empty() || path.front() == '/' || path.front() == '\\' || path.find(':') != std::string_view::npos)
+    // A colon would begin a scheme or a drive.
+    if (path.find(':') != std::string_view::npos)
         return false;
     for (std::size_t start = 0; start <= path.size();) {
         const std::size_t end = std::min(path.find_first_of("/\\", start), path.size());
-        if (path.substr(start, end - start) == "..")
+        const std::string_view part = path.substr(start, end - start);
+        if (part.empty() || part == "." || part == "..")
             return false;
         start = end + 1;
     }
@@ -135,7 +137,11 @@ std::string game_help_manager::get_file_network_path(
     std::string address = content_server();
     if (is_content)
         address += fmt::format("{}/{}/", framework().backend_connection().kontragent_app_id, content_locale());
-    return fmt::format("{}{}?{}={}", address, path, query_name, query_value);
+    // The path and the checksum come from the manifest: escaped, they can name no other place or query.
+    std::vector<std::string> segments = split_keeping_empty(path, '/');
+    for (std::string& segment : segments)
+        segment = percent_encode(segment);
+    return fmt::format("{}{}?{}={}", address, join(segments, "/"), query_name, percent_encode(query_value));
 }
 
 // The refresh.

@@ -48,7 +48,8 @@ private:
 
 game_help_manager& get_game_help_manager();
 
-/// Of the content manifest and of the help files: nothing absolute, nothing that climbs out with "..".
+/// Of the content manifest and of the help files: nothing absolute, no scheme or drive, and no part that is empty,
+/// "." or "..".
 bool is_inside_content_folder(std::string_view path);
 /// In double quotes, with a backslash before a double quote, a backslash and a line break.
 std::string quoted_script_text(std::string_view text);

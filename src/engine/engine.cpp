@@ -121,6 +121,7 @@ struct engine::services {
 
 engine::engine(std::string data_folder) : m_services(std::make_unique<services>(*this, data_folder))
 {
+    log().hide(backend_connection().access_token);
     register_ui(*this);
     register_scene(*this);
     quests_processor().attach();

@@ -23,10 +23,14 @@ struct log_line {
 class logger {
 public:
     void set_sink(std::function<void(const log_line&)> sink) { m_sink = std::move(sink); }
+    /// From now on the secret reads "***" in every line, as it stands and as it stands in an address, whatever the
+    /// line shows: a request's address or body, or a reply.
+    void hide(std::string_view secret);
     void write(log_kind kind, std::string_view channel, fmt::string_view format, fmt::format_args args) const;
 
 private:
     std::function<void(const log_line&)> m_sink;
+    std::vector<std::string> m_secrets;
 };
 
 void write_log(log_kind kind, std::string_view channel, fmt::string_view format, fmt::format_args args);

@@ -98,7 +98,7 @@ void fake_server::send(const wire_command& command)
 void fake_server::send(const http_request& request)
 {
     if (!request.body.empty())
-        trace("http_body {}", without_secrets(request.body));
+        trace("http_body {}", request.body);
     auto reply = take_reply(m_http_script, [&](const std::string& piece) { return contains_text(request.url, piece); });
     answer_at(now() + reply.delay, [this, request, reply] { answer(request, reply); });
 }
@@ -153,7 +153,7 @@ void fake_server::answer(const http_request& request, http_reply reply) const
         reply.content.reset();
     if (reply.content && tamper_with_reply)
         tamper_with_reply(*reply.content);
-    trace("server {} {}", reply.content ? "confirmed" : "refused", without_secrets(request.url));
+    trace("server {} {}", reply.content ? "confirmed" : "refused", request.url);
     framework().http_service().on_answer(request.serial, std::move(reply.content));
 }
 

@@ -101,9 +101,22 @@ TEST_F(help_test, paths_of_the_manifests_stay_inside_the_content_folder)
 {
     for (const auto* path : {"index.html", "a/b/c.js", "a..b/c", "..x"})
         EXPECT_TRUE(is_inside_content_folder(path)) << path;
-    for (const auto* path : {"", "/etc/passwd", "../x", "a/../../x", "a/..", "..\\x", "C:/x"})
+    for (const auto* path : {"", "/etc/passwd", "../x", "a/../../x", "a/..", "..\\x", "C:/x", ".", "./a", "a/./b",
+             "a//b", "a/", "https://help.invalid/x"})
         EXPECT_FALSE(is_inside_content_folder(path)) << path;
     EXPECT_EQ(quoted_script_text("a\"b\\c\nd"), "\"a\\\"b\\\\c\\\nd\"");
+}
+
+TEST_F(help_test, a_listed_file_is_fetched_from_an_address_that_its_path_and_checksum_cannot_change)
+{
+    play(R"(http answer gamefaq/manifest.json {"a b/c?d#e.html": "x&y=1", "./index.html": "1", "app//help.js": "1"}
+        http refuse en/manifest.json
+        mark
+        open game_help_create_resources
+        expect line "http GET https://help.invalid/gamefaq/a%20b/c%3Fd%23e.html?rev=x%26y%3D1"
+        expect log "[game_help_manager] ./index.html leaves the content folder, skipped"
+        expect log "[game_help_manager] app//help.js leaves the content folder, skipped")");
+    EXPECT_EQ(traced("http GET").size(), 3u);
 }
 
 TEST_F(help_test, the_help_view_is_held_back_on_old_systems_only)

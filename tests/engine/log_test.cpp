@@ -1,4 +1,5 @@
 #include "engine/log.h"
+#include "engine/platform/http.h"
 #include "harness/game_test.h"
 
 namespace city {
@@ -20,6 +21,20 @@ TEST_F(prefixed_log, each_line_begins_with_its_prefix_whether_formatted_here_or_
     for (const std::string_view line :
         {"[road] no stop 7", "[road] stop {7}", "[road] a literal {as it stands}", "[road] 3 stops"})
         EXPECT_TRUE(logged(line)) << line;
+}
+
+TEST_F(prefixed_log, no_line_shows_the_players_token_as_it_stands_or_in_an_address)
+{
+    const std::string& token = framework().backend_connection().access_token;
+    ASSERT_FALSE(token.empty());
+    errlog("reply {{\"iauth\": \"{}\"}}", token);
+    vrblog("general", "sent ?iauth={}&x=1", token);
+    trace("http body token={}", token);
+
+    EXPECT_TRUE(logged(R"(reply {"iauth": "***"})"));
+    EXPECT_TRUE(logged("sent ?iauth=***&x=1"));
+    EXPECT_EQ(traced("http body"), std::vector<std::string>{"http body token=***"});
+    EXPECT_FALSE(logged(token));
 }
 
 } // namespace

@@ -59,14 +59,14 @@ TEST_F(military_competition, a_league_answers_from_its_progress_quests_in_order)
 TEST_F(military_competition, the_points_count_up_and_then_the_plates_change_places)
 {
     start_with_rating(200);
-    framework().networks().add_profile({.uid = "7904", .avatar_url = "joss.png"});
+    framework().networks().add_profile({.uid = "7904", .avatar_url = "https://pictures.invalid/joss.png"});
     show_rating_up(140);
     play(R"(expect text "You get 4 place"
         expect text 5 user_lumo_bevel/level_lumo_label
         expect text "Joss\nKettleby" friend_lumo_bevel
         expect widget friend_lumo_bevel/level_icon_vorn_textured_image texture_name=strap_corporal
         wait 500ms
-        expect widget friend_lumo_bevel/avatar_vorn_textured_image remote_texture=joss.png
+        expect widget friend_lumo_bevel/avatar_vorn_textured_image remote_texture=https://pictures.invalid/joss.png
         expect text 140 user_lumo_bevel/points_lumo_label
         wait 260ms
         expect widget user_lumo_bevel/points_lumo_label caption>165 caption<175
@@ -113,10 +113,10 @@ TEST_F(military_competition, the_top_opens_at_the_own_row_below_the_markers)
 TEST_F(military_competition, a_rivals_picture_comes_once_the_network_has_found_the_player)
 {
     start_with_rating(130);
-    framework().networks().add_profile({.uid = "7904", .avatar_url = "joss.png"});
+    framework().networks().add_profile({.uid = "7904", .avatar_url = "https://pictures.invalid/joss.png"});
     play(R"(open military_competition_top_dlg
         expect trace query_users 7904
-        expect widget friend_image_7904 remote_texture=joss.png
+        expect widget friend_image_7904 remote_texture=https://pictures.invalid/joss.png
         expect widget friend_image_7903 texture_name=default_avatar)");
 }
 

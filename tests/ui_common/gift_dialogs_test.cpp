@@ -2,6 +2,7 @@
 #include "engine/platform/networks.h"
 #include "engine/ui/dialog.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 
 namespace city {
 namespace {
@@ -38,6 +39,21 @@ TEST_F(gift_dialogs_test, lists_of_different_lengths_are_not_overrun)
     play("expect widget spinboard cell_count=2");
     show_dialog(city_day_name, city_day_params{std::vector<std::string>{"coins", "gold"}, std::vector<amount>{1}});
     play("expect widget spinboard/1/count_label caption=\"\"");
+}
+
+TEST_F(gift_dialogs_test, closing_a_window_of_many_awards_costs_in_proportion_to_them)
+{
+    const double growth = growth_per_item(4'000, [&](int count) {
+        awards_controller controller;
+        for (int i = 0; i < count; ++i)
+            controller.awards_to_show_final.push_back({i % 2 ? "coins" : "fieldstone", i + 1});
+        const window shown = show_dialog(city_awards_dlg_name, awards_window_params{std::move(controller)});
+        settle();
+        const double seconds = seconds_of([&] { shown.request_close(); });
+        play("expect flight\nwait 2s\nexpect not window");
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 } // namespace

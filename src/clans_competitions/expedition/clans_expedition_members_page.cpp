@@ -32,18 +32,7 @@ std::string tablet(std::string_view name)
     return ui_utils::get_texture_name(name);
 }
 
-void set_avatar(const widget& avatar, std::string_view url)
-{
-    if (is_remote_avatar(url))
-        avatar.set_remote_texture(url);
-}
-
 } // namespace
-
-bool is_remote_avatar(std::string_view url)
-{
-    return url.starts_with("http://") || url.starts_with("https://");
-}
 
 widget clans_expedition_members_page::init_members_page(
     std::string_view tag, vorn_quest_id event_id, callback update_callback)
@@ -120,18 +109,18 @@ widget clans_expedition_members_page::create_cell(const widget& table, int index
     avatar.set_seady_progress_as_image(tablet("default_avatar")).set_texture_name(tablet("default_avatar"));
     avatar.set_tag(fmt::format("{}_{}", avatar.tag(), row.uid));
     int level = row.level;
-    set_avatar(avatar, row.avatar_url);
+    avatar.set_remote_texture(row.avatar_url);
     if (!own) {
         social_networks& networks = framework().networks();
         if (const user_profile* profile = networks.get_user(row.uid))
-            set_avatar(avatar, profile->avatar_url);
+            avatar.set_remote_texture(profile->avatar_url);
         else if (networks.check_uid(row.uid))
             networks.query_users({row.uid});
         cell.child("move_button").set_action([this, uid = row.uid] { visit_player(uid); });
     } else {
         level = game().level;
         if (const user_profile* profile = competitions::competition_utils::get_player_profile())
-            set_avatar(avatar, profile->avatar_url);
+            avatar.set_remote_texture(profile->avatar_url);
     }
     cell.child("accumulate_icon").set_texture_name(get_currency_icon()).set_ready_progress_as_indicator();
 
@@ -175,9 +164,13 @@ void clans_expedition_members_page::members_notify_callback(const notification& 
 {
     if (!event.is(events::query_users_complete) || !m_page.child("competition_table"))
         return;
+    std::vector<std::string> tags;
     for (const member_row& row : m_members_data)
-        if (const user_profile* profile = framework().networks().get_user(row.uid))
-            set_avatar(m_page.find_child(fmt::format("friend_texture_{}", row.uid)), profile->avatar_url);
+        tags.push_back(fmt::format("friend_texture_{}", row.uid));
+    const std::vector<widget> avatars = m_page.find_children(tags);
+    for (std::size_t index = 0; index < avatars.size(); ++index)
+        if (const user_profile* profile = framework().networks().get_user(m_members_data[index].uid))
+            avatars[index].set_remote_texture(profile->avatar_url);
 }
 
 std::string clans_expedition_members_page::get_currency_icon() const

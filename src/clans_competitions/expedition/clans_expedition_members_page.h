@@ -47,7 +47,4 @@ private:
     std::vector<member_row> m_members_data;
 };
 
-/// An address from which an avatar may be loaded.
-bool is_remote_avatar(std::string_view url);
-
 } // namespace city::clans_competitions

@@ -6,6 +6,8 @@ namespace city {
 namespace {
 
 constexpr std::string_view text_key = "$text";
+/// Up to this many members are searched one by one; more are found by name.
+constexpr std::size_t searched_members = 16;
 
 std::string text_or_json(json_view value)
 {
@@ -29,6 +31,19 @@ void state_node::merge(json_view content)
 
     const auto members = content.members();
     m_attributes.reserve(members.size());
+    // The members of an object have distinct names, so a large one finds the children that it merges into by name.
+    const bool is_large = members.size() > searched_members;
+    hashed_name_map<std::size_t> child_places;
+    if (is_large)
+        for (std::size_t i = 0; i < m_children.size(); ++i)
+            child_places.try_emplace(m_children[i].m_name, i);
+    const auto child_of = [&](std::string_view name) -> state_node& {
+        if (!is_large)
+            return child(name);
+        const auto [place, is_new] = child_places.try_emplace(std::string(name), m_children.size());
+        return is_new ? append(state_node(std::string(name))) : m_children[place->second];
+    };
+
     for (const auto& [key, value] : members) {
         if (!value)
             continue;
@@ -37,7 +52,7 @@ void state_node::merge(json_view content)
         else if (key.starts_with('$'))
             set_attribute(key.substr(1), text_or_json(value));
         else if (value.is_object())
-            child(key).merge(value);
+            child_of(key).merge(value);
         else if (!value.is_array())
             set_attribute(key, text_or_json(value));
         else
@@ -73,8 +88,26 @@ json_value state_node::to_json() const
 
 const std::string* state_node::find_attribute(std::string_view name) const
 {
-    const attribute* found = find_first(m_attributes, [&](const attribute& each) { return each.first == name; });
+    const attribute* found = find_own_attribute(name);
     return found ? &found->second : nullptr;
+}
+
+const state_node::attribute* state_node::find_own_attribute(std::string_view name) const
+{
+    if (m_attribute_places.empty())
+        return find_first(m_attributes, [&](const attribute& each) { return each.first == name; });
+    const std::size_t* place = find_in(m_attribute_places, name);
+    return place ? &m_attributes[*place] : nullptr;
+}
+
+void state_node::index_attributes()
+{
+    m_attribute_places.clear();
+    if (m_attributes.size() <= searched_members)
+        return;
+    m_attribute_places.reserve(m_attributes.size());
+    for (std::size_t i = 0; i < m_attributes.size(); ++i)
+        m_attribute_places.emplace(m_attributes[i].first, i);
 }
 
 std::string state_node::get_attribute(std::string_view name, std::string_view fallback) const
@@ -105,10 +138,15 @@ bool state_node::get_flag(std::string_view name, bool fallback) const
 
 state_node& state_node::set_attribute(std::string_view name, text_value value)
 {
-    if (attribute* found = find_first(m_attributes, [&](const attribute& each) { return each.first == name; }))
+    if (auto* found = const_cast<attribute*>(find_own_attribute(name))) {
         found->second = value.text();
-    else
-        m_attributes.emplace_back(name, value.text());
+        return *this;
+    }
+    m_attributes.emplace_back(name, value.text());
+    if (!m_attribute_places.empty())
+        m_attribute_places.emplace(name, m_attributes.size() - 1);
+    else if (m_attributes.size() > searched_members)
+        index_attributes();
     return *this;
 }
 
@@ -125,6 +163,7 @@ void state_node::set_amounts(const item_amounts& amounts)
     m_attributes.clear();
     for (const auto& [name, quantity] : amounts)
         m_attributes.emplace_back(name, to_text(quantity));
+    index_attributes();
 }
 
 const state_node* state_node::find(std::string_view name) const
@@ -161,7 +200,8 @@ void state_node::remove_children(std::string_view name)
 
 void state_node::remove_attribute(std::string_view name)
 {
-    std::erase_if(m_attributes, [&](const attribute& each) { return each.first == name; });
+    if (std::erase_if(m_attributes, [&](const attribute& each) { return each.first == name; }) > 0)
+        index_attributes();
 }
 
 } // namespace city

@@ -54,9 +54,14 @@ public:
     bool operator==(const state_node&) const = default;
 
 private:
+    const attribute* find_own_attribute(std::string_view name) const;
+    /// Where each attribute stands, kept only while there are so many that a search would cost.
+    void index_attributes();
+
     std::string m_name;
     std::string m_text;
     std::vector<attribute> m_attributes;
+    hashed_name_map<std::size_t> m_attribute_places;
     std::vector<state_node> m_children;
 };
 

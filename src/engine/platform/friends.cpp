@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
+#include "engine/platform/http.h"
 #include "support/containers.h"
 
 #include <cctype>
@@ -208,7 +209,7 @@ std::string social_api::get_default_avatar_name()
 bool social_api::has_user_local_avatar(const friend_profile& profile)
 {
     const std::string avatar = get_normalized_user_avatar(profile);
-    return !avatar.empty() && !avatar.starts_with("http://") && !avatar.starts_with("https://");
+    return !avatar.empty() && !is_web_address(avatar);
 }
 
 } // namespace city

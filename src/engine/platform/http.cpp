@@ -45,18 +45,10 @@ std::string backend_connection_service::get_server_feature(std::string_view name
     return found == server_features.end() ? "" : found->second;
 }
 
-std::string without_secrets(std::string_view text)
-{
-    const std::string& token = framework().backend_connection().access_token;
-    if (token.empty())
-        return std::string(text);
-    return replace_all(replace_all(text, percent_encode(token), "***"), token, "***");
-}
-
 void http_client::download(std::string_view url, vorn_net_param_scripting param)
 {
     const http_request request{++m_last_serial, param.method, std::string(url), param.request_params};
-    trace("http {} {}", request.method, without_secrets(request.url));
+    trace("http {} {}", request.method, request.url);
     param.url = request.url;
     m_unanswered.emplace(request.serial, std::move(param));
 
@@ -93,6 +85,11 @@ void http_client::on_answer(std::int64_t serial, std::optional<std::string> repl
         if (const auto& handler = is_success ? param.complete_callback : param.error_calback)
             handler(param);
     });
+}
+
+bool is_web_address(std::string_view address)
+{
+    return address.starts_with("http://") || address.starts_with("https://");
 }
 
 std::string percent_encode(std::string_view text)

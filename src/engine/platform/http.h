@@ -15,7 +15,7 @@ public:
     std::string game_server = "https://game.invalid";
     /// The application's id at the statistics and help services.
     std::string kontragent_app_id = "city-headless";
-    /// The player's token for those services. No line of the transcript or the logs shows it.
+    /// The player's token for those services. As the engine starts, the logger learns to mask it in every line.
     std::string access_token;
     /// The store and system that the build is made for: "ios", "android_google", "wstore", "desktop_qt", ...
     std::string platform_code = "android_google";
@@ -71,8 +71,8 @@ struct vorn_file_download_param_scripting {
     callback error_calback;
 };
 
-/// Each request is a line "http METHOD url" of the transcript, with the access token masked. Without a link or without
-/// internet, it fails.
+/// Each request is a line "http METHOD url" of the transcript, in which the logger masks the access token. Without a
+/// link or without internet, it fails.
 class http_client {
 public:
     void download(std::string_view url, vorn_net_param_scripting param);
@@ -90,8 +90,9 @@ private:
     std::map<std::int64_t, vorn_net_param_scripting> m_unanswered;
 };
 
-/// The text with the player's access token masked, for what is written down.
-std::string without_secrets(std::string_view text);
+/// An address of the web, "http://" or "https://": the only kind from which the game fetches what another player's
+/// profile or a server's list names.
+bool is_web_address(std::string_view address);
 
 /// For a value that goes into an address: every byte but letters, digits and "-._~" becomes %XX.
 std::string percent_encode(std::string_view text);

@@ -94,14 +94,17 @@ void city_barn_animation_impl::show_barn_update_animation(const barn_animator_pa
 void city_barn_animation_impl::show_barn_update_animation_spinboard(
     const std::vector<std::string>& type_names, const barn_animator_params& params, const widget& owner)
 {
+    std::vector<std::string> tags;
+    for (std::size_t i = 0; i < type_names.size(); ++i)
+        tags.push_back("award_widget_" + to_text(i));
+    const std::vector<widget> pictures = owner.find_children(tags);
     std::vector<std::string> flying;
     std::vector<rectangle> rects;
     for (std::size_t i = 0; i < type_names.size(); ++i) {
-        const widget picture = owner.find_child("award_widget_" + to_text(i));
-        if (type_names[i].empty() || !picture)
+        if (type_names[i].empty() || !pictures[i])
             continue;
         flying.push_back(type_names[i]);
-        rects.push_back(picture.screen_rect());
+        rects.push_back(pictures[i].screen_rect());
     }
     set_rewards_data(std::move(flying), std::move(rects));
     show_barn_update_animation(params, owner);

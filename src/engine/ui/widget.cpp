@@ -24,6 +24,25 @@ widget_node* find_below(const widget_node& parent, std::string_view tag)
     return nullptr;
 }
 
+/// Takes the widgets below of the wanted tags, each at its first match, and removes the tag from those wanted; true
+/// when none is wanted any more.
+bool take_below(
+    const widget_node& parent, hashed_name_map<std::vector<std::size_t>>& wanted, std::vector<widget>& found)
+{
+    for (const auto& child : parent.children) {
+        if (const auto place = wanted.find(child->tag); place != wanted.end()) {
+            for (const std::size_t index : place->second)
+                found[index] = child->handle();
+            wanted.erase(place);
+            if (wanted.empty())
+                return true;
+        }
+        if (take_below(*child, wanted, found))
+            return true;
+    }
+    return false;
+}
+
 bool is_within(const widget_node* inner, const widget_node* outer)
 {
     while (inner && inner != outer)
@@ -119,6 +138,17 @@ widget widget::find_child(std::string_view tag) const
     const widget_node* self = node();
     widget_node* found = self ? find_below(*self, tag) : nullptr;
     return found ? found->handle() : widget();
+}
+
+std::vector<widget> widget::find_children(std::span<const std::string> tags) const
+{
+    std::vector<widget> found(tags.size());
+    hashed_name_map<std::vector<std::size_t>> wanted;
+    for (std::size_t index = 0; index < tags.size(); ++index)
+        wanted[tags[index]].push_back(index);
+    if (const widget_node* self = node(); self && !wanted.empty())
+        take_below(*self, wanted, found);
+    return found;
 }
 
 widget widget::get_parent() const

@@ -106,6 +106,8 @@ public:
     widget child(std::string_view tag) const;
     /// A widget that the layout may lack.
     widget find_child(std::string_view tag) const;
+    /// `find_child` of each tag, in one walk for them all; a missing one is dead.
+    std::vector<widget> find_children(std::span<const std::string> tags) const;
     widget get_parent() const;
     std::vector<widget> children() const;
     int childs_count() const;

@@ -1,6 +1,8 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/platform/formats.h"
+#include "engine/platform/http.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/widget_node.h"
 #include "support/text.h"
@@ -117,7 +119,6 @@ widget::self widget::set_shadow(text_shadow shadow) const { return write(*this, 
 widget::self widget::set_single_line(bool single) const { return write(*this, &widget_properties::single_line, single); }
 widget::self widget::set_ninepatch_info(ninepatch_info info) const { return write(*this, &widget_properties::ninepatch, info); }
 widget::self widget::set_image_name(std::string_view name) const { return write(*this, &widget_properties::image_name, name); }
-widget::self widget::set_remote_texture(std::string_view url) const { return write(*this, &widget_properties::remote_texture, url); }
 widget::self widget::set_h_mirror(bool mirrored) const { return write(*this, &widget_properties::h_mirror, mirrored); }
 widget::self widget::set_v_mirror(bool mirrored) const { return write(*this, &widget_properties::v_mirror, mirrored); }
 image_source_type widget::source_type() const { return read(*this, &widget_properties::source_type); }
@@ -143,6 +144,15 @@ widget::self widget::set_scale(double scale) const { return write(*this, &widget
 widget::self widget::set_scale_height(double scale) const { return write(*this, &widget_transform::scale_height, scale); }
 widget::self widget::set_rotation(double degrees) const { return write(*this, &widget_transform::rotation, degrees); }
 // clang-format on
+
+widget::self widget::set_remote_texture(std::string_view url) const
+{
+    // The address often comes from another player's profile: only one of the web goes to the network.
+    if (url.empty() || is_web_address(url))
+        return write(*this, &widget_properties::remote_texture, url);
+    warnlog("the widget \"{}\" takes no remote picture from {}", tag(), url);
+    return write(*this, &widget_properties::remote_texture, std::string_view());
+}
 
 rectangle widget::client_rect() const
 {

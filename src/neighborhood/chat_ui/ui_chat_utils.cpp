@@ -47,8 +47,7 @@ bool is_skin_message(int type)
 bool hides_bubble(int type)
 {
     using namespace message_types;
-    return type == help_request || type == request_skin_unlock || type == skin_ulocked
-        || type == unique_emblem_element;
+    return type == help_request || type == request_skin_unlock || type == skin_ulocked || type == unique_emblem_element;
 }
 
 void move_up(const widget& target, double by)
@@ -218,8 +217,7 @@ void show_avatar(const widget& image, const std::optional<std::string>& avatar_u
     const std::string placeholder = ui_utils::get_device_texture_name("default_avatar");
     image.set_texture_name(placeholder);
     image.set_seady_progress_as_image(placeholder);
-    // A profile's text goes to the network only as a web address.
-    if (avatar_url && (avatar_url->starts_with("http://") || avatar_url->starts_with("https://")))
+    if (avatar_url)
         image.set_remote_texture(*avatar_url);
 }
 
@@ -255,15 +253,14 @@ void ui_chat_utils::build_common_message(
     } else if (is_common_text(message.type)) {
         load(cell, "city_chat_common_message_cell");
         const bool was_decided = message.show_time.has_value();
-        bool show_time = was_decided
-            ? *message.show_time
-            : update_last_build_message_time_by_user_id(
-                  message.user_id, static_cast<std::int64_t>(std::floor(message.created_at / ms_per_second)));
+        bool show_time = was_decided ? *message.show_time
+                                     : update_last_build_message_time_by_user_id(message.user_id,
+                                           static_cast<std::int64_t>(std::floor(message.created_at / ms_per_second)));
         const chat_message_list* list = m_manager ? m_manager->get_common_messages() : nullptr;
         const chat_message* previous =
             list && index > 0 && index <= std::ssize(list->messages) ? &list->messages[index - 1] : nullptr;
-        show_time = show_time || has_unread_separator || index == 0 || is_skin_message(message.type)
-            || (previous && is_skin_message(previous->type));
+        show_time = show_time || has_unread_separator || index == 0 || is_skin_message(message.type) ||
+            (previous && is_skin_message(previous->type));
         if (show_time)
             cell.find_child("time_label").set_caption(perform_time(static_cast<double>(message_age(message))));
         else
@@ -314,8 +311,8 @@ void ui_chat_utils::set_chat_message_text(const widget& cell, const chat_message
     // A record always has its text, if empty: help requests and notices carry none.
     if (!cell)
         return;
-    const bool is_own = message.user_id == own_user_id() && message.type != message_types::notification
-        && message.type != message_types::skin_ulocked && message.type != message_types::governor_changed;
+    const bool is_own = message.user_id == own_user_id() && message.type != message_types::notification &&
+        message.type != message_types::skin_ulocked && message.type != message_types::governor_changed;
     const bool is_grouped = !show_time;
     const double distance = get_widget_distance();
     const double inset = get_insight_widget_distance();
@@ -337,16 +334,18 @@ void ui_chat_utils::set_chat_message_text(const widget& cell, const chat_message
         cell.find_child("owner_chat_bubble_tail").hide();
         std::string sender = message.user_id;
         if (message.type == message_types::governor_changed) {
-            const player_info previous = m_manager ? m_manager->get_player_info(message.from_user_id.value_or(""))
-                                                   : player_info();
+            const player_info previous =
+                m_manager ? m_manager->get_player_info(message.from_user_id.value_or("")) : player_info();
             const player_info next = m_manager ? m_manager->get_player_info(message.user_id) : player_info();
             // The gender choices are resolved before the names go in, so a name is never read as a choice.
-            text = city_utils::get_gender_formatted_string(tr("*CityNeighborhoodChatGovernorChanged",
-                                                   "Due to a long absence, the governor {prev_governor} was removed "
-                                                   "from office. Greetings to the new governor {new_governor}"),
+            text = city_utils::get_gender_formatted_string(
+                tr("*CityNeighborhoodChatGovernorChanged",
+                    "Due to a long absence, the governor {prev_governor} was removed "
+                    "from office. Greetings to the new governor {new_governor}"),
                 previous.gender, next.gender);
-            text = replace_fields(text, {{"prev_governor", neighborhood_utils::get_player_info_name(&previous)},
-                                            {"new_governor", neighborhood_utils::get_player_info_name(&next)}});
+            text = replace_fields(text,
+                {{"prev_governor", neighborhood_utils::get_player_info_name(&previous)},
+                    {"new_governor", neighborhood_utils::get_player_info_name(&next)}});
         }
         cell.find_child("user_name_label").set_caption(display_name(sender));
         const player_info profile = m_manager ? m_manager->get_player_info(sender) : player_info();

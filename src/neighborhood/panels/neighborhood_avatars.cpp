@@ -4,11 +4,6 @@
 
 namespace city::neighborhood {
 
-bool is_web_address(std::string_view address)
-{
-    return address.starts_with("http://") || address.starts_with("https://");
-}
-
 void show_default_avatar(const widget& image)
 {
     const std::string name = ui_utils::get_texture_name("default_avatar");

@@ -13,7 +13,6 @@
 #include "engine/ui/list.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
-#include "neighborhood/panels/neighborhood_avatars.h"
 #include "support/containers.h"
 
 namespace city::neighborhood::panels {
@@ -189,7 +188,7 @@ void ui_neighborhood_invite_friend_dlg::fill_cell(const friend_profile& profile,
     const std::string picture = social_api::get_normalized_user_avatar(profile);
     if (social_api::has_user_local_avatar(profile))
         avatar.set_texture_name(picture);
-    else if (is_web_address(picture))
+    else
         avatar.set_remote_texture(picture);
 
     if (profile.respect_level > 0)

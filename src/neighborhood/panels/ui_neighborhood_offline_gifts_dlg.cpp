@@ -24,7 +24,7 @@ constexpr double row_height = 59;
 void show_sender(const widget& cell, const player_info& info)
 {
     cell.child("user_name_label").set_caption(neighborhood_utils::get_player_info_name(&info));
-    if (info.avatar_url && is_web_address(*info.avatar_url))
+    if (info.avatar_url)
         cell.child("person_image").set_remote_texture(*info.avatar_url);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/platform/http.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/scriptable_widget.h"

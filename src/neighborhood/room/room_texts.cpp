@@ -11,9 +11,4 @@ std::string progress_text(double current, double total)
         {{"cur_value", current}, {"from_value", total}});
 }
 
-bool is_web_address(const std::optional<std::string>& url)
-{
-    return url && (url->starts_with("http://") || url->starts_with("https://"));
-}
-
 } // namespace city::neighborhood::room_texts

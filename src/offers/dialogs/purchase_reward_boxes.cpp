@@ -10,6 +10,7 @@
 #include "engine/ui/list_delegate.h"
 #include "support/containers.h"
 #include "support/text.h"
+#include "ui_common/reward_flight.h"
 
 namespace city::offers {
 namespace {
@@ -17,11 +18,6 @@ namespace {
 /// Gifts of these departments are shown as their shop picture with a count.
 constexpr std::array<std::string_view, 6> plain_picture_departments = {
     "bouquets", "act_of_expanding", "expand", "materials", "craft_materials", "new_year_item"};
-
-std::string award_tag(int index)
-{
-    return fmt::format("award_widget_{}", index);
-}
 
 } // namespace
 
@@ -80,7 +76,7 @@ void purchase_reward_box::fill_cell(int index, const widget& cell) const
         picture = m_is_success ? plate.child("object_image") : widget{};
     }
     if (m_is_success)
-        picture.set_tag(award_tag(index));
+        picture.set_tag(award_widget_tag(index));
 }
 
 void in_app_purchaser_reward_info_msgbox::on_init_dialog()
@@ -131,10 +127,14 @@ bool in_app_purchaser_reward_success_msgbox::show_barn_update_animation()
     if (m_barn_animator.animation_started())
         return true;
     // Each name stands at its cell's place, so that it flies from its own picture; a cell without one has none.
+    std::vector<std::string> tags;
+    for (int index = 0; index < count_of(gifts()); ++index)
+        tags.push_back(award_widget_tag(index));
+    const std::vector<widget> pictures = view().find_children(tags);
     std::vector<std::string> type_names;
     bool has_picture = false;
-    for (int index = 0; index < count_of(gifts()); ++index) {
-        const bool found = static_cast<bool>(find_child(award_tag(index)));
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        const bool found = static_cast<bool>(pictures[index]);
         type_names.push_back(found ? gifts()[index].name : "");
         has_picture = has_picture || found;
     }

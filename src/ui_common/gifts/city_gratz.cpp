@@ -43,9 +43,13 @@ void city_gratz::on_init_dialog()
 
 std::vector<std::string> city_gratz::flying_gifts() const
 {
+    std::vector<std::string> tags;
+    for (int index = 0; index < gift_count(); ++index)
+        tags.push_back(award_widget_tag(index));
+    const std::vector<widget> pictures = view().find_children(tags);
     std::vector<std::string> gifts;
     for (int index = 0; index < gift_count(); ++index) {
-        if (!find_child(award_widget_tag(index)))
+        if (!pictures[static_cast<std::size_t>(index)])
             continue;
         gifts.resize(index);
         gifts.push_back(m_gift_names.at(index));

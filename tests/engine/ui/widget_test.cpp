@@ -2,6 +2,7 @@
 #include "engine/ui/input_widgets.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scriptable_widget.h"
+#include "engine/ui/widget_node.h"
 #include "ui_test.h"
 
 namespace city {
@@ -29,6 +30,8 @@ TEST_F(widget_test, lookup_takes_the_first_match_and_a_given_name_wins)
 
     const widget first = root.child("twin");
     EXPECT_EQ(first.caption(), "deep");
+    const std::vector<std::string> tags = {"twin", "missing", "twin"};
+    EXPECT_EQ(root.find_children(tags), (std::vector<widget>{first, widget(), first}));
     first.destroy();
     EXPECT_EQ(first.set_caption("ghost").caption(), "");
     EXPECT_EQ(root.child("twin").caption(), "shallow");
@@ -94,6 +97,26 @@ TEST_F(widget_test, a_missing_texture_is_not_taken)
     const widget image = build(desktop(), R"({"texture_name": "sample_missing_texture"})");
     EXPECT_EQ(image.texture_name(), "");
     EXPECT_EQ(image.set_texture_name("any").set_texture_name("sample_missing_texture").texture_name(), "any");
+}
+
+TEST_F(widget_test, only_a_web_address_is_fetched_as_a_remote_picture)
+{
+    const widget image = desktop().create_child();
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"https://pictures.invalid/a.png", "https://pictures.invalid/a.png"},
+        {"http://pictures.invalid/b.png", "http://pictures.invalid/b.png"},
+        {"file:///etc/passwd", ""},
+        {"javascript:alert(1)", ""},
+        {"ftp://pictures.invalid/c.png", ""},
+        {"//pictures.invalid/d.png", ""},
+        {"avatar.png", ""},
+        {"", ""},
+    };
+    for (const auto& [address, fetched] : cases) {
+        image.set_remote_texture("https://pictures.invalid/before.png").set_remote_texture(address);
+        EXPECT_EQ(image.node()->remote_texture, fetched) << address;
+    }
+    EXPECT_TRUE(logged("takes no remote picture from file:///etc/passwd"));
 }
 
 TEST_F(widget_test, a_substrate_takes_its_chevron_and_corners_from_the_layout_and_keeps_them_on_a_bad_name)

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
+#include "engine/platform/http.h"
 #include "engine/platform/strings.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
@@ -20,12 +21,6 @@ namespace {
 
 constexpr std::string_view log_prefix = "[clans_chest_page_user] ";
 constexpr rgba not_active_color{0.75, 0.75, 0.75, 1.0};
-
-/// Only an address of the web is fetched; anything else is a texture of the game.
-bool is_remote_avatar(std::string_view avatar)
-{
-    return avatar.starts_with("http://") || avatar.starts_with("https://");
-}
 
 std::string role_image(std::optional<int> role)
 {
@@ -211,7 +206,7 @@ void ui_chest_bank_page_user::init_cell(int index, const widget& cell) const
     avatar.set_seady_progress_as_image(default_avatar).set_texture_name(default_avatar);
     if (!row.avatar_url)
         return;
-    if (is_remote_avatar(*row.avatar_url))
+    if (is_web_address(*row.avatar_url))
         avatar.set_remote_texture(*row.avatar_url);
     else
         avatar.set_texture_name(*row.avatar_url);

@@ -438,7 +438,7 @@ player_info neighborhood_orders_page::show_holder_avatar(const widget& avatar, c
     const std::string placeholder = ui_utils::get_device_texture_name("default_avatar");
     avatar.set_seady_progress_as_image(placeholder).set_texture_name(placeholder);
     player_info profile = m_manager->get_player_info(user_id);
-    if (room_texts::is_web_address(profile.avatar_url))
+    if (profile.avatar_url)
         avatar.set_remote_texture(*profile.avatar_url);
     return profile;
 }
