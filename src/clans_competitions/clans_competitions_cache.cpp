@@ -16,18 +16,23 @@ std::optional<Value> copy_of(const name_map<Value>& store, std::string_view key)
     return found == store.end() ? std::nullopt : std::optional<Value>(found->second);
 }
 
-/// Values of the held list that the new one lacks are appended, in the held order.
+/// Values of the held list that the new one lacks are appended, in the held order. A number equals the same number
+/// written otherwise, 1.0 and 1.
 json_value united(json_view fresh, json_view held)
 {
     json_value result = json_value::array();
-    std::vector<json_value> values;
-    for (const json_view value : fresh.elements())
-        values.emplace_back(value);
+    std::set<double> numbers;
+    std::set<std::string, std::less<>> others;
+    const auto is_new = [&](json_view value) {
+        return value.is_number() ? numbers.insert(value.number()).second : others.insert(value.dump()).second;
+    };
+    for (const json_view value : fresh.elements()) {
+        is_new(value);
+        result.push(json_value(value));
+    }
     for (const json_view value : held.elements())
-        if (std::ranges::find(values, json_value(value)) == values.end())
-            values.emplace_back(value);
-    for (json_value& value : values)
-        result.push(std::move(value));
+        if (is_new(value))
+            result.push(json_value(value));
     return result;
 }
 

@@ -1,6 +1,8 @@
 #include "clans_competitions/clans_competitions_cache.h"
 #include "engine/model/game.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
+#include "support/text.h"
 
 namespace city::clans_competitions {
 namespace {
@@ -54,6 +56,24 @@ TEST_F(cache_test, a_response_keeps_the_players_points_and_season_lists_unless_a
         cache.update_competitions_data(document(each.response), false);
         EXPECT_EQ(cache.get_competitions_data()[each.member].dump(), each.expected) << each.response;
     }
+}
+
+TEST_F(cache_test, uniting_long_season_lists_costs_in_proportion_to_them)
+{
+    const double growth = growth_per_item(4'000, [&](int count) {
+        std::vector<std::string> indexes;
+        for (int index = 0; index < count; ++index)
+            indexes.push_back(to_text(index));
+        const std::string list = join(indexes, ",");
+        cache.update_competitions_data(
+            document(fmt::format(R"({{"season_users": {{"2": {{"holded_rewards": [{}]}}}}}})", list)), true);
+        const json_value response = document(R"({"season_users": {"2": {"holded_rewards": [1, 1.0, 7]}}})");
+        const double seconds = seconds_of([&] { cache.update_competitions_data(json_value(response), false); });
+        const json_view united = cache.get_competitions_data()["season_users"]["2"]["holded_rewards"];
+        EXPECT_EQ(united.elements().size(), static_cast<std::size_t>(count) + 1);
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST_F(cache_test, no_document_leaves_what_is_held)

@@ -4,6 +4,8 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/message_queue.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
+#include "support/text.h"
 
 namespace city::clans_competitions {
 
@@ -55,6 +57,21 @@ TEST_F(reward_windows_test, a_place_reward_names_its_items_and_skips_ids_without
     ASSERT_TRUE(window);
     EXPECT_EQ(window->m_rewards_list, (std::vector<reward_entry>{{"clan_laurel", 5}}));
     EXPECT_EQ(window->m_params, (reward_window_params{.place = 3, .exp = 100, .person = "person_clan_judge"}));
+}
+
+TEST_F(reward_windows_test, a_reward_message_of_many_grants_queues_their_windows_in_proportion_to_them)
+{
+    const double growth = growth_per_item(2'000, [&](int count) {
+        std::vector<std::string> grants(count, R"({\"main\": {\"3\": {\"42\": 5}}})");
+        const std::string answer = fmt::format(R"(response {{"country": {{"messages": {{"message": [{{
+            "code": "reward_for_competitions_of_neighborhoods", "rewards": "[{}]"}}]}}}}}})",
+            join(grants, ","));
+        const int waiting = framework().message_queue().size();
+        const double seconds = seconds_of([&] { play(answer); });
+        EXPECT_GE(framework().message_queue().size(), waiting + count - 1);
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 } // namespace

@@ -7,26 +7,18 @@
 #include "support/containers.h"
 
 namespace city {
-namespace {
-
-bool may_show_now(const queue_item& item)
-{
-    const bool is_in_its_room = item.rooms.empty() || contains(item.rooms, game().room_id);
-    return is_in_its_room && (item.show_immediately || !framework().windows().get_active_modal_dialog());
-}
-
-} // namespace
 
 void message_queue_service::add_messsage_back(queue_item item)
 {
-    const auto place = std::ranges::upper_bound(m_items, item.priority, std::greater(), &queue_item::priority);
-    m_items.insert(place, std::move(item));
+    const int priority = item.priority;
+    m_items.emplace(priority, std::move(item));
 }
 
 void message_queue_service::add_messsage_front(queue_item item)
 {
-    const auto place = std::ranges::lower_bound(m_items, item.priority, std::greater(), &queue_item::priority);
-    m_items.insert(place, std::move(item));
+    // Just before the first of the same priority.
+    const int priority = item.priority;
+    m_items.emplace_hint(m_items.lower_bound(priority), priority, std::move(item));
 }
 
 int message_queue_service::size() const
@@ -42,19 +34,25 @@ bool message_queue_service::have_message(std::string_view tag) const
 
 bool message_queue_service::has_waiting_message(std::string_view tag) const
 {
-    return std::ranges::any_of(m_items, [&](const queue_item& item) { return item.tag == tag && item.dialog; });
+    return std::ranges::any_of(
+        m_items, [&](const auto& entry) { return entry.second.tag == tag && entry.second.dialog; });
 }
 
 void message_queue_service::update()
 {
     std::erase_if(m_shown, [](const auto& shown) { return !shown.second.attached(); });
-    std::erase_if(m_items, [](const queue_item& item) { return !item.dialog || item.dialog.attached(); });
-    const auto next = std::ranges::find_if(m_items, may_show_now);
+    std::erase_if(m_items, [](const auto& entry) { return !entry.second.dialog || entry.second.dialog.attached(); });
+    const bool screen_is_free = !framework().windows().get_active_modal_dialog();
+    const auto next = std::ranges::find_if(m_items, [&](const auto& entry) {
+        const queue_item& item = entry.second;
+        const bool is_in_its_room = item.rooms.empty() || contains(item.rooms, game().room_id);
+        return is_in_its_room && (item.show_immediately || screen_is_free);
+    });
     if (next == m_items.end())
         return;
     // Out of the queue first: the window's init may queue another.
-    const window shown = next->dialog;
-    m_shown.emplace_back(next->tag, shown);
+    const window shown = next->second.dialog;
+    m_shown.emplace_back(next->second.tag, shown);
     m_items.erase(next);
     shown.do_modal();
 }

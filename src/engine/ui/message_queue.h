@@ -28,7 +28,9 @@ public:
     void update();
 
 private:
-    std::vector<queue_item> m_items; ///< In the order of showing.
+    /// In the order of showing: by falling priority, and within one priority as the items were put in, so that adding
+    /// one to a long queue moves none of the others.
+    std::multimap<int, queue_item, std::greater<>> m_items;
     std::vector<std::pair<std::string, window>> m_shown;
 };
 

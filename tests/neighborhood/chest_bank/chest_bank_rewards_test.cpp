@@ -1,6 +1,7 @@
 #include "engine/model/game_state.h"
 #include "engine/platform/versions.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "neighborhood/core/neighborhood_manager.h"
@@ -51,6 +52,18 @@ TEST_F(chest_bank_rewards, a_window_without_rewards_closes_at_once)
     EXPECT_TRUE(logged("error: chest_rewards is empty"));
     EXPECT_TRUE(logged("error: rewards is nil!"));
     play("expect not window");
+}
+
+TEST_F(chest_bank_rewards, sending_many_rewards_to_the_storage_costs_in_proportion_to_them)
+{
+    const double growth = growth_per_item(1'000, [&](int count) {
+        chest_bank_utils::show_chest_bank_animation(reward_list(count, {{"coins", 5}}), 1);
+        play("wait 2s");
+        const double seconds = seconds_of([&] { play("try-tap @window"); });
+        play("expect flight\nwait 3s\nexpect not window");
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST_F(chest_bank_rewards, more_than_four_rewards_scroll_between_arrows)

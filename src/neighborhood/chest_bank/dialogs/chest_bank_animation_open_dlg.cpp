@@ -234,11 +234,16 @@ bool chest_bank_animation_open_dlg::show_barn_update_animation()
         return true;
     if (m_reward_item_barn_animation.empty())
         return false;
+    // The pictures are found in one walk of the window, however many rewards there are.
+    std::vector<std::string> tags;
+    for (const reward_item& item : m_reward_item_barn_animation)
+        tags.push_back(item.tag);
+    const std::vector<widget> images = view().find_children(tags);
     for (std::size_t index = 0; index < m_reward_item_barn_animation.size(); ++index) {
         const reward_item& item = m_reward_item_barn_animation[index];
         if (index + 1 == m_reward_item_barn_animation.size())
             m_params.callback = barn_animation_callback;
-        const widget image = find_child(item.tag);
+        const widget& image = images[index];
         if (!image)
             continue;
         m_params.animation_type = animation_e::roll_out;
