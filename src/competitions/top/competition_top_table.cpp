@@ -105,8 +105,14 @@ void competition_top_table::center_on_row(const list_widget& table, int row_inde
 
 void competition_top_table::refresh_avatars(const widget& table) const
 {
+    // One walk of the table finds every row's picture: a top of many thousand rows must not walk it once a row.
+    std::vector<std::string> tags;
+    tags.reserve(rows().size());
     for (const top_list_row& row : rows())
-        top_avatars::refresh(table.find_child(avatar_tag(row)), row.uid);
+        tags.push_back(avatar_tag(row));
+    const std::vector<widget> avatars = table.find_children(tags);
+    for (std::size_t index = 0; index < avatars.size(); ++index)
+        top_avatars::refresh(avatars[index], rows()[index].uid);
 }
 
 void competition_top_table::fill_cell(const widget& cell, int position)

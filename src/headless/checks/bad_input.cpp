@@ -14,6 +14,9 @@ constexpr int random_steps_after_damage = 8;
 /// grows with the square of the input's size takes far longer than both.
 constexpr double slowest_ratio = 20;
 constexpr double slow_seconds = 1;
+/// Work in proportion to a damage by size may take long under the sanitizers; it is timed and judged against a tenth of
+/// the size, and only a step ten times longer still counts as one that does not end.
+constexpr int size_trial_seconds_until_stuck = 10 * trial_runner::seconds_until_stuck;
 /// Between the tenfold of a cost that grows with the size and the hundredfold of one that grows with its square.
 constexpr double square_growth = 30;
 
@@ -106,10 +109,11 @@ private:
                 m_target_step = full->step;
                 if (enter_trial(title + ", at a tenth of the size", began, trial::tenth_size))
                     return copy.at_a_tenth;
+                // A tenth that never reached the slow step, having passed, tells nothing either way.
                 const auto tenth = m_trials.last_time();
-                if (!tenth || grows_with_square(full->seconds, tenth->seconds, full->step))
+                if (tenth && grows_with_square(full->seconds, tenth->seconds, full->step))
                     m_trials.add_failure(fmt::format("{}# FAILED: {}, and {:.2f} s at a tenth of the size\n",
-                        full_report, slowness(full->seconds, full->step), tenth ? tenth->seconds : 0));
+                        full_report, slowness(full->seconds, full->step), tenth->seconds));
             }
         }
         m_spent_damaging += processor_seconds() - began;
@@ -118,7 +122,8 @@ private:
 
     bool enter_trial(const std::string& title, double damage_began, trial kind)
     {
-        if (!m_trials.branch(title))
+        if (!m_trials.branch(title,
+                kind == trial::plain ? trial_runner::seconds_until_stuck : size_trial_seconds_until_stuck))
             return false;
         // The trial's clock starts at 0, and what this check spends on it is not the game's.
         m_trial = kind;

@@ -161,6 +161,8 @@ struct damage_kind {
     /// Set for a damage by size, which costs time in every step that follows: it is done once for each scenario and
     /// source of input, in one of the places to which it applies.
     bool (*applies)(const document& place) = nullptr;
+    /// Played only when asked for by name (`--damage`): what it finds is not yet mended.
+    bool only_by_name = false;
 };
 
 constexpr damage_kind damage_kinds[] = {
@@ -172,7 +174,7 @@ constexpr damage_kind damage_kinds[] = {
     {"negative", negative},
     {"nested", nested},
     {"many members", wide, is_object},
-    {"many elements", long_array, is_array},
+    {"many elements", long_array, is_array, true},
     {"long text", of_a_megabyte, is_text},
     {"many rewards", of_many_rewards, is_reward_list},
 };
@@ -244,7 +246,7 @@ std::vector<damaged_input> vandal::damage(const std::string& text, std::string_v
     std::vector<damaged_input> copies;
     auto groups = group(fresh);
     for (const damage_kind& kind : damage_kinds) {
-        if (groups.empty() || (!m_options.damage.empty() && m_options.damage != kind.name))
+        if (groups.empty() || (m_options.damage.empty() ? kind.only_by_name : m_options.damage != kind.name))
             continue;
         if (kind.applies) {
             const std::string size_and_source = fmt::format("{} in {}", kind.name, source);

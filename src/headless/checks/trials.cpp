@@ -13,14 +13,12 @@
 namespace city::headless {
 namespace {
 
-/// Of processor time between two notes, so that a busy machine fails nothing.
-constexpr int seconds_until_stuck = 20;
 constexpr int exit_code_after_error = 70;
 constexpr std::string_view time_note = "# Processor time: ";
 
-void restart_watchdog()
+void restart_watchdog(int seconds)
 {
-    const itimerval limit{.it_value = {.tv_sec = seconds_until_stuck}};
+    const itimerval limit{.it_value = {.tv_sec = seconds}};
     setitimer(ITIMER_PROF, &limit, nullptr);
 }
 
@@ -74,13 +72,14 @@ void trial_runner::run(const callback& body)
     std::_Exit(EXIT_SUCCESS);
 }
 
-bool trial_runner::branch(std::string_view title)
+bool trial_runner::branch(std::string_view title, int stuck_after)
 {
     ++m_count;
     std::fflush(nullptr);
     const pid_t trial = fork();
     if (trial == 0) {
         m_is_in_trial = true;
+        m_stuck_after = stuck_after;
         limit_memory();
         note(as_comment(title));
         return true;
@@ -102,7 +101,7 @@ bool trial_runner::branch(std::string_view title)
 void trial_runner::note(std::string_view line)
 {
     fmt::print(m_notes.get(), "{}\n", line);
-    restart_watchdog();
+    restart_watchdog(m_stuck_after);
 }
 
 void trial_runner::fail_trial(std::string_view reason)

@@ -15,8 +15,12 @@ public:
 
     /// Runs the body, which owns the game and may `branch`. A trial ends when its copy of the body does.
     void run(const callback& body);
-    /// True in a new trial. The original waits for that to end, and gets false.
-    bool branch(std::string_view title);
+    /// Of processor time between two notes, so that a busy machine fails nothing.
+    static constexpr int seconds_until_stuck = 20;
+
+    /// True in a new trial. The original waits for that to end, and gets false. A step of the trial that runs longer
+    /// than `stuck_after` seconds of processor time without a note ends it as stuck.
+    bool branch(std::string_view title, int stuck_after = seconds_until_stuck);
     bool is_in_trial() const { return m_is_in_trial; }
 
     /// Adds a line to the trial's report, and shows that it is not stuck.
@@ -49,6 +53,7 @@ private:
     std::string m_last_notes;
     bool m_looks_for_leaks;
     int m_count = 0;
+    int m_stuck_after = seconds_until_stuck;
     bool m_is_in_trial = false;
 };
 
