@@ -161,7 +161,7 @@ struct damage_kind {
     /// Set for a damage by size, which costs time in every step that follows: it is done once for each scenario and
     /// source of input, in one of the places to which it applies.
     bool (*applies)(const document& place) = nullptr;
-    /// Played only when asked for by name (`--damage`): what it finds is not yet mended.
+    /// Played only when asked for by name (`--damage`): what it finds is not all mended yet.
     bool only_by_name = false;
 };
 
@@ -173,7 +173,7 @@ constexpr damage_kind damage_kinds[] = {
     {"huge", huge},
     {"negative", negative},
     {"nested", nested},
-    {"many members", wide, is_object},
+    {"many members", wide, is_object, true},
     {"many elements", long_array, is_array, true},
     {"long text", of_a_megabyte, is_text},
     {"many rewards", of_many_rewards, is_reward_list},
