@@ -129,6 +129,9 @@ vorn_cmd_local_status start(const command_params& params, local_state& state, de
         rule.refuse("trunks is already started");
     if (!manager.check_action_version(*params.find_integer("version")))
         rule.refuse("wrong version");
+    // A state without the chests' record has nothing to start from: a damaged or foreign state must not crash here.
+    if (!manager.record())
+        rule.refuse("trunks record is empty");
     manager.set_action_is_started(state);
     return cmd_local_processed;
 }
