@@ -111,8 +111,8 @@ void ny_2019_clickers_progress_bar::start_closing()
     m_need_show_reward = false;
     m_need_to_destroy_dialog = true;
     child("fade_progress_bar_body").set_alpha(0);
-    host().add_animator(
-        animation::sequence({animation::alpha(1, 0, fade_animation_time), animation::event([this] { close(); })}));
+    host().add_animator(animation::sequence(
+        {animation::alpha(1, 0, fade_animation_time), animation::event(guard([this] { close(); }))}));
 }
 
 void ny_2019_clickers_progress_bar::on_touch_me()
