@@ -437,6 +437,8 @@ std::vector<chest_level_entry> chest_bank_data::get_rewards(const chest_info* in
 reward_list chest_bank_data::get_rewards_for_level(int level, const chest_info* info, bool get_real_rewards) const
 {
     reward_list merged;
+    // Each type keeps the place of its first appearance; the index finds it again in constant time.
+    std::unordered_map<std::string, std::size_t> place_of;
     const std::vector<chest_level_entry> levels = get_rewards(info);
     const std::size_t kept = std::min(levels.size(), static_cast<std::size_t>(std::max(level, 0)));
     for (std::size_t index = 0; index < kept; ++index)
@@ -447,11 +449,11 @@ reward_list chest_bank_data::get_rewards_for_level(int level, const chest_info* 
                     type = game().need_material;
                 if (type.empty())
                     continue;
-                const auto same = std::ranges::find_if(merged, [&](const chest_reward& r) { return r.contains(type); });
-                if (same != merged.end())
-                    (*same)[type] += quantity;
-                else
+                const auto [place, is_new] = place_of.try_emplace(type, merged.size());
+                if (is_new)
                     merged.push_back({{type, quantity}});
+                else
+                    merged[place->second][type] += quantity;
             }
     return merged;
 }

@@ -5,6 +5,7 @@
 #include "engine/platform/http.h"
 #include "engine/platform/versions.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_parser.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
@@ -97,6 +98,23 @@ TEST_F(chest_bank_rules, rewards_of_the_reached_levels_merge_by_type_and_resolve
     EXPECT_EQ(rules().get_rewards_for_level(1, nullptr, true), (reward_list{{{"coins", 1}}})) << "none is needed";
     game().need_material = "fieldstone";
     EXPECT_EQ(rules().get_rewards_for_level(1, nullptr, true), (reward_list{{{"fieldstone", 4}}, {{"coins", 1}}}));
+}
+
+TEST_F(chest_bank_rules, rewards_of_many_kinds_merge_in_proportion_to_them)
+{
+    const double growth = growth_per_item(5'000, [&](int kinds) {
+        std::string rewards;
+        for (int kind = 0; kind < kinds; ++kind)
+            rewards += fmt::format("{}\"kind_{}\": 1", kind ? ", " : "", kind);
+        play(chest_state(R"({"neighborhood_id": 7, "user_points": 10, "total_points": 100, "enabled": true})",
+            fmt::format(R"("100": [{{{}}}, {{"kind_0": 2}}])", rewards)));
+        reward_list merged;
+        const double seconds = seconds_of([&] { merged = rules().get_rewards_for_level(1, nullptr, false); });
+        EXPECT_EQ(merged.size(), static_cast<std::size_t>(kinds));
+        EXPECT_EQ(merged.front(), (chest_reward{{"kind_0", 3}}));
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST_F(chest_bank_rules, quest_points_stop_at_the_top_threshold)
