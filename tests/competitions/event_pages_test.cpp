@@ -7,6 +7,7 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 #include "support/text.h"
 
 namespace city::competitions {
@@ -220,6 +221,26 @@ TEST_F(event_pages_test, a_promo_named_in_the_preferences_opens_once_in_place_of
     play("open show_lost_island_competition_dlg custom_action_param=8680");
     EXPECT_TRUE(framework().windows().find_window("lost_island_competition_dlg"));
     EXPECT_FALSE(framework().windows().find_window("lost_island_promo_dlg"));
+}
+
+TEST_F(event_pages_test, avatars_arriving_for_a_long_top_cost_in_proportion_to_its_rows)
+{
+    // Each rival's profile is asked for as its cell is filled; every answer redraws the avatars.
+    int round = 0;
+    const double growth = growth_per_item(2'000, [&](int rows) {
+        std::string list;
+        for (int row = 0; row < rows; ++row)
+            list += fmt::format(R"({}{{"uid": "9{}{:05}", "rating": {}}})", row ? ", " : "", round, row, rows - row);
+        ++round;
+        play(fmt::format(R"(http answer get_competition_top_place {{"competition_id": 8610, "list": [{}]}})", list));
+        return seconds_of([&] {
+            play("include ../../scenarios/competitions/event_pages/sunken_reef.steps\n"
+                 "open show_lost_island_competition_dlg custom_action_param=8601\n"
+                 "tap top_tab\nwait 1s");
+            play(fmt::format("expect widget competition_table cell_count={}\nback", rows + 2));
+        });
+    });
+    EXPECT_LT(growth, 3);
 }
 
 } // namespace

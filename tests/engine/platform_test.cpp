@@ -1,3 +1,5 @@
+#include "engine/events.h"
+#include "engine/notifications.h"
 #include "engine/platform/http.h"
 #include "engine/platform/networks.h"
 #include "engine/platform/resources.h"
@@ -43,11 +45,23 @@ TEST_F(platform, profiles_and_resources_arrive_a_turn_after_they_are_asked_for)
     resources.set_status("music/late", resource_status::not_downloaded);
     vorn_resource& music = *resources.get_resource(resource_type_mp3, "music/late");
 
+    int answers = 0;
+    const lifetime listening;
+    framework().notify_center().subscribe(listening, [&](const notification& event) {
+        answers += event.is(events::query_users_complete);
+    });
+
     networks.query_users({"ada"});
+    networks.query_users({"bo", "cy"});
     music.touch();
     EXPECT_FALSE(networks.get_user("ada") || music.ready);
     framework().turn();
     EXPECT_TRUE(networks.get_user("ada") && music.ready);
+    EXPECT_EQ(answers, 1) << "the queries of one turn are answered together";
+
+    networks.query_users({"dee"});
+    framework().turn();
+    EXPECT_EQ(answers, 2);
 }
 
 TEST(user_name, falls_back_to_the_city)

@@ -103,8 +103,13 @@ bool social_networks::check_uid(std::string_view uid) const
 void social_networks::query_users(std::vector<std::string> uids)
 {
     trace("query_users {}", join(uids, " "));
-    framework().post([this, uids = std::move(uids)] {
-        m_queried.insert(uids.begin(), uids.end());
+    std::ranges::move(uids, std::back_inserter(m_batch));
+    if (std::exchange(m_is_batch_posted, true))
+        return;
+    framework().post([this] {
+        m_queried.insert(m_batch.begin(), m_batch.end());
+        m_batch.clear();
+        m_is_batch_posted = false;
         framework().notify_center().fire_event(events::query_users_complete, call_sync);
     });
 }

@@ -73,7 +73,9 @@ public:
     const user_profile* get_user(std::string_view uid) const;
     /// Whether the id can be queried: the network's ids are made of letters, digits and "_-:.".
     bool check_uid(std::string_view uid) const;
-    /// Traced as "query_users UID ..."; `events::query_users_complete` follows on a later turn.
+    /// Traced as "query_users UID ..."; `events::query_users_complete` follows on a later turn. The queries of one turn
+    /// go out as one batch and are answered by one notification, so that a list asking for each of its rows is told
+    /// once, not once a row.
     void query_users(std::vector<std::string> uids);
 
     /// Traced as "visit UID room=N object=N". False for the player's own id, a bad one, or without internet.
@@ -104,6 +106,9 @@ public:
 private:
     name_map<user_profile> m_profiles;
     std::set<std::string, std::less<>> m_queried;
+    /// Asked for in this turn; the answer is posted with the first of them.
+    std::vector<std::string> m_batch;
+    bool m_is_batch_posted = false;
 };
 
 namespace social_api {
