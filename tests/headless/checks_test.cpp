@@ -194,6 +194,27 @@ TEST_F(checks_test, bad_input_finds_a_cost_that_grows_with_the_square_of_an_inpu
         IsEmpty());
 }
 
+TEST_F(checks_test, bad_input_times_a_tenth_of_the_size_on_the_same_steps_that_follow)
+{
+    // The answer's rewards cost in proportion to them when the button is tapped, in a random step after the damage: a
+    // tenth of the size that played other steps there would take that for a square cost (with this seed it does).
+    const auto rewards = std::make_shared<double>();
+    const game_setup setup{[=](engine& host) {
+        host.game_state().add_handler({.parse_server_response = [=](const state_node& response) {
+            *rewards = double(std::ranges::count(response.get_childs_vector(), "rewards", &state_node::get_name));
+        }});
+        desktop().create_child({300, 200, 80, 80}).set_tag("trap").set_action([=] {
+            const std::clock_t end = std::clock() + std::clock_t(2.5 * *rewards / 5000 * CLOCKS_PER_SEC);
+            while (std::clock() < end) {
+            }
+        });
+    }};
+    const auto result = result_of(check_bad_input, setup, R"(server answer {"rewards": [{"type": "stone"}, {"type": "wood"}]}
+                                                             schedule ping)",
+        {.first_seed = 3, .damage = "many rewards"});
+    EXPECT_THAT(result.failures, IsEmpty());
+}
+
 TEST_F(checks_test, save_and_load_names_a_value_that_is_saved_but_not_read)
 {
     const game_setup setup{[](engine& host) {

@@ -106,8 +106,9 @@ private:
                 return copy.text;
             if (const auto full = m_trials.last_time(); copy.at_a_tenth && full) {
                 const std::string full_report = m_trials.last_notes();
+                const int full_game = m_trials.count();
                 m_target_step = full->step;
-                if (enter_trial(title + ", at a tenth of the size", began, trial::tenth_size))
+                if (enter_trial(title + ", at a tenth of the size", began, trial::tenth_size, full_game))
                     return copy.at_a_tenth;
                 // A tenth that never reached the slow step, having passed, tells nothing either way.
                 const auto tenth = m_trials.last_time();
@@ -120,11 +121,13 @@ private:
         return std::nullopt;
     }
 
-    bool enter_trial(const std::string& title, double damage_began, trial kind)
+    /// `random_game` numbers the random steps after the damage; a tenth of the size plays those of its full size.
+    bool enter_trial(const std::string& title, double damage_began, trial kind, std::optional<int> random_game = {})
     {
         if (!m_trials.branch(title,
                 kind == trial::plain ? trial_runner::seconds_until_stuck : size_trial_seconds_until_stuck))
             return false;
+        m_random_game = random_game.value_or(m_trials.count());
         // The trial's clock starts at 0, and what this check spends on it is not the game's.
         m_trial = kind;
         m_is_judging = true;
@@ -183,7 +186,7 @@ private:
 
     void live_with_damage()
     {
-        random_player anybody(dice(m_seed + m_trials.count(), m_scenario), m_driver.server(), m_player.history());
+        random_player anybody(dice(m_seed + m_random_game, m_scenario), m_driver.server(), m_player.history());
         for (int step = 0; step < random_steps_after_damage; ++step)
             m_player.play(anybody.next_step(), "afterwards");
         m_player.play("jump 1s\njump 30d\nreload", "afterwards");
@@ -194,6 +197,7 @@ private:
     int m_seed;
     vandal m_vandal;
     std::vector<double> m_undamaged_times;
+    int m_random_game = 0;
     std::size_t m_steps = 0; ///< Heard of so far.
     double m_step_started = 0;
     double m_spent_damaging = 0;   ///< In this step, by the trials that have ended.

@@ -161,8 +161,6 @@ struct damage_kind {
     /// Set for a damage by size, which costs time in every step that follows: it is done once for each scenario and
     /// source of input, in one of the places to which it applies.
     bool (*applies)(const document& place) = nullptr;
-    /// Played only when asked for by name (`--damage`): what it finds is not all mended yet.
-    bool only_by_name = false;
 };
 
 constexpr damage_kind damage_kinds[] = {
@@ -173,8 +171,8 @@ constexpr damage_kind damage_kinds[] = {
     {"huge", huge},
     {"negative", negative},
     {"nested", nested},
-    {"many members", wide, is_object, true},
-    {"many elements", long_array, is_array, true},
+    {"many members", wide, is_object},
+    {"many elements", long_array, is_array},
     {"long text", of_a_megabyte, is_text},
     {"many rewards", of_many_rewards, is_reward_list},
 };
@@ -246,7 +244,7 @@ std::vector<damaged_input> vandal::damage(const std::string& text, std::string_v
     std::vector<damaged_input> copies;
     auto groups = group(fresh);
     for (const damage_kind& kind : damage_kinds) {
-        if (groups.empty() || (m_options.damage.empty() ? kind.only_by_name : m_options.damage != kind.name))
+        if (groups.empty() || (!m_options.damage.empty() && m_options.damage != kind.name))
             continue;
         if (kind.applies) {
             const std::string size_and_source = fmt::format("{} in {}", kind.name, source);
