@@ -1,8 +1,6 @@
 // What the server's answers do to the clans: the search results, the result messages of clan commands, the messages
 // about one room building, and keeping the chat connected.
 
-#include <unordered_set>
-
 #include "core/string_extensions.h"
 #include "engine/engine.h"
 #include "engine/game_controller.h"
@@ -109,7 +107,7 @@ void neighborhood_manager::update_found_neighborhoods(const std::vector<std::str
 {
     m_found_neighborhoods.reset();
     if (ids) {
-        std::unordered_set<std::string_view> listed;
+        std::set<std::string_view> listed;
         for (const std::string& id : *ids) {
             const shared_neighborhood record = get_neighborhood_info(id, true);
             if (!record || !listed.insert(record->id).second)

@@ -2,9 +2,6 @@
 
 #include "neighborhood/quests/generated_quest_commands.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "core/lua_mechanics_manager.h"
 #include "core/scriptable_commands.h"
 #include "engine/commands/local_state.h"

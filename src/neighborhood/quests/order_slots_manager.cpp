@@ -2,9 +2,6 @@
 
 #include "neighborhood/quests/order_slots_manager.h"
 
-#include <set>
-#include <unordered_map>
-
 #include "core/city_utils.h"
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
