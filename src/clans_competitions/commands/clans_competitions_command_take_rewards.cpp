@@ -6,8 +6,6 @@
 #include "core/scriptable_commands.h"
 #include "engine/model/game.h"
 
-#include <set>
-
 namespace city::clans_competitions::clans_competitions_command_take_rewards {
 namespace {
 

@@ -4,8 +4,6 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 
-#include <unordered_map>
-
 namespace city::craft {
 namespace {
 
