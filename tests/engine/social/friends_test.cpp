@@ -3,6 +3,7 @@
 #include "engine/platform/requests.h"
 #include "engine/ui/message_checkers.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 
 namespace city {
 namespace {
@@ -64,6 +65,33 @@ TEST_F(social, a_cancelled_request_leaves_the_inbox_and_says_so)
     requests.cancel_request("r1");
     EXPECT_TRUE(requests.requests_by_name("neighborhood_invite_request").empty());
     EXPECT_EQ(traced("request_cancelled r1").size(), 1U);
+}
+
+TEST_F(social, accepting_a_whole_inbox_costs_in_proportion_to_its_requests)
+{
+    requests_controller& requests = framework().requests();
+    int refreshes = 0;
+    requests.set_refresh_callback([&] {
+        ++refreshes;
+        for (int index = 0; index < requests.get_request_count(); ++index)
+            (void)requests.get_request(index)->name;
+    });
+    const auto seconds_for = [&](int size) {
+        std::vector<received_request> inbox;
+        for (int i = 0; i < size; ++i)
+            inbox.push_back({"g" + std::to_string(i), "gift", "2002", {}});
+        return seconds_of([&] {
+            for (const received_request& request : inbox)
+                requests.add_request(request);
+            requests.set_answers_available(size);
+            requests.auto_accept_requests(inbox);
+            framework().turn();
+            framework().turn();
+        });
+    };
+    EXPECT_LT(growth_per_item(4000, seconds_for), 3);
+    EXPECT_EQ(requests.get_request_count(), 0);
+    EXPECT_EQ(traced("request_accepted g3999").size(), 3U) << "each round answers every request";
 }
 
 } // namespace
