@@ -28,7 +28,22 @@ top_list_row* competition_data::find_own_row()
 
 const competition_entry* competition_data::find_entry(std::int64_t competition_id) const
 {
+    const auto found = m_entry_positions.find(competition_id);
+    if (found != m_entry_positions.end() && found->second < owner_array.size() &&
+        owner_array[found->second].id == competition_id)
+        return &owner_array[found->second];
+    if (found == m_entry_positions.end() && owner_array.size() == m_indexed_entries)
+        return nullptr;
+    // The entries have changed since they were indexed.
     return find_first(owner_array, [&](const competition_entry& entry) { return entry.id == competition_id; });
+}
+
+void competition_data::index_entries()
+{
+    m_entry_positions.clear();
+    for (std::size_t position = 0; position < owner_array.size(); ++position)
+        m_entry_positions.try_emplace(owner_array[position].id, position);
+    m_indexed_entries = owner_array.size();
 }
 
 void competition_data::sort_top()

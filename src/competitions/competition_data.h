@@ -2,6 +2,8 @@
 
 #include "engine/competitions/competition_standing.h"
 
+#include <unordered_map>
+
 namespace city {
 struct vorn_quest;
 }
@@ -60,7 +62,10 @@ struct competition_data {
     top_list_row* row_at(int position);
     /// The row with the player's user id, or null.
     top_list_row* find_own_row();
+    /// The first entry with that id: in constant time while `owner_array` holds what `index_entries` saw.
     const competition_entry* find_entry(std::int64_t competition_id) const;
+    /// Run when `owner_array` has changed its members or their order.
+    void index_entries();
 
     /// Orders the top by rating and points `owner.rating_id` at the own row, if there is one.
     void sort_top();
@@ -83,6 +88,10 @@ struct competition_data {
     amount points_progress_reward = 0;
     amount min_points_for_reward = 0;
     std::vector<const vorn_quest*> progress_quests; ///< Of the clan slots only.
+
+private:
+    std::unordered_map<std::int64_t, std::size_t> m_entry_positions;
+    std::size_t m_indexed_entries = 0;
 };
 
 /// Null for an empty slot.

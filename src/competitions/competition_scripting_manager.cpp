@@ -107,22 +107,22 @@ void competition_scripting_manager::update_competitions(std::string_view json_te
     const auto standings = parse_standings(json_text);
     if (!standings || parse_clan_attribute(standings->view(), attribute_name))
         return;
-    for (const json_view standing : standings->view().elements())
-        update_standing(standing);
+    {
+        slot_renewal renewal({m_military, m_railway, m_factories, m_group});
+        for (const json_view standing : standings->view().elements())
+            update_standing(standing, renewal);
+    }
     update_competition_link_quest_data(standings->view());
 }
 
-void competition_scripting_manager::update_standing(json_view standing)
+void competition_scripting_manager::update_standing(json_view standing, slot_renewal& renewal)
 {
     const competition_entry renewed = read_competition_entry(standing);
-    const competition_slot record = get_competition_data(renewed.id);
+    const competition_slot record = renewal.slot_of(renewed.id);
     if (!record)
         return;
     const bool was_calculated = record->owner.calculated;
-    for (competition_entry& entry : record->owner_array)
-        if (entry.id == renewed.id)
-            entry = renewed;
-    sort_competition_data(*record);
+    renewal.renew(renewed);
 
     // The final results are worth a second request.
     const vorn_quest* quest = find_quest(record->owner.id);

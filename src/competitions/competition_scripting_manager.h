@@ -7,6 +7,8 @@
 
 namespace city::competitions {
 
+class slot_renewal;
+
 /// Both come with the competition's id.
 constexpr event_name competition_top_received_event{
     "competition_manager_provider_id", "competition_top_received_event"};
@@ -91,7 +93,7 @@ private:
 
     bool parse_clan_attribute(json_view standings, std::string_view attribute_name);
     void parse_factories_slot(json_view standings);
-    void update_standing(json_view standing);
+    void update_standing(json_view standing, slot_renewal& renewal);
     void update_competition_link_quest_data(json_view standings);
 
     void get_competition_top_place(const competition_slot& record);

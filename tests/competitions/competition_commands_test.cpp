@@ -87,6 +87,16 @@ TEST_F(competition_commands_test, exchanges_that_take_nothing_are_made_at_once_h
     }
 }
 
+TEST_F(competition_commands_test, points_bought_by_the_billion_are_bought_at_once)
+{
+    // Ten billion units of gold make up what the state says is missing; each unit gives a hundred ribbons.
+    play(R"(state {"country": {"gold": 10000000000, "quests": {"7101": {"time_left": 259200}},
+        "$competitions": [{"id": 7101, "rating": -999999999000, "league": 0}]}})");
+    send(create_add_competition_point_cmd(7101, "fair_ribbons", 1'000'000'000'000));
+    play("expect sent buy_competition_points\nexpect gold 0");
+    EXPECT_EQ(competition_manager().get_competition_points(7101), 1'000);
+}
+
 TEST_F(competition_commands_test, points_are_sold_up_to_the_last_second)
 {
     play(R"(response {"country": {"quests": {"7101": {"time_left": -1}}}})");

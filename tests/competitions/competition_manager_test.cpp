@@ -5,6 +5,7 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 
 namespace city::competitions {
 namespace {
@@ -332,6 +333,40 @@ TEST_F(competition_manager_test, an_action_runs_strictly_between_its_dates)
     EXPECT_EQ(manager.get_competition_actions_coefficient(7001), 2);
     manager.parse_competition_actions("{");
     EXPECT_FALSE(manager.get_active_action(7001));
+}
+
+TEST_F(competition_manager_test, an_answer_renewing_many_competitions_costs_in_proportion_to_them)
+{
+    // A player's railway competitions, each ending a second after the one before, renewed by one answer.
+    int round = 0;
+    const auto renew = [&](int count) {
+        const auto listed = [&](auto&& each) {
+            std::string list;
+            for (int number = 0; number < count; ++number)
+                list += (number ? ", " : "") + each(100'000 * (round + 1) + number, number);
+            return list;
+        };
+        play(fmt::format(R"(quests {{"quests": {{{}}}}})", listed([](int id, int) {
+            return fmt::format(R"("{}": {{"railway_competition": true, "accessible_rooms": [0]}})", id);
+        })));
+        play(fmt::format(R"(state {{"country": {{"quests": {{{}}}}}}})", listed([](int id, int number) {
+            return fmt::format(R"("{}": {{"time_left": {}}})", id, 1'000 + number);
+        })));
+        load(fmt::format("[{}]", listed([](int id, int) { return fmt::format(R"({{"id": {}}})", id); })));
+        const std::string renewed = fmt::format("[{}]",
+            listed([](int id, int number) { return fmt::format(R"({{"id": {}, "rating": {}}})", id, number + 1); }));
+        ++round;
+        return seconds_of([&] { update(renewed); });
+    };
+    const double growth = growth_per_item(2'000, renew);
+    EXPECT_LT(growth, 3);
+
+    const competition_slot railway = manager.get_railway_competition_data();
+    ASSERT_EQ(railway->owner_array.size(), 2'000u);
+    EXPECT_EQ(railway->owner.id, 100'000 * round + 1'999);
+    EXPECT_EQ(railway->owner.rating, 2'000);
+    EXPECT_TRUE(std::ranges::is_sorted(railway->owner_array, std::greater(), &competition_entry::end_date_time));
+    EXPECT_EQ(railway->owner_array.back().rating, 1);
 }
 
 } // namespace

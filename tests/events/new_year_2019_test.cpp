@@ -9,6 +9,7 @@
 #include "events/new_year_2019/new_year_2019_sounds.h"
 #include "events/new_year_2019/new_year_2019_utils.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 
 namespace city::new_year {
 namespace {
@@ -143,7 +144,8 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
              row{"room_board_complete_order name=other_board",
                  "[new_year_2019] [room_board_complete_order_cmd] wrong name:other_board board:dreamy_bali"},
              // Drums 3 and 2 at 1.5, stars 4 and 3 at 0.7, bears 5 and 4 at 2.5: 5 + 3 + 3 + 3 + 13 + 10.
-             row{"room_board_buy_completion name=dreamy_bali gold=0", std::string(completion) + "wrong gold:0 needed:37"},
+             row{"room_board_buy_completion name=dreamy_bali gold=0",
+                 std::string(completion) + "wrong gold:0 needed:37"},
              row{"room_board_complete_order name=dreamy_bali",
                  "[new_year_2019] [room_board_complete_order_cmd] pair not full"},
              // An offer above the price does not make the purse need more than the price.
@@ -167,9 +169,31 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
         refuse(each);
 
     // An order without a deadline never expires, however its pairs stand.
-    play(R"(state {"country": {"room_board_orders": {"dreamy_bali": {"$text": "[{\"oi\":9,\"p\":[{\"s\":[]}],\"r\":[[{\"coins\":5}]]}]"}}}})");
+    play(
+        R"(state {"country": {"room_board_orders": {"dreamy_bali": {"$text": "[{\"oi\":9,\"p\":[{\"s\":[]}],\"r\":[[{\"coins\":5}]]}]"}}}})");
     refuse({"room_board_expire_order name=dreamy_bali room_boards=1",
         "[new_year_2019] [room_board_expire_order_cmd] order has no expire_time"});
+}
+
+TEST_F(new_year_board_test, an_order_of_many_pairs_opens_in_proportion_to_them)
+{
+    // Each row of the reward ladder marks as many pairs as its number.
+    const double growth = growth_per_item(2'000, [&](int pairs) {
+        std::string listed;
+        for (int pair = 0; pair < pairs; ++pair)
+            listed += pair ? R"(,{\"s\":[]})" : R"({\"s\":[]})";
+        play(fmt::format(
+            R"(state {{"country": {{"room_board_orders": {{"dreamy_bali": {{"$text": "[{{\"oi\":1,\"ope\":86400,\"t\":86400,\"p\":[{}]}}]"}}}}}}}})",
+            listed));
+        const double seconds =
+            seconds_of([&] { play("open show_new_year_2019_dialogs custom_action_param=orders_desc"); });
+        play(fmt::format("expect widget board_orders_dlg/slot_reward_table cell_count={}\n"
+                         "expect widget board_orders_dlg/slot_reward_table/{}/small_icon_3_right "
+                         "image_name=nyOrdersSmallIconActive\nback",
+            pairs, pairs - 1));
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST_F(new_year_board_test, a_slot_filled_from_the_storage_takes_what_it_lacks_and_pays_once)

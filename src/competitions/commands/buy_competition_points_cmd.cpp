@@ -1,5 +1,6 @@
 #include "competitions/commands/buy_competition_points_cmd.h"
 
+#include "competitions/commands/repeated_rolls.h"
 #include "core/scriptable_commands.h"
 #include "engine/competitions/competition_config.h"
 #include "engine/competitions/competition_registry.h"
@@ -113,8 +114,7 @@ vorn_cmd_local_status buy_competition_points(
     if (rolls.empty())
         fail("action_rolls is null");
 
-    for (amount unit = 0; unit < price; ++unit)
-        apply_rolls(rolls, state, services);
+    apply_rolls_times(rolls, price, state, services);
     return cmd_local_processed;
 }
 

@@ -1,5 +1,6 @@
 #include "competitions/commands/exchange_points_cmd.h"
 
+#include "competitions/commands/repeated_rolls.h"
 #include "core/scriptable_commands.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"
@@ -18,36 +19,6 @@ amount items_needed(const object_info& item, const drop_rolls& rolls, amount exc
     if (!own_change || *own_change >= 0)
         return 0;
     return -bounded_product(*own_change, exchange_quantity);
-}
-
-/// A roll that happens every time and gives fixed quantities.
-bool is_sure(const vorn_drop_roll_info& roll)
-{
-    constexpr double certain = 100;
-    return (roll.roll <= 0 || roll.roll >= certain) && !roll.has_value_ranges() &&
-        std::ranges::all_of(
-            roll.items, [](const vorn_reward_item& item) { return item.min_quantity == item.max_quantity; });
-}
-
-/// The exchanges at once: a sure roll takes and gives its quantities that many times over, in one step whatever the
-/// count; a roll that happens by chance or draws from a range is drawn once for each exchange.
-void apply_exchanges(const drop_rolls& rolls, amount exchanges, local_state& state, delegate_obj_info& services)
-{
-    drop_rolls sure;
-    drop_rolls drawn;
-    for (vorn_drop_roll_info roll : rolls) {
-        if (!is_sure(roll)) {
-            drawn.push_back(std::move(roll));
-            continue;
-        }
-        for (vorn_reward_item& item : roll.items)
-            item.min_quantity = item.max_quantity = bounded_product(item.min_quantity, exchanges);
-        sure.push_back(std::move(roll));
-    }
-    apply_rolls(sure, state, services);
-    if (!drawn.empty())
-        for (amount exchange = 0; exchange < exchanges; ++exchange)
-            apply_rolls(drawn, state, services);
 }
 
 vorn_cmd_local_status exchange_points(const command_params& params, local_state& state, delegate_obj_info& services)
@@ -70,7 +41,7 @@ vorn_cmd_local_status exchange_points(const command_params& params, local_state&
     if (held < needed)
         fail("Not enought materials in barn for {}; current ={}; need = {}", item->type_name, held, needed);
 
-    apply_exchanges(rolls, quantity, state, services);
+    apply_rolls_times(rolls, quantity, state, services);
     return cmd_local_processed;
 }
 

@@ -119,6 +119,7 @@ competition_entry read_competition_entry(json_view standing)
 void sort_competition_data(competition_data& record)
 {
     std::ranges::stable_sort(record.owner_array, std::greater(), &competition_entry::end_date_time);
+    record.index_entries();
     if (!record.owner_array.empty())
         static_cast<competition_standing&>(record.owner) = record.owner_array.front();
 }
@@ -126,6 +127,53 @@ void sort_competition_data(competition_data& record)
 bool has_event_type(const vorn_quest& quest, std::string_view event_type)
 {
     return quest.field_updates && quest.field_updates->event_type == event_type;
+}
+
+slot_renewal::slot_renewal(std::initializer_list<competition_slot> slots)
+{
+    m_slots.reserve(slots.size());
+    for (const competition_slot& record : slots) {
+        if (!record)
+            continue;
+        slot_order& slot = m_slots.emplace_back(slot_order{record, {}});
+        for (std::size_t position = 0; position < record->owner_array.size(); ++position) {
+            const competition_entry& entry = record->owner_array[position];
+            slot.by_end.emplace(entry.end_date_time, position);
+            placed& place = m_competitions.try_emplace(entry.id, placed{&slot, {}}).first->second;
+            if (place.slot == &slot)
+                place.positions.push_back(position);
+        }
+    }
+}
+
+slot_renewal::~slot_renewal()
+{
+    for (const slot_order& slot : m_slots)
+        if (slot.renewed)
+            sort_competition_data(*slot.record);
+}
+
+competition_slot slot_renewal::slot_of(std::int64_t competition_id) const
+{
+    const auto found = m_competitions.find(competition_id);
+    return found == m_competitions.end() ? nullptr : found->second.slot->record;
+}
+
+void slot_renewal::renew(const competition_entry& renewed)
+{
+    const auto found = m_competitions.find(renewed.id);
+    if (found == m_competitions.end())
+        return;
+    slot_order& slot = *found->second.slot;
+    std::vector<competition_entry>& entries = slot.record->owner_array;
+    for (const std::size_t position : found->second.positions) {
+        slot.by_end.erase({entries[position].end_date_time, position});
+        entries[position] = renewed;
+        slot.by_end.emplace(renewed.end_date_time, position);
+    }
+    slot.renewed = true;
+    // The entry that a stable sort would put first.
+    static_cast<competition_standing&>(slot.record->owner) = entries[slot.by_end.begin()->second];
 }
 
 } // namespace city::competitions

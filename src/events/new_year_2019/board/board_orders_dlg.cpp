@@ -257,9 +257,14 @@ void board_orders_dlg::fill_reward_cell(int index, const widget& cell)
         }
     }
     const std::string marker = ui_utils::get_texture_name(active_pair_marker);
+    // The row holds a few markers: a row far down a long order looks for no more of them than it has.
     for (int number = 1; number <= step; ++number) {
-        cell.find_child(fmt::format("small_icon_{}_left", number)).set_image_name(marker);
-        cell.find_child(fmt::format("small_icon_{}_right", number)).set_image_name(marker);
+        const widget left = cell.find_child(fmt::format("small_icon_{}_left", number));
+        const widget right = cell.find_child(fmt::format("small_icon_{}_right", number));
+        if (!left && !right)
+            break;
+        left.set_image_name(marker);
+        right.set_image_name(marker);
     }
     cell.child("complete_icon").set_visible(earned);
 }
