@@ -32,9 +32,7 @@ const competition_entry* competition_data::find_entry(std::int64_t competition_i
     if (found != m_entry_positions.end() && found->second < owner_array.size() &&
         owner_array[found->second].id == competition_id)
         return &owner_array[found->second];
-    if (found == m_entry_positions.end() && owner_array.size() == m_indexed_entries)
-        return nullptr;
-    // The entries have changed since they were indexed.
+    // Not indexed, or the entries have changed since.
     return find_first(owner_array, [&](const competition_entry& entry) { return entry.id == competition_id; });
 }
 
@@ -43,7 +41,6 @@ void competition_data::index_entries()
     m_entry_positions.clear();
     for (std::size_t position = 0; position < owner_array.size(); ++position)
         m_entry_positions.try_emplace(owner_array[position].id, position);
-    m_indexed_entries = owner_array.size();
 }
 
 void competition_data::sort_top()

@@ -2,8 +2,6 @@
 
 #include "engine/competitions/competition_standing.h"
 
-#include <unordered_map>
-
 namespace city {
 struct vorn_quest;
 }
@@ -62,7 +60,7 @@ struct competition_data {
     top_list_row* row_at(int position);
     /// The row with the player's user id, or null.
     top_list_row* find_own_row();
-    /// The first entry with that id: in constant time while `owner_array` holds what `index_entries` saw.
+    /// The first entry with that id: in constant time when `index_entries` has seen it where it stands.
     const competition_entry* find_entry(std::int64_t competition_id) const;
     /// Run when `owner_array` has changed its members or their order.
     void index_entries();
@@ -91,7 +89,6 @@ struct competition_data {
 
 private:
     std::unordered_map<std::int64_t, std::size_t> m_entry_positions;
-    std::size_t m_indexed_entries = 0;
 };
 
 /// Null for an empty slot.

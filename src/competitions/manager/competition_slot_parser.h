@@ -2,9 +2,6 @@
 
 #include "competitions/competition_data.h"
 
-#include <set>
-#include <unordered_map>
-
 /// Each parser picks its own competitions from an attribute's array and makes a new record of them.
 namespace city::competitions {
 
