@@ -3,6 +3,7 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 #include "military/military_order_baff_info_params.h"
 #include "military/military_utils.h"
 #include "ui_common/conveyor/remove_contract_dlg.h"
@@ -92,6 +93,20 @@ TEST_F(military_line, a_sale_is_from_the_named_line_though_another_has_its_type)
         schedule pick_and_sell item_id=6900 index=0 klass=light_tank_contract
         expect coins 10180
         expect object 6900 state=2)");
+}
+
+TEST_F(military_line, a_long_queue_finished_while_away_costs_in_proportion_to_its_contracts)
+{
+    const double growth = growth_per_item(20'000, [&](int count) {
+        std::string contracts = R"({"id": 6030, "state": 1})";
+        for (int each = 1; each < count; ++each)
+            contracts += R"(, {"id": 6030})";
+        play(fmt::format(R"(set object 6002 {{"contract_queue": {{"contract": [{}]}}}})", contracts));
+        const double seconds = seconds_of([&] { play("jump 500d"); });
+        EXPECT_EQ(queue(), std::string(count, 'r'));
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST_F(military_line, a_queue_that_came_without_a_timer_gets_going)

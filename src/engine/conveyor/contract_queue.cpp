@@ -30,15 +30,25 @@ queue_contract_state read_state(const state_node& contract)
 /// towards the next, so a line works on while the game is away.
 millis run_line(contract_list& contracts, millis time_left)
 {
-    queued_contract* working = first_in(contracts, work);
+    // A contract only moves on, from new to work to ready, and the one put to work is done before the next search: no
+    // contract behind either search becomes what it looks for, so each resumes where it stopped, and a long queue
+    // finished while the game was away costs in proportion to it.
+    std::size_t work_from = 0;
+    std::size_t new_from = 0;
+    const auto next_in = [&](queue_contract_state state, std::size_t& from) -> queued_contract* {
+        while (from < contracts.size() && contracts[from].state != state)
+            ++from;
+        return from < contracts.size() ? &contracts[from] : nullptr;
+    };
+    queued_contract* working = next_in(work, work_from);
     if (!working)
         time_left = 0;
     while (!working || time_left <= 0) {
         if (working)
             working->state = ready;
-        working = first_in(contracts, work);
+        working = next_in(work, work_from);
         if (!working)
-            working = first_in(contracts, new_);
+            working = next_in(new_, new_from);
         if (!working)
             return 0;
         working->state = work;
