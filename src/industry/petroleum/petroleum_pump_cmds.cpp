@@ -11,6 +11,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
+#include "support/types.h"
 
 #include <cmath>
 
@@ -136,13 +137,14 @@ vorn_cmd_local_status force_pump(const command_params& params, local_state& stat
 std::vector<pump_source> get_pump_sources(std::string_view pump_data)
 {
     std::vector<pump_source> sources;
+    // Each source's place in the list, so that a long pump data finds its earlier entries at once.
+    hashed_name_map<std::size_t> place_of;
     for (const std::string& entry : split(pump_data, ",")) {
         const std::vector<std::string> pieces = split(entry, ":");
         if (pieces.size() < 2)
             continue;
-        auto same = std::ranges::find(sources, pieces[0], &pump_source::name);
-        if (same != sources.end())
-            same->count = pieces[1];
+        if (const auto [place, added] = place_of.try_emplace(pieces[0], sources.size()); !added)
+            sources[place->second].count = pieces[1];
         else
             sources.push_back({pieces[0], pieces[1]});
     }
