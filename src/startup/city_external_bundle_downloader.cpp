@@ -29,6 +29,27 @@ std::string full_bundle_path(int version)
     return documents().get_documents_path(native_bundles().external_bundle_file_name(version), "zip");
 }
 
+/// The versions from `newest` down to 1 whose full bundle is stored, newest first. They are read off the names in the
+/// documents folder, so that a newest version of millions costs no look for a file of each number below it.
+std::vector<int> stored_full_bundles(int newest)
+{
+    std::vector<int> versions;
+    for (const std::string& name : documents().get_dir_files_list(documents().get_documents_path("", ""))) {
+        for (std::size_t start = name.find_first_of("0123456789"); start != std::string::npos;) {
+            const std::size_t end = std::min(name.find_first_not_of("0123456789", start), name.size());
+            const auto version = to_exact_integer(std::string_view(name).substr(start, end - start));
+            if (version && *version >= 1 && *version <= newest &&
+                file_api::get_filename(full_bundle_path(static_cast<int>(*version))) == name)
+                versions.push_back(static_cast<int>(*version));
+            start = name.find_first_of("0123456789", end);
+        }
+    }
+    std::ranges::sort(versions, std::greater{});
+    const auto [first, last] = std::ranges::unique(versions);
+    versions.erase(first, last);
+    return versions;
+}
+
 } // namespace
 
 std::string client_images_bundle_task::file_name() const
@@ -60,14 +81,12 @@ void city_external_bundle_downloader::init()
     const int newest = native_bundles().external_bundle_version(vorn_external_bundle_type::client_images);
     if (newest <= 0)
         return;
-    int found = 0;
-    for (int version = newest; version >= 1 && found == 0; --version)
-        if (documents().file_exist(full_bundle_path(version)))
-            found = version;
+    const std::vector<int> stored = stored_full_bundles(newest);
+    int found = stored.empty() ? 0 : stored.front();
     if (found < newest - 1)
         found = newest;
-    for (int version = found - 1; version >= 1; --version)
-        if (documents().file_exist(full_bundle_path(version)))
+    for (const int version : stored)
+        if (version < found)
             documents().remove_file(full_bundle_path(version));
     if (found > 0 && found < newest)
         m_tasks.push_back(std::make_shared<client_images_bundle_task>(client_images_bundle_task{found, newest}));

@@ -4,6 +4,8 @@
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
+#include "support/text.h"
 
 namespace city::clans_competitions {
 namespace {
@@ -128,6 +130,29 @@ TEST_F(commands_test, the_place_reward_command_removes_every_waiting_entry)
     EXPECT_TRUE(manager().get_own_participant_info_in_competition("58"));
     expect_refused("cn_take_rewards_for_competitions cn_numbers=57",
         "[clans_competitions] [clans_competitions_command_take_rewards] there are no rewards for competition 57");
+}
+
+TEST_F(commands_test, taking_the_place_rewards_of_many_competitions_costs_in_proportion_to_them)
+{
+    const double growth = growth_per_item(10'000, [&](int count) {
+        std::vector<std::string> numbers;
+        std::vector<std::string> states;
+        std::vector<std::string> users;
+        for (int number = 1000; number < 1000 + count; ++number) {
+            numbers.push_back(to_text(number));
+            states.push_back(fmt::format(R"("{0}": {{"cn_number": {0}, "state": 1}})", number));
+            users.push_back(fmt::format(R"("{0}": {{"cn_number": {0}, "rewarded": false}})", number));
+        }
+        play(fmt::format(R"(state {{"country": {{"competitions_of_neighborhoods": {{"$text": {{
+            "states": {{{}}}, "groups_datas": {{}}, "user_datas": {{{}}}}}}}}}}})",
+            join(states, ","), join(users, ",")));
+        const std::string command = "schedule cn_take_rewards_for_competitions cn_numbers=" + join(numbers, ",");
+        const double seconds = seconds_of([&] { play(command); });
+        EXPECT_EQ(last_refusal(), "");
+        EXPECT_FALSE(manager().get_own_participant_info_in_competition(numbers.back()));
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 } // namespace

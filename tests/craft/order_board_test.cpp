@@ -6,6 +6,8 @@
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
+#include "support/text.h"
 
 #include <gmock/gmock.h>
 
@@ -175,6 +177,24 @@ TEST_F(order_board, slots_that_repeat_a_material_share_its_stock)
             expect notified craft_board_complete_order_event 3
             expect quest_event craft_iron:complete_craft_order_board_slot
             expect not quest_event craft_iron:complete_craft_order_board_slot)");
+}
+
+TEST_F(order_board, an_order_of_many_materials_is_weighed_in_proportion_to_its_slots)
+{
+    const double growth = growth_per_item(10'000, [&](int count) {
+        std::vector<std::string> slots;
+        for (int item = 0; item < count; ++item)
+            slots.push_back(fmt::format(R"({{"item_id": {}, "quantity": 1}})", 100'000 + item));
+        slots.push_back(R"({"item_id": 100000, "quantity": 2})");
+        const board_order order = order_from(fmt::format(R"("slots": [{}])", join(slots, ",")));
+        std::vector<material_need> needs;
+        const double seconds = seconds_of([&] { needs = get_material_needs(order); });
+        EXPECT_EQ(needs.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(needs.front().quantity, 3) << "a repeated material adds to its first slot";
+        EXPECT_EQ(needs.back().item_id, 100'000 + count - 1);
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST_F(order_board, success_is_reported_for_the_command_and_for_the_request_after_it)

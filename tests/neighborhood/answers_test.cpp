@@ -8,6 +8,7 @@
 #include "engine/ui/message_queue.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/listed_chat.h"
@@ -109,6 +110,24 @@ TEST_F(clan_answers, the_found_clans_are_each_listed_once_most_experienced_first
     manager().update_found_neighborhoods(nullptr);
     EXPECT_TRUE(found_ids().empty());
     EXPECT_EQ(manager().get_found_neighborhoods().total, 5) << "nothing to count leaves the count";
+}
+
+TEST_F(clan_answers, a_long_search_result_is_listed_in_proportion_to_its_clans)
+{
+    const double growth = growth_per_item(20'000, [&](int clans) {
+        neighborhood_cache& cache = manager().cache();
+        std::vector<std::string> ids;
+        for (int clan = 0; clan < clans; ++clan) {
+            ids.push_back(std::to_string(100'000 + clan));
+            cache.set_cached_neighborhood_info({.id = ids.back(), .exp = clan});
+        }
+        ids.push_back(ids.front());
+        const double seconds = seconds_of([&] { manager().update_found_neighborhoods(&ids); });
+        EXPECT_EQ(manager().get_found_neighborhoods().data.size(), static_cast<std::size_t>(clans));
+        EXPECT_EQ(manager().get_found_neighborhoods().ids.front(), ids.front());
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST_F(clan_answers, an_empty_answer_empties_the_result_and_is_not_kept)

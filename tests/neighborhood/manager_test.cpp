@@ -2,6 +2,7 @@
 #include "engine/platform/friends.h"
 #include "engine/platform/requests.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 
@@ -77,6 +78,28 @@ TEST_F(clan_manager, roles_decide_what_the_player_may_do_to_whom)
     EXPECT_FALSE(manager().self_can_edit_neighborhood());
     EXPECT_TRUE(manager().can_leave_neighborhood());
     EXPECT_FALSE(neighborhood_manager::can_manage_join_request(manager().get_my_role()));
+}
+
+TEST_F(clan_manager, reading_every_members_role_costs_in_proportion_to_the_clan)
+{
+    // A table of a clan's members, or of a top of them, asks for the role of each of its rows.
+    const double growth = growth_per_item(5'000, [&](int members) {
+        std::string users = R"("1001": {"role": 2})";
+        for (int member = 1; member < members; ++member)
+            users += fmt::format(R"(, "{}": {{"role": {}}})", 50000 + member, member % 3);
+        play(fmt::format(
+            R"(state {{"country": {{"neighborhoods": {{"$text": [{{"id": 7, "name": "Reed Valley", "users": {{{}}}}}]}}}}}})",
+            users));
+        int leaders = 0;
+        const double seconds = seconds_of([&] {
+            for (int member = 1; member < members; ++member)
+                leaders += manager().get_user_role(std::to_string(50000 + member)) == leader;
+            leaders += manager().get_neighborhood_users_count() == members && !manager().is_last_user_in_neighborhood();
+        });
+        EXPECT_EQ(leaders, (members - 1) / 3 + 1);
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST_F(clan_manager, gifts_and_activity_are_counted_on_the_own_record)

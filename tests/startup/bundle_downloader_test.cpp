@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "harness/growth.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/player.h"
 #include "startup/city_external_bundle_downloader.h"
@@ -74,6 +75,26 @@ TEST_F(bundle_downloads, a_level_up_with_nothing_pending_shows_nothing)
 {
     start_at_level(14);
     play("wait 6s\nmark\nset level 15\nexpect not window\nexpect not trace bundles all downloaded");
+}
+
+TEST(bundle_versions, a_newest_version_of_millions_looks_for_no_file_of_each_number_below_it)
+{
+    // The stored bundles are what the folder holds; the count of versions below the newest is not.
+    headless::game_driver driver{headless::game_setup{register_features}};
+    headless::scenario_player(driver).play(
+        R"(config startup_engine {"external_bundle_version": 3000000, "stored_bundles": [2999999, 1500000, 1]})",
+        __FILE__, __LINE__);
+    const double seconds = seconds_of([&] { driver.start(); });
+    headless::scenario_player(driver).play(R"(
+        expect trace file removed client_images_1500000.zip
+        expect trace file removed client_images_1.zip
+        expect not trace file removed
+        expect trace bundle download rev//Qelta/ui/client_images_diff_3000000.zip
+    )",
+        __FILE__, __LINE__);
+    EXPECT_LT(seconds, 1);
+    for (const std::string& fault : driver.lines().take_faults())
+        ADD_FAILURE() << fault;
 }
 
 class bundle_failures : public bundle_downloads {

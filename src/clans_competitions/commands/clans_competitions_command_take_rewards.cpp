@@ -20,8 +20,9 @@ vorn_cmd_local_status take_rewards(const command_params& params, local_state& st
     const auto due = manager.check_need_take_rewards_for_competitions();
     if (!due)
         refuse(prefix, "there are no rewards for any competitions");
+    const std::set<std::string, std::less<>> waiting(due->begin(), due->end());
     for (const std::string& number : numbers)
-        if (std::ranges::find(*due, number) == due->end())
+        if (!waiting.contains(number))
             refuse(prefix, "there are no rewards for competition {}", number);
 
     keep_for_rollback(manager, state);

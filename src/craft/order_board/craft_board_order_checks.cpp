@@ -14,11 +14,13 @@ constexpr int stimulating_mark = 1;
 std::vector<material_need> get_material_needs(const board_order& order)
 {
     std::vector<material_need> needs;
+    std::unordered_map<object_type_id, std::size_t> index_of;
     for (const order_item& slot : order.slots) {
-        auto need = std::ranges::find(needs, slot.item_id, &material_need::item_id);
-        if (need == needs.end())
-            need = needs.insert(needs.end(), {slot.item_id, 0, game().get_barn_items_count_by_type_id(slot.item_id)});
-        need->quantity = bounded_sum(need->quantity, std::max<amount>(slot.quantity, 0));
+        const auto [at, first] = index_of.try_emplace(slot.item_id, needs.size());
+        if (first)
+            needs.push_back({slot.item_id, 0, game().get_barn_items_count_by_type_id(slot.item_id)});
+        material_need& need = needs[at->second];
+        need.quantity = bounded_sum(need.quantity, std::max<amount>(slot.quantity, 0));
     }
     return needs;
 }

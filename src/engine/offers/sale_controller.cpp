@@ -76,9 +76,10 @@ vorn_cmd_local_status buy_sale_sets(const command_params& params, local_state& s
     if (sets.empty())
         fail("no sets to buy of sale {}", params.text("sale_id"));
     amount price = 0;
-    for (auto set = sets.begin(); set != sets.end(); ++set)
-        if (std::find(sets.begin(), set, *set) != set)
-            fail("set {} of sale {} is named twice", *set, params.text("sale_id"));
+    std::set<int> named;
+    for (const int set : sets)
+        if (!named.insert(set).second)
+            fail("set {} of sale {} is named twice", set, params.text("sale_id"));
     for (const int set : sets) {
         if (set < 0 || set >= sale->get_set_count() || !sale->is_active(set))
             fail("set {} of sale {} cannot be bought", set, params.text("sale_id"));

@@ -54,14 +54,14 @@ friends_service::friends_service(const city_data& data)
 
 const friend_profile* friends_service::find_friend(std::string_view user_id, bool include_unknown) const
 {
-    if (!include_unknown && !contains(m_order, user_id))
+    if (!include_unknown && !m_listed.contains(user_id))
         return nullptr;
     return find_in(m_people, user_id);
 }
 
 friend_profile* friends_service::find_friend_to_update(std::string_view user_id)
 {
-    return contains(m_order, user_id) ? find_in(m_people, user_id) : nullptr;
+    return m_listed.contains(user_id) ? find_in(m_people, user_id) : nullptr;
 }
 
 const friend_profile* friends_service::get_user_by_id(std::string_view user_id) const
@@ -89,8 +89,12 @@ bool friends_service::is_temporary_friend(std::string_view user_id) const
 
 void friends_service::move_to_unknow_friends(std::string_view user_id)
 {
-    if (std::erase(m_order, user_id) > 0)
-        trace("friend_removed {}", user_id);
+    const auto listed = m_listed.find(user_id);
+    if (listed == m_listed.end())
+        return;
+    m_listed.erase(listed);
+    std::erase(m_order, user_id);
+    trace("friend_removed {}", user_id);
 }
 
 void friends_service::update_migration_friend(std::string_view old_user_id, std::string_view new_user_id)
@@ -112,13 +116,8 @@ void friends_service::update_migration_friend(std::string_view old_user_id, std:
         m_game_friends[moved.user_id] = std::move(moved);
     }
     // The list holds each id once.
-    std::vector<std::string> seen;
-    std::erase_if(m_order, [&seen](const std::string& id) {
-        if (contains(seen, id))
-            return true;
-        seen.push_back(id);
-        return false;
-    });
+    m_listed.clear();
+    std::erase_if(m_order, [this](const std::string& id) { return !m_listed.insert(id).second; });
 }
 
 void friends_service::mark_need_update_friend(std::string_view user_id)
@@ -128,7 +127,7 @@ void friends_service::mark_need_update_friend(std::string_view user_id)
 
 void friends_service::add_friend(friend_profile profile)
 {
-    if (!contains(m_order, profile.user_id))
+    if (m_listed.insert(profile.user_id).second)
         m_order.push_back(profile.user_id);
     m_people[profile.user_id] = std::move(profile);
 }

@@ -94,6 +94,7 @@ public:
 private:
     lifetime m_life;
     std::vector<std::string> m_order;
+    std::set<std::string, std::less<>> m_listed; ///< The ids of the list, to look them up.
     name_map<friend_profile> m_people;
     name_map<game_friend> m_game_friends;
 };

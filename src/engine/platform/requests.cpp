@@ -181,6 +181,7 @@ requests_controller::requests_controller(const city_data& data) : m_processor(da
             m_send_gifts[std::string(friend_id)] = {image_path.text()};
     for (const auto& section : data.sections("requests_inbox"))
         m_answers_available = section.content["answers_available"].small();
+    index_requests();
 }
 
 vorn_request_availability requests_controller::allow_accept(const received_request& request) const
@@ -212,7 +213,8 @@ std::vector<const received_request*> requests_controller::requests_by_name(std::
 
 const received_request* requests_controller::find_request(std::string_view id) const
 {
-    return find_first(m_requests, [&](const received_request& request) { return request.id == id; });
+    const std::size_t* place = find_in(m_places, id);
+    return place ? &m_requests[*place] : nullptr;
 }
 
 bool requests_controller::accept(std::string_view id)
@@ -241,6 +243,14 @@ void requests_controller::cancel_request(std::string_view id)
 
 bool requests_controller::accept_request(const received_request& request)
 {
+    if (!start_answer(request))
+        return false;
+    framework().post([this, id = request.id] { complete_answers({id}); });
+    return true;
+}
+
+bool requests_controller::start_answer(const received_request& request)
+{
     const received_request* held = find_request(request.id);
     if (!held || allow_accept(*held) != vorn_request_available || m_in_flight.contains(request.id))
         return false;
@@ -249,19 +259,23 @@ bool requests_controller::accept_request(const received_request& request)
     if (is_limited && m_answers_available == 0)
         return false;
     m_in_flight.insert(request.id);
-    framework().post([this, id = request.id] { complete_answer(id); });
     return true;
 }
 
-void requests_controller::complete_answer(const std::string& id)
+void requests_controller::complete_answers(const std::vector<std::string>& ids)
 {
-    if (m_in_flight.erase(id) == 0 || !find_request(id))
-        return;
-    const request_info* info = m_processor.get_request_info(find_request(id)->name);
-    if (!(info && info->without_per_day_limit) && m_answers_available > 0)
-        --m_answers_available;
-    trace("request_accepted {}", id);
-    remove(id);
+    std::set<std::string, std::less<>> done;
+    for (const std::string& id : ids) {
+        const received_request* request = find_request(id);
+        if (m_in_flight.erase(id) == 0 || !request)
+            continue;
+        const request_info* info = m_processor.get_request_info(request->name);
+        if (!(info && info->without_per_day_limit) && m_answers_available > 0)
+            --m_answers_available;
+        trace("request_accepted {}", id);
+        done.insert(id);
+    }
+    remove_all(done);
 }
 
 void requests_controller::use_request_object(const received_request& request)
@@ -274,34 +288,62 @@ void requests_controller::use_request_object(const received_request& request)
 
 void requests_controller::auto_accept_requests(const std::vector<received_request>& requests)
 {
+    // The answers are carried out together on the next turn, in this order, and the inbox changes once.
     std::vector<std::string> ids;
     for (const received_request& request : requests)
-        if (accept_request(request))
+        if (start_answer(request))
             ids.push_back(request.id);
     trace("requests_auto_accepted {}", join(ids, " "));
+    if (!ids.empty())
+        framework().post([this, ids] { complete_answers(ids); });
 }
 
 void requests_controller::add_request(received_request request)
 {
-    const std::string id = request.id;
-    std::erase_if(m_requests, [&](const received_request& each) { return each.id == id; });
-    m_requests.push_back(std::move(request));
+    if (find_request(request.id)) {
+        const std::string id = request.id;
+        std::erase_if(m_requests, [&](const received_request& each) { return each.id == id; });
+        m_requests.push_back(std::move(request));
+        index_requests();
+    } else {
+        m_places.emplace(request.id, m_requests.size());
+        m_requests.push_back(std::move(request));
+    }
     changed();
 }
 
 void requests_controller::remove(std::string_view id)
 {
-    std::erase_if(m_requests, [&](const received_request& request) { return request.id == id; });
+    remove_all({std::string(id)});
+}
+
+void requests_controller::remove_all(const std::set<std::string, std::less<>>& ids)
+{
+    if (ids.empty())
+        return;
+    std::erase_if(m_requests, [&](const received_request& request) { return ids.contains(request.id); });
+    index_requests();
     changed();
 }
 
+void requests_controller::index_requests()
+{
+    m_places.clear();
+    for (std::size_t place = 0; place < m_requests.size(); ++place)
+        m_places.emplace(m_requests[place].id, place);
+}
+
+/// However many changes a turn brings, those who listen hear of them once, on the next turn.
 void requests_controller::changed()
 {
-    framework().notify_center().fire_event(events::recieved_requests_changed, call_async);
-    if (!m_refresh)
+    if (std::exchange(m_change_pending, true))
         return;
-    // The one who set it may have replaced it by then: the turn calls whichever is set.
-    framework().post([this] { call_if_set(callback(m_refresh)); });
+    framework().post([this] {
+        m_change_pending = false;
+        framework().notify_center().fire_event(events::recieved_requests_changed, call_sync);
+        // The one who set it may have replaced it by then: the turn calls whichever is set.
+        call_if_set(callback(m_refresh));
+    });
 }
 
 namespace {

@@ -187,11 +187,16 @@ public:
     void add_request(received_request request);
 
 private:
+    bool start_answer(const received_request& request);
     void remove(std::string_view id);
+    void remove_all(const std::set<std::string, std::less<>>& ids);
+    void index_requests();
     void changed();
-    void complete_answer(const std::string& id);
+    void complete_answers(const std::vector<std::string>& ids);
 
     std::vector<received_request> m_requests;
+    hashed_name_map<std::size_t> m_places; ///< Where each request stands in the inbox, by id.
+    bool m_change_pending = false;
     requests_processor m_processor;
     name_map<send_gift_info> m_send_gifts;
     int m_answers_available = 0;

@@ -64,6 +64,7 @@ double eased(const step& moving, double share)
 
 struct animator_service::run {
     target moved;
+    std::uint64_t order = 0; ///< Of its beginning, among all runs.
     millis start = 0;
     std::vector<track> tracks; ///< By their ends.
     end_time period;           ///< Of a repeat.
@@ -99,14 +100,23 @@ void animator_service::start(const animator& animation, const target& moved)
 
 void animator_service::add_run(const step& root, const target& moved, millis start, bool is_waiting)
 {
-    run& added =
-        *m_runs.emplace_back(std::make_shared<run>(run{.moved = moved, .start = start, .is_waiting = is_waiting}));
+    const std::shared_ptr<run>& added = m_runs.emplace_back(
+        std::make_shared<run>(run{.moved = moved, .order = m_runs_added++, .start = start, .is_waiting = is_waiting}));
     if (root.form == step::shape::repeat)
-        added.period = lay_out_inside(root, 0, added.tracks);
+        added->period = lay_out_inside(root, 0, added->tracks);
     else
-        lay_out(root, step(), 0, added.tracks);
+        lay_out(root, step(), 0, added->tracks);
     std::stable_sort(
-        added.tracks.begin(), added.tracks.end(), [](const track& a, const track& b) { return a.end() < b.end(); });
+        added->tracks.begin(), added->tracks.end(), [](const track& a, const track& b) { return a.end() < b.end(); });
+    offer(added);
+}
+
+void animator_service::offer(const std::shared_ptr<run>& running)
+{
+    if (!m_walk_tick || running->is_waiting || running->is_over() || running->next_end() > *m_walk_tick)
+        return;
+    m_due.push_back({running->next_end(), running->order, running});
+    std::push_heap(m_due.begin(), m_due.end());
 }
 
 void animator_service::cancel(const target& moved)
@@ -119,21 +129,26 @@ void animator_service::update(millis tick)
 {
     for (const auto& each : m_runs)
         each->is_waiting = false;
-    while (const auto due = next_due(tick))
-        finish_track(*due, tick);
+    // A step's end changes only when its own run finishes one, and the run is offered again then; one that was
+    // cancelled, or whose widget ended meanwhile, is passed over.
+    m_walk_tick = tick;
+    m_due.clear();
+    for (std::size_t index = 0; index < m_runs.size(); ++index)
+        offer(m_runs[index]);
+    while (!m_due.empty()) {
+        std::pop_heap(m_due.begin(), m_due.end());
+        const std::shared_ptr<run> next = std::move(m_due.back().running);
+        m_due.pop_back();
+        if (next->is_waiting || next->is_over())
+            continue;
+        finish_track(*next, tick);
+        offer(next);
+    }
+    m_walk_tick.reset();
 
     std::erase_if(m_runs, [](const auto& each) { return each->is_over(); });
     for (const auto& each : m_runs)
         each->show_unfinished(tick);
-}
-
-std::shared_ptr<animator_service::run> animator_service::next_due(millis tick) const
-{
-    std::shared_ptr<run> earliest;
-    for (const auto& each : m_runs)
-        if (!each->is_waiting && !each->is_over() && each->next_end() <= (earliest ? earliest->next_end() - 1 : tick))
-            earliest = each;
-    return earliest;
 }
 
 void animator_service::finish_track(run& running, millis tick)

@@ -38,12 +38,26 @@ public:
 
 private:
     struct run;
+    struct due {
+        millis end;
+        std::uint64_t order;
+        std::shared_ptr<run> running;
+
+        /// A heap keeps its greatest on top: the earliest end, and of one end the run begun first.
+        bool operator<(const due& other) const { return std::tie(other.end, other.order) < std::tie(end, order); }
+    };
 
     void add_run(const animator::step& root, const target& moved, millis start, bool is_waiting);
-    std::shared_ptr<run> next_due(millis tick) const;
+    /// Queues the run's next step when it is due by the tick that the update walks to.
+    void offer(const std::shared_ptr<run>& running);
     void finish_track(run& running, millis tick);
 
     std::vector<std::shared_ptr<run>> m_runs;
+    std::uint64_t m_runs_added = 0;
+    /// While an update walks: the steps that are due by its tick, earliest first, and of one time in the order their
+    /// runs began; a heap, so that many steps ending together cost no walk of every run for each.
+    std::vector<due> m_due;
+    std::optional<millis> m_walk_tick;
 };
 
 } // namespace city

@@ -121,13 +121,23 @@ void list_control::create_missing_cells()
     // A copy, as a cell may give the list another delegate.
     const list_delegate delegate = m_delegate;
     std::vector<int> out_of_view;
+    // Where the cells stand, walked again only when a cell just made has moved the others.
+    std::vector<double> offsets;
     for (const int index : std::exchange(m_missing_cells, {})) {
         if (!owner() || index >= count_of(m_cells))
             continue;
-        if (is_on_demand() && !is_in_view(index))
-            out_of_view.push_back(index);
-        else
-            run_hook("create_cell", [&] { create_cell(delegate, index); });
+        if (is_on_demand()) {
+            if (offsets.empty())
+                offsets = cell_offsets();
+            if (!is_in_view(index, offsets[static_cast<std::size_t>(index)])) {
+                out_of_view.push_back(index);
+                continue;
+            }
+        }
+        const double height = height_of(index);
+        run_hook("create_cell", [&] { create_cell(delegate, index); });
+        if (!owner() || height_of(index) != height || std::ssize(offsets) != count_of(m_cells))
+            offsets.clear();
     }
     m_missing_cells.insert(m_missing_cells.end(), out_of_view.begin(), out_of_view.end());
     m_is_building = false;
@@ -345,10 +355,9 @@ double list_control::height_of(int index) const
     return cell ? cell->rect().height : 0;
 }
 
-bool list_control::is_in_view(int index) const
+bool list_control::is_in_view(int index, double offset) const
 {
-    const double top = cell_offset(index);
-    return top + height_of(index) >= m_scroll && top <= m_scroll + length();
+    return offset + height_of(index) >= m_scroll && offset <= m_scroll + length();
 }
 
 widget list_control::make_cell(int index)
@@ -374,6 +383,19 @@ double list_control::cell_offset(int index) const
         if (m_options.draw_cell_from_bottom ? each > index : each < index)
             offset += height_of(each) + m_spacing;
     return offset;
+}
+
+std::vector<double> list_control::cell_offsets() const
+{
+    const int count = count_of(m_cells);
+    std::vector<double> offsets(static_cast<std::size_t>(count));
+    double offset = 0;
+    for (int step = 0; step < count; ++step) {
+        const int each = m_options.draw_cell_from_bottom ? count - 1 - step : step;
+        offsets[static_cast<std::size_t>(each)] = offset;
+        offset += height_of(each) + m_spacing;
+    }
+    return offsets;
 }
 
 void list_control::update_layout()

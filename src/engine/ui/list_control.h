@@ -118,11 +118,14 @@ private:
     /// Of a table whose cells have heights of their own: from where the scroll position starts counting to the cell,
     /// before scrolling.
     double cell_offset(int index) const;
+    /// `cell_offset` of every cell, in one walk.
+    std::vector<double> cell_offsets() const;
     bool has_own_heights() const { return m_options.using_custom_cell_size && !m_is_horizontal; }
     /// The delegate's height of a cell, else the height that the cell took.
     double height_of(int index) const;
     bool is_on_demand() const { return has_own_heights() && m_options.create_cells_on_demand && m_heights; }
-    bool is_in_view(int index) const;
+    bool is_in_view(int index) const { return is_in_view(index, cell_offset(index)); }
+    bool is_in_view(int index, double offset) const;
 
     const bool m_is_horizontal;
     std::string m_delegate_name;

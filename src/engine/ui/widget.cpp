@@ -87,8 +87,12 @@ bool widget_node::is_button() const
 std::shared_ptr<widget_node> widget_node::detach()
 {
     auto self = shared_from_this();
-    if (parent)
-        std::erase(std::exchange(parent, nullptr)->children, self);
+    if (parent) {
+        // Searched from the back, where the last child added or the next one of a clearing is found at once.
+        auto& siblings = std::exchange(parent, nullptr)->children;
+        if (const auto found = std::find(siblings.rbegin(), siblings.rend(), self); found != siblings.rend())
+            siblings.erase(std::prev(found.base()));
+    }
     return self;
 }
 
@@ -214,8 +218,11 @@ widget::self widget::lower() const
 
 widget::self widget::remove_childs() const
 {
-    for (const widget& each : children())
-        each.destroy();
+    // From the last to the first, so that each leaves from the end of the list: a list of many cells clears in
+    // proportion to them.
+    const std::vector<widget> all = children();
+    for (auto each = all.rbegin(); each != all.rend(); ++each)
+        each->destroy();
     return *this;
 }
 

@@ -107,9 +107,10 @@ void neighborhood_manager::update_found_neighborhoods(const std::vector<std::str
 {
     m_found_neighborhoods.reset();
     if (ids) {
+        std::set<std::string_view> listed;
         for (const std::string& id : *ids) {
             const shared_neighborhood record = get_neighborhood_info(id, true);
-            if (!record || std::ranges::find(m_found_neighborhoods.ids, record->id) != m_found_neighborhoods.ids.end())
+            if (!record || !listed.insert(record->id).second)
                 continue;
             m_found_neighborhoods.data.push_back(record);
             m_found_neighborhoods.ids.push_back(record->id);

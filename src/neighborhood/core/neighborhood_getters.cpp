@@ -76,7 +76,8 @@ name_map<neighborhood_user> neighborhood_manager::get_own_neighborhood_users() c
 
 int neighborhood_manager::get_neighborhood_users_count() const
 {
-    return static_cast<int>(get_own_neighborhood_users().size());
+    const shared_neighborhood own = get_neighborhood_info(m_own_neighborhood_id, true);
+    return own ? static_cast<int>(own->users.size()) : 0;
 }
 
 bool neighborhood_manager::has_neighborhood_free_space(const neighborhood_info* record) const
@@ -86,15 +87,16 @@ bool neighborhood_manager::has_neighborhood_free_space(const neighborhood_info* 
 
 bool neighborhood_manager::is_last_user_in_neighborhood() const
 {
-    return has_own_neighborhood() && get_own_neighborhood_users().size() == 1;
+    return has_own_neighborhood() && get_neighborhood_users_count() == 1;
 }
 
 std::optional<int> neighborhood_manager::get_user_role(std::string_view user_id) const
 {
     if (!has_own_neighborhood())
         return std::nullopt;
-    const name_map<neighborhood_user> members = get_own_neighborhood_users();
-    const neighborhood_user* found = find_in(members, user_id);
+    // Read in place: a table asks this for each of its rows, and a copy of the members would cost the whole clan.
+    const shared_neighborhood own = get_neighborhood_info(m_own_neighborhood_id, true);
+    const neighborhood_user* found = own ? find_in(own->users, user_id) : nullptr;
     return found ? std::optional(found->role) : std::nullopt;
 }
 

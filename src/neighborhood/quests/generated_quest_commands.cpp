@@ -109,17 +109,10 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
     require_waiting(*quest);
     if (!manager.check_quest_counters_ready(quest.get()))
         fail("quest goals are not complete");
-    std::optional<std::int64_t> chest_exp;
-    if (params.find("chest_exp")) {
-        chest_exp = params.find_integer("chest_exp");
-        if (!chest_exp || *chest_exp < 0)
-            fail("invalid chest_exp");
-    }
 
-    keep_state_for_rollback(state, quest);
-    keep_house_slots_for_rollback(state, *quest);
     // The storage may refuse a reward; the clan's experience and the chest, which other parts of the game hear of at
     // once, change only after every reward has gone in.
+    std::vector<std::pair<std::string, amount>> items;
     std::vector<amount> clan_exp;
     if (quest->rewards)
         for (const order_reward& reward : *quest->rewards)
@@ -130,13 +123,27 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
                 if (!info)
                     continue;
                 if (info->item_type == "inventory")
-                    state.add_to_barn(info->type_name, count);
+                    items.emplace_back(info->type_name, count);
                 else if (info->type_name == neighborhood_exp_type)
                     clan_exp.push_back(count);
             }
+    // The chest earns the points of the quest's first clan experience, as the sender reckons them: a whole number no
+    // larger than that reward, added once; the chest caps them at its top.
+    std::optional<std::int64_t> chest_exp;
+    if (params.find("chest_exp")) {
+        chest_exp = params.find_integer("chest_exp");
+        const amount earned = clan_exp.empty() ? 0 : std::max<amount>(clan_exp.front(), 0);
+        if (!chest_exp || *chest_exp < 0 || *chest_exp > earned)
+            fail("invalid chest_exp");
+    }
+
+    keep_state_for_rollback(state, quest);
+    keep_house_slots_for_rollback(state, *quest);
+    for (const auto& [type_name, count] : items)
+        state.add_to_barn(type_name, count);
     auto* neighborhood = framework().find_component<neighborhood_manager>();
-    if (neighborhood)
-        for (const amount count : clan_exp) {
+    if (neighborhood) {
+        for (const amount count : clan_exp)
             if (neighborhood->has_own_neighborhood()) {
                 neighborhood_info own = neighborhood->get_own_neighborhood();
                 const amount raised = own.exp + count;
@@ -145,9 +152,9 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
                 });
                 neighborhood->on_exp_changed(raised, services.get_game().user_id);
             }
-            if (chest_exp)
-                chest_bank->increment_chest_points(static_cast<double>(*chest_exp), state);
-        }
+        if (chest_exp && !clan_exp.empty())
+            chest_bank->increment_chest_points(static_cast<double>(*chest_exp), state);
+    }
     quest->state = static_cast<int>(quest_state::completed);
     manager.on_generated_quest_complete(*quest);
     return cmd_local_processed_need_send;

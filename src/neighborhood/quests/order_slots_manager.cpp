@@ -142,18 +142,57 @@ std::optional<order_slot> create_slot_info(json_view raw, std::int64_t server_ti
     return slot;
 }
 
-void remove_old_item_slot(std::vector<order_slot>& list, json_view raw)
-{
-    if (!raw["data_index"] || !raw["data_version"])
-        return;
-    const std::int64_t index = raw["data_index"].integer();
-    const std::int64_t version = raw["data_version"].integer();
-    const bool is_port = raw["type"].text() == port_type;
-    const auto found = std::ranges::find_if(list,
-        [&](const order_slot& slot) { return slot.data_index == index && (!is_port || slot.data_version == version); });
-    if (found != list.end())
-        list.erase(found);
-}
+/// A house's slots as an update merges into them: an arriving slot replaces the first one of its index (of its index
+/// and version, for a port's), found through an index of the slots kept.
+class merged_slots {
+public:
+    explicit merged_slots(std::vector<order_slot> list) : m_list(std::move(list)), m_removed(m_list.size(), false)
+    {
+        for (std::size_t at = 0; at < m_list.size(); ++at)
+            m_by_index[m_list[at].data_index].insert(at);
+    }
+
+    void remove_old_item_slot(json_view raw)
+    {
+        if (!raw["data_index"] || !raw["data_version"])
+            return;
+        const std::int64_t version = raw["data_version"].integer();
+        const bool is_port = raw["type"].text() == port_type;
+        const auto bucket = m_by_index.find(raw["data_index"].integer());
+        if (bucket == m_by_index.end())
+            return;
+        std::set<std::size_t>& kept = bucket->second;
+        const auto found =
+            std::ranges::find_if(kept, [&](std::size_t at) { return !is_port || m_list[at].data_version == version; });
+        if (found == kept.end())
+            return;
+        m_removed[*found] = true;
+        kept.erase(found);
+    }
+
+    void push_back(order_slot slot)
+    {
+        m_by_index[slot.data_index].insert(m_list.size());
+        m_list.push_back(std::move(slot));
+        m_removed.push_back(false);
+    }
+
+    /// The slots kept, in the order they came.
+    std::vector<order_slot> take()
+    {
+        std::vector<order_slot> kept;
+        kept.reserve(m_list.size());
+        for (std::size_t at = 0; at < m_list.size(); ++at)
+            if (!m_removed[at])
+                kept.push_back(std::move(m_list[at]));
+        return kept;
+    }
+
+private:
+    std::vector<order_slot> m_list;
+    std::vector<bool> m_removed;
+    std::unordered_map<std::int64_t, std::set<std::size_t>> m_by_index;
+};
 
 json_value write_goal(const order_goal& goal)
 {
@@ -311,19 +350,20 @@ void order_slots_manager::update_data(bool all, json_view houses, std::int64_t s
     if (all)
         m_slots.clear();
     for (const auto& [house_id, raw_slots] : houses.members()) {
-        std::vector<order_slot> list;
+        std::vector<order_slot> old_list;
         if (!all && !is_port_house(house_id))
             if (std::vector<order_slot>* old = find_in(m_slots, house_id))
-                list = std::move(*old);
+                old_list = std::move(*old);
+        merged_slots list(std::move(old_list));
         for (const json_view raw : raw_slots.elements()) {
             if (!raw["data_index"])
                 continue;
             if (!all)
-                remove_old_item_slot(list, raw);
+                list.remove_old_item_slot(raw);
             if (std::optional<order_slot> slot = create_slot_info(raw, server_time))
                 list.push_back(std::move(*slot));
         }
-        m_slots[std::string(house_id)] = std::move(list);
+        m_slots[std::string(house_id)] = list.take();
     }
     update_next_update_time();
 }

@@ -1,4 +1,5 @@
 #include "harness/game_test.h"
+#include "harness/growth.h"
 
 namespace city {
 namespace {
@@ -104,6 +105,20 @@ TEST_F(native_refusals, a_sale_set_is_a_whole_index_named_once)
         {"", "buy_sales sale_id=41 sale_index=0.5", "sale 41 has no set 0.5"},
     };
     expect_each(cases);
+}
+
+TEST_F(native_refusals, a_long_list_of_sale_sets_is_refused_in_proportion_to_its_length)
+{
+    play("set gold 500\nopen show_materials_sale id=57202\nback");
+    const auto seconds_for = [&](int size) {
+        std::string sets = "0";
+        for (int set = 1; set < size; ++set)
+            sets += "," + std::to_string(set);
+        return seconds_of([&] {
+            expect_refused("buy_sale_sets sale_id=57202 sets=" + sets, "set 3 of sale 57202 cannot be bought");
+        });
+    };
+    EXPECT_LT(growth_per_item(40000, seconds_for), 3);
 }
 
 class goal_refusals : public native_refusals {

@@ -3,6 +3,7 @@
 #include "engine/platform/requests.h"
 #include "engine/ui/message_checkers.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 
 namespace city {
 namespace {
@@ -28,6 +29,31 @@ TEST_F(social, friends_keep_their_clans_and_leave_the_list_without_being_forgott
     EXPECT_TRUE(friends.get_user_by_id("501"));
     EXPECT_TRUE(friends.is_real_friend_id("501"));
     EXPECT_FALSE(friends.is_real_friend_id("bot_3"));
+}
+
+TEST_F(social, a_long_friends_list_fills_and_answers_in_proportion_to_its_friends)
+{
+    friends_service& friends = framework().friends();
+    // Each round adds friends of its own, and one of them takes the id of the next.
+    std::int64_t first = 1'000'000;
+    const auto seconds_for = [&](int size) {
+        first += 100'000;
+        return seconds_of([&] {
+            for (int i = 0; i < size; ++i)
+                friends.add_friend({.user_id = std::to_string(first + i), .first_name = "Ada"});
+            for (int i = 0; i < size; ++i)
+                EXPECT_TRUE(friends.is_stable_friend(std::to_string(first + i)));
+            friends.update_migration_friend(std::to_string(first), std::to_string(first + 1));
+        });
+    };
+    const std::size_t listed_before = friends.get_friends().size();
+    EXPECT_LT(growth_per_item(10000, seconds_for), 3);
+    EXPECT_EQ(friends.get_friends().size(), listed_before + 3 * 999 + 3 * 9999) << "a migrated id is listed once";
+    const auto& order = friends.get_friends();
+    const auto last_round = std::ranges::find(order, std::to_string(first + 1));
+    ASSERT_NE(last_round, order.end());
+    EXPECT_EQ(*std::next(last_round), std::to_string(first + 2)) << "in the place of the old id";
+    EXPECT_FALSE(friends.find_friend(std::to_string(first)));
 }
 
 TEST_F(social, the_game_controller_calls_its_listeners_while_they_live)
@@ -64,6 +90,33 @@ TEST_F(social, a_cancelled_request_leaves_the_inbox_and_says_so)
     requests.cancel_request("r1");
     EXPECT_TRUE(requests.requests_by_name("neighborhood_invite_request").empty());
     EXPECT_EQ(traced("request_cancelled r1").size(), 1U);
+}
+
+TEST_F(social, accepting_a_whole_inbox_costs_in_proportion_to_its_requests)
+{
+    requests_controller& requests = framework().requests();
+    int refreshes = 0;
+    requests.set_refresh_callback([&] {
+        ++refreshes;
+        for (int index = 0; index < requests.get_request_count(); ++index)
+            (void)requests.get_request(index)->name;
+    });
+    const auto seconds_for = [&](int size) {
+        std::vector<received_request> inbox;
+        for (int i = 0; i < size; ++i)
+            inbox.push_back({"g" + std::to_string(i), "gift", "2002", {}});
+        return seconds_of([&] {
+            for (const received_request& request : inbox)
+                requests.add_request(request);
+            requests.set_answers_available(size);
+            requests.auto_accept_requests(inbox);
+            framework().turn();
+            framework().turn();
+        });
+    };
+    EXPECT_LT(growth_per_item(4000, seconds_for), 3);
+    EXPECT_EQ(requests.get_request_count(), 0);
+    EXPECT_EQ(traced("request_accepted g3999").size(), 3U) << "each round answers every request";
 }
 
 } // namespace

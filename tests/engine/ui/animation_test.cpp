@@ -1,5 +1,6 @@
 #include "engine/ui/animation.h"
 #include "engine/ui/barn_animation.h"
+#include "harness/growth.h"
 #include "ui_test.h"
 
 namespace city {
@@ -26,6 +27,21 @@ TEST_F(animation_test, events_fire_in_the_order_of_their_times_however_far_the_c
 
     jump(1'000'000'000);
     EXPECT_EQ(calls(), "a b c d e f");
+}
+
+TEST_F(animation_test, many_animations_ending_together_cost_in_proportion_to_them)
+{
+    // A reward window flies each of its rewards at once: thousands of steps can end in one turn.
+    const double growth = growth_per_item(20'000, [&](int count) {
+        int ended = 0;
+        for (int each = 0; each < count; ++each)
+            desktop().create_child().add_animator(sequence({animation::pause(1), event([&] { ++ended; })}));
+        const double seconds = seconds_of([&] { jump(2000); });
+        EXPECT_EQ(ended, count);
+        desktop().remove_childs();
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST_F(animation_test, movements_follow_the_clock_and_end_on_their_values)

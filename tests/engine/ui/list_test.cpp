@@ -1,5 +1,6 @@
 #include "engine/ui/list.h"
 #include "engine/ui/list_control.h"
+#include "harness/growth.h"
 #include "ui_test.h"
 
 namespace city {
@@ -83,6 +84,34 @@ TEST_F(list_test, cells_made_on_demand_stand_where_the_delegates_heights_say_bef
     EXPECT_EQ(table.cell(8).rect(), (rectangle{0, 30, 320, 40}));
     table.set_scroll_pos_validate({0, 1000}, false);
     EXPECT_DOUBLE_EQ(table.scroll_pos().y, 300) << "kept within the table's ends";
+}
+
+TEST_F(list_test, a_long_table_made_on_demand_builds_and_scrolls_in_proportion_to_its_cells)
+{
+    const list_widget table = make_list(R"("type": "lumo_table")");
+    table.set_table_options({.using_custom_cell_size = true, .create_cells_on_demand = true});
+    int made = 0;
+    int count = 0;
+    table.set_delegate({.get_cell_count = [&count] { return count; },
+        .create_cell =
+            [&made](const widget& list, int, const rectangle& rect) {
+                ++made;
+                return list.create_child(rect);
+            },
+        .get_cells_cy = [&count] { return std::vector<double>(static_cast<std::size_t>(count), 40); }});
+    const auto seconds_for = [&](int size) {
+        count = size;
+        made = 0;
+        return seconds_of([&] {
+            table.update_content();
+            for (int step = 1; step <= 4; ++step) {
+                table.center_on_cell(size * step / 5, false);
+                framework().turn();
+            }
+        });
+    };
+    EXPECT_LT(growth_per_item(8000, seconds_for), 3);
+    EXPECT_EQ(made, 3 + 4 * 3) << "only what comes into view is made";
 }
 
 TEST_F(list_test, a_cell_made_on_a_later_turn_brings_a_table_so_set_back_to_its_start)

@@ -3,6 +3,7 @@
 #include "engine/ui/progress.h"
 #include "engine/ui/scriptable_widget.h"
 #include "engine/ui/widget_node.h"
+#include "harness/growth.h"
 #include "ui_test.h"
 
 namespace city {
@@ -56,6 +57,22 @@ TEST_F(widget_test, widgets_made_where_freed_ones_stood_start_anew_and_share_not
         EXPECT_EQ(kept.child(tag).set_caption("kept").caption(), "kept");
         EXPECT_EQ(made.child(tag).caption(), "made");
     }
+}
+
+TEST_F(widget_test, clearing_many_children_costs_in_proportion_to_them)
+{
+    const widget parent = desktop().create_child();
+    const double growth = growth_per_item(40'000, [&](int count) {
+        for (int each = 0; each < count; ++each)
+            parent.create_child();
+        const widget kept = parent.create_child().set_tag("kept");
+        kept.destroy();
+        EXPECT_FALSE(parent.find_child("kept")) << "a child leaves from wherever it stands";
+        const double seconds = seconds_of([&] { parent.remove_childs(); });
+        EXPECT_TRUE(parent.children().empty());
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST_F(widget_test, a_layout_builds_alike_every_time_and_a_variant_scales_only_what_it_builds)

@@ -18,6 +18,17 @@ protected:
     generated_quests_manager& quests() { return *get_generated_quests_manager(); }
     shared_quest quest(std::int64_t id) { return quests().get_generated_quest_by_id(id); }
 
+    /// A running chest of the clan at 60 points of 400, 10 of them the player's.
+    chest_bank::chest_bank_manager& running_chest()
+    {
+        play(R"(state {"country": {"neighborhood_chests": {"$nd_chest_number": "1", "$neighborhood_id": "7", "$text": {
+            "chests": {"1": {"start_date": -3600000, "end_date": 86400000, "settings": {"rewards": {
+              "100": [{"coins": 50}], "400": [{"coins": 100}]}}}},
+            "data": {"1": {"neighborhood_id": 7, "user_points": 10, "total_points": 60, "enabled": true}},
+            "config": {"timer_before": 3600, "auto_complete_time": 7200}}}}})");
+        return *chest_bank_utils::get_chest_bank_manager();
+    }
+
     /// One order quest 40 with the goal given, as JSON, and time left.
     void one_goal_quest(std::string_view goal)
     {
@@ -74,6 +85,9 @@ TEST_F(clan_quest_commands, a_quest_command_refuses_what_names_no_goal_or_pays_l
         {"generated_quest_complete quest_id=21", "quest goals are not complete"},
         {"generated_quest_complete quest_id=21 chest_exp=-40", "invalid chest_exp", ready(21)},
         {"generated_quest_complete quest_id=21 chest_exp=2.5", "invalid chest_exp", ready(21)},
+        {"generated_quest_complete quest_id=21 chest_exp=51", "invalid chest_exp", ready(21)},
+        {"generated_quest_complete quest_id=21 chest_exp=1000000000", "invalid chest_exp", ready(21)},
+        {"generated_quest_complete quest_id=22 chest_exp=2", "invalid chest_exp", ready(22)},
         {"generated_quest_cancel quest_id=21.9", "no quest with id = 21.9"},
         {"generated_quest_clean quest_id=22.1", "no quest with id = 22.1"},
     };
@@ -98,24 +112,36 @@ TEST_F(clan_quest_commands, a_quest_command_refuses_what_names_no_goal_or_pays_l
 
 TEST_F(clan_quest_commands, a_refused_completion_takes_back_the_chest_points)
 {
-    play(R"(state {"country": {"neighborhood_chests": {"$nd_chest_number": "1", "$neighborhood_id": "7", "$text": {
-        "chests": {"1": {"start_date": -3600000, "end_date": 86400000, "settings": {"rewards": {
-          "100": [{"coins": 50}], "400": [{"coins": 100}]}}}},
-        "data": {"1": {"neighborhood_id": 7, "user_points": 10, "total_points": 60, "enabled": true}},
-        "config": {"timer_before": 3600, "auto_complete_time": 7200}}}}})");
-    chest_bank::chest_bank_manager& chest = *chest_bank_utils::get_chest_bank_manager();
+    chest_bank::chest_bank_manager& chest = running_chest();
     // The storage lacks the seals that the reward takes: neither the clan's experience nor its chest may move.
     one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
-    quest(40)->rewards = std::vector<order_reward>{{{"9060", 5}, {"9061", -3}}};
+    quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}, {"9061", -3}}};
     expect_refused(
         "generated_quest_complete quest_id=40 chest_exp=25", "not enough clan_seal in the barn: need 3, have 0");
     EXPECT_EQ(chest.get_total_points(), 60);
     EXPECT_EQ(chest.get_user_points(), 10);
     EXPECT_TRUE(quest(40)->is(quest_state::wait));
 
-    quest(40)->rewards = std::vector<order_reward>{{{"9060", 5}}};
+    quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
     play("schedule generated_quest_complete quest_id=40 chest_exp=25");
     EXPECT_EQ(chest.get_total_points(), 85);
+}
+
+TEST_F(clan_quest_commands, a_completion_adds_the_chest_points_of_its_clan_experience_once)
+{
+    chest_bank::chest_bank_manager& chest = running_chest();
+    one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
+    // Two rewards of clan experience: the points that go with the first are what the quest earns the chest.
+    quest(40)->rewards = std::vector<order_reward>{{{"9060", 5}}, {{"9060", 7}}};
+    expect_refused("generated_quest_complete quest_id=40 chest_exp=6", "invalid chest_exp");
+    EXPECT_EQ(chest.get_total_points(), 60);
+    EXPECT_TRUE(quest(40)->is(quest_state::wait));
+
+    quests().send_complete_quest_cmd(quest(40));
+    settle();
+    ASSERT_TRUE(quest(40)->is(quest_state::completed));
+    EXPECT_EQ(chest.get_total_points(), 65) << "the command carries the quest's points, added once";
+    EXPECT_EQ(chest.get_user_points(), 15);
 }
 
 TEST_F(clan_quest_commands, the_end_of_the_completion_animation_completes_only_a_pending_quest)

@@ -2,6 +2,7 @@
 #include "engine/model/game_state.h"
 #include "engine/model/state_node.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/order_slots_manager.h"
 
@@ -104,6 +105,25 @@ TEST_F(clan_quest_records, slots_merge_by_house_and_index)
 
     play(R"(state {"country": {"neighborhood_order_slots": {"$all": true, "$text": "broken"}}})");
     EXPECT_TRUE(slots().slots().empty());
+}
+
+TEST_F(clan_quest_records, a_long_update_of_a_house_merges_in_proportion_to_its_slots)
+{
+    const double growth = growth_per_item(20'000, [&](int count) {
+        std::string listed;
+        for (int index = 0; index < count; ++index)
+            listed += fmt::format(R"({}{{"data_index": {}, "data_version": 1, "type": "", "counters": ""}})",
+                index ? ", " : "", index % (count - 1));
+        const std::string update =
+            R"(state {"country": {"neighborhood_order_slots": {"$all": false, "$text": {"9500": [)" + listed + "]}}}}";
+        const double seconds = seconds_of([&] { play(update); });
+        const std::vector<order_slot> house = *slots().get_orders_by_item("9500");
+        EXPECT_EQ(house.size(), static_cast<std::size_t>(count - 1)) << "the last slot replaces the first";
+        EXPECT_EQ(house.front().data_index, 1);
+        EXPECT_EQ(house.back().data_index, 0);
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST_F(clan_quest_records, a_written_slot_reads_back_with_its_duration)
