@@ -351,9 +351,15 @@ reward_info trunk_manager::get_reward_info(std::string_view chest_name, std::str
             result.rewards_list.push_back({type_name, quantity});
         }
     }
-    for (reward_entry& buildsite : buildsites) {
-        const auto at = result.rewards_list.empty() ? result.rewards_list.end() : result.rewards_list.begin() + 1;
-        result.rewards_list.insert(at, std::move(buildsite));
+    // Each buildsite goes in right after the first reward, so they stand there in reverse order; without other
+    // rewards the first buildsite leads and the others follow it reversed. All of them move in at once.
+    if (!buildsites.empty()) {
+        std::ranges::reverse(buildsites);
+        std::vector<reward_entry>& list = result.rewards_list;
+        if (list.empty())
+            std::ranges::rotate(buildsites, buildsites.end() - 1);
+        list.insert(list.empty() ? list.end() : list.begin() + 1, std::make_move_iterator(buildsites.begin()),
+            std::make_move_iterator(buildsites.end()));
     }
     return result;
 }

@@ -177,18 +177,25 @@ void city_map_dlg::on_prepare_goto_event_marker(const map_event_marker& marker)
 
 void city_map_dlg::refresh_event_marker_times()
 {
+    // The countdowns to set and the markers whose time is up, found in one walk of the map for them all.
+    std::vector<std::string> tags;
+    std::vector<std::int64_t> times;
     for (const map_event_marker& marker : m_marker_vector) {
         const vorn_quest* quest = quests_processor().get_quest_by(marker.quest_id);
         if (!quest)
             continue;
         const std::int64_t remaining = quest_api::get_quest_remaining_time(*quest);
-        if (remaining == quest_api::no_countdown_time)
+        if (remaining == quest_api::no_countdown_time || remaining < 0)
             continue;
-        if (remaining > 0)
-            find_child(fmt::format("date_time_{}", marker.quest_id)).set_time(static_cast<double>(remaining));
-        else if (remaining == 0)
-            if (const widget view = find_child(fmt::format("marcker_event_{}", marker.quest_id)); view.visible())
-                view.hide();
+        tags.push_back(fmt::format("{}_{}", remaining > 0 ? "date_time" : "marcker_event", marker.quest_id));
+        times.push_back(remaining);
+    }
+    const std::vector<widget> found = view().find_children(tags);
+    for (std::size_t index = 0; index < found.size(); ++index) {
+        if (times[index] > 0)
+            found[index].set_time(static_cast<double>(times[index]));
+        else if (found[index].visible())
+            found[index].hide();
     }
 }
 

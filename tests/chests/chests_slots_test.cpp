@@ -3,6 +3,7 @@
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/model/mechanics_probability.h"
+#include "harness/growth.h"
 
 namespace city::chests {
 namespace {
@@ -139,6 +140,39 @@ TEST_F(chests_slots_test, the_reward_list_puts_buildsites_after_the_first_item_a
     const std::vector<reward_entry> bought = {{"chest_test_site", 1}, {"marketplace_my_offers_buildsite", 1}};
     EXPECT_EQ(manager().get_reward_info("chest_test", "buy_chest").rewards_list, bought);
     EXPECT_FALSE(manager().get_reward_info("no_such_chest", "open_chest").object_type_id);
+}
+
+TEST_F(chests_slots_test, many_buildsites_join_the_reward_list_in_proportion_to_them)
+{
+    constexpr int most = 5'000;
+    std::string types;
+    for (int site = 0; site < most; ++site)
+        types += fmt::format(R"(type chest_test_site_{} {{"type_id": {}, "kind": "vorn_military_pentagon"}})"
+                             "\n",
+            site, 40000 + site);
+    play(types);
+    // With no other reward the first buildsite leads and the later ones follow it in reverse.
+    play(R"(type chest_test_sites {"type_id": 38999, "item_type": "chest_with_surprise", "chest_type": "bronze",
+        "drops": {"open_chest": [{"chest_test_site_1": 1}, {"chest_test_site_2": 2}, {"chest_test_site_3": 3}]}})");
+    const std::vector<reward_entry> sites_only = {
+        {"chest_test_site_1", 1}, {"chest_test_site_3", 3}, {"chest_test_site_2", 2}};
+    EXPECT_EQ(manager().get_reward_info("chest_test_sites", "open_chest").rewards_list, sites_only);
+    int chest = 39000;
+    const double growth = growth_per_item(most, [&](int sites) {
+        ++chest;
+        std::string drops = R"({"coins": 3})";
+        for (int site = 0; site < sites; ++site)
+            drops += fmt::format(R"(, {{"chest_test_site_{}": 1}})", site);
+        play(fmt::format(R"(type chest_test_{} {{"type_id": {}, "item_type": "chest_with_surprise",
+            "chest_type": "bronze", "drops": {{"open_chest": [{}]}}}})",
+            chest, chest, drops));
+        reward_info info;
+        const double seconds =
+            seconds_of([&] { info = manager().get_reward_info(fmt::format("chest_test_{}", chest), "open_chest"); });
+        EXPECT_EQ(info.rewards_list.size(), static_cast<std::size_t>(sites) + 1);
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST_F(chests_slots_test, taking_rewards_queues_the_window_with_what_was_given)

@@ -1,4 +1,5 @@
 #include "harness/game_test.h"
+#include "harness/growth.h"
 #include "industry/petroleum/petroleum_pump_cmds.h"
 
 #include <gmock/gmock.h>
@@ -39,6 +40,8 @@ const refusal refusals[] = {
     {"", start + "pump_data=oil_res:2.5", "Wrong resource count oil_res"},
     {"", "scriptable put item_id=8401.5 throughput=10 pump_data=oil_res:5", "Real object is empty"},
     {"", start + "pump_data=drill_oil_res:0,oil_res:0", "Resource count is 0 for"},
+    {"set resource coal_res 30", start + "pump_data=coal_res:30", "Wrong pump source coal_res"},
+    {"", start + "pump_data=oil_res:5,gas_res:0", "Wrong pump source gas_res"},
     {"set resource petroleum_res 571", start + "pump_data=oil_res:30", "Not enought resource capacity petroleum_res"},
     {"", force, "Wrong object state 2"},
     {"schedule " + running + "\nset gold 2", force, "Not enought gold. Have: 2. need: 3"},
@@ -67,6 +70,23 @@ TEST(pump_sources, read_in_order_with_later_entries_replacing_earlier_ones)
         ElementsAre(FieldsAre("oil_res", "7"), FieldsAre("drill_oil_res", "2")));
     EXPECT_THAT(get_pump_sources(""), ElementsAre());
     EXPECT_EQ(make_pump_data(40, 0), "drill_oil_res:40,oil_res:0");
+}
+
+TEST(pump_sources, a_long_pump_data_reads_in_proportion_to_its_entries)
+{
+    const double growth = growth_per_item(20'000, [](int entries) {
+        std::string data;
+        for (int entry = 0; entry < entries; ++entry)
+            data += fmt::format("source_{}:{},", entry, entry);
+        data += "source_0:last";
+        std::vector<pump_source> sources;
+        const double seconds = seconds_of([&] { sources = get_pump_sources(data); });
+        EXPECT_EQ(sources.size(), static_cast<std::size_t>(entries));
+        EXPECT_EQ(sources.front().count, "last");
+        EXPECT_EQ(sources.back().name, fmt::format("source_{}", entries - 1));
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 TEST_F(petroleum_commands, put_takes_the_oil_and_pumps_for_whole_seconds)

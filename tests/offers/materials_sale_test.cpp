@@ -1,6 +1,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/ui/window.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 #include "offers/sales/city_sales_materials_dlg.h"
 
 namespace city::offers {
@@ -65,6 +66,56 @@ TEST_F(materials_sale, a_lock_message_closes_with_the_sale_window)
     window(at("@desktop/city_sales_materials_dlg")).end_dialog();
     settle();
     play("expect closed sales_expands_locked_msgbox\nexpect not window");
+}
+
+TEST_F(materials_sale, a_change_of_the_state_refreshes_a_long_sale_in_proportion_to_its_cells)
+{
+    int sale_id = 58000;
+    const double growth = growth_per_item(3'000, [&](int sets) {
+        ++sale_id;
+        std::string listed;
+        for (int set = 0; set < sets; ++set)
+            listed += fmt::format(
+                R"({}[{{"type": "sale_harbour_plank", "quantity": 1, "required_quantity": 6}}])", set ? "," : "");
+        play(fmt::format(R"(config materials_sales {{"sales": [{{"id": {}, "kind": "materials", "title": "Planks",
+            "duration": 86400000, "multi_buy": true, "sets": [{}]}}]}}
+            open show_materials_sale id={})",
+            sale_id, listed, sale_id));
+        const double seconds = seconds_of([&] { play("set barn sale_harbour_plank 2"); });
+        play(fmt::format("expect text 4 sale_cell_{}/delta_label", sets - 1));
+        window(at("@desktop/city_sales_materials_dlg")).end_dialog();
+        settle();
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
+}
+
+TEST_F(materials_sale, with_the_switch_on_materials_filled_at_once_leave_in_proportion_to_them)
+{
+    int sale_id = 59000;
+    const double growth = growth_per_item(300, [&](int sets) {
+        ++sale_id;
+        std::string listed;
+        for (int set = 0; set < sets; ++set)
+            listed += fmt::format(R"({}[{{"type": "sale_harbour_{}", "quantity": 1, "required_quantity": 6}}])",
+                set ? "," : "", set % 2 ? "plank" : "rope");
+        play(fmt::format(R"(set barn sale_harbour_plank 0
+            set barn sale_harbour_rope 0
+            config materials_sales {{"sales": [{{"id": {}, "kind": "materials", "title": "Harbour",
+            "duration": 86400000, "multi_buy": true, "sets": [{}]}}]}}
+            open show_materials_sale id={}
+            tap switch_button)",
+            sale_id, listed, sale_id));
+        const double seconds = seconds_of([&] {
+            play("set barn sale_harbour_plank 6");
+            settle();
+        });
+        play(fmt::format("expect widget spinboard cell_count={}", (sets + 1) / 2));
+        window(at("@desktop/city_sales_materials_dlg")).end_dialog();
+        settle();
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/quests/quests_processor.h"
 #include "engine/ui/dialog.h"
 #include "harness/game_test.h"
+#include "harness/growth.h"
 #include "ui_common/quests/craft_navigation.h"
 #include "ui_common/quests/earn_money_quests.h"
 #include "ui_common/quests/quest_panel_button_pressed.h"
@@ -159,6 +160,32 @@ TEST_F(quest_dialogs_test, earn_money_chains_are_put_in_stage_order_and_shown_by
         shown.emplace_back(row.quest->id, row.chain_length);
     EXPECT_EQ(shown, (decltype(shown){{1955, 1}, {1952, 2}}));
     play(R"(expect log "quest with id == 1953 has quest_group == stairs and hasn't complete_order")");
+}
+
+TEST_F(quest_dialogs_test, a_long_earn_money_chain_is_put_in_order_in_proportion_to_its_stages)
+{
+    constexpr int first = 40000;
+    constexpr int most = 5'000;
+    std::string quests;
+    for (int stage = 0; stage < most; ++stage)
+        quests += fmt::format(R"({}"{}": {{"quest_group": "ladder", "complete_order": {}, "sort_order": 1,
+            "field_updates": {{"gui_position": 2}}, "goals": [{{"object_klass": "stair", "object_action": "climb"}}]}})",
+            stage ? "," : "", first + stage, stage + 1);
+    play(fmt::format(R"(quests {{"quests": {{{}}}}})", quests));
+    // The smaller runs come first, and each starts the stages of its size.
+    const double growth = growth_per_item(most, [&](int stages) {
+        for (int id = first; id < first + stages; ++id)
+            quests_processor().start_quest(id);
+        std::vector<earn_money_row> rows;
+        const double seconds = seconds_of([&] { rows = earn_money_rows(); });
+        EXPECT_EQ(rows.size(), 1U);
+        if (!rows.empty()) {
+            EXPECT_EQ(rows.front().quest->id, first);
+            EXPECT_EQ(rows.front().chain_length, stages);
+        }
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
 }
 
 } // namespace

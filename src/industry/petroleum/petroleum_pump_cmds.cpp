@@ -11,6 +11,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
+#include "support/types.h"
 
 #include <cmath>
 
@@ -55,10 +56,17 @@ struct checked_source {
     amount count = 0;
 };
 
-std::vector<checked_source> require_sources(std::string_view pump_data)
+/// The sources of the pump data, each one that the station's oil may come from (the resource it fills names them).
+std::vector<checked_source> require_sources(const game_object& station, std::string_view pump_data)
 {
+    const object_info* filled = find_info(station.info().facet<pumping_info>().pump_resource);
+    const std::vector<std::string> none;
+    const std::vector<std::string>& allowed = filled ? filled->facet<pumping_info>().pump_sources : none;
     std::vector<checked_source> sources;
     for (const auto& [name, count_text] : get_pump_sources(pump_data)) {
+        // Any other resource that the player holds would otherwise be pumped as oil.
+        if (std::ranges::find(allowed, name) == allowed.end())
+            fail("Wrong pump source {}", name);
         // A count that is no whole number, or below 0, would put oil back into its source.
         const std::optional<std::int64_t> count = to_exact_integer(count_text);
         if (!count || *count < 0)
@@ -78,7 +86,7 @@ vorn_cmd_local_status start_pump(const command_params& params, local_state& stat
         fail("Current throughput is zero");
     game_object& station = require_station(params, state);
     require_state(station, object_state_standby);
-    const std::vector<checked_source> sources = require_sources(params.text("pump_data"));
+    const std::vector<checked_source> sources = require_sources(station, params.text("pump_data"));
     amount total = 0;
     for (const checked_source& source : sources)
         total = bounded_sum(total, source.count);
@@ -136,13 +144,14 @@ vorn_cmd_local_status force_pump(const command_params& params, local_state& stat
 std::vector<pump_source> get_pump_sources(std::string_view pump_data)
 {
     std::vector<pump_source> sources;
+    // Each source's place in the list, so that a long pump data finds its earlier entries at once.
+    hashed_name_map<std::size_t> place_of;
     for (const std::string& entry : split(pump_data, ",")) {
         const std::vector<std::string> pieces = split(entry, ":");
         if (pieces.size() < 2)
             continue;
-        auto same = std::ranges::find(sources, pieces[0], &pump_source::name);
-        if (same != sources.end())
-            same->count = pieces[1];
+        if (const auto [place, added] = place_of.try_emplace(pieces[0], sources.size()); !added)
+            sources[place->second].count = pieces[1];
         else
             sources.push_back({pieces[0], pieces[1]});
     }

@@ -128,6 +128,8 @@ void city_sales_materials_dlg::on_init_dialog()
     if (controller->sale_type == vorn_sale_type::st_expands_only)
         sort_sale_expands(m_items);
     m_shown = m_items;
+    for (const auto& item : m_items)
+        m_by_material[item->shop_item.object_type].items.push_back(item);
 
     host().set_theme_flags(theme_flag_close);
     bind_action("on_reset_button_action", [this] {
@@ -280,9 +282,11 @@ void city_sales_materials_dlg::update_sale_cell(const widget& cell, int index)
         return;
     const amount held = controller->get_barn_gift_quantity(item->shop_item.object_type);
     const amount missing = item->required_quantity - held;
-    for (const auto& each : m_items)
-        if (each->shop_item.object_type == item->shop_item.object_type)
+    if (material_items& same = m_by_material[item->shop_item.object_type]; same.held != held) {
+        same.held = held;
+        for (const auto& each : same.items)
             each->barn_gift_quantity = held;
+    }
     if (m_switch_on && missing < 1) {
         // The list is not rebuilt from inside its own build: a cell being built leaves the list right after it.
         if (m_is_building_cell)
@@ -296,12 +300,19 @@ void city_sales_materials_dlg::update_sale_cell(const widget& cell, int index)
 
 void city_sales_materials_dlg::remove_after_build(const std::shared_ptr<sale_item>& item)
 {
-    framework().post(guard([this, item] {
-        const auto found = std::ranges::find(m_shown, item);
-        if (!m_switch_on || found == m_shown.end() || item->required_quantity - item->barn_gift_quantity >= 1)
+    // The materials that one build finds filled leave together, with one rebuild after them.
+    m_leaving.insert(item.get());
+    if (m_leaving.size() > 1)
+        return;
+    framework().post(guard([this] {
+        const std::unordered_set<const sale_item*> leaving = std::exchange(m_leaving, {});
+        if (!m_switch_on)
             return;
-        m_shown.erase(found);
-        refresh_list();
+        const auto removed = std::erase_if(m_shown, [&leaving](const std::shared_ptr<sale_item>& shown) {
+            return leaving.contains(shown.get()) && shown->required_quantity - shown->barn_gift_quantity < 1;
+        });
+        if (removed > 0)
+            refresh_list();
     }));
 }
 

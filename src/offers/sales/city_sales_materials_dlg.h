@@ -3,6 +3,9 @@
 #include "engine/offers/sale_controller.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/input_widgets.h"
+#include "support/types.h"
+
+#include <unordered_set>
 
 namespace city {
 class engine;
@@ -54,6 +57,15 @@ class city_sales_materials_dlg final : public dialog, public sales_materials_par
 
     sale_items m_items;
     sale_items m_shown;
+    /// The items of each material, and the barn quantity last given to all of them: a state change that refreshes
+    /// every cell then updates each material once, not once a cell.
+    struct material_items {
+        sale_items items;
+        std::optional<amount> held;
+    };
+    hashed_name_map<material_items> m_by_material;
+    /// The filled materials that leave the list after the build that found them.
+    std::unordered_set<const sale_item*> m_leaving;
     bool m_switch_on = false;
     bool m_is_building_cell = false;
     amount m_balance_shown = 0;

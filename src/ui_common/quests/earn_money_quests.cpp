@@ -13,13 +13,13 @@ constexpr int earn_money_gui_position = 2;
 /// In stage order.
 using quest_chain = std::vector<const vorn_quest*>;
 
+/// The chain is put in stage order once it is whole.
 void add_to_chain(quest_chain& chain, const vorn_quest& quest)
 {
     if (!chain.empty() && !quest.complete_order)
         return conlog(
             "Error: quest with id == {} has quest_group == {} and hasn't complete_order", quest.id, quest.quest_group);
-    const auto is_later = [&](const vorn_quest* member) { return member->complete_order > quest.complete_order; };
-    chain.insert(std::ranges::find_if(chain, is_later), &quest);
+    chain.push_back(&quest);
 }
 
 name_map<quest_chain> earn_money_chains()
@@ -32,6 +32,9 @@ name_map<quest_chain> earn_money_chains()
             if (quest && quest->field_updates && quest->field_updates->gui_position == earn_money_gui_position)
                 add_to_chain(chains[quest->quest_group.empty() ? to_text(id) : quest->quest_group], *quest);
         }
+    // Stages of the same order keep the order in which they came.
+    for (auto& [key, chain] : chains)
+        std::ranges::stable_sort(chain, {}, &vorn_quest::complete_order);
     return chains;
 }
 
