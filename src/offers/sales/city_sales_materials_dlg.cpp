@@ -305,7 +305,7 @@ void city_sales_materials_dlg::remove_after_build(const std::shared_ptr<sale_ite
     if (m_leaving.size() > 1)
         return;
     framework().post(guard([this] {
-        const std::unordered_set<const sale_item*> leaving = std::exchange(m_leaving, {});
+        const std::set<const sale_item*> leaving = std::exchange(m_leaving, {});
         if (!m_switch_on)
             return;
         const auto removed = std::erase_if(m_shown, [&leaving](const std::shared_ptr<sale_item>& shown) {

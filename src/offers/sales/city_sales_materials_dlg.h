@@ -5,8 +5,6 @@
 #include "engine/ui/input_widgets.h"
 #include "support/types.h"
 
-#include <unordered_set>
-
 namespace city {
 class engine;
 }
@@ -65,7 +63,7 @@ class city_sales_materials_dlg final : public dialog, public sales_materials_par
     };
     hashed_name_map<material_items> m_by_material;
     /// The filled materials that leave the list after the build that found them.
-    std::unordered_set<const sale_item*> m_leaving;
+    std::set<const sale_item*> m_leaving;
     bool m_switch_on = false;
     bool m_is_building_cell = false;
     amount m_balance_shown = 0;
