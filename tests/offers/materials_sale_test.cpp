@@ -90,6 +90,34 @@ TEST_F(materials_sale, a_change_of_the_state_refreshes_a_long_sale_in_proportion
     EXPECT_LT(growth, 3);
 }
 
+TEST_F(materials_sale, a_long_sale_opens_and_sells_in_proportion_to_its_sets)
+{
+    // Each cell shows its set's price, and a purchase of every set checks and gives each of its items.
+    int sale_id = 60000;
+    const double growth = growth_per_item(10'000, [&](int sets) {
+        ++sale_id;
+        std::string listed;
+        std::string all;
+        for (int set = 0; set < sets; ++set) {
+            listed += fmt::format(R"({}[{{"type": "sale_harbour_plank", "quantity": 1, "price": 1}}])", set ? "," : "");
+            all += fmt::format("{}{}", set ? "," : "", set);
+        }
+        play(fmt::format(R"(config materials_sales {{"sales": [{{"id": {}, "kind": "materials", "title": "Planks",
+            "duration": 86400000, "multi_buy": true, "sets": [{}]}}]}})",
+            sale_id, listed));
+        play(fmt::format("set gold {}\nset barn sale_harbour_plank 0", sets));
+        const double seconds = seconds_of([&] {
+            play(fmt::format("open show_materials_sale id={}\nschedule buy_sale_sets sale_id={} sets={}", sale_id,
+                sale_id, all));
+        });
+        play(fmt::format("expect gold 0\nexpect barn sale_harbour_plank {}", sets));
+        window(at("@desktop/city_sales_materials_dlg")).end_dialog();
+        settle();
+        return seconds;
+    });
+    EXPECT_LT(growth, 3);
+}
+
 TEST_F(materials_sale, with_the_switch_on_materials_filled_at_once_leave_in_proportion_to_them)
 {
     int sale_id = 59000;

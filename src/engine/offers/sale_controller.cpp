@@ -86,13 +86,13 @@ vorn_cmd_local_status buy_sale_sets(const command_params& params, local_state& s
         price += sale->get_new_set_price(set);
     }
     for (const auto& item : sale->get_items())
-        if (std::ranges::find(sets, item->sale_index) != sets.end() && item->shop_item_buy_error_code)
+        if (named.contains(item->sale_index) && item->shop_item_buy_error_code)
             fail("the shop refuses {}: {}", item->shop_item.object_type, *item->shop_item_buy_error_code);
     if (state.gold < price)
         fail("not enough gold for sale {}", params.text("sale_id"));
     state.gold -= price;
     for (const auto& item : sale->get_items()) {
-        if (std::ranges::find(sets, item->sale_index) == sets.end())
+        if (!named.contains(item->sale_index))
             continue;
         const object_info* info = find_info(item->shop_item.object_type);
         const auto& expansion = info ? info->facet<expansion_info>() : expansion_info(json_view());
@@ -147,7 +147,8 @@ sale_controller::sale_controller(json_view source, std::int64_t now)
     m_end_time = now + source["duration"].integer() / ms_per_second;
     const auto sets = source["sets"].elements();
     m_set_count = static_cast<int>(sets.size());
-    for (int index = 0; index < m_set_count; ++index)
+    for (int index = 0; index < m_set_count; ++index) {
+        m_set_starts.push_back(m_items.size());
         for (const json_view entry : sets[index].elements()) {
             auto item = std::make_shared<sale_item>();
             item->shop_item.object_type = entry["type"].text();
@@ -159,6 +160,8 @@ sale_controller::sale_controller(json_view source, std::int64_t now)
                 item->buy_info = sale_item_buy_info{entry["display_discount"].number(), entry["discount"].number()};
             m_items.push_back(std::move(item));
         }
+    }
+    m_set_starts.push_back(m_items.size());
     on_state_changed();
 }
 
@@ -175,10 +178,13 @@ void sale_controller::set_tag_value(std::string_view name, const text_value& val
 
 amount sale_controller::get_new_set_price(int set_index) const
 {
+    if (set_index < 0 || set_index >= m_set_count)
+        return 0;
     double price = 0;
-    for (const auto& item : m_items)
-        if (item->sale_index == set_index)
-            price += static_cast<double>(item->price) * (1 - (item->buy_info ? item->buy_info->discount : 0));
+    for (std::size_t index = m_set_starts[set_index]; index < m_set_starts[set_index + 1]; ++index) {
+        const sale_item& item = *m_items[index];
+        price += static_cast<double>(item.price) * (1 - (item.buy_info ? item.buy_info->discount : 0));
+    }
     return static_cast<amount>(std::llround(price));
 }
 
