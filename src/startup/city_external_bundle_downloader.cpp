@@ -39,7 +39,8 @@ std::vector<int> stored_full_bundles(int newest)
             const std::size_t end = std::min(name.find_first_not_of("0123456789", start), name.size());
             const auto version = to_exact_integer(std::string_view(name).substr(start, end - start));
             if (version && *version >= 1 && *version <= newest &&
-                file_api::get_filename(full_bundle_path(static_cast<int>(*version))) == name)
+                file_api::get_filename(full_bundle_path(static_cast<int>(*version))) == name &&
+                documents().file_exist(full_bundle_path(static_cast<int>(*version))))
                 versions.push_back(static_cast<int>(*version));
             start = name.find_first_of("0123456789", end);
         }
