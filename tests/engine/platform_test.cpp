@@ -47,9 +47,8 @@ TEST_F(platform, profiles_and_resources_arrive_a_turn_after_they_are_asked_for)
 
     int answers = 0;
     const lifetime listening;
-    framework().notify_center().subscribe(listening, [&](const notification& event) {
-        answers += event.is(events::query_users_complete);
-    });
+    framework().notify_center().subscribe(
+        listening, [&](const notification& event) { answers += event.is(events::query_users_complete); });
 
     networks.query_users({"ada"});
     networks.query_users({"bo", "cy"});

@@ -209,9 +209,10 @@ TEST_F(checks_test, bad_input_times_a_tenth_of_the_size_on_the_same_steps_that_f
             }
         });
     }};
-    const auto result = result_of(check_bad_input, setup, R"(server answer {"rewards": [{"type": "stone"}, {"type": "wood"}]}
+    const auto result =
+        result_of(check_bad_input, setup, R"(server answer {"rewards": [{"type": "stone"}, {"type": "wood"}]}
                                                              schedule ping)",
-        {.first_seed = 3, .damage = "many rewards"});
+            {.first_seed = 3, .damage = "many rewards"});
     EXPECT_THAT(result.failures, IsEmpty());
 }
 

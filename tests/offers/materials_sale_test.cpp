@@ -7,7 +7,25 @@
 namespace city::offers {
 namespace {
 
-class materials_sale : public game_test {};
+class materials_sale : public game_test {
+protected:
+    /// A new sale of as many sets, one entry each, that lasts a day.
+    void configure_long_sale(int sale_id, int sets, const std::function<std::string(int)>& entry)
+    {
+        std::string listed;
+        for (int set = 0; set < sets; ++set)
+            listed += fmt::format("{}[{}]", set ? "," : "", entry(set));
+        play(fmt::format(R"(config materials_sales {{"sales": [{{"id": {}, "kind": "materials", "title": "Harbour",
+            "duration": 86400000, "multi_buy": true, "sets": [{}]}}]}})",
+            sale_id, listed));
+    }
+
+    void close_sale()
+    {
+        window(at("@desktop/city_sales_materials_dlg")).end_dialog();
+        settle();
+    }
+};
 
 TEST_F(materials_sale, the_zone_comes_from_the_first_digits_of_the_field_key)
 {
@@ -72,19 +90,12 @@ TEST_F(materials_sale, a_change_of_the_state_refreshes_a_long_sale_in_proportion
 {
     int sale_id = 58000;
     const double growth = growth_per_item(3'000, [&](int sets) {
-        ++sale_id;
-        std::string listed;
-        for (int set = 0; set < sets; ++set)
-            listed += fmt::format(
-                R"({}[{{"type": "sale_harbour_plank", "quantity": 1, "required_quantity": 6}}])", set ? "," : "");
-        play(fmt::format(R"(config materials_sales {{"sales": [{{"id": {}, "kind": "materials", "title": "Planks",
-            "duration": 86400000, "multi_buy": true, "sets": [{}]}}]}}
-            open show_materials_sale id={})",
-            sale_id, listed, sale_id));
+        configure_long_sale(++sale_id, sets,
+            [](int) { return R"({"type": "sale_harbour_plank", "quantity": 1, "required_quantity": 6})"; });
+        play(fmt::format("open show_materials_sale id={}", sale_id));
         const double seconds = seconds_of([&] { play("set barn sale_harbour_plank 2"); });
         play(fmt::format("expect text 4 sale_cell_{}/delta_label", sets - 1));
-        window(at("@desktop/city_sales_materials_dlg")).end_dialog();
-        settle();
+        close_sale();
         return seconds;
     });
     EXPECT_LT(growth, 3);
@@ -95,24 +106,18 @@ TEST_F(materials_sale, a_long_sale_opens_and_sells_in_proportion_to_its_sets)
     // Each cell shows its set's price, and a purchase of every set checks and gives each of its items.
     int sale_id = 60000;
     const double growth = growth_per_item(10'000, [&](int sets) {
-        ++sale_id;
-        std::string listed;
-        std::string all;
-        for (int set = 0; set < sets; ++set) {
-            listed += fmt::format(R"({}[{{"type": "sale_harbour_plank", "quantity": 1, "price": 1}}])", set ? "," : "");
-            all += fmt::format("{}{}", set ? "," : "", set);
-        }
-        play(fmt::format(R"(config materials_sales {{"sales": [{{"id": {}, "kind": "materials", "title": "Planks",
-            "duration": 86400000, "multi_buy": true, "sets": [{}]}}]}})",
-            sale_id, listed));
+        configure_long_sale(
+            ++sale_id, sets, [](int) { return R"({"type": "sale_harbour_plank", "quantity": 1, "price": 1})"; });
+        std::string all = "0";
+        for (int set = 1; set < sets; ++set)
+            all += fmt::format(",{}", set);
         play(fmt::format("set gold {}\nset barn sale_harbour_plank 0", sets));
         const double seconds = seconds_of([&] {
-            play(fmt::format("open show_materials_sale id={}\nschedule buy_sale_sets sale_id={} sets={}", sale_id,
-                sale_id, all));
+            play(fmt::format(
+                "open show_materials_sale id={}\nschedule buy_sale_sets sale_id={} sets={}", sale_id, sale_id, all));
         });
         play(fmt::format("expect gold 0\nexpect barn sale_harbour_plank {}", sets));
-        window(at("@desktop/city_sales_materials_dlg")).end_dialog();
-        settle();
+        close_sale();
         return seconds;
     });
     EXPECT_LT(growth, 3);
@@ -122,25 +127,21 @@ TEST_F(materials_sale, with_the_switch_on_materials_filled_at_once_leave_in_prop
 {
     int sale_id = 59000;
     const double growth = growth_per_item(300, [&](int sets) {
-        ++sale_id;
-        std::string listed;
-        for (int set = 0; set < sets; ++set)
-            listed += fmt::format(R"({}[{{"type": "sale_harbour_{}", "quantity": 1, "required_quantity": 6}}])",
-                set ? "," : "", set % 2 ? "plank" : "rope");
+        configure_long_sale(++sale_id, sets, [](int set) {
+            return fmt::format(
+                R"({{"type": "sale_harbour_{}", "quantity": 1, "required_quantity": 6}})", set % 2 ? "plank" : "rope");
+        });
         play(fmt::format(R"(set barn sale_harbour_plank 0
             set barn sale_harbour_rope 0
-            config materials_sales {{"sales": [{{"id": {}, "kind": "materials", "title": "Harbour",
-            "duration": 86400000, "multi_buy": true, "sets": [{}]}}]}}
             open show_materials_sale id={}
             tap switch_button)",
-            sale_id, listed, sale_id));
+            sale_id));
         const double seconds = seconds_of([&] {
             play("set barn sale_harbour_plank 6");
             settle();
         });
         play(fmt::format("expect widget spinboard cell_count={}", (sets + 1) / 2));
-        window(at("@desktop/city_sales_materials_dlg")).end_dialog();
-        settle();
+        close_sale();
         return seconds;
     });
     EXPECT_LT(growth, 3);

@@ -124,7 +124,7 @@ private:
     void buy_sets(std::vector<int> sets, callback on_bought);
 
     sale_info_record m_info;
-    sale_items m_items; ///< Set by set, in the order of the sets.
+    sale_items m_items;                    ///< Set by set, in the order of the sets.
     std::vector<std::size_t> m_set_starts; ///< Where each set's items begin, and where the last one's end.
     int m_set_count = 0;
     double m_general_display_discount = 0;

@@ -1,8 +1,8 @@
 #include "engine/platform/requests.h"
 
 #include "engine/city_data.h"
-#include "engine/engine.h"
 #include "engine/commands/command.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/platform/friends.h"
@@ -387,8 +387,7 @@ void register_engine_requests(engine& host)
         if (const std::optional<std::int64_t> answers = arguments.find_integer("answers_available"))
             inbox.set_answers_available(static_cast<int>(*answers));
         inbox.auto_accept_feature_available = flag(arguments, "auto_accept", inbox.auto_accept_feature_available);
-        inbox.room_specific_feature_available =
-            flag(arguments, "room_specific", inbox.room_specific_feature_available);
+        inbox.room_specific_feature_available = flag(arguments, "room_specific", inbox.room_specific_feature_available);
         inbox.auto_accept_only_gifts = flag(arguments, "only_gifts", inbox.auto_accept_only_gifts);
     });
     dialogs.add_opener("friends_query", [](const command_params& arguments) {

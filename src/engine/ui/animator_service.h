@@ -12,7 +12,7 @@ struct animator::step {
     enum class easing { none, cubic_in, cubic_out, sine_in_out, custom };
 
     shape form = shape::single;
-    easing ease = easing::none; ///< Passes on to the steps inside that have none of their own.
+    easing ease = easing::none;          ///< Passes on to the steps inside that have none of their own.
     std::function<double(double)> curve; ///< Of `easing::custom`.
     std::vector<animator> steps;
 

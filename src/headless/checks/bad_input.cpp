@@ -124,8 +124,8 @@ private:
     /// `random_game` numbers the random steps after the damage; a tenth of the size plays those of its full size.
     bool enter_trial(const std::string& title, double damage_began, trial kind, std::optional<int> random_game = {})
     {
-        if (!m_trials.branch(title,
-                kind == trial::plain ? trial_runner::seconds_until_stuck : size_trial_seconds_until_stuck))
+        if (!m_trials.branch(
+                title, kind == trial::plain ? trial_runner::seconds_until_stuck : size_trial_seconds_until_stuck))
             return false;
         m_random_game = random_game.value_or(m_trials.count());
         // The trial's clock starts at 0, and what this check spends on it is not the game's.
