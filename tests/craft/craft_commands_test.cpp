@@ -87,6 +87,9 @@ const refusal refusals[] = {
         "wrong state slot with number: 0; need = 2; have = 1"},
     {"schedule " + put_timber + "\njump 1m\ngive craft_iron 20", "craft_pick_contract item_id=2001 slot=0",
         "the storage is full"},
+    // An overfull shed, as a tutorial product can leave it, takes nothing more either.
+    {"schedule " + put_timber + "\njump 1m\ngive craft_iron 21", "craft_pick_contract item_id=2001 slot=0",
+        "the storage is full"},
     {"", "craft_force_contract item_id=2001 slot=0", "wrong state slot with number: 0; need = 1; have = 0"},
     {"config cost_algorithms {}\nschedule " + put_timber, "craft_force_contract item_id=2001 slot=0",
         "can't get cost_algorithm for : contract_force"},

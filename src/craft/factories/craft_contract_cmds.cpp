@@ -2,8 +2,8 @@
 
 #include "core/scriptable_commands.h"
 #include "craft/factories/craft_contract_utils.h"
+#include "craft/factories/craft_objects_commands.h"
 #include "craft/factories/missing_materials.h"
-#include "craft/shed/shed_room.h"
 #include "engine/craft/craft_info.h"
 #include "engine/craft/craft_object_base.h"
 #include "engine/model/game.h"
@@ -148,7 +148,8 @@ vorn_cmd_local_status pick_contract(const command_params& params, local_state& s
     const int index = require_index(params, "slot", slots.slots_count);
     craft_slot& slot = require_slot(slots, index, queue_contract_state::ready);
     const object_info& contract = require_contract(slot);
-    if (contains(free_room_for(contract), 0))
+    // As the window tests it: an overfull shed is full too.
+    if (craft_objects_commands::is_craft_storage_full(contract.type_id))
         fail("the storage is full");
 
     apply_rolls(contract.get_drop_action_rolls("pick_craft"), state, services);
