@@ -44,7 +44,8 @@ TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
         response {"country": {"military_orders": {"order": [
           {"item": {"type": "light_tank", "quantity": 1}}, {"is_empty": true, "exp": 5}, {},
           {"item": {"type": "light_tank", "quantity": 1}, "time": 30000},
-          {"item": {"type": "light_tank", "quantity": 1}, "time": -5000}]}}})");
+          {"item": {"type": "light_tank", "quantity": 1}, "time": -5000},
+          {"item": {"type": "light_tank", "quantity": 1}, "is_tutorial": true}]}}})");
     const state_node before = m_engine.game_state().save();
 
     const std::pair<std::string, std::string> cases[] = {
@@ -73,13 +74,15 @@ TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
             "military_complete_order: the order is in cooldown for index= 3"},
         {"military_complete_order order_index=4 buy_real=12",
             "military_complete_order: the order waits for its next order for index= 4"},
-        {"military_complete_order order_index=5", "military_complete_order: error on getting board_order"},
+        {"military_complete_order order_index=6", "military_complete_order: error on getting board_order"},
         {"military_complete_order order_index=0.5", "military_complete_order: Invalid order index: 0.5"},
         {"military_complete_order order_index=4294967296", "military_complete_order: error on getting board_order"},
         {"military_cancel_order order_index=3", "military_cancel_order: the order is in cooldown for index= 3"},
         {"military_cancel_order order_index=4",
             "military_cancel_order: the order waits for its next order for index= 4"},
         {"military_cancel_order order_index=0.5", "military_cancel_order: Invalid order index: 0.5"},
+        // The board shows no delete button for a tutorial order.
+        {"military_cancel_order order_index=5", "military_cancel_order: the order is_tutorial for index= 5"},
     };
     for (const auto& [command, refusal] : cases) {
         play("schedule " + command);
