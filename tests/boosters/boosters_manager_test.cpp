@@ -91,6 +91,18 @@ TEST_F(boosters_test, a_second_item_raises_the_rest_of_the_work_to_the_cap_and_a
     EXPECT_EQ(last_refusal(), "max time ratio '5' has already reached");
 }
 
+TEST_F(boosters_test, without_a_maximum_a_running_booster_is_not_raised_as_its_window_says)
+{
+    play(R"(config boosters {"workroom": {"items": ["copper_watch", "silver_watch", "golden_watch"],
+        "is_time_booster": true, "icon": "workroom_booster", "accessible_room": [5]}})");
+    run_workroom_for(3'600'000);
+    activate("copper_watch");
+    EXPECT_EQ(last_refusal(), "");
+    EXPECT_FALSE(m_manager.can_activate_booster("workroom"));
+    play("give copper_watch 1");
+    expect_refused("booster_activate klass=copper_watch apply_to=5000", "max time ratio '0' has already reached");
+}
+
 TEST_F(boosters_test, no_item_is_spent_on_lowering_a_booster_that_the_server_set_above_the_cap)
 {
     parse(R"({"active_boosters": {"workroom": {"end_date": 60, "modify_time_ratio": 8}}})");
