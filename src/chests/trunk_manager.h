@@ -132,6 +132,14 @@ public:
     bool try_drop_the_trunk(std::string_view action);
     void drop_trunk(std::string_view action, std::optional<object_id> field_object);
 
+    // Each refusal is what the windows check before they offer the request, and what its command checks again:
+    // empty when the request may go.
+
+    std::string open_refusal(std::optional<std::int64_t> index) const;
+    std::string force_refusal(std::optional<std::int64_t> index) const;
+    std::string give_rewards_refusal(std::optional<std::int64_t> index) const;
+    std::string buy_refusal() const;
+
     bool can_open_the_trunk(std::optional<std::int64_t> index, std::string_view chest_name) const;
     bool open_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb = {});
     bool can_force_the_trunk(std::optional<std::int64_t> index, std::string_view chest_name) const;
