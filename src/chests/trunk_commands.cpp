@@ -147,7 +147,7 @@ vorn_cmd_local_status drop(const command_params& params, local_state& state, del
 {
     const rules rule(drop_name, params, state, services);
     const std::string action = rule.require_text("action");
-    const trunk_manager& manager = rule.manager();
+    trunk_manager& manager = rule.manager();
     if (!manager.can_drop_the_trunk(true))
         rule.refuse("can't drop the trunk");
     const trunk_config* config = get_trunk_config();
@@ -156,6 +156,9 @@ vorn_cmd_local_status drop(const command_params& params, local_state& state, del
     const trunk_action* record = config->get_trunk_actions_map(action);
     if (!record)
         rule.refuse("trunk_action is nil for action = {}", action);
+    // The chance is the manager's, drawn before it sends: a drop that it did not send has not come up.
+    if (!manager.take_won_drop(action, state))
+        rule.refuse("no chest has dropped for action = {}", action);
     rule.apply(record->get_actions());
     return cmd_local_processed;
 }

@@ -157,6 +157,9 @@ public:
     bool remove_chest(std::optional<std::int64_t> index, local_state& state);
     void remove_all_chests(local_state& state);
     bool append_chest(std::string_view name, amount quantity, local_state& state);
+    /// Uses up one of the drops that the chance gave this play action and that are on their way; false when there
+    /// is none.
+    bool take_won_drop(std::string_view action, local_state& state);
     bool check_custom_drop_item(const object_info* obj, amount quantity) const;
     bool apply_custom_drop_item(const object_info* obj, amount quantity, local_state& state);
 
@@ -182,6 +185,8 @@ private:
     double m_finish_trigger = -1;
     double m_opened_trigger = -1;
     bool m_drop_animation_in_progress = false;
+    /// By play action, the drops that the chance gave and whose command has not been processed yet.
+    std::map<std::string, int, std::less<>> m_won_drops;
     int m_session_give_trunk_counter = 0;
     bool m_detached_arrow = false;
     bool m_start_action_pending = false;

@@ -218,12 +218,23 @@ void trunk_manager::drop_trunk(std::string_view action, std::optional<object_id>
             kind = info->type_id;
 
     m_drop_animation_in_progress = true;
+    ++m_won_drops[std::string(action)];
     trunk_commands::send_drop_command(
         action, [this, kind, field_object] { on_sucess_drop_trunk(kind, field_object); },
         [this] {
             m_drop_animation_in_progress = false;
             framework().notify_center().fire_event(trunk_animation_finished, call_async, 0);
         });
+}
+
+bool trunk_manager::take_won_drop(std::string_view action, local_state& state)
+{
+    const auto won = m_won_drops.find(action);
+    if (won == m_won_drops.end() || won->second <= 0)
+        return false;
+    --won->second;
+    state.on_rollback([this, action = std::string(action)] { ++m_won_drops[action]; });
+    return true;
 }
 
 void trunk_manager::on_sucess_drop_trunk(object_type_id kind, std::optional<object_id> field_object)

@@ -66,6 +66,16 @@ TEST_F(chests_commands_test, what_the_chests_window_does_not_offer_is_refused)
         "[chest_with_surprise_force_open] can't open trunk. action is not active");
     play("set room 0");
 
+    // A chest drops where the manager's chance came up for a play action, once for each time it did.
+    expect_refused(
+        "chest_with_surprise_drop action=pick", "[chest_with_surprise_drop] no chest has dropped for action = pick");
+    play("open set_mechanics_probability mechanic=new_chest value=1");
+    manager().on_trunk_event_callback("pick=3", "");
+    play("wait 10ms\nexpect sent chest_with_surprise_drop action=pick");
+    EXPECT_EQ(manager().get_slots_count(), 3);
+    expect_refused(
+        "chest_with_surprise_drop action=pick", "[chest_with_surprise_drop] no chest has dropped for action = pick");
+
     // Past the action's time no chest is bought; past its buffer none is forced.
     record(R"({"v":3,"sv":3,"ftl":-1,"chests":[]})");
     expect_refused("chest_with_surprise_buy chest_name=chest_bronze", "[chest_with_surprise_buy] action is expired");
