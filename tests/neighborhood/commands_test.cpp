@@ -7,6 +7,7 @@
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_parser.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/dialogs/neighborhood_emblem.h"
 #include "neighborhood/listed_chat.h"
 #include "neighborhood/services/room_services.h"
 #include "support/containers.h"
@@ -161,6 +162,36 @@ TEST_F(clan_commands, a_clan_changes_only_what_the_command_carries)
     const neighborhood_patch too_low{.id = "7", .level = 9};
     commands::send_change_command(&too_low);
     play("expect refused neighborhood_change \"min_level incorrect\"");
+}
+
+TEST_F(clan_commands, an_emblem_holds_only_what_the_editor_offers)
+{
+    const struct {
+        std::string_view emblem;
+        std::string_view refusal;
+    } cases[] = {
+        {R"({"bg_index":999})", "[neighborhood_change] invalid emblem bg_index: 999"},
+        {R"({"border_index":-5})", "[neighborhood_change] invalid emblem border_index: -5"},
+        {R"({"symbol_index":23})", "[neighborhood_change] invalid emblem symbol_index: 23"},
+        {R"({"bg_color":6})", "[neighborhood_change] invalid emblem bg_color: 6"},
+        {R"({"symbol_color":-2})", "[neighborhood_change] invalid emblem symbol_color: -2"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.emblem);
+        expect_refused("neighborhood_change neighborhood_id=7 emblem=" + std::string(each.emblem), each.refusal);
+        EXPECT_EQ(manager().get_own_neighborhood().emblem.bg_index, 2);
+    }
+    play("schedule scriptable neighborhood_create name=Marsh emblem={\"bg_index\":999}");
+    play("expect refused neighborhood_create \"[neighborhood_create] invalid emblem bg_index: 999\"");
+
+    // A unique item that the editor has drawn is one of its items; the last ordinary ones and no tint are too.
+    const int unique = 40;
+    neighborhood_emblem& model = *get_neighborhood_emblem();
+    model.get_emblem_widget_properties(emblem_info{.bg_index = unique});
+    play(
+        R"(schedule scriptable neighborhood_change neighborhood_id=7 emblem={"bg_index":40,"bg_color":-1,"border_index":18,"symbol_index":22,"symbol_color":5})");
+    play("expect sent neighborhood_change");
+    EXPECT_EQ(manager().get_own_neighborhood().emblem.bg_index, unique);
 }
 
 TEST_F(clan_commands, joining_needs_a_known_public_clan_with_a_free_place)
