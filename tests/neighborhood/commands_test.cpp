@@ -224,13 +224,13 @@ TEST_F(clan_commands, a_sender_missing_a_value_sends_nothing_and_says_so)
     EXPECT_TRUE(traced("sent").empty());
 
     commands::send_accept_request_command("7", "2002");
-    commands::send_material_request_command("7", 5, false);
+    commands::send_material_request_command("7", 9001, false);
     settle();
     EXPECT_EQ(traced("sent neighborhood_accept_request"),
         std::vector<std::string>{"sent neighborhood_accept_request neighborhood_id=7 member_id=2002 only_head=1"});
     EXPECT_EQ(traced("sent neighborhood_send_material_request"),
         std::vector<std::string>{
-            "sent neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=5 only_head=1"});
+            "sent neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001 only_head=1"});
 }
 
 TEST_F(clan_commands, a_return_request_expires_to_the_fraction_of_a_second)
@@ -259,6 +259,7 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
     manager().enter_neighborhood_room("7");
     settle();
     play("include ../../scenarios/neighborhood/clan_quests.steps");
+    play("set gold 50");
     room.limits = {{.room_id = 200, .area = 1, .limit = 2, .used = {"99"}}};
     chat.common.messages.push_back(
         {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
@@ -290,6 +291,17 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_commit_material_request neighborhood_id=7 item_id=9002 member_id=2002",
             "help request of 2002 is not for item_id: 9002", "clan_beam 1"},
         {"neighborhood_commit_material_response item_id=9010 member_id=2002", "Invalid object, item_id:9010"},
+        // A request names a material by its whole type id, as the wish list sends it; free or forced.
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=clan force=true",
+            "[neighborhood_send_material_request] Invalid item_id: clan"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=0 force=true",
+            "[neighborhood_send_material_request] Invalid item_id: 0"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001.5",
+            "[neighborhood_send_material_request] Invalid item_id: 9001.5"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9440",
+            "[neighborhood_send_material_request] Invalid item_id: 9440"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001",
+            "[neighborhood_send_material_request] Invalid item_id: "},
         // Room buildings: one unit moves, and a whole number of units of each material, within its need and the
         // storage.
         {"neighborhood_item_apply_material item_id=9102 klass=clan_tower_1 material_id=9001 quantity=0",
