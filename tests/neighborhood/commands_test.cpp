@@ -35,6 +35,7 @@ public:
         });
     }
     void culc_appearance_info() override {}
+    bool is_building_due(std::string_view, vector2) const override { return false; }
 
     std::vector<area_limit> limits;
 };
