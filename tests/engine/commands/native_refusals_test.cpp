@@ -131,6 +131,11 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
         {"set coins 1000\nset resource specialists 0 5\nplace bus_depot id=910",
             "produce_bus klass=bus_contract_city item_id=910 level=0 specialists=0",
             "bus_contract_city takes 1 to 3 specialists, not 0"},
+        // A contract is put on its factory, never bought as a building to sell.
+        {"", "create klass=marsh_skipper x=3 y=3", "marsh_skipper is a contract, not a building"},
+        // The engineers' line stands on a plot that the third rank opens.
+        {"set coins 100000\nset gold 1000\nset level 90", "create klass=engineers_line x=4 y=4",
+            "the requirements of engineers_line are not met"},
         // A train leaves from its own station only.
         {R"(set room 1
             set barn ore_res 40
@@ -153,6 +158,9 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
         {"", "multi_pick item_id=952 items=1,3", "house 952 gathers coins, not residents"},
     };
     expect_each(cases);
+    play(R"(set unlocker military_rank_3 true
+        schedule create klass=engineers_line x=4 y=4
+        expect sent create klass=engineers_line)");
 }
 
 /// The route editor's own checks: every stop is one that the editor would add, in the order sent.
@@ -202,6 +210,29 @@ TEST_F(native_refusals, an_offer_that_the_server_refused_to_pay_is_finished_agai
     manager.finish_offer("city_tales");
     settle();
     EXPECT_EQ(sent(), std::vector<std::string>{"cross_promo_finish_offer"});
+}
+
+/// The clans' room gets its buildings through its plan, and they are the clan's.
+TEST_F(native_refusals, the_clan_room_builds_and_sells_nothing_by_hand)
+{
+    play(R"(include ../../../scenarios/neighborhood/clan7.steps
+        open enter_neighborhood_room id=7
+        set coins 100000
+        place clan_gate_1 id=9310 x=20 y=20 replaces=clan_gate_1 build_unlocked=false skins_idx=2
+        set barn clan_beam 4
+        set gold 100)");
+    const refusal_case cases[] = {
+        {"", "create klass=clan_hall_5 x=3 y=3", "clan_hall_5 is built in room 200 only by its plan"},
+        {"set barn clan_hall_5 1", "move_from_barn klass=clan_hall_5 x=3 y=3",
+            "clan_hall_5 is built in room 200 only by its plan"},
+        {"", "sell item_id=9310", "object 9310 of room 200 is the clan's, not for sale"},
+        // A locked skin takes no materials, and a skin is reached only by its materials.
+        {"", "apply_item_from_barn item_id=9310", "cycled build is not unlocked 9310"},
+        {"", "buy_all_materials item_id=9310", "cycled build is not unlocked 9310"},
+        {"", "replace item_id=9310", "cycled build is not unlocked 9310"},
+        {"set object 9310 build_unlocked=true", "replace item_id=9310", "clan_gate_1 still needs materials"},
+    };
+    expect_each(cases);
 }
 
 class goal_refusals : public native_refusals {
