@@ -156,6 +156,10 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
             "multi_pick item_id=950 items=1,3", "house 950 gathers 30 residents for a room of 10"},
         {"", "multi_clean item_id=950 items=1,3", "house 950 gathers residents, not coins"},
         {"", "multi_pick item_id=952 items=1,3", "house 952 gathers coins, not residents"},
+        // Extra event time is sold in the event's last day only.
+        {"start-quest 10062001\nresponse {\"country\": {\"quests\": {\"10062001\": {\"time_left\": 90000}}}}",
+            "vorn_quest_increase_event_time quest_id=10062001",
+            "the event of quest 10062001 is extended in its last day, not with 90000 s left"},
     };
     expect_each(cases);
     play(R"(set unlocker military_rank_3 true
