@@ -82,7 +82,7 @@ struct engine::services {
     string_table strings{data};
     format_service formats;
     sound_service sound;
-    sound_theme_service sound_theme;
+    sound_theme_service sound_theme{sound};
     preference_store preferences;
     player_settings settings_controller;
     version_service version_provider;

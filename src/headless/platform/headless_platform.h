@@ -1,0 +1,20 @@
+#pragma once
+
+#include "headless/platform/traced_sound.h"
+
+namespace city::headless {
+
+/// The device that the running engine has no screen, speaker or store of: each platform service's stand-in, plugged
+/// in for as long as it lives, with what it does written to the transcript.
+class headless_platform {
+public:
+    headless_platform();
+    headless_platform(const headless_platform&) = delete;
+    headless_platform& operator=(const headless_platform&) = delete;
+    ~headless_platform();
+
+private:
+    traced_sound m_sound;
+};
+
+} // namespace city::headless
