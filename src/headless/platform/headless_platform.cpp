@@ -1,6 +1,8 @@
 #include "headless/platform/headless_platform.h"
 
 #include "engine/engine.h"
+#include "engine/platform/sound.h"
+#include "engine/platform/statistics.h"
 
 namespace city::headless {
 
@@ -8,12 +10,14 @@ headless_platform::headless_platform()
 {
     engine& host = framework();
     host.sound().set_link(&m_sound);
+    host.statistics().set_link(&m_statistics);
 }
 
 headless_platform::~headless_platform()
 {
     engine& host = framework();
     host.sound().set_link(nullptr);
+    host.statistics().set_link(nullptr);
 }
 
 } // namespace city::headless

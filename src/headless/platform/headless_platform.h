@@ -1,6 +1,7 @@
 #pragma once
 
 #include "headless/platform/traced_sound.h"
+#include "headless/platform/traced_statistics.h"
 
 namespace city::headless {
 
@@ -15,6 +16,7 @@ public:
 
 private:
     traced_sound m_sound;
+    traced_statistics m_statistics;
 };
 
 } // namespace city::headless
