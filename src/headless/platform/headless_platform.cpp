@@ -9,6 +9,7 @@ namespace city::headless {
 headless_platform::headless_platform()
 {
     engine& host = framework();
+    host.plug_in<browser_link>(&m_browser);
     host.sound().set_link(&m_sound);
     host.statistics().set_link(&m_statistics);
 }
@@ -16,6 +17,7 @@ headless_platform::headless_platform()
 headless_platform::~headless_platform()
 {
     engine& host = framework();
+    host.plug_in<browser_link>(nullptr);
     host.sound().set_link(nullptr);
     host.statistics().set_link(nullptr);
 }

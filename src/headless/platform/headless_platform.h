@@ -1,5 +1,6 @@
 #pragma once
 
+#include "headless/platform/traced_browser.h"
 #include "headless/platform/traced_sound.h"
 #include "headless/platform/traced_statistics.h"
 
@@ -15,6 +16,7 @@ public:
     ~headless_platform();
 
 private:
+    traced_browser m_browser;
     traced_sound m_sound;
     traced_statistics m_statistics;
 };
