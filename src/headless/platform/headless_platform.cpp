@@ -1,6 +1,7 @@
 #include "headless/platform/headless_platform.h"
 
 #include "engine/engine.h"
+#include "engine/platform/networks.h"
 #include "engine/platform/sound.h"
 #include "engine/platform/statistics.h"
 
@@ -10,6 +11,8 @@ headless_platform::headless_platform()
 {
     engine& host = framework();
     host.plug_in<browser_link>(&m_browser);
+    host.networks().set_link(&m_network);
+    m_network.introduce(host.networks());
     host.sound().set_link(&m_sound);
     host.statistics().set_link(&m_statistics);
 }
@@ -18,6 +21,7 @@ headless_platform::~headless_platform()
 {
     engine& host = framework();
     host.plug_in<browser_link>(nullptr);
+    host.networks().set_link(nullptr);
     host.sound().set_link(nullptr);
     host.statistics().set_link(nullptr);
 }
