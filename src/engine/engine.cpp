@@ -91,7 +91,7 @@ struct engine::services {
     backend_connection_service backend_connection{data};
     http_client http_service;
     social_networks networks{data};
-    friends_service friends{data};
+    friends_service friends;
     chat_client_adapter chat_client;
     requests_controller requests{data};
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "headless/platform/traced_browser.h"
+#include "headless/platform/traced_friends.h"
 #include "headless/platform/traced_network.h"
 #include "headless/platform/traced_sound.h"
 #include "headless/platform/traced_statistics.h"
@@ -18,6 +19,7 @@ public:
 
 private:
     traced_browser m_browser;
+    traced_friends m_friends;
     traced_network m_network;
     traced_sound m_sound;
     traced_statistics m_statistics;
