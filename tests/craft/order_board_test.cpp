@@ -244,6 +244,8 @@ TEST_F(order_board, a_refusal_changes_nothing)
         {R"("state": "Active")", "complete_order order=0", "invalid state of order: Active"},
         {cooling, "complete_order order=0", "cooldown > 0 [30000]"},
         {active + R"(, "empty": true)", "complete_order order=0", "order is empty"},
+        // A placeholder waits for its order, as its cell shows.
+        {active + R"(, "stub": true)", "complete_order order=0", "order is stub"},
         {active + R"(, "slots": [{"item_id": 99999}])", "complete_order order=0", "not found item with typeid 99999"},
         {active + R"(, "slots": [{"item_id": 2102, "quantity": 2}])", "complete_order order=0 buy_real=6",
             "decrease_gold"},

@@ -171,6 +171,9 @@ vorn_cmd_local_status process_complete_order(
         fail("craft_board_complete_order: cooldown > 0 [{}]", order->get_cooldown_time());
     if (order->empty)
         fail("craft_board_complete_order: order is empty");
+    // Its cell shows a placeholder waiting for its order, with nothing to hand in.
+    if (order->stub)
+        fail("craft_board_complete_order: order is stub");
 
     settle_accounts(*order, params, state, services);
     order->state = order_state::completed;
