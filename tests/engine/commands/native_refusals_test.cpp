@@ -156,6 +156,13 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
             "multi_pick item_id=950 items=1,3", "house 950 gathers 30 residents for a room of 10"},
         {"", "multi_clean item_id=950 items=1,3", "house 950 gathers residents, not coins"},
         {"", "multi_pick item_id=952 items=1,3", "house 952 gathers coins, not residents"},
+        // A station is collected as its bubble offers it: not again within its shortest interval, nor without a store.
+        {R"(server-time 1700000000
+            set resource passengers_capacity 100
+            place railway_station_brookfield id=905 current_collected_passenger=40 current_collected_coins=200 last_pick_time=1699999990)",
+            "pick item_id=905 resources_to_pick=5 coins_to_pick=50", "station 905 has nothing to collect now"},
+        {"set object 905 last_pick_time=1699990000\nset resource passengers_capacity 0",
+            "pick item_id=905 resources_to_pick=0 coins_to_pick=50", "station 905 has nothing to collect now"},
         // Extra event time is sold in the event's last day only.
         {"start-quest 10062001\nresponse {\"country\": {\"quests\": {\"10062001\": {\"time_left\": 90000}}}}",
             "vorn_quest_increase_event_time quest_id=10062001",
