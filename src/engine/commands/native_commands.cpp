@@ -83,10 +83,14 @@ vorn_cmd_local_status ask_class(game_object& object, class_handler handler, cons
     return field_changed(state, object);
 }
 
-/// Only the plan of the clans' room places its buildings.
-void require_free_building(const object_info& info, const local_state& state)
+/// A building stands only in the rooms that its type names, as the shop and the storage offer it; the plan of the
+/// clans' room alone places that room's buildings.
+void require_placeable(const object_info& info, const local_state& state)
 {
-    if (const int room = state.get_game().room_id; is_built_by_plan(room))
+    const int room = state.get_game().room_id;
+    if (!info.is_accessible_room(room))
+        fail("{} is not built in room {}", info.type_name, room);
+    if (is_built_by_plan(room))
         fail("{} is built in room {} only by its plan", info.type_name, room);
 }
 
@@ -186,7 +190,7 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
     if (framework().object_factory().is_contract(info.type_name))
         fail("{} is a contract, not a building", info.type_name);
     if (info.superclass_name != unlocker_superclass)
-        require_free_building(info, state);
+        require_placeable(info, state);
     if (!misc_functions::check_requires(info))
         fail("the requirements of {} are not met", info.type_name);
     if (state.coins < info.cost_buy_game || state.gold < info.cost_buy_real)
@@ -210,7 +214,7 @@ vorn_cmd_local_status move_from_barn(const command_params& params, local_state& 
     const object_info& info = require_klass(params);
     const std::optional<object_id> id = new_object_id(params);
     const state_node place = new_object_place(params);
-    require_free_building(info, state);
+    require_placeable(info, state);
     state.remove_items_from_barn(info.type_name, 1);
     game_object& object = field().create_object(info, place, id);
     return ask_class(object, &scriptable_game_object::local_proc_create, params, state, services);

@@ -133,6 +133,9 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
             "bus_contract_city takes 1 to 3 specialists, not 0"},
         // A contract is put on its factory, never bought as a building to sell.
         {"", "create klass=marsh_skipper x=3 y=3", "marsh_skipper is a contract, not a building"},
+        // A building stands only in the rooms of its type.
+        {"", "create klass=clan_gate_1 x=3 y=3", "clan_gate_1 is not built in room 0"},
+        {"set barn clan_hall_5 1", "move_from_barn klass=clan_hall_5 x=3 y=3", "clan_hall_5 is not built in room 0"},
         // The engineers' line stands on a plot that the third rank opens.
         {"set coins 100000\nset gold 1000\nset level 90", "create klass=engineers_line x=4 y=4",
             "the requirements of engineers_line are not met"},
