@@ -191,6 +191,8 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
         fail("{} is a contract, not a building", info.type_name);
     if (info.superclass_name != unlocker_superclass)
         require_placeable(info, state);
+    if (info.superclass_name == unlocker_superclass && state.get_game().get_unlocker(info.type_name))
+        fail("{} is bought already", info.type_name);
     if (!misc_functions::check_requires(info))
         fail("the requirements of {} are not met", info.type_name);
     if (state.coins < info.cost_buy_game || state.gold < info.cost_buy_real)

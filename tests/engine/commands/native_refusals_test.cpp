@@ -134,6 +134,9 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
             "bus_contract_city takes 1 to 3 specialists, not 0"},
         // A contract is put on its factory, never bought as a building to sell.
         {"", "create klass=marsh_skipper x=3 y=3", "marsh_skipper is a contract, not a building"},
+        // A right is bought once.
+        {"set gold 100\nset unlocker marketplace_slot_unlock_3 true", "create klass=marketplace_slot_unlock_3",
+            "marketplace_slot_unlock_3 is bought already"},
         // A building stands only in the rooms of its type.
         {"", "create klass=clan_gate_1 x=3 y=3", "clan_gate_1 is not built in room 0"},
         {"set barn clan_hall_5 1", "move_from_barn klass=clan_hall_5 x=3 y=3", "clan_hall_5 is not built in room 0"},
