@@ -130,6 +130,8 @@ vorn_cmd_local_status buy_pack(
     if (price < 0)
         fail("wrong price: {}", price);
     const drop_rolls& contents = pack.get_drop_action_rolls("create");
+    if (contents.empty())
+        fail("{} holds nothing to buy", pack.type_name);
     if (names_gold(contents)) {
         apply_rolls(contents, state, services);
         return cmd_local_processed;

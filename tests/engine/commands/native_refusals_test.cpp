@@ -134,6 +134,8 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
             "bus_contract_city takes 1 to 3 specialists, not 0"},
         // A contract is put on its factory, never bought as a building to sell.
         {"", "create klass=marsh_skipper x=3 y=3", "marsh_skipper is a contract, not a building"},
+        // What holds nothing is not sold for a price.
+        {"set gold 100", "create klass=ny2017_points price=10", "ny2017_points holds nothing to buy"},
         // A right is bought once.
         {"set gold 100\nset unlocker marketplace_slot_unlock_3 true", "create klass=marketplace_slot_unlock_3",
             "marketplace_slot_unlock_3 is bought already"},
