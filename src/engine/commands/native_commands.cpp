@@ -94,6 +94,23 @@ void require_placeable(const object_info& info, const local_state& state)
         fail("{} is built in room {} only by its plan", info.type_name, room);
 }
 
+/// The clan's materials have a storage of their own, which a purchase does not overfill, as their sales window
+/// refuses it: `before` is what the storage held before the purchase was given.
+void require_clan_storage(amount before, std::string_view what)
+{
+    const amount after = get_clan_materials_in_barn();
+    const neighborhood_room_options* options = get_neighborhood_room_options();
+    if (const amount room = options ? options->get_max_materials_quantity() : 0; after > before && after > room)
+        fail("{} does not fit the clan's storage: {} of {}", what, after, room);
+}
+
+void give_purchase(const drop_rolls& contents, std::string_view what, local_state& state, delegate_obj_info& services)
+{
+    const amount before = get_clan_materials_in_barn();
+    apply_rolls(contents, state, services);
+    require_clan_storage(before, what);
+}
+
 vorn_cmd_local_status buy_shop_offer(
     const object_info& info, const shop_offer_info& offer, local_state& state, delegate_obj_info& services)
 {
@@ -133,13 +150,13 @@ vorn_cmd_local_status buy_pack(
     if (contents.empty())
         fail("{} holds nothing to buy", pack.type_name);
     if (names_gold(contents)) {
-        apply_rolls(contents, state, services);
+        give_purchase(contents, pack.type_name, state, services);
         return cmd_local_processed;
     }
     if (state.gold < price)
         fail("not enough gold for {}", pack.type_name);
     apply_rolls(certain_rolls({{"gold", -price}}), state, services);
-    apply_rolls(contents, state, services);
+    give_purchase(contents, pack.type_name, state, services);
     return cmd_local_processed;
 }
 
@@ -173,10 +190,12 @@ vorn_cmd_local_status buy_sales(const command_params& params, local_state& state
     if (state.gold < price)
         fail("not enough gold for sale {}", sale_id);
     apply_rolls(certain_rolls({{"gold", -price}}), state, services);
+    const amount clan_materials = get_clan_materials_in_barn();
     for (const auto* set : sets)
         for (const auto& [type_name, terms] : *set)
             if (const object_info* pack = find_info(type_name))
                 apply_rolls(pack_contents(*pack), state, services);
+    require_clan_storage(clan_materials, fmt::format("sale {}", sale_id));
     return cmd_local_processed;
 }
 

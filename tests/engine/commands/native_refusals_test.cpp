@@ -251,6 +251,11 @@ TEST_F(native_refusals, the_clan_room_builds_and_sells_nothing_by_hand)
         {"", "buy_all_materials item_id=9310", "cycled build is not unlocked 9310"},
         {"", "replace item_id=9310", "cycled build is not unlocked 9310"},
         {"set object 9310 build_unlocked=true", "replace item_id=9310", "clan_gate_1 still needs materials"},
+        // The clan's materials have a storage of their own, which a pack does not overfill.
+        {"set barn clan_brick 100\nset barn clan_beam 95", "create klass=clan_brick_crate x=-100 y=-100 price=35",
+            "clan_brick_crate does not fit the clan's storage: 205 of 200"},
+        {"server-time 1700090000", "buy_sales sale_id=41 sale_index=0",
+            "sale 41 does not fit the clan's storage: 205 of 200"},
     };
     expect_each(cases);
 }
