@@ -218,6 +218,13 @@ TEST_F(native_refusals, an_offer_pays_once)
         schedule cross_promo_finish_offer offer_id=city_tales
         expect sent cross_promo_finish_offer)");
     expect_refused("cross_promo_finish_offer offer_id=city_tales", "offer city_tales has been paid");
+    // The manager's own send is refused as well, and its refusal leaves the offer paid.
+    auto& manager = *get_cross_promo_manager();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        manager.finish_offer("city_tales");
+        settle();
+    }
+    play("expect gold 110");
 }
 
 TEST_F(native_refusals, an_offer_that_the_server_refused_to_pay_is_finished_again)
