@@ -29,6 +29,9 @@ TEST_F(commands_test, each_command_refuses_before_it_marks_or_gives_anything)
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init reward_indexes is empty"},
         // A piece or a number that is no whole number is refused, not cut or dropped while its text goes out.
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,1",
+            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+            "clans_competitions_command_take_rewards_for_season:init reward_indexes = 1,1 not valid"},
         {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1.5",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init reward_indexes = 1.5 not valid"},
