@@ -237,6 +237,9 @@ vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& s
     if (*cost < price)
         fail("invalid cost: {}. need: {}", *cost, price);
     require_gold(state, price);
+    // The orders tab offers the skip only while the type's cooldown runs.
+    if (manager.get_quest_cooldown_by_type(quest_type) <= 0)
+        fail("[generated_quest_skip_cooldown] {} is not cooling down", quest_type);
 
     for (const auto& [id, quest] : manager.quests())
         keep_for_rollback(state, quest);

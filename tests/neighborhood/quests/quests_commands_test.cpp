@@ -82,6 +82,8 @@ TEST_F(clan_quest_commands, a_quest_command_refuses_what_names_no_goal_or_pays_l
         {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=2.5", "invalid cost"},
         {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=0", "invalid cost: 0. need: 12"},
         {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=11", "invalid cost: 11. need: 12"},
+        {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=12",
+            "[generated_quest_skip_cooldown] generated_quest_buildsite is not cooling down"},
         {"generated_quest_complete quest_id=21", "quest goals are not complete"},
         {"generated_quest_complete quest_id=21 chest_exp=-40", "invalid chest_exp", ready(21)},
         {"generated_quest_complete quest_id=21 chest_exp=2.5", "invalid chest_exp", ready(21)},
