@@ -266,6 +266,9 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
     const auto lacking_three = [] { field().get_object_by_id(9102)->applied_materials["clan_brick"] = 0; };
     const auto as_co_leader = [this] { manager().role_changed(co_leader, "1001", "2002"); };
+    const auto cooling_down = [this] {
+        chat.next_request_time = static_cast<double>(game().get_server_time_sec() + 60);
+    };
 
     const struct {
         std::string_view command;
@@ -286,6 +289,9 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_change neighborhood_id=7 access_type=7", "Invalid access_type"},
         {"neighborhood_levelup nd_id=7 nd_exp=2.5", "Invalid nd_exp"},
         {"neighborhood_levelup nd_id=7 nd_exp=-1", "Invalid nd_exp"},
+        // The level-up window sees the own clan's levels as far as its experience reaches.
+        {"neighborhood_levelup nd_id=9 nd_exp=40", "[neighborhood_levelup] nd_id 9 is not the own neighborhood 7"},
+        {"neighborhood_levelup nd_id=7 nd_exp=500", "[neighborhood_levelup] nd_exp 500 is above the experience 120"},
         {"neighborhood_send_return_friend_request member_id=2002 neighborhood_id=7 expire_timeout=-5",
             "Invalid expire_timeout"},
         // Material help: a gift is of the material asked for; a receipt is of a material.
@@ -303,6 +309,13 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
             "[neighborhood_send_material_request] Invalid item_id: 9440"},
         {"neighborhood_send_material_request neighborhood_id=7 user_id=1001",
             "[neighborhood_send_material_request] Invalid item_id: "},
+        // A request is forced, and the wait skipped, only while the wait runs.
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001 force=true",
+            "[neighborhood_send_material_request] force while no cooldown runs"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001",
+            "[neighborhood_send_material_request] no force while the cooldown runs", "", cooling_down},
+        {"neighborhood_skip_material_cooldown neighborhood_id=7 only_head=1",
+            "[neighborhood_skip_material_cooldown] no cooldown runs"},
         // Room buildings: one unit moves, and a whole number of units of each material, within its need and the
         // storage.
         {"neighborhood_item_apply_material item_id=9102 klass=clan_tower_1 material_id=9001 quantity=0",
@@ -354,6 +367,7 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
                          room.limits} == before));
         framework().game_state().load(start);
         manager().cache().try_update_cached_neighborhood_info(outside_start.own, true);
+        chat.next_request_time = 0;
     }
 }
 

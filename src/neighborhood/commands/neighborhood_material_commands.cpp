@@ -49,6 +49,11 @@ vorn_cmd_local_status send_material_request(
     if (!material || !material->is_material)
         fail("[neighborhood_send_material_request] Invalid item_id: {}", params.text("item_id"));
     const bool force = params.find("force") != nullptr;
+    // The wish list forces the request exactly while the wait after the last one runs.
+    if (force && !manager.need_force_material_request())
+        fail("[neighborhood_send_material_request] force while no cooldown runs");
+    if (!force && manager.need_force_material_request())
+        fail("[neighborhood_send_material_request] no force while the cooldown runs");
     const amount cost = force ? force_cost(services) : 0;
     if (force && services.get_game().gold < cost)
         return cmd_local_error_processing;
@@ -66,6 +71,8 @@ vorn_cmd_local_status skip_material_cooldown(const command_params&, local_state&
     if (services.get_game().gold < cost)
         return cmd_local_error_processing;
     neighborhood_manager& manager = require_manager();
+    if (!manager.need_force_material_request())
+        fail("[neighborhood_skip_material_cooldown] no cooldown runs");
 
     move_next_request_time(manager, state, 0);
     const std::string& player = services.get_game().owner_id;

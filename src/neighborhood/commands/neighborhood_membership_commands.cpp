@@ -275,6 +275,11 @@ vorn_cmd_local_status levelup(const command_params& params, local_state& state, 
         fail("Invalid nd_exp");
     neighborhood_manager& manager = require_manager();
     require_own_neighborhood(manager);
+    const neighborhood_info own = manager.get_own_neighborhood();
+    if (own.id != id)
+        fail("[neighborhood_levelup] nd_id {} is not the own neighborhood {}", id, own.id);
+    if (exp > own.exp)
+        fail("[neighborhood_levelup] nd_exp {} is above the experience {}", exp, own.exp);
 
     neighborhood_parser::pair_list& viewed = manager.get_viewed_exps();
     const std::optional<double> before = viewed.contains(id) ? std::optional(viewed.at(id)) : std::nullopt;
