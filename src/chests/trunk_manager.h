@@ -132,6 +132,14 @@ public:
     bool try_drop_the_trunk(std::string_view action);
     void drop_trunk(std::string_view action, std::optional<object_id> field_object);
 
+    // Each refusal is what the windows check before they offer the request, and what its command checks again:
+    // empty when the request may go.
+
+    std::string open_refusal(std::optional<std::int64_t> index) const;
+    std::string force_refusal(std::optional<std::int64_t> index) const;
+    std::string give_rewards_refusal(std::optional<std::int64_t> index) const;
+    std::string buy_refusal() const;
+
     bool can_open_the_trunk(std::optional<std::int64_t> index, std::string_view chest_name) const;
     bool open_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb = {});
     bool can_force_the_trunk(std::optional<std::int64_t> index, std::string_view chest_name) const;
@@ -149,6 +157,9 @@ public:
     bool remove_chest(std::optional<std::int64_t> index, local_state& state);
     void remove_all_chests(local_state& state);
     bool append_chest(std::string_view name, amount quantity, local_state& state);
+    /// Uses up one of the drops that the chance gave this play action and that are on their way; false when there
+    /// is none.
+    bool take_won_drop(std::string_view action, local_state& state);
     bool check_custom_drop_item(const object_info* obj, amount quantity) const;
     bool apply_custom_drop_item(const object_info* obj, amount quantity, local_state& state);
 
@@ -174,6 +185,8 @@ private:
     double m_finish_trigger = -1;
     double m_opened_trigger = -1;
     bool m_drop_animation_in_progress = false;
+    /// By play action, the drops that the chance gave and whose command has not been processed yet.
+    std::map<std::string, int, std::less<>> m_won_drops;
     int m_session_give_trunk_counter = 0;
     bool m_detached_arrow = false;
     bool m_start_action_pending = false;

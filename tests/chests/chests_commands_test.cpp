@@ -54,6 +54,36 @@ TEST_F(chests_commands_test, each_refusal_names_the_command_and_changes_nothing)
     expect_refused("chest_with_surprise_start version=3", "[chest_with_surprise_start] wrong version");
 }
 
+TEST_F(chests_commands_test, what_the_chests_window_does_not_offer_is_refused)
+{
+    // One chest opens at a time.
+    running(R"([{"n":"chest_silver","pe":60},{"n":"chest_bronze"}])");
+    expect_refused("chest_with_surprise_open index=1 chest_name=chest_bronze",
+        "[chest_with_surprise_open] can't open trunk. another trunk is in progress");
+    // Away from the city the action is not running.
+    play("set room 120");
+    expect_refused("chest_with_surprise_force_open index=0 chest_name=chest_silver",
+        "[chest_with_surprise_force_open] can't open trunk. action is not active");
+    play("set room 0");
+
+    // A chest drops where the manager's chance came up for a play action, once for each time it did.
+    expect_refused(
+        "chest_with_surprise_drop action=pick", "[chest_with_surprise_drop] no chest has dropped for action = pick");
+    play("open set_mechanics_probability mechanic=new_chest value=1");
+    manager().on_trunk_event_callback("pick=3", "");
+    play("wait 10ms\nexpect sent chest_with_surprise_drop action=pick");
+    EXPECT_EQ(manager().get_slots_count(), 3);
+    expect_refused(
+        "chest_with_surprise_drop action=pick", "[chest_with_surprise_drop] no chest has dropped for action = pick");
+
+    // Past the action's time no chest is bought; past its buffer none is forced.
+    record(R"({"v":3,"sv":3,"ftl":-1,"chests":[]})");
+    expect_refused("chest_with_surprise_buy chest_name=chest_bronze", "[chest_with_surprise_buy] action is expired");
+    record(R"({"v":3,"sv":3,"ftl":-4000,"chests":[{"n":"chest_silver","pe":60}]})");
+    expect_refused("chest_with_surprise_force_open index=0 chest_name=chest_silver",
+        "[chest_with_surprise_force_open] can't open trunk. action is not active");
+}
+
 TEST_F(chests_commands_test, taking_a_middle_chest_moves_the_later_ones_up)
 {
     running(R"([{"n":"chest_bronze"},{"n":"chest_gold","pe":0},{"n":"chest_silver"}])");

@@ -13,9 +13,6 @@
 namespace city {
 namespace {
 
-/// A feature that ages its records holds one that has run out at this, as 0 would mean that nothing is pending.
-constexpr millis run_out = 1;
-
 millis current_tick()
 {
     return framework().clock().tick();

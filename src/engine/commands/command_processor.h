@@ -51,6 +51,10 @@ struct command_hooks {
     std::function<void(const vorn_command& command, const std::set<object_id>& touched)> on_local_processed;
 };
 
+/// A feature that ages its records holds one that has run out at this, as 0 would mean that nothing is pending. A
+/// timed handler whose `process_end` is at or below it is due at once.
+constexpr millis run_out = 1;
+
 /// Times that a feature keeps outside the field objects, relative to the last state update.
 struct timed_handler {
     /// From the last update to the next due moment; 0 when nothing is pending.

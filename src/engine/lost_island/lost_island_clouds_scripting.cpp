@@ -11,11 +11,11 @@ namespace {
 constexpr std::string_view clouds_key = "clouds";
 constexpr std::int64_t seconds_per_day = 24 * 60 * 60;
 
-void read_clouds(const state_node& state, const std::function<void(std::string)>& take)
+void read_clouds(const state_node& state, lost_island_clouds_scripting_object& module)
 {
     if (const state_node* country = state.get_country_node())
         if (const std::string* text = country->find_attribute(clouds_key))
-            take(*text);
+            module.set_clouds(*text);
 }
 
 } // namespace
@@ -25,14 +25,9 @@ lost_island_clouds_scripting::lost_island_clouds_scripting(engine& host, lost_is
 {
     host.game_state().add_handler({
         .name = std::string(clouds_key),
-        .reset_data = [this] { assign(""); },
-        .parse_game_state =
-            [this](
-                const state_node& state) { read_clouds(state, [this](std::string text) { assign(std::move(text)); }); },
-        .parse_server_response =
-            [this](const state_node& response) {
-                read_clouds(response, [this](std::string text) { assign(std::move(text)); });
-            },
+        .reset_data = [this] { scripting_object.set_clouds(""); },
+        .parse_game_state = [this](const state_node& state) { read_clouds(state, scripting_object); },
+        .parse_server_response = [this](const state_node& response) { read_clouds(response, scripting_object); },
         .save =
             [this](state_node& country) {
                 const std::string text = scripting_object.get_clouds();
@@ -48,24 +43,18 @@ clouds_local_state lost_island_clouds_scripting::get_local_state() const
 {
     const std::int64_t now = game().get_server_time_sec();
     const std::int64_t into_day = ((now % seconds_per_day) + seconds_per_day) % seconds_per_day;
-    return {.clouds = m_clouds, .server_time = now, .next_midnight = seconds_per_day - into_day};
+    return {.clouds = scripting_object.get_clouds(), .server_time = now, .next_midnight = seconds_per_day - into_day};
 }
 
-void lost_island_clouds_scripting::store_clouds(local_state& state, std::string text)
+void lost_island_clouds_scripting::store_clouds(local_state& state, const std::string& text)
 {
-    state.on_rollback([this, before = m_clouds] { assign(before); });
-    assign(std::move(text));
+    state.on_rollback([this, before = scripting_object.get_clouds()] { scripting_object.set_clouds(before); });
+    scripting_object.set_clouds(text);
 }
 
 void lost_island_clouds_scripting::register_script_handler(std::string_view name, timed_handler handler)
 {
     framework().cmd_processor().add_lua_handler(name, std::move(handler));
-}
-
-void lost_island_clouds_scripting::assign(std::string text)
-{
-    m_clouds = std::move(text);
-    scripting_object.set_clouds(m_clouds);
 }
 
 lost_island_clouds_scripting* get_lost_island_clouds_scripting()

@@ -186,26 +186,26 @@ void mine_field::keep_for_rollback(local_state& state)
     std::vector<std::pair<record_ptr, open_cell_record>> records;
     for (const record_ptr& record : open_cells)
         records.emplace_back(record, *record);
-    state.on_rollback([this, cells = std::move(cells), records = std::move(records), kept_blocks = blocks,
-                          kept_line = mine_line, kept_idx = block_idx, kept_treasure = treasure_was,
-                          kept_open = open_cells, kept_queue = tools_queue, updated = m_updated_cells,
-                          updated_open = m_updated_open_cells, removed_open = m_removed_open_cells,
-                          generated = m_generated_blocks] {
-        for (const auto& [cell, value] : cells)
-            *cell = value;
-        for (const auto& [record, value] : records)
-            *record = value;
-        blocks = kept_blocks;
-        mine_line = kept_line;
-        block_idx = kept_idx;
-        treasure_was = kept_treasure;
-        open_cells = kept_open;
-        tools_queue = kept_queue;
-        m_updated_cells = updated;
-        m_updated_open_cells = updated_open;
-        m_removed_open_cells = removed_open;
-        m_generated_blocks = generated;
-    });
+    state.on_rollback(
+        [this, cells = std::move(cells), records = std::move(records), kept_blocks = blocks, kept_line = mine_line,
+            kept_idx = block_idx, kept_treasure = treasure_was, kept_open = open_cells, kept_queue = tools_queue,
+            updated = m_updated_cells, updated_open = m_updated_open_cells, removed_open = m_removed_open_cells,
+            generated = m_generated_blocks] {
+            for (const auto& [cell, value] : cells)
+                *cell = value;
+            for (const auto& [record, value] : records)
+                *record = value;
+            blocks = kept_blocks;
+            mine_line = kept_line;
+            block_idx = kept_idx;
+            treasure_was = kept_treasure;
+            open_cells = kept_open;
+            tools_queue = kept_queue;
+            m_updated_cells = updated;
+            m_updated_open_cells = updated_open;
+            m_removed_open_cells = removed_open;
+            m_generated_blocks = generated;
+        });
 }
 
 // Opening.

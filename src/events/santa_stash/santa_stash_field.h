@@ -73,6 +73,12 @@ struct mine_tools {
     mine_tool rocket;
     mine_tool pyro_box;
     mine_tool explosive;
+
+    /// Whether the storage's item of that name is one of these.
+    bool has(std::string_view type) const
+    {
+        return type == petard.type || type == rocket.type || type == pyro_box.type || type == explosive.type;
+    }
 };
 
 struct queued_explosion {

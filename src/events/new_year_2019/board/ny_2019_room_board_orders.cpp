@@ -36,6 +36,11 @@ std::optional<std::size_t> active_index(const room_board_orders& orders, bool en
 
 } // namespace
 
+bool ny_2019_room_board_orders::is_time_up(std::int64_t expire_time, bool endless)
+{
+    return !endless && expire_time > 0 && expire_time <= server_time_sec();
+}
+
 void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool response)
 {
     const new_year_2019_manager* manager = new_year_2019_utils::get_new_year_2019_manager();

@@ -63,6 +63,11 @@ public:
     /// Puts the board back as it is now when the command fails after all: it lies outside the local state.
     void keep_for_rollback(local_state& state);
 
+    /// Whether an order with that deadline has run out: the board window then locks until the next order comes.
+    static bool is_time_up(std::int64_t expire_time, bool endless);
+    /// The running order's time is up, and its expiry is due or on its way: it takes no more toys.
+    bool is_order_time_up() const { return is_time_up(next_expire_time, endless_expire_time); }
+
     /// Server time in seconds; 0 for none.
     std::int64_t next_expire_time = 0;
     bool send_room_board_expire_order_in_process = false;
