@@ -266,6 +266,10 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
     const auto lacking_three = [] { field().get_object_by_id(9102)->applied_materials["clan_brick"] = 0; };
     const auto as_co_leader = [this] { manager().role_changed(co_leader, "1001", "2002"); };
+    const auto asking_myself = [this] {
+        chat.common.messages.push_back(
+            {.user_id = "1001", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
+    };
     const auto cooling_down = [this] {
         chat.next_request_time = static_cast<double>(game().get_server_time_sec() + 60);
     };
@@ -297,6 +301,9 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         // Material help: a gift is of the material asked for; a receipt is of a material.
         {"neighborhood_commit_material_request neighborhood_id=7 item_id=9002 member_id=2002",
             "help request of 2002 is not for item_id: 9002", "clan_beam 1"},
+        {"neighborhood_commit_material_request neighborhood_id=7 item_id=9001 member_id=1001",
+            "[neighborhood_commit_material_request] help request of 1001 is the player's own", "clan_brick 1",
+            asking_myself},
         {"neighborhood_commit_material_response item_id=9010 member_id=2002", "Invalid object, item_id:9010"},
         // A request names a material by its whole type id, as the wish list sends it; free or forced.
         {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=clan force=true",

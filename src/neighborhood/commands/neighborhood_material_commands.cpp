@@ -93,6 +93,9 @@ vorn_cmd_local_status commit_material_request(
     const std::int64_t item_id = require_number(params, "item_id", "Invalid item_id");
     require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
+    // The chat offers the gift on the other members' requests only.
+    if (member_id == services.get_game().user_id)
+        fail("[neighborhood_commit_material_request] help request of {} is the player's own", member_id);
     const object_info* material = services.get_object_info_provider().get_object_info_by_type_id(item_id);
     if (!material)
         fail("Invalid object, item_id: {}", item_id);
