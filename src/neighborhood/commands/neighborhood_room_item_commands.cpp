@@ -177,7 +177,9 @@ vorn_cmd_local_status item_send_skin_unlock_request(
         fail("can't send request on unlock skin - object skin is not locked");
 
     manager.save_request_on_unlock_skin(object);
-    state.on_rollback([&manager, id = object->id()] { manager.reset_request_on_unlock_skin(find_object(id)); });
+    const auto forget = [&manager, id = object->id()] { manager.reset_request_on_unlock_skin(find_object(id)); };
+    state.on_rollback(forget);
+    state.on_server_refusal(forget);
     return cmd_local_processed_need_send;
 }
 
