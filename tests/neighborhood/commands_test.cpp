@@ -86,6 +86,24 @@ TEST_F(clan_commands, asking_during_the_cooldown_costs_tarvbucks_and_starts_the_
     play("expect gold 0");
 }
 
+TEST_F(clan_commands, a_request_that_the_server_refuses_starts_no_wait)
+{
+    play("server refuse neighborhood_send_material_request");
+    manager().ask_choose_material(9001);
+    play("expect sent neighborhood_send_material_request item_id=9001 !force");
+    settle();
+    EXPECT_EQ(chat.next_request_time, 0);
+    EXPECT_TRUE(manager().can_ask_choose_material());
+
+    // A wait that the refusing answer itself brings stays.
+    const double until = static_cast<double>(game().get_server_time_sec() + 90);
+    play("server refuse neighborhood_send_material_request");
+    manager().ask_choose_material(9001);
+    chat.next_request_time = until;
+    settle();
+    EXPECT_EQ(chat.next_request_time, until);
+}
+
 TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
 {
     play("set barn clan_brick 2");

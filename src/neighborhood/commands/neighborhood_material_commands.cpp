@@ -17,12 +17,18 @@ amount force_cost(delegate_obj_info& services)
     return config ? config->material_request_force_cost : 0;
 }
 
-/// The next free request time moves with the command, and back if it fails.
+/// The next free request time moves with the command, and back if it fails here or the server refuses it, unless the
+/// refusing answer has brought a time of its own.
 void move_next_request_time(neighborhood_manager& manager, local_state& state, double time)
 {
     const double before = manager.get_next_material_request_time();
     manager.set_next_material_request_time(time);
     state.on_rollback([&manager, before] { manager.set_next_material_request_time(before); });
+    state.on_server_refusal([before, time] {
+        neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
+        if (still_there && still_there->get_next_material_request_time() == time)
+            still_there->set_next_material_request_time(before);
+    });
 }
 
 /// The member's newest help request in the chat, which a gift goes to; null without one.
