@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_buildsite.h"
 #include "engine/neighborhood/clans_config.h"
@@ -232,6 +233,10 @@ building_under_work require_building(
     const object_info* info = find_info(record->info().type_name);
     if (!info)
         fail("{}object info is null for: {}", klass_message_prefix, record->info().type_name);
+    // The stage window takes no material while the next stage needs a building that the room lacks.
+    if (const object_info* next = find_info(object->info().produce))
+        if (const std::string required = misc_functions::check_requires_and_return_required(*next); !required.empty())
+            fail("{}object {} needs {} for its next stage", klass_message_prefix, item_id, required);
     return {*object, *record, *info, info->materials};
 }
 
