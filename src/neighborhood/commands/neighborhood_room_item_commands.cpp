@@ -102,14 +102,17 @@ const game_object& require_takeable(const command_params& params, std::string_vi
     return *house;
 }
 
+/// The take is on its way until its answer; a refusal, here or by the server, ends it.
 void set_pending(order_slot& slot, local_state& state)
 {
     order_slots_service* slots = order_slots();
     slots->set_order_panding_state(slot.type, true);
-    state.on_rollback([type = slot.type] {
+    const auto end_pending = [type = slot.type] {
         if (order_slots_service* still_there = order_slots())
             still_there->set_order_panding_state(type, false);
-    });
+    };
+    state.on_rollback(end_pending);
+    state.on_server_refusal(end_pending);
 }
 
 vorn_cmd_local_status item_get_order(const command_params& params, local_state& state, delegate_obj_info& services)
