@@ -260,6 +260,10 @@ TEST_F(clan_commands, a_return_request_expires_to_the_fraction_of_a_second)
     ASSERT_EQ(game().sent_game_requests().size(), 1U);
     EXPECT_DOUBLE_EQ(game().sent_game_requests().front().expiry, to_seconds(game().get_server_time_msec()) + 60);
     EXPECT_FALSE(game().can_send_game_request("neighborhood_return_friend", "7", "2002"));
+
+    // The member table offers the next request once the last one has run out.
+    expect_refused("neighborhood_send_return_friend_request member_id=2002 neighborhood_id=7 expire_timeout=60",
+        "[neighborhood_send_return_friend_request] a request to 2002 is already out");
 }
 
 /// What a clan command may change besides the saved state: the cached own clan, the viewed level-ups, the chat's

@@ -301,6 +301,8 @@ vorn_cmd_local_status send_return_friend_request(const command_params& params, l
     const std::optional<double> timeout = to_number(params.text("expire_timeout"));
     if (!timeout || *timeout < 0)
         fail("Invalid expire_timeout");
+    if (!require_manager().can_send_return_friend_request(neighborhood_id, member_id))
+        fail("[neighborhood_send_return_friend_request] a request to {} is already out", member_id);
 
     const double expiry = to_seconds(state.get_processing_time_ms()) + *timeout;
     state.add_sent_game_request({"neighborhood_return_friend", neighborhood_id, member_id, expiry});
