@@ -216,6 +216,20 @@ TEST_F(clan_quest_commands, an_expired_quest_is_neither_completed_forced_nor_can
     EXPECT_TRUE(quest(22)->is(quest_state::canceled));
 }
 
+TEST_F(clan_quest_commands, a_cancel_that_the_server_refuses_leaves_the_quest_and_its_order_as_they_were)
+{
+    const generated_quest before = *quest(22);
+    const auto slots = get_order_slots_manager()->get_orders_by_item("9501");
+    play("server refuse generated_quest_cancel");
+    play("schedule generated_quest_cancel quest_id=22 neighborhood_id=7");
+    play("expect sent generated_quest_cancel");
+    settle();
+    EXPECT_TRUE(*quest(22) == before);
+    EXPECT_EQ(get_order_slots_manager()->get_orders_by_item("9501"), slots);
+    play("schedule generated_quest_cancel quest_id=22 neighborhood_id=7");
+    play("expect sent generated_quest_cancel");
+}
+
 TEST_F(clan_quest_commands, senders_that_cannot_send_say_so)
 {
     int errors = 0;
