@@ -52,6 +52,12 @@ TEST_F(chests_commands_test, each_refusal_names_the_command_and_changes_nothing)
     expect_refused("chest_with_surprise_start version=4", "[chest_with_surprise_start] trunks is not avaialable");
     play("set level 20");
     expect_refused("chest_with_surprise_start version=3", "[chest_with_surprise_start] wrong version");
+    // An edition starts within its start time only: not before it, nor once it has passed.
+    for (const std::string_view times : {R"("stl":600,"etl":3600)", R"("stl":-7200,"etl":-3600)"}) {
+        record(fmt::format(R"({{"v":2,"sv":4,{}}})", times));
+        expect_refused(
+            "chest_with_surprise_start version=4", "[chest_with_surprise_start] time for start trunks not come");
+    }
 }
 
 TEST_F(chests_commands_test, what_the_chests_window_does_not_offer_is_refused)
