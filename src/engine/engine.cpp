@@ -82,7 +82,7 @@ struct engine::services {
     string_table strings{data};
     format_service formats;
     sound_service sound;
-    sound_theme_service sound_theme;
+    sound_theme_service sound_theme{sound};
     preference_store preferences;
     player_settings settings_controller;
     version_service version_provider;
@@ -91,7 +91,7 @@ struct engine::services {
     backend_connection_service backend_connection{data};
     http_client http_service;
     social_networks networks{data};
-    friends_service friends{data};
+    friends_service friends;
     chat_client_adapter chat_client;
     requests_controller requests{data};
 

@@ -123,13 +123,30 @@ TEST_F(commands_test, a_reward_message_sums_its_items_and_an_empty_one_still_suc
     EXPECT_EQ(last_refusal(), "");
 }
 
-TEST_F(commands_test, the_place_reward_command_removes_every_waiting_entry)
+TEST_F(commands_test, the_place_reward_command_removes_only_the_waiting_entries_it_names)
 {
+    play(R"(state {"country": {"competitions_of_neighborhoods": {"$text": {
+        "states": {"56": {"cn_number": 56, "state": 1, "end_date_left": -7200},
+                   "57": {"cn_number": 57, "state": 1, "end_date_left": -3600},
+                   "58": {"cn_number": 58, "state": 0, "end_date_left": 86400}},
+        "groups_datas": {"56": {"cn_group": 2, "cn_league": 1, "rating_exp": 300, "neighborhood_id": "7"},
+                         "57": {"cn_group": 3, "cn_league": 1, "rating_exp": 410, "neighborhood_id": "7"}},
+        "user_datas": {"56": {"cn_number": 56, "rating_exp": 30, "rewarded": false, "neighborhood_id": "7"},
+                       "57": {"cn_number": 57, "rating_exp": 40, "rewarded": false, "neighborhood_id": "7"},
+                       "58": {"cn_number": 58, "rating_exp": 25, "rewarded": false, "neighborhood_id": "7"}}}}}})");
+    ASSERT_EQ(manager().check_need_take_rewards_for_competitions(), (std::vector<std::string>{"56", "57"}));
+    constexpr std::string_view refused = "[clans_competitions] [clans_competitions_command_take_rewards] ";
+    expect_refused("cn_take_rewards_for_competitions cn_numbers=", std::string(refused) + "cn_numbers is empty");
+    expect_refused("cn_take_rewards_for_competitions cn_numbers=57,57",
+        std::string(refused) + "competition 57 is named twice in cn_numbers");
+
     play("schedule cn_take_rewards_for_competitions cn_numbers=57");
     EXPECT_FALSE(manager().get_own_participant_info_in_competition("57"));
+    EXPECT_TRUE(manager().get_own_participant_info_in_competition("56"));
     EXPECT_TRUE(manager().get_own_participant_info_in_competition("58"));
     expect_refused("cn_take_rewards_for_competitions cn_numbers=57",
-        "[clans_competitions] [clans_competitions_command_take_rewards] there are no rewards for competition 57");
+        std::string(refused) + "there are no rewards for competition 57");
+    EXPECT_EQ(manager().check_need_take_rewards_for_competitions(), std::vector<std::string>{"56"});
 }
 
 TEST_F(commands_test, taking_the_place_rewards_of_many_competitions_costs_in_proportion_to_them)

@@ -31,6 +31,9 @@ const refusal refusals[] = {
     {"", "scriptable put item_id=8401 throughput=0 pump_data=oil_res:5", "Current throughput is zero"},
     {"", "scriptable put item_id=8401 throughput=fast pump_data=oil_res:5", "Current throughput is zero"},
     {"", "scriptable put item_id=8401 throughput=-2 pump_data=oil_res:5", "Current throughput is zero"},
+    // The rate is the page's: the station's own, or the pipeline's where that is lower.
+    {"", "scriptable put item_id=8401 throughput=1000000 pump_data=oil_res:25", "Wrong throughput 1000000"},
+    {"", "scriptable put item_id=8401 throughput=9 pump_data=oil_res:25", "Wrong throughput 9"},
     {"", "scriptable put item_id=9999 throughput=10 pump_data=oil_res:5", "Real object is empty"},
     {"", "scriptable put item_id=8402 throughput=10 pump_data=oil_res:5", "Object is no pumping station: pipe_part_1"},
     {"schedule " + running, running, "Wrong object state 3"},

@@ -7,6 +7,7 @@
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_parser.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/dialogs/neighborhood_emblem.h"
 #include "neighborhood/listed_chat.h"
 #include "neighborhood/services/room_services.h"
 #include "support/containers.h"
@@ -34,6 +35,7 @@ public:
         });
     }
     void culc_appearance_info() override {}
+    bool is_building_due(std::string_view, vector2) const override { return false; }
 
     std::vector<area_limit> limits;
 };
@@ -163,6 +165,36 @@ TEST_F(clan_commands, a_clan_changes_only_what_the_command_carries)
     play("expect refused neighborhood_change \"min_level incorrect\"");
 }
 
+TEST_F(clan_commands, an_emblem_holds_only_what_the_editor_offers)
+{
+    const struct {
+        std::string_view emblem;
+        std::string_view refusal;
+    } cases[] = {
+        {R"({"bg_index":999})", "[neighborhood_change] invalid emblem bg_index: 999"},
+        {R"({"border_index":-5})", "[neighborhood_change] invalid emblem border_index: -5"},
+        {R"({"symbol_index":23})", "[neighborhood_change] invalid emblem symbol_index: 23"},
+        {R"({"bg_color":6})", "[neighborhood_change] invalid emblem bg_color: 6"},
+        {R"({"symbol_color":-2})", "[neighborhood_change] invalid emblem symbol_color: -2"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.emblem);
+        expect_refused("neighborhood_change neighborhood_id=7 emblem=" + std::string(each.emblem), each.refusal);
+        EXPECT_EQ(manager().get_own_neighborhood().emblem.bg_index, 2);
+    }
+    play("schedule scriptable neighborhood_create name=Marsh emblem={\"bg_index\":999}");
+    play("expect refused neighborhood_create \"[neighborhood_create] invalid emblem bg_index: 999\"");
+
+    // A unique item that the editor has drawn is one of its items; the last ordinary ones and no tint are too.
+    const int unique = 40;
+    neighborhood_emblem& model = *get_neighborhood_emblem();
+    model.get_emblem_widget_properties(emblem_info{.bg_index = unique});
+    play(
+        R"(schedule scriptable neighborhood_change neighborhood_id=7 emblem={"bg_index":40,"bg_color":-1,"border_index":18,"symbol_index":22,"symbol_color":5})");
+    play("expect sent neighborhood_change");
+    EXPECT_EQ(manager().get_own_neighborhood().emblem.bg_index, unique);
+}
+
 TEST_F(clan_commands, joining_needs_a_known_public_clan_with_a_free_place)
 {
     play(
@@ -193,13 +225,13 @@ TEST_F(clan_commands, a_sender_missing_a_value_sends_nothing_and_says_so)
     EXPECT_TRUE(traced("sent").empty());
 
     commands::send_accept_request_command("7", "2002");
-    commands::send_material_request_command("7", 5, false);
+    commands::send_material_request_command("7", 9001, false);
     settle();
     EXPECT_EQ(traced("sent neighborhood_accept_request"),
         std::vector<std::string>{"sent neighborhood_accept_request neighborhood_id=7 member_id=2002 only_head=1"});
     EXPECT_EQ(traced("sent neighborhood_send_material_request"),
         std::vector<std::string>{
-            "sent neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=5 only_head=1"});
+            "sent neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001 only_head=1"});
 }
 
 TEST_F(clan_commands, a_return_request_expires_to_the_fraction_of_a_second)
@@ -228,6 +260,7 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
     manager().enter_neighborhood_room("7");
     settle();
     play("include ../../scenarios/neighborhood/clan_quests.steps");
+    play("set gold 50");
     room.limits = {{.room_id = 200, .area = 1, .limit = 2, .used = {"99"}}};
     chat.common.messages.push_back(
         {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
@@ -259,6 +292,17 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_commit_material_request neighborhood_id=7 item_id=9002 member_id=2002",
             "help request of 2002 is not for item_id: 9002", "clan_beam 1"},
         {"neighborhood_commit_material_response item_id=9010 member_id=2002", "Invalid object, item_id:9010"},
+        // A request names a material by its whole type id, as the wish list sends it; free or forced.
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=clan force=true",
+            "[neighborhood_send_material_request] Invalid item_id: clan"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=0 force=true",
+            "[neighborhood_send_material_request] Invalid item_id: 0"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001.5",
+            "[neighborhood_send_material_request] Invalid item_id: 9001.5"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9440",
+            "[neighborhood_send_material_request] Invalid item_id: 9440"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001",
+            "[neighborhood_send_material_request] Invalid item_id: "},
         // Room buildings: one unit moves, and a whole number of units of each material, within its need and the
         // storage.
         {"neighborhood_item_apply_material item_id=9102 klass=clan_tower_1 material_id=9001 quantity=0",

@@ -124,6 +124,8 @@ vorn_cmd_local_status process_generate_order(const command_params& params, local
 {
     game_object& plane = require_plane(require_plane_id(params));
     const std::string& order_key = require_order_key(plane);
+    if (!model().awaits_new_order(order_key))
+        fail("airplane_order is not a stub by order key {}", order_key);
     if (model().check_generate_order_already_send(order_key)) {
         vrblog("commands", "[airplane_generate_order_cmd] not need to send airplane_generate_order");
         return cmd_local_processed_not_need_send;

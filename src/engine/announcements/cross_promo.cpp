@@ -36,10 +36,15 @@ struct cross_promo_config {
 /// The rewards of an own offer that is done.
 vorn_cmd_local_status finish_offer(const command_params& params, local_state& state, delegate_obj_info& services)
 {
-    const cross_promo_manager* manager = get_cross_promo_manager();
-    const cross_promo_offer* offer = manager ? manager->get_offer(params.text("offer_id")) : nullptr;
+    cross_promo_manager* manager = get_cross_promo_manager();
+    cross_promo_offer* offer = manager ? manager->find_offer(params.text("offer_id")) : nullptr;
     if (!offer || !offer->is_own || offer->offer_state != vorn_offer_state_done)
         fail("offer {} is not an own offer that is done", params.text("offer_id"));
+    // The manager marks the offer before it sends: the command keeps its own mark of what it has paid.
+    if (offer->paid)
+        fail("offer {} has been paid", offer->offer_id);
+    offer->paid = true;
+    state.on_rollback([offer] { offer->paid = false; });
     item_amounts rewards;
     for (const cross_promo_reward& reward : offer->rewards)
         if (reward.amount > 0)
@@ -127,7 +132,14 @@ void cross_promo_manager::finish_offer(std::string_view offer_id)
     if (!offer || !offer->is_own || offer->offer_state != vorn_offer_state_done || offer->finished)
         return;
     offer->finished = true;
-    schedule(vorn_command::native(std::string(finish_offer_command), {{"offer_id", offer_id}}));
+    // A refusal by the server leaves the offer to be finished again.
+    vorn_command command = vorn_command::native(std::string(finish_offer_command), {{"offer_id", offer_id}});
+    command.append_error_callback([id = std::string(offer_id)] {
+        cross_promo_manager* manager = get_cross_promo_manager();
+        if (cross_promo_offer* refused = manager ? manager->find_offer(id) : nullptr)
+            refused->finished = refused->paid = false;
+    });
+    schedule(std::move(command));
 }
 
 bool cross_promo_controller::is_building(std::string_view type) const

@@ -117,6 +117,7 @@ private:
     struct open_command {
         std::vector<callback> on_complete;
         std::vector<callback> on_error;
+        std::vector<callback> on_server_refusal;
         bool is_field_modified = false;
         bool has_cmd_id = false;
     };
@@ -126,7 +127,7 @@ private:
     bool is_allowed_here(const vorn_command& command) const;
     void process_locally(vorn_command& command);
     vorn_cmd_local_status run_local_proc(const vorn_command& command, local_state& state);
-    std::int64_t open(vorn_command& command, bool is_field_modified);
+    std::int64_t open(vorn_command& command, bool is_field_modified, std::vector<callback> on_server_refusal = {});
     void refuse(vorn_command& command, std::string_view reason);
     void add_additional_params(vorn_command& command) const;
     void send(const wire_command& command);

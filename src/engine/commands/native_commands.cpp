@@ -9,6 +9,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/sales.h"
 #include "engine/model/shop.h"
+#include "engine/neighborhood/clans_config.h"
 #include "engine/scene/scriptable_game_object.h"
 
 namespace city {
@@ -80,6 +81,13 @@ vorn_cmd_local_status ask_class(game_object& object, class_handler handler, cons
     require_consent((object.scripting_object().*handler)(params, state, services), object);
     services.get_objects_checks().update_level(state);
     return field_changed(state, object);
+}
+
+/// Only the plan of the clans' room places its buildings.
+void require_free_building(const object_info& info, const local_state& state)
+{
+    if (const int room = state.get_game().room_id; is_built_by_plan(room))
+        fail("{} is built in room {} only by its plan", info.type_name, room);
 }
 
 vorn_cmd_local_status buy_shop_offer(
@@ -175,6 +183,10 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
         return buy_shop_offer(info, offer, state, services);
     if (info.is_pseudo)
         return buy_pack(info, params, state, services);
+    if (framework().object_factory().is_contract(info.type_name))
+        fail("{} is a contract, not a building", info.type_name);
+    if (info.superclass_name != unlocker_superclass)
+        require_free_building(info, state);
     if (!misc_functions::check_requires(info))
         fail("the requirements of {} are not met", info.type_name);
     if (state.coins < info.cost_buy_game || state.gold < info.cost_buy_real)
@@ -198,6 +210,7 @@ vorn_cmd_local_status move_from_barn(const command_params& params, local_state& 
     const object_info& info = require_klass(params);
     const std::optional<object_id> id = new_object_id(params);
     const state_node place = new_object_place(params);
+    require_free_building(info, state);
     state.remove_items_from_barn(info.type_name, 1);
     game_object& object = field().create_object(info, place, id);
     return ask_class(object, &scriptable_game_object::local_proc_create, params, state, services);
@@ -206,6 +219,8 @@ vorn_cmd_local_status move_from_barn(const command_params& params, local_state& 
 vorn_cmd_local_status sell(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     game_object& object = require_object(params);
+    if (const int room = state.get_game().room_id; is_built_by_plan(room))
+        fail("object {} of room {} is the clan's, not for sale", object.id(), room);
     const auto status = ask_class(object, &scriptable_game_object::local_proc_sell, params, state, services);
     require_consent(object.scripting_object().local_proc_on_destroy(state, services), object);
 

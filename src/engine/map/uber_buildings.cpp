@@ -9,8 +9,8 @@
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/scene/object_classes.h"
-#include "support/containers.h"
 #include "engine/scene/scene_view.h"
+#include "support/containers.h"
 #include "support/text.h"
 
 namespace city {
@@ -53,6 +53,11 @@ vorn_cmd_local_status gather(
     auto* gathered = house ? house->facet<uber_house_state>() : nullptr;
     if (!gathered)
         fail("object {} is no rapid-collection house", params.text("item_id"));
+    if (const bool gathers_residents = is_population_house(house_info(*house)); gathers_residents != is_pick) {
+        if (is_pick)
+            fail("house {} gathers coins, not residents", house->id());
+        fail("house {} gathers residents, not coins", house->id());
+    }
     if (gathered->resources.main_resource <= 0)
         fail("house {} has nothing to gather", house->id());
     // What the server gathers from: buildings of the house's zone, each named once.
@@ -66,6 +71,9 @@ vorn_cmd_local_status gather(
     }
 
     const amount quantity = gathered->resources.main_resource;
+    // The bubble offers no collection that the city has no room for.
+    if (is_pick && quantity > free_population_room())
+        fail("house {} gathers {} residents for a room of {}", house->id(), quantity, free_population_room());
     if (is_pick)
         state.add_resource(population, quantity);
     else
@@ -170,6 +178,16 @@ void uber_house_state::store(const game_object&, state_node& node) const
     node.set_attribute("main_resource", resources.main_resource)
         .set_attribute("main_resource_limit", resources.main_resource_limit)
         .set_attribute("objects", join(ids, ","));
+}
+
+bool is_population_house(const uber_house_info& info)
+{
+    return !info.pick_params.empty() && info.pick_params.front() == "house";
+}
+
+amount free_population_room()
+{
+    return game().get_resource("max_population_with_tax_rate") - game().get_resource(population);
 }
 
 const uber_house_info& house_info(const game_object& house)

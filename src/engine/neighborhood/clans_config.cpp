@@ -134,6 +134,12 @@ const neighborhood_room_options* get_neighborhood_room_options()
     return framework().object_factory().config<neighborhood_room_options>();
 }
 
+bool is_built_by_plan(int room_id)
+{
+    const neighborhood_room_options* options = get_neighborhood_room_options();
+    return options && options->get_neighborhood_building_map().contains(to_text(room_id));
+}
+
 const neighborhood_versions& get_neighborhood_versions()
 {
     static const neighborhood_versions all_on{json_view()};

@@ -11,6 +11,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
+#include "industry/petroleum/petroleum_api.h"
 #include "support/types.h"
 
 #include <cmath>
@@ -85,6 +86,9 @@ vorn_cmd_local_status start_pump(const command_params& params, local_state& stat
     if (!rate || *rate <= 0)
         fail("Current throughput is zero");
     game_object& station = require_station(params, state);
+    // The station's page sends the rate that it computes; any other would pump faster than the pipeline carries.
+    if (*rate != get_pumping_throughput(station))
+        fail("Wrong throughput {}", rate_text);
     require_state(station, object_state_standby);
     const std::vector<checked_source> sources = require_sources(station, params.text("pump_data"));
     amount total = 0;

@@ -8,6 +8,7 @@
 #include "engine/platform/http.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_parser.h"
+#include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "support/text.h"
 
@@ -55,6 +56,10 @@ vorn_cmd_local_status take_rewards_local(const command_params& params, local_sta
         data.restore_chest(number, chest, entry);
     });
     manager.clear_data(number);
+    state.on_server_refusal([number] {
+        if (chest_bank_manager* still_there = city::chest_bank_utils::get_chest_bank_manager())
+            still_there->data().forget_collected(number);
+    });
     for (const chest_reward& reward : rewards)
         for (const auto& [type, quantity] : reward)
             if (!checks.apply_drop_item(type, quantity, drop))

@@ -200,6 +200,11 @@ void chest_bank_data::restore_chest(
 {
     set_chest_by_number(number, std::move(chest));
     set_chest_data_by_number(number, std::move(data));
+    forget_collected(number);
+}
+
+void chest_bank_data::forget_collected(std::string_view number)
+{
     if (const auto found = std::ranges::find(m_collected_chests, number); found != m_collected_chests.end())
         m_collected_chests.erase(found);
 }

@@ -52,6 +52,8 @@ public:
     void clear_data(std::string_view number);
     /// Undoes `clear_data`, for a take whose command fails.
     void restore_chest(std::string_view number, std::optional<chest_info> chest, std::optional<chest_data> data);
+    /// The chest is to take again, for a take that the server refused: its answer holds the chest as it stands.
+    void forget_collected(std::string_view number);
 
     // Chest times, in server seconds; -1 when unknown.
     double get_start(const chest_info& info) const;

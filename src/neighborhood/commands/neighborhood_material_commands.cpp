@@ -42,6 +42,12 @@ vorn_cmd_local_status send_material_request(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     neighborhood_manager& manager = require_manager();
+    // Whether the clan may use the material is the server's to say; that it is a material is plain here.
+    const std::optional<std::int64_t> item_id = params.find_integer("item_id");
+    const object_info* material =
+        item_id ? services.get_object_info_provider().get_object_info_by_type_id(*item_id) : nullptr;
+    if (!material || !material->is_material)
+        fail("[neighborhood_send_material_request] Invalid item_id: {}", params.text("item_id"));
     const bool force = params.find("force") != nullptr;
     const amount cost = force ? force_cost(services) : 0;
     if (force && services.get_game().gold < cost)

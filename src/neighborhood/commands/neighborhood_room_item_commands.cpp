@@ -14,6 +14,7 @@
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/services/quests_services.h"
+#include "neighborhood/services/room_services.h"
 #include "support/containers.h"
 #include "support/text.h"
 
@@ -54,6 +55,14 @@ order_slot& require_order(const command_params& params, std::string_view command
     if (slot->ready != slot_ready_state::wait)
         fail("[{}] order state is not 'wait'", command);
     return *slot;
+}
+
+/// The room the player stands in is his own clan's: another clan's buildings take nothing of his.
+void require_own_room(const neighborhood_manager& manager, std::string_view prefix)
+{
+    if (!manager.is_in_own_neighborhood_room())
+        fail("{}wrong neighborhood room: {} / {}", prefix, manager.get_current_field_neighborhood_id().value_or(""),
+            manager.get_own_neighborhood_id().value_or(""));
 }
 
 void fail_taken(std::string_view command, const order_slot& slot)
@@ -100,6 +109,7 @@ vorn_cmd_local_status item_send_skin_unlock_request(
 {
     require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     neighborhood_manager& manager = require_manager();
+    require_own_room(manager, "[neighborhood_item_send_skin_unlock_request] ");
     if (manager.self_can_unlock_buildsites())
         fail("can't send request on unlock skin - role has not the ability to send unlock skin");
     const std::string item_id = params.text("item_id");
@@ -302,6 +312,7 @@ vorn_cmd_local_status item_apply_all_materials_with_barn(
         fail("{}produce_object_info is null for:{}", prefix, building.info.type_name);
     if (!manager.is_own_neighborhood_id(neighborhood_id).value_or(false))
         fail("{}wrong neighborhood: {} / {}", prefix, neighborhood_id, manager.get_own_neighborhood_id().value_or(""));
+    require_own_room(manager, prefix);
 
     const std::vector<std::string> ids = split_list(ids_text);
     const std::vector<std::string> quantities = split_list(quantities_text);
@@ -356,9 +367,11 @@ vorn_cmd_local_status item_apply_all_materials_with_barn(
     return cmd_local_processed_need_send;
 }
 
+/// The room builds itself by its plan: a building comes only where the plan has it due.
 vorn_cmd_local_status item_create(const command_params& params, local_state& state, delegate_obj_info&)
 {
-    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
+    constexpr std::string_view prefix = "[neighborhood_item_create] ";
+    const std::string& neighborhood_id = require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     const std::int64_t x = require_number(params, "x_coord", "Invalid x_coord");
     const std::int64_t y = require_number(params, "y_coord", "Invalid y_coord");
     const std::string& klass = require_text(params, "klass", "Invalid klass_name");
@@ -366,6 +379,14 @@ vorn_cmd_local_status item_create(const command_params& params, local_state& sta
         params.find("room_id") ? params.find_integer("room_id") : std::optional<std::int64_t>(game().room_id);
     if (!room_id || *room_id < 0 || *room_id > std::numeric_limits<int>::max())
         fail("Invalid room_id");
+    const neighborhood_manager& manager = require_manager();
+    if (!manager.is_in_own_neighborhood_room() || *room_id != game().room_id)
+        fail("{}not in the own neighborhood room", prefix);
+    if (!manager.is_own_neighborhood_id(neighborhood_id).value_or(false))
+        fail("{}wrong neighborhood: {} / {}", prefix, neighborhood_id, manager.get_own_neighborhood_id().value_or(""));
+    const room_building_service* buildings = room_buildings();
+    if (!buildings || !buildings->is_building_due(klass, {static_cast<double>(x), static_cast<double>(y)}))
+        fail("{}{} is not due at {} {}", prefix, klass, x, y);
     state.create_object_on_field(
         klass, static_cast<double>(x), static_cast<double>(y), false, static_cast<int>(*room_id));
     return cmd_local_processed;

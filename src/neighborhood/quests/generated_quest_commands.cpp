@@ -66,6 +66,13 @@ void require_wait(const generated_quest& quest, std::string_view prefix = "")
         fail("{}not correct quest state{}", prefix, quest.state);
 }
 
+/// A quest whose time is over waits only to be cleaned: the quests window offers it nothing else.
+void require_active(const generated_quests_manager& manager, const generated_quest& quest, std::string_view command)
+{
+    if (!manager.quest_is_active(&quest))
+        fail("[{}] quest {} is expired", command, quest.id);
+}
+
 /// The quest as it stands now comes back when the command fails.
 void keep_for_rollback(local_state& state, const shared_quest& quest)
 {
@@ -107,6 +114,7 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
         fail("chest_bank_manager is nil");
     const shared_quest quest = require_quest(manager, params);
     require_waiting(*quest);
+    require_active(manager, *quest, "generated_quest_complete");
     if (!manager.check_quest_counters_ready(quest.get()))
         fail("quest goals are not complete");
 
@@ -166,6 +174,7 @@ vorn_cmd_local_status force_complete(const command_params& params, local_state& 
     require_param(params, "goal_index", "invalid goal_index");
     const shared_quest quest = require_quest(manager, params);
     require_waiting(*quest);
+    require_active(manager, *quest, "generated_quest_goal_force_complete");
     // The gold buys one goal of this quest that is still open.
     const std::optional<std::int64_t> index = params.find_integer("goal_index");
     const std::size_t goals = quest->goals ? quest->goals->size() : 0;
@@ -191,6 +200,7 @@ vorn_cmd_local_status cancel(const command_params& params, local_state& state, d
         fail("can't get order_slots_scripting");
     const shared_quest quest = require_quest(manager, params);
     require_wait(*quest, " ");
+    require_active(manager, *quest, "generated_quest_cancel");
     if (!slots->get_order_by_quest_info(quest.get(), true))
         fail(" no order for quest with id = {}", params.text("quest_id"));
 

@@ -258,6 +258,13 @@ TEST_F(airplane_orders_test, a_command_out_of_its_phase_is_refused)
             "[airplane_put_products_in_slot_cmd] slot takes no products by index 2"},
         {with_slot(with_super_slot, R"("pe": 601, "tc": "XO",)"), put_iron,
             "[airplane_put_products_in_slot_cmd] airplane_order has been sent"},
+        // A new order replaces only a placeholder: loaded goods, a flight and its rewards stay.
+        {loading, "generate_order airplane=4001",
+            "[airplane_generate_order_cmd] airplane_order is not a stub by order key airplane_heron"},
+        {flying, "generate_order airplane=4001",
+            "[airplane_generate_order_cmd] airplane_order is not a stub by order key airplane_heron"},
+        {landed, "generate_order airplane=4001",
+            "[airplane_generate_order_cmd] airplane_order is not a stub by order key airplane_heron"},
     };
     for (const auto& [members, command, message] : cases) {
         SCOPED_TRACE(members);

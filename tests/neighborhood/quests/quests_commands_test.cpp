@@ -200,6 +200,20 @@ TEST_F(clan_quest_commands, an_expired_quest_is_cleaned_without_cooldown)
     EXPECT_FALSE(quests().is_quest_in_cooldown(quest(22).get()));
 }
 
+TEST_F(clan_quest_commands, an_expired_quest_is_neither_completed_forced_nor_cancelled)
+{
+    quest(21)->counters = {-1};
+    play("set gold 100");
+    play("jump 31m");
+    expect_refused("generated_quest_complete quest_id=21", "[generated_quest_complete] quest 21 is expired");
+    expect_refused("generated_quest_goal_force_complete quest_id=22 goal_index=0",
+        "[generated_quest_goal_force_complete] quest 22 is expired");
+    expect_refused("generated_quest_cancel quest_id=22", "[generated_quest_cancel] quest 22 is expired");
+    play("expect gold 100");
+    play("schedule generated_quest_clean quest_id=22 neighborhood_id=7");
+    EXPECT_TRUE(quest(22)->is(quest_state::canceled));
+}
+
 TEST_F(clan_quest_commands, senders_that_cannot_send_say_so)
 {
     int errors = 0;

@@ -1,0 +1,33 @@
+#include "headless/platform/headless_platform.h"
+
+#include "engine/engine.h"
+#include "engine/platform/friends.h"
+#include "engine/platform/networks.h"
+#include "engine/platform/sound.h"
+#include "engine/platform/statistics.h"
+
+namespace city::headless {
+
+headless_platform::headless_platform()
+{
+    engine& host = framework();
+    host.plug_in<browser_link>(&m_browser);
+    host.friends().set_link(&m_friends);
+    m_friends.introduce(host.friends());
+    host.networks().set_link(&m_network);
+    m_network.introduce(host.networks());
+    host.sound().set_link(&m_sound);
+    host.statistics().set_link(&m_statistics);
+}
+
+headless_platform::~headless_platform()
+{
+    engine& host = framework();
+    host.plug_in<browser_link>(nullptr);
+    host.friends().set_link(nullptr);
+    host.networks().set_link(nullptr);
+    host.sound().set_link(nullptr);
+    host.statistics().set_link(nullptr);
+}
+
+} // namespace city::headless
