@@ -111,6 +111,23 @@ TEST_F(chests_commands_test, opening_and_forcing_set_the_end_time_and_take_the_c
         "[chest_with_surprise_open] can't open trunk. action is expired");
 }
 
+TEST_F(chests_commands_test, what_the_server_refuses_is_taken_back)
+{
+    running(R"([{"n":"chest_bronze"},{"n":"chest_gold","pe":0}])");
+    play("server refuse chest_with_surprise_open\nschedule chest_with_surprise_open index=0 chest_name=chest_bronze");
+    settle();
+    EXPECT_FALSE(manager().get_chest_by_id(1)->process_end) << "the chest is closed again";
+    play("schedule chest_with_surprise_open index=0 chest_name=chest_bronze\nexpect not refused");
+    EXPECT_DOUBLE_EQ(manager().get_progress_time_remaining_sec(), 3600);
+
+    // A command that follows keeps its own change.
+    play("server refuse chest_with_surprise_force_open\nset gold 12\n"
+         "schedule chest_with_surprise_force_open index=0 chest_name=chest_bronze\n"
+         "schedule chest_with_surprise_give_reward index=1 chest_name=chest_gold");
+    settle();
+    EXPECT_EQ(manager().get_slots_count(), 1);
+}
+
 TEST_F(chests_commands_test, a_give_out_that_fails_on_a_later_chest_gives_nothing)
 {
     play(R"(type chest_empty {"type_id": 3393, "item_type": "chest_with_surprise", "chest_type": "bronze"})");
