@@ -1,5 +1,6 @@
 #include "chests/road_prizes_manager.h"
 
+#include "chests/kept_record.h"
 #include "chests/road_prizes_commands.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
@@ -104,6 +105,7 @@ void road_prizes_manager::update_action_data(json_view parsed)
         if (const std::optional<std::int64_t> passed = position.as_integer())
             record.passed_positions.push_back(*passed);
     m_record = std::move(record);
+    ++m_changes;
 }
 
 void road_prizes_manager::on_timer(millis tick)
@@ -372,7 +374,7 @@ void road_prizes_manager::start_action(std::optional<std::int64_t> version, mill
 
 void road_prizes_manager::keep_for_rollback(local_state& state)
 {
-    state.on_rollback([this, kept = m_record] { m_record = kept; });
+    keep_until_answered(state, kept_record{m_record, m_changes}, [this] { on_update_data(); });
 }
 
 void road_prizes_manager::set_action_is_started(local_state& state)

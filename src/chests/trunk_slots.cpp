@@ -1,6 +1,7 @@
 // The chests manager's slots: queries, drops, opening, forcing, rewards and buying.
 
 #include "chests/city_trunk_utils.h"
+#include "chests/kept_record.h"
 #include "chests/trunk_commands.h"
 #include "chests/trunk_field_animation.h"
 #include "chests/trunk_manager.h"
@@ -426,18 +427,7 @@ void trunk_manager::queue_rewards_window(const reward_info& rewards) const
 
 void trunk_manager::keep_for_rollback(local_state& state)
 {
-    state.on_rollback([this, kept = m_record] { m_record = kept; });
-    // The server's refusal takes the change back as well, unless the record has changed since, by new data or by a
-    // later command.
-    const std::int64_t before = m_changes;
-    const std::int64_t after = ++m_changes;
-    state.on_server_refusal([this, kept = m_record, before, after] {
-        if (m_changes != after)
-            return;
-        m_record = kept;
-        m_changes = before;
-        on_update_data();
-    });
+    keep_until_answered(state, kept_record{m_record, m_changes}, [this] { on_update_data(); });
 }
 
 bool trunk_manager::remove_chest(std::optional<std::int64_t> index, local_state& state)
