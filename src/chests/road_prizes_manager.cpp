@@ -1,7 +1,7 @@
 #include "chests/road_prizes_manager.h"
 
-#include "chests/kept_record.h"
 #include "chests/road_prizes_commands.h"
+#include "engine/commands/answer_undo.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -374,7 +374,12 @@ void road_prizes_manager::start_action(std::optional<std::int64_t> version, mill
 
 void road_prizes_manager::keep_for_rollback(local_state& state)
 {
-    keep_until_answered(state, kept_record{m_record, m_changes}, [this] { on_update_data(); });
+    keep_until_answered(
+        state, m_changes, [this] { return m_record; },
+        [this](const std::optional<road_prizes_record>& before) {
+            m_record = before;
+            on_update_data();
+        });
 }
 
 void road_prizes_manager::set_action_is_started(local_state& state)
