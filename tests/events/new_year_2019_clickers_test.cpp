@@ -319,6 +319,20 @@ TEST_F(clickers_test, a_tap_pays_the_slot_that_it_uses)
     play("expect barn ny_toy_star 2\nexpect barn ny_toy_bear 1");
 }
 
+TEST_F(clickers_test, a_tap_that_the_server_refuses_is_taken_back)
+{
+    play("set resource bali_shed_capacity 10");
+    load_node(
+        R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["star", "bear"], "s": 1}}}})");
+    clickers().activate_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20));
+    play("server refuse get_click_reward\ntap-clicker ny2019_glade_1 40 20");
+    settle();
+    const ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->reward_slots, (std::vector<std::string>{"star", "bear"}));
+    EXPECT_EQ(entry->current_num_click, 1);
+}
+
 TEST_F(clickers_test, the_fake_generation_only_marks_the_field)
 {
     mark();
