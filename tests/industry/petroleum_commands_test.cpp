@@ -45,6 +45,8 @@ const refusal refusals[] = {
     {"", start + "pump_data=drill_oil_res:0,oil_res:0", "Resource count is 0 for"},
     {"set resource coal_res 30", start + "pump_data=coal_res:30", "Wrong pump source coal_res"},
     {"", start + "pump_data=oil_res:5,gas_res:0", "Wrong pump source gas_res"},
+    // The page names each source once.
+    {"", start + "pump_data=oil_res:5,drill_oil_res:1,oil_res:20", "Pump source named twice oil_res"},
     {"set resource petroleum_res 571", start + "pump_data=oil_res:30", "Not enought resource capacity petroleum_res"},
     {"", force, "Wrong object state 2"},
     {"schedule " + running + "\nset gold 2", force, "Not enought gold. Have: 2. need: 3"},

@@ -132,7 +132,10 @@ vorn_cmd_local_status process_generate_order(const command_params& params, local
     }
 
     model().insert_into_send_cache(order_key, 0);
-    state.on_rollback([order_key] { model().insert_into_send_cache(order_key, std::nullopt); });
+    // Refused, here or by the server, the request is no longer on its way, and the plane may ask again.
+    const auto forget = [order_key] { model().insert_into_send_cache(order_key, std::nullopt); };
+    state.on_rollback(forget);
+    state.on_server_refusal(forget);
     set_phase(state, plane, object_state_standby);
     return cmd_local_processed_need_send;
 }

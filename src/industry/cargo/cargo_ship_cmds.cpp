@@ -8,6 +8,7 @@
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
+#include "industry/cargo/industrial_complex_utils.h"
 #include "support/json.h"
 
 namespace city::industry {
@@ -87,7 +88,8 @@ vorn_cmd_local_status load(const command_params& params, local_state& state, del
         fail("Invalid object_info for: {}", slot.resource_id);
     const amount stock = game().get_resource(resource->type_name);
     const amount taken = std::min(stock, slot.quantity);
-    const amount price = get_cost_buy_real_ex(*resource, slot.quantity - taken);
+    // The price that the buy window shows.
+    const amount price = industrial_complex_utils::get_slot_cost_in_tb(slot);
     if (buy_real != price)
         fail("Wrong buy_real parameter: {} must be:{}", buy_real, price);
     if (state.gold < buy_real)

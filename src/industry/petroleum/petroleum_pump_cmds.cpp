@@ -63,6 +63,12 @@ std::vector<checked_source> require_sources(const game_object& station, std::str
     const object_info* filled = find_info(station.info().facet<pumping_info>().pump_resource);
     const std::vector<std::string> none;
     const std::vector<std::string>& allowed = filled ? filled->facet<pumping_info>().pump_sources : none;
+    // The page names each source once.
+    std::set<std::string> named;
+    for (const std::string& entry : split(pump_data, ","))
+        if (const std::vector<std::string> pieces = split(entry, ":");
+            pieces.size() >= 2 && !named.insert(pieces[0]).second)
+            fail("Pump source named twice {}", pieces[0]);
     std::vector<checked_source> sources;
     for (const auto& [name, count_text] : get_pump_sources(pump_data)) {
         // Any other resource that the player holds would otherwise be pumped as oil.
