@@ -186,6 +186,11 @@ TEST_F(clouds_test, a_cloud_is_made_only_when_its_countdown_has_run_out)
         expect_refused("cloud_generate cloud_config_ver=2 cloud_index=0 reward_index=0", each.refusal);
     }
 
+    // A room that holds more slots than its section allows, as after a new version, makes no cloud.
+    load(island_clouds(slots({free_slot(), free_slot(), live(100), live(100)}), 1));
+    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=0 reward_index=0",
+        "[cloud_generate] maximum of clouds reached. clouds == 4, max_clouds == 3");
+
     // Once the countdown has run out, the manager's own request goes through; made again at once, and picked
     // in between, the cloud is refused: only the first pick pays.
     load(island_clouds(slots({}), 30));
