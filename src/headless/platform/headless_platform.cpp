@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/platform/friends.h"
 #include "engine/platform/networks.h"
+#include "engine/platform/requests.h"
 #include "engine/platform/sound.h"
 #include "engine/platform/statistics.h"
 
@@ -16,6 +17,9 @@ headless_platform::headless_platform()
     m_friends.introduce(host.friends());
     host.networks().set_link(&m_network);
     m_network.introduce(host.networks());
+    host.requests().set_link(&m_requests);
+    m_requests.introduce(host.requests());
+    traced_requests::add_scenario_steps(host);
     host.sound().set_link(&m_sound);
     host.statistics().set_link(&m_statistics);
 }
@@ -26,6 +30,7 @@ headless_platform::~headless_platform()
     host.plug_in<browser_link>(nullptr);
     host.friends().set_link(nullptr);
     host.networks().set_link(nullptr);
+    host.requests().set_link(nullptr);
     host.sound().set_link(nullptr);
     host.statistics().set_link(nullptr);
 }

@@ -3,6 +3,7 @@
 #include "headless/platform/traced_browser.h"
 #include "headless/platform/traced_friends.h"
 #include "headless/platform/traced_network.h"
+#include "headless/platform/traced_requests.h"
 #include "headless/platform/traced_sound.h"
 #include "headless/platform/traced_statistics.h"
 
@@ -21,6 +22,7 @@ private:
     traced_browser m_browser;
     traced_friends m_friends;
     traced_network m_network;
+    traced_requests m_requests;
     traced_sound m_sound;
     traced_statistics m_statistics;
 };
