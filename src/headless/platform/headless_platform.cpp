@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/platform/friends.h"
 #include "engine/platform/networks.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/requests.h"
 #include "engine/platform/sound.h"
 #include "engine/platform/statistics.h"
@@ -12,6 +13,8 @@ namespace city::headless {
 headless_platform::headless_platform()
 {
     engine& host = framework();
+    m_preferences.hand_over(host.preferences());
+    host.preferences().set_link(&m_preferences);
     host.plug_in<browser_link>(&m_browser);
     host.friends().set_link(&m_friends);
     m_friends.introduce(host.friends());
@@ -27,6 +30,7 @@ headless_platform::headless_platform()
 headless_platform::~headless_platform()
 {
     engine& host = framework();
+    host.preferences().set_link(nullptr);
     host.plug_in<browser_link>(nullptr);
     host.friends().set_link(nullptr);
     host.networks().set_link(nullptr);

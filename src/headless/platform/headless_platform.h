@@ -1,5 +1,6 @@
 #pragma once
 
+#include "headless/platform/device_preferences.h"
 #include "headless/platform/traced_browser.h"
 #include "headless/platform/traced_friends.h"
 #include "headless/platform/traced_network.h"
@@ -19,6 +20,7 @@ public:
     ~headless_platform();
 
 private:
+    device_preferences m_preferences;
     traced_browser m_browser;
     traced_friends m_friends;
     traced_network m_network;
