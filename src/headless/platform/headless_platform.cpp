@@ -7,12 +7,14 @@
 #include "engine/platform/requests.h"
 #include "engine/platform/sound.h"
 #include "engine/platform/statistics.h"
+#include "headless/platform/headless_device.h"
 
 namespace city::headless {
 
 headless_platform::headless_platform()
 {
     engine& host = framework();
+    describe_headless_device(host);
     m_preferences.hand_over(host.preferences());
     host.preferences().set_link(&m_preferences);
     host.plug_in<browser_link>(&m_browser);
