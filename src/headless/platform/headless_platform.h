@@ -1,6 +1,7 @@
 #pragma once
 
 #include "headless/platform/device_preferences.h"
+#include "headless/platform/scripted_store.h"
 #include "headless/platform/traced_browser.h"
 #include "headless/platform/traced_friends.h"
 #include "headless/platform/traced_network.h"
@@ -21,6 +22,7 @@ public:
 
 private:
     device_preferences m_preferences;
+    scripted_store m_store;
     traced_browser m_browser;
     traced_friends m_friends;
     traced_network m_network;
