@@ -17,6 +17,8 @@ headless_platform::headless_platform()
     describe_headless_device(host);
     m_preferences.hand_over(host.preferences());
     host.preferences().set_link(&m_preferences);
+    host.plug_in<ads_service>(&m_ads);
+    m_ads.add_scenario_steps(host);
     host.plug_in<store_link>(&m_store);
     m_store.add_scenario_steps(host);
     host.plug_in<browser_link>(&m_browser);
@@ -35,6 +37,7 @@ headless_platform::~headless_platform()
 {
     engine& host = framework();
     host.preferences().set_link(nullptr);
+    host.plug_in<ads_service>(nullptr);
     host.plug_in<store_link>(nullptr);
     host.plug_in<browser_link>(nullptr);
     host.friends().set_link(nullptr);

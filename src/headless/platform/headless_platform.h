@@ -1,6 +1,7 @@
 #pragma once
 
 #include "headless/platform/device_preferences.h"
+#include "headless/platform/scripted_ads.h"
 #include "headless/platform/scripted_store.h"
 #include "headless/platform/traced_browser.h"
 #include "headless/platform/traced_friends.h"
@@ -22,6 +23,7 @@ public:
 
 private:
     device_preferences m_preferences;
+    scripted_ads m_ads;
     scripted_store m_store;
     traced_browser m_browser;
     traced_friends m_friends;
