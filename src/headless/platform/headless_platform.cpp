@@ -29,6 +29,7 @@ headless_platform::headless_platform()
     host.requests().set_link(&m_requests);
     m_requests.introduce(host.requests());
     traced_requests::add_scenario_steps(host);
+    host.plug_in<native_rating_prompt>(&m_rating_prompt);
     host.plug_in<sharing_link>(&m_sharing);
     host.sound().set_link(&m_sound);
     host.statistics().set_link(&m_statistics);
@@ -44,6 +45,7 @@ headless_platform::~headless_platform()
     host.friends().set_link(nullptr);
     host.networks().set_link(nullptr);
     host.requests().set_link(nullptr);
+    host.plug_in<native_rating_prompt>(nullptr);
     host.plug_in<sharing_link>(nullptr);
     host.sound().set_link(nullptr);
     host.statistics().set_link(nullptr);

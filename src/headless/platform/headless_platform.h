@@ -6,6 +6,7 @@
 #include "headless/platform/traced_browser.h"
 #include "headless/platform/traced_friends.h"
 #include "headless/platform/traced_network.h"
+#include "headless/platform/traced_rating_prompt.h"
 #include "headless/platform/traced_requests.h"
 #include "headless/platform/traced_sharing.h"
 #include "headless/platform/traced_sound.h"
@@ -29,6 +30,7 @@ private:
     traced_browser m_browser;
     traced_friends m_friends;
     traced_network m_network;
+    traced_rating_prompt m_rating_prompt;
     traced_requests m_requests;
     traced_sharing m_sharing;
     traced_sound m_sound;
