@@ -139,6 +139,9 @@ vorn_cmd_local_status start(const command_params& params, local_state& state, de
     // A state without the chests' record has nothing to start from: a damaged or foreign state must not crash here.
     if (!manager.record())
         rule.refuse("trunks record is empty");
+    // The manager starts an edition within its start time alone.
+    if (!manager.check_action_is_ready_to_start())
+        rule.refuse("time for start trunks not come");
     manager.set_action_is_started(state);
     return cmd_local_processed;
 }

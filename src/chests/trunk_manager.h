@@ -152,7 +152,7 @@ public:
 
     // Changes of local processing, each undone when its command fails.
 
-    /// Puts the record back as it is now if the command fails.
+    /// Puts the record back as it is now if the command fails, here or on the server.
     void keep_for_rollback(local_state& state);
     bool remove_chest(std::optional<std::int64_t> index, local_state& state);
     void remove_all_chests(local_state& state);
@@ -179,6 +179,8 @@ private:
     const chest_entry* find_chest(bool (*state)(const chest_entry*)) const;
 
     std::optional<chests_record> m_record = chests_record{};
+    /// Counts the record's changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
+    std::int64_t m_changes = 0;
     timed_action_clock m_clock;
     double m_start_trigger = -1;
     double m_expire_trigger = -1;

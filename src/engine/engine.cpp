@@ -66,7 +66,7 @@ struct running_binding {
 
 /// In order of construction. A service's constructor gets what it needs as arguments and does not call `framework()`.
 struct engine::services {
-    services(engine& self, const std::string& folder) : binding(self), data(folder) {}
+    services(engine& self, const std::string& folder, clock_start start) : binding(self), clock(start), data(folder) {}
 
     running_binding binding;
     logger log;
@@ -119,7 +119,8 @@ struct engine::services {
     message_checkers checkers;
 };
 
-engine::engine(std::string data_folder) : m_services(std::make_unique<services>(*this, data_folder))
+engine::engine(std::string data_folder, clock_start start)
+    : m_services(std::make_unique<services>(*this, data_folder, start))
 {
     log().hide(backend_connection().access_token);
     register_ui(*this);

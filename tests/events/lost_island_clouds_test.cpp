@@ -186,6 +186,11 @@ TEST_F(clouds_test, a_cloud_is_made_only_when_its_countdown_has_run_out)
         expect_refused("cloud_generate cloud_config_ver=2 cloud_index=0 reward_index=0", each.refusal);
     }
 
+    // A room that holds more slots than its section allows, as after a new version, makes no cloud.
+    load(island_clouds(slots({free_slot(), free_slot(), live(100), live(100)}), 1));
+    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=0 reward_index=0",
+        "[cloud_generate] maximum of clouds reached. clouds == 4, max_clouds == 3");
+
     // Once the countdown has run out, the manager's own request goes through; made again at once, and picked
     // in between, the cloud is refused: only the first pick pays.
     load(island_clouds(slots({}), 30));
@@ -205,6 +210,25 @@ TEST_F(clouds_test, a_cloud_is_made_only_when_its_countdown_has_run_out)
     load(island_clouds(slots({}), 0.0005));
     play("schedule cloud_generate cloud_config_ver=2 cloud_index=0 reward_index=0");
     EXPECT_EQ(held()["c"].elements().size(), 1u);
+}
+
+TEST_F(clouds_test, a_cloud_that_the_server_refuses_is_taken_back)
+{
+    // The clouds are as before the refused command: the countdown still rests, and the cloud is asked for again.
+    load(island_clouds(slots({live(100)}), 1));
+    const std::string before = manager().get_clouds();
+    play("server refuse cloud_generate\nschedule cloud_generate cloud_config_ver=2 cloud_index=1 reward_index=0");
+    settle();
+    EXPECT_EQ(manager().get_clouds(), before);
+    play("schedule cloud_generate cloud_config_ver=2 cloud_index=1 reward_index=0");
+    EXPECT_EQ(held()["c"].elements().size(), 2u);
+
+    // What the answer brings stands.
+    load(island_clouds(slots({}), 1));
+    play(R"(server refuse cloud_generate {"country": {"clouds": "{\"version\":\"3\"}"}})");
+    play("schedule cloud_generate cloud_config_ver=2 cloud_index=0 reward_index=0");
+    settle();
+    EXPECT_EQ(manager().get_clouds(), R"({"version":"3"})");
 }
 
 TEST_F(clouds_test, a_pick_grants_the_reward_and_frees_the_slot)

@@ -21,6 +21,15 @@ protected:
     }
 
     ny_2019_clickers_manager& clickers() { return clickers_manager(); }
+
+    /// A snowdrift at 40, 20 on the first glade, shown, whose next taps pay a star and a bear, with room for both.
+    void shown_clicker_of_star_and_bear()
+    {
+        play("set resource bali_shed_capacity 10");
+        load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["star", "bear"],
+            "s": 1}}}})");
+        clickers().activate_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20));
+    }
 };
 
 using clickers_config_test = game_test;
@@ -310,13 +319,21 @@ TEST_F(clickers_test, a_used_up_clicker_takes_no_further_tap)
 TEST_F(clickers_test, a_tap_pays_the_slot_that_it_uses)
 {
     // The reward is the one of the slot that the tap takes, whatever the clicker's last tap was paid.
-    play("set resource bali_shed_capacity 10");
-    load_node(
-        R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["star", "bear"], "s": 1}}}})");
-    clickers().activate_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20));
+    shown_clicker_of_star_and_bear();
     play("tap-clicker ny2019_glade_1 40 20\nexpect barn ny_toy_star 2");
     play("schedule get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20");
     play("expect barn ny_toy_star 2\nexpect barn ny_toy_bear 1");
+}
+
+TEST_F(clickers_test, a_tap_that_the_server_refuses_is_taken_back)
+{
+    shown_clicker_of_star_and_bear();
+    play("server refuse get_click_reward\ntap-clicker ny2019_glade_1 40 20");
+    settle();
+    const ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->reward_slots, (std::vector<std::string>{"star", "bear"}));
+    EXPECT_EQ(entry->current_num_click, 1);
 }
 
 TEST_F(clickers_test, the_fake_generation_only_marks_the_field)

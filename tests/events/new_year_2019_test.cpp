@@ -261,6 +261,16 @@ TEST_F(new_year_board_test, an_order_whose_time_is_up_takes_nothing_more)
             fmt::format("scriptable {}", command), fmt::format("[new_year_2019] [{}_cmd] order is expired", module));
 }
 
+TEST_F(new_year_board_test, what_the_server_refuses_leaves_the_board_as_it_was)
+{
+    play("set gold 100");
+    const std::string before = text_of(board().get_data());
+    play("server refuse room_board_buy_slot\n"
+         "schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=3");
+    settle();
+    EXPECT_EQ(text_of(board().get_data()), before);
+}
+
 TEST_F(new_year_board_test, a_late_failure_leaves_the_board_as_it_was)
 {
     // The second slot's reward is missing: the completion fails after the gold and the first slot were dealt with.

@@ -360,6 +360,16 @@ TEST_F(santa_stash_test, a_dig_uses_one_tool_and_refuses_a_cell_that_changed)
         "open santa_stash_dig line=1 col=0 tool=mine_pyro_box\nexpect barn mine_pyro_box 0\nexpect barn mine_petard 1");
 }
 
+TEST_F(santa_stash_test, a_dig_that_the_server_refuses_is_taken_back_from_the_mine)
+{
+    field.get_cell(1, 0); // The mine window looks the cell up first, which makes its block.
+    const std::string before = model.get_santa_mine_data_state();
+    play("server refuse mine_dig\nopen santa_stash_dig line=1 col=0 tool=mine_petard\nexpect sent mine_dig");
+    settle();
+    EXPECT_EQ(model.get_santa_mine_data_state(), before);
+    play("open santa_stash_dig line=1 col=0 tool=mine_petard\nexpect not refused");
+}
+
 TEST_F(santa_stash_test, rewards_are_taken_once_and_only_a_chest_opens)
 {
     play("expect coins 10000\nopen santa_stash_reward line=0 col=3 act=take\nexpect coins 10250");

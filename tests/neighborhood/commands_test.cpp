@@ -86,6 +86,24 @@ TEST_F(clan_commands, asking_during_the_cooldown_costs_tarvbucks_and_starts_the_
     play("expect gold 0");
 }
 
+TEST_F(clan_commands, a_request_that_the_server_refuses_starts_no_wait)
+{
+    play("server refuse neighborhood_send_material_request");
+    manager().ask_choose_material(9001);
+    play("expect sent neighborhood_send_material_request item_id=9001 !force");
+    settle();
+    EXPECT_EQ(chat.next_request_time, 0);
+    EXPECT_TRUE(manager().can_ask_choose_material());
+
+    // A wait that the refusing answer itself brings stays.
+    const double until = static_cast<double>(game().get_server_time_sec() + 90);
+    play("server refuse neighborhood_send_material_request");
+    manager().ask_choose_material(9001);
+    chat.next_request_time = until;
+    settle();
+    EXPECT_EQ(chat.next_request_time, until);
+}
+
 TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
 {
     play("set barn clan_brick 2");
@@ -242,6 +260,10 @@ TEST_F(clan_commands, a_return_request_expires_to_the_fraction_of_a_second)
     ASSERT_EQ(game().sent_game_requests().size(), 1U);
     EXPECT_DOUBLE_EQ(game().sent_game_requests().front().expiry, to_seconds(game().get_server_time_msec()) + 60);
     EXPECT_FALSE(game().can_send_game_request("neighborhood_return_friend", "7", "2002"));
+
+    // The member table offers the next request once the last one has run out.
+    expect_refused("neighborhood_send_return_friend_request member_id=2002 neighborhood_id=7 expire_timeout=60",
+        "[neighborhood_send_return_friend_request] a request to 2002 is already out");
 }
 
 /// What a clan command may change besides the saved state: the cached own clan, the viewed level-ups, the chat's
@@ -266,6 +288,13 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
     const auto lacking_three = [] { field().get_object_by_id(9102)->applied_materials["clan_brick"] = 0; };
     const auto as_co_leader = [this] { manager().role_changed(co_leader, "1001", "2002"); };
+    const auto asking_myself = [this] {
+        chat.common.messages.push_back(
+            {.user_id = "1001", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
+    };
+    const auto cooling_down = [this] {
+        chat.next_request_time = static_cast<double>(game().get_server_time_sec() + 60);
+    };
 
     const struct {
         std::string_view command;
@@ -286,11 +315,17 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_change neighborhood_id=7 access_type=7", "Invalid access_type"},
         {"neighborhood_levelup nd_id=7 nd_exp=2.5", "Invalid nd_exp"},
         {"neighborhood_levelup nd_id=7 nd_exp=-1", "Invalid nd_exp"},
+        // The level-up window sees the own clan's levels as far as its experience reaches.
+        {"neighborhood_levelup nd_id=9 nd_exp=40", "[neighborhood_levelup] nd_id 9 is not the own neighborhood 7"},
+        {"neighborhood_levelup nd_id=7 nd_exp=500", "[neighborhood_levelup] nd_exp 500 is above the experience 120"},
         {"neighborhood_send_return_friend_request member_id=2002 neighborhood_id=7 expire_timeout=-5",
             "Invalid expire_timeout"},
         // Material help: a gift is of the material asked for; a receipt is of a material.
         {"neighborhood_commit_material_request neighborhood_id=7 item_id=9002 member_id=2002",
             "help request of 2002 is not for item_id: 9002", "clan_beam 1"},
+        {"neighborhood_commit_material_request neighborhood_id=7 item_id=9001 member_id=1001",
+            "[neighborhood_commit_material_request] help request of 1001 is the player's own", "clan_brick 1",
+            asking_myself},
         {"neighborhood_commit_material_response item_id=9010 member_id=2002", "Invalid object, item_id:9010"},
         // A request names a material by its whole type id, as the wish list sends it; free or forced.
         {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=clan force=true",
@@ -303,6 +338,13 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
             "[neighborhood_send_material_request] Invalid item_id: 9440"},
         {"neighborhood_send_material_request neighborhood_id=7 user_id=1001",
             "[neighborhood_send_material_request] Invalid item_id: "},
+        // A request is forced, and the wait skipped, only while the wait runs.
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001 force=true",
+            "[neighborhood_send_material_request] force while no cooldown runs"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001",
+            "[neighborhood_send_material_request] no force while the cooldown runs", "", cooling_down},
+        {"neighborhood_skip_material_cooldown neighborhood_id=7 only_head=1",
+            "[neighborhood_skip_material_cooldown] no cooldown runs"},
         // Room buildings: one unit moves, and a whole number of units of each material, within its need and the
         // storage.
         {"neighborhood_item_apply_material item_id=9102 klass=clan_tower_1 material_id=9001 quantity=0",
@@ -354,6 +396,7 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
                          room.limits} == before));
         framework().game_state().load(start);
         manager().cache().try_update_cached_neighborhood_info(outside_start.own, true);
+        chat.next_request_time = 0;
     }
 }
 

@@ -81,6 +81,14 @@ TEST_F(clan_room_items, unlock_requests_are_marked_per_building_stage)
     manager().neighborhood_request_item_skin_unlock_buildsite(mill, "clan_mill_1");
     play("expect refused neighborhood_item_send_skin_unlock_request \"can't send request on unlock skin - timeout not "
          "expired\"");
+
+    // A request that the server refuses is not out: the stage window offers to ask again.
+    manager().reset_request_on_unlock_skin(field().get_object_by_id(mill));
+    play("server refuse neighborhood_item_send_skin_unlock_request");
+    manager().neighborhood_request_item_skin_unlock_buildsite(mill, "clan_mill_1");
+    play("expect sent neighborhood_item_send_skin_unlock_request");
+    settle();
+    EXPECT_TRUE(manager().is_available_unlock_skin_request(field().get_object_by_id(mill)));
 }
 
 TEST_F(clan_room_items, only_a_locked_cycled_stage_is_unlocked_and_only_once)

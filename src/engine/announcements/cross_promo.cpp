@@ -45,6 +45,12 @@ vorn_cmd_local_status finish_offer(const command_params& params, local_state& st
         fail("offer {} has been paid", offer->offer_id);
     offer->paid = true;
     state.on_rollback([offer] { offer->paid = false; });
+    // The server's refusal leaves the offer to be finished again; a local one has nothing to undo.
+    state.on_server_refusal([id = offer->offer_id] {
+        cross_promo_manager* refusing = get_cross_promo_manager();
+        if (cross_promo_offer* refused = refusing ? refusing->find_offer(id) : nullptr)
+            refused->finished = refused->paid = false;
+    });
     item_amounts rewards;
     for (const cross_promo_reward& reward : offer->rewards)
         if (reward.amount > 0)
@@ -132,14 +138,7 @@ void cross_promo_manager::finish_offer(std::string_view offer_id)
     if (!offer || !offer->is_own || offer->offer_state != vorn_offer_state_done || offer->finished)
         return;
     offer->finished = true;
-    // A refusal by the server leaves the offer to be finished again.
-    vorn_command command = vorn_command::native(std::string(finish_offer_command), {{"offer_id", offer_id}});
-    command.append_error_callback([id = std::string(offer_id)] {
-        cross_promo_manager* manager = get_cross_promo_manager();
-        if (cross_promo_offer* refused = manager ? manager->find_offer(id) : nullptr)
-            refused->finished = refused->paid = false;
-    });
-    schedule(std::move(command));
+    schedule(vorn_command::native(std::string(finish_offer_command), {{"offer_id", offer_id}}));
 }
 
 bool cross_promo_controller::is_building(std::string_view type) const

@@ -11,11 +11,11 @@ namespace {
 constexpr std::string_view clouds_key = "clouds";
 constexpr std::int64_t seconds_per_day = 24 * 60 * 60;
 
-void read_clouds(const state_node& state, lost_island_clouds_scripting_object& module)
+/// The clouds text of a state or an answer; null when it holds none.
+const std::string* clouds_of(const state_node& state)
 {
-    if (const state_node* country = state.get_country_node())
-        if (const std::string* text = country->find_attribute(clouds_key))
-            module.set_clouds(*text);
+    const state_node* country = state.get_country_node();
+    return country ? country->find_attribute(clouds_key) : nullptr;
 }
 
 } // namespace
@@ -25,9 +25,17 @@ lost_island_clouds_scripting::lost_island_clouds_scripting(engine& host, lost_is
 {
     host.game_state().add_handler({
         .name = std::string(clouds_key),
-        .reset_data = [this] { scripting_object.set_clouds(""); },
-        .parse_game_state = [this](const state_node& state) { read_clouds(state, scripting_object); },
-        .parse_server_response = [this](const state_node& response) { read_clouds(response, scripting_object); },
+        .reset_data = [this] { hand(""); },
+        .parse_game_state =
+            [this](const state_node& state) {
+                if (const std::string* text = clouds_of(state))
+                    hand(*text);
+            },
+        .parse_server_response =
+            [this](const state_node& response) {
+                if (const std::string* text = clouds_of(response))
+                    hand(*text);
+            },
         .save =
             [this](state_node& country) {
                 const std::string text = scripting_object.get_clouds();
@@ -48,7 +56,19 @@ clouds_local_state lost_island_clouds_scripting::get_local_state() const
 
 void lost_island_clouds_scripting::store_clouds(local_state& state, const std::string& text)
 {
-    state.on_rollback([this, before = scripting_object.get_clouds()] { scripting_object.set_clouds(before); });
+    const std::string before = scripting_object.get_clouds();
+    state.on_rollback([this, before] { hand(before); });
+    hand(text);
+    // The server's refusal takes the change back, unless a text has come since: its answer's, or a later command's.
+    state.on_server_refusal([this, before, handed = m_handed] {
+        if (m_handed == handed)
+            hand(before);
+    });
+}
+
+void lost_island_clouds_scripting::hand(const std::string& text)
+{
+    ++m_handed;
     scripting_object.set_clouds(text);
 }
 

@@ -32,8 +32,9 @@ struct clouds_local_state {
 
 /// The game's component `lost_island_clouds_scripting`. It hands the clouds text of the game state to the module on
 /// every full state and on answers that carry it, writes the module's back when the state is saved, and hands on the
-/// text that a command's local processing stores; a command that fails puts the module's former text back. The
-/// module's record is the one truth, so that a command sees the countdown as the module has aged it.
+/// text that a command's local processing stores; a command that fails, here or on the server, puts the module's
+/// former text back. The module's record is the one truth, so that a command sees the countdown as the module has
+/// aged it.
 class lost_island_clouds_scripting {
 public:
     lost_island_clouds_scripting(engine& host, lost_island_clouds_scripting_object& module);
@@ -45,6 +46,12 @@ public:
 
     /// The engine's timed handlers of things that are not field objects (`city_non_objects_checks`).
     void register_script_handler(std::string_view name, timed_handler handler);
+
+private:
+    void hand(const std::string& text);
+
+    /// How many texts the module has been handed.
+    std::int64_t m_handed = 0;
 };
 
 /// Null when the game hosts no clouds module.

@@ -33,6 +33,18 @@ std::vector<double> numbers_of(json_view list)
     return numbers;
 }
 
+} // namespace
+
+std::string joined_ids(const std::vector<object_id>& ids)
+{
+    std::vector<std::string> texts;
+    for (const object_id id : ids)
+        texts.push_back(to_text(id));
+    return join(texts, ",");
+}
+
+namespace {
+
 std::vector<object_id> parse_ids(std::string_view text)
 {
     std::vector<object_id> ids;
@@ -60,7 +72,8 @@ vorn_cmd_local_status gather(
     }
     if (gathered->resources.main_resource <= 0)
         fail("house {} has nothing to gather", house->id());
-    // What the server gathers from: buildings of the house's zone, each named once.
+    // What the server gathers from: the buildings of the house's zone, each named once, and all of them, as the
+    // bubble sends them; what it gathers is the house's whole store.
     if (const std::string items = params.text("items"); !items.empty()) {
         std::set<object_id> named;
         for (const std::string& piece : split_keeping_empty(items, ',')) {
@@ -68,6 +81,8 @@ vorn_cmd_local_status gather(
             if (!item || !contains(gathered->objects, *item) || !named.insert(*item).second)
                 fail("house {} gathers nothing from {}", house->id(), items);
         }
+        if (named.size() != gathered->objects.size())
+            fail("house {} gathers from all of {}, not from {}", house->id(), joined_ids(gathered->objects), items);
     }
 
     const amount quantity = gathered->resources.main_resource;
@@ -172,12 +187,9 @@ void uber_house_state::parse(game_object&, const state_node& node)
 
 void uber_house_state::store(const game_object&, state_node& node) const
 {
-    std::vector<std::string> ids;
-    for (const object_id id : objects)
-        ids.push_back(to_text(id));
     node.set_attribute("main_resource", resources.main_resource)
         .set_attribute("main_resource_limit", resources.main_resource_limit)
-        .set_attribute("objects", join(ids, ","));
+        .set_attribute("objects", joined_ids(objects));
 }
 
 bool is_population_house(const uber_house_info& info)
@@ -233,10 +245,7 @@ void register_uber_buildings(engine& host)
         send_gather(house, action_multi_pick, "multi_pick", params.str_value);
     });
     scene.add_action(action_multi_clean, [](game_object& house, const vorn_action_params& params) {
-        std::vector<std::string> ids;
-        for (const object_id id : params.affect_items)
-            ids.push_back(to_text(id));
-        send_gather(house, action_multi_clean, "multi_clean", join(ids, ","));
+        send_gather(house, action_multi_clean, "multi_clean", joined_ids(params.affect_items));
     });
 }
 

@@ -80,6 +80,8 @@ amount free_population_room();
 const uber_house_info& house_info(const game_object& house);
 uber_house_resources resources(const game_object& house);
 std::vector<object_id> objects_list(const game_object& house);
+/// Ids as the wire lists them: "1,3".
+std::string joined_ids(const std::vector<object_id>& ids);
 
 void register_uber_buildings(engine& host);
 

@@ -176,9 +176,12 @@ public:
         changed();
     }
 
+    /// The stops after it stay as far as each still joins the one before, so the route stays one that could be drawn.
     void delete_station_from_route(std::string_view tag) override
     {
-        std::erase(m_route, tag);
+        std::vector<std::string> rest = m_route;
+        std::erase(rest, tag);
+        first_refused(rest);
         changed();
     }
 
@@ -290,7 +293,8 @@ public:
             show_metro_style_dialog(*central, metro_style_upgrade_page);
     }
 
-    /// The first of the stops that the editor would refuse to add, in their order from an empty route, and why.
+    /// The first of the stops that the editor would refuse to add, in their order from an empty route, and why. The
+    /// route is left with the stops before it.
     std::optional<std::pair<std::string, check>> first_refused(const std::vector<std::string>& stops)
     {
         m_route.clear();

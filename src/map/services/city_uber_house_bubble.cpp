@@ -23,14 +23,6 @@ void fill_template(const widget& label, std::initializer_list<template_field> fi
     label.set_caption(replace_fields(label.caption(), fields));
 }
 
-std::string joined_ids(const std::vector<object_id>& ids)
-{
-    std::vector<std::string> texts;
-    for (const object_id id : ids)
-        texts.push_back(to_text(id));
-    return join(texts, ",");
-}
-
 } // namespace
 
 std::array<double, city_uber_house_bubble::max_bonus_level> city_uber_house_bubble::level_percents(

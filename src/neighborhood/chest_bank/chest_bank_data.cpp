@@ -200,13 +200,19 @@ void chest_bank_data::restore_chest(
 {
     set_chest_by_number(number, std::move(chest));
     set_chest_data_by_number(number, std::move(data));
-    forget_collected(number);
-}
-
-void chest_bank_data::forget_collected(std::string_view number)
-{
     if (const auto found = std::ranges::find(m_collected_chests, number); found != m_collected_chests.end())
         m_collected_chests.erase(found);
+}
+
+void chest_bank_data::return_refused_take(
+    std::string_view number, std::optional<chest_info> chest, std::optional<chest_data> data)
+{
+    if (find_chest(number) || find_data(number)) {
+        if (const auto found = std::ranges::find(m_collected_chests, number); found != m_collected_chests.end())
+            m_collected_chests.erase(found);
+        return;
+    }
+    restore_chest(number, std::move(chest), std::move(data));
 }
 
 // Times.

@@ -275,6 +275,11 @@ vorn_cmd_local_status levelup(const command_params& params, local_state& state, 
         fail("Invalid nd_exp");
     neighborhood_manager& manager = require_manager();
     require_own_neighborhood(manager);
+    const neighborhood_info own = manager.get_own_neighborhood();
+    if (own.id != id)
+        fail("[neighborhood_levelup] nd_id {} is not the own neighborhood {}", id, own.id);
+    if (exp > own.exp)
+        fail("[neighborhood_levelup] nd_exp {} is above the experience {}", exp, own.exp);
 
     neighborhood_parser::pair_list& viewed = manager.get_viewed_exps();
     const std::optional<double> before = viewed.contains(id) ? std::optional(viewed.at(id)) : std::nullopt;
@@ -296,6 +301,8 @@ vorn_cmd_local_status send_return_friend_request(const command_params& params, l
     const std::optional<double> timeout = to_number(params.text("expire_timeout"));
     if (!timeout || *timeout < 0)
         fail("Invalid expire_timeout");
+    if (!require_manager().can_send_return_friend_request(neighborhood_id, member_id))
+        fail("[neighborhood_send_return_friend_request] a request to {} is already out", member_id);
 
     const double expiry = to_seconds(state.get_processing_time_ms()) + *timeout;
     state.add_sent_game_request({"neighborhood_return_friend", neighborhood_id, member_id, expiry});

@@ -49,6 +49,7 @@ TEST_F(native_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
             "multi_pick item_id=950 items=1,2", "house 950 gathers nothing from 1,2"},
         {"", "multi_pick item_id=950 items=3,3", "house 950 gathers nothing from 3,3"},
         {"", "multi_pick item_id=950 items=1.5", "house 950 gathers nothing from 1.5"},
+        {"", "multi_pick item_id=950 items=3", "house 950 gathers from all of 1,3, not from 3"},
         {R"(set resource passengers_capacity 100
             set resource passengers_store 90
             place railway_station_brookfield id=901 current_collected_passenger=40 current_collected_coins=200)",
@@ -133,6 +134,14 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
             "bus_contract_city takes 1 to 3 specialists, not 0"},
         // A contract is put on its factory, never bought as a building to sell.
         {"", "create klass=marsh_skipper x=3 y=3", "marsh_skipper is a contract, not a building"},
+        // What holds nothing is not sold for a price.
+        {"set gold 100", "create klass=ny2017_points price=10", "ny2017_points holds nothing to buy"},
+        // A right is bought once.
+        {"set gold 100\nset unlocker marketplace_slot_unlock_3 true", "create klass=marketplace_slot_unlock_3",
+            "marketplace_slot_unlock_3 is bought already"},
+        // A building stands only in the rooms of its type.
+        {"", "create klass=clan_gate_1 x=3 y=3", "clan_gate_1 is not built in room 0"},
+        {"set barn clan_hall_5 1", "move_from_barn klass=clan_hall_5 x=3 y=3", "clan_hall_5 is not built in room 0"},
         // The engineers' line stands on a plot that the third rank opens.
         {"set coins 100000\nset gold 1000\nset level 90", "create klass=engineers_line x=4 y=4",
             "the requirements of engineers_line are not met"},
@@ -156,6 +165,13 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
             "multi_pick item_id=950 items=1,3", "house 950 gathers 30 residents for a room of 10"},
         {"", "multi_clean item_id=950 items=1,3", "house 950 gathers residents, not coins"},
         {"", "multi_pick item_id=952 items=1,3", "house 952 gathers coins, not residents"},
+        // A station is collected as its bubble offers it: not again within its shortest interval, nor without a store.
+        {R"(server-time 1700000000
+            set resource passengers_capacity 100
+            place railway_station_brookfield id=905 current_collected_passenger=40 current_collected_coins=200 last_pick_time=1699999990)",
+            "pick item_id=905 resources_to_pick=5 coins_to_pick=50", "station 905 has nothing to collect now"},
+        {"set object 905 last_pick_time=1699990000\nset resource passengers_capacity 0",
+            "pick item_id=905 resources_to_pick=0 coins_to_pick=50", "station 905 has nothing to collect now"},
         // Extra event time is sold in the event's last day only.
         {"start-quest 10062001\nresponse {\"country\": {\"quests\": {\"10062001\": {\"time_left\": 90000}}}}",
             "vorn_quest_increase_event_time quest_id=10062001",
@@ -202,6 +218,13 @@ TEST_F(native_refusals, an_offer_pays_once)
         schedule cross_promo_finish_offer offer_id=city_tales
         expect sent cross_promo_finish_offer)");
     expect_refused("cross_promo_finish_offer offer_id=city_tales", "offer city_tales has been paid");
+    // The manager's own send is refused as well, and its refusal leaves the offer paid.
+    auto& manager = *get_cross_promo_manager();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        manager.finish_offer("city_tales");
+        settle();
+    }
+    play("expect gold 110");
 }
 
 TEST_F(native_refusals, an_offer_that_the_server_refused_to_pay_is_finished_again)
@@ -235,6 +258,11 @@ TEST_F(native_refusals, the_clan_room_builds_and_sells_nothing_by_hand)
         {"", "buy_all_materials item_id=9310", "cycled build is not unlocked 9310"},
         {"", "replace item_id=9310", "cycled build is not unlocked 9310"},
         {"set object 9310 build_unlocked=true", "replace item_id=9310", "clan_gate_1 still needs materials"},
+        // The clan's materials have a storage of their own, which a pack does not overfill.
+        {"set barn clan_brick 100\nset barn clan_beam 95", "create klass=clan_brick_crate x=-100 y=-100 price=35",
+            "clan_brick_crate does not fit the clan's storage: 205 of 200"},
+        {"server-time 1700090000", "buy_sales sale_id=41 sale_index=0",
+            "sale 41 does not fit the clan's storage: 205 of 200"},
     };
     expect_each(cases);
 }

@@ -128,6 +128,9 @@ vorn_cmd_local_status cloud_generate(const command_params& params, local_state& 
         fail("[cloud_generate] wrong room: {}. Clouds are in room: {}", game().room_id, text_of(clouds.state["r"]));
     if (!has_countdown_run_out(clouds.state.view()))
         fail("[cloud_generate] cloud is not due yet. dt == {}", text_of(clouds.state["dt"]));
+    if (is_over_max_clouds(clouds.state.view(), clouds.section))
+        fail("[cloud_generate] maximum of clouds reached. clouds == {}, max_clouds == {}",
+            clouds.state["c"].elements().size(), clouds.max_clouds);
 
     const std::int64_t count = current_click_count(clouds.state["p"], clouds.reference_time()).count;
     objects_checks& checks = services.get_objects_checks();

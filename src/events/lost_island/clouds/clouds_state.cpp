@@ -68,6 +68,11 @@ bool has_countdown_run_out(json_view state)
     return countdown.number() == resting_countdown || countdown_millis(state) <= run_out;
 }
 
+bool is_over_max_clouds(json_view state, json_view section)
+{
+    return std::ssize(state["c"].elements()) > section["max_clouds"].integer();
+}
+
 bool is_clouds_room(json_view state, std::int64_t room_id)
 {
     return state["r"].integer(-1) == room_id;

@@ -33,6 +33,8 @@ millis countdown_millis(json_view state);
 /// Whether the countdown to the next cloud has run out, so that the manager asks for one: it rests, or less than the
 /// engine's run-out is left of it.
 bool has_countdown_run_out(json_view state);
+/// Whether the state holds more slots than its room section allows, as after a new version: no cloud is made then.
+bool is_over_max_clouds(json_view state, json_view section);
 /// Whether the player is in the room where the clouds live.
 bool is_clouds_room(json_view state, std::int64_t room_id);
 

@@ -114,7 +114,7 @@ std::optional<cloud_generate_item> lost_island_clouds_scripting_manager::find_cl
     }
     const std::vector<json_view> slots = (*m_clouds)["c"].elements();
     const std::int64_t max_clouds = section["max_clouds"].integer();
-    if (std::ssize(slots) > max_clouds) {
+    if (is_over_max_clouds(m_clouds->view(), section)) {
         vrblog("lost_island_clouds", "maximum of clouds reached. Command cloud_generate not issued.");
         return std::nullopt;
     }

@@ -60,7 +60,8 @@ public:
     void set_expire_order();
     /// Merges a changed copy back.
     void update_data(room_board_orders data) { m_cache.update_room_board_orders(std::move(data), false); }
-    /// Puts the board back as it is now when the command fails after all: it lies outside the local state.
+    /// Puts the board back as it is now when the command fails after all, here or on the server: it lies outside the
+    /// local state.
     void keep_for_rollback(local_state& state);
 
     /// Whether an order with that deadline has run out: the board window then locks until the next order comes.
@@ -83,6 +84,8 @@ private:
     static void refresh_open_board(bool animation_reward);
 
     ny_2019_cache m_cache;
+    /// Counts the board's changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
+    std::int64_t m_changes = 0;
     millis m_next_check_tick = 0;
 };
 

@@ -107,7 +107,7 @@ public:
     /// Only for a clicker still held.
     void remove_clicker(const ny_clicker_entry& entry);
 
-    /// Puts the module's state back when the running command fails.
+    /// Puts the module's state back when the running command fails, here or on the server.
     void keep_for_rollback(local_state& state);
 
     // Generation.
@@ -132,6 +132,9 @@ public:
 
 private:
     struct saved_state;
+
+    /// Counts the clickers' changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
+    std::int64_t m_changes = 0;
 
     bool is_own_clicker_room() const;
     void read_node(json_view node);
