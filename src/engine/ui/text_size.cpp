@@ -7,13 +7,10 @@ vector2 dialog_service::calc_text_size(
 {
     const std::string own_caption = label.caption();
     label.set_caption(text);
-    vector2 size{label.width_of_caption(), label.height_of_caption()};
+    constexpr double unbounded = std::numeric_limits<double>::infinity();
+    const vector2 size =
+        label.size_of_caption({max_width > 0 ? max_width : unbounded, max_height > 0 ? max_height : unbounded});
     label.set_caption(own_caption);
-
-    if (max_width > 0 && size.x > max_width)
-        size = {max_width, size.y * std::ceil(size.x / max_width)};
-    if (max_height > 0)
-        size.y = std::min(size.y, max_height);
     return size;
 }
 
