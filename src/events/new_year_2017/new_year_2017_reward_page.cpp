@@ -63,6 +63,7 @@ new_year_2017_reward_page::new_year_2017_reward_page()
     : m_strip(
           {.page_name = std::string(new_year_2017_reward_page_name),
               .cell_layout = "new_year_2017_reward_page_info_cell",
+              .plain_rewards = {"exp", "coins", "gold"},
               .first_rank_pays_nothing = true,
               .info_updates_counter = false,
               .logs_lookups = true,
