@@ -1,5 +1,6 @@
 #include "headless/screen_printer.h"
 
+#include "engine/ui/text_measure.h"
 #include "engine/ui/widget_node.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -115,6 +116,7 @@ property_list properties_of(const widget& target)
     add("label_images", join(node->label_images, ","));
     add("use_textures", node->use_textures);
     add("font_size", node->font.size);
+    add("shown_font_size", fitted_font_size(target));
     add("font_face", node->font.file);
     add("border_color", as_bytes(node->border_color));
     add("shadow_color", as_bytes(node->shadow.color));
