@@ -261,4 +261,23 @@ bool widget::is_in_hit_zone2(vector2 point) const
     return !opaque || std::ranges::any_of(*opaque, [point](const rectangle& part) { return covers(part, point); });
 }
 
+namespace {
+
+void walk_shown(const widget& shown, int depth, const std::function<void(const shown_widget&)>& visit)
+{
+    const widget_node* node = shown.node();
+    if (!node || !node->visible)
+        return;
+    visit({.handle = shown, .look = *node, .type = node->type, .depth = depth, .screen_rect = shown.screen_rect()});
+    for (const auto& child : node->children)
+        walk_shown(child->handle(), depth + 1, visit);
+}
+
+} // namespace
+
+void for_each_shown(const widget& root, const std::function<void(const shown_widget&)>& visit)
+{
+    walk_shown(root, 0, visit);
+}
+
 } // namespace city

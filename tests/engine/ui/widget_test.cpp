@@ -4,6 +4,7 @@
 #include "engine/ui/progress.h"
 #include "engine/ui/scriptable_widget.h"
 #include "engine/ui/text_measure.h"
+#include "engine/ui/widget_look.h"
 #include "engine/ui/widget_node.h"
 #include "harness/growth.h"
 #include "ui_test.h"
@@ -146,6 +147,22 @@ TEST_F(widget_test, every_text_is_measured_by_the_measure_plugged_in)
     framework().plug_in<text_measure>(nullptr);
     EXPECT_EQ(label.size_of_caption({100, 100}), vector2());
     framework().plug_in<text_measure>(headless);
+}
+
+TEST_F(widget_test, the_walk_meets_the_shown_widgets_in_the_order_they_are_drawn)
+{
+    const widget root = build(desktop(), R"({"tag": "root", "rect": [100, 50, 300, 200], "children": [
+        {"tag": "back", "rect": [10, 10, 50, 50], "children": [{"type": "lumo_label", "tag": "label", "caption": "Hi"}]},
+        {"tag": "hidden", "visible": false, "children": [{"tag": "under_hidden"}]},
+        {"tag": "front", "type": "lumo_image", "rect": [20, 30, 40, 40], "image_name": "front_picture"}]})");
+    std::vector<std::string> met;
+    for_each_shown(root, [&](const shown_widget& shown) {
+        met.push_back(
+            fmt::format("{}:{}:{}:{}", shown.look.tag, shown.type, shown.depth, to_text(vector2(shown.screen_rect))));
+    });
+    EXPECT_EQ(join(met, " "),
+        "root:lumo_widget:0:(100, 50) back:lumo_widget:1:(110, 60) label:lumo_label:2:(110, 60) "
+        "front:lumo_image:1:(120, 80)");
 }
 
 TEST_F(widget_test, a_missing_texture_is_not_taken)
