@@ -78,7 +78,7 @@ public:
 
     window_system& windows();               // engine/ui/windows.h
     layout_manager& json_ui_manager();      // engine/ui/layouts.h
-    animator_service& animators();          // engine/ui/animator_service.h
+    animator_service& animators();          // engine/ui/internal/animator_service.h
     hud_service& hud();                     // engine/ui/hud.h
     dialog_service& dialogs();              // engine/ui/dialogs.h
     message_queue_service& message_queue(); // engine/ui/message_queue.h
@@ -102,8 +102,8 @@ public:
     chat_client_adapter& chat_client();               // engine/platform/chat_client.h
     /// Null in a build without the chat client.
     chat_client_adapter* find_chat_client();
-    friends_service& friends();                       // engine/platform/friends.h
-    requests_controller& requests();                  // engine/platform/requests.h
+    friends_service& friends();      // engine/platform/friends.h
+    requests_controller& requests(); // engine/platform/requests.h
 
     /// Feature state lives in components, which last as long as the engine.
     template <class Component, class... Args>

@@ -1,8 +1,8 @@
 #include "headless/screen_printer.h"
 
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/text_measure.h"
 #include "engine/ui/widget_look.h"
-#include "engine/ui/widget_node.h"
 #include "support/containers.h"
 #include "support/text.h"
 

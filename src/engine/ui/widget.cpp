@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/ui/animator_service.h"
+#include "engine/ui/internal/animator_service.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/widget_node.h"
 #include "engine/ui/windows.h"
 #include "support/text.h"
 
@@ -112,6 +112,11 @@ widget_node* widget::node() const
     if (m_node.expired())
         return nullptr;
     return m_target->stage != widget_node::life_stage::dead ? m_target : nullptr;
+}
+
+const widget_properties* widget::look() const
+{
+    return node();
 }
 
 view_module* widget::hosted() const

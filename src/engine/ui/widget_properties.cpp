@@ -3,9 +3,9 @@
 #include "engine/log.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/http.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/text_measure.h"
-#include "engine/ui/widget_node.h"
 #include "support/text.h"
 
 namespace city {

@@ -1,11 +1,11 @@
 #include "engine/engine.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/input_widgets.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scriptable_widget.h"
 #include "engine/ui/text_measure.h"
 #include "engine/ui/widget_look.h"
-#include "engine/ui/widget_node.h"
 #include "harness/growth.h"
 #include "ui_test.h"
 

@@ -2,9 +2,9 @@
 
 // The inside of a widget: for the engine and the headless tools. Features use the `widget` handle.
 
+#include "engine/ui/internal/widget_control.h"
 #include "engine/ui/view_module.h"
 #include "engine/ui/widget.h"
-#include "engine/ui/widget_control.h"
 #include "engine/ui/widget_look.h"
 
 namespace city {
