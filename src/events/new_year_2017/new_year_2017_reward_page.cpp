@@ -33,7 +33,7 @@ void focus_new_year_tree()
 } // namespace
 
 std::shared_ptr<competitions::rank_ladder> fill_new_year_2017_ranks(
-    competitions::vorn_quest_id competition_id, double& points)
+    vorn_quest_id competition_id, double& points)
 {
     auto ladder = std::make_shared<competitions::rank_ladder>();
     points = 0;
