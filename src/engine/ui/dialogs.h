@@ -156,6 +156,9 @@ public:
     const confirm_logic* find_confirm_logic(std::string_view name) const;
 
     void add_opener(std::string_view name, opener open);
+    /// For an opener to hand the window that it opens: the engine's side of a callback, which tells that it was
+    /// called (a line "NAME" of the transcript).
+    static callback opener_callback(std::string name);
     /// False when there is none of that name.
     bool use_opener(std::string_view name, const command_params& arguments);
 
