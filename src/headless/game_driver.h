@@ -5,6 +5,7 @@
 #include "headless/fake_chat_server.h"
 #include "headless/fake_server.h"
 #include "headless/fixed_width_text.h"
+#include "headless/platform/headless_platform.h"
 #include "headless/transcript.h"
 
 #include <optional>
@@ -53,6 +54,7 @@ private:
     game_setup m_setup;
     transcript m_lines;
     engine m_engine;
+    headless_platform m_platform;
     fake_server m_server;
     fake_chat_server m_chat_server;
     std::optional<refusal_watch> m_refusals;
