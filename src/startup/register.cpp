@@ -50,9 +50,9 @@ void add_gdpr_opener(engine& host)
     host.dialogs().add_opener(gdpr_dlg_name, [](const command_params&) {
         show_dialog(gdpr_dlg_name,
             gdpr_dlg_params{
-                .accept_cb = [] { trace("gdpr accept_cb"); },
-                .conditions_cb = [] { trace("gdpr conditions_cb"); },
-                .politics_cb = [] { trace("gdpr politics_cb"); },
+                .accept_cb = dialog_service::opener_callback("gdpr accept_cb"),
+                .conditions_cb = dialog_service::opener_callback("gdpr conditions_cb"),
+                .politics_cb = dialog_service::opener_callback("gdpr politics_cb"),
             });
     });
 }
@@ -65,7 +65,7 @@ void add_select_language_opener(engine& host)
         show_dialog(select_language_dlg_name,
             select_language_params{
                 .controller = controller,
-                .update_callback = [] { trace("language update_callback"); },
+                .update_callback = dialog_service::opener_callback("language update_callback"),
             });
     });
 }

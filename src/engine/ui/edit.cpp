@@ -1,13 +1,13 @@
 #include "engine/ui/edit.h"
 
-#include "engine/platform/emoji.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/device.h"
+#include "engine/platform/emoji.h"
+#include "engine/ui/internal/widget_control.h"
 #include "engine/ui/keyboard.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/windows.h"
-#include "engine/ui/widget_control.h"
 #include "support/text.h"
 
 namespace city {
