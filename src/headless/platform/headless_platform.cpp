@@ -22,6 +22,8 @@ headless_platform::headless_platform()
     host.plug_in<store_link>(&m_store);
     m_store.add_scenario_steps(host);
     host.plug_in<browser_link>(&m_browser);
+    host.plug_in<cross_promo_link>(&m_cross_promo);
+    traced_cross_promo::add_scenario_steps(host);
     host.friends().set_link(&m_friends);
     m_friends.introduce(host.friends());
     host.networks().set_link(&m_network);
@@ -42,6 +44,7 @@ headless_platform::~headless_platform()
     host.plug_in<ads_service>(nullptr);
     host.plug_in<store_link>(nullptr);
     host.plug_in<browser_link>(nullptr);
+    host.plug_in<cross_promo_link>(nullptr);
     host.friends().set_link(nullptr);
     host.networks().set_link(nullptr);
     host.requests().set_link(nullptr);

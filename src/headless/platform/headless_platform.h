@@ -4,6 +4,7 @@
 #include "headless/platform/scripted_ads.h"
 #include "headless/platform/scripted_store.h"
 #include "headless/platform/traced_browser.h"
+#include "headless/platform/traced_cross_promo.h"
 #include "headless/platform/traced_friends.h"
 #include "headless/platform/traced_network.h"
 #include "headless/platform/traced_rating_prompt.h"
@@ -28,6 +29,7 @@ private:
     scripted_ads m_ads;
     scripted_store m_store;
     traced_browser m_browser;
+    traced_cross_promo m_cross_promo;
     traced_friends m_friends;
     traced_network m_network;
     traced_rating_prompt m_rating_prompt;
