@@ -14,14 +14,10 @@
 #include "support/text.h"
 
 #include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
 
 namespace city {
 namespace {
 
-constexpr std::string_view documents_template = "city-documents-XXXXXX";
 constexpr double percent = 100;
 
 /// The reports of the engine's own loading, before and after the state.
@@ -125,130 +121,6 @@ void splash_video_player::update(millis tick)
 splash_video_player& splash_video_preloader()
 {
     return framework().component<splash_video_player>();
-}
-
-file_api::file_api()
-{
-    m_folder = make_folder();
-    m_owner = getpid();
-}
-
-file_api::~file_api()
-{
-    // A forked copy of the game that never touched its documents leaves the folder to the process that made it.
-    if (getpid() != m_owner)
-        return;
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
-}
-
-std::string file_api::make_folder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / documents_template).string();
-    if (!mkdtemp(pattern.data()))
-        fail("the documents folder cannot be made");
-    return pattern;
-}
-
-const std::string& file_api::folder() const
-{
-    // A forked copy of the game gets a copy of the documents, so that it changes nothing of the original's.
-    if (getpid() != m_owner) {
-        const std::string copy = make_folder();
-        std::error_code ignored;
-        std::filesystem::copy(m_folder, copy, std::filesystem::copy_options::recursive, ignored);
-        m_former_folders.push_back(m_folder);
-        m_folder = copy;
-        m_owner = getpid();
-    }
-    return m_folder;
-}
-
-std::string file_api::get_documents_path(std::string_view name, std::string_view extension) const
-{
-    if (extension.empty())
-        return fmt::format("{}/{}", folder(), name);
-    return fmt::format("{}/{}.{}", folder(), name, extension);
-}
-
-std::string file_api::relocate(const std::string& path) const
-{
-    const std::string& current = folder();
-    for (const std::string& former : m_former_folders)
-        if (path.starts_with(former) && (path.size() == former.size() || path[former.size()] == '/'))
-            return current + path.substr(former.size());
-    return path;
-}
-
-bool file_api::file_exist(const std::string& path) const
-{
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(relocate(path), ignored);
-}
-
-bool file_api::remove_file(const std::string& path) const
-{
-    std::error_code ignored;
-    const bool removed = std::filesystem::remove(relocate(path), ignored);
-    if (removed)
-        trace("file removed {}", std::filesystem::path(path).filename().string());
-    return removed;
-}
-
-bool file_api::write_file(const std::string& path, std::string_view content) const
-{
-    std::ofstream file(relocate(path), std::ios::binary | std::ios::trunc);
-    file << content;
-    return static_cast<bool>(file);
-}
-
-std::optional<std::string> file_api::read_text_file(const std::string& path) const
-{
-    std::ifstream file(relocate(path), std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-bool file_api::check_create_directory(const std::string& path) const
-{
-    const std::string target = relocate(path);
-    std::error_code failure;
-    std::filesystem::create_directories(target, failure);
-    return !failure && std::filesystem::is_directory(target, failure);
-}
-
-bool file_api::directory_exist(const std::string& path) const
-{
-    std::error_code failure;
-    return std::filesystem::is_directory(relocate(path), failure);
-}
-
-bool file_api::create_directory(const std::string& path) const
-{
-    std::error_code failure;
-    std::filesystem::create_directory(relocate(path), failure);
-    return !failure && directory_exist(path);
-}
-
-std::vector<std::string> file_api::get_dir_files_list(const std::string& path) const
-{
-    std::error_code failure;
-    std::filesystem::directory_iterator entries(relocate(path), failure);
-    if (failure)
-        return {};
-    std::vector<std::string> names = {".", ".."};
-    for (const auto& entry : entries)
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin() + 2, names.end());
-    return names;
-}
-
-bool file_api::rename_file(const std::string& from, const std::string& to) const
-{
-    std::error_code failure;
-    std::filesystem::rename(relocate(from), relocate(to), failure);
-    return !failure;
 }
 
 std::string file_api::get_filename(std::string_view path)
@@ -466,7 +338,7 @@ void register_startup_engine(engine& host)
     host.add_component<language_controller>(languages);
 
     host.add_component<splash_video_player>();
-    const auto& folder = host.add_component<file_api>();
+    const file_api& folder = documents();
     auto& bundles = host.add_component<bundle_service>();
     for (const json_view download : config.downloads)
         bundles.script(

@@ -75,46 +75,35 @@ private:
 
 splash_video_player& splash_video_preloader();
 
-/// The documents folder of the game: a temporary one that goes with the engine.
+/// The documents folder of the game, which the host plugs in (`engine::plug_in<file_api>`).
 class file_api {
 public:
-    file_api();
-    file_api(const file_api&) = delete;
-    file_api& operator=(const file_api&) = delete;
-    ~file_api();
+    virtual ~file_api() = default;
 
     /// Without an extension the name has no dot either.
-    std::string get_documents_path(std::string_view name, std::string_view extension) const;
-    bool file_exist(const std::string& path) const;
-    bool remove_file(const std::string& path) const;
+    virtual std::string get_documents_path(std::string_view name, std::string_view extension) const = 0;
+    virtual bool file_exist(const std::string& path) const = 0;
+    virtual bool remove_file(const std::string& path) const = 0;
     /// Writes the file whole.
-    bool write_file(const std::string& path, std::string_view content) const;
+    virtual bool write_file(const std::string& path, std::string_view content) const = 0;
     bool write_text_file(const std::string& path, std::string_view content) const { return write_file(path, content); }
     /// None when it cannot be read.
-    std::optional<std::string> read_text_file(const std::string& path) const;
+    virtual std::optional<std::string> read_text_file(const std::string& path) const = 0;
     /// Makes the folder, and those above it, when missing.
-    bool check_create_directory(const std::string& path) const;
-    bool directory_exist(const std::string& path) const;
+    virtual bool check_create_directory(const std::string& path) const = 0;
+    virtual bool directory_exist(const std::string& path) const = 0;
     /// Makes one folder, whose parent must be there.
-    bool create_directory(const std::string& path) const;
+    virtual bool create_directory(const std::string& path) const = 0;
     /// The names in the folder, "." and ".." first as the platform lists them; none for a folder that is not there.
-    std::vector<std::string> get_dir_files_list(const std::string& path) const;
+    virtual std::vector<std::string> get_dir_files_list(const std::string& path) const = 0;
     /// Replaces a file that is at `to`.
-    bool rename_file(const std::string& from, const std::string& to) const;
+    virtual bool rename_file(const std::string& from, const std::string& to) const = 0;
+    /// Where the document lies in the device's file system, for a library that opens files itself.
+    virtual std::string native_path(const std::string& path) const = 0;
+
     /// The last component of a path, and the folder part before it ("" for none).
     static std::string get_filename(std::string_view path);
     static std::string get_directory(std::string_view path);
-    /// A path into the folder as it was before the game was forked is a path into its copy now. Every call above
-    /// takes its paths through here, so that work begun before a fork stays in the copy.
-    std::string relocate(const std::string& path) const;
-
-private:
-    static std::string make_folder();
-    const std::string& folder() const;
-
-    mutable std::string m_folder;
-    mutable std::vector<std::string> m_former_folders; ///< Of the processes that this one was forked from.
-    mutable int m_owner = 0;                           ///< The process whose folder it is, which removes it.
 };
 
 file_api& documents();

@@ -21,6 +21,7 @@ headless_platform::headless_platform()
     m_ads.add_scenario_steps(host);
     host.plug_in<store_link>(&m_store);
     m_store.add_scenario_steps(host);
+    host.plug_in<file_api>(&m_documents);
     host.plug_in<browser_link>(&m_browser);
     host.plug_in<cross_promo_link>(&m_cross_promo);
     traced_cross_promo::add_scenario_steps(host);
@@ -43,6 +44,7 @@ headless_platform::~headless_platform()
     host.preferences().set_link(nullptr);
     host.plug_in<ads_service>(nullptr);
     host.plug_in<store_link>(nullptr);
+    host.plug_in<file_api>(nullptr);
     host.plug_in<browser_link>(nullptr);
     host.plug_in<cross_promo_link>(nullptr);
     host.friends().set_link(nullptr);

@@ -3,6 +3,7 @@
 #include "headless/platform/device_preferences.h"
 #include "headless/platform/scripted_ads.h"
 #include "headless/platform/scripted_store.h"
+#include "headless/platform/temp_documents.h"
 #include "headless/platform/traced_browser.h"
 #include "headless/platform/traced_cross_promo.h"
 #include "headless/platform/traced_friends.h"
@@ -28,6 +29,7 @@ private:
     device_preferences m_preferences;
     scripted_ads m_ads;
     scripted_store m_store;
+    temp_documents m_documents;
     traced_browser m_browser;
     traced_cross_promo m_cross_promo;
     traced_friends m_friends;
