@@ -32,14 +32,6 @@ std::vector<vorn_language> languages_of(const std::vector<std::string>& prefixes
     return found;
 }
 
-std::vector<double> numbers_of(json_view list)
-{
-    std::vector<double> numbers;
-    for (const json_view each : list.elements())
-        numbers.push_back(each.number());
-    return numbers;
-}
-
 /// The engine's progress window: a bar and its text.
 class external_bundles_progress_dlg final : public dialog {
     void on_init_dialog() override
@@ -51,6 +43,11 @@ class external_bundles_progress_dlg final : public dialog {
     }
     bool on_end_dialog() override { return false; }
 };
+
+bundle_link* bundles_link()
+{
+    return framework().find_component<bundle_link>();
+}
 
 } // namespace
 
@@ -177,50 +174,28 @@ bool bundle_service::bundle_exists(const std::string& path, vorn_external_bundle
 void bundle_service::download_file(
     const std::string& local_path, const std::string& net_path, download_delegate delegate)
 {
-    trace("bundle download {}", net_path);
-    scripted_download plan;
-    if (!m_script.empty()) {
-        plan = std::move(m_script.front());
-        m_script.pop_front();
-    }
-    m_running.push_back(std::make_shared<running>(running{local_path, std::move(delegate), std::move(plan), {}, 0}));
+    if (auto* link = bundles_link())
+        return link->download(local_path, net_path, std::move(delegate));
+    framework().post(
+        [on_error = std::move(delegate.on_error)] { run_hook("on_error", [&] { on_error("no bundle manager"); }); });
 }
 
 void bundle_service::update(millis tick)
 {
-    for (const auto& download : std::vector(m_running)) {
-        if (!download->started)
-            download->started = tick;
-        const auto& plan = download->plan;
-        const millis gone = tick - *download->started;
-        const std::size_t steps = plan.progress.size() + 1;
-        while (download->reported < plan.progress.size() &&
-            gone >= plan.duration * static_cast<millis>(download->reported + 1) / static_cast<millis>(steps)) {
-            const double value = plan.progress[download->reported++];
-            run_hook("on_progress", [&] { download->delegate.on_progress(value); });
-        }
-        if (gone < plan.duration)
-            continue;
-        std::erase(m_running, download);
-        if (plan.succeeds) {
-            documents().write_file(download->local_path, "bundle");
-            trace("bundle downloaded {}", std::filesystem::path(download->local_path).filename().string());
-            run_hook("on_complete", [&] { call_if_set(download->delegate.on_complete); });
-        } else {
-            trace("bundle download failed {}", plan.reason);
-            run_hook("on_error", [&] { download->delegate.on_error(plan.reason); });
-        }
-    }
+    if (auto* link = bundles_link())
+        link->advance(tick);
 }
 
-void bundle_service::mark_external_bundle_downloaded(vorn_external_bundle_type)
+void bundle_service::mark_external_bundle_downloaded(vorn_external_bundle_type type)
 {
-    trace("bundle marked downloaded client_images");
+    if (auto* link = bundles_link())
+        link->on_bundle_downloaded(type);
 }
 
 void bundle_service::on_all_external_bundles_download_comlete()
 {
-    trace("bundles all downloaded");
+    if (auto* link = bundles_link())
+        link->on_all_bundles_downloaded();
 }
 
 std::unique_ptr<bundle_progress_window> bundle_service::create_progress_window()
@@ -249,7 +224,8 @@ bundle_service& native_bundles()
 
 void add_downloaded_bundle(std::string_view file_name, std::string_view local_path)
 {
-    trace("add_downloaded_bundle {} {}", file_name, std::filesystem::path(local_path).filename().string());
+    if (auto* link = bundles_link())
+        link->add_downloaded_bundle(file_name, local_path);
 }
 
 bool is_use_query_cdn()
@@ -340,12 +316,6 @@ void register_startup_engine(engine& host)
     host.add_component<splash_video_player>();
     const file_api& folder = documents();
     auto& bundles = host.add_component<bundle_service>();
-    for (const json_view download : config.downloads)
-        bundles.script(
-            {.progress = download["progress"].is_array() ? numbers_of(download["progress"]) : std::vector<double>{0.5},
-                .succeeds = download["succeeds"].flag(true),
-                .reason = download["reason"].text("connection lost"),
-                .duration = std::max<millis>(download["after_ms"].integer(1000), 0)});
     for (const int version : config.stored_bundles)
         folder.write_file(folder.get_documents_path(bundles.external_bundle_file_name(version), "zip"), "bundle");
 

@@ -126,22 +126,34 @@ private:
     mutable double m_progress = 0;
 };
 
-/// The bundle service: the versions of downloadable bundles, the files on the device, and the downloads.
+/// One download of a bundle; its callbacks run on the game thread.
+struct bundle_download_delegate {
+    std::function<void(double progress)> on_progress;
+    callback on_complete;
+    std::function<void(const std::string& reason)> on_error;
+};
+
+/// The platform's bundle manager, which the host plugs in (`engine::plug_in<bundle_link>`): it downloads bundles into
+/// the documents, and loads those that the game hands it.
+class bundle_link {
+public:
+    virtual ~bundle_link() = default;
+    /// The file is in the documents once `on_complete` runs.
+    virtual void download(
+        const std::string& local_path, const std::string& net_path, bundle_download_delegate delegate) = 0;
+    /// Each frame's tick, on which a download may report.
+    virtual void advance(millis tick) = 0;
+    virtual void on_bundle_downloaded(vorn_external_bundle_type type) = 0;
+    virtual void on_all_bundles_downloaded() = 0;
+    /// From here on the engine uses the downloaded bundle.
+    virtual void add_downloaded_bundle(std::string_view file_name, std::string_view local_path) = 0;
+};
+
+/// The bundle service: the versions of downloadable bundles, the files on the device, and the downloads. Without a
+/// link every download fails.
 class bundle_service {
 public:
-    struct download_delegate {
-        std::function<void(double progress)> on_progress;
-        callback on_complete;
-        std::function<void(const std::string& reason)> on_error;
-    };
-
-    /// How the next download goes: the progress values it reports, then the end.
-    struct scripted_download {
-        std::vector<double> progress{0.5};
-        bool succeeds = true;
-        std::string reason = "connection lost";
-        millis duration = 1000;
-    };
+    using download_delegate = bundle_download_delegate;
 
     int external_bundle_version(vorn_external_bundle_type type) const;
     std::string external_bundle_file_name(int version) const;
@@ -153,20 +165,7 @@ public:
     std::unique_ptr<bundle_progress_window> create_progress_window();
     void show_external_bundle_download_error(callback retry);
 
-    void script(scripted_download next) { m_script.push_back(std::move(next)); }
     void update(millis tick);
-
-private:
-    struct running {
-        std::string local_path;
-        download_delegate delegate;
-        scripted_download plan;
-        std::optional<millis> started;
-        std::size_t reported = 0;
-    };
-
-    std::deque<scripted_download> m_script;
-    std::vector<std::shared_ptr<running>> m_running;
 };
 
 bundle_service& native_bundles();

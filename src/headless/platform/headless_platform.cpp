@@ -22,6 +22,8 @@ headless_platform::headless_platform()
     host.plug_in<store_link>(&m_store);
     m_store.add_scenario_steps(host);
     host.plug_in<file_api>(&m_documents);
+    host.plug_in<bundle_link>(&m_bundles);
+    m_bundles.add_scenario_steps(host);
     host.plug_in<browser_link>(&m_browser);
     host.plug_in<cross_promo_link>(&m_cross_promo);
     traced_cross_promo::add_scenario_steps(host);
@@ -45,6 +47,7 @@ headless_platform::~headless_platform()
     host.plug_in<ads_service>(nullptr);
     host.plug_in<store_link>(nullptr);
     host.plug_in<file_api>(nullptr);
+    host.plug_in<bundle_link>(nullptr);
     host.plug_in<browser_link>(nullptr);
     host.plug_in<cross_promo_link>(nullptr);
     host.friends().set_link(nullptr);

@@ -2,6 +2,7 @@
 
 #include "headless/platform/device_preferences.h"
 #include "headless/platform/scripted_ads.h"
+#include "headless/platform/scripted_bundles.h"
 #include "headless/platform/scripted_store.h"
 #include "headless/platform/temp_documents.h"
 #include "headless/platform/traced_browser.h"
@@ -28,6 +29,7 @@ public:
 private:
     device_preferences m_preferences;
     scripted_ads m_ads;
+    scripted_bundles m_bundles;
     scripted_store m_store;
     temp_documents m_documents;
     traced_browser m_browser;
