@@ -91,24 +91,30 @@ void splash_video_player::play_video(std::string_view file_name, delegate listen
     m_file_name = file_name;
     m_listener = std::move(listener);
     m_open = true;
-    m_playing = framework().clock().tick() + startup_engine_settings().video_length;
-    trace("video play {}", file_name);
+    m_is_playing = true;
+    if (auto* link = framework().find_component<video_link>())
+        link->play(file_name);
 }
 
 void splash_video_player::close_video()
 {
     if (!std::exchange(m_open, false))
         return;
-    m_playing.reset();
-    trace("video closed {}", m_file_name);
+    m_is_playing = false;
+    if (auto* link = framework().find_component<video_link>())
+        link->close(m_file_name);
 }
 
 void splash_video_player::update(millis tick)
 {
-    if (!m_playing || tick < *m_playing)
+    if (auto* link = framework().find_component<video_link>())
+        link->advance(tick);
+}
+
+void splash_video_player::on_video_ended()
+{
+    if (!std::exchange(m_is_playing, false))
         return;
-    m_playing.reset();
-    trace("video played {}", m_file_name);
     if (close_at_end)
         close_video();
     const callback ended = m_listener.on_video_played;

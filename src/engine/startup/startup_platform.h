@@ -48,7 +48,18 @@ struct device_screen_info {
 /// None on a device that does not tell.
 std::optional<device_screen_info> get_device_info();
 
-/// The platform's player of the splash video.
+/// The platform's video player, which the host plugs in (`engine::plug_in<video_link>`). It reports the end of a
+/// video with `splash_video_player::on_video_ended`.
+class video_link {
+public:
+    virtual ~video_link() = default;
+    virtual void play(std::string_view file_name) = 0;
+    virtual void close(std::string_view file_name) = 0;
+    /// Each frame's tick, on which a video may end.
+    virtual void advance(millis tick) = 0;
+};
+
+/// The splash video. Without a link a video never ends by itself.
 class splash_video_player {
 public:
     struct delegate {
@@ -57,7 +68,7 @@ public:
 
     void play_video(std::string_view file_name, delegate listener);
     void close_video();
-    bool is_playing() const { return m_playing.has_value(); }
+    bool is_playing() const { return m_is_playing; }
     bool is_open() const { return m_open; }
     const std::string& file_name() const { return m_file_name; }
 
@@ -65,10 +76,12 @@ public:
     bool close_at_end = true;
 
     void update(millis tick);
+    /// The platform's player has played the video to its end.
+    void on_video_ended();
 
 private:
     std::string m_file_name;
-    std::optional<millis> m_playing; ///< The tick at which the video ends.
+    bool m_is_playing = false;
     bool m_open = false;
     delegate m_listener;
 };

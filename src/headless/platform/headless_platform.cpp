@@ -22,6 +22,7 @@ headless_platform::headless_platform()
     host.plug_in<store_link>(&m_store);
     m_store.add_scenario_steps(host);
     host.plug_in<file_api>(&m_documents);
+    host.plug_in<video_link>(&m_video);
     host.plug_in<bundle_link>(&m_bundles);
     m_bundles.add_scenario_steps(host);
     host.plug_in<browser_link>(&m_browser);
@@ -47,6 +48,7 @@ headless_platform::~headless_platform()
     host.plug_in<ads_service>(nullptr);
     host.plug_in<store_link>(nullptr);
     host.plug_in<file_api>(nullptr);
+    host.plug_in<video_link>(nullptr);
     host.plug_in<bundle_link>(nullptr);
     host.plug_in<browser_link>(nullptr);
     host.plug_in<cross_promo_link>(nullptr);

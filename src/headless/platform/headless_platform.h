@@ -5,6 +5,7 @@
 #include "headless/platform/scripted_bundles.h"
 #include "headless/platform/scripted_store.h"
 #include "headless/platform/temp_documents.h"
+#include "headless/platform/timed_video.h"
 #include "headless/platform/traced_browser.h"
 #include "headless/platform/traced_cross_promo.h"
 #include "headless/platform/traced_friends.h"
@@ -32,6 +33,7 @@ private:
     scripted_bundles m_bundles;
     scripted_store m_store;
     temp_documents m_documents;
+    timed_video m_video;
     traced_browser m_browser;
     traced_cross_promo m_cross_promo;
     traced_friends m_friends;
