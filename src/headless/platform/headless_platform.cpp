@@ -30,6 +30,7 @@ headless_platform::headless_platform()
     traced_cross_promo::add_scenario_steps(host);
     host.friends().set_link(&m_friends);
     m_friends.introduce(host.friends());
+    host.plug_in<keyboard_link>(&m_keyboard);
     host.networks().set_link(&m_network);
     m_network.introduce(host.networks());
     host.requests().set_link(&m_requests);
@@ -53,6 +54,7 @@ headless_platform::~headless_platform()
     host.plug_in<browser_link>(nullptr);
     host.plug_in<cross_promo_link>(nullptr);
     host.friends().set_link(nullptr);
+    host.plug_in<keyboard_link>(nullptr);
     host.networks().set_link(nullptr);
     host.requests().set_link(nullptr);
     host.plug_in<native_rating_prompt>(nullptr);

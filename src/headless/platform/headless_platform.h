@@ -9,6 +9,7 @@
 #include "headless/platform/traced_browser.h"
 #include "headless/platform/traced_cross_promo.h"
 #include "headless/platform/traced_friends.h"
+#include "headless/platform/traced_keyboard.h"
 #include "headless/platform/traced_network.h"
 #include "headless/platform/traced_rating_prompt.h"
 #include "headless/platform/traced_requests.h"
@@ -37,6 +38,7 @@ private:
     traced_browser m_browser;
     traced_cross_promo m_cross_promo;
     traced_friends m_friends;
+    traced_keyboard m_keyboard;
     traced_network m_network;
     traced_rating_prompt m_rating_prompt;
     traced_requests m_requests;
