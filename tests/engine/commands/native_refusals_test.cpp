@@ -267,6 +267,28 @@ TEST_F(native_refusals, the_clan_room_builds_and_sells_nothing_by_hand)
     expect_each(cases);
 }
 
+/// Another clan's room is entered as a member's field: it is looked at, and its buildings take none of the player's
+/// materials or gold.
+TEST_F(native_refusals, another_clans_room_takes_nothing_of_the_player)
+{
+    play(R"(include ../../../scenarios/neighborhood/clan7.steps
+        open enter_neighborhood_room id=7
+        place clan_tower_1 id=9900 x=14 y=6
+        set barn clan_brick 3
+        set gold 100
+        schedule apply_item_from_barn item_id=9900 klass=clan_brick
+        expect sent apply_item_from_barn item_id=9900 neighborhood_id=7
+        open enter_neighborhood_room id=9
+        expect trace travel owner=3003 room=200 neighborhood=9
+        expect state country owner_id=3003
+        place clan_tower_1 id=9901 x=14 y=6)");
+    const refusal_case cases[] = {
+        {"", "apply_item_from_barn item_id=9901 klass=clan_brick", "not allowed on a friend's field"},
+        {"", "buy_all_materials item_id=9901", "not allowed on a friend's field"},
+    };
+    expect_each(cases);
+}
+
 class goal_refusals : public native_refusals {
 protected:
     goal_refusals()
