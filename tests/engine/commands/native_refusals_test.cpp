@@ -50,6 +50,7 @@ TEST_F(native_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
         {"", "multi_pick item_id=950 items=3,3", "house 950 gathers nothing from 3,3"},
         {"", "multi_pick item_id=950 items=1.5", "house 950 gathers nothing from 1.5"},
         {"", "multi_pick item_id=950 items=3", "house 950 gathers from all of 1,3, not from 3"},
+        {"", "multi_pick item_id=950", "house 950 gathers from all of 1,3, not from none"},
         {R"(set resource passengers_capacity 100
             set resource passengers_store 90
             place railway_station_brookfield id=901 current_collected_passenger=40 current_collected_coins=200)",
