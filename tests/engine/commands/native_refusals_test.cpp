@@ -88,6 +88,9 @@ TEST_F(native_refusals, a_load_is_counted_in_whole_units)
         {"", "send_resources vehicle=981 item_id=980 place=0 resources=19120.5:1",
             R"(the load "19120.5:1" is malformed)"},
         {"", "send_resources vehicle=981 item_id=980 place=-1 resources=19120:1", "wrong place: -1"},
+        // The window loads each resource into one entry.
+        {"", "send_resources vehicle=981 item_id=980 place=0 resources=19120:1,19120:1",
+            R"(the load "19120:1,19120:1" is malformed)"},
     };
     expect_each(cases);
 }
