@@ -140,6 +140,9 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
         {"", "create klass=marsh_skipper x=3 y=3", "marsh_skipper is a contract, not a building"},
         // What holds nothing is not sold for a price.
         {"set gold 100", "create klass=ny2017_points price=10", "ny2017_points holds nothing to buy"},
+        // A building with a limit is not bought once that many stand, as the shop locks it.
+        {"place fair_lamp_workshop id=7601 x=40 y=40\nplace fair_lamp_workshop id=7602 x=44 y=40",
+            "create klass=fair_lamp_workshop x=48 y=40", "fair_lamp_workshop stands at most 2 times"},
         // A right is bought once.
         {"set gold 100\nset unlocker marketplace_slot_unlock_3 true", "create klass=marketplace_slot_unlock_3",
             "marketplace_slot_unlock_3 is bought already"},
