@@ -29,7 +29,7 @@
 namespace city::competitions::contest {
 namespace {
 
-constexpr rgba red{1, 0, 0, 1};
+constexpr rgba red = rgba::from_shares(1, 0, 0);
 constexpr int balance_type = 2;
 
 /// The first "%@" of the text replaced by the value.
