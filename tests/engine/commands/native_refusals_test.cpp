@@ -50,7 +50,6 @@ TEST_F(native_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
         {"", "multi_pick item_id=950 items=3,3", "house 950 gathers nothing from 3,3"},
         {"", "multi_pick item_id=950 items=1.5", "house 950 gathers nothing from 1.5"},
         {"", "multi_pick item_id=950 items=3", "house 950 gathers from all of 1,3, not from 3"},
-        {"", "multi_pick item_id=950", "house 950 gathers from all of 1,3, not from none"},
         {R"(set resource passengers_capacity 100
             set resource passengers_store 90
             place railway_station_brookfield id=901 current_collected_passenger=40 current_collected_coins=200)",
@@ -172,6 +171,7 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
             "multi_pick item_id=950 items=1,3", "house 950 gathers 30 residents for a room of 10"},
         {"", "multi_clean item_id=950 items=1,3", "house 950 gathers residents, not coins"},
         {"", "multi_pick item_id=952 items=1,3", "house 952 gathers coins, not residents"},
+        {"", "multi_clean item_id=952", "house 952 gathers from all of 1,3, not from none"},
         // A station is collected as its bubble offers it: not again within its shortest interval, nor without a store.
         {R"(server-time 1700000000
             set resource passengers_capacity 100
