@@ -1,6 +1,7 @@
 #pragma once
 
 #include "headless/platform/device_preferences.h"
+#include "headless/platform/fixed_width_text.h"
 #include "headless/platform/scripted_ads.h"
 #include "headless/platform/scripted_bundles.h"
 #include "headless/platform/scripted_store.h"
@@ -45,6 +46,7 @@ private:
     traced_sharing m_sharing;
     traced_sound m_sound;
     traced_statistics m_statistics;
+    fixed_width_text m_text;
 };
 
 } // namespace city::headless
