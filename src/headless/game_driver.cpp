@@ -23,7 +23,6 @@ game_driver::game_driver(game_setup setup) : m_setup(std::move(setup)), m_engine
 {
     m_lines.on_line = m_setup.on_line;
     m_engine.log().set_sink([this](const log_line& line) { m_lines.add(line); });
-    m_engine.plug_in<text_measure>(&m_text);
     add_responders(m_server);
     if (m_setup.watch_refusals)
         m_refusals.emplace();
@@ -31,7 +30,6 @@ game_driver::game_driver(game_setup setup) : m_setup(std::move(setup)), m_engine
 
 game_driver::~game_driver()
 {
-    m_engine.plug_in<text_measure>(nullptr);
     m_engine.log().set_sink({});
 }
 

@@ -4,7 +4,6 @@
 #include "headless/checks/refusal_watch.h"
 #include "headless/fake_chat_server.h"
 #include "headless/fake_server.h"
-#include "headless/fixed_width_text.h"
 #include "headless/platform/headless_platform.h"
 #include "headless/transcript.h"
 
@@ -58,7 +57,6 @@ private:
     fake_server m_server;
     fake_chat_server m_chat_server;
     std::optional<refusal_watch> m_refusals;
-    fixed_width_text m_text;
     bool m_is_started = false;
     bool m_has_settled = true;
 };

@@ -280,6 +280,14 @@ void walk_shown(const widget& shown, int depth, const std::function<void(const s
 
 } // namespace
 
+property_list shown_widget::own_state() const
+{
+    property_list properties;
+    if (const widget_node* node = handle.node(); node && node->control)
+        node->control->describe(properties);
+    return properties;
+}
+
 void for_each_shown(const widget& root, const std::function<void(const shown_widget&)>& visit)
 {
     walk_shown(root, 0, visit);

@@ -63,6 +63,10 @@ struct widget_properties {
     double pos = 0;
 };
 
+/// Property name and value as text: a special widget type's own state, for the renderer, the screen printer and
+/// scenarios.
+using property_list = std::vector<std::pair<std::string, std::string>>;
+
 /// A widget as the walk meets it.
 struct shown_widget {
     widget handle;
@@ -73,6 +77,10 @@ struct shown_widget {
     int depth = 0;
     /// The rectangle on the screen, with the transforms of the widget and of those around it.
     rectangle screen_rect;
+
+    /// What its type draws beyond the common state: a list's scroll, a progress bar's ring, an edit field's text,
+    /// a sprite's frame, ...; empty for a widget of no special type.
+    property_list own_state() const;
 };
 
 /// Visits the visible widgets from `root` in the order in which they are drawn: each widget before its children, and

@@ -41,6 +41,7 @@ headless_platform::headless_platform()
     host.plug_in<sharing_link>(&m_sharing);
     host.sound().set_link(&m_sound);
     host.statistics().set_link(&m_statistics);
+    host.plug_in<text_measure>(&m_text);
 }
 
 headless_platform::~headless_platform()
@@ -63,6 +64,7 @@ headless_platform::~headless_platform()
     host.plug_in<sharing_link>(nullptr);
     host.sound().set_link(nullptr);
     host.statistics().set_link(nullptr);
+    host.plug_in<text_measure>(nullptr);
 }
 
 } // namespace city::headless

@@ -2,6 +2,7 @@
 
 #include "headless/platform/configured_language.h"
 #include "headless/platform/device_preferences.h"
+#include "headless/platform/fixed_width_text.h"
 #include "headless/platform/scripted_ads.h"
 #include "headless/platform/scripted_bundles.h"
 #include "headless/platform/scripted_store.h"
@@ -47,6 +48,7 @@ private:
     traced_sharing m_sharing;
     traced_sound m_sound;
     traced_statistics m_statistics;
+    fixed_width_text m_text;
 };
 
 } // namespace city::headless

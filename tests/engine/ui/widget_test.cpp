@@ -154,15 +154,22 @@ TEST_F(widget_test, the_walk_meets_the_shown_widgets_in_the_order_they_are_drawn
     const widget root = build(desktop(), R"({"tag": "root", "rect": [100, 50, 300, 200], "children": [
         {"tag": "back", "rect": [10, 10, 50, 50], "children": [{"type": "lumo_label", "tag": "label", "caption": "Hi"}]},
         {"tag": "hidden", "visible": false, "children": [{"tag": "under_hidden"}]},
-        {"tag": "front", "type": "lumo_image", "rect": [20, 30, 40, 40], "image_name": "front_picture"}]})");
+        {"tag": "front", "type": "lumo_image", "rect": [20, 30, 40, 40], "image_name": "front_picture"},
+        {"tag": "switch", "type": "lumo_switch_button"}]})");
     std::vector<std::string> met;
+    property_list switch_state;
     for_each_shown(root, [&](const shown_widget& shown) {
+        if (shown.look.tag == "switch")
+            switch_state = shown.own_state();
+        else
+            EXPECT_EQ(shown.own_state(), property_list()) << shown.look.tag;
         met.push_back(
             fmt::format("{}:{}:{}:{}", shown.look.tag, shown.type, shown.depth, to_text(vector2(shown.screen_rect))));
     });
     EXPECT_EQ(join(met, " "),
         "root:lumo_widget:0:(100, 50) back:lumo_widget:1:(110, 60) label:lumo_label:2:(110, 60) "
-        "front:lumo_image:1:(120, 80)");
+        "front:lumo_image:1:(120, 80) switch:lumo_switch_button:1:(100, 50)");
+    EXPECT_EQ(switch_state, (property_list{{"state", "off"}}));
 }
 
 TEST_F(widget_test, a_missing_texture_is_not_taken)

@@ -1,4 +1,4 @@
-#include "headless/fixed_width_text.h"
+#include "headless/platform/fixed_width_text.h"
 
 namespace city::headless {
 namespace {
