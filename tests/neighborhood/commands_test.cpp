@@ -183,6 +183,35 @@ TEST_F(clan_commands, a_clan_changes_only_what_the_command_carries)
     play("expect refused neighborhood_change \"min_level incorrect\"");
 }
 
+TEST_F(clan_commands, a_change_that_the_server_refuses_leaves_the_clan_as_it_was)
+{
+    play("server refuse neighborhood_change");
+    neighborhood_patch changed{.id = "7", .description = "Lords of the marsh"};
+    changed.emblem = emblem_info{.bg_index = 9};
+    commands::send_change_command(&changed);
+    play("expect sent neighborhood_change");
+    EXPECT_EQ(manager().get_own_neighborhood().description, "Lords of the marsh");
+    settle();
+    EXPECT_EQ(manager().get_own_neighborhood().description, "Builders of the marsh");
+    EXPECT_EQ(manager().get_own_neighborhood().emblem.bg_index, 2);
+
+    // A record that the refusing answer itself brings stays.
+    play("server refuse neighborhood_change");
+    commands::send_change_command(&changed);
+    neighborhood_info fresh = manager().get_own_neighborhood();
+    fresh.description = "Keepers of the marsh";
+    manager().cache().try_update_cached_neighborhood_info(fresh, true);
+    settle();
+    EXPECT_EQ(manager().get_own_neighborhood().description, "Keepers of the marsh");
+
+    play("server refuse neighborhood_change_role");
+    commands::send_change_role_command("7", "2002", leader);
+    play("expect sent neighborhood_change_role");
+    settle();
+    EXPECT_EQ(manager().get_my_role(), leader);
+    EXPECT_NE(manager().get_user_role("2002"), leader);
+}
+
 TEST_F(clan_commands, an_emblem_holds_only_what_the_editor_offers)
 {
     const struct {

@@ -9,6 +9,7 @@
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_parser.h"
+#include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/dialogs/neighborhood_emblem.h"
 #include "support/containers.h"
 #include "support/json.h"
@@ -79,6 +80,17 @@ void keep_own_for_rollback(neighborhood_manager& manager, local_state& state, ne
         [&manager, before = std::move(before)] { manager.cache().try_update_cached_neighborhood_info(before, true); });
 }
 
+/// Once the command has changed the own record: it comes back as it was when the server refuses the command, unless
+/// the refusing answer has brought a record of its own.
+void undo_own_on_server_refusal(const neighborhood_manager& manager, local_state& state, neighborhood_info before)
+{
+    state.on_server_refusal([before = std::move(before), after = manager.get_own_neighborhood()] {
+        neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
+        if (still_there && still_there->get_own_neighborhood() == after)
+            still_there->cache().try_update_cached_neighborhood_info(before, true);
+    });
+}
+
 void require_description_length(const command_params& params, const clans_config& config)
 {
     if (const std::string* description = params.find("description");
@@ -139,6 +151,7 @@ vorn_cmd_local_status change(const command_params& params, local_state& state, d
         own.level = *min_level;
     keep_own_for_rollback(manager, state, before);
     manager.cache().try_update_cached_neighborhood_info(own, true);
+    undo_own_on_server_refusal(manager, state, before);
     return cmd_local_processed_need_send;
 }
 
@@ -260,10 +273,12 @@ vorn_cmd_local_status change_role(const command_params& params, local_state& sta
         (role == leader && manager.get_my_role() != leader))
         fail("can't edit member user");
 
-    keep_own_for_rollback(manager, state, manager.get_own_neighborhood());
+    const neighborhood_info before = manager.get_own_neighborhood();
+    keep_own_for_rollback(manager, state, before);
     manager.role_changed(static_cast<int>(role), member_id, sender_id);
     if (role == leader)
         manager.role_changed(member, sender_id, sender_id);
+    undo_own_on_server_refusal(manager, state, before);
     return cmd_local_processed_need_send;
 }
 
