@@ -160,6 +160,14 @@ TEST_F(commands_test, the_place_reward_command_removes_only_the_waiting_entries_
     expect_refused("cn_take_rewards_for_competitions cn_numbers=57",
         std::string(refused) + "there are no rewards for competition 57");
     EXPECT_EQ(manager().check_need_take_rewards_for_competitions(), std::vector<std::string>{"56"});
+
+    // A take that the server refuses leaves the rewards to take.
+    play("server refuse cn_take_rewards_for_competitions");
+    play("schedule cn_take_rewards_for_competitions cn_numbers=56");
+    play("expect sent cn_take_rewards_for_competitions cn_numbers=56");
+    settle();
+    EXPECT_TRUE(manager().get_own_participant_info_in_competition("56"));
+    EXPECT_EQ(manager().check_need_take_rewards_for_competitions(), std::vector<std::string>{"56"});
 }
 
 TEST_F(commands_test, taking_the_place_rewards_of_many_competitions_costs_in_proportion_to_them)
