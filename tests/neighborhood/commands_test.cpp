@@ -125,6 +125,27 @@ TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
     play("expect refused neighborhood_commit_material_response \"Invalid object, item_id:12345\"");
 }
 
+TEST_F(clan_commands, a_gift_or_a_skip_that_the_server_refuses_leaves_the_help_requests_as_they_were)
+{
+    play("set barn clan_brick 1");
+    chat.common.messages.push_back({.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1});
+    play("server refuse neighborhood_commit_material_request");
+    manager().send_commit_material_request(9001, "2002");
+    play("expect sent neighborhood_commit_material_request member_id=2002");
+    settle();
+    EXPECT_EQ(chat.common.messages.back().current, 1);
+
+    play("set gold 10");
+    chat.next_request_time = static_cast<double>(game().get_server_time_sec() + 60);
+    chat.common.messages.push_back({.user_id = "1001", .type = message_types::help_request, .expire_at = 5e12});
+    play("server refuse neighborhood_skip_material_cooldown");
+    manager().skip_material_cooldown();
+    play("expect sent neighborhood_skip_material_cooldown");
+    settle();
+    EXPECT_EQ(chat.common.messages.back().expire_at, 5e12);
+    EXPECT_EQ(chat.next_request_time, static_cast<double>(game().get_server_time_sec() + 60));
+}
+
 TEST_F(clan_commands, the_unit_that_completes_a_stage_must_find_room_in_its_area)
 {
     manager().enter_neighborhood_room("7");
