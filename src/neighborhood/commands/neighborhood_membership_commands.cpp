@@ -80,17 +80,6 @@ void keep_own_for_rollback(neighborhood_manager& manager, local_state& state, ne
         [&manager, before = std::move(before)] { manager.cache().try_update_cached_neighborhood_info(before, true); });
 }
 
-/// Once the command has changed the own record: it comes back as it was when the server refuses the command, unless
-/// the refusing answer has brought a record of its own.
-void undo_own_on_server_refusal(const neighborhood_manager& manager, local_state& state, neighborhood_info before)
-{
-    state.on_server_refusal([before = std::move(before), after = manager.get_own_neighborhood()] {
-        neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
-        if (still_there && still_there->get_own_neighborhood() == after)
-            still_there->cache().try_update_cached_neighborhood_info(before, true);
-    });
-}
-
 void require_description_length(const command_params& params, const clans_config& config)
 {
     if (const std::string* description = params.find("description");
