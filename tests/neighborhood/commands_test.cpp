@@ -450,5 +450,46 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
     }
 }
 
+TEST_F(clan_commands, a_command_that_the_server_refuses_leaves_the_clan_and_the_chat_as_they_were)
+{
+    manager().enter_neighborhood_room("7");
+    settle();
+    play("set gold 50");
+    play("set barn clan_brick 5");
+    chat.common.messages.push_back(
+        {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
+    chat.common.messages.push_back({.user_id = "1001", .type = message_types::help_request, .expire_at = 5e12});
+    const auto cooling_down = [this] {
+        chat.next_request_time = static_cast<double>(game().get_server_time_sec() + 60);
+    };
+    const struct {
+        std::string_view command;
+        std::function<void()> prepare = {};
+    } cases[] = {
+        {"neighborhood_change neighborhood_id=7 description=Lords"},
+        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=1"},
+        {"neighborhood_levelup nd_id=7 nd_exp=120"},
+        {"neighborhood_commit_material_request neighborhood_id=7 item_id=9001 member_id=2002"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001"},
+        {"neighborhood_skip_material_cooldown neighborhood_id=7 only_head=1", cooling_down},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.command);
+        if (each.prepare)
+            each.prepare();
+        const outside_state before{
+            manager().get_own_neighborhood(), manager().get_viewed_exps(), chat.common.messages, room.limits};
+        const std::string name(each.command.substr(0, each.command.find(' ')));
+        play("server refuse " + name);
+        mark();
+        play("schedule " + std::string(each.command));
+        play("expect sent " + name);
+        settle();
+        EXPECT_TRUE((outside_state{manager().get_own_neighborhood(), manager().get_viewed_exps(), chat.common.messages,
+                         room.limits} == before));
+        chat.next_request_time = 0;
+    }
+}
+
 } // namespace
 } // namespace city::neighborhood

@@ -288,11 +288,21 @@ vorn_cmd_local_status levelup(const command_params& params, local_state& state, 
     neighborhood_parser::pair_list& viewed = manager.get_viewed_exps();
     const std::optional<double> before = viewed.contains(id) ? std::optional(viewed.at(id)) : std::nullopt;
     viewed[id] = static_cast<double>(exp);
-    state.on_rollback([&manager, id, before] {
+    const auto put_back = [id, before](neighborhood_manager& owner) {
         if (before)
-            manager.get_viewed_exps()[id] = *before;
+            owner.get_viewed_exps()[id] = *before;
         else
-            manager.get_viewed_exps().erase(id);
+            owner.get_viewed_exps().erase(id);
+    };
+    state.on_rollback([&manager, put_back] { put_back(manager); });
+    // The level-up counts as unseen again when the server refuses it, unless its answer has brought a view of its own.
+    state.on_server_refusal([id, put_back, seen = static_cast<double>(exp)] {
+        neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
+        if (!still_there)
+            return;
+        const neighborhood_parser::pair_list& viewed = still_there->get_viewed_exps();
+        if (const auto found = viewed.find(id); found != viewed.end() && found->second == seen)
+            put_back(*still_there);
     });
     return cmd_local_processed_need_send;
 }
