@@ -106,8 +106,8 @@ TEST_F(chat_window, a_message_label_grows_by_the_lines_its_text_wraps_into)
 {
     // The label is 390 wide and 50 high; a character is 10 wide and a line 24 high. It grows by what the text needs
     // beyond its height, plus half a line.
-    common().messages = {line("2002", 30, std::string(100, 'a')), line("3003", 20, std::string(50, 'b')),
-        line("2002", 10, "hello")};
+    common().messages = {
+        line("2002", 30, std::string(100, 'a')), line("3003", 20, std::string(50, 'b')), line("2002", 10, "hello")};
     open_chat();
     EXPECT_DOUBLE_EQ(at("common_message_cell_0/message_label").rect().height, 50 + (3 * 24 - 50 + 12));
     EXPECT_DOUBLE_EQ(at("common_message_cell_1/message_label").rect().height, 50 + (2 * 24 - 50 + 12));
