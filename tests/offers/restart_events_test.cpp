@@ -182,6 +182,11 @@ TEST_F(restart_event, a_restart_is_refused_while_the_event_or_another_cannot_sta
     expect_refused("scriptable restart_event name=sunken_fleet", "event not found by name: sunken_fleet");
     expect_refused(
         "scriptable restart_event name=craft_fair", "can't restart event by involved_in_restarting_events: craft_fair");
+    // A restartable event that runs without a restart of its own configured keeps the button inactive too.
+    play(R"(config restart_events [{"event": "harbour_regatta", "quest_id": 56001, "duration": 86400}]
+        state {"country": {"quests": null}}
+        state {"country": {"quests": {"56011": {"started": true}}}})");
+    expect_refused("scriptable restart_event name=harbour_regatta", "another event already started: lantern_festival");
     play(R"(config restart_events [{"event": "harbour_regatta", "quest_id": 56001, "duration": 0}])");
     expect_refused("scriptable restart_event name=harbour_regatta", "event duration is empty: harbour_regatta");
 }

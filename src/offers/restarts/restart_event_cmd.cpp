@@ -50,6 +50,8 @@ vorn_cmd_local_status restart_event(const command_params& params, local_state& s
     for (const restart_event_config::item& other : config->get_restart_events())
         if (const vorn_quest* running = quests.get_quest_by(other.quest_id); running && running->is_active())
             fail("another event already started: {}", running->event);
+    if (const vorn_quest* running = find_running_restartable_event())
+        fail("another event already started: {}", running->event);
 
     std::optional<local_quest_state> quest = get_local_quest(state, quest_id);
     if (!quest)
@@ -83,6 +85,21 @@ vorn_cmd_local_status restart_event(const command_params& params, local_state& s
 }
 
 } // namespace
+
+const vorn_quest* find_running_restartable_event()
+{
+    quest_service& quests = quests_processor();
+    for (const vorn_quest_id id : quests.get_active_quests()) {
+        const vorn_quest* quest = quests.get_quest_by(id);
+        if (!quest || quest->event.empty())
+            continue;
+        const vorn_quest_event* event = quests.get_event_by_name(quest->event);
+        if (event && is_involved_in_restarting_events(*event) && event->quest_event_base &&
+            event->quest_event_base->is_active())
+            return event->quest_event_base;
+    }
+    return nullptr;
+}
 
 void restart_event_init()
 {
