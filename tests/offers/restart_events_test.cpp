@@ -227,6 +227,19 @@ TEST_F(restart_event, a_restart_whose_command_fails_afterwards_leaves_the_quests
     EXPECT_EQ(traced("restart_event_success").size(), 1U);
 }
 
+TEST_F(restart_event, a_restart_that_the_server_refuses_leaves_the_event_as_it_was_so_that_it_can_be_restarted)
+{
+    play(R"(state {"country": {"quests": {"56001": {"completed": true, "rewarded": true}}}}
+        server refuse restart_event
+        schedule scriptable restart_event name=harbour_regatta
+        expect sent restart_event)");
+    settle();
+    play("expect state country/quests/56001 completed=true rewarded=true");
+    play("schedule scriptable restart_event name=harbour_regatta");
+    EXPECT_EQ(last_refusal(), "");
+    play("expect state country/quests/56001 started=true completed=false");
+}
+
 TEST_F(restart_event, the_button_is_inactive_while_another_restartable_event_runs_and_says_which)
 {
     play(R"(state {"country": {"quests": {"56011": {"started": true}}}})");

@@ -53,6 +53,13 @@ vorn_cmd_local_status restart_event(const command_params& params, local_state& s
     if (const vorn_quest* running = find_running_restartable_event())
         fail("another event already started: {}", running->event);
 
+    // A copy: the walk below changes the quests that the event lists.
+    const std::vector<const vorn_quest*> event_quests = event->quests_list;
+    std::vector<vorn_quest_id> event_quest_ids;
+    for (const vorn_quest* each : event_quests)
+        event_quest_ids.push_back(each->id);
+    std::vector<quest_service::progress_picture> before = quests.take_pictures(event_quest_ids);
+
     std::optional<local_quest_state> quest = get_local_quest(state, quest_id);
     if (!quest)
         quest = create_local_quest(state, quest_id);
@@ -68,14 +75,13 @@ vorn_cmd_local_status restart_event(const command_params& params, local_state& s
     quest->end_date = end;
     quest->update_local_state();
 
-    // A copy: the walk changes the quests that the event lists.
-    const std::vector<const vorn_quest*> event_quests = event->quests_list;
     for (const vorn_quest* each : event_quests) {
         if (each->id == quest_id)
             quests.reset_quest_by_id(each->id);
         else
             quests.remove_quest_by_id(each->id);
     }
+    quests.undo_on_server_refusal(state, std::move(before));
     // The quests above go back with a command that fails later; the word that the event has restarted waits until the
     // command holds.
     if (std::function<void()> on_success = get_restart_event_success_callback(quest_id, end))
