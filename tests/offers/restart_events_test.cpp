@@ -130,6 +130,21 @@ TEST_F(restart_event_sales, a_running_sale_is_not_started_again_and_a_failed_one
     EXPECT_EQ(traced("refused start_event_sale").size(), 2U);
 }
 
+TEST_F(restart_event_sales, a_start_that_the_server_refuses_is_taken_back_from_the_shop_and_the_list)
+{
+    play("server refuse start_event_sale");
+    play(sales_state(entry("harbour_regatta_sale", 0, 60 * minute)));
+    EXPECT_EQ(started().size(), 1U);
+    settle();
+    EXPECT_FALSE(is_active_sale("harbour_regatta_sale"));
+    EXPECT_EQ(manager().get_restart_event_sales().size(), 1U);
+
+    // Sent again, it is taken as if the refused one had never been sent.
+    play("schedule scriptable start_event_sale sale_id=harbour_regatta_sale");
+    EXPECT_EQ(last_refusal(), "");
+    EXPECT_TRUE(is_active_sale("harbour_regatta_sale"));
+}
+
 TEST_F(restart_event_sales, the_stored_text_holds_absolute_times_and_a_bad_node_leaves_the_list_empty)
 {
     play(sales_state(entry("harbour_regatta_sale", 60 * minute, 120 * minute, 5), R"({"56001": {"completed": true}})"));
