@@ -318,8 +318,8 @@ void clans_expedition_rewards_page::invest()
         return;
     m_enclose_button_temp_blocked = true;
     m_host.page_parent().child("clan_exp_enclose_button").set_active(false);
-    vorn_command command =
-        competitions::create_exchange_points_cmd(currency->type_id, m_exchange->max_points_for_exchange);
+    vorn_command command = competitions::create_exchange_points_cmd(
+        currency->type_id, competitions::expedition_investment_exchanges(*m_exchange));
     const hosted_module& owner = m_host.page_owner();
     command.append_complete_callback(owner.guard([this] {
         framework().quests_processor().update();

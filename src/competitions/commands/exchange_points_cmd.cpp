@@ -59,8 +59,8 @@ void check_expedition_offers(const object_info& currency, amount quantity)
     const competition_slot data = competition_scripting().get_clans_expedition_data(expedition->competition_id);
     if (!data || !data->show_owner_in_top)
         fail("neighborhood takes no part in expedition {}", expedition->competition_id);
-    if (quantity != expedition->exchange->max_points_for_exchange)
-        fail("wrong exchange_quantity:{} needed:{}", quantity, expedition->exchange->max_points_for_exchange);
+    if (const amount exchanges = expedition_investment_exchanges(*expedition->exchange); quantity != exchanges)
+        fail("wrong exchange_quantity:{} needed:{}", quantity, exchanges);
     const std::string refusal =
         expedition_investment_refusal(static_cast<double>(data->owner.group_rating), currency, *expedition->exchange);
     if (!refusal.empty())
@@ -94,9 +94,15 @@ vorn_cmd_local_status exchange_points(const command_params& params, local_state&
 
 } // namespace
 
+amount expedition_investment_exchanges(const exchange_points_settings& exchange)
+{
+    return exchange.max_points_for_exchange;
+}
+
 amount expedition_investment_cost(const object_info& currency, const exchange_points_settings& exchange)
 {
-    return items_needed(currency, currency.get_drop_action_rolls("exchange_points"), exchange.max_points_for_exchange);
+    return items_needed(
+        currency, currency.get_drop_action_rolls("exchange_points"), expedition_investment_exchanges(exchange));
 }
 
 std::string expedition_investment_refusal(

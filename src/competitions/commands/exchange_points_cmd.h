@@ -9,6 +9,10 @@ struct object_info;
 
 namespace city::competitions {
 
+/// The exchanges that one investment in a clan expedition makes, which its invest button sends: the event's
+/// `max_points_for_exchange`.
+amount expedition_investment_exchanges(const exchange_points_settings& exchange);
+
 /// What one investment in a clan expedition takes of its currency: what one of the currency's "exchange_points"
 /// exchanges takes of itself, times the event's `max_points_for_exchange`, the exchanges that the investment makes.
 amount expedition_investment_cost(const object_info& currency, const exchange_points_settings& exchange);
