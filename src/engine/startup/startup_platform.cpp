@@ -312,8 +312,9 @@ void register_startup_engine(engine& host)
     auto& languages = host.add_component<language_service>();
     if (const auto game = lang_api::language_of_prefix(config.language))
         languages.set_language(*game);
-    if (const auto device = lang_api::language_of_prefix(config.os_language))
-        languages.set_language_os(*device);
+    if (const auto* detection = host.find_component<language_detection>())
+        if (const auto device = lang_api::language_of_prefix(detection->device_language()))
+            languages.set_language_os(*device);
     if (!config.build_languages.empty())
         languages.build_languages = languages_of(config.build_languages);
     languages.set_available_text(config.available_text);

@@ -16,7 +16,7 @@ struct startup_engine_config {
     std::optional<int> build;
     std::optional<std::string> revision;
     std::string language;    ///< A prefix; empty keeps the engine's.
-    std::string os_language; ///< The same for the device.
+    std::string os_language; ///< The same for the stand-in's device.
     std::vector<std::string> build_languages;
     /// `false`: the engine has no such list; absent: an empty one.
     std::optional<std::vector<std::string>> available_text;

@@ -21,6 +21,7 @@ headless_platform::headless_platform()
     m_ads.add_scenario_steps(host);
     host.plug_in<store_link>(&m_store);
     m_store.add_scenario_steps(host);
+    host.plug_in<language_detection>(&m_language);
     host.plug_in<file_api>(&m_documents);
     host.plug_in<video_link>(&m_video);
     host.plug_in<bundle_link>(&m_bundles);
@@ -49,6 +50,7 @@ headless_platform::~headless_platform()
     host.preferences().set_link(nullptr);
     host.plug_in<ads_service>(nullptr);
     host.plug_in<store_link>(nullptr);
+    host.plug_in<language_detection>(nullptr);
     host.plug_in<file_api>(nullptr);
     host.plug_in<video_link>(nullptr);
     host.plug_in<bundle_link>(nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "headless/platform/configured_language.h"
 #include "headless/platform/device_preferences.h"
 #include "headless/platform/fixed_width_text.h"
 #include "headless/platform/scripted_ads.h"
@@ -30,6 +31,7 @@ public:
     ~headless_platform();
 
 private:
+    configured_language m_language;
     device_preferences m_preferences;
     scripted_ads m_ads;
     scripted_bundles m_bundles;
