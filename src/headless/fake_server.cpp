@@ -138,6 +138,8 @@ void fake_server::answer(const wire_command& command, command_reply reply) const
 {
     if (const responder* respond = find_in(m_responders, command.name); respond && reply.is_success && !reply.content)
         reply.content = (*respond)(command);
+    if (!reply.is_success && !reply.content && true_values)
+        reply.content = true_values(command);
     if (reply.content)
         reply.content = transmit(std::move(*reply.content));
     trace("server {} {} room_id={}", reply.is_success ? "confirmed" : "refused", command.name, command.room_id);

@@ -1,5 +1,6 @@
 #include "headless/checks/refusal_watch.h"
 
+#include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game_state.h"
@@ -33,12 +34,15 @@ refusal_watch::~refusal_watch()
 
 void refusal_watch::on_local_processing()
 {
+    ++m_processed;
     m_state = framework().game_state().save();
+    m_server_time = framework().clock().server_time();
     m_preferences = preferences();
 }
 
-void refusal_watch::on_local_refusal(std::string_view name)
+void refusal_watch::on_local_refusal(std::string_view name, std::string_view reason)
 {
+    keep(fmt::format("refused: {}", reason));
     for (const std::string& change : differences(m_state, framework().game_state().save()))
         report_fault("the refused command {} has changed {}", name, change);
     const name_map<std::string> now = preferences();
@@ -49,6 +53,19 @@ void refusal_watch::on_local_refusal(std::string_view name)
     for (const auto& [key, value] : now)
         if (!m_preferences.contains(key))
             report_fault("the refused command {} has set the preference {} to {}", name, key, value);
+}
+
+void refusal_watch::on_local_acceptance(std::string_view)
+{
+    keep("accepted");
+    if (on_acceptance)
+        on_acceptance();
+}
+
+void refusal_watch::keep(std::string verdict)
+{
+    if (std::exchange(m_keeps_next, false))
+        m_outcome = {std::move(verdict), framework().game_state().save()};
 }
 
 } // namespace city::headless

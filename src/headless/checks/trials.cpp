@@ -130,6 +130,54 @@ std::optional<trial_runner::timed_step> trial_runner::last_time() const
     return timed;
 }
 
+std::optional<std::string> trial_runner::ask_a_copy(const std::function<std::string()>& body, std::string* why) const
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        fail("no pipe to a copy: {}", std::strerror(errno));
+    std::fflush(nullptr);
+    const pid_t copy = fork();
+    if (copy == 0) {
+        close(ends[0]);
+        restart_watchdog(m_stuck_after);
+        std::string answer;
+        int code = EXIT_SUCCESS;
+        try {
+            answer = body();
+        } catch (const std::exception& failure) {
+            answer = failure.what();
+            code = exit_code_after_error;
+        }
+        for (std::size_t written = 0; written < answer.size();) {
+            const ssize_t done = write(ends[1], answer.data() + written, answer.size() - written);
+            if (done <= 0)
+                std::_Exit(EXIT_FAILURE);
+            written += static_cast<std::size_t>(done);
+        }
+        std::_Exit(code);
+    }
+
+    close(ends[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t done; copy > 0 && (done = read(ends[0], buffer, sizeof buffer)) != 0;) {
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            break;
+        answer.append(buffer, static_cast<std::size_t>(done));
+    }
+    close(ends[0]);
+    int status = 0;
+    if (copy < 0 || waitpid(copy, &status, 0) != copy)
+        fail("no process for a copy: {}", std::strerror(errno));
+    if (status == 0)
+        return answer;
+    if (why)
+        *why = WIFEXITED(status) && WEXITSTATUS(status) == exit_code_after_error ? answer : cause_of_death(status);
+    return std::nullopt;
+}
+
 std::string trial_runner::take_notes()
 {
     // The position in the file is shared with the trial.

@@ -41,6 +41,10 @@ public:
     /// A failure that the original finds out about a trial.
     void add_failure(std::string report) { m_failures.push_back(std::move(report)); }
 
+    /// Runs the body in a copy of the process, which ends with it, and gives what it has returned: a question put to a
+    /// game that must not be changed by it. Nothing when the copy fails, with the reason in `why`.
+    std::optional<std::string> ask_a_copy(const std::function<std::string()>& body, std::string* why = nullptr) const;
+
     int count() const { return m_count; }
     /// The reports of the trials that failed. The title and the reason are comments, as in a scenario.
     const std::vector<std::string>& failures() const { return m_failures; }
