@@ -119,10 +119,6 @@ public:
           m_player(std::in_place, *m_driver), m_taps(m_driver->server())
     {
         m_player->on_step = [this](const script_line& line) { m_taps.before(line); };
-        if (watch()) {
-            watch()->on_acceptance = [this] { remember_state_before_sending(); };
-            m_driver->server().true_values = [this](const wire_command& command) { return true_values(command); };
-        }
     }
 
     scenario_player& player() { return *m_player; }
@@ -130,6 +126,8 @@ public:
     void play(dice chance, int steps)
     {
         const item_amounts old_debts = debts();
+        if (watch())
+            watch()->answer_refusals_as_before();
         random_player anybody(chance, m_driver->server(), m_player->history());
         for (int number = 1; number <= steps; ++number) {
             const std::string step = anybody.next_step();
@@ -169,30 +167,6 @@ private:
     }
 
     refusal_watch* watch() const { return m_driver->refusals(); }
-
-    /// The server answers in order, so only the last few commands can still be refused.
-    static constexpr std::size_t unanswered_kept = 64;
-
-    void remember_state_before_sending()
-    {
-        const auto& received = m_driver->server().received();
-        if (received.empty() || m_states_before.contains(received.back().serial) ||
-            (!m_states_before.empty() && m_states_before.rbegin()->first > received.back().serial))
-            return;
-        m_states_before.emplace(received.back().serial, watch()->state_before_last());
-        if (m_states_before.size() > unanswered_kept)
-            m_states_before.erase(m_states_before.begin());
-    }
-
-    /// A refusal carries the state as it was before the command: the server has not taken it.
-    std::optional<state_node> true_values(const wire_command& command)
-    {
-        const auto found = m_states_before.find(command.serial);
-        if (found == m_states_before.end())
-            return std::nullopt;
-        m_refused_with_true_values = command.serial;
-        return found->second;
-    }
 
     void play_noted(const std::string& step)
     {
@@ -259,7 +233,12 @@ private:
             !std::ranges::any_of(m_lines, [&](const std::string& line) { return is_mine(line, "sent"); }))
             return;
         if (framework().clock().server_time() != watch()->server_time_before_last() ||
-            m_refused_with_true_values != refused.serial)
+            watch()->last_refused_as_before() != refused.serial)
+            return;
+
+        // What the command has added, an answer in members to merge cannot take back: the check would tell of that.
+        if (std::ranges::any_of(differences(watch()->state_before_last(), framework().game_state().save()),
+                [](const std::string& change) { return change.find(": nothing became ") != std::string::npos; }))
             return;
 
         const moment before{watch()->state_before_last(), watch()->server_time_before_last(),
@@ -323,9 +302,7 @@ private:
 
     const game_setup m_setup;
     trial_runner& m_trials;
-    std::vector<std::string> m_lines;                   ///< The trace of the step being played.
-    std::map<std::int64_t, state_node> m_states_before; ///< By the serial of the command sent next.
-    std::int64_t m_refused_with_true_values = 0;
+    std::vector<std::string> m_lines; ///< The trace of the step being played.
     std::unique_ptr<game_driver> m_driver;
     std::optional<scenario_player> m_player;
     tap_senders m_taps;

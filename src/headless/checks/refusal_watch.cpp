@@ -6,6 +6,7 @@
 #include "engine/model/game_state.h"
 #include "engine/platform/preferences.h"
 #include "headless/checks/document.h"
+#include "headless/fake_server.h"
 #include "support/containers.h"
 
 namespace city::headless {
@@ -22,7 +23,7 @@ name_map<std::string> preferences()
 
 } // namespace
 
-refusal_watch::refusal_watch()
+refusal_watch::refusal_watch(fake_server& server) : m_server(server)
 {
     framework().cmd_processor().set_watcher(this);
 }
@@ -30,6 +31,7 @@ refusal_watch::refusal_watch()
 refusal_watch::~refusal_watch()
 {
     framework().cmd_processor().set_watcher(nullptr);
+    m_server.true_values = {};
 }
 
 void refusal_watch::on_local_processing()
@@ -58,8 +60,28 @@ void refusal_watch::on_local_refusal(std::string_view name, std::string_view rea
 void refusal_watch::on_local_acceptance(std::string_view)
 {
     keep("accepted");
-    if (on_acceptance)
-        on_acceptance();
+    // A command that is held back, or kept here, has sent nothing new.
+    const auto& received = m_server.received();
+    if (!m_server.true_values || received.empty() ||
+        (!m_states_before.empty() && m_states_before.rbegin()->first >= received.back().serial))
+        return;
+    m_states_before.emplace(received.back().serial, m_state);
+    if (m_states_before.size() > unanswered_kept)
+        m_states_before.erase(m_states_before.begin());
+}
+
+void refusal_watch::answer_refusals_as_before()
+{
+    m_server.true_values = [this](const wire_command& command) { return true_values(command); };
+}
+
+std::optional<state_node> refusal_watch::true_values(const wire_command& command)
+{
+    const auto found = m_states_before.find(command.serial);
+    if (found == m_states_before.end())
+        return std::nullopt;
+    m_last_refused_as_before = command.serial;
+    return found->second;
 }
 
 void refusal_watch::keep(std::string verdict)

@@ -5,11 +5,14 @@
 
 namespace city::headless {
 
+class fake_server;
+
 /// Reports a fault when a command that is refused locally has changed what would be saved: the game's state or the
-/// preferences that the device keeps. It also tells the checks what each command has come to here.
+/// preferences that the device keeps. It also tells the checks what each command has come to here, and can give the
+/// server the true values for a refusal.
 class refusal_watch final : command_watcher {
 public:
-    refusal_watch();
+    explicit refusal_watch(fake_server& server);
     ~refusal_watch() override;
 
     /// What a command's local processing has come to, and the state that it has left.
@@ -17,9 +20,6 @@ public:
         std::string verdict; ///< "accepted", or "refused: " and the reason.
         state_node state;
     };
-
-    /// Hears of each command that has passed here, while `state_before_last` is the state before it.
-    std::function<void()> on_acceptance;
 
     /// Of the commands processed here so far.
     int processed_count() const { return m_processed; }
@@ -29,12 +29,21 @@ public:
     /// The outcome of the next command to be processed is kept, until the next call.
     void keep_next_outcome() { m_outcome.reset(), m_keeps_next = true; }
     const std::optional<outcome>& kept_outcome() const { return m_outcome; }
+    /// From now on a refusal that has not been scripted with an answer carries the state as it was before the command,
+    /// which the server has not taken.
+    void answer_refusals_as_before();
+    /// The serial of the last command that the server has refused so.
+    std::int64_t last_refused_as_before() const { return m_last_refused_as_before; }
 
 private:
     void on_local_processing() override;
     void on_local_refusal(std::string_view name, std::string_view reason) override;
     void on_local_acceptance(std::string_view name) override;
     void keep(std::string verdict);
+    std::optional<state_node> true_values(const wire_command& command);
+
+    /// The server answers in order, so only the last few commands can still be refused.
+    static constexpr std::size_t unanswered_kept = 64;
 
     state_node m_state;
     millis m_server_time = 0;
@@ -42,6 +51,9 @@ private:
     int m_processed = 0;
     bool m_keeps_next = false;
     std::optional<outcome> m_outcome;
+    fake_server& m_server;
+    std::map<std::int64_t, state_node> m_states_before; ///< By the serial of the command sent.
+    std::int64_t m_last_refused_as_before = 0;
 };
 
 } // namespace city::headless
