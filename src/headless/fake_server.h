@@ -42,6 +42,8 @@ public:
     void script(http_reply reply) { m_http_script.push_back(std::move(reply)); }
     /// Whatever its name or address.
     bool is_next_command_scripted() const;
+    /// The script refuses the next command of that name at once.
+    bool refuses_at_once(std::string_view name) const;
     bool is_next_request_scripted() const;
 
     /// These may change each state, response or object's node, and each HTTP reply, on its way into the game.

@@ -144,8 +144,8 @@ bool command_processor::is_allowed_here(const vorn_command& command) const
 void command_processor::process_locally(vorn_command& command)
 {
     rebase_timers();
-    if (m_watcher)
-        m_watcher->on_local_processing();
+    if (m_watcher && !m_watcher->on_local_processing(command.m_name))
+        return;
     local_state state(game());
     if (command.time_to_process)
         state.set_processing_time_ms(*command.time_to_process);

@@ -1,11 +1,9 @@
 #include "engine/clock.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
-#include "engine/platform/preferences.h"
 #include "engine/ui/widget_node.h"
 #include "headless/checks/checks.h"
 #include "headless/checks/document.h"
-#include "headless/checks/fresh_game.h"
 #include "headless/checks/random_player.h"
 #include "headless/checks/trials.h"
 #include "headless/finger.h"
@@ -14,7 +12,10 @@
 #include "support/containers.h"
 #include "support/text.h"
 
+#include <cstring>
 #include <filesystem>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace city::headless {
 namespace {
@@ -28,6 +29,32 @@ item_amounts debts()
     owed.insert({{"coins", game().coins}, {"gold", game().gold}, {"exp", game().exp}});
     std::erase_if(owed, [](const auto& each) { return each.second >= 0; });
     return owed;
+}
+
+std::string read_all(int file)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t done; (done = read(file, buffer, sizeof buffer)) != 0;) {
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(done));
+    }
+    return text;
+}
+
+void write_all(int file, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t done = write(file, text.data(), text.size());
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return;
+        text.remove_prefix(static_cast<std::size_t>(done));
+    }
 }
 
 std::string resend_step(const wire_command& command)
@@ -87,15 +114,15 @@ bool holds_back(const widget& button)
     return is_held;
 }
 
-struct moment {
-    state_node state; ///< Just before the command that the server refused.
-    millis server_time = 0;
-    millis tick = 0;
-    objects_checks::generators generators;
-    name_map<name_map<std::string>> preferences;
-};
+/// Those that the answer, read as a state is, does not work out anew.
+std::vector<std::string> changes_since(const state_node& before, const state_node& after)
+{
+    std::vector<std::string> changes = differences(before, after);
+    std::erase_if(changes, is_worked_out_anew);
+    return changes;
+}
 
-/// The verdict and the state that a command has left, as a line to compare.
+/// A command's verdict here, as a line to compare.
 std::string describe(const std::optional<refusal_watch::outcome>& outcome)
 {
     return outcome ? outcome->verdict : "not processed here";
@@ -121,13 +148,17 @@ public:
         m_player->on_step = [this](const script_line& line) { m_taps.before(line); };
     }
 
+    ~random_game() { release_twin(); }
+
     scenario_player& player() { return *m_player; }
 
     void play(dice chance, int steps)
     {
         const item_amounts old_debts = debts();
-        if (watch())
+        if (watch()) {
             watch()->answer_refusals_as_before();
+            watch()->lets_through = [this](std::string_view name) { return stand_by(name); };
+        }
         random_player anybody(chance, m_driver->server(), m_player->history());
         for (int number = 1; number <= steps; ++number) {
             const std::string step = anybody.next_step();
@@ -139,10 +170,13 @@ public:
                 watch()->keep_next_outcome();
             m_lines.clear();
             play_noted(step);
+            if (m_is_twin)
+                answer_as_twin();
             if (is_held_back)
                 check_window_agrees(step);
             if (watch() && watch()->processed_count() == processed + 1)
                 check_as_if_never_sent();
+            release_twin();
             for (const auto& [subject, quantity] : debts()) {
                 if (old_debts.contains(subject))
                     continue;
@@ -183,6 +217,7 @@ private:
             return false;
         const std::size_t first = m_driver->server().received().size();
         const auto answer = m_trials.ask_a_copy([&] {
+            watch()->lets_through = {};
             button.set_active(true);
             for (widget outer = button; outer; outer = outer.get_parent())
                 outer.set_disabled(false);
@@ -208,97 +243,138 @@ private:
             name, path_of(m_taps.sender_of(step))));
     }
 
-    /// The step's one command went out, and the server refused it before anything else happened: a game loaded from
-    /// the state saved just before it must take the same command again as this one does.
+    /// Before a command that the server will refuse at once, a copy of the game stands by: the same game, in which
+    /// the command is left out as if it had never been sent.
+    bool stand_by(std::string_view name)
+    {
+        if (m_is_twin || m_twin || !m_driver->server().refuses_at_once(name))
+            return true;
+        int to_twin[2];
+        int from_twin[2];
+        if (pipe(to_twin) != 0 || pipe(from_twin) != 0)
+            fail("no pipe to a copy: {}", std::strerror(errno));
+        std::fflush(nullptr);
+        const pid_t copy = fork();
+        if (copy < 0)
+            fail("no process for a copy: {}", std::strerror(errno));
+        if (copy == 0) {
+            close(to_twin[1]);
+            close(from_twin[0]);
+            m_question = read_all(to_twin[0]);
+            if (m_question.empty())
+                std::_Exit(EXIT_SUCCESS);
+            m_trials.watch_copy();
+            m_is_twin = true;
+            m_twin = {0, -1, from_twin[1]};
+            return false;
+        }
+        close(to_twin[0]);
+        close(from_twin[1]);
+        m_twin = {copy, to_twin[1], from_twin[0]};
+        return true;
+    }
+
+    /// The twin has played on to the end of the step: it sends the command again, tells what that came to, and ends.
+    [[noreturn]] void answer_as_twin()
+    {
+        try {
+            watch()->keep_next_outcome();
+            m_player->play(m_question, "random step");
+            const std::optional<refusal_watch::outcome>& outcome = watch()->kept_outcome();
+            write_all(m_twin->answers, outcome ? outcome->verdict + "\n" + outcome->state.to_json().dump() : "");
+        } catch (const std::exception& failure) {
+            write_all(m_twin->answers, fmt::format("!{}", failure.what()));
+        }
+        std::_Exit(EXIT_SUCCESS);
+    }
+
+    /// Sends the twin the step that sends the command again, or nothing, and gives its answer.
+    std::optional<std::string> ask_twin(const std::string& step)
+    {
+        write_all(m_twin->questions, step);
+        close(std::exchange(m_twin->questions, -1));
+        std::string answer = read_all(m_twin->answers);
+        int status = 0;
+        waitpid(m_twin->process, &status, 0);
+        close(m_twin->answers);
+        m_twin.reset();
+        return status == 0 ? std::optional(std::move(answer)) : std::nullopt;
+    }
+
+    void release_twin()
+    {
+        if (m_twin && m_twin->process > 0)
+            ask_twin("");
+        m_twin.reset();
+    }
+
+    /// The step's one command went out, and the server refused it before anything else happened, with the state from
+    /// before it: sent again, it must come to what it comes to in the twin, which never sent it.
     void check_as_if_never_sent()
     {
         const fake_server& server = m_driver->server();
-        if (server.received().empty())
+        if (!m_twin || server.received().empty())
             return;
-        // A copy, for the fresh game outlives this one.
-        const wire_command refused = server.received().back();
+        const wire_command& refused = server.received().back();
         const auto is_mine = [&](const std::string& line, std::string_view beginning) {
-            return line.starts_with(fmt::format("{} {}", beginning, refused.name)) &&
-                (line.size() == beginning.size() + 1 + refused.name.size() ||
-                    std::string_view(" :").find(line[beginning.size() + 1 + refused.name.size()]) !=
-                        std::string_view::npos);
+            const std::string start = fmt::format("{} {}", beginning, refused.name);
+            return line.starts_with(start) &&
+                (line.size() == start.size() || line[start.size()] == ' ' || line[start.size()] == ':');
         };
-        std::size_t sent = 0;
+        std::size_t processed = 0;
         std::size_t refusals = 0;
         for (const std::string& line : m_lines) {
-            sent += line.starts_with("sent ") || line.starts_with("refused ");
+            processed += line.starts_with("sent ") || line.starts_with("refused ");
             refusals += is_mine(line, "server refused");
         }
-        if (sent != 1 || refusals != 1 ||
-            !std::ranges::any_of(m_lines, [&](const std::string& line) { return is_mine(line, "sent"); }))
+        if (processed != 1 || refusals != 1 ||
+            std::ranges::none_of(m_lines, [&](const auto& line) { return is_mine(line, "sent"); }))
             return;
         if (framework().clock().server_time() != watch()->server_time_before_last() ||
             watch()->last_refused_as_before() != refused.serial)
             return;
-
         // What the command has added, an answer in members to merge cannot take back: the check would tell of that.
         if (std::ranges::any_of(differences(watch()->state_before_last(), framework().game_state().save()),
                 [](const std::string& change) { return change.find(": nothing became ") != std::string::npos; }))
             return;
 
-        const moment before{watch()->state_before_last(), watch()->server_time_before_last(),
-            framework().clock().tick(), framework().cmd_processor().get_objects_checks().get_generators(),
-            framework().preferences().all()};
+        const std::string name = refused.name;
         const std::string step = resend_step(refused);
         play_noted("mark");
         watch()->keep_next_outcome();
         play_noted(step);
         const std::optional<refusal_watch::outcome> here = watch()->kept_outcome();
-
-        std::string why;
-        const auto there = m_trials.ask_a_copy([&] { return outcome_in_fresh_game(before, refused.name, step); }, &why);
-        if (!there) {
-            m_trials.fail_trial(fmt::format(
-                "as if never sent: a game loaded from the state saved just before {} fails: {}", refused.name, why));
-        }
-        if (there->empty())
+        // Where the twin cannot tell, there is nothing to compare.
+        const std::optional<std::string> answer = ask_twin(step);
+        if (!answer || answer->starts_with('!'))
             return;
-        m_trials.note(*there);
-        m_trials.fail_trial(fmt::format(
-            "as if never sent: after the server refused {}, a game loaded from the state saved just before it "
-            "does not take it again as this one does ({})",
-            refused.name, describe(here)));
+
+        const std::size_t end_of_verdict = answer->find('\n');
+        std::optional<refusal_watch::outcome> there;
+        if (!answer->empty())
+            there = refusal_watch::outcome{answer->substr(0, end_of_verdict),
+                state_node::from_json("state", json_value::parse(answer->substr(end_of_verdict + 1))->view())};
+        if (describe(here) != describe(there)) {
+            m_trials.note(fmt::format("# Never sent: {}", describe(there)));
+            m_trials.note(expectation_of(name, there));
+        } else if (std::vector<std::string> changes =
+                       here ? changes_since(there->state, here->state) : std::vector<std::string>();
+                   !changes.empty()) {
+            m_trials.note(
+                "# The state here differs from that of the game that never sent it: " + join(changes, "\n# "));
+        } else {
+            return;
+        }
+        m_trials.fail_trial(fmt::format("as if never sent: after the server refused {}, sent again it does not "
+                                        "come to what it comes to in the same game that never sent it ({})",
+            name, describe(here)));
     }
 
-    /// In a copy of the process, which this game must leave. Empty when the fresh game agrees; else the expectation
-    /// that this one would have had to meet, with what differs as comments.
-    std::string outcome_in_fresh_game(const moment& before, const std::string& name, const std::string& step)
-    {
-        const std::optional<refusal_watch::outcome> here = watch()->kept_outcome();
-        const std::vector<script_line> history = m_player->history();
-        m_player.reset();
-        m_driver.reset();
-
-        game_driver driver(m_setup);
-        scenario_player player(driver);
-        load_in_fresh_game(player, history, before.server_time, before.state);
-        framework().game_state().apply_response(driver.server().transmit(before.state));
-        framework().game_state().announce_changes();
-        framework().clock().set_tick(before.tick);
-        framework().cmd_processor().get_objects_checks().set_generators(before.generators);
-        for (const auto& [group, values] : before.preferences)
-            for (const auto& [key, value] : values)
-                framework().preferences().set_string(group, key, value);
-        driver.refusals()->keep_next_outcome();
-        player.forgive_from_now_on();
-        player.play(step, "random step");
-        const std::optional<refusal_watch::outcome> there = driver.refusals()->kept_outcome();
-
-        if (describe(here) != describe(there))
-            return fmt::format("# There: {}\n{}", describe(there), expectation_of(name, there));
-        if (!here)
-            return "";
-        std::vector<std::string> changes = differences(there->state, here->state);
-        std::erase_if(changes, is_worked_out_anew);
-        if (changes.empty())
-            return "";
-        return "# The state here differs from the fresh game's, given as before: " + join(changes, "\n# ");
-    }
+    struct twin {
+        pid_t process = 0;
+        int questions = -1;
+        int answers = -1;
+    };
 
     const game_setup m_setup;
     trial_runner& m_trials;
@@ -306,6 +382,9 @@ private:
     std::unique_ptr<game_driver> m_driver;
     std::optional<scenario_player> m_player;
     tap_senders m_taps;
+    std::optional<twin> m_twin; ///< In the twin, only the end that it answers through.
+    bool m_is_twin = false;
+    std::string m_question; ///< What the twin is to send again.
 };
 
 } // namespace

@@ -34,12 +34,15 @@ refusal_watch::~refusal_watch()
     m_server.true_values = {};
 }
 
-void refusal_watch::on_local_processing()
+bool refusal_watch::on_local_processing(std::string_view name)
 {
+    if (lets_through && !lets_through(name))
+        return false;
     ++m_processed;
     m_state = framework().game_state().save();
     m_server_time = framework().clock().server_time();
     m_preferences = preferences();
+    return true;
 }
 
 void refusal_watch::on_local_refusal(std::string_view name, std::string_view reason)

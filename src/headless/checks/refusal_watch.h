@@ -29,6 +29,9 @@ public:
     /// The outcome of the next command to be processed is kept, until the next call.
     void keep_next_outcome() { m_outcome.reset(), m_keeps_next = true; }
     const std::optional<outcome>& kept_outcome() const { return m_outcome; }
+    /// Asked before each command's rules run; false leaves the command out.
+    std::function<bool(std::string_view name)> lets_through;
+
     /// From now on a refusal that has not been scripted with an answer carries the state as it was before the command,
     /// which the server has not taken.
     void answer_refusals_as_before();
@@ -36,7 +39,7 @@ public:
     std::int64_t last_refused_as_before() const { return m_last_refused_as_before; }
 
 private:
-    void on_local_processing() override;
+    bool on_local_processing(std::string_view name) override;
     void on_local_refusal(std::string_view name, std::string_view reason) override;
     void on_local_acceptance(std::string_view name) override;
     void keep(std::string verdict);

@@ -178,6 +178,11 @@ std::optional<std::string> trial_runner::ask_a_copy(const std::function<std::str
     return std::nullopt;
 }
 
+void trial_runner::watch_copy() const
+{
+    restart_watchdog(m_stuck_after);
+}
+
 std::string trial_runner::take_notes()
 {
     // The position in the file is shared with the trial.

@@ -45,6 +45,9 @@ public:
     /// game that must not be changed by it. Nothing when the copy fails, with the reason in `why`.
     std::optional<std::string> ask_a_copy(const std::function<std::string()>& body, std::string* why = nullptr) const;
 
+    /// In a copy made otherwise: a step that does not end ends it, as in a trial.
+    void watch_copy() const;
+
     int count() const { return m_count; }
     /// The reports of the trials that failed. The title and the reason are comments, as in a scenario.
     const std::vector<std::string>& failures() const { return m_failures; }
