@@ -205,7 +205,16 @@ private:
     void play_noted(const std::string& step)
     {
         m_trials.note(step);
-        m_player->play(step, "random step");
+        try {
+            m_player->play(step, "random step");
+        } catch (const std::exception& failure) {
+            // The twin must leave the report alone.
+            if (m_is_twin) {
+                write_all(m_twin->answers, fmt::format("!{}", failure.what()));
+                std::_Exit(EXIT_SUCCESS);
+            }
+            throw;
+        }
     }
 
     /// A command that a tap has sent is sent again, while the button shows that its window would not send it: that
