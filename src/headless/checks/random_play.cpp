@@ -31,32 +31,6 @@ item_amounts debts()
     return owed;
 }
 
-std::string read_all(int file)
-{
-    std::string text;
-    char buffer[4096];
-    for (ssize_t done; (done = read(file, buffer, sizeof buffer)) != 0;) {
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done < 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(done));
-    }
-    return text;
-}
-
-void write_all(int file, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t done = write(file, text.data(), text.size());
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return;
-        text.remove_prefix(static_cast<std::size_t>(done));
-    }
-}
-
 std::string resend_step(const wire_command& command)
 {
     return "try " + random_player::command_step(command.name, command.params);

@@ -48,6 +48,32 @@ std::string cause_of_death(int status)
 
 } // namespace
 
+std::string read_all(int file)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t done; (done = read(file, buffer, sizeof buffer)) != 0;) {
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(done));
+    }
+    return text;
+}
+
+void write_all(int file, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t done = write(file, text.data(), text.size());
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return;
+        text.remove_prefix(static_cast<std::size_t>(done));
+    }
+}
+
 trial_runner::trial_runner(bool looks_for_leaks)
     : m_notes(std::tmpfile(), std::fclose), m_looks_for_leaks(looks_for_leaks)
 {
@@ -148,25 +174,12 @@ std::optional<std::string> trial_runner::ask_a_copy(const std::function<std::str
             answer = failure.what();
             code = exit_code_after_error;
         }
-        for (std::size_t written = 0; written < answer.size();) {
-            const ssize_t done = write(ends[1], answer.data() + written, answer.size() - written);
-            if (done <= 0)
-                std::_Exit(EXIT_FAILURE);
-            written += static_cast<std::size_t>(done);
-        }
+        write_all(ends[1], answer);
         std::_Exit(code);
     }
 
     close(ends[1]);
-    std::string answer;
-    char buffer[4096];
-    for (ssize_t done; copy > 0 && (done = read(ends[0], buffer, sizeof buffer)) != 0;) {
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done < 0)
-            break;
-        answer.append(buffer, static_cast<std::size_t>(done));
-    }
+    std::string answer = copy > 0 ? read_all(ends[0]) : "";
     close(ends[0]);
     int status = 0;
     if (copy < 0 || waitpid(copy, &status, 0) != copy)

@@ -6,6 +6,10 @@
 
 namespace city::headless {
 
+/// For the pipes between copies of the process: all that comes until the other end closes; all of the text.
+std::string read_all(int file);
+void write_all(int file, std::string_view text);
+
 /// Tries things out in copies of the process. A trial starts from the game as it stands, at no cost, and whatever
 /// ends it (a crash, a sanitizer, a leak, an endless loop) leaves the original to tell what it was doing.
 class trial_runner {
