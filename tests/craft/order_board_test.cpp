@@ -133,6 +133,15 @@ TEST_F(order_board, each_used_up_order_is_asked_about_once)
     EXPECT_EQ(board().get_order(0)->v, 7);
 }
 
+TEST_F(order_board, a_request_for_orders_that_the_server_refused_is_made_again)
+{
+    play("server refuse craft_board_get_orders\n" + answer(R"([{"v": 5, "state": "completed"}])"));
+    play("expect sent craft_board_get_orders\nwait 1s\nexpect trace server refused craft_board_get_orders");
+    // The next answer that mentions the board asks once more.
+    play("mark\nserver answer craft_board_get_orders {}\n" + answer(R"([{"v": 5, "state": "completed"}])"));
+    play("expect sent craft_board_get_orders");
+}
+
 TEST_F(order_board, the_first_factory_brings_the_first_orders)
 {
     play(R"(remove craft_factory_1

@@ -124,13 +124,18 @@ vorn_cmd_local_status process_generate_order(const command_params& params, local
 {
     game_object& plane = require_plane(require_plane_id(params));
     const std::string& order_key = require_order_key(plane);
+    if (!model().awaits_new_order(order_key))
+        fail("airplane_order is not a stub by order key {}", order_key);
     if (model().check_generate_order_already_send(order_key)) {
         vrblog("commands", "[airplane_generate_order_cmd] not need to send airplane_generate_order");
         return cmd_local_processed_not_need_send;
     }
 
     model().insert_into_send_cache(order_key, 0);
-    state.on_rollback([order_key] { model().insert_into_send_cache(order_key, std::nullopt); });
+    // Refused, here or by the server, the request is no longer on its way, and the plane may ask again.
+    const auto forget = [order_key] { model().insert_into_send_cache(order_key, std::nullopt); };
+    state.on_rollback(forget);
+    state.on_server_refusal(forget);
     set_phase(state, plane, object_state_standby);
     return cmd_local_processed_need_send;
 }

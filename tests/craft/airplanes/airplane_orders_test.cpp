@@ -124,6 +124,19 @@ TEST_F(airplane_orders_test, a_placeholder_asks_once_and_yields_only_to_a_newer_
     EXPECT_THAT(sent_for_planes(), IsEmpty());
 }
 
+TEST_F(airplane_orders_test, a_refused_request_for_an_order_is_asked_again)
+{
+    settle();
+    // A full state asks for the placeholder's order, and the server refuses.
+    play("server refuse airplane_generate_order");
+    receive("state", R"("id": 5, "as": 1, "s": [])");
+    EXPECT_THAT(sent_for_planes(), ElementsAre("airplane_generate_order"));
+    settle();
+    mark();
+    model().generate_order(heron);
+    EXPECT_THAT(sent_for_planes(), ElementsAre("airplane_generate_order"));
+}
+
 TEST_F(airplane_orders_test, a_full_state_puts_the_plane_into_the_phase_of_its_order)
 {
     const struct {
@@ -258,6 +271,13 @@ TEST_F(airplane_orders_test, a_command_out_of_its_phase_is_refused)
             "[airplane_put_products_in_slot_cmd] slot takes no products by index 2"},
         {with_slot(with_super_slot, R"("pe": 601, "tc": "XO",)"), put_iron,
             "[airplane_put_products_in_slot_cmd] airplane_order has been sent"},
+        // A new order replaces only a placeholder: loaded goods, a flight and its rewards stay.
+        {loading, "generate_order airplane=4001",
+            "[airplane_generate_order_cmd] airplane_order is not a stub by order key airplane_heron"},
+        {flying, "generate_order airplane=4001",
+            "[airplane_generate_order_cmd] airplane_order is not a stub by order key airplane_heron"},
+        {landed, "generate_order airplane=4001",
+            "[airplane_generate_order_cmd] airplane_order is not a stub by order key airplane_heron"},
     };
     for (const auto& [members, command, message] : cases) {
         SCOPED_TRACE(members);
