@@ -227,7 +227,7 @@ private:
     }
 
     /// Before a command that the server will refuse at once, a copy of the game stands by: the same game, in which
-    /// the command is left out as if it had never been sent.
+    /// the command is left out as if it had never been sent, and which is given the same answer at the step's end.
     bool stand_by(std::string_view name)
     {
         if (m_is_twin || m_twin || !m_driver->server().refuses_at_once(name))
@@ -247,6 +247,7 @@ private:
             if (m_question.empty())
                 std::_Exit(EXIT_SUCCESS);
             m_trials.watch_copy();
+            m_answer = framework().game_state().save();
             m_is_twin = true;
             m_twin = {0, -1, from_twin[1]};
             return false;
@@ -261,6 +262,8 @@ private:
     [[noreturn]] void answer_as_twin()
     {
         try {
+            // The same answer as the other game had, though to no command of its own.
+            framework().game_state().apply_response(m_driver->server().transmit(m_answer));
             watch()->keep_next_outcome();
             m_player->play(m_question, "random step");
             const std::optional<refusal_watch::outcome>& outcome = watch()->kept_outcome();
@@ -368,6 +371,7 @@ private:
     std::optional<twin> m_twin; ///< In the twin, only the end that it answers through.
     bool m_is_twin = false;
     std::string m_question; ///< What the twin is to send again.
+    state_node m_answer;    ///< What the server's refusal carried in the other game.
 };
 
 } // namespace
