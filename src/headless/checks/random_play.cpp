@@ -12,6 +12,7 @@
 #include "support/containers.h"
 #include "support/text.h"
 
+#include <cinttypes>
 #include <cstring>
 #include <filesystem>
 #include <sys/wait.h>
@@ -264,6 +265,13 @@ private:
         try {
             // The same answer as the other game had, though to no command of its own.
             framework().game_state().apply_response(m_driver->server().transmit(m_answer));
+            m_driver->settle();
+            objects_checks::generators generators;
+            const std::size_t end_of_position = m_question.find('\n');
+            if (std::sscanf(m_question.c_str(), "%" SCNu64 " %" SCNu64, &generators.drop, &generators.number) != 2)
+                fail("no position of the generators");
+            framework().cmd_processor().get_objects_checks().set_generators(generators);
+            m_question.erase(0, end_of_position + 1);
             watch()->keep_next_outcome();
             m_player->play(m_question, "random step");
             const std::optional<refusal_watch::outcome>& outcome = watch()->kept_outcome();
@@ -327,11 +335,14 @@ private:
         const std::string name = refused.name;
         const std::string step = resend_step(refused);
         play_noted("mark");
+        // What the command drew the first time is no mark of it: the twin draws what this game draws now.
+        const auto generators = framework().cmd_processor().get_objects_checks().get_generators();
         watch()->keep_next_outcome();
         play_noted(step);
         const std::optional<refusal_watch::outcome> here = watch()->kept_outcome();
         // Where the twin cannot tell, there is nothing to compare.
-        const std::optional<std::string> answer = ask_twin(step);
+        const std::optional<std::string> answer =
+            ask_twin(fmt::format("{} {}\n{}", generators.drop, generators.number, step));
         if (!answer || answer->starts_with('!'))
             return;
 
@@ -370,7 +381,7 @@ private:
     tap_senders m_taps;
     std::optional<twin> m_twin; ///< In the twin, only the end that it answers through.
     bool m_is_twin = false;
-    std::string m_question; ///< What the twin is to send again.
+    std::string m_question; ///< Where the generators stand, and on the next line what the twin is to send again.
     state_node m_answer;    ///< What the server's refusal carried in the other game.
 };
 
