@@ -121,6 +121,25 @@ TEST_F(boosters_test, a_boost_is_cleared_only_when_its_type_has_run_out_and_only
     EXPECT_FALSE(get_boost(*find_object(5000)).is_applied());
 }
 
+TEST_F(boosters_test, a_booster_that_the_server_refused_to_start_or_raise_runs_as_the_server_has_it)
+{
+    // A server's answer never replaces a booster held here, so its refusal takes back what the command started.
+    run_workroom_for(3'600'000);
+    play(R"(server refuse booster_activate {"country": {"barn": {"copper_watch": 1}}})");
+    activate("copper_watch");
+    play("expect sent booster_activate\nwait 1s\nexpect barn copper_watch 1");
+    EXPECT_EQ(m_manager.get_boosters_json(), "");
+    EXPECT_FALSE(get_boost(*find_object(5000)).is_applied());
+
+    activate("copper_watch");
+    play("wait 0s");
+    const std::string running = m_manager.get_boosters_json();
+    play(R"(server refuse booster_activate {"country": {"barn": {"silver_watch": 1}}})");
+    activate("silver_watch");
+    play("expect sent booster_activate klass=silver_watch\nwait 0s\nexpect barn silver_watch 1");
+    EXPECT_EQ(m_manager.get_boosters_json(), running);
+}
+
 TEST_F(boosters_test, no_item_is_spent_on_lowering_a_booster_that_the_server_set_above_the_cap)
 {
     parse(R"({"active_boosters": {"workroom": {"end_date": 60, "modify_time_ratio": 8}}})");

@@ -102,13 +102,21 @@ airplane_order require_order(std::string_view order_key)
     return std::move(*order);
 }
 
-/// Should the command fail after all, the order held before comes back.
+/// Should the command fail after all, here or at the server, the order held before comes back. The server's answer
+/// does not undo progress that the server has not seen, so a refusal puts it back unless the answer brought another.
+void undo_on_failure(local_state& state, const std::string& key, const airplane_order& before, airplane_order changed)
+{
+    state.on_rollback([key, before] { model().set_airplane_data(key, before); });
+    state.on_server_refusal([key, before, changed = std::move(changed)] {
+        if (model().get_airplane_data(key) == changed)
+            model().set_airplane_data(key, before);
+    });
+}
+
 void store(local_state& state, const airplane_order& order)
 {
-    if (std::optional<airplane_order> before = model().get_airplane_data(order.airplane_idx)) {
-        state.on_rollback(
-            [key = order.airplane_idx, before = std::move(*before)] { model().set_airplane_data(key, before); });
-    }
+    if (const std::optional<airplane_order> before = model().get_airplane_data(order.airplane_idx))
+        undo_on_failure(state, order.airplane_idx, *before, order);
     model().set_airplane_data(order.airplane_idx, order);
 }
 
@@ -297,8 +305,8 @@ vorn_cmd_local_status process_get_order_rewards(
 
     // The placeholder keeps the id, so that a late echo of this order cannot bring it back.
     const std::int64_t order_id = order.order_id.value_or(0);
-    state.on_rollback([order] { model().set_airplane_data(order.airplane_idx, order); });
     model().create_and_set_orders_stub(order.airplane_idx, order_id);
+    undo_on_failure(state, order.airplane_idx, order, model().get_airplane_data(order.airplane_idx).value());
     vrblog("commands",
         "[airplane_get_order_rewards_cmd] Create airplane order's stub for index = {} with order id = {}",
         order.airplane_idx, order_id);

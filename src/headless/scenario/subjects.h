@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/model/game_object.h"
-#include "engine/ui/widget_control.h"
+#include "engine/ui/internal/widget_control.h"
 
 /// The things of the game that steps name.
 namespace city::headless {
