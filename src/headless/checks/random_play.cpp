@@ -1,7 +1,7 @@
 #include "engine/clock.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
-#include "engine/ui/widget_node.h"
+#include "engine/ui/internal/widget_node.h"
 #include "headless/checks/checks.h"
 #include "headless/checks/document.h"
 #include "headless/checks/random_player.h"
