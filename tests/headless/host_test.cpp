@@ -33,6 +33,17 @@ protected:
         return exit_code;
     }
 
+    int run(std::vector<const char*> arguments)
+    {
+        arguments.insert(arguments.begin(), "city_host");
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int exit_code = run_city_host(static_cast<int>(arguments.size()), arguments.data());
+        m_errors = testing::internal::GetCapturedStderr();
+        m_output = testing::internal::GetCapturedStdout();
+        return exit_code;
+    }
+
     const std::string m_folder = fmt::format("{}city_host_test_{}", testing::TempDir(), getpid());
     std::string m_output;
     std::string m_errors;
@@ -42,10 +53,11 @@ TEST_F(host_test, each_scenario_gets_a_fresh_game_and_one_failure_fails_the_run)
 {
     write("shared.steps", "set gold 987654\nexpect gold 1\n");
     const std::string bad = write("bad.scenario", "\ninclude shared.steps\n");
-    const std::string good = write("good.scenario", "expect gold !=987654\nschedule ping a=1\n");
+    const std::string good =
+        write("good.scenario", "expect gold !=987654\nschedule move_to_room item_id=1 target_klass=island_cottage\n");
 
     EXPECT_EQ(play({good}), 0);
-    EXPECT_THAT(m_output, HasSubstr("\nsent ping a=1\n"));
+    EXPECT_THAT(m_output, HasSubstr("\nsent move_to_room item_id=1 target_klass=island_cottage\n"));
 
     EXPECT_EQ(play({bad, good}), 1);
     EXPECT_THAT(m_errors, HasSubstr("shared.steps:2: expect gold 1: it is 987654\n  included from " + bad + ":2"));
@@ -64,13 +76,13 @@ TEST_F(host_test, a_missing_scenario_and_a_bad_data_file_are_reported)
 
 TEST_F(host_test, standard_input_is_played_as_a_scenario)
 {
-    std::istringstream input("schedule ping a=1\nexpect gold 1\n");
+    std::istringstream input("schedule move_to_room item_id=1 target_klass=island_cottage\nexpect gold 1\n");
     std::streambuf* const keyboard = std::cin.rdbuf(input.rdbuf());
     const int exit_code = play({"-"});
     std::cin.rdbuf(keyboard);
 
     EXPECT_EQ(exit_code, 1);
-    EXPECT_THAT(m_output, HasSubstr("\nsent ping a=1\n"));
+    EXPECT_THAT(m_output, HasSubstr("\nsent move_to_room item_id=1 target_klass=island_cottage\n"));
     EXPECT_THAT(m_errors, HasSubstr("<stdin>:2: expect gold 1"));
 }
 
@@ -86,6 +98,27 @@ TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_
     std::istringstream lines(listed.substr(1));
     for (std::string line; std::getline(lines, line);)
         EXPECT_THAT(line, testing::MatchesRegex("[a-z_]+ [^ ]+"));
+}
+
+TEST_F(host_test, the_command_line_refuses_what_would_check_nothing)
+{
+    const std::string scenario = write("empty.scenario", "");
+    const std::pair<std::vector<const char*>, const char*> refused[] = {
+        {{"plya", "x.scenario"},
+            "\"plya\" is no subcommand; they are play, random-play, bad-input, save-and-load, list"},
+        {{"bad-input", "--damage", "no_such_kind", scenario.c_str()}, "--damage: no_such_kind not in {cut_short,"},
+        {{"bad-input", "--rounds", "-7", scenario.c_str()}, "--rounds"},
+        {{"random-play", "--games", "0", scenario.c_str()}, "--games"},
+        {{"random-play", "--games", "-1", scenario.c_str()}, "--games"},
+        {{"random-play", "--steps", "0", scenario.c_str()}, "--steps"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        EXPECT_NE(run(arguments), 0) << arguments.front();
+        EXPECT_THAT(m_errors + m_output, HasSubstr(message)) << arguments.front();
+    }
+
+    EXPECT_EQ(run({"bad-input", "--help"}), 0);
+    EXPECT_THAT(m_output, HasSubstr("many_members"));
 }
 
 } // namespace
