@@ -26,7 +26,8 @@ bool run_reporting_failure(Job job)
 
 void play_scenario(const std::string& file, const host_options& options)
 {
-    headless::game_driver driver({register_features, options.data_folder});
+    headless::game_driver driver(
+        {.register_features = register_features, .data_folder = options.data_folder, .reads_all_data = true});
     driver.lines().on_line = [&](const log_line& line) {
         if (options.verbose || headless::is_noteworthy(line))
             std::cout << headless::to_text(line) << '\n';
@@ -40,7 +41,8 @@ void play_scenario(const std::string& file, const host_options& options)
 
 void check_scenario(headless::check& check, const std::string& file, const host_options& options)
 {
-    headless::game_setup setup{register_features, options.data_folder};
+    headless::game_setup setup{
+        .register_features = register_features, .data_folder = options.data_folder, .reads_all_data = true};
     if (options.verbose)
         setup.on_line = [](const log_line& line) { std::cout << headless::to_text(line) << std::endl; };
     const auto [summary, failures] = check(setup, file, options.checks);
@@ -53,7 +55,8 @@ void check_scenario(headless::check& check, const std::string& file, const host_
 
 void print_registered(const host_options& options)
 {
-    headless::game_driver driver({register_features, options.data_folder});
+    headless::game_driver driver(
+        {.register_features = register_features, .data_folder = options.data_folder, .reads_all_data = true});
     driver.start();
     for (const auto& [kind, name] : framework().modules().list())
         std::cout << replace_all(replace_all(kind, " ", "_"), "-", "_") << ' ' << name << '\n';

@@ -74,6 +74,28 @@ TEST_F(host_test, a_missing_scenario_and_a_bad_data_file_are_reported)
     EXPECT_THAT(m_errors, testing::ContainsRegex("broken.json.*line 2"));
 }
 
+TEST_F(host_test, the_city_data_names_the_file_and_key_of_what_is_not_read)
+{
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"[]", "zz_mistake.json: is no object of sections"},
+        {R"({"stirngs": {"caption": "City"}})", "zz_mistake.json: the section \"stirngs\" is read by nothing"},
+        {R"({"state": {"country": {"coins": "lots"}}})",
+            "zz_mistake.json: state/country/coins: \"lots\" is no number, and is read as 0"},
+    };
+    for (const auto& [text, message] : mistakes) {
+        const std::string folder = m_folder + "/data";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy("data/city", folder + "/city");
+        for (const char* linked : {"layouts", "bundle"})
+            std::filesystem::create_directory_symlink(
+                std::filesystem::absolute("data") / linked, folder + "/" + linked);
+        write("data/city/zz_mistake.json", text);
+        EXPECT_EQ(play({write("started.scenario", "mark")}, {.data_folder = folder}), 1) << text;
+        EXPECT_THAT(m_errors, HasSubstr(message));
+    }
+}
+
 TEST_F(host_test, standard_input_is_played_as_a_scenario)
 {
     std::istringstream input("schedule move_to_room item_id=1 target_klass=island_cottage\nexpect gold 1\n");
