@@ -3,6 +3,7 @@
 #include "app/features.h"
 #include "core/scriptable_commands.h"
 #include "engine/module.h"
+#include "engine/ui/dialogs.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/player.h"
 
@@ -64,6 +65,8 @@ void print_registered(const host_options& options)
         std::cout << "command " << name << '\n';
     for (const std::string& name : framework().cmd_processor().native_command_names())
         std::cout << "native_command " << name << '\n';
+    for (const auto& [name, keys] : framework().dialogs().list_openers())
+        std::cout << "opener " << name << (keys.empty() ? "" : " ") << keys << '\n';
 }
 
 } // namespace

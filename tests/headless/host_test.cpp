@@ -114,12 +114,15 @@ TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_
     EXPECT_EQ(list_registered({}), 0);
     const std::string listed = "\n" + testing::internal::GetCapturedStdout();
 
-    for (const char* line : {"dialog info_dlg_3_cells", "dialog info_dlg_4_cells", "dialog ui_message_box",
-             "bubble city_buff_bubble", "command move_to_room", "native_command put"})
+    for (const char* line :
+        {"dialog info_dlg_3_cells", "dialog info_dlg_4_cells", "dialog ui_message_box", "bubble city_buff_bubble",
+            "command move_to_room", "native_command put", "opener show_craft_object_dlg object=ID [material=TYPE]",
+            "opener received_request id=ID [type=NAME] [from_user_id=ID] [name=TEXT] [KEY=VALUE...]"})
         EXPECT_THAT(listed, HasSubstr(fmt::format("\n{}\n", line)));
     std::istringstream lines(listed.substr(1));
     for (std::string line; std::getline(lines, line);)
-        EXPECT_THAT(line, testing::MatchesRegex("[a-z_]+ [^ ]+"));
+        EXPECT_THAT(
+            line, testing::MatchesRegex(line.starts_with("opener ") ? "opener [a-z_0-9]+( [^ ]+)*" : "[a-z_]+ [^ ]+"));
 }
 
 TEST_F(host_test, the_command_line_refuses_what_would_check_nothing)

@@ -110,6 +110,13 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         {R"(state {"country": {"field": "oops"}})", "country/field is a node, and the JSON makes it an attribute"},
         {R"(state {"country": {"gold": {"x": 1}}})", "country/gold is an attribute, and the JSON makes it a node"},
         {"try expect gold 1", "file:1: try expect gold 1: an expectation is not tried"},
+        {"open show_quest colour=red id=1", "show_quest reads no colour; it reads id=ID"},
+        {"open show_quest", "show_quest needs id=ID"},
+        {"open ask_choose_material material=window_pane object=7", "material=window_pane is no whole number"},
+        {"open show_craft_object_dlg object=1 object=2", "show_craft_object_dlg reads one object"},
+        {"open splash_screen need_to_show_preloader=yes", "need_to_show_preloader=yes is neither true nor false"},
+        {"open show_quest_list page=2", "show_quest_list reads no page; it reads no keys"},
+        {"open join_neighborhood id=12", "no search has brought the clan 12"},
     };
     for (const auto& [lines, reason] : cases)
         EXPECT_THAT(failure_of(lines), HasSubstr(reason)) << lines;

@@ -85,39 +85,44 @@ bidder_kit::answer kit_answer_named(std::string_view name)
 /// ads_request_video mechanic=NAME` and `open ads_restart` (the manager's `deinit` and `init`).
 void add_scenario_steps(engine& host, ad_monetization& ads)
 {
-    host.dialogs().add_opener("ads_network", [&ads](const command_params& arguments) {
-        ads_service& service = ads.ads_mgr();
-        const ad_network network = network_argument(arguments);
-        if (const std::string* provider = arguments.find("provider"))
-            service.set_provider_status(network, provider_status_named(*provider));
-        if (const std::string* load = arguments.find("load"))
-            service.set_load_outcome(network, video_status_named(*load));
-        if (const std::string* show = arguments.find("show"))
-            service.set_show_outcome(network, show_outcome_named(*show));
-        if (const std::string* test = arguments.find("test"))
-            service.set_test_setting(network, *test);
-        if (const std::string* error = arguments.find("sdk_error"))
-            service.set_sdk_error(network, *error);
-    });
+    host.dialogs().add_opener("ads_network",
+        {number_key("network").required(), text_key("provider"), text_key("load"), text_key("show"), text_key("test"),
+            text_key("sdk_error")},
+        [&ads](const command_params& arguments) {
+            ads_service& service = ads.ads_mgr();
+            const ad_network network = network_argument(arguments);
+            if (const std::string* provider = arguments.find("provider"))
+                service.set_provider_status(network, provider_status_named(*provider));
+            if (const std::string* load = arguments.find("load"))
+                service.set_load_outcome(network, video_status_named(*load));
+            if (const std::string* show = arguments.find("show"))
+                service.set_show_outcome(network, show_outcome_named(*show));
+            if (const std::string* test = arguments.find("test"))
+                service.set_test_setting(network, *test);
+            if (const std::string* error = arguments.find("sdk_error"))
+                service.set_sdk_error(network, *error);
+        });
+    host.dialogs().add_opener("ads_click", {number_key("network").required()},
+        [&ads](const command_params& arguments) { ads.ads_mgr().click(network_argument(arguments)); });
+    host.dialogs().add_opener("ads_bidder", {text_key("answer", "NAME").required(), text_key("waterfall")},
+        [&ads](const command_params& arguments) {
+            ads.ads_mgr().kit().script(
+                kit_answer_named(arguments.text("answer")), waterfall_of(arguments.text("waterfall")));
+        });
     host.dialogs().add_opener(
-        "ads_click", [&ads](const command_params& arguments) { ads.ads_mgr().click(network_argument(arguments)); });
-    host.dialogs().add_opener("ads_bidder", [&ads](const command_params& arguments) {
-        ads.ads_mgr().kit().script(
-            kit_answer_named(arguments.text("answer")), waterfall_of(arguments.text("waterfall")));
-    });
+        "ads_no_bidder_kit", {}, [&ads](const command_params&) { ads.ads_mgr().set_has_bidder_kit(false); });
     host.dialogs().add_opener(
-        "ads_no_bidder_kit", [&ads](const command_params&) { ads.ads_mgr().set_has_bidder_kit(false); });
-    host.dialogs().add_opener("ads_request_video", [&ads](const command_params& arguments) {
-        if (ads.scripting_object())
-            ads.scripting_object()->request_video(arguments.text("mechanic"));
-    });
-    host.dialogs().add_opener("ads_restart", [&ads](const command_params&) {
+        "ads_request_video", {text_key("mechanic", "NAME").required()}, [&ads](const command_params& arguments) {
+            if (ads.scripting_object())
+                ads.scripting_object()->request_video(arguments.text("mechanic"));
+        });
+    host.dialogs().add_opener("ads_restart", {}, [&ads](const command_params&) {
         if (ads.scripting_object()) {
             ads.scripting_object()->deinit();
             ads.scripting_object()->init();
         }
     });
-    host.dialogs().add_opener("ads_place_cloud", [&ads](const command_params&) { ads.processor().place_cloud(); });
+    host.dialogs().add_opener("ads_place_cloud", {}, [&ads](const command_params&) { ads.processor().place_cloud(); });
 }
 
 } // namespace

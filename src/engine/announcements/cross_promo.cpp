@@ -163,7 +163,7 @@ void register_cross_promo(engine& host)
     if (const auto* config = host.object_factory().config<cross_promo_config>())
         manager.load(config->source);
     host.cmd_processor().add_native_command(finish_offer_command, finish_offer);
-    host.dialogs().add_opener("cross_promo_complete_offer",
+    host.dialogs().add_opener("cross_promo_complete_offer", {text_key("id", "ID").required()},
         [&manager](const command_params& arguments) { manager.complete_offer(arguments.text("id")); });
 }
 

@@ -176,15 +176,16 @@ void register_payments(engine& host)
     auto& store = host.add_component<iap_mgr>();
     host.add_component<money_barter>();
     register_purchase_promotions(host);
-    host.dialogs().add_opener("iap_restore", [&store](const command_params& arguments) {
+    host.dialogs().add_opener("iap_restore", {flag_key("complete")}, [&store](const command_params& arguments) {
         store.set_restore_payments_complete(arguments.text("complete") != "false");
     });
-    host.dialogs().add_opener("store_price", [&store](const command_params& arguments) {
-        store.set_store_price(arguments.text("product"), arguments.text("price"));
-    });
-    host.dialogs().add_opener("purchase_outcome", [&store](const command_params& arguments) {
-        store.set_purchase_succeeds(arguments.text("result") != "failure");
-    });
+    host.dialogs().add_opener("store_price", {text_key("product", "ID").required(), text_key("price").required()},
+        [&store](const command_params& arguments) {
+            store.set_store_price(arguments.text("product"), arguments.text("price"));
+        });
+    host.dialogs().add_opener("purchase_outcome", {text_key("result", "success|failure").required()},
+        [&store](
+            const command_params& arguments) { store.set_purchase_succeeds(arguments.text("result") != "failure"); });
 }
 
 } // namespace city
