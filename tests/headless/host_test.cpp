@@ -125,6 +125,26 @@ TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_
             line, testing::MatchesRegex(line.starts_with("opener ") ? "opener [a-z_0-9]+( [^ ]+)*" : "[a-z_]+ [^ ]+"));
 }
 
+TEST_F(host_test, the_docs_give_each_opener_with_the_keys_it_declares)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(list_registered({}), 0);
+    std::istringstream listed(testing::internal::GetCapturedStdout());
+    std::ifstream file("docs/scenarios.md");
+    const std::string docs(std::istreambuf_iterator<char>(file), {});
+    const std::size_t begin = docs.find("\n## Openers\n"), end = docs.find("\n## ", begin + 1);
+    ASSERT_NE(begin, std::string::npos);
+    const std::string openers = docs.substr(begin, end - begin);
+
+    int count = 0;
+    for (std::string line; std::getline(listed, line);)
+        if (line.starts_with("opener ")) {
+            EXPECT_THAT(openers, HasSubstr("`" + line.substr(line.find(' ') + 1) + "`"));
+            ++count;
+        }
+    EXPECT_GT(count, 100);
+}
+
 TEST_F(host_test, the_command_line_refuses_what_would_check_nothing)
 {
     const std::string scenario = write("empty.scenario", "");
