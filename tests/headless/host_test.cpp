@@ -96,6 +96,12 @@ TEST_F(host_test, the_city_data_names_the_file_and_key_of_what_is_not_read)
     }
 }
 
+TEST_F(host_test, the_tour_shows_a_newcomer_no_error_line)
+{
+    EXPECT_EQ(play({"scenarios/tour.scenario"}), 0);
+    EXPECT_THAT(m_output, testing::Not(HasSubstr("\nerror: ")));
+}
+
 TEST_F(host_test, standard_input_is_played_as_a_scenario)
 {
     std::istringstream input("schedule move_to_room item_id=1 target_klass=island_cottage\nexpect gold 1\n");
