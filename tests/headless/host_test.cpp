@@ -1,4 +1,5 @@
 #include "app/host_commands.h"
+#include "support/files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -149,6 +150,33 @@ TEST_F(host_test, the_docs_give_each_opener_with_the_keys_it_declares)
             ++count;
         }
     EXPECT_GT(count, 100);
+}
+
+TEST_F(host_test, every_example_of_the_scenario_docs_plays)
+{
+    std::ifstream file("docs/scenarios.md");
+    const std::string docs(std::istreambuf_iterator<char>(file), {});
+    constexpr std::string_view fence = "```\n";
+    int played = 0;
+    for (std::size_t begin = docs.find(fence); begin != std::string::npos; ++played) {
+        const std::size_t end = docs.find(fence, begin + fence.size());
+        ASSERT_NE(end, std::string::npos);
+        const std::string example = docs.substr(begin + fence.size(), end - begin - fence.size());
+        EXPECT_EQ(play({write("example.scenario", example)}), 0) << example << m_errors;
+        begin = docs.find(fence, end + fence.size());
+    }
+    EXPECT_EQ(played, 4);
+}
+
+TEST_F(host_test, the_data_docs_name_every_section_of_the_sample_city)
+{
+    std::ifstream file("docs/data.md");
+    const std::string docs(std::istreambuf_iterator<char>(file), {});
+    for (const auto& entry : std::filesystem::directory_iterator("data/city")) {
+        const json_value sections = read_json_file(entry.path().string());
+        for (const auto& [section, content] : sections.view().members())
+            EXPECT_THAT(docs, HasSubstr(fmt::format("`{}`", section))) << entry.path();
+    }
 }
 
 TEST_F(host_test, the_command_line_refuses_what_would_check_nothing)

@@ -152,6 +152,14 @@ TEST_F(player_test, a_tried_step_says_that_it_failed_and_what_it_leaves_out)
     EXPECT_THAT(shown, HasSubstr("> expect gold 1 (left out, as it is tried)"));
 }
 
+TEST_F(player_test, the_state_prints_as_indented_json)
+{
+    std::string shown;
+    headless::scenario_player(*m_driver, [&](std::string_view text) { shown += text; })
+        .play("set barn fieldstone 3\nprint-state country/barn", "file");
+    EXPECT_THAT(shown, HasSubstr("{\n  \"copper_coil\": \"2\",\n  \"fieldstone\": \"3\","));
+}
+
 TEST_F(player_test, a_device_is_a_phone_a_tablet_or_neither)
 {
     const std::tuple<const char*, bool, bool, vector2> devices[] = {

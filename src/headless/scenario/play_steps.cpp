@@ -199,7 +199,7 @@ void print_state(scenario_player& player, step_arguments& arguments)
     const auto node = find_saved_node(path);
     if (!node)
         fail("the state has no node {}", path);
-    player.print(node->to_json().dump() + "\n");
+    player.print(node->to_json().dump(2) + "\n");
 }
 
 constexpr step steps[] = {
