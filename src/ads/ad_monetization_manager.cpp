@@ -112,7 +112,7 @@ void ad_monetization_manager::deinit()
 ads_service* ad_monetization_manager::ads_mgr() const
 {
     ad_monetization* host = find_ad_monetization();
-    return host ? &host->ads_mgr() : nullptr;
+    return host ? host->ads_mgr() : nullptr;
 }
 
 // The state.

@@ -29,8 +29,10 @@ void register_ads(engine& host)
     register_material_dlg(host);
     host.modules().add<material_monetization_button>(material_monetization_button_name);
 
-    native.ads_mgr().set_event_callback(manager.guard(
-        [&manager](const std::string& event_id, ad_network network) { manager.on_event_callback(event_id, network); }));
+    if (ads_service* ads = native.ads_mgr())
+        ads->set_event_callback(manager.guard([&manager](const std::string& event_id, ad_network network) {
+            manager.on_event_callback(event_id, network);
+        }));
 }
 
 } // namespace city

@@ -145,7 +145,7 @@ void mirdo_event_dialog::update_ext_button() const
 {
     if (!base().facet<event_time_extension>().increase_time)
         return;
-    const bool is_open = m_remaining_time < increase_interval;
+    const bool is_open = is_extension_open(m_remaining_time);
     child("ext_button")
         .set_active(is_open)
         .set_button_type(is_open ? city_theme_button_type::red : city_theme_button_type::gray);

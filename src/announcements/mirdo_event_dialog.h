@@ -21,8 +21,6 @@ struct mirdo_event_dialog_params {
 /// time.
 class mirdo_event_dialog final : public dialog, public mirdo_event_dialog_params {
 public:
-    /// Time is sold only while less than this is left.
-    static constexpr std::int64_t increase_interval = 86'400;
     static constexpr millis tick_interval = 1000;
 
 private:

@@ -70,7 +70,7 @@ public:
     /// Part of the item's acceleration would be lost to the type's cap.
     bool is_activate_booster_overflow(std::string_view type, std::string_view item) const;
     /// Starts the item's booster, or raises the running one without extending it. `level` is a position in the item's
-    /// levels, or `no_level`. Undone if the command fails.
+    /// levels, or `no_level`. Undone if the command fails, here or at the server.
     bool activate_booster(local_state& state, delegate_obj_info& services, std::string_view item, std::int64_t level);
     event_duration_result calc_event_duration(
         const local_state& state, delegate_obj_info& services, std::string_view event_name) const;
@@ -100,6 +100,8 @@ private:
         const booster_item& item, std::int64_t level) const;
     millis active_time(const local_state& state, delegate_obj_info& services, const booster_item& item) const;
     double acceleration_increment(const booster_item& item, std::int64_t level) const;
+    /// Refused by the server, the booster that the activation started is stopped, or the one it raised lowered back.
+    void take_back_if_refused(local_state& state, const std::string& type, const active_booster& raised) const;
 
     name_map<active_booster> active_boosters;
 };

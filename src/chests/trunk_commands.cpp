@@ -78,6 +78,13 @@ public:
             refuse("trunk action is not started");
     }
 
+    /// What the window checks before it offers the request.
+    void require_offered(std::string_view refusal) const
+    {
+        if (!refusal.empty())
+            refuse("{}", refusal);
+    }
+
     chest_entry& require_chest(trunk_manager& manager, std::int64_t position, std::string_view chest_name) const
     {
         chest_entry* chest = manager.get_chest_by_id(position, true);
@@ -132,6 +139,9 @@ vorn_cmd_local_status start(const command_params& params, local_state& state, de
     // A state without the chests' record has nothing to start from: a damaged or foreign state must not crash here.
     if (!manager.record())
         rule.refuse("trunks record is empty");
+    // The manager starts an edition within its start time alone.
+    if (!manager.check_action_is_ready_to_start())
+        rule.refuse("time for start trunks not come");
     manager.set_action_is_started(state);
     return cmd_local_processed;
 }
@@ -140,7 +150,7 @@ vorn_cmd_local_status drop(const command_params& params, local_state& state, del
 {
     const rules rule(drop_name, params, state, services);
     const std::string action = rule.require_text("action");
-    const trunk_manager& manager = rule.manager();
+    trunk_manager& manager = rule.manager();
     if (!manager.can_drop_the_trunk(true))
         rule.refuse("can't drop the trunk");
     const trunk_config* config = get_trunk_config();
@@ -149,6 +159,9 @@ vorn_cmd_local_status drop(const command_params& params, local_state& state, del
     const trunk_action* record = config->get_trunk_actions_map(action);
     if (!record)
         rule.refuse("trunk_action is nil for action = {}", action);
+    // The chance is the manager's, drawn before it sends: a drop that it did not send has not come up.
+    if (!manager.take_won_drop(action, state))
+        rule.refuse("no chest has dropped for action = {}", action);
     rule.apply(record->get_actions());
     return cmd_local_processed;
 }
@@ -168,6 +181,7 @@ vorn_cmd_local_status open(const command_params& params, local_state& state, del
     chest_entry& chest = rule.require_chest(manager, position, chest_name);
     if (!trunk_manager::check_trunk_is_closed(&chest))
         rule.refuse("chest state is not closed, chest with index={}, and chest_name={}", position, chest_name);
+    rule.require_offered(manager.open_refusal(position));
     manager.keep_for_rollback(state);
     chest.process_end = static_cast<double>(services.get_game().get_server_time_sec()) +
         static_cast<double>(info->stage_length) / ms_per_second;
@@ -189,6 +203,7 @@ vorn_cmd_local_status force_open(const command_params& params, local_state& stat
         rule.refuse("Have no info about cost of force action");
     if (state.gold < cost)
         rule.refuse("Not enought gold. Have: {}. need: {}", state.gold, cost);
+    rule.require_offered(manager.force_refusal(position));
     manager.keep_for_rollback(state);
     state.gold -= cost;
     chest.process_end = 0;
@@ -205,6 +220,7 @@ vorn_cmd_local_status give_reward(const command_params& params, local_state& sta
     const chest_entry& chest = rule.require_chest(manager, position, chest_name);
     if (!trunk_manager::check_trunk_is_opened(&chest))
         rule.refuse("chest state is not opened, chest with index={}, and chest_name={}", position, chest_name);
+    rule.require_offered(manager.give_rewards_refusal(position));
     rule.apply(rule.require_rolls("open_chest", chest_name));
     manager.remove_chest(position, state);
     return cmd_local_processed;
@@ -216,6 +232,7 @@ vorn_cmd_local_status buy(const command_params& params, local_state& state, dele
     const std::string chest_name = rule.require_text("chest_name");
     const trunk_manager& manager = rule.manager();
     rule.require_started(manager);
+    rule.require_offered(manager.buy_refusal());
     rule.apply(rule.require_rolls("buy_chest", chest_name));
     return cmd_local_processed;
 }

@@ -132,6 +132,14 @@ public:
     bool try_drop_the_trunk(std::string_view action);
     void drop_trunk(std::string_view action, std::optional<object_id> field_object);
 
+    // Each refusal is what the windows check before they offer the request, and what its command checks again:
+    // empty when the request may go.
+
+    std::string open_refusal(std::optional<std::int64_t> index) const;
+    std::string force_refusal(std::optional<std::int64_t> index) const;
+    std::string give_rewards_refusal(std::optional<std::int64_t> index) const;
+    std::string buy_refusal() const;
+
     bool can_open_the_trunk(std::optional<std::int64_t> index, std::string_view chest_name) const;
     bool open_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb = {});
     bool can_force_the_trunk(std::optional<std::int64_t> index, std::string_view chest_name) const;
@@ -144,11 +152,14 @@ public:
 
     // Changes of local processing, each undone when its command fails.
 
-    /// Puts the record back as it is now if the command fails.
+    /// Puts the record back as it is now if the command fails, here or on the server.
     void keep_for_rollback(local_state& state);
     bool remove_chest(std::optional<std::int64_t> index, local_state& state);
     void remove_all_chests(local_state& state);
     bool append_chest(std::string_view name, amount quantity, local_state& state);
+    /// Uses up one of the drops that the chance gave this play action and that are on their way; false when there
+    /// is none.
+    bool take_won_drop(std::string_view action, local_state& state);
     bool check_custom_drop_item(const object_info* obj, amount quantity) const;
     bool apply_custom_drop_item(const object_info* obj, amount quantity, local_state& state);
 
@@ -168,12 +179,16 @@ private:
     const chest_entry* find_chest(bool (*state)(const chest_entry*)) const;
 
     std::optional<chests_record> m_record = chests_record{};
+    /// Counts the record's changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
+    std::int64_t m_changes = 0;
     timed_action_clock m_clock;
     double m_start_trigger = -1;
     double m_expire_trigger = -1;
     double m_finish_trigger = -1;
     double m_opened_trigger = -1;
     bool m_drop_animation_in_progress = false;
+    /// By play action, the drops that the chance gave and whose command has not been processed yet.
+    std::map<std::string, int, std::less<>> m_won_drops;
     int m_session_give_trunk_counter = 0;
     bool m_detached_arrow = false;
     bool m_start_action_pending = false;

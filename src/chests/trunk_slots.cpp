@@ -5,6 +5,7 @@
 #include "chests/trunk_field_animation.h"
 #include "chests/trunk_manager.h"
 #include "core/city_utils.h"
+#include "engine/commands/answer_undo.h"
 #include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
@@ -33,6 +34,14 @@ void log_line(std::string_view text)
 }
 
 constexpr prefixed_error log_error{"[trunk] [trunk_action_manager] "};
+
+/// A check's refusal, if any, goes to the log under the asker's name.
+bool passes(std::string_view asker, std::string_view refusal)
+{
+    if (!refusal.empty())
+        log_line(fmt::format("{}{}", asker, refusal));
+    return refusal.empty();
+}
 
 item_amounts rewards_of(const drop_rolls& rolls)
 {
@@ -210,12 +219,23 @@ void trunk_manager::drop_trunk(std::string_view action, std::optional<object_id>
             kind = info->type_id;
 
     m_drop_animation_in_progress = true;
+    ++m_won_drops[std::string(action)];
     trunk_commands::send_drop_command(
         action, [this, kind, field_object] { on_sucess_drop_trunk(kind, field_object); },
         [this] {
             m_drop_animation_in_progress = false;
             framework().notify_center().fire_event(trunk_animation_finished, call_async, 0);
         });
+}
+
+bool trunk_manager::take_won_drop(std::string_view action, local_state& state)
+{
+    const auto won = m_won_drops.find(action);
+    if (won == m_won_drops.end() || won->second <= 0)
+        return false;
+    --won->second;
+    state.on_rollback([this, action = std::string(action)] { ++m_won_drops[action]; });
+    return true;
 }
 
 void trunk_manager::on_sucess_drop_trunk(object_type_id kind, std::optional<object_id> field_object)
@@ -233,18 +253,23 @@ void trunk_manager::on_sucess_drop_trunk(object_type_id kind, std::optional<obje
 
 // Opening, forcing, rewards and buying.
 
-bool trunk_manager::can_open_the_trunk(std::optional<std::int64_t> index, std::string_view /*chest_name*/) const
+std::string trunk_manager::open_refusal(std::optional<std::int64_t> index) const
 {
     if (!is_action_active())
-        return log_line("[open_trunk] can't open trunk. action is not active"), false;
+        return "can't open trunk. action is not active";
     if (check_action_is_expired())
-        return log_line("[open_trunk] can't open trunk. action is expired"), false;
+        return "can't open trunk. action is expired";
     const std::optional<chest_entry> chest = index ? get_chest_by_id(index) : std::nullopt;
     if (!check_trunk_is_closed(chest ? &*chest : nullptr))
-        return log_line("[open_trunk] can't open trunk. trunk is not closed"), false;
+        return "can't open trunk. trunk is not closed";
     if (find_chest(check_trunk_is_in_progress))
-        return log_line("[open_trunk] can't open trunk. another trunk is in progress"), false;
-    return true;
+        return "can't open trunk. another trunk is in progress";
+    return "";
+}
+
+bool trunk_manager::can_open_the_trunk(std::optional<std::int64_t> index, std::string_view /*chest_name*/) const
+{
+    return passes("[open_trunk] ", open_refusal(index));
 }
 
 bool trunk_manager::open_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb)
@@ -258,22 +283,24 @@ bool trunk_manager::open_trunk(std::optional<std::int64_t> index, std::string_vi
     return true;
 }
 
-bool trunk_manager::can_force_the_trunk(std::optional<std::int64_t> index, std::string_view /*chest_name*/) const
+std::string trunk_manager::force_refusal(std::optional<std::int64_t> index) const
 {
     if (!is_action_active())
-        return log_line("[can_force_the_trunk] can't open trunk. action is not active"), false;
+        return "can't open trunk. action is not active";
     const std::optional<chest_entry> chest = index ? get_chest_by_id(index) : std::nullopt;
     if (!check_trunk_is_in_progress(chest ? &*chest : nullptr))
-        return log_line("[can_force_the_trunk] can't open trunk. trunk is not in progress"), false;
+        return "can't open trunk. trunk is not in progress";
     const amount cost = get_chest_open_force_cost();
     if (cost <= 0)
-        return log_line("[can_force_the_trunk] can't open trunk. Have no info about cost of force action"), false;
-    if (game().gold < cost) {
-        log_line(fmt::format(
-            "[can_force_the_trunk] can't open trunk. Not enought gold. Have: {}. need: {}", game().gold, cost));
-        return false;
-    }
-    return true;
+        return "can't open trunk. Have no info about cost of force action";
+    if (game().gold < cost)
+        return fmt::format("can't open trunk. Not enought gold. Have: {}. need: {}", game().gold, cost);
+    return "";
+}
+
+bool trunk_manager::can_force_the_trunk(std::optional<std::int64_t> index, std::string_view /*chest_name*/) const
+{
+    return passes("[can_force_the_trunk] ", force_refusal(index));
 }
 
 bool trunk_manager::force_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb)
@@ -284,14 +311,24 @@ bool trunk_manager::force_trunk(std::optional<std::int64_t> index, std::string_v
     return true;
 }
 
-bool trunk_manager::can_give_trunk_rewards(std::optional<std::int64_t> index, std::string_view /*chest_name*/) const
+std::string trunk_manager::give_rewards_refusal(std::optional<std::int64_t> index) const
 {
     if (!is_action_active())
-        return log_line("[can_give_trunk_reward] can't give trunk reward. Action is not active"), false;
+        return "can't give trunk reward. Action is not active";
     const std::optional<chest_entry> chest = index ? get_chest_by_id(index) : std::nullopt;
     if (!check_trunk_is_opened(chest ? &*chest : nullptr))
-        return log_line("[can_give_trunk_reward] can't give trunk reward. Trunk is not opened"), false;
-    return true;
+        return "can't give trunk reward. Trunk is not opened";
+    return "";
+}
+
+bool trunk_manager::can_give_trunk_rewards(std::optional<std::int64_t> index, std::string_view /*chest_name*/) const
+{
+    return passes("[can_give_trunk_reward] ", give_rewards_refusal(index));
+}
+
+std::string trunk_manager::buy_refusal() const
+{
+    return get_time_remaning_sec() <= 0 ? "action is expired" : "";
 }
 
 bool trunk_manager::give_trunk_rewards(
@@ -390,7 +427,12 @@ void trunk_manager::queue_rewards_window(const reward_info& rewards) const
 
 void trunk_manager::keep_for_rollback(local_state& state)
 {
-    state.on_rollback([this, kept = m_record] { m_record = kept; });
+    keep_until_answered(
+        state, m_changes, [this] { return m_record; },
+        [this](const std::optional<chests_record>& before) {
+            m_record = before;
+            on_update_data();
+        });
 }
 
 bool trunk_manager::remove_chest(std::optional<std::int64_t> index, local_state& state)

@@ -307,6 +307,15 @@ void clans_competitions_manager::append_leave_neighborhood_callbacks()
     }
 }
 
+bool clans_competitions_manager::take_announced_rewards(std::string_view rewards)
+{
+    const auto found = std::ranges::find(m_announced_rewards, rewards);
+    if (found == m_announced_rewards.end())
+        return false;
+    m_announced_rewards.erase(found);
+    return true;
+}
+
 void clans_competitions_manager::call_leave_neighborhood_callbacks()
 {
     const auto callbacks = std::exchange(m_leave_neighborhood_callbacks, {});
@@ -326,6 +335,7 @@ void clans_competitions_manager::parse_messages(const state_node& state)
         if (message.get_attribute("code") != reward_message)
             continue;
         const std::string rewards = message.get_attribute("rewards", "");
+        m_announced_rewards.push_back(rewards);
         schedule(
             clans_competitions_command_fake_take_rewards::create(rewards), [rewards] { show_reward_windows(rewards); },
             [] { log_error("[parse_messages] fake_take_rewards failed"); });

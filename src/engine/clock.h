@@ -4,9 +4,18 @@
 
 namespace city {
 
-/// The two clocks: the server's, which the game's rules run on, and the tick counter of timers and animations.
+/// Where the two clocks stand as the engine starts.
+struct clock_start {
+    millis tick = 0;
+    millis server_time = 0;
+};
+
+/// The two clocks: the server's, which the game's rules run on, and the tick counter of timers and animations. The
+/// host sets both each frame.
 class game_clock {
 public:
+    explicit game_clock(clock_start start = {}) : m_tick(start.tick), m_server_time(start.server_time) {}
+
     millis tick() const { return m_tick; }
     millis server_time() const { return m_server_time; }
 
@@ -20,8 +29,8 @@ public:
     }
 
 private:
-    millis m_tick = 10'000;
-    millis m_server_time = 1'700'000'000'000;
+    millis m_tick;
+    millis m_server_time;
 };
 
 } // namespace city

@@ -66,7 +66,7 @@ struct running_binding {
 
 /// In order of construction. A service's constructor gets what it needs as arguments and does not call `framework()`.
 struct engine::services {
-    services(engine& self, const std::string& folder) : binding(self), data(folder) {}
+    services(engine& self, const std::string& folder, clock_start start) : binding(self), clock(start), data(folder) {}
 
     running_binding binding;
     logger log;
@@ -82,7 +82,7 @@ struct engine::services {
     string_table strings{data};
     format_service formats;
     sound_service sound;
-    sound_theme_service sound_theme;
+    sound_theme_service sound_theme{sound};
     preference_store preferences;
     player_settings settings_controller;
     version_service version_provider;
@@ -91,7 +91,7 @@ struct engine::services {
     backend_connection_service backend_connection{data};
     http_client http_service;
     social_networks networks{data};
-    friends_service friends{data};
+    friends_service friends;
     chat_client_adapter chat_client;
     requests_controller requests{data};
 
@@ -119,7 +119,8 @@ struct engine::services {
     message_checkers checkers;
 };
 
-engine::engine(std::string data_folder) : m_services(std::make_unique<services>(*this, data_folder))
+engine::engine(std::string data_folder, clock_start start)
+    : m_services(std::make_unique<services>(*this, data_folder, start))
 {
     log().hide(backend_connection().access_token);
     register_ui(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/clock.h"
 #include "support/error.h"
 #include "support/type_map.h"
 #include "support/types.h"
@@ -52,8 +53,8 @@ struct player_settings;
 /// Each service has a header of its own; include the ones that you call.
 class engine {
 public:
-    /// `data_folder` holds layouts/ and city/. Only one engine runs at a time.
-    explicit engine(std::string data_folder);
+    /// `data_folder` holds layouts/ and city/; the clocks start at `start`. Only one engine runs at a time.
+    explicit engine(std::string data_folder, clock_start start = {});
     engine(const engine&) = delete;
     engine& operator=(const engine&) = delete;
     ~engine();
@@ -102,8 +103,8 @@ public:
     chat_client_adapter& chat_client();               // engine/platform/chat_client.h
     /// Null in a build without the chat client.
     chat_client_adapter* find_chat_client();
-    friends_service& friends();                       // engine/platform/friends.h
-    requests_controller& requests();                  // engine/platform/requests.h
+    friends_service& friends();      // engine/platform/friends.h
+    requests_controller& requests(); // engine/platform/requests.h
 
     /// Feature state lives in components, which last as long as the engine.
     template <class Component, class... Args>

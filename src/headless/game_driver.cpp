@@ -3,6 +3,7 @@
 #include "engine/city_data.h"
 #include "engine/clock.h"
 #include "engine/model/game_state.h"
+#include "headless/platform/headless_device.h"
 #include "headless/responders/responders.h"
 
 namespace city::headless {
@@ -19,7 +20,7 @@ constexpr int long_turns_per_doubling = 16;
 
 } // namespace
 
-game_driver::game_driver(game_setup setup) : m_setup(std::move(setup)), m_engine(m_setup.data_folder)
+game_driver::game_driver(game_setup setup) : m_setup(std::move(setup)), m_engine(m_setup.data_folder, headless_start)
 {
     m_lines.on_line = m_setup.on_line;
     m_engine.log().set_sink([this](const log_line& line) { m_lines.add(line); });

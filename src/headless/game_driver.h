@@ -4,6 +4,7 @@
 #include "headless/checks/refusal_watch.h"
 #include "headless/fake_chat_server.h"
 #include "headless/fake_server.h"
+#include "headless/platform/headless_platform.h"
 #include "headless/transcript.h"
 
 #include <optional>
@@ -55,6 +56,7 @@ private:
     game_setup m_setup;
     transcript m_lines;
     engine m_engine;
+    headless_platform m_platform;
     fake_server m_server;
     fake_chat_server m_chat_server;
     std::optional<refusal_watch> m_refusals;

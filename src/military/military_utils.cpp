@@ -2,8 +2,10 @@
 
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/military/military_base.h"
 #include "engine/military/military_config.h"
 #include "engine/military/military_ranks.h"
+#include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
@@ -63,6 +65,25 @@ reward_list get_rank_rewards(int military_level)
     add_military_rewards_list_to_table(config.get_buildsites_by_level(military_level - 1), rewards);
     add_military_rewards_list_to_table(config.get_prototypes_by_level(military_level - 1), rewards);
     return rewards;
+}
+
+const military_branch* find_branch_of(const object_info& factory_or_line)
+{
+    const auto is_line = [&](const military_branch& branch) {
+        const auto& lines = branch.lines_list;
+        return std::ranges::find(lines, factory_or_line.type_name, &military_equipment_line::quest_tag) != lines.end();
+    };
+    for (const auto& [arms_type, branch] : get_military_equipment_config().military_info)
+        if (factory_or_line.has_quest_tag(branch.factory) || is_line(branch))
+            return &branch;
+    return nullptr;
+}
+
+game_object* find_full_base(const object_info& factory_or_line)
+{
+    const military_branch* branch = find_branch_of(factory_or_line);
+    game_object* base = branch ? field().find_object_by_quest_tag(branch->base) : nullptr;
+    return base && military_base(*base).is_full() ? base : nullptr;
 }
 
 bool is_factory(const object_info& info)

@@ -4,6 +4,7 @@
 
 namespace city {
 class game_object;
+struct military_branch;
 struct object_info;
 } // namespace city
 
@@ -29,6 +30,11 @@ void add_reward_to_table(std::string_view type_name, reward_list& rewards);
 void add_military_rewards_list_to_table(const std::vector<std::string>& type_names, reward_list& rewards);
 /// The buildsites of the rank, which counts from 1, and then its prototypes.
 reward_list get_rank_rewards(int military_level);
+
+/// The branch of a military factory or of one of its production lines; null for any other building.
+const military_branch* find_branch_of(const object_info& factory_or_line);
+/// The branch's base on the field, when it is full: a ready contract of the branch's lines is then offered for sale.
+game_object* find_full_base(const object_info& factory_or_line);
 
 bool is_factory(const object_info& info);
 bool is_base(const object_info& info);

@@ -1,5 +1,6 @@
 #include "boosters/boosters_utils.h"
 #include "boosters/seasonal_location.h"
+#include "engine/boosters/boosted_factory.h"
 #include "engine/conveyor/contract_queue.h"
 #include "engine/model/field.h"
 #include "engine/model/game_state.h"
@@ -89,6 +90,54 @@ TEST_F(boosters_test, a_second_item_raises_the_rest_of_the_work_to_the_cap_and_a
 
     activate("copper_watch");
     EXPECT_EQ(last_refusal(), "max time ratio '5' has already reached");
+}
+
+TEST_F(boosters_test, without_a_maximum_a_running_booster_is_not_raised_as_its_window_says)
+{
+    play(R"(config boosters {"workroom": {"items": ["copper_watch", "silver_watch", "golden_watch"],
+        "is_time_booster": true, "icon": "workroom_booster", "accessible_room": [5]}})");
+    run_workroom_for(3'600'000);
+    activate("copper_watch");
+    EXPECT_EQ(last_refusal(), "");
+    EXPECT_FALSE(m_manager.can_activate_booster("workroom"));
+    play("give copper_watch 1");
+    expect_refused("booster_activate klass=copper_watch apply_to=5000", "max time ratio '0' has already reached");
+}
+
+TEST_F(boosters_test, a_boost_is_cleared_only_when_its_type_has_run_out_and_only_on_its_own_factories)
+{
+    run_workroom_for(3'600'000);
+    activate("copper_watch");
+    const std::pair<std::string, std::string> cases[] = {
+        {"booster_expire_fake booster_type=workroom apply_to=5000", "booster type \"workroom\" is still running"},
+        {"booster_expire_fake booster_type=laboratory apply_to=5000",
+            "booster type \"laboratory\" is not equal use booster type \"workroom\""},
+    };
+    for (const auto& [command, refusal] : cases)
+        expect_refused(command, refusal);
+    // The manager's own round, when the booster has run out.
+    EXPECT_TRUE(get_boost(*find_object(5000)).is_applied());
+    play("jump 1h\nwait 1s");
+    EXPECT_FALSE(get_boost(*find_object(5000)).is_applied());
+}
+
+TEST_F(boosters_test, a_booster_that_the_server_refused_to_start_or_raise_runs_as_the_server_has_it)
+{
+    // A server's answer never replaces a booster held here, so its refusal takes back what the command started.
+    run_workroom_for(3'600'000);
+    play(R"(server refuse booster_activate {"country": {"barn": {"copper_watch": 1}}})");
+    activate("copper_watch");
+    play("expect sent booster_activate\nwait 1s\nexpect barn copper_watch 1");
+    EXPECT_EQ(m_manager.get_boosters_json(), "");
+    EXPECT_FALSE(get_boost(*find_object(5000)).is_applied());
+
+    activate("copper_watch");
+    play("wait 0s");
+    const std::string running = m_manager.get_boosters_json();
+    play(R"(server refuse booster_activate {"country": {"barn": {"silver_watch": 1}}})");
+    activate("silver_watch");
+    play("expect sent booster_activate klass=silver_watch\nwait 0s\nexpect barn silver_watch 1");
+    EXPECT_EQ(m_manager.get_boosters_json(), running);
 }
 
 TEST_F(boosters_test, no_item_is_spent_on_lowering_a_booster_that_the_server_set_above_the_cap)

@@ -52,6 +52,42 @@ TEST_F(chests_commands_test, each_refusal_names_the_command_and_changes_nothing)
     expect_refused("chest_with_surprise_start version=4", "[chest_with_surprise_start] trunks is not avaialable");
     play("set level 20");
     expect_refused("chest_with_surprise_start version=3", "[chest_with_surprise_start] wrong version");
+    // An edition starts within its start time only: not before it, nor once it has passed.
+    for (const std::string_view times : {R"("stl":600,"etl":3600)", R"("stl":-7200,"etl":-3600)"}) {
+        record(fmt::format(R"({{"v":2,"sv":4,{}}})", times));
+        expect_refused(
+            "chest_with_surprise_start version=4", "[chest_with_surprise_start] time for start trunks not come");
+    }
+}
+
+TEST_F(chests_commands_test, what_the_chests_window_does_not_offer_is_refused)
+{
+    // One chest opens at a time.
+    running(R"([{"n":"chest_silver","pe":60},{"n":"chest_bronze"}])");
+    expect_refused("chest_with_surprise_open index=1 chest_name=chest_bronze",
+        "[chest_with_surprise_open] can't open trunk. another trunk is in progress");
+    // Away from the city the action is not running.
+    play("set room 120");
+    expect_refused("chest_with_surprise_force_open index=0 chest_name=chest_silver",
+        "[chest_with_surprise_force_open] can't open trunk. action is not active");
+    play("set room 0");
+
+    // A chest drops where the manager's chance came up for a play action, once for each time it did.
+    expect_refused(
+        "chest_with_surprise_drop action=pick", "[chest_with_surprise_drop] no chest has dropped for action = pick");
+    play("open set_mechanics_probability mechanic=new_chest value=1");
+    manager().on_trunk_event_callback("pick=3", "");
+    play("wait 10ms\nexpect sent chest_with_surprise_drop action=pick");
+    EXPECT_EQ(manager().get_slots_count(), 3);
+    expect_refused(
+        "chest_with_surprise_drop action=pick", "[chest_with_surprise_drop] no chest has dropped for action = pick");
+
+    // Past the action's time no chest is bought; past its buffer none is forced.
+    record(R"({"v":3,"sv":3,"ftl":-1,"chests":[]})");
+    expect_refused("chest_with_surprise_buy chest_name=chest_bronze", "[chest_with_surprise_buy] action is expired");
+    record(R"({"v":3,"sv":3,"ftl":-4000,"chests":[{"n":"chest_silver","pe":60}]})");
+    expect_refused("chest_with_surprise_force_open index=0 chest_name=chest_silver",
+        "[chest_with_surprise_force_open] can't open trunk. action is not active");
 }
 
 TEST_F(chests_commands_test, taking_a_middle_chest_moves_the_later_ones_up)
@@ -73,6 +109,23 @@ TEST_F(chests_commands_test, opening_and_forcing_set_the_end_time_and_take_the_c
     record(R"({"v":3,"sv":3,"ftl":-1,"chests":[{"n":"chest_bronze"}]})");
     expect_refused("chest_with_surprise_open index=0 chest_name=chest_bronze",
         "[chest_with_surprise_open] can't open trunk. action is expired");
+}
+
+TEST_F(chests_commands_test, what_the_server_refuses_is_taken_back)
+{
+    running(R"([{"n":"chest_bronze"},{"n":"chest_gold","pe":0}])");
+    play("server refuse chest_with_surprise_open\nschedule chest_with_surprise_open index=0 chest_name=chest_bronze");
+    settle();
+    EXPECT_FALSE(manager().get_chest_by_id(1)->process_end) << "the chest is closed again";
+    play("schedule chest_with_surprise_open index=0 chest_name=chest_bronze\nexpect not refused");
+    EXPECT_DOUBLE_EQ(manager().get_progress_time_remaining_sec(), 3600);
+
+    // A command that follows keeps its own change.
+    play("server refuse chest_with_surprise_force_open\nset gold 12\n"
+         "schedule chest_with_surprise_force_open index=0 chest_name=chest_bronze\n"
+         "schedule chest_with_surprise_give_reward index=1 chest_name=chest_gold");
+    settle();
+    EXPECT_EQ(manager().get_slots_count(), 1);
 }
 
 TEST_F(chests_commands_test, a_give_out_that_fails_on_a_later_chest_gives_nothing)

@@ -31,7 +31,8 @@ TEST_F(chests_record_test, fractions_of_a_second_are_saved_as_they_were_read_on_
 
 TEST_F(chests_record_test, an_entry_that_is_no_record_keeps_its_slot_and_only_a_null_one_is_dropped)
 {
-    record(R"({"v":3,"sv":3,"ftl":200,"chests":[7,{"n":"chest_bronze","pe":40},null,"chest",[],true,{"n":"chest_gold"}]})");
+    record(
+        R"({"v":3,"sv":3,"ftl":200,"chests":[7,{"n":"chest_bronze","pe":40},null,"chest",[],true,{"n":"chest_gold"}]})");
     EXPECT_EQ(saved()["chests"].dump(), R"([{},{"n":"chest_bronze","pe":40},{},{},{},{"n":"chest_gold"}])");
     EXPECT_EQ(manager().get_slots_count(), 6);
 }

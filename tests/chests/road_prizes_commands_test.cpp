@@ -94,5 +94,19 @@ TEST_F(road_prizes_commands_test, a_free_roll_gives_the_landing_prize_and_restar
     EXPECT_DOUBLE_EQ(saved()["cd"].number(), 14400);
 }
 
+TEST_F(road_prizes_commands_test, a_roll_that_the_server_refuses_is_taken_back)
+{
+    // The move and the free roll's cooldown are as before: the free roll is still there to take.
+    dice(1, 2);
+    running(15, 0, "[0,3]");
+    const std::int64_t start = manager().get_current_pos();
+    play("server refuse road_prizes_roll_dice\nschedule road_prizes_roll_dice field_number=0 free=true");
+    settle();
+    EXPECT_EQ(manager().get_current_pos(), start);
+    EXPECT_TRUE(manager().check_can_roll_free_dice());
+    play("schedule road_prizes_roll_dice field_number=0 free=true\nexpect not refused");
+    EXPECT_EQ(manager().get_current_pos(), 1);
+}
+
 } // namespace
 } // namespace city::chests

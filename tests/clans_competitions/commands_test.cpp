@@ -29,6 +29,9 @@ TEST_F(commands_test, each_command_refuses_before_it_marks_or_gives_anything)
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init reward_indexes is empty"},
         // A piece or a number that is no whole number is refused, not cut or dropped while its text goes out.
+        {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,1",
+            "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+            "clans_competitions_command_take_rewards_for_season:init reward_indexes = 1,1 not valid"},
         {"cn_take_rewards_for_season cn_season_number=2 reward_indexes=1.5",
             "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
             "clans_competitions_command_take_rewards_for_season:init reward_indexes = 1.5 not valid"},
@@ -114,22 +117,49 @@ TEST_F(commands_test, a_season_take_whose_item_cannot_be_given_leaves_the_reward
     EXPECT_EQ(manager().get_season_holded_rewards("2").size(), 1U);
 }
 
-TEST_F(commands_test, a_reward_message_sums_its_items_and_an_empty_one_still_succeeds)
+TEST_F(commands_test, a_reward_message_sums_its_items_once_and_an_empty_one_still_succeeds)
 {
+    const std::string rewards =
+        R"([{\"main\": {\"2\": {\"42\": 3}}, \"extra\": {\"100\": {\"42\": 2, \"44\": \"\"}}}])";
     play(
-        R"(schedule fake_take_rewards rewards="[{\"main\": {\"2\": {\"42\": 3}}, \"extra\": {\"100\": {\"42\": 2, \"44\": \"\"}}}]")");
-    play("expect barn clan_laurel 5\nexpect barn season_medal 0\nexpect not sent fake_take_rewards");
-    play(R"(schedule fake_take_rewards rewards="not json")");
+        R"(response {"country": {"messages": {"message": [{"code": "reward_for_competitions_of_neighborhoods", "rewards": ")" +
+        rewards + R"("}]}}})");
+    // Five of the message, and the two of the running competition's extra reward that the answer lets be taken.
+    play("expect barn clan_laurel 7\nexpect barn season_medal 0\nexpect not sent fake_take_rewards");
+    // The items come with the message only: the same command once more gives nothing.
+    expect_refused("fake_take_rewards rewards=\"" + rewards + "\"",
+        "[clans_competitions] [clans_competitions_command_fake_take_rewards] no reward message holds these rewards");
+    play("expect barn clan_laurel 7");
+    mark();
+    play(
+        R"(response {"country": {"messages": {"message": [{"code": "reward_for_competitions_of_neighborhoods", "rewards": "not json"}]}}})");
     EXPECT_EQ(last_refusal(), "");
 }
 
-TEST_F(commands_test, the_place_reward_command_removes_every_waiting_entry)
+TEST_F(commands_test, the_place_reward_command_removes_only_the_waiting_entries_it_names)
 {
+    play(R"(state {"country": {"competitions_of_neighborhoods": {"$text": {
+        "states": {"56": {"cn_number": 56, "state": 1, "end_date_left": -7200},
+                   "57": {"cn_number": 57, "state": 1, "end_date_left": -3600},
+                   "58": {"cn_number": 58, "state": 0, "end_date_left": 86400}},
+        "groups_datas": {"56": {"cn_group": 2, "cn_league": 1, "rating_exp": 300, "neighborhood_id": "7"},
+                         "57": {"cn_group": 3, "cn_league": 1, "rating_exp": 410, "neighborhood_id": "7"}},
+        "user_datas": {"56": {"cn_number": 56, "rating_exp": 30, "rewarded": false, "neighborhood_id": "7"},
+                       "57": {"cn_number": 57, "rating_exp": 40, "rewarded": false, "neighborhood_id": "7"},
+                       "58": {"cn_number": 58, "rating_exp": 25, "rewarded": false, "neighborhood_id": "7"}}}}}})");
+    ASSERT_EQ(manager().check_need_take_rewards_for_competitions(), (std::vector<std::string>{"56", "57"}));
+    constexpr std::string_view refused = "[clans_competitions] [clans_competitions_command_take_rewards] ";
+    expect_refused("cn_take_rewards_for_competitions cn_numbers=", std::string(refused) + "cn_numbers is empty");
+    expect_refused("cn_take_rewards_for_competitions cn_numbers=57,57",
+        std::string(refused) + "competition 57 is named twice in cn_numbers");
+
     play("schedule cn_take_rewards_for_competitions cn_numbers=57");
     EXPECT_FALSE(manager().get_own_participant_info_in_competition("57"));
+    EXPECT_TRUE(manager().get_own_participant_info_in_competition("56"));
     EXPECT_TRUE(manager().get_own_participant_info_in_competition("58"));
     expect_refused("cn_take_rewards_for_competitions cn_numbers=57",
-        "[clans_competitions] [clans_competitions_command_take_rewards] there are no rewards for competition 57");
+        std::string(refused) + "there are no rewards for competition 57");
+    EXPECT_EQ(manager().check_need_take_rewards_for_competitions(), std::vector<std::string>{"56"});
 }
 
 TEST_F(commands_test, taking_the_place_rewards_of_many_competitions_costs_in_proportion_to_them)

@@ -109,6 +109,16 @@ TEST_F(contest_test, a_residence_at_rest_takes_no_order)
     EXPECT_EQ(game().get_barn_items_count_by_type_name("fair_lamp"), 2);
 }
 
+TEST_F(contest_test, a_residence_takes_only_its_own_orders)
+{
+    play(craft_fair);
+    play(R"(place fair_residence_1 id=9001 state=working
+        set coins 100
+        schedule put item_id=9001 klass=bake_bread buy_materials={})");
+    EXPECT_TRUE(logged("local_proc_put: Contract is not the residence's: bake_bread"));
+    EXPECT_EQ(game().coins, 100);
+}
+
 TEST_F(contest_test, the_confirmation_prices_only_the_short_items_that_it_shows)
 {
     // Four required items, in the order of their names, for a window of three slots: the cake is stored, and the

@@ -44,8 +44,13 @@ const std::string put_glass = "craft_put_contract item_id=2001 slot=0 worker=0 k
 const std::string two_in_shop = R"(give craft_iron 4
     schedule craft_put_contract item_id=2011 slot=2 worker=0 klass=craft_contract_nails
     schedule craft_put_contract item_id=2011 slot=0 worker=0 klass=craft_contract_nails)";
-const std::string lantern_in_shop =
-    "schedule craft_put_contract item_id=2011 slot=0 worker=0 klass=craft_contract_lantern gold=14";
+// The lantern asks for the second stage of the shop.
+const std::string lantern_in_shop = R"(place craft_shop_2 id=2012
+    schedule craft_put_contract item_id=2011 slot=0 worker=0 klass=craft_contract_lantern gold=14)";
+/// The craft tutorial at its put, without its windows.
+const std::string in_tutorial = R"(quests {"tutorial": {"60003": {"event": "craft_iron:craft_put_contract"}}}
+    start-tutorial 60003)";
+const std::string put_tutorial_iron = "craft_put_contract item_id=2001 worker=0 klass=craft_contract_iron_tutorial";
 
 const refusal refusals[] = {
     {"set owner 77", "craft_buy_slot item_id=2011", "not allowed on a friend's field"},
@@ -56,6 +61,17 @@ const refusal refusals[] = {
     {"", "craft_put_contract item_id=2001 slot=0 worker=0 klass=craft_contract_nails",
         "wrong contract name: craft_contract_nails"},
     {"schedule " + put_timber, put_timber, "wrong state slot with number: 0; need = 0; have = 1"},
+    // What the production window does not let go: a tutorial recipe outside the tutorial, a recipe still locked,
+    // during the tutorial any other recipe, or its own into another cell.
+    {"", put_tutorial_iron + " slot=0", "locked contract name: craft_contract_iron_tutorial"},
+    {"", "craft_put_contract item_id=2001 slot=0 worker=0 klass=craft_contract_copper",
+        "locked contract name: craft_contract_copper"},
+    {"", "craft_put_contract item_id=2011 slot=0 worker=0 klass=craft_contract_lantern gold=14",
+        "locked contract name: craft_contract_lantern"},
+    {in_tutorial, put_timber, "locked contract name: craft_contract_timber"},
+    {in_tutorial, "craft_put_contract item_id=2001 slot=0 worker=0 klass=craft_contract_iron",
+        "locked contract name: craft_contract_iron"},
+    {in_tutorial, put_tutorial_iron + " slot=1", "wrong tutorial slot number: 1"},
     {"give craft_timber 2", put_glass, "wrong buy material cost: ; need = 6. have: 0"},
     {"give craft_timber 5", put_glass + " gold=1", "wrong buy material cost: ; need = 0. have: 1"},
     {"set gold 9", put_glass + " gold=10", "not enought gold: ; need = 10. have: 9"},
@@ -70,6 +86,9 @@ const refusal refusals[] = {
     {"schedule " + put_timber, "craft_pick_contract item_id=2001 slot=0",
         "wrong state slot with number: 0; need = 2; have = 1"},
     {"schedule " + put_timber + "\njump 1m\ngive craft_iron 20", "craft_pick_contract item_id=2001 slot=0",
+        "the storage is full"},
+    // An overfull shed, as a tutorial product can leave it, takes nothing more either.
+    {"schedule " + put_timber + "\njump 1m\ngive craft_iron 21", "craft_pick_contract item_id=2001 slot=0",
         "the storage is full"},
     {"", "craft_force_contract item_id=2001 slot=0", "wrong state slot with number: 0; need = 1; have = 0"},
     {"config cost_algorithms {}\nschedule " + put_timber, "craft_force_contract item_id=2001 slot=0",
@@ -133,11 +152,13 @@ TEST_F(craft_commands, force_moves_the_workers_queue_forward_and_survives_a_relo
 
 TEST_F(craft_commands, only_a_tutorial_product_is_picked_into_an_overfull_shed)
 {
-    craft_put_contract(factory(), 0, "craft_contract_timber");
-    craft_put_contract(factory(), 1, "craft_contract_iron_tutorial");
+    play(in_tutorial);
+    craft_put_contract(factory(), 0, "craft_contract_iron_tutorial");
+    play("wait 0s\nexpect trace tutorial_end");
+    craft_put_contract(factory(), 1, "craft_contract_timber");
     play("jump 1m\ngive craft_copper 20");
 
-    EXPECT_TRUE(craft_pick_contract(factory(), 1));
+    EXPECT_TRUE(craft_pick_contract(factory(), 0));
     settle();
     play(R"(expect barn craft_iron 1
             expect text 21/20 ButtonCraftWarehouse/progress_full
@@ -145,7 +166,7 @@ TEST_F(craft_commands, only_a_tutorial_product_is_picked_into_an_overfull_shed)
             expect resource craft_shed_capacity -1
             mark)");
 
-    EXPECT_FALSE(craft_pick_contract(factory(), 0, {[] { FAIL(); }, [] { FAIL(); }}));
+    EXPECT_FALSE(craft_pick_contract(factory(), 1, {[] { FAIL(); }, [] { FAIL(); }}));
     play(R"(expect text "The storage is full"
             expect not sent
             give craft_iron -1

@@ -133,6 +133,15 @@ TEST_F(order_board, each_used_up_order_is_asked_about_once)
     EXPECT_EQ(board().get_order(0)->v, 7);
 }
 
+TEST_F(order_board, a_request_for_orders_that_the_server_refused_is_made_again)
+{
+    play("server refuse craft_board_get_orders\n" + answer(R"([{"v": 5, "state": "completed"}])"));
+    play("expect sent craft_board_get_orders\nwait 1s\nexpect trace server refused craft_board_get_orders");
+    // The next answer that mentions the board asks once more.
+    play("mark\nserver answer craft_board_get_orders {}\n" + answer(R"([{"v": 5, "state": "completed"}])"));
+    play("expect sent craft_board_get_orders");
+}
+
 TEST_F(order_board, the_first_factory_brings_the_first_orders)
 {
     play(R"(remove craft_factory_1
@@ -235,6 +244,8 @@ TEST_F(order_board, a_refusal_changes_nothing)
         {R"("state": "Active")", "complete_order order=0", "invalid state of order: Active"},
         {cooling, "complete_order order=0", "cooldown > 0 [30000]"},
         {active + R"(, "empty": true)", "complete_order order=0", "order is empty"},
+        // A placeholder waits for its order, as its cell shows.
+        {active + R"(, "stub": true)", "complete_order order=0", "order is stub"},
         {active + R"(, "slots": [{"item_id": 99999}])", "complete_order order=0", "not found item with typeid 99999"},
         {active + R"(, "slots": [{"item_id": 2102, "quantity": 2}])", "complete_order order=0 buy_real=6",
             "decrease_gold"},
@@ -254,6 +265,31 @@ TEST_F(order_board, a_refusal_changes_nothing)
         EXPECT_TRUE(m_engine.game_state().save() == before);
     }
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(order_board, an_order_refused_by_the_server_is_as_the_server_has_it)
+{
+    // The answer brings the order as the server holds it, which would not replace the one held here.
+    const struct {
+        std::string order, command;
+    } cases[] = {
+        {R"("state": "active", "slots": [{"item_id": 2102, "quantity": 1}])", "complete_order order=0"},
+        {R"("state": "active")", "cancel_order order=0"},
+        {R"("state": "canceled", "cooldown_time": 30)", "skip_cooldown order=0"},
+    };
+    play("set gold 10\nset room 1\ngive craft_iron 1\nserver answer craft_board_get_orders {}");
+    for (const auto& [members, command] : cases) {
+        SCOPED_TRACE(command);
+        const std::string orders = fmt::format(R"([{{"v": 5, {}}}])", members);
+        play(answer(orders, true));
+        const std::optional<std::string> before = board().get_orders_json();
+        const std::string wire_name = "craft_board_" + command.substr(0, command.find(' '));
+        play(fmt::format(
+            R"(server refuse {} {{"country": {{"craft_orders_board": {{"$text": {}}}}}}})", wire_name, orders));
+        play(fmt::format("schedule {}\nexpect sent {}", "craft_board_" + command, wire_name));
+        settle();
+        EXPECT_EQ(board().get_orders_json(), before);
+    }
 }
 
 TEST_F(order_board, a_reward_that_cannot_be_paid_leaves_the_order_open)

@@ -53,8 +53,10 @@ json_value slots(std::initializer_list<json_value> each)
 
 class clouds_test : public game_test {
 protected:
+    /// The player stands on the island, the room of the clouds.
     void load(const json_value& clouds)
     {
+        play("set room 120");
         play(fmt::format(R"(state {{"country": {{"clouds": {}}}}})", json_value(clouds.dump()).dump()));
     }
 
@@ -153,17 +155,80 @@ TEST_F(clouds_test, generation_appends_a_slot_and_times_the_next_cloud)
 {
     // Asked three past the end, the cloud still goes into the next slot; filling the room, the countdown first
     // covers the shortest life.
-    load(island_clouds(slots({live(300)})));
+    load(island_clouds(slots({live(300)}), 1));
     play("schedule cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=0");
     json_value clouds = held();
     EXPECT_EQ(clouds["c"].at(1).dump(), R"({"de":600,"r":"1:25","v":"2"})");
     EXPECT_DOUBLE_EQ(clouds["dt"].number(), 60);
 
+    load(clouds.set("dt", 1));
     play("schedule cloud_generate cloud_config_ver=2 cloud_index=2 reward_index=0");
     clouds = held();
     EXPECT_EQ(clouds["c"].elements().size(), 3u);
     EXPECT_DOUBLE_EQ(clouds["dt"].number(), 300 + 60);
     EXPECT_EQ(clouds["cfg"].dump(), island_clouds(slots({}))["cfg"].dump());
+}
+
+TEST_F(clouds_test, a_cloud_is_made_only_when_its_countdown_has_run_out)
+{
+    // Not due yet, none pending, or the player away from the island: the manager would ask for none.
+    struct row {
+        double dt;
+        int room;
+        std::string_view refusal;
+    };
+    for (const row& each : {row{30, 120, "[cloud_generate] cloud is not due yet. dt == 30"},
+             row{1.5, 120, "[cloud_generate] cloud is not due yet. dt == 1.5"},
+             row{0, 120, "[cloud_generate] cloud is not due yet. dt == 0"},
+             row{1, 0, "[cloud_generate] wrong room: 0. Clouds are in room: 120"}}) {
+        load(island_clouds(slots({}), each.dt));
+        play(fmt::format("set room {}", each.room));
+        expect_refused("cloud_generate cloud_config_ver=2 cloud_index=0 reward_index=0", each.refusal);
+    }
+
+    // A room that holds more slots than its section allows, as after a new version, makes no cloud.
+    load(island_clouds(slots({free_slot(), free_slot(), live(100), live(100)}), 1));
+    expect_refused("cloud_generate cloud_config_ver=2 cloud_index=0 reward_index=0",
+        "[cloud_generate] maximum of clouds reached. clouds == 4, max_clouds == 3");
+
+    // Once the countdown has run out, the manager's own request goes through; made again at once, and picked
+    // in between, the cloud is refused: only the first pick pays.
+    load(island_clouds(slots({}), 30));
+    play("set coins 100");
+    mark();
+    wait(31'000);
+    settle();
+    EXPECT_EQ(sent(), std::vector<std::string>{"cloud_generate"});
+    EXPECT_EQ(last_refusal(), "");
+    play("schedule cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=0");
+    play("schedule cloud_generate cloud_config_ver=2 cloud_index=0 reward_index=0");
+    EXPECT_TRUE(last_refusal().starts_with("[cloud_generate] cloud is not due yet. dt == 59.")) << last_refusal();
+    EXPECT_EQ(held()["c"].dump(), "[{}]");
+    play("expect coins 125");
+
+    // A countdown that ran out within its last millisecond is as good as one that rests.
+    load(island_clouds(slots({}), 0.0005));
+    play("schedule cloud_generate cloud_config_ver=2 cloud_index=0 reward_index=0");
+    EXPECT_EQ(held()["c"].elements().size(), 1u);
+}
+
+TEST_F(clouds_test, a_cloud_that_the_server_refuses_is_taken_back)
+{
+    // The clouds are as before the refused command: the countdown still rests, and the cloud is asked for again.
+    load(island_clouds(slots({live(100)}), 1));
+    const std::string before = manager().get_clouds();
+    play("server refuse cloud_generate\nschedule cloud_generate cloud_config_ver=2 cloud_index=1 reward_index=0");
+    settle();
+    EXPECT_EQ(manager().get_clouds(), before);
+    play("schedule cloud_generate cloud_config_ver=2 cloud_index=1 reward_index=0");
+    EXPECT_EQ(held()["c"].elements().size(), 2u);
+
+    // What the answer brings stands.
+    load(island_clouds(slots({}), 1));
+    play(R"(server refuse cloud_generate {"country": {"clouds": "{\"version\":\"3\"}"}})");
+    play("schedule cloud_generate cloud_config_ver=2 cloud_index=0 reward_index=0");
+    settle();
+    EXPECT_EQ(manager().get_clouds(), R"({"version":"3"})");
 }
 
 TEST_F(clouds_test, a_pick_grants_the_reward_and_frees_the_slot)

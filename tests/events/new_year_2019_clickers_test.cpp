@@ -21,6 +21,15 @@ protected:
     }
 
     ny_2019_clickers_manager& clickers() { return clickers_manager(); }
+
+    /// A snowdrift at 40, 20 on the first glade, shown, whose next taps pay a star and a bear, with room for both.
+    void shown_clicker_of_star_and_bear()
+    {
+        play("set resource bali_shed_capacity 10");
+        load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["star", "bear"],
+            "s": 1}}}})");
+        clickers().activate_clicker(*clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20));
+    }
 };
 
 using clickers_config_test = game_test;
@@ -260,7 +269,8 @@ TEST_F(clickers_test, the_tutorial_clicker_turns_the_tutorial_active_and_leaves_
 
 TEST_F(clickers_test, a_command_for_a_missing_clicker_is_refused_without_a_trace)
 {
-    load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["bear"], "s": 1}}}})");
+    // The clicker's slot is one that its type pays nothing for.
+    load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["acorn"], "s": 1}}}})");
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"get_click_reward zone=ny2019_glade_1 x_coord=1 y_coord=1", "clicker is nil"},
         // A point is whole: 40.5 is not the clicker at 40.
@@ -288,7 +298,7 @@ TEST_F(clickers_test, a_command_for_a_missing_clicker_is_refused_without_a_trace
     expect_refused("get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20", "clicker's action_rolls is nil");
     entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
     EXPECT_EQ(entry->current_num_click, 2);
-    EXPECT_EQ(entry->reward_slots, std::vector<std::string>{"bear"});
+    EXPECT_EQ(entry->reward_slots, std::vector<std::string>{"acorn"});
 }
 
 TEST_F(clickers_test, a_used_up_clicker_takes_no_further_tap)
@@ -304,6 +314,26 @@ TEST_F(clickers_test, a_used_up_clicker_takes_no_further_tap)
     // The refusal puts the clickers back as they were: the entry is read afresh.
     expect_refused("get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20", "clickers's reward_slots is nil");
     EXPECT_EQ(clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20")->current_num_click, clicks);
+}
+
+TEST_F(clickers_test, a_tap_pays_the_slot_that_it_uses)
+{
+    // The reward is the one of the slot that the tap takes, whatever the clicker's last tap was paid.
+    shown_clicker_of_star_and_bear();
+    play("tap-clicker ny2019_glade_1 40 20\nexpect barn ny_toy_star 2");
+    play("schedule get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20");
+    play("expect barn ny_toy_star 2\nexpect barn ny_toy_bear 1");
+}
+
+TEST_F(clickers_test, a_tap_that_the_server_refuses_is_taken_back)
+{
+    shown_clicker_of_star_and_bear();
+    play("server refuse get_click_reward\ntap-clicker ny2019_glade_1 40 20");
+    settle();
+    const ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->reward_slots, (std::vector<std::string>{"star", "bear"}));
+    EXPECT_EQ(entry->current_num_click, 1);
 }
 
 TEST_F(clickers_test, the_fake_generation_only_marks_the_field)

@@ -243,6 +243,34 @@ TEST_F(new_year_board_test, an_expired_order_pays_the_steps_of_its_full_pairs)
     EXPECT_EQ(board().get_active_order()->oi, 2);
 }
 
+TEST_F(new_year_board_test, an_order_whose_time_is_up_takes_nothing_more)
+{
+    // The board window locks when the order's time is up; until its expiry has gone through, a slot, a pair or
+    // the order served then would be paid on top of what the expiry pays.
+    play("set gold 100\nset barn ny_toy_drum 3");
+    board().next_expire_time = game().get_server_time_sec();
+    board().send_room_board_expire_order_in_process = true;
+    for (const auto& [command, module] : {
+             std::pair{"room_board_apply_item_to_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=1",
+                 "room_board_apply_item_to_slot"},
+             {"room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=3", "room_board_buy_slot"},
+             {"room_board_buy_completion name=dreamy_bali gold=37", "room_board_buy_completion"},
+             {"room_board_complete_order name=dreamy_bali", "room_board_complete_order"},
+         })
+        expect_refused(
+            fmt::format("scriptable {}", command), fmt::format("[new_year_2019] [{}_cmd] order is expired", module));
+}
+
+TEST_F(new_year_board_test, what_the_server_refuses_leaves_the_board_as_it_was)
+{
+    play("set gold 100");
+    const std::string before = text_of(board().get_data());
+    play("server refuse room_board_buy_slot\n"
+         "schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=3");
+    settle();
+    EXPECT_EQ(text_of(board().get_data()), before);
+}
+
 TEST_F(new_year_board_test, a_late_failure_leaves_the_board_as_it_was)
 {
     // The second slot's reward is missing: the completion fails after the gold and the first slot were dealt with.

@@ -338,14 +338,16 @@ TEST_F(santa_stash_test, a_dig_uses_one_tool_and_refuses_a_cell_that_changed)
     EXPECT_EQ(last_refusal(), "can't apply mine tool: mine_petard  in line: 2 column: 4");
     play("schedule mine_dig line=1 col=9 tool=mine_petard dig_data=1");
     EXPECT_EQ(last_refusal(), "cell is null in line: 1 column: 9");
+    play("set barn island_shell 1");
+    expect_refused("mine_dig line=1 col=1 tool=island_shell dig_data=1", "tool is not a mine tool: island_shell");
     EXPECT_EQ(field.get_updated_cells().size(), updates) << "a refused dig leaves what the mine window has to read";
 
     // The explosive is no tool: its blast is taken back with the refusal, and leaves no reward to take.
     play("set barn explosive 1");
     const std::string before = model.get_santa_mine_data_state();
     const std::size_t open_records = field.open_cells.size();
-    expect_refused("mine_dig line=1 col=1 tool=explosive dig_data=1",
-        "can't apply mine tool: explosive  in line: 1 column: 1");
+    expect_refused(
+        "mine_dig line=1 col=1 tool=explosive dig_data=1", "can't apply mine tool: explosive  in line: 1 column: 1");
     EXPECT_EQ(model.get_santa_mine_data_state(), before);
     const std::size_t blocks = field.blocks.size();
     play("schedule mine_dig line=600 col=1 tool=explosive dig_data=1");
@@ -356,6 +358,16 @@ TEST_F(santa_stash_test, a_dig_uses_one_tool_and_refuses_a_cell_that_changed)
     play("set barn explosive 0");
     play(
         "open santa_stash_dig line=1 col=0 tool=mine_pyro_box\nexpect barn mine_pyro_box 0\nexpect barn mine_petard 1");
+}
+
+TEST_F(santa_stash_test, a_dig_that_the_server_refuses_is_taken_back_from_the_mine)
+{
+    field.get_cell(1, 0); // The mine window looks the cell up first, which makes its block.
+    const std::string before = model.get_santa_mine_data_state();
+    play("server refuse mine_dig\nopen santa_stash_dig line=1 col=0 tool=mine_petard\nexpect sent mine_dig");
+    settle();
+    EXPECT_EQ(model.get_santa_mine_data_state(), before);
+    play("open santa_stash_dig line=1 col=0 tool=mine_petard\nexpect not refused");
 }
 
 TEST_F(santa_stash_test, rewards_are_taken_once_and_only_a_chest_opens)

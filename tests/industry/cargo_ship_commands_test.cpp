@@ -31,6 +31,9 @@ const std::string start = "scriptable industrial_ship_start item_id=8420 shippin
 const std::string skip = "scriptable industrial_ship_skip item_id=8420 shipping_resources=1";
 const std::string force = "scriptable industrial_ship_force item_id=8420";
 const std::string load = "scriptable shipping_resources_load ship_id=8420 shipping_resources=1 ";
+/// The stock covers the first and the last container; the second is short by two gas.
+const std::string all_loaded = activated + "\nschedule " + load_0 + "\nschedule " + load +
+    "slot=1 buy_real=6\nschedule " + load + "slot=2 buy_real=0";
 
 const refusal refusals[] = {
     {"set owner 77", activate, "not allowed on a friend's field"},
@@ -38,8 +41,12 @@ const refusal refusals[] = {
     {"", "scriptable industrial_ship_activate item_id=8420.0 shipping_resources=1", "Object not found on field 8420.0"},
     {activated, "scriptable shipping_resources_load ship_id=8420.5 slot=0 buy_real=0", "Object is empty"},
     {activated, activate, "Wrong object state 3"},
-    {"server answer shipping_resources_generate {}\nschedule scriptable shipping_resources_generate item_id=8420",
+    {"set object 8420 has_order=false\nserver answer shipping_resources_generate {}\n"
+     "schedule scriptable shipping_resources_generate item_id=8420",
         activate, "Can't get ship slots:8420"},
+    // A new order would throw away the one that is being loaded.
+    {activated + "\nschedule " + load_0, "scriptable shipping_resources_generate item_id=8420",
+        "Ship has an order 8420"},
     {"set object 8420 order_time=0", activate, "Order time not set:8420"},
     {activated, load + "slot=3 buy_real=0", "Slot is incorrect: 3"},
     {activated, load + "slot=-1 buy_real=0", "Slot is incorrect: -1"},
@@ -52,6 +59,8 @@ const refusal refusals[] = {
     {activated + "\nschedule " + load_0, load_0, "Slot already loaded:0(3) ship:8420"},
     {"", start, "Wrong object state 2"},
     {activated, start, "Ship slots are empty 8420"},
+    // The ship window sends only a ship whose every container is loaded.
+    {activated + "\nschedule " + load_0, start, "Ship slots are not all loaded 8420"},
     {activated + "\nschedule " + load_0, skip, "Ship slots are not empty 8420"},
     {"", skip, "Wrong object state 2"},
     {activated + "\nset gold 100", force, "Wrong object state 3"},
@@ -78,7 +87,8 @@ TEST_F(cargo_ship_commands, a_ship_is_activated_loaded_and_sent_for_its_rewards)
     // The stock covers the first container; the second is short by two gas, which are bought.
     play("schedule " + load_0 + "\nexpect coins 150\nexpect resource coal_res 20");
     play("schedule " + load + "slot=1 buy_real=6\nexpect gold 14\nexpect coins 230\nexpect resource gas_res 0");
-    EXPECT_EQ(order().loaded_count(), 2);
+    play("schedule " + load + "slot=2 buy_real=0\nexpect resource coal_res 0");
+    EXPECT_EQ(order().loaded_count(), 3);
 
     industrial_complex_utils::start_ship(*find_object(8420));
     play(R"(wait 0s
@@ -92,7 +102,7 @@ TEST_F(cargo_ship_commands, a_ship_is_activated_loaded_and_sent_for_its_rewards)
 
 TEST_F(cargo_ship_commands, a_ship_sent_without_a_complete_order_is_paid_nothing)
 {
-    play("set object 8420 order_complete=false\n" + activated + "\nschedule " + load_0);
+    play("set object 8420 order_complete=false\n" + all_loaded);
     industrial_complex_utils::start_ship(*find_object(8420));
     play(
         "wait 0s\nexpect barn industrial_complex_license 0\nexpect object 8420 state=4\nexpect quest_event cargo_ship:shipping_resources_complete");
@@ -107,7 +117,8 @@ TEST_F(cargo_ship_commands, an_empty_ship_is_changed_and_its_wait_forced)
 
 TEST_F(cargo_ship_commands, ships_without_an_order_ask_for_one_and_get_it)
 {
-    play("schedule scriptable shipping_resources_generate item_id=8420 ship_name=cargo_ship_1");
+    play(
+        "set object 8420 has_order=false\nschedule scriptable shipping_resources_generate item_id=8420 ship_name=cargo_ship_1");
     play("wait 0s\nexpect notified shipping_resources_event_complete 8420");
     EXPECT_TRUE(order().has_order);
     EXPECT_EQ(order().get_slots().size(), 2U);

@@ -31,6 +31,9 @@ const refusal refusals[] = {
     {"", "scriptable put item_id=8401 throughput=0 pump_data=oil_res:5", "Current throughput is zero"},
     {"", "scriptable put item_id=8401 throughput=fast pump_data=oil_res:5", "Current throughput is zero"},
     {"", "scriptable put item_id=8401 throughput=-2 pump_data=oil_res:5", "Current throughput is zero"},
+    // The rate is the page's: the station's own, or the pipeline's where that is lower.
+    {"", "scriptable put item_id=8401 throughput=1000000 pump_data=oil_res:25", "Wrong throughput 1000000"},
+    {"", "scriptable put item_id=8401 throughput=9 pump_data=oil_res:25", "Wrong throughput 9"},
     {"", "scriptable put item_id=9999 throughput=10 pump_data=oil_res:5", "Real object is empty"},
     {"", "scriptable put item_id=8402 throughput=10 pump_data=oil_res:5", "Object is no pumping station: pipe_part_1"},
     {"schedule " + running, running, "Wrong object state 3"},
@@ -42,6 +45,8 @@ const refusal refusals[] = {
     {"", start + "pump_data=drill_oil_res:0,oil_res:0", "Resource count is 0 for"},
     {"set resource coal_res 30", start + "pump_data=coal_res:30", "Wrong pump source coal_res"},
     {"", start + "pump_data=oil_res:5,gas_res:0", "Wrong pump source gas_res"},
+    // The page names each source once.
+    {"", start + "pump_data=oil_res:5,drill_oil_res:1,oil_res:20", "Pump source named twice oil_res"},
     {"set resource petroleum_res 571", start + "pump_data=oil_res:30", "Not enought resource capacity petroleum_res"},
     {"", force, "Wrong object state 2"},
     {"schedule " + running + "\nset gold 2", force, "Not enought gold. Have: 2. need: 3"},

@@ -99,6 +99,27 @@ expect state country/marketplace "text~\"0\":{\"view_order\":0},\"1\":{\"view_or
     EXPECT_EQ(publish("1", "1", "2", "3212"), "offer is not null");
 }
 
+TEST_F(marketplace_commands_test, a_stall_locked_by_level_takes_no_offer_until_bought_or_reached)
+{
+    // At level 20 the fourth stall still asks for level 30, and an entry left in it keeps it locked.
+    own_slots(R"({"3": {"view_order": 0}})");
+    play("set coins 50");
+    EXPECT_EQ(publish("2", "5", "3"), "locked slot_index, value: 3");
+    play(R"(expect coins 50
+expect barn mp_copper_wire 2
+expect state country/marketplace "text~\"own\":{\"3\":{\"view_order\":0}}}")");
+    play("set unlocker marketplace_slot_unlock_3 true");
+    EXPECT_EQ(publish("2", "5", "3"), "");
+
+    own_slots("{}");
+    play("set coins 50\nset barn mp_copper_wire 2\nset level 39");
+    const std::string fifth = R"(marketplace_publish items={"barn":[{"q":2}]} item_id=3211 quantity=2 real_cost=5 )"
+                              "slot_index=4 user_id=1001";
+    EXPECT_EQ(run(fifth), "locked slot_index, value: 4");
+    play("set level 40");
+    EXPECT_EQ(run(fifth), "");
+}
+
 TEST_F(marketplace_commands_test, money_is_taken_clearing_and_promoting_keep_their_second)
 {
     own_slots(fmt::format(R"({{"0": {{"view_order": 0, "offer": {{"state": 1, "cost_buy_real": 40, "item_id": 3211,

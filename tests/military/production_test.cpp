@@ -90,9 +90,29 @@ TEST_F(military_line, takes_only_contracts_that_are_its_own_unlocked_and_paid_fo
 TEST_F(military_line, a_sale_is_from_the_named_line_though_another_has_its_type)
 {
     play(R"(place armour_line id=6900 state=abandoned {"contract_queue": {"contract": [{"id": 6031, "state": 2}]}}
+        set barn scout_car 10
         schedule pick_and_sell item_id=6900 index=0 klass=light_tank_contract
         expect coins 10180
         expect object 6900 state=2)");
+}
+
+TEST_F(military_line, only_equipment_that_its_full_base_cannot_take_is_sold)
+{
+    play(R"(place lantern_workshop_1 id=7900 {"contract_queue": {"contract": [{"id": 7711, "state": 2}]}}
+        set object 6002 {"contract_queue": {"contract": [{"id": 6031, "state": 2}]}})");
+    const std::pair<std::string, std::string> cases[] = {
+        {"pick_and_sell item_id=7900 index=0 klass=paper_lantern_contract",
+            "military_pick_and_sell: no military line: 7900"},
+        {"pick_and_sell item_id=6002 index=0 klass=light_tank_contract",
+            "military_pick_and_sell: base of line 6002 is not full"},
+    };
+    play("set barn scout_car 9");
+    for (const auto& [command, message] : cases)
+        expect_refused(command, message);
+    play(R"(set barn scout_car 10
+        schedule pick_and_sell item_id=6002 index=0 klass=light_tank_contract
+        expect coins 10180)");
+    EXPECT_EQ(queue(), "");
 }
 
 TEST_F(military_line, a_long_queue_finished_while_away_costs_in_proportion_to_its_contracts)

@@ -7,6 +7,7 @@
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_parser.h"
 #include "neighborhood/core/neighborhood_utils.h"
+#include "neighborhood/dialogs/neighborhood_emblem.h"
 #include "neighborhood/listed_chat.h"
 #include "neighborhood/services/room_services.h"
 #include "support/containers.h"
@@ -34,6 +35,7 @@ public:
         });
     }
     void culc_appearance_info() override {}
+    bool is_building_due(std::string_view, vector2) const override { return false; }
 
     std::vector<area_limit> limits;
 };
@@ -82,6 +84,24 @@ TEST_F(clan_commands, asking_during_the_cooldown_costs_tarvbucks_and_starts_the_
     EXPECT_EQ(chat.common.messages[0].expire_at, 0) << "the player's own request ends with the cooldown";
     EXPECT_EQ(chat.common.messages[1].expire_at, 5e12);
     play("expect gold 0");
+}
+
+TEST_F(clan_commands, a_request_that_the_server_refuses_starts_no_wait)
+{
+    play("server refuse neighborhood_send_material_request");
+    manager().ask_choose_material(9001);
+    play("expect sent neighborhood_send_material_request item_id=9001 !force");
+    settle();
+    EXPECT_EQ(chat.next_request_time, 0);
+    EXPECT_TRUE(manager().can_ask_choose_material());
+
+    // A wait that the refusing answer itself brings stays.
+    const double until = static_cast<double>(game().get_server_time_sec() + 90);
+    play("server refuse neighborhood_send_material_request");
+    manager().ask_choose_material(9001);
+    chat.next_request_time = until;
+    settle();
+    EXPECT_EQ(chat.next_request_time, until);
 }
 
 TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
@@ -163,6 +183,36 @@ TEST_F(clan_commands, a_clan_changes_only_what_the_command_carries)
     play("expect refused neighborhood_change \"min_level incorrect\"");
 }
 
+TEST_F(clan_commands, an_emblem_holds_only_what_the_editor_offers)
+{
+    const struct {
+        std::string_view emblem;
+        std::string_view refusal;
+    } cases[] = {
+        {R"({"bg_index":999})", "[neighborhood_change] invalid emblem bg_index: 999"},
+        {R"({"border_index":-5})", "[neighborhood_change] invalid emblem border_index: -5"},
+        {R"({"symbol_index":23})", "[neighborhood_change] invalid emblem symbol_index: 23"},
+        {R"({"bg_color":6})", "[neighborhood_change] invalid emblem bg_color: 6"},
+        {R"({"symbol_color":-2})", "[neighborhood_change] invalid emblem symbol_color: -2"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.emblem);
+        expect_refused("neighborhood_change neighborhood_id=7 emblem=" + std::string(each.emblem), each.refusal);
+        EXPECT_EQ(manager().get_own_neighborhood().emblem.bg_index, 2);
+    }
+    play("schedule scriptable neighborhood_create name=Marsh emblem={\"bg_index\":999}");
+    play("expect refused neighborhood_create \"[neighborhood_create] invalid emblem bg_index: 999\"");
+
+    // A unique item that the editor has drawn is one of its items; the last ordinary ones and no tint are too.
+    const int unique = 40;
+    neighborhood_emblem& model = *get_neighborhood_emblem();
+    model.get_emblem_widget_properties(emblem_info{.bg_index = unique});
+    play(
+        R"(schedule scriptable neighborhood_change neighborhood_id=7 emblem={"bg_index":40,"bg_color":-1,"border_index":18,"symbol_index":22,"symbol_color":5})");
+    play("expect sent neighborhood_change");
+    EXPECT_EQ(manager().get_own_neighborhood().emblem.bg_index, unique);
+}
+
 TEST_F(clan_commands, joining_needs_a_known_public_clan_with_a_free_place)
 {
     play(
@@ -193,13 +243,13 @@ TEST_F(clan_commands, a_sender_missing_a_value_sends_nothing_and_says_so)
     EXPECT_TRUE(traced("sent").empty());
 
     commands::send_accept_request_command("7", "2002");
-    commands::send_material_request_command("7", 5, false);
+    commands::send_material_request_command("7", 9001, false);
     settle();
     EXPECT_EQ(traced("sent neighborhood_accept_request"),
         std::vector<std::string>{"sent neighborhood_accept_request neighborhood_id=7 member_id=2002 only_head=1"});
     EXPECT_EQ(traced("sent neighborhood_send_material_request"),
         std::vector<std::string>{
-            "sent neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=5 only_head=1"});
+            "sent neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001 only_head=1"});
 }
 
 TEST_F(clan_commands, a_return_request_expires_to_the_fraction_of_a_second)
@@ -210,6 +260,10 @@ TEST_F(clan_commands, a_return_request_expires_to_the_fraction_of_a_second)
     ASSERT_EQ(game().sent_game_requests().size(), 1U);
     EXPECT_DOUBLE_EQ(game().sent_game_requests().front().expiry, to_seconds(game().get_server_time_msec()) + 60);
     EXPECT_FALSE(game().can_send_game_request("neighborhood_return_friend", "7", "2002"));
+
+    // The member table offers the next request once the last one has run out.
+    expect_refused("neighborhood_send_return_friend_request member_id=2002 neighborhood_id=7 expire_timeout=60",
+        "[neighborhood_send_return_friend_request] a request to 2002 is already out");
 }
 
 /// What a clan command may change besides the saved state: the cached own clan, the viewed level-ups, the chat's
@@ -228,11 +282,19 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
     manager().enter_neighborhood_room("7");
     settle();
     play("include ../../scenarios/neighborhood/clan_quests.steps");
+    play("set gold 50");
     room.limits = {{.room_id = 200, .area = 1, .limit = 2, .used = {"99"}}};
     chat.common.messages.push_back(
         {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
     const auto lacking_three = [] { field().get_object_by_id(9102)->applied_materials["clan_brick"] = 0; };
     const auto as_co_leader = [this] { manager().role_changed(co_leader, "1001", "2002"); };
+    const auto asking_myself = [this] {
+        chat.common.messages.push_back(
+            {.user_id = "1001", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
+    };
+    const auto cooling_down = [this] {
+        chat.next_request_time = static_cast<double>(game().get_server_time_sec() + 60);
+    };
 
     const struct {
         std::string_view command;
@@ -253,12 +315,36 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_change neighborhood_id=7 access_type=7", "Invalid access_type"},
         {"neighborhood_levelup nd_id=7 nd_exp=2.5", "Invalid nd_exp"},
         {"neighborhood_levelup nd_id=7 nd_exp=-1", "Invalid nd_exp"},
+        // The level-up window sees the own clan's levels as far as its experience reaches.
+        {"neighborhood_levelup nd_id=9 nd_exp=40", "[neighborhood_levelup] nd_id 9 is not the own neighborhood 7"},
+        {"neighborhood_levelup nd_id=7 nd_exp=500", "[neighborhood_levelup] nd_exp 500 is above the experience 120"},
         {"neighborhood_send_return_friend_request member_id=2002 neighborhood_id=7 expire_timeout=-5",
             "Invalid expire_timeout"},
         // Material help: a gift is of the material asked for; a receipt is of a material.
         {"neighborhood_commit_material_request neighborhood_id=7 item_id=9002 member_id=2002",
             "help request of 2002 is not for item_id: 9002", "clan_beam 1"},
+        {"neighborhood_commit_material_request neighborhood_id=7 item_id=9001 member_id=1001",
+            "[neighborhood_commit_material_request] help request of 1001 is the player's own", "clan_brick 1",
+            asking_myself},
         {"neighborhood_commit_material_response item_id=9010 member_id=2002", "Invalid object, item_id:9010"},
+        // A request names a material by its whole type id, as the wish list sends it; free or forced.
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=clan force=true",
+            "[neighborhood_send_material_request] Invalid item_id: clan"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=0 force=true",
+            "[neighborhood_send_material_request] Invalid item_id: 0"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001.5",
+            "[neighborhood_send_material_request] Invalid item_id: 9001.5"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9440",
+            "[neighborhood_send_material_request] Invalid item_id: 9440"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001",
+            "[neighborhood_send_material_request] Invalid item_id: "},
+        // A request is forced, and the wait skipped, only while the wait runs.
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001 force=true",
+            "[neighborhood_send_material_request] force while no cooldown runs"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001",
+            "[neighborhood_send_material_request] no force while the cooldown runs", "", cooling_down},
+        {"neighborhood_skip_material_cooldown neighborhood_id=7 only_head=1",
+            "[neighborhood_skip_material_cooldown] no cooldown runs"},
         // Room buildings: one unit moves, and a whole number of units of each material, within its need and the
         // storage.
         {"neighborhood_item_apply_material item_id=9102 klass=clan_tower_1 material_id=9001 quantity=0",
@@ -310,6 +396,7 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
                          room.limits} == before));
         framework().game_state().load(start);
         manager().cache().try_update_cached_neighborhood_info(outside_start.own, true);
+        chat.next_request_time = 0;
     }
 }
 

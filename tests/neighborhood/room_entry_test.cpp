@@ -70,9 +70,9 @@ TEST_F(clan_room, an_order_slot_is_taken_only_when_free_and_comes_back_after_an_
     EXPECT_TRUE(logged("the slot is taken"));
 
     play("server refuse neighborhood_item_get_order");
-    manager().send_neighborhood_item_get_order({9101, 0, 3}, "9101", {}, [&] { ++refusals; });
+    manager().send_neighborhood_item_get_order({9101, 0, 3}, "", {}, [&] { ++refusals; });
     play("expect sent neighborhood_item_get_order item_id=9101 klass=clan_quarry order_index=0 order_version=3 "
-         "item_ids=9101 neighborhood_id=7");
+         "item_ids= neighborhood_id=7");
     slots.slots[0].second.ready = slot_ready_state::ready;
     settle();
     EXPECT_EQ(refusals, 2);

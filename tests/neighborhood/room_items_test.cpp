@@ -81,6 +81,14 @@ TEST_F(clan_room_items, unlock_requests_are_marked_per_building_stage)
     manager().neighborhood_request_item_skin_unlock_buildsite(mill, "clan_mill_1");
     play("expect refused neighborhood_item_send_skin_unlock_request \"can't send request on unlock skin - timeout not "
          "expired\"");
+
+    // A request that the server refuses is not out: the stage window offers to ask again.
+    manager().reset_request_on_unlock_skin(field().get_object_by_id(mill));
+    play("server refuse neighborhood_item_send_skin_unlock_request");
+    manager().neighborhood_request_item_skin_unlock_buildsite(mill, "clan_mill_1");
+    play("expect sent neighborhood_item_send_skin_unlock_request");
+    settle();
+    EXPECT_TRUE(manager().is_available_unlock_skin_request(field().get_object_by_id(mill)));
 }
 
 TEST_F(clan_room_items, only_a_locked_cycled_stage_is_unlocked_and_only_once)
@@ -90,6 +98,55 @@ TEST_F(clan_room_items, only_a_locked_cycled_stage_is_unlocked_and_only_once)
     EXPECT_TRUE(as_clans_buildsite(*field().get_object_by_id(mill))->is_build_unlocked());
     manager().neighborhood_item_unlock_buildsite(*field().get_object_by_id(mill), "clan_mill_1");
     play("expect refused neighborhood_item_unlock_buildsite \"You can not unlock an unlocked buildsite\"");
+}
+
+TEST_F(clan_room_items, a_building_is_created_only_where_the_room_plan_has_it_due)
+{
+    game_object* hall = field().get_object_by_origin({2, 3});
+    ASSERT_TRUE(hall) << "the room has built the hall that its plan holds for a clan of level 2";
+    constexpr std::string_view not_due = "[neighborhood_item_create] {} is not due at {} {}";
+    const struct {
+        std::string_view command;
+        std::string refusal;
+    } cases[] = {
+        {"neighborhood_item_create neighborhood_id=7 x_coord=2 y_coord=3 klass=clan_hall_1",
+            fmt::format(not_due, "clan_hall_1", 2, 3)},
+        {"neighborhood_item_create neighborhood_id=7 x_coord=8 y_coord=3 klass=clan_hall_1",
+            fmt::format(not_due, "clan_hall_1", 8, 3)},
+        {"neighborhood_item_create neighborhood_id=7 x_coord=5 y_coord=5 klass=clan_hall_5",
+            fmt::format(not_due, "clan_hall_5", 5, 5)},
+        {"neighborhood_item_create neighborhood_id=9 x_coord=2 y_coord=3 klass=clan_hall_1",
+            "[neighborhood_item_create] wrong neighborhood: 9 / 7"},
+    };
+    for (const auto& each : cases)
+        expect_refused(each.command, each.refusal);
+
+    play("remove " + std::to_string(hall->id()));
+    expect_refused("neighborhood_item_create neighborhood_id=7 x_coord=2 y_coord=3 klass=clan_hall_5",
+        fmt::format(not_due, "clan_hall_5", 2, 3));
+    play("schedule neighborhood_item_create neighborhood_id=7 x_coord=2 y_coord=3 klass=clan_hall_1");
+    play("expect sent neighborhood_item_create");
+    EXPECT_TRUE(field().get_object_by_origin({2, 3}));
+
+    play("set room 0");
+    expect_refused("neighborhood_item_create neighborhood_id=7 x_coord=2 y_coord=3 klass=clan_hall_1",
+        "[neighborhood_item_create] not in the own neighborhood room");
+}
+
+TEST_F(clan_room_items, materials_go_only_into_the_own_clans_buildings)
+{
+    play(R"(state {"country": {"owner_id": "3003", "room_id": 200, "neighborhood_id": "9",
+        "friend_neighborhoods": {"$text": []}}})");
+    ASSERT_EQ(manager().get_current_field_neighborhood_id(), "9");
+    play("place clan_tower_1 id=9900 x=14 y=6");
+    play("set barn clan_brick 3");
+    expect_refused("neighborhood_item_apply_all_materials_with_barn neighborhood_id=7 item_id=9900 klass=clan_tower_1 "
+                   "m_ids=9001 m_quantities=1",
+        "[neighborhood_item_apply_all_materials_with_barn] wrong neighborhood room: 9 / 7");
+    play("place clan_mill_1 id=9901 x=6 y=4");
+    manager().role_changed(member, game().user_id, "2002");
+    expect_refused("neighborhood_item_send_skin_unlock_request neighborhood_id=7 item_id=9901 klass=clan_mill_1",
+        "[neighborhood_item_send_skin_unlock_request] wrong neighborhood room: 9 / 7");
 }
 
 TEST_F(clan_room_items, clan_materials_in_storage_follow_the_rooms_list)

@@ -72,6 +72,16 @@ TEST_F(lottery_ticket, a_start_runs_for_the_shorter_time_only_when_it_is_shorter
     expect_refused("scriptable start_lottery_ticket_action", "lottery_ticket_action is not available for start");
 }
 
+TEST_F(lottery_ticket, a_start_that_the_server_refuses_is_taken_back)
+{
+    play("server refuse start_lottery_ticket_action");
+    play(ticket_state(R"("server_version": 2, "current_version": 1, "duration": 3600)"));
+    play("expect sent start_lottery_ticket_action");
+    settle();
+    EXPECT_FALSE(manager().already_started);
+    EXPECT_TRUE(manager().is_available_for_start());
+}
+
 TEST_F(lottery_ticket, the_window_comes_back_only_after_more_than_a_day_of_its_time_left)
 {
     play(ticket_state(R"("server_version": 1, "current_version": 1, "finish_time_left": 300000)"));

@@ -90,6 +90,14 @@ TEST_F(restart_event_sales, an_entry_whose_start_conditions_fail_is_skipped_for_
     }
 }
 
+TEST_F(restart_event_sales, a_sale_sent_by_hand_starts_only_as_the_manager_would_start_it)
+{
+    // The lantern festival does not run: its sale's entry waits, whatever is sent.
+    play(sales_state(entry("lantern_festival_sale", 0, 60 * minute, 0, "lantern_festival"), "{}"));
+    expect_refused("scriptable start_event_sale sale_id=lantern_festival_sale",
+        "the event of sale lantern_festival_sale does not run: lantern_festival");
+}
+
 TEST_F(restart_event_sales, a_running_sale_is_not_started_again_and_a_failed_one_waits_for_the_next_state)
 {
     play(sales_state(entry("harbour_regatta_sale", 0, 60 * minute)));

@@ -26,8 +26,10 @@ TEST_F(station_pick_test, a_pick_takes_no_more_than_was_gathered_and_the_store_h
     };
     for (const auto& [units, coins, store, coins_left, passengers_left] :
         {pick_case{10, 50, 100, 150, 30}, {40, 500, 100, 0, 30}, {0, 20, 90, 180, 40}}) {
+        // Each case is a pick long after the one before.
         play(
-            "set resource passengers_store 90\nset object 901 current_collected_passenger=40 current_collected_coins=200");
+            "set resource passengers_store 90\nset object 901 current_collected_passenger=40 current_collected_coins=200 "
+            "last_pick_time=0");
         vorn_action_params params;
         params.resources_to_pick = units;
         params.coins_to_pick = coins;

@@ -16,7 +16,8 @@ vorn_cmd_local_status booster_activate(const command_params& params, local_state
     const std::string klass = params.text("klass");
     const std::string& type = require_booster_item(klass).booster_type;
     const double cap = require_booster_config(type).max_time_ratio;
-    if (cap > 0 && manager.get_boosters_acceleration(type) >= cap)
+    // As the boosters window decides it: a running booster is raised only below the type's maximum.
+    if (!manager.can_activate_booster(type))
         fail("max time ratio '{}' has already reached", to_text(cap));
     if (!state.have_barn_item(klass))
         fail("not enough boosters of type \"{}\"", klass);

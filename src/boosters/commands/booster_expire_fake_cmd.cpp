@@ -1,5 +1,6 @@
 #include "boosters/commands/booster_expire_fake_cmd.h"
 
+#include "boosters/boosters_scripting_manager.h"
 #include "boosters/commands/booster_rules.h"
 #include "core/scriptable_commands.h"
 #include "engine/boosters/boosted_factory.h"
@@ -12,7 +13,14 @@ constexpr auto wire_name = "booster_expire_fake";
 
 vorn_cmd_local_status booster_expire_fake(const command_params& params, local_state& state, delegate_obj_info&)
 {
-    for (game_object* factory : require_listed_objects(params)) {
+    // The manager drops a booster that has run out before it clears its factories, and names only those of its type.
+    const std::string type = params.text("booster_type");
+    if (require_boosters_manager().get_boosters_process_end(type) != 0)
+        fail("booster type \"{}\" is still running", type);
+    const std::vector<game_object*> factories = require_listed_objects(params);
+    for (const game_object* factory : factories)
+        require_booster_type(*factory, type);
+    for (game_object* factory : factories) {
         set_boost(*factory, {});
         state.add_modified_object_id(factory->id());
     }

@@ -20,8 +20,7 @@ millis remaining_length(const game_object& factory)
 
 void require_boostable(const game_object& factory, const std::string& type)
 {
-    if (const std::string& used_type = use_booster_type(factory.info()); used_type != type)
-        fail("booster type \"{}\" is not equal use booster type \"{}\"", type, used_type);
+    require_booster_type(factory, type);
     if (require_booster_config(type).is_time_booster && !boosters_utils::is_factory_in_work(factory))
         fail("can't use time booster on not working factory with id {}", factory.id());
     if (remaining_length(factory) > 0)
@@ -60,6 +59,12 @@ void boost_factory(game_object& factory, const std::string& type, const boosters
 }
 
 } // namespace
+
+void require_booster_type(const game_object& factory, std::string_view type)
+{
+    if (const std::string& used_type = use_booster_type(factory.info()); used_type != type)
+        fail("booster type \"{}\" is not equal use booster type \"{}\"", type, used_type);
+}
 
 boosters_manager& require_boosters_manager()
 {

@@ -12,6 +12,8 @@ boosters_manager& require_boosters_manager();
 const booster_item& require_booster_item(std::string_view klass);
 const booster_config& require_booster_config(std::string_view type);
 void require_level_in_reach(const booster_level& level, std::int64_t position, double acceleration);
+/// The factory runs on boosters of that type.
+void require_booster_type(const game_object& factory, std::string_view type);
 /// The objects that the parameter "apply_to" lists.
 std::vector<game_object*> require_listed_objects(const command_params& params);
 

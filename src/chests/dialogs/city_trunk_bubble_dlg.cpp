@@ -253,8 +253,8 @@ void city_trunk_bubble_dlg::prepare_buy_force_trunk(amount price, std::string pr
 
 void city_trunk_bubble_dlg::buy_trunk()
 {
-    if (m_trunk_manager->get_time_remaning_sec() <= 0)
-        return warnlog("{}action is expired", prefix);
+    if (const std::string refusal = m_trunk_manager->buy_refusal(); !refusal.empty())
+        return warnlog("{}{}", prefix, refusal);
     m_trunk_manager->buy_trunk(trunk_type_name);
     close();
 }

@@ -52,8 +52,9 @@ name_map<amount> total_of(std::string_view rewards)
 vorn_cmd_local_status fake_take_rewards(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     using namespace command_rules;
-    require_manager(prefix);
-    const name_map<amount> total = total_of(params.text("rewards"));
+    auto& manager = require_manager(prefix);
+    const std::string& rewards = params.text("rewards");
+    const name_map<amount> total = total_of(rewards);
     const object_info_provider& provider = services.get_object_info_provider();
     objects_checks& checks = services.get_objects_checks();
 
@@ -65,6 +66,9 @@ vorn_cmd_local_status fake_take_rewards(const command_params& params, local_stat
             refuse(prefix, "no object_info for type id {}", type_id);
         items.emplace_back(info->type_name, quantity);
     }
+    if (!manager.take_announced_rewards(rewards))
+        refuse(prefix, "no reward message holds these rewards");
+    state.on_rollback([&manager, rewards] { manager.restore_announced_rewards(rewards); });
     for (const auto& [name, quantity] : items)
         give(checks, state, name, quantity, prefix);
     return cmd_local_processed_not_need_send;

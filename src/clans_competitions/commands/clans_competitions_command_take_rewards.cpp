@@ -20,13 +20,20 @@ vorn_cmd_local_status take_rewards(const command_params& params, local_state& st
     const auto due = manager.check_need_take_rewards_for_competitions();
     if (!due)
         refuse(prefix, "there are no rewards for any competitions");
+    if (numbers.empty())
+        refuse(prefix, "cn_numbers is empty");
+    // The rewards of the competitions named go, each once; those of any other wait for their own take.
     const std::set<std::string, std::less<>> waiting(due->begin(), due->end());
-    for (const std::string& number : numbers)
+    std::set<std::string, std::less<>> named;
+    for (const std::string& number : numbers) {
         if (!waiting.contains(number))
             refuse(prefix, "there are no rewards for competition {}", number);
+        if (!named.insert(number).second)
+            refuse(prefix, "competition {} is named twice in cn_numbers", number);
+    }
 
     keep_for_rollback(manager, state);
-    manager.remove_competitions_data(*due);
+    manager.remove_competitions_data(numbers);
     return cmd_local_processed_need_send;
 }
 

@@ -17,14 +17,14 @@ constexpr auto wire_name = "cn_take_rewards_for_season";
 constexpr std::string_view prefix = "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  ";
 constexpr std::string_view step = "clans_competitions_command_take_rewards_for_season:init ";
 
-/// The 0-based indexes of the comma pieces; a piece that is no whole number from 0 refuses the take, whose text goes
-/// out as it is.
+/// The 0-based indexes of the comma pieces; a piece that is no whole number from 0, or names a reward a second time,
+/// refuses the take, whose text goes out as it is.
 std::vector<std::int64_t> requested_indexes(std::string_view text)
 {
     std::vector<std::int64_t> indexes;
     for (const std::string& piece : city_utils::split(text)) {
         const auto index = to_exact_integer(piece);
-        if (!index || *index < 0 || *index >= largest_quantity)
+        if (!index || *index < 0 || *index >= largest_quantity || std::ranges::find(indexes, *index) != indexes.end())
             command_rules::refuse(prefix, "{}reward_indexes = {} not valid", step, text);
         indexes.push_back(*index);
     }

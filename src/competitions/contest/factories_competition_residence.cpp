@@ -10,6 +10,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
 #include "engine/quests/quests_processor.h"
+#include "support/containers.h"
 #include "support/error.h"
 #include "support/text.h"
 
@@ -164,6 +165,11 @@ bool factories_competition_residence::local_proc_put(
     const object_info* order = infos.get_object_info_by_type_name(params.text("klass"));
     if (!order) {
         log_refusal("local_proc_put: Contract object info not found: {}", params.text("klass"));
+        return false;
+    }
+    // The orders page offers the residence's own orders alone.
+    if (!contains(residence->info().contracts, order->type_name)) {
+        log_refusal("local_proc_put: Contract is not the residence's: {}", order->type_name);
         return false;
     }
     if (!check_buy_materials(parse_buy_materials(params.text("buy_materials")), state)) {

@@ -185,6 +185,12 @@ void craft_airplane_data::create_and_set_orders_stub(std::string_view airplane_i
     set_airplane_data(airplane_idx, create_stub_order(airplane_idx, order_id));
 }
 
+bool craft_airplane_data::awaits_new_order(std::string_view airplane_idx) const
+{
+    const std::optional<airplane_order> order = get_airplane_data(airplane_idx);
+    return !order || order->is_stub();
+}
+
 amount craft_airplane_data::get_force_order_cost(std::string_view airplane_idx) const
 {
     const game_object* plane = get_valid_airplane_on_field_by_quest_tag(airplane_idx);
@@ -320,7 +326,7 @@ bool craft_airplane_data::process_airplanes_on_field(
             create_and_set_orders_stub(airplane_idx);
             is_stub_added = true;
         }
-        if ((!order || order->is_stub()) && !check_generate_order_already_send(airplane_idx)) {
+        if (awaits_new_order(airplane_idx) && !check_generate_order_already_send(airplane_idx)) {
             generate_order(airplane_idx, on_complete, on_error);
             if (order)
                 notify_client(order->object_type_id);

@@ -31,6 +31,8 @@ public:
     /// One for each plane on the field; a plane without an order gets a placeholder, which is not stored.
     std::vector<airplane_order> get_airplanes() const;
     void create_and_set_orders_stub(std::string_view airplane_idx, std::int64_t order_id = 0);
+    /// A new order may only take the place of a placeholder, or of no order at all.
+    bool awaits_new_order(std::string_view airplane_idx) const;
     /// 0 unless the plane is in flight.
     amount get_force_order_cost(std::string_view airplane_idx) const;
 

@@ -102,13 +102,21 @@ airplane_order require_order(std::string_view order_key)
     return std::move(*order);
 }
 
-/// Should the command fail after all, the order held before comes back.
+/// Should the command fail after all, here or at the server, the order held before comes back. The server's answer
+/// does not undo progress that the server has not seen, so a refusal puts it back unless the answer brought another.
+void undo_on_failure(local_state& state, const std::string& key, const airplane_order& before, airplane_order changed)
+{
+    state.on_rollback([key, before] { model().set_airplane_data(key, before); });
+    state.on_server_refusal([key, before, changed = std::move(changed)] {
+        if (model().get_airplane_data(key) == changed)
+            model().set_airplane_data(key, before);
+    });
+}
+
 void store(local_state& state, const airplane_order& order)
 {
-    if (std::optional<airplane_order> before = model().get_airplane_data(order.airplane_idx)) {
-        state.on_rollback(
-            [key = order.airplane_idx, before = std::move(*before)] { model().set_airplane_data(key, before); });
-    }
+    if (const std::optional<airplane_order> before = model().get_airplane_data(order.airplane_idx))
+        undo_on_failure(state, order.airplane_idx, *before, order);
     model().set_airplane_data(order.airplane_idx, order);
 }
 
@@ -124,13 +132,18 @@ vorn_cmd_local_status process_generate_order(const command_params& params, local
 {
     game_object& plane = require_plane(require_plane_id(params));
     const std::string& order_key = require_order_key(plane);
+    if (!model().awaits_new_order(order_key))
+        fail("airplane_order is not a stub by order key {}", order_key);
     if (model().check_generate_order_already_send(order_key)) {
         vrblog("commands", "[airplane_generate_order_cmd] not need to send airplane_generate_order");
         return cmd_local_processed_not_need_send;
     }
 
     model().insert_into_send_cache(order_key, 0);
-    state.on_rollback([order_key] { model().insert_into_send_cache(order_key, std::nullopt); });
+    // Refused, here or by the server, the request is no longer on its way, and the plane may ask again.
+    const auto forget = [order_key] { model().insert_into_send_cache(order_key, std::nullopt); };
+    state.on_rollback(forget);
+    state.on_server_refusal(forget);
     set_phase(state, plane, object_state_standby);
     return cmd_local_processed_need_send;
 }
@@ -292,8 +305,8 @@ vorn_cmd_local_status process_get_order_rewards(
 
     // The placeholder keeps the id, so that a late echo of this order cannot bring it back.
     const std::int64_t order_id = order.order_id.value_or(0);
-    state.on_rollback([order] { model().set_airplane_data(order.airplane_idx, order); });
     model().create_and_set_orders_stub(order.airplane_idx, order_id);
+    undo_on_failure(state, order.airplane_idx, order, model().get_airplane_data(order.airplane_idx).value());
     vrblog("commands",
         "[airplane_get_order_rewards_cmd] Create airplane order's stub for index = {} with order id = {}",
         order.airplane_idx, order_id);

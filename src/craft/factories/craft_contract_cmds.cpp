@@ -1,8 +1,9 @@
 #include "craft/factories/craft_contract_cmds.h"
 
 #include "core/scriptable_commands.h"
+#include "craft/factories/craft_contract_utils.h"
+#include "craft/factories/craft_objects_commands.h"
 #include "craft/factories/missing_materials.h"
-#include "craft/shed/shed_room.h"
 #include "engine/craft/craft_info.h"
 #include "engine/craft/craft_object_base.h"
 #include "engine/model/game.h"
@@ -116,6 +117,12 @@ vorn_cmd_local_status put_contract(const command_params& params, local_state& st
     if (!contains(factory.craft_contracts, klass))
         fail("wrong contract name: {}", klass);
     const object_info& contract = require_info(klass);
+    // What the production window would not let go.
+    if (!contains(craft_contract_utils::visible_recipes(object.info()), klass) ||
+        !craft_contract_utils::is_recipe_available(contract))
+        fail("locked contract name: {}", klass);
+    if (!craft_contract_utils::tutorial_allows(&contract, index))
+        fail("wrong tutorial slot number: {}", index);
     craft_slot& slot = require_slot(slots, index, queue_contract_state::new_);
     const amount gold = params.integer_or("gold", 0);
 
@@ -141,7 +148,8 @@ vorn_cmd_local_status pick_contract(const command_params& params, local_state& s
     const int index = require_index(params, "slot", slots.slots_count);
     craft_slot& slot = require_slot(slots, index, queue_contract_state::ready);
     const object_info& contract = require_contract(slot);
-    if (contains(free_room_for(contract), 0))
+    // As the window tests it: an overfull shed is full too.
+    if (craft_objects_commands::is_craft_storage_full(contract.type_id))
         fail("the storage is full");
 
     apply_rolls(contract.get_drop_action_rolls("pick_craft"), state, services);

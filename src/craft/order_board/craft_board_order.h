@@ -69,6 +69,8 @@ struct board_order {
     std::optional<amount> exp;
     std::optional<amount> coins;
     std::optional<amount> competition_points;
+
+    bool operator==(const board_order&) const = default;
 };
 
 /// By 0-based cell.

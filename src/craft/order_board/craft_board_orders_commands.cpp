@@ -26,6 +26,20 @@ craft_orders_manager& require_board(std::string_view command)
     return *board;
 }
 
+/// The server's answer does not replace an order that has moved on here, so a refusal puts back the one held before,
+/// unless the answer brought another.
+void store(local_state& state, craft_orders_manager& board, int index, const board_order& before, board_order changed)
+{
+    state.on_server_refusal([index, before, changed] {
+        craft_orders_manager* still_there = find_board_orders_manager();
+        if (still_there && still_there->get_order(index) == changed) {
+            still_there->set_order(index, before);
+            still_there->calculate_update_time();
+        }
+    });
+    board.set_order(index, std::move(changed));
+}
+
 int require_index(const command_params& params, std::string_view refusal)
 {
     const std::optional<std::int64_t> index = params.find_integer("order");
@@ -41,7 +55,7 @@ vorn_cmd_local_status process_get_orders(const command_params&, local_state&, de
     return cmd_local_processed_need_send;
 }
 
-vorn_cmd_local_status process_cancel_order(const command_params& params, local_state&, delegate_obj_info&)
+vorn_cmd_local_status process_cancel_order(const command_params& params, local_state& state, delegate_obj_info&)
 {
     craft_orders_manager& board = require_board(cancel_order_name);
     const int index = require_index(params, "craft_board_cancel_order: Invalid order index: ");
@@ -59,7 +73,7 @@ vorn_cmd_local_status process_cancel_order(const command_params& params, local_s
 
     order->state = order_state::canceled;
     order->set_cooldown_time(board.get_orders_cooldown_time());
-    board.set_order(index, std::move(*order));
+    store(state, board, index, *board.get_order(index), std::move(*order));
     board.calculate_update_time();
     vrblog("commands", "[craft_board_cancel_order] craft_board_cancel_order processed");
     return cmd_local_processed;
@@ -96,7 +110,7 @@ vorn_cmd_local_status process_skip_cooldown(
         apply_rolls(rolls, state, services);
     order->reset_cooldown();
     order->stub |= order->is_canceled();
-    board.set_order(index, std::move(*order));
+    store(state, board, index, *board.get_order(index), std::move(*order));
     board.calculate_update_time();
     return cmd_local_processed;
 }
@@ -157,10 +171,13 @@ vorn_cmd_local_status process_complete_order(
         fail("craft_board_complete_order: cooldown > 0 [{}]", order->get_cooldown_time());
     if (order->empty)
         fail("craft_board_complete_order: order is empty");
+    // Its cell shows a placeholder waiting for its order, with nothing to hand in.
+    if (order->stub)
+        fail("craft_board_complete_order: order is stub");
 
     settle_accounts(*order, params, state, services);
     order->state = order_state::completed;
-    board.set_order(index, std::move(*order));
+    store(state, board, index, *board.get_order(index), std::move(*order));
     // The shed's button and the planes' statuses hear of the goods that have left through the field.
     state.update_modify_flag(vorn_country_update_flag_field);
     vrblog("commands", "[craft_complete_order] complete_order processed");

@@ -143,17 +143,26 @@ bool craft_board_orders_data::check_and_send_get_orders(bool full_update, callba
     if (full_update || is_all_active)
         m_orders_send_cache.clear();
 
-    bool has_news = false;
+    std::vector<std::pair<int, std::optional<std::int64_t>>> asked;
     for (const auto& [cell, order] : get_orders()) {
-        if (!order.is_active())
-            has_news |= m_orders_send_cache.emplace(cell, order.v).second;
+        if (!order.is_active() && m_orders_send_cache.emplace(cell, order.v).second)
+            asked.emplace_back(cell, order.v);
     }
-    if (!has_news)
+    if (asked.empty())
         return false;
 
     conlog(
         "{} orders count = {}, has not active order = {}", board_data_log_prefix, get_orders().size(), !is_all_active);
-    craft_orders_commands::get_orders(std::move(on_complete), std::move(on_error));
+    // Refused, the request has asked for nothing: the next check asks again.
+    const auto forget = m_listening.guard([this, asked] {
+        for (const auto& pair : asked)
+            m_orders_send_cache.erase(pair);
+    });
+    const auto on_refused = [forget, on_error = std::move(on_error)] {
+        forget();
+        call_if_set(on_error);
+    };
+    craft_orders_commands::get_orders(std::move(on_complete), on_refused);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "craft/craft_utils.h"
 #include "craft/factories/craft_buy_material_dlg_params.h"
+#include "craft/factories/craft_contract_utils.h"
 #include "craft/factories/craft_objects_commands.h"
 #include "craft/production/contract_cell.h"
 #include "engine/craft/craft_info.h"
@@ -9,7 +10,6 @@
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
-#include "engine/quests/tutorial.h"
 #include "engine/ui/dialog.h"
 #include "support/containers.h"
 
@@ -22,12 +22,6 @@ missing_materials get_missing_material(std::string_view contract_type)
     if (!recipe)
         return {};
     return find_missing_materials(check_drop_rolls_all_rewards(recipe->get_drop_action_rolls("put_craft")));
-}
-
-bool tutorial_allows(std::string_view contract_type, int idx)
-{
-    const object_info* recipe = find_info(contract_type);
-    return idx == craft_dialog_cfg::tutorial_active_contract_slot_idx && (!recipe || recipe->tutorial);
 }
 
 callback in_turn(callback first, callback second)
@@ -176,7 +170,7 @@ bool produce_dlg_base::start_contract(const contract_slot& item, drag_tools::dro
 
 bool produce_dlg_base::try_put_contract(const std::string& contract_type, int idx)
 {
-    if (is_tutorial_mode() && !tutorial_allows(contract_type, idx))
+    if (!craft_contract_utils::tutorial_allows(find_info(contract_type), idx))
         return false;
     craft_objects_commands::craft_put_contract(*current_object(), idx, contract_type, 0,
         {.complete_callback = in_turn(m_stage.on_contract_put, redraw_later(idx))});

@@ -4,41 +4,13 @@
 #include "craft/factories/craft_contract_utils.h"
 #include "craft/production/production_utils.h"
 #include "engine/craft/craft_info.h"
-#include "engine/model/game.h"
-#include "engine/quests/tutorial.h"
 #include "support/containers.h"
 
 namespace city::craft {
-namespace {
-
-/// The tutorial's recipes show only during the tutorial, in place of their everyday twins.
-bool is_left_out(const object_info& recipe)
-{
-    if (!is_tutorial_mode())
-        return recipe.tutorial;
-    return find_info(recipe.facet<craft_contract_info>().replace_on_tutorial) != nullptr;
-}
-
-/// The list ends with the first recipe above the player's level: one lock to look forward to.
-std::vector<std::string> visible_recipes(const object_info& building)
-{
-    std::vector<std::string> recipes;
-    for (const std::string& type_name : building.facet<craft_object_info>().craft_contracts) {
-        const object_info* recipe = find_info(type_name);
-        if (recipe && is_left_out(*recipe))
-            continue;
-        recipes.push_back(type_name);
-        if (recipe && recipe->level > game().level)
-            break;
-    }
-    return recipes;
-}
-
-} // namespace
 
 std::vector<contract_slot> recipe_slots::create()
 {
-    m_conveyor_contracts = visible_recipes(m_building);
+    m_conveyor_contracts = craft_contract_utils::visible_recipes(m_building);
 
     std::vector<contract_slot> open_contract_slots;
     for (int position = 1; position <= get_contract_slot_quantity(); ++position) {
@@ -102,7 +74,7 @@ std::optional<contract_slot> recipe_slots::fill(const widget& slot, int position
         .texture = product->shop_image_path,
         .widget = slot.child("drag_widget"),
         .widget_parent = slot.child("drag_widget_parent"),
-        .available_drag = is_tutorial_mode() ? recipe.tutorial : is_available,
+        .available_drag = craft_contract_utils::is_recipe_available(recipe),
     };
 }
 

@@ -24,108 +24,12 @@ std::optional<int> optional_small(json_view value)
     return number ? std::optional(static_cast<int>(*number)) : std::nullopt;
 }
 
-ad_network network_argument(const command_params& arguments)
-{
-    return static_cast<ad_network>(arguments.find_integer("network").value_or(0));
-}
-
-vorn_ads_video_status video_status_named(std::string_view name)
-{
-    if (name == "error")
-        return vorn_ads_video_status::error;
-    if (name == "loading")
-        return vorn_ads_video_status::loading;
-    if (name == "unknown")
-        return vorn_ads_video_status::unknown;
-    return vorn_ads_video_status::loaded;
-}
-
-vorn_ads_provider_status provider_status_named(std::string_view name)
-{
-    if (name == "error")
-        return vorn_ads_provider_status::error;
-    if (name == "pending")
-        return vorn_ads_provider_status::pending;
-    return vorn_ads_provider_status::ok;
-}
-
-ads_service::show_outcome show_outcome_named(std::string_view name)
-{
-    if (name == "failed")
-        return ads_service::show_outcome::failed;
-    if (name == "skipped")
-        return ads_service::show_outcome::skipped;
-    return ads_service::show_outcome::watched;
-}
-
-ad_waterfall waterfall_of(std::string_view networks)
-{
-    ad_waterfall result;
-    for (std::size_t begin = 0; begin < networks.size();) {
-        const std::size_t end = std::min(networks.find(',', begin), networks.size());
-        if (const auto parsed = json_value::parse(networks.substr(begin, end - begin)))
-            result.push_back({static_cast<ad_network>(parsed->view().integer())});
-        begin = end + 1;
-    }
-    return result;
-}
-
-bidder_kit::answer kit_answer_named(std::string_view name)
-{
-    if (name == "error")
-        return bidder_kit::answer::error;
-    if (name == "never")
-        return bidder_kit::answer::never;
-    return bidder_kit::answer::complete;
-}
-
-/// Scenario steps: `open ads_network network=N [provider=ok|error|pending] [load=loaded|error] [show=watched|failed|
-/// skipped] [test=TEXT] [sdk_error=TEXT]`, `open ads_click network=N`, `open ads_bidder answer=complete|error|never
-/// [waterfall=N,N]`, `open ads_no_bidder_kit`, `open ads_place_cloud`; and the engine's own calls, `open
-/// ads_request_video mechanic=NAME` and `open ads_restart` (the manager's `deinit` and `init`).
-void add_scenario_steps(engine& host, ad_monetization& ads)
-{
-    host.dialogs().add_opener("ads_network",
-        {number_key("network").required(), text_key("provider"), text_key("load"), text_key("show"), text_key("test"),
-            text_key("sdk_error")},
-        [&ads](const command_params& arguments) {
-            ads_service& service = ads.ads_mgr();
-            const ad_network network = network_argument(arguments);
-            if (const std::string* provider = arguments.find("provider"))
-                service.set_provider_status(network, provider_status_named(*provider));
-            if (const std::string* load = arguments.find("load"))
-                service.set_load_outcome(network, video_status_named(*load));
-            if (const std::string* show = arguments.find("show"))
-                service.set_show_outcome(network, show_outcome_named(*show));
-            if (const std::string* test = arguments.find("test"))
-                service.set_test_setting(network, *test);
-            if (const std::string* error = arguments.find("sdk_error"))
-                service.set_sdk_error(network, *error);
-        });
-    host.dialogs().add_opener("ads_click", {number_key("network").required()},
-        [&ads](const command_params& arguments) { ads.ads_mgr().click(network_argument(arguments)); });
-    host.dialogs().add_opener("ads_bidder", {text_key("answer", "NAME").required(), text_key("waterfall")},
-        [&ads](const command_params& arguments) {
-            ads.ads_mgr().kit().script(
-                kit_answer_named(arguments.text("answer")), waterfall_of(arguments.text("waterfall")));
-        });
-    host.dialogs().add_opener(
-        "ads_no_bidder_kit", {}, [&ads](const command_params&) { ads.ads_mgr().set_has_bidder_kit(false); });
-    host.dialogs().add_opener(
-        "ads_request_video", {text_key("mechanic", "NAME").required()}, [&ads](const command_params& arguments) {
-            if (ads.scripting_object())
-                ads.scripting_object()->request_video(arguments.text("mechanic"));
-        });
-    host.dialogs().add_opener("ads_restart", {}, [&ads](const command_params&) {
-        if (ads.scripting_object()) {
-            ads.scripting_object()->deinit();
-            ads.scripting_object()->init();
-        }
-    });
-    host.dialogs().add_opener("ads_place_cloud", {}, [&ads](const command_params&) { ads.processor().place_cloud(); });
-}
-
 } // namespace
+
+ads_service* ad_monetization::ads_mgr() const
+{
+    return framework().find_component<ads_service>();
+}
 
 ad_mechanic_info::ad_mechanic_info(json_view source)
     : id(source["id"].text()), available_level(optional_small(source["available_level"])),
@@ -240,7 +144,6 @@ void register_ad_monetization(engine& host)
         if (event.is(events::initial_state_loaded) && ads.scripting_object())
             ads.scripting_object()->init();
     });
-    add_scenario_steps(host, ads);
 }
 
 } // namespace city

@@ -128,7 +128,8 @@ public:
 /// It keeps the state's "cooldowns" and "video_ab_test_group" for the save, as they came.
 class ad_monetization {
 public:
-    ads_service& ads_mgr() { return m_ads; }
+    /// The plugged-in ads service; null without one.
+    ads_service* ads_mgr() const;
     ad_monetization_processor& processor() { return m_processor; }
     ad_monetization_native& native() { return m_native; }
 
@@ -141,7 +142,6 @@ public:
     void save(state_node& country) const;
 
 private:
-    ads_service m_ads;
     ad_monetization_processor m_processor;
     ad_monetization_native m_native;
     ad_monetization_scripting* m_scripting = nullptr;
@@ -155,7 +155,7 @@ private:
 /// The component, or null when ads are not part of the game.
 ad_monetization* find_ad_monetization();
 
-/// The component, its state handler, the cloud's kind and the scenario steps that script the ads service.
+/// The component, its state handler and the cloud's kind.
 void register_ad_monetization(engine& host);
 
 } // namespace city

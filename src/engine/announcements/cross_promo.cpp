@@ -36,10 +36,21 @@ struct cross_promo_config {
 /// The rewards of an own offer that is done.
 vorn_cmd_local_status finish_offer(const command_params& params, local_state& state, delegate_obj_info& services)
 {
-    const cross_promo_manager* manager = get_cross_promo_manager();
-    const cross_promo_offer* offer = manager ? manager->get_offer(params.text("offer_id")) : nullptr;
+    cross_promo_manager* manager = get_cross_promo_manager();
+    cross_promo_offer* offer = manager ? manager->find_offer(params.text("offer_id")) : nullptr;
     if (!offer || !offer->is_own || offer->offer_state != vorn_offer_state_done)
         fail("offer {} is not an own offer that is done", params.text("offer_id"));
+    // The manager marks the offer before it sends: the command keeps its own mark of what it has paid.
+    if (offer->paid)
+        fail("offer {} has been paid", offer->offer_id);
+    offer->paid = true;
+    state.on_rollback([offer] { offer->paid = false; });
+    // The server's refusal leaves the offer to be finished again; a local one has nothing to undo.
+    state.on_server_refusal([id = offer->offer_id] {
+        cross_promo_manager* refusing = get_cross_promo_manager();
+        if (cross_promo_offer* refused = refusing ? refusing->find_offer(id) : nullptr)
+            refused->finished = refused->paid = false;
+    });
     item_amounts rewards;
     for (const cross_promo_reward& reward : offer->rewards)
         if (reward.amount > 0)

@@ -34,7 +34,8 @@ struct cross_promo_offer {
     std::string description_complete;
     std::string rewards_general_description;
     std::vector<cross_promo_reward> rewards;
-    bool finished = false; ///< Its rewards have been paid.
+    bool finished = false; ///< The manager has asked for its rewards.
+    bool paid = false;     ///< Its rewards have been paid.
 };
 
 /// The engine's cross-promotion manager. The stand-in reads its offers from the member "cross_promo" of the
@@ -45,6 +46,7 @@ public:
 
     std::vector<const cross_promo_offer*> get_own_not_completed_offers() const;
     const cross_promo_offer* get_offer(std::string_view offer_id) const;
+    cross_promo_offer* find_offer(std::string_view offer_id);
     /// Seconds; below 0 once the offer has run out, and -1 for one without an end.
     double get_calculated_time_left_for_offer(std::string_view offer_id) const;
     /// The offer is accepted, and the update callback hears of it on a later turn.
@@ -64,8 +66,6 @@ public:
     std::string button_ok_caption;
 
 private:
-    cross_promo_offer* find_offer(std::string_view offer_id);
-
     std::vector<cross_promo_offer> m_offers; ///< Loaded once: what is handed out stays valid.
     callback m_update_dialog;
 };

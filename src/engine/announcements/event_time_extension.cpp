@@ -23,6 +23,9 @@ vorn_cmd_local_status buy_event_time(const command_params& params, local_state& 
 {
     const vorn_quest& quest = require_active_quest(params.integer("quest_id"));
     const auto& extension = require_extension(quest);
+    // The window's countdown counts the second under way as gone.
+    if (const std::int64_t left = quest.end_date_time - game().get_server_time_sec(); !is_extension_open(left - 1))
+        fail("the event of quest {} is extended in its last day, not with {} s left", quest.id, left);
 
     apply_rolls(certain_rolls({{"gold", -extension.increase_time_cost}}), state, services);
     state.update_modify_flag(vorn_city_update_flag_country);
@@ -45,6 +48,11 @@ object_utilities::object_utilities(json_view source)
 vorn_command vorn_quest_increase_event_time(vorn_quest_id base_quest_id, int room_id)
 {
     return vorn_command::native(std::string(increase_event_time_command), {{"quest_id", base_quest_id}}, room_id);
+}
+
+bool is_extension_open(std::int64_t seconds_left)
+{
+    return seconds_left < event_time_extension::last_day;
 }
 
 void increase_event_time(vorn_quest_id base_quest_id)

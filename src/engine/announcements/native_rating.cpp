@@ -26,7 +26,8 @@ const native_rating_events_map* get_native_rating_events_map()
 
 void native_rating_component::show_ios_native_rate_window() const
 {
-    trace("show_ios_native_rate_window");
+    if (auto* prompt = framework().find_component<native_rating_prompt>())
+        prompt->show_native_rate_window();
 }
 
 native_rating_component* rating_manager_component()

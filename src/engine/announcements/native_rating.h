@@ -36,10 +36,17 @@ struct native_rating_events_map {
 /// Null when the city has none.
 const native_rating_events_map* get_native_rating_events_map();
 
+/// The operating system's review window, which the host plugs in (`engine::plug_in<native_rating_prompt>`).
+class native_rating_prompt {
+public:
+    virtual ~native_rating_prompt() = default;
+    virtual void show_native_rate_window() = 0;
+};
+
 /// The game's native rating component. Its scripting object is the rate-the-app prompt.
 class native_rating_component {
 public:
-    /// Asks the operating system for its review window: a line "show_ios_native_rate_window" of the transcript.
+    /// Asks the operating system for its review window; a system without one shows nothing.
     void show_ios_native_rate_window() const;
 
     hosted_module* scripting_object = nullptr;

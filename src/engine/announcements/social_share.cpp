@@ -16,6 +16,11 @@ const social_share_hooks* hooks()
     return found;
 }
 
+sharing_link* sharing()
+{
+    return framework().find_component<sharing_link>();
+}
+
 } // namespace
 
 void post_to_wall(std::string_view raw_string, std::string_view request_name, std::string_view request_type)
@@ -24,21 +29,21 @@ void post_to_wall(std::string_view raw_string, std::string_view request_name, st
     if (!share)
         return;
     const wall_post post = share->build_wall_post(raw_string, request_name, request_type);
-    trace("wall_post caption=\"{}\" message=\"{}\" name=\"{}\" description=\"{}\"{}", post.post_caption,
-        post.post_message, post.post_name, post.post_description,
-        post.receive_post_id ? fmt::format(" receive_post_id={}", *post.receive_post_id) : "");
+    if (sharing_link* link = sharing())
+        link->post_to_wall(post);
 }
 
 void offer_zone_share(int room_id, std::int64_t zone_id, bool new_zone)
 {
     if (const auto* share = hooks())
-        trace("share_request {}", share->get_request_name(room_id, zone_id, new_zone));
+        if (sharing_link* link = sharing())
+            link->offer_share(share->get_request_name(room_id, zone_id, new_zone));
 }
 
 void on_ask_material(object_type_id material, std::string_view type_name)
 {
-    if (framework().find_component<social_share_hooks>())
-        trace("ask_material_share {} {}", material, type_name);
+    if (sharing_link* link = sharing(); link && framework().find_component<social_share_hooks>())
+        link->ask_material_share(material, type_name);
 }
 
 void register_social_share(engine& host)

@@ -29,14 +29,24 @@ public:
     virtual std::string get_request_name(int room_id, std::int64_t zone_id, bool new_zone) const = 0;
 };
 
-/// Posts the request's text on the wall: a line "wall_post name=... description=... receive_post_id=..." of the
-/// transcript. Without the hooks nothing is posted, and that is logged.
+/// The platform's sharing, which the host plugs in (`engine::plug_in<sharing_link>`). Without it nothing is shared.
+class sharing_link {
+public:
+    virtual ~sharing_link() = default;
+    virtual void post_to_wall(const wall_post& post) = 0;
+    /// Offers the player to share the request.
+    virtual void offer_share(std::string_view request_name) = 0;
+    /// The player asked friends for a material.
+    virtual void ask_material_share(object_type_id material, std::string_view type_name) = 0;
+};
+
+/// Posts the request's text on the wall. Without the hooks nothing is posted, and that is logged.
 void post_to_wall(std::string_view raw_string, std::string_view request_name, std::string_view request_type);
-/// Offers the share of a bought zone: a line "share_request NAME" of the transcript.
+/// Offers the share of a bought zone.
 void offer_zone_share(int room_id, std::int64_t zone_id, bool new_zone);
 
-/// Tells the social layer that the player asked friends for a material: a line "ask_material_share ID TYPE_NAME" of
-/// the transcript. A game without the sharing service shares nothing, quietly.
+/// Tells the social layer that the player asked friends for a material. A game without the sharing service shares
+/// nothing, quietly.
 void on_ask_material(object_type_id material, std::string_view type_name);
 
 /// The openers "post_to_wall" (`text`, `name`, `type`) and "share_zone" (`room`, `zone`, `new`).

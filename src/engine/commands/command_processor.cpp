@@ -13,9 +13,6 @@
 namespace city {
 namespace {
 
-/// A feature that ages its records holds one that has run out at this, as 0 would mean that nothing is pending.
-constexpr millis run_out = 1;
-
 millis current_tick()
 {
     return framework().clock().tick();
@@ -172,7 +169,7 @@ void command_processor::process_locally(vorn_command& command)
     if (is_sent)
         add_additional_params(command);
     command.has_cmd_id &= is_sent;
-    const std::int64_t serial = open(command, state.is_field_modified());
+    const std::int64_t serial = open(command, state.is_field_modified(), state.take_server_refusal_undos());
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
     else if (command.commit_delay > 0)
@@ -224,10 +221,11 @@ vorn_cmd_local_status command_processor::run_local_proc(const vorn_command& comm
     return status;
 }
 
-std::int64_t command_processor::open(vorn_command& command, bool is_field_modified)
+std::int64_t command_processor::open(
+    vorn_command& command, bool is_field_modified, std::vector<callback> on_server_refusal)
 {
-    m_open[++m_last_serial] = {
-        std::move(command.m_on_complete), std::move(command.m_on_error), is_field_modified, command.has_cmd_id};
+    m_open[++m_last_serial] = {std::move(command.m_on_complete), std::move(command.m_on_error),
+        std::move(on_server_refusal), is_field_modified, command.has_cmd_id};
     return m_last_serial;
 }
 
@@ -282,6 +280,9 @@ void command_processor::finish(const server_answer& answer)
     if (answer.response)
         state.apply_response(*answer.response);
     state.announce_changes();
+    if (!answer.is_success)
+        for (auto undo = command.on_server_refusal.rbegin(); undo != command.on_server_refusal.rend(); ++undo)
+            run_hook("an undo of a refused command", *undo);
     for (const callback& each : answer.is_success ? command.on_complete : command.on_error)
         run_hook("a command's callback", each);
     if (!answer.is_success)

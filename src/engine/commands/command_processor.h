@@ -53,6 +53,10 @@ struct command_hooks {
     std::function<void(const vorn_command& command, const std::set<object_id>& touched)> on_local_processed;
 };
 
+/// A feature that ages its records holds one that has run out at this, as 0 would mean that nothing is pending. A
+/// timed handler whose `process_end` is at or below it is due at once.
+constexpr millis run_out = 1;
+
 /// Times that a feature keeps outside the field objects, relative to the last state update.
 struct timed_handler {
     /// From the last update to the next due moment; 0 when nothing is pending.
@@ -115,6 +119,7 @@ private:
     struct open_command {
         std::vector<callback> on_complete;
         std::vector<callback> on_error;
+        std::vector<callback> on_server_refusal;
         bool is_field_modified = false;
         bool has_cmd_id = false;
     };
@@ -124,7 +129,7 @@ private:
     bool is_allowed_here(const vorn_command& command) const;
     void process_locally(vorn_command& command);
     vorn_cmd_local_status run_local_proc(const vorn_command& command, local_state& state);
-    std::int64_t open(vorn_command& command, bool is_field_modified);
+    std::int64_t open(vorn_command& command, bool is_field_modified, std::vector<callback> on_server_refusal = {});
     void refuse(vorn_command& command, std::string_view reason);
     void add_additional_params(vorn_command& command) const;
     void send(const wire_command& command);

@@ -173,6 +173,11 @@ void local_state::on_rollback(callback undo)
     m_game.journal().on_rollback(std::move(undo));
 }
 
+void local_state::on_server_refusal(callback undo)
+{
+    m_on_server_refusal.push_back(std::move(undo));
+}
+
 city_game& delegate_obj_info::get_game() const
 {
     return framework().game();

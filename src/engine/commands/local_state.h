@@ -76,6 +76,10 @@ public:
 
     /// For a feature's own records: runs, last first, if the command fails after all.
     void on_rollback(callback undo);
+    /// For a mark that only the server's refusal takes back: runs when the server refuses the command, after its
+    /// answer has been read and before the command's error callbacks.
+    void on_server_refusal(callback undo);
+    std::vector<callback> take_server_refusal_undos() { return std::exchange(m_on_server_refusal, {}); }
 
     city_game& get_game() const { return m_game; }
     const std::set<object_id>& modified_object_ids() const { return m_modified_ids; }
@@ -88,6 +92,7 @@ private:
     std::set<object_id> m_modified_ids;
     int m_update_flags = 0;
     std::optional<millis> m_processing_time;
+    std::vector<callback> m_on_server_refusal;
 };
 
 /// What the player can give, in the state being changed.

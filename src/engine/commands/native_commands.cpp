@@ -9,6 +9,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/model/sales.h"
 #include "engine/model/shop.h"
+#include "engine/neighborhood/clans_config.h"
 #include "engine/scene/scriptable_game_object.h"
 
 namespace city {
@@ -82,6 +83,34 @@ vorn_cmd_local_status ask_class(game_object& object, class_handler handler, cons
     return field_changed(state, object);
 }
 
+/// A building stands only in the rooms that its type names, as the shop and the storage offer it; the plan of the
+/// clans' room alone places that room's buildings.
+void require_placeable(const object_info& info, const local_state& state)
+{
+    const int room = state.get_game().room_id;
+    if (!info.is_accessible_room(room))
+        fail("{} is not built in room {}", info.type_name, room);
+    if (is_built_by_plan(room))
+        fail("{} is built in room {} only by its plan", info.type_name, room);
+}
+
+/// The clan's materials have a storage of their own, which a purchase does not overfill, as their sales window
+/// refuses it: `before` is what the storage held before the purchase was given.
+void require_clan_storage(amount before, std::string_view what)
+{
+    const amount after = get_clan_materials_in_barn();
+    const neighborhood_room_options* options = get_neighborhood_room_options();
+    if (const amount room = options ? options->get_max_materials_quantity() : 0; after > before && after > room)
+        fail("{} does not fit the clan's storage: {} of {}", what, after, room);
+}
+
+void give_purchase(const drop_rolls& contents, std::string_view what, local_state& state, delegate_obj_info& services)
+{
+    const amount before = get_clan_materials_in_barn();
+    apply_rolls(contents, state, services);
+    require_clan_storage(before, what);
+}
+
 vorn_cmd_local_status buy_shop_offer(
     const object_info& info, const shop_offer_info& offer, local_state& state, delegate_obj_info& services)
 {
@@ -118,14 +147,16 @@ vorn_cmd_local_status buy_pack(
     if (price < 0)
         fail("wrong price: {}", price);
     const drop_rolls& contents = pack.get_drop_action_rolls("create");
+    if (contents.empty())
+        fail("{} holds nothing to buy", pack.type_name);
     if (names_gold(contents)) {
-        apply_rolls(contents, state, services);
+        give_purchase(contents, pack.type_name, state, services);
         return cmd_local_processed;
     }
     if (state.gold < price)
         fail("not enough gold for {}", pack.type_name);
     apply_rolls(certain_rolls({{"gold", -price}}), state, services);
-    apply_rolls(contents, state, services);
+    give_purchase(contents, pack.type_name, state, services);
     return cmd_local_processed;
 }
 
@@ -159,10 +190,12 @@ vorn_cmd_local_status buy_sales(const command_params& params, local_state& state
     if (state.gold < price)
         fail("not enough gold for sale {}", sale_id);
     apply_rolls(certain_rolls({{"gold", -price}}), state, services);
+    const amount clan_materials = get_clan_materials_in_barn();
     for (const auto* set : sets)
         for (const auto& [type_name, terms] : *set)
             if (const object_info* pack = find_info(type_name))
                 apply_rolls(pack_contents(*pack), state, services);
+    require_clan_storage(clan_materials, fmt::format("sale {}", sale_id));
     return cmd_local_processed;
 }
 
@@ -175,6 +208,12 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
         return buy_shop_offer(info, offer, state, services);
     if (info.is_pseudo)
         return buy_pack(info, params, state, services);
+    if (framework().object_factory().is_contract(info.type_name))
+        fail("{} is a contract, not a building", info.type_name);
+    if (info.superclass_name != unlocker_superclass)
+        require_placeable(info, state);
+    if (info.superclass_name == unlocker_superclass && state.get_game().get_unlocker(info.type_name))
+        fail("{} is bought already", info.type_name);
     if (!misc_functions::check_requires(info))
         fail("the requirements of {} are not met", info.type_name);
     if (state.coins < info.cost_buy_game || state.gold < info.cost_buy_real)
@@ -198,6 +237,7 @@ vorn_cmd_local_status move_from_barn(const command_params& params, local_state& 
     const object_info& info = require_klass(params);
     const std::optional<object_id> id = new_object_id(params);
     const state_node place = new_object_place(params);
+    require_placeable(info, state);
     state.remove_items_from_barn(info.type_name, 1);
     game_object& object = field().create_object(info, place, id);
     return ask_class(object, &scriptable_game_object::local_proc_create, params, state, services);
@@ -206,6 +246,8 @@ vorn_cmd_local_status move_from_barn(const command_params& params, local_state& 
 vorn_cmd_local_status sell(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     game_object& object = require_object(params);
+    if (const int room = state.get_game().room_id; is_built_by_plan(room))
+        fail("object {} of room {} is the clan's, not for sale", object.id(), room);
     const auto status = ask_class(object, &scriptable_game_object::local_proc_sell, params, state, services);
     require_consent(object.scripting_object().local_proc_on_destroy(state, services), object);
 

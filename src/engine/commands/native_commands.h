@@ -23,8 +23,10 @@ inline vorn_command vorn_create_command(std::string_view type_name, vector2 posi
 }
 
 /// The same with a price in tarvbucks, sent as "price". A type that is `is_pseudo` is no building, such as a pack of
-/// materials or a purchase item: nothing is placed and its "create" rolls are given. Rolls that name "gold" hold the
-/// price, which is then not taken a second time; rolls without it are given after the wire's price is taken.
+/// materials or a purchase item: nothing is placed and its "create" rolls are given; one without them is not sold.
+/// Rolls that name "gold" hold the price, which is then not taken a second time; rolls without it are given after the
+/// wire's price is taken. A contract is not bought, nor a right held already; a building only in a room of its type,
+/// and never in the clans' room, whose plan places its buildings.
 vorn_command vorn_create_command(std::string_view type_name, vector2 position, bool is_free, int room_id, amount price);
 
 /// Buys the buy-objects sets of that index of a running sale at the sale's prices; each type of a set gives its

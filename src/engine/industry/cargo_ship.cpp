@@ -85,6 +85,11 @@ int cargo_ship_state::loaded_count() const
     return loaded;
 }
 
+bool cargo_ship_state::is_fully_loaded() const
+{
+    return !slots.empty() && std::ranges::all_of(slots, [](const shipping_slot& slot) { return slot.ok > 0; });
+}
+
 vorn_action vorn_cargo_ship_base::get_default_action(vorn_action_params*)
 {
     const vorn_object_state state = native().object_state;

@@ -34,6 +34,8 @@ struct cargo_ship_state : object_facet<cargo_ship_state> {
     const item_amounts& get_order_rewards() const { return rewards; }
     void reset_order();
     int loaded_count() const;
+    /// Every container of the order is loaded: only then is the ship sent.
+    bool is_fully_loaded() const;
 
     bool has_order = false;
     std::int64_t order_time = 0;           ///< In seconds: how long the loading may take.

@@ -11,11 +11,11 @@ namespace {
 constexpr std::string_view clouds_key = "clouds";
 constexpr std::int64_t seconds_per_day = 24 * 60 * 60;
 
-void read_clouds(const state_node& state, const std::function<void(std::string)>& take)
+/// The clouds text of a state or an answer; null when it holds none.
+const std::string* clouds_of(const state_node& state)
 {
-    if (const state_node* country = state.get_country_node())
-        if (const std::string* text = country->find_attribute(clouds_key))
-            take(*text);
+    const state_node* country = state.get_country_node();
+    return country ? country->find_attribute(clouds_key) : nullptr;
 }
 
 } // namespace
@@ -25,13 +25,16 @@ lost_island_clouds_scripting::lost_island_clouds_scripting(engine& host, lost_is
 {
     host.game_state().add_handler({
         .name = std::string(clouds_key),
-        .reset_data = [this] { assign(""); },
+        .reset_data = [this] { hand(""); },
         .parse_game_state =
-            [this](
-                const state_node& state) { read_clouds(state, [this](std::string text) { assign(std::move(text)); }); },
+            [this](const state_node& state) {
+                if (const std::string* text = clouds_of(state))
+                    hand(*text);
+            },
         .parse_server_response =
             [this](const state_node& response) {
-                read_clouds(response, [this](std::string text) { assign(std::move(text)); });
+                if (const std::string* text = clouds_of(response))
+                    hand(*text);
             },
         .save =
             [this](state_node& country) {
@@ -48,24 +51,30 @@ clouds_local_state lost_island_clouds_scripting::get_local_state() const
 {
     const std::int64_t now = game().get_server_time_sec();
     const std::int64_t into_day = ((now % seconds_per_day) + seconds_per_day) % seconds_per_day;
-    return {.clouds = m_clouds, .server_time = now, .next_midnight = seconds_per_day - into_day};
+    return {.clouds = scripting_object.get_clouds(), .server_time = now, .next_midnight = seconds_per_day - into_day};
 }
 
-void lost_island_clouds_scripting::store_clouds(local_state& state, std::string text)
+void lost_island_clouds_scripting::store_clouds(local_state& state, const std::string& text)
 {
-    state.on_rollback([this, before = m_clouds] { assign(before); });
-    assign(std::move(text));
+    const std::string before = scripting_object.get_clouds();
+    state.on_rollback([this, before] { hand(before); });
+    hand(text);
+    // The server's refusal takes the change back, unless a text has come since: its answer's, or a later command's.
+    state.on_server_refusal([this, before, handed = m_handed] {
+        if (m_handed == handed)
+            hand(before);
+    });
+}
+
+void lost_island_clouds_scripting::hand(const std::string& text)
+{
+    ++m_handed;
+    scripting_object.set_clouds(text);
 }
 
 void lost_island_clouds_scripting::register_script_handler(std::string_view name, timed_handler handler)
 {
     framework().cmd_processor().add_lua_handler(name, std::move(handler));
-}
-
-void lost_island_clouds_scripting::assign(std::string text)
-{
-    m_clouds = std::move(text);
-    scripting_object.set_clouds(m_clouds);
 }
 
 lost_island_clouds_scripting* get_lost_island_clouds_scripting()

@@ -21,8 +21,8 @@ public:
     virtual bool get_clouds_fp() const = 0;
 };
 
-/// What the local processing of the clouds commands reads: the clouds text as the command found it, and the times
-/// that the click periods count from. All in seconds.
+/// What the local processing of the clouds commands reads: the clouds text as the module holds it, its countdown aged
+/// to now, and the times that the click periods count from. All in seconds.
 struct clouds_local_state {
     std::string clouds;
     std::int64_t server_time = 0;
@@ -30,10 +30,11 @@ struct clouds_local_state {
     std::int64_t next_midnight = 0;
 };
 
-/// The game's component `lost_island_clouds_scripting`. It keeps the clouds text of the game state, hands it to the
-/// module on every full state and on answers that carry it, writes it back when the state is saved, and takes the
-/// text that a command's local processing stores, handing it on to the module; a command that fails puts the old text
-/// back.
+/// The game's component `lost_island_clouds_scripting`. It hands the clouds text of the game state to the module on
+/// every full state and on answers that carry it, writes the module's back when the state is saved, and hands on the
+/// text that a command's local processing stores; a command that fails, here or on the server, puts the module's
+/// former text back. The module's record is the one truth, so that a command sees the countdown as the module has
+/// aged it.
 class lost_island_clouds_scripting {
 public:
     lost_island_clouds_scripting(engine& host, lost_island_clouds_scripting_object& module);
@@ -41,15 +42,16 @@ public:
     lost_island_clouds_scripting_object& scripting_object;
 
     clouds_local_state get_local_state() const;
-    void store_clouds(local_state& state, std::string text);
+    void store_clouds(local_state& state, const std::string& text);
 
     /// The engine's timed handlers of things that are not field objects (`city_non_objects_checks`).
     void register_script_handler(std::string_view name, timed_handler handler);
 
 private:
-    void assign(std::string text);
+    void hand(const std::string& text);
 
-    std::string m_clouds;
+    /// How many texts the module has been handed.
+    std::int64_t m_handed = 0;
 };
 
 /// Null when the game hosts no clouds module.

@@ -9,8 +9,8 @@
 #include "engine/model/journal.h"
 #include "engine/model/object_factory.h"
 #include "engine/scene/object_classes.h"
-#include "support/containers.h"
 #include "engine/scene/scene_view.h"
+#include "support/containers.h"
 #include "support/text.h"
 
 namespace city {
@@ -33,6 +33,18 @@ std::vector<double> numbers_of(json_view list)
     return numbers;
 }
 
+} // namespace
+
+std::string joined_ids(const std::vector<object_id>& ids)
+{
+    std::vector<std::string> texts;
+    for (const object_id id : ids)
+        texts.push_back(to_text(id));
+    return join(texts, ",");
+}
+
+namespace {
+
 std::vector<object_id> parse_ids(std::string_view text)
 {
     std::vector<object_id> ids;
@@ -53,9 +65,15 @@ vorn_cmd_local_status gather(
     auto* gathered = house ? house->facet<uber_house_state>() : nullptr;
     if (!gathered)
         fail("object {} is no rapid-collection house", params.text("item_id"));
+    if (const bool gathers_residents = is_population_house(house_info(*house)); gathers_residents != is_pick) {
+        if (is_pick)
+            fail("house {} gathers coins, not residents", house->id());
+        fail("house {} gathers residents, not coins", house->id());
+    }
     if (gathered->resources.main_resource <= 0)
         fail("house {} has nothing to gather", house->id());
-    // What the server gathers from: buildings of the house's zone, each named once.
+    // What the server gathers from: the buildings of the house's zone, each named once, and all of them, as the
+    // bubble sends them; what it gathers is the house's whole store.
     if (const std::string items = params.text("items"); !items.empty()) {
         std::set<object_id> named;
         for (const std::string& piece : split_keeping_empty(items, ',')) {
@@ -63,9 +81,14 @@ vorn_cmd_local_status gather(
             if (!item || !contains(gathered->objects, *item) || !named.insert(*item).second)
                 fail("house {} gathers nothing from {}", house->id(), items);
         }
+        if (named.size() != gathered->objects.size())
+            fail("house {} gathers from all of {}, not from {}", house->id(), joined_ids(gathered->objects), items);
     }
 
     const amount quantity = gathered->resources.main_resource;
+    // The bubble offers no collection that the city has no room for.
+    if (is_pick && quantity > free_population_room())
+        fail("house {} gathers {} residents for a room of {}", house->id(), quantity, free_population_room());
     if (is_pick)
         state.add_resource(population, quantity);
     else
@@ -164,12 +187,19 @@ void uber_house_state::parse(game_object&, const state_node& node)
 
 void uber_house_state::store(const game_object&, state_node& node) const
 {
-    std::vector<std::string> ids;
-    for (const object_id id : objects)
-        ids.push_back(to_text(id));
     node.set_attribute("main_resource", resources.main_resource)
         .set_attribute("main_resource_limit", resources.main_resource_limit)
-        .set_attribute("objects", join(ids, ","));
+        .set_attribute("objects", joined_ids(objects));
+}
+
+bool is_population_house(const uber_house_info& info)
+{
+    return !info.pick_params.empty() && info.pick_params.front() == "house";
+}
+
+amount free_population_room()
+{
+    return game().get_resource("max_population_with_tax_rate") - game().get_resource(population);
 }
 
 const uber_house_info& house_info(const game_object& house)
@@ -215,10 +245,7 @@ void register_uber_buildings(engine& host)
         send_gather(house, action_multi_pick, "multi_pick", params.str_value);
     });
     scene.add_action(action_multi_clean, [](game_object& house, const vorn_action_params& params) {
-        std::vector<std::string> ids;
-        for (const object_id id : params.affect_items)
-            ids.push_back(to_text(id));
-        send_gather(house, action_multi_clean, "multi_clean", join(ids, ","));
+        send_gather(house, action_multi_clean, "multi_clean", joined_ids(params.affect_items));
     });
 }
 

@@ -73,9 +73,15 @@ struct uber_house_state : object_facet<uber_house_state> {
 /// "multi_clean" on it.
 class vorn_uber_house_base : public vorn_building_base {};
 
+/// A house whose first pick parameter is "house" gathers population; any other gathers coins.
+bool is_population_house(const uber_house_info& info);
+/// The residents that the city has room for: at most this much population is gathered.
+amount free_population_room();
 const uber_house_info& house_info(const game_object& house);
 uber_house_resources resources(const game_object& house);
 std::vector<object_id> objects_list(const game_object& house);
+/// Ids as the wire lists them: "1,3".
+std::string joined_ids(const std::vector<object_id>& ids);
 
 void register_uber_buildings(engine& host);
 

@@ -94,7 +94,10 @@ std::string check_requires_and_return_required(const object_info& info)
 
 bool check_requires(const object_info& info)
 {
-    return game().level >= info.level && check_requires_and_return_required(info).empty();
+    // A type that stands on a place, such as a military line on its plot, needs what the place needs too.
+    const object_info* place = has_place(info);
+    return game().level >= info.level && check_requires_and_return_required(info).empty() &&
+        (!place || place == &info || check_requires(*place));
 }
 
 const object_info* has_place(const object_info& info)

@@ -27,7 +27,7 @@ void show_object_in_shop(std::string_view type_name, int count);
 /// What the type still needs apart from the player's level (a stored material, a building of its "requires" at that
 /// stage or a later one, an unlock); empty when nothing.
 std::string check_requires_and_return_required(const object_info& info);
-/// Nothing is needed, and the player's level is high enough.
+/// Nothing is needed, neither by the type nor by the place that it stands on, and the player's level is high enough.
 bool check_requires(const object_info& info);
 /// The type of the plot that the type is built on (its "place"); null when it needs none.
 const object_info* has_place(const object_info& info);

@@ -182,6 +182,11 @@ object_info_provider::info_list object_info_provider::get_build_line_object_info
     return line;
 }
 
+bool object_info_provider::is_contract(std::string_view type_name) const
+{
+    return m_runners.contains(type_name);
+}
+
 const cost_algorithm* object_info_provider::get_cost_algorithm(std::string_view action) const
 {
     const auto* algorithms = config<cost_algorithms>();
@@ -269,6 +274,8 @@ const object_info& object_info_provider::add_info(std::string type_name, json_vi
         m_by_quest_tag[tag].push_back(&info);
     if (!info.produce.empty())
         m_previous_stages.try_emplace(info.produce, &info);
+    for (const std::string& contract : info.contracts)
+        m_runners[contract].push_back(&info);
     return info;
 }
 
@@ -279,6 +286,10 @@ void object_info_provider::unlist(const object_info& info)
         std::erase(m_by_quest_tag[tag], &info);
     if (find_listed(m_previous_stages, info.produce) == &info)
         m_previous_stages.erase(info.produce);
+    for (const std::string& contract : info.contracts)
+        if (const auto found = m_runners.find(contract);
+            found != m_runners.end() && std::erase(found->second, &info) && found->second.empty())
+            m_runners.erase(found);
 }
 
 const object_info* find_info(std::string_view type_name)

@@ -46,6 +46,8 @@ public:
     std::vector<object_type_id> get_materials() const;
     /// Every stage of the building that the type is a stage of, first to last.
     info_list get_build_line_object_info(std::string_view type_name) const;
+    /// Some type lists it among its `contracts`: it is run on that one and never placed by itself.
+    bool is_contract(std::string_view type_name) const;
 
     const cost_algorithm* get_cost_algorithm(std::string_view action) const;
     std::vector<std::string> get_mechanics_info_images(std::string_view mechanics) const;
@@ -82,6 +84,7 @@ private:
     std::unordered_map<object_type_id, const object_info*> m_by_id;
     name_map<info_list> m_by_quest_tag;
     name_map<const object_info*> m_previous_stages;
+    name_map<info_list> m_runners; ///< A contract's type name to the types that list it.
     hashed_name_map<const with_facets*> m_configs;
 };
 

@@ -102,6 +102,33 @@ void vorn_clans_buildsite_base::set_build_unlocked(bool unlocked)
         field().touch(native()).facet<clans_buildsite_state>()->m_build_unlocked = unlocked;
 }
 
+void vorn_clans_buildsite_base::require_build_unlocked() const
+{
+    if (!is_build_unlocked())
+        fail("cycled build is not unlocked {}", native().id());
+}
+
+bool vorn_clans_buildsite_base::local_proc_apply_barn(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    require_build_unlocked();
+    return vorn_buildsite_base::local_proc_apply_barn(params, state, services);
+}
+
+bool vorn_clans_buildsite_base::local_proc_buy_all_materials(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    require_build_unlocked();
+    return vorn_buildsite_base::local_proc_buy_all_materials(params, state, services);
+}
+
+bool vorn_clans_buildsite_base::local_proc_replace(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    require_build_unlocked();
+    return vorn_buildsite_base::local_proc_replace(params, state, services);
+}
+
 clans_buildsite_textures::clans_buildsite_textures(json_view source)
     : last_stage(source["last_stage_skins"].records<clans_buildsite_skin>())
 {
@@ -177,6 +204,10 @@ bool vorn_clans_buildsite_cycled::local_proc_replace(
     if (!last_stage || !native().facet<clans_buildsite_cycled_state>() ||
         next_skin >= static_cast<int>(get_texture_last_stage().size()))
         return vorn_clans_buildsite_base::local_proc_replace(params, state, services);
+    // The next skin comes only when this one's materials are all in.
+    require_build_unlocked();
+    if (!get_need_materials().empty())
+        fail("{} still needs materials", info().type_name);
     game_object& building = field().touch(native());
     building.applied_materials.clear();
     building.facet<clans_buildsite_cycled_state>()->skins_idx = next_skin;

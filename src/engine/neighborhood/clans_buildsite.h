@@ -46,6 +46,15 @@ public:
     void set_build_unlocked(bool unlocked);
     /// Recomputes which picture of its cycle the building shows.
     virtual void culc_appearance_info() {}
+
+    // A stage that waits to be unlocked takes no materials and is not replaced.
+    bool local_proc_apply_barn(const command_params& params, local_state& state, delegate_obj_info& services) override;
+    bool local_proc_buy_all_materials(
+        const command_params& params, local_state& state, delegate_obj_info& services) override;
+    bool local_proc_replace(const command_params& params, local_state& state, delegate_obj_info& services) override;
+
+protected:
+    void require_build_unlocked() const;
 };
 
 /// A skin of a building's last stage.

@@ -1,6 +1,7 @@
 #include "engine/neighborhood/clans_config.h"
 
 #include "engine/engine.h"
+#include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "support/containers.h"
 #include "support/text.h"
@@ -132,6 +133,21 @@ const chat_config* get_chat_config()
 const neighborhood_room_options* get_neighborhood_room_options()
 {
     return framework().object_factory().config<neighborhood_room_options>();
+}
+
+bool is_built_by_plan(int room_id)
+{
+    const neighborhood_room_options* options = get_neighborhood_room_options();
+    return options && options->get_neighborhood_building_map().contains(to_text(room_id));
+}
+
+amount get_clan_materials_in_barn()
+{
+    amount total = 0;
+    if (const neighborhood_room_options* options = get_neighborhood_room_options())
+        for (const std::string& material : options->get_neighborhood_materials())
+            total += game().get_barn_items_count_by_type_name(material);
+    return total;
 }
 
 const neighborhood_versions& get_neighborhood_versions()

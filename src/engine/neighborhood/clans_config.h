@@ -279,6 +279,11 @@ struct chat_config {
 /// Null without one.
 const chat_config* get_chat_config();
 const neighborhood_room_options* get_neighborhood_room_options();
+/// A room whose building map the options hold is the clan's: its buildings come only through that map.
+bool is_built_by_plan(int room_id);
+/// The clan's materials that the player's storage holds, all together; they have a room of their own, the options'
+/// `get_max_materials_quantity`.
+amount get_clan_materials_in_barn();
 const neighborhood_versions& get_neighborhood_versions();
 /// An area of the room, by number, to the resource buildings that help its buildings: the object factory's table.
 const std::map<int, std::vector<std::string>>* get_neighborhood_map_area_resources_building();

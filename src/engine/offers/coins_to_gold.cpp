@@ -156,13 +156,11 @@ void coins_to_gold_action::start_purchase(int index)
 {
     const coins_to_gold_block* block = element_at(m_blocks, index);
     const std::string product_id = block ? block->product_id : "";
-    trace("real_money_purchase {}", product_id);
     auto on_complete = std::exchange(m_on_purchase_complete, {});
     auto on_error = std::exchange(m_on_purchase_error, {});
-    framework().post([this, index, on_complete, on_error] {
-        const iap_mgr* store = find_iap_mgr();
+    purchase_product(product_id, [this, index, on_complete, on_error](bool bought_in_store) {
         coins_to_gold_block* bought = element_at(m_blocks, index);
-        const bool succeeded = store && store->purchase_succeeds() && bought &&
+        const bool succeeded = bought_in_store && find_iap_mgr() && bought &&
             bought->state == coins_to_gold_block_state::coins_to_gold_block_lock;
         if (succeeded)
             bought->state = coins_to_gold_block_state::coins_to_gold_block_unlock;

@@ -39,13 +39,15 @@ public:
     void restart_clock();
     void parse(std::string_view text);
     std::string store() const;
-    /// Puts the record back if the command fails.
+    /// Puts the record back if the command fails, here or on the server.
     void keep_for_rollback(local_state& state);
 
 private:
     bool m_is_present = false;
     lottery_time_sv_info m_time;
     millis m_time_set_at = 0; ///< Server time at which `finish_time_left` was given.
+    /// Counts the record's changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
+    std::int64_t m_changes = 0;
 };
 
 /// Null in a game without the lottery.

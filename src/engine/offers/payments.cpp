@@ -30,20 +30,23 @@ callback once(callback task)
 
 } // namespace
 
-void iap_mgr::request_products_info(const std::vector<std::string>& ids)
+void purchase_product(std::string_view product_id, std::function<void(bool succeeded)> on_result)
 {
-    trace("request_products_info {}", join(ids, ","));
-    for (const std::string& id : ids) {
-        const auto known = m_store_prices.find(id);
-        if (known == m_store_prices.end())
-            continue;
-        framework().post([this, id, price = known->second] { m_answered[id].local_price = price; });
-    }
+    if (auto* store = framework().find_component<store_link>())
+        store->purchase(product_id, std::move(on_result));
+    else
+        framework().post([on_result = std::move(on_result)] { on_result(false); });
 }
 
-void iap_mgr::set_store_price(std::string product_id, std::string local_price)
+void iap_mgr::request_products_info(const std::vector<std::string>& ids)
 {
-    m_store_prices[std::move(product_id)] = std::move(local_price);
+    if (auto* store = framework().find_component<store_link>())
+        store->request_products_info(ids);
+}
+
+void iap_mgr::on_product_info(std::string product_id, product_info info)
+{
+    m_answered[std::move(product_id)] = std::move(info);
 }
 
 const product_info* iap_mgr::get_product_info(std::string_view product_id) const
@@ -144,48 +147,37 @@ vorn_real_money_handler::vorn_real_money_handler(callback on_complete, std::stri
 
 void vorn_real_money_handler::invoke() const
 {
-    trace("real_money_purchase {}", m_product_id);
-    framework().post([on_complete = m_on_complete, on_success = message_box_success_close_callback,
-                         on_error = message_box_error_close_callback, product_id = m_product_id] {
-        const iap_mgr* store = find_iap_mgr();
-        const bool succeeded = store && store->purchase_succeeds();
-        callback on_close = once(succeeded ? on_success : on_error);
-        if (money_barter* barter = find_money_barter(); succeeded && barter) {
-            auto [gifts, bought] = barter->buy(product_id);
-            if (!gifts.empty())
-                on_close = once([on_close, gifts, bought] {
-                    on_close();
-                    if (purchase_promotions* promotions = find_purchase_promotions())
-                        promotions->set_payment_reward_item_vector(gifts);
-                    show_dialog(purchase_reward_success_box, purchase_reward_success_params{bought, ""});
-                });
-        }
-        call_if_set(on_complete);
-        framework().dialogs().show_message_box({
-            .dlg_text = framework().strings().load(succeeded ? purchase_success_text : purchase_failure_text,
-                succeeded ? "Thank you for your purchase!" : "The purchase has failed."),
-            .on_ok_callback = on_close,
-            .on_close_callback = on_close,
-            .tag = succeeded ? "purchase_success_box" : "purchase_failure_box",
+    purchase_product(m_product_id,
+        [on_complete = m_on_complete, on_success = message_box_success_close_callback,
+            on_error = message_box_error_close_callback, product_id = m_product_id](bool bought_in_store) {
+            const bool succeeded = bought_in_store && find_iap_mgr();
+            callback on_close = once(succeeded ? on_success : on_error);
+            if (money_barter* barter = find_money_barter(); succeeded && barter) {
+                auto [gifts, bought] = barter->buy(product_id);
+                if (!gifts.empty())
+                    on_close = once([on_close, gifts, bought] {
+                        on_close();
+                        if (purchase_promotions* promotions = find_purchase_promotions())
+                            promotions->set_payment_reward_item_vector(gifts);
+                        show_dialog(purchase_reward_success_box, purchase_reward_success_params{bought, ""});
+                    });
+            }
+            call_if_set(on_complete);
+            framework().dialogs().show_message_box({
+                .dlg_text = framework().strings().load(succeeded ? purchase_success_text : purchase_failure_text,
+                    succeeded ? "Thank you for your purchase!" : "The purchase has failed."),
+                .on_ok_callback = on_close,
+                .on_close_callback = on_close,
+                .tag = succeeded ? "purchase_success_box" : "purchase_failure_box",
+            });
         });
-    });
 }
 
 void register_payments(engine& host)
 {
-    auto& store = host.add_component<iap_mgr>();
+    host.add_component<iap_mgr>();
     host.add_component<money_barter>();
     register_purchase_promotions(host);
-    host.dialogs().add_opener("iap_restore", {flag_key("complete")}, [&store](const command_params& arguments) {
-        store.set_restore_payments_complete(arguments.text("complete") != "false");
-    });
-    host.dialogs().add_opener("store_price", {text_key("product", "ID").required(), text_key("price").required()},
-        [&store](const command_params& arguments) {
-            store.set_store_price(arguments.text("product"), arguments.text("price"));
-        });
-    host.dialogs().add_opener("purchase_outcome", {text_key("result", "success|failure").required()},
-        [&store](
-            const command_params& arguments) { store.set_purchase_succeeds(arguments.text("result") != "failure"); });
 }
 
 } // namespace city

@@ -13,7 +13,21 @@ struct product_info {
     std::string local_price;
 };
 
-/// The platform store: the restore of earlier purchases and the products' details.
+/// The platform's store, which the host plugs in (`engine::plug_in<store_link>`). Without one the store knows no
+/// prices and every purchase fails.
+class store_link {
+public:
+    virtual ~store_link() = default;
+    /// Answers, at once or later, with `iap_mgr::on_product_info` for each product that the store knows.
+    virtual void request_products_info(const std::vector<std::string>& ids) = 0;
+    /// Buys the product; the result arrives on a later turn.
+    virtual void purchase(std::string_view product_id, std::function<void(bool succeeded)> on_result) = 0;
+};
+
+/// Buys the product through the plugged-in store; the result arrives on a later turn.
+void purchase_product(std::string_view product_id, std::function<void(bool succeeded)> on_result);
+
+/// The game's side of the store: the restore of earlier purchases and the products' details.
 class iap_mgr {
 public:
     /// True once the store has restored the purchases made before this run.
@@ -22,19 +36,13 @@ public:
 
     /// Asks the store without waiting; a price that the store knows arrives on a later turn.
     void request_products_info(const std::vector<std::string>& ids);
-    /// The price with which the store answers the next requests for the product.
-    void set_store_price(std::string product_id, std::string local_price);
+    /// The store's answer for a product.
+    void on_product_info(std::string product_id, product_info info);
     /// Null while the store has not answered for the product.
     const product_info* get_product_info(std::string_view product_id) const;
 
-    /// Whether the next purchases succeed.
-    void set_purchase_succeeds(bool succeeds) { m_purchase_succeeds = succeeds; }
-    bool purchase_succeeds() const { return m_purchase_succeeds; }
-
 private:
     bool m_restore_complete = false;
-    bool m_purchase_succeeds = true;
-    name_map<std::string> m_store_prices;
     name_map<product_info> m_answered;
 };
 
@@ -135,7 +143,7 @@ private:
 constexpr std::string_view purchase_success_text = "*CityRealMoneyPurchaseSuccess";
 constexpr std::string_view purchase_failure_text = "*CityRealMoneyPurchaseFailed";
 
-/// The store and the money barter, and the scenario steps "iap_restore", "store_price" and "purchase_outcome".
+/// The store and the money barter.
 void register_payments(engine& host);
 
 } // namespace city

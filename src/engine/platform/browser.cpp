@@ -1,87 +1,54 @@
 #include "engine/platform/browser.h"
 
 #include "engine/engine.h"
-#include "engine/model/object_factory.h"
-#include "engine/platform/checksums.h"
-
-#include <fstream>
 
 namespace city {
 namespace {
 
-struct browser_config {
-    static constexpr std::string_view section = "html_browser";
-    explicit browser_config(json_view source)
-        : available(source["available"].flag(true)), shows(source["show"].flag(true)), opens(source["open"].flag(true))
-    {
-    }
-
-    bool available;
-    bool shows;
-    bool opens;
-};
-
-struct support_config {
-    static constexpr std::string_view section = "support_mgr";
-    explicit support_config(json_view source) : write_logs(source["write_logs"]) {}
-
-    json_view write_logs;
-};
-
-const browser_config& browser_settings()
+browser_link* link()
 {
-    static const browser_config defaults{json_view()};
-    const auto* config = framework().object_factory().config<browser_config>();
-    return config ? *config : defaults;
+    return framework().find_component<browser_link>();
 }
 
-constexpr html_browser the_browser;
-constexpr support_manager the_support;
-constexpr std::string_view headless_log = "headless log: the game started and ran its scenario\n";
+/// The desk of a device that has none.
+class no_support final : public support_manager {
+public:
+    void process_contact_to_support() const override {}
+    std::optional<bool> write_logs_base64(const std::string&) const override { return std::nullopt; }
+};
+
+const no_support no_desk;
 
 } // namespace
 
-bool html_browser::show() const
+void open_url(std::string_view url)
 {
-    const bool shown = browser_settings().shows;
-    trace("html_browser show {}", shown);
-    return shown;
+    if (auto* device = link())
+        device->open_url(url);
 }
 
-bool html_browser::open(std::string_view url) const
+void go_to_update_page()
 {
-    const bool opened = browser_settings().opens;
-    trace("html_browser open {} {}", url, opened);
-    return opened;
+    if (auto* device = link())
+        device->go_to_update_page();
+}
+
+void go_to_feedback_page()
+{
+    if (auto* device = link())
+        device->go_to_feedback_page();
 }
 
 const html_browser* get_html_browser()
 {
-    return browser_settings().available ? &the_browser : nullptr;
-}
-
-void support_manager::process_contact_to_support() const
-{
-    trace("process_contact_to_support");
-}
-
-std::optional<bool> support_manager::write_logs_base64(const std::string& path) const
-{
-    const auto* config = framework().object_factory().config<support_config>();
-    const json_view setting = config ? config->write_logs : json_view();
-    if (setting.as_bool() == false)
-        return std::nullopt;
-    if (setting.text() == "fails")
-        return false;
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << base64_encode(headless_log);
-    file.close();
-    return static_cast<bool>(file);
+    auto* device = link();
+    return device ? device->get_html_browser() : nullptr;
 }
 
 const support_manager& support_mgr()
 {
-    return the_support;
+    auto* device = link();
+    return device ? device->support() : no_desk;
 }
 
 } // namespace city

@@ -1,47 +1,48 @@
 #pragma once
 
-#include "engine/log.h"
+#include "support/types.h"
 
 namespace city {
 
-/// Leaves the game for the device's browser: a line "open_url ADDRESS" of the transcript.
-inline void open_url(std::string_view url)
-{
-    trace("open_url {}", url);
-}
-
-/// The store's page of the application: a line "go_to_update_page" of the transcript.
-inline void go_to_update_page()
-{
-    trace("go_to_update_page");
-}
-
-/// Where the player tells what he thinks of the application: a line "go_to_feedback_page" of the transcript.
-inline void go_to_feedback_page()
-{
-    trace("go_to_feedback_page");
-}
-
-/// The engine's embedded HTML browser. The stand-in reads what works from the member "html_browser" of the
-/// configuration ({"available", "show", "open"}, each true unless given false); each call is a line of the transcript.
+/// The engine's embedded HTML browser.
 class html_browser {
 public:
-    bool show() const;
-    bool open(std::string_view url) const;
+    virtual ~html_browser() = default;
+    virtual bool show() const = 0;
+    virtual bool open(std::string_view url) const = 0;
 };
+
+/// The engine's own support desk.
+class support_manager {
+public:
+    virtual ~support_manager() = default;
+    virtual void process_contact_to_support() const = 0;
+    /// Writes the application's logs to the file in Base64. None on an engine that cannot.
+    virtual std::optional<bool> write_logs_base64(const std::string& path) const = 0;
+};
+
+/// The device's ways out of the game, which the host plugs in (`engine::plug_in<browser_link>`). Without one the game
+/// stays where it is, has no embedded browser and no support desk.
+class browser_link {
+public:
+    virtual ~browser_link() = default;
+    /// Leaves the game for the device's browser.
+    virtual void open_url(std::string_view url) = 0;
+    /// The store's page of the application.
+    virtual void go_to_update_page() = 0;
+    /// Where the player tells what he thinks of the application.
+    virtual void go_to_feedback_page() = 0;
+    /// Null on a device without one.
+    virtual const html_browser* get_html_browser() const = 0;
+    virtual const support_manager& support() const = 0;
+};
+
+void open_url(std::string_view url);
+void go_to_update_page();
+void go_to_feedback_page();
 
 /// Null on a device without one.
 const html_browser* get_html_browser();
-
-/// The engine's own support desk. The member "support_mgr" of the configuration may say {"write_logs": false} for an
-/// engine that cannot write its logs, or {"write_logs": "fails"}.
-class support_manager {
-public:
-    /// A line "process_contact_to_support" of the transcript.
-    void process_contact_to_support() const;
-    /// Writes the application's logs to the file in Base64. None on an engine that cannot.
-    std::optional<bool> write_logs_base64(const std::string& path) const;
-};
 
 const support_manager& support_mgr();
 

@@ -1,55 +1,17 @@
 #include "engine/platform/friends.h"
 
-#include "engine/city_data.h"
 #include "engine/engine.h"
 #include "engine/events.h"
-#include "engine/log.h"
 #include "engine/platform/http.h"
 #include "support/containers.h"
 
 #include <cctype>
 
 namespace city {
-namespace {
-
-vorn_gender read_gender(std::string_view gender)
-{
-    return gender == "male" ? vorn_male : (gender == "female" ? vorn_female : vorn_unknown);
-}
-
-} // namespace
 
 std::string friend_profile::full_name() const
 {
     return last_name.empty() ? first_name : first_name + " " + last_name;
-}
-
-friends_service::friends_service(const city_data& data)
-{
-    for (const auto& section : data.sections("friends"))
-        for (const json_view entry : section.content.elements()) {
-            friend_profile profile{
-                .user_id = entry["user_id"].text(),
-                .first_name = entry["first_name"].text(),
-                .last_name = entry["last_name"].text(),
-                .avatar_url = entry["avatar_url"].text(),
-                .gender = read_gender(entry["gender"].text()),
-                .level = entry["level"].small(),
-                .respect_level = entry["respect_level"].small(),
-                .is_in_game = entry["is_in_game"].flag(true),
-                .is_bot = entry["is_bot"].flag(),
-                .is_active = entry["is_active"].flag(true),
-                .is_stable = entry["stable"].flag(true),
-                .city_name = entry["city_name"].text(),
-                .aliase = entry["aliase"].text(),
-                .is_neighbor = entry["is_neighbor"].flag(true),
-            };
-            if (profile.user_id.empty())
-                continue;
-            if (const json_view neighborhoods = entry["neighborhoods"])
-                m_game_friends[profile.user_id] = {profile.user_id, neighborhoods.texts(), profile.level, ""};
-            add_friend(std::move(profile));
-        }
 }
 
 const friend_profile* friends_service::find_friend(std::string_view user_id, bool include_unknown) const
@@ -94,14 +56,16 @@ void friends_service::move_to_unknow_friends(std::string_view user_id)
         return;
     m_listed.erase(listed);
     std::erase(m_order, user_id);
-    trace("friend_removed {}", user_id);
+    if (m_link)
+        m_link->on_friend_removed(user_id);
 }
 
 void friends_service::update_migration_friend(std::string_view old_user_id, std::string_view new_user_id)
 {
     if (old_user_id == new_user_id)
         return;
-    trace("friend_migrated {} {}", old_user_id, new_user_id);
+    if (m_link)
+        m_link->on_friend_migrated(old_user_id, new_user_id);
     std::ranges::replace(m_order, std::string(old_user_id), std::string(new_user_id));
     if (auto person = m_people.find(old_user_id); person != m_people.end()) {
         friend_profile profile = std::move(person->second);
@@ -122,7 +86,8 @@ void friends_service::update_migration_friend(std::string_view old_user_id, std:
 
 void friends_service::mark_need_update_friend(std::string_view user_id)
 {
-    trace("friend_update {}", user_id);
+    if (m_link)
+        m_link->update_friend(user_id);
 }
 
 void friends_service::add_friend(friend_profile profile)
@@ -130,6 +95,11 @@ void friends_service::add_friend(friend_profile profile)
     if (m_listed.insert(profile.user_id).second)
         m_order.push_back(profile.user_id);
     m_people[profile.user_id] = std::move(profile);
+}
+
+void friends_service::add_game_friend(game_friend record)
+{
+    m_game_friends[record.user_id] = std::move(record);
 }
 
 const game_friend* friends_service::get_game_friend(std::string_view user_id) const

@@ -6,8 +6,6 @@
 
 namespace city {
 
-class city_data;
-
 namespace events {
 constexpr event_name friends_ready{"friends_provider_id", "friends_event_analyze_friends_ready_complete"};
 constexpr event_name stable_friends_changed{"country_provider_id", "country_stable_friends_changed_event"};
@@ -45,10 +43,21 @@ struct game_friend {
     const std::vector<std::string>& get_neighborhoods() const { return neighborhoods; }
 };
 
-/// The friends service and the game's records of friends. The sample city's "friends" sections fill both.
+/// The device's friends service, which the host plugs in (`friends_service::set_link`) and which fills the list
+/// with `friends_service::add_friend`. It hears of each change that the game makes to the list.
+class friends_link {
+public:
+    virtual ~friends_link() = default;
+    virtual void on_friend_removed(std::string_view user_id) = 0;
+    virtual void on_friend_migrated(std::string_view old_user_id, std::string_view new_user_id) = 0;
+    /// Fetches the friend's profile again.
+    virtual void update_friend(std::string_view user_id) = 0;
+};
+
+/// The friends list and the game's records of friends.
 class friends_service {
 public:
-    explicit friends_service(const city_data& data);
+    void set_link(friends_link* link) { m_link = link; }
 
     /// The friends' user ids, in the list's order.
     const std::vector<std::string>& get_friends() const { return m_order; }
@@ -66,16 +75,17 @@ public:
     bool is_temporary_friend(std::string_view user_id) const;
     /// Takes the id out of the friends list; the service still knows the person.
     void move_to_unknow_friends(std::string_view user_id);
-    /// Traced as "friend_update UID": the profile is fetched again.
+    /// The profile is fetched again.
     void mark_need_update_friend(std::string_view user_id);
     /// Adds a person, or replaces the one of the same id.
     void add_friend(friend_profile profile);
     /// The friend's profile to fill in what it lacks; null for anybody who is not a friend.
     friend_profile* find_friend_to_update(std::string_view user_id);
-    /// A player's id has changed: the profile, the list's entry and the game's record follow. Traced as
-    /// "friend_migrated OLD NEW".
+    /// A player's id has changed: the profile, the list's entry and the game's record follow.
     void update_migration_friend(std::string_view old_user_id, std::string_view new_user_id);
 
+    /// Adds the game's record of a friend, or replaces the one of the same id.
+    void add_game_friend(game_friend record);
     /// The game's record of a friend; null when it has none.
     const game_friend* get_game_friend(std::string_view user_id) const;
     /// Shows the friend as a member of the clan with that level. False when nothing changed, unless `force`.
@@ -92,6 +102,7 @@ public:
     void attach();
 
 private:
+    friends_link* m_link = nullptr;
     lifetime m_life;
     std::vector<std::string> m_order;
     std::set<std::string, std::less<>> m_listed; ///< The ids of the list, to look them up.

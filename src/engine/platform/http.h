@@ -14,7 +14,7 @@ public:
     /// The base address of the game server's side services; empty when there is none.
     std::string game_server = "https://game.invalid";
     /// The application's id at the statistics and help services.
-    std::string kontragent_app_id = "city-headless";
+    std::string kontragent_app_id;
     /// The player's token for those services. As the engine starts, the logger learns to mask it in every line.
     std::string access_token;
     /// The store and system that the build is made for: "ios", "android_google", "wstore", "desktop_qt", ...

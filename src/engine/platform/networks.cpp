@@ -14,21 +14,6 @@
 namespace city {
 namespace {
 
-user_profile read_profile(std::string_view uid, json_view source)
-{
-    const std::string gender = source["gender"].text();
-    return {
-        .uid = std::string(uid),
-        .first_name = source["first_name"].text(),
-        .last_name = source["last_name"].text(),
-        .avatar_url = source["avatar_url"].text(),
-        .gender = gender == "male" ? vorn_male : (gender == "female" ? vorn_female : vorn_unknown),
-        .city_name = source["city_name"].text(),
-        .aliase = source["aliase"].text(),
-        .is_neighbor = source["is_neighbor"].flag(true),
-    };
-}
-
 bool is_uid_letter(char letter)
 {
     return std::isalnum(static_cast<unsigned char>(letter)) || contains(std::string_view("_-:."), letter);
@@ -36,7 +21,7 @@ bool is_uid_letter(char letter)
 
 } // namespace
 
-social_requests::social_requests(const city_data& data)
+social_requests::social_requests(const city_data& data, social_link* const& link) : m_link(link)
 {
     for (const auto& section : data.sections("social_requests"))
         for (const std::string& name : section.content.texts())
@@ -58,18 +43,14 @@ std::optional<social_request> social_requests::create_request(
 
 void social_requests::send_request(const social_request& request) const
 {
-    std::string details;
-    for (const auto& [name, value] : request.arguments)
-        details += fmt::format(" {}={}", name, value);
-    trace("request {}{}", request.name, details);
+    if (m_link)
+        m_link->send_request(request);
 }
 
 void social_networks::send_to_wall(name_map<std::string> post)
 {
-    std::string details;
-    for (const auto& [name, value] : post)
-        details += fmt::format(" {}={}", name, value);
-    trace("wall_post{}", details);
+    if (m_link)
+        m_link->send_to_wall(post);
     wall_posts.push_back(std::move(post));
 }
 
@@ -78,12 +59,7 @@ void social_requests::add_request_info(std::string_view name)
     m_infos.emplace(name, social_request_info{std::string(name)});
 }
 
-social_networks::social_networks(const city_data& data) : requests_processor(data)
-{
-    for (const auto& section : data.sections("profiles"))
-        for (const auto& [uid, source] : section.content.members())
-            add_profile(read_profile(uid, source));
-}
+social_networks::social_networks(const city_data& data) : requests_processor(data, m_link) {}
 
 const std::string& social_networks::get_user_id() const
 {
@@ -102,7 +78,8 @@ bool social_networks::check_uid(std::string_view uid) const
 
 void social_networks::query_users(std::vector<std::string> uids)
 {
-    trace("query_users {}", join(uids, " "));
+    if (m_link)
+        m_link->query_users(uids);
     std::ranges::move(uids, std::back_inserter(m_batch));
     if (std::exchange(m_is_batch_posted, true))
         return;
@@ -118,7 +95,8 @@ bool social_networks::visit_to_friend_and_activate_object(std::string_view uid, 
 {
     if (!check_uid(uid) || uid == get_user_id() || !framework().platform().is_internet_available)
         return false;
-    trace("visit {} room={} object={}", uid, room_id, object);
+    if (m_link)
+        m_link->visit(uid, object, room_id);
     return true;
 }
 

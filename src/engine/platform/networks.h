@@ -32,20 +32,33 @@ struct social_request_info {
     social_request generate_request() const { return {name, {}}; }
 };
 
+/// The device's social network, which the host plugs in (`social_networks::set_link`). Without one nothing is sent
+/// and nobody but the player is known.
+class social_link {
+public:
+    virtual ~social_link() = default;
+    virtual void send_request(const social_request& request) = 0;
+    virtual void send_to_wall(const name_map<std::string>& post) = 0;
+    /// The network answers with `social_networks::add_profile`, before the engine's notification on a later turn.
+    virtual void query_users(const std::vector<std::string>& uids) = 0;
+    /// Takes the player to a friend's city.
+    virtual void visit(std::string_view uid, object_id object, int room_id) = 0;
+};
+
 /// The requests that the game knows: the names listed in the "social_requests" sections of the city data.
 class social_requests {
 public:
-    explicit social_requests(const city_data& data);
+    social_requests(const city_data& data, social_link* const& link);
 
     const social_request_info* get_request_info(std::string_view name) const;
     std::optional<social_request> create_request(std::string_view name, name_map<std::string> arguments = {}) const;
-    /// A line "request NAME key=value ..." of the transcript.
     void send_request(const social_request& request) const;
 
     void add_request_info(std::string_view name);
 
 private:
     name_map<social_request_info> m_infos;
+    social_link* const& m_link;
 };
 
 /// Which network the player came in through: a social network, or the game's own account in a plain or an
@@ -61,11 +74,12 @@ enum vorn_network_type {
     vorn_network_odnoklassniki = 4,
 };
 
-/// The player's social network. Its people are the "profiles" sections of the city data, by uid; only the player's own
-/// profile is known before it has been queried.
+/// The player's social network. Only the player's own profile is known before it has been queried.
 class social_networks {
 public:
     explicit social_networks(const city_data& data);
+
+    void set_link(social_link* link) { m_link = link; }
 
     const std::string& get_user_id() const;
     /// The player's own; null when the network has none.
@@ -73,15 +87,15 @@ public:
     const user_profile* get_user(std::string_view uid) const;
     /// Whether the id can be queried: the network's ids are made of letters, digits and "_-:.".
     bool check_uid(std::string_view uid) const;
-    /// Traced as "query_users UID ..."; `events::query_users_complete` follows on a later turn. The queries of one turn
+    /// `events::query_users_complete` follows on a later turn. The queries of one turn
     /// go out as one batch and are answered by one notification, so that a list asking for each of its rows is told
     /// once, not once a row.
     void query_users(std::vector<std::string> uids);
 
-    /// Traced as "visit UID room=N object=N". False for the player's own id, a bad one, or without internet.
+    /// False for the player's own id, a bad one, or without internet.
     bool visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id) const;
 
-    /// One of the same uid is replaced.
+    /// What the network knows of someone. One of the same uid is replaced.
     void add_profile(user_profile profile);
 
     network_type get_current_network() const { return current_network; }
@@ -99,11 +113,12 @@ public:
     bool is_available_share_requests = false;
     social_requests requests_processor;
 
-    /// A post on the player's wall: a line "wall_post key=value ..." of the transcript, and kept in `wall_posts`.
+    /// A post on the player's wall, kept in `wall_posts`.
     void send_to_wall(name_map<std::string> post);
     std::vector<name_map<std::string>> wall_posts;
 
 private:
+    social_link* m_link = nullptr;
     name_map<user_profile> m_profiles;
     std::set<std::string, std::less<>> m_queried;
     /// Asked for in this turn; the answer is posted with the first of them.

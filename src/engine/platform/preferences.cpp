@@ -22,9 +22,16 @@ bool preference_store::get_bool(std::string_view group, std::string_view key, bo
     return get_int(group, key, fallback) != 0;
 }
 
-void preference_store::set_string(std::string_view group, std::string_view key, std::string value)
+void preference_store::restore(std::string_view group, std::string_view key, std::string value)
 {
     m_groups[std::string(group)][std::string(key)] = std::move(value);
+}
+
+void preference_store::set_string(std::string_view group, std::string_view key, std::string value)
+{
+    if (m_link)
+        m_link->write(group, key, value);
+    restore(group, key, std::move(value));
 }
 
 void preference_store::set_int(std::string_view group, std::string_view key, std::int64_t value)
@@ -42,8 +49,11 @@ void preference_store::remove_dictionary(std::string_view group, std::string_vie
     const auto values = m_groups.find(group);
     if (values == m_groups.end())
         return;
-    if (const auto value = values->second.find(key); value != values->second.end())
+    if (const auto value = values->second.find(key); value != values->second.end()) {
         values->second.erase(value);
+        if (m_link)
+            m_link->erase(group, key);
+    }
     if (values->second.empty())
         m_groups.erase(values);
 }

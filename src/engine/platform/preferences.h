@@ -4,9 +4,23 @@
 
 namespace city {
 
-/// Values kept on the device, by group and key. One that is absent, or is no number, reads as the fallback.
+/// The device's store of values, which the host plugs in (`preference_store::set_link`) after handing over what it
+/// holds (`preference_store::restore`). Each change goes to it at once.
+class preferences_link {
+public:
+    virtual ~preferences_link() = default;
+    virtual void write(std::string_view group, std::string_view key, std::string_view value) = 0;
+    virtual void erase(std::string_view group, std::string_view key) = 0;
+};
+
+/// Values kept on the device, by group and key. One that is absent, or is no number, reads as the fallback. Without a
+/// link they last as long as the engine.
 class preference_store {
 public:
+    void set_link(preferences_link* link) { m_link = link; }
+    /// A value that the device held before the game started; it is not written back.
+    void restore(std::string_view group, std::string_view key, std::string value);
+
     std::string get_string(std::string_view group, std::string_view key, std::string_view fallback = "") const;
     std::int64_t get_int(std::string_view group, std::string_view key, std::int64_t fallback = 0) const;
     bool get_bool(std::string_view group, std::string_view key, bool fallback = false) const;
@@ -21,6 +35,7 @@ public:
     const name_map<name_map<std::string>>& all() const { return m_groups; }
 
 private:
+    preferences_link* m_link = nullptr;
     name_map<name_map<std::string>> m_groups;
 };
 

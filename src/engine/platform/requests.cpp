@@ -14,39 +14,11 @@ namespace city {
 
 namespace {
 
-vorn_request_availability read_availability(std::string_view text)
-{
-    if (text == "disabled")
-        return vorn_request_disabled;
-    if (text == "hidden")
-        return vorn_request_hidden;
-    return text == "room_specific" ? vorn_request_room_specific : vorn_request_available;
-}
-
 vorn_request_accept_action read_accept_action(std::string_view text)
 {
     if (text == "visit_farm")
         return request_accept_action_visit_farm;
     return text == "visit_object" ? request_accept_action_visit_object : request_accept_action_none;
-}
-
-received_request read_request(json_view entry)
-{
-    received_request request{entry["id"].text(), entry["name"].text(), entry["from_user_id"].text(), {}};
-    for (const auto& [key, value] : entry["fields"].members())
-        request.fields.emplace(key, value.text());
-    request.push_time = entry["push_time"].integer();
-    request.time = entry["time"].integer();
-    request.item_id = entry["item_id"].integer();
-    request.waiting_state = entry["waiting_callback"].flag() ? waiting_callback : waiting_none;
-    request.image = entry["image"].text();
-    request.contract_id = entry["contract_id"].integer();
-    request.calculated_reward = entry["calculated_reward"].integer();
-    request.room_id = entry["room_id"].small();
-    request.error_description = entry["error_description"].small();
-    request.has_additional_button = entry["has_additional_button"].flag();
-    request.availability = read_availability(entry["availability"].text());
-    return request;
 }
 
 request_info read_info(json_view entry)
@@ -171,17 +143,11 @@ std::string received_request::field(std::string_view key) const
     return value ? *value : "";
 }
 
-requests_controller::requests_controller(const city_data& data) : m_processor(data)
+requests_controller::requests_controller(const city_data& data) : m_processor(data) {}
+
+void requests_controller::set_send_gift_info(std::string_view friend_id, send_gift_info gift)
 {
-    for (const auto& section : data.sections("received_requests"))
-        for (const json_view entry : section.content.elements())
-            m_requests.push_back(read_request(entry));
-    for (const auto& section : data.sections("send_gifts"))
-        for (const auto& [friend_id, image_path] : section.content.members())
-            m_send_gifts[std::string(friend_id)] = {image_path.text()};
-    for (const auto& section : data.sections("requests_inbox"))
-        m_answers_available = section.content["answers_available"].small();
-    index_requests();
+    m_send_gifts[std::string(friend_id)] = std::move(gift);
 }
 
 vorn_request_availability requests_controller::allow_accept(const received_request& request) const
@@ -221,7 +187,8 @@ bool requests_controller::accept(std::string_view id)
 {
     if (!find_request(id))
         return false;
-    trace("request_accepted {}", id);
+    if (m_link)
+        m_link->on_accepted(id);
     remove(id);
     return true;
 }
@@ -237,7 +204,8 @@ void requests_controller::cancel_request(std::string_view id)
 {
     if (!find_request(id))
         return;
-    trace("request_cancelled {}", id);
+    if (m_link)
+        m_link->on_cancelled(id);
     remove(id);
 }
 
@@ -272,7 +240,8 @@ void requests_controller::complete_answers(const std::vector<std::string>& ids)
         const request_info* info = m_processor.get_request_info(request->name);
         if (!(info && info->without_per_day_limit) && m_answers_available > 0)
             --m_answers_available;
-        trace("request_accepted {}", id);
+        if (m_link)
+            m_link->on_accepted(id);
         done.insert(id);
     }
     remove_all(done);
@@ -282,7 +251,8 @@ void requests_controller::use_request_object(const received_request& request)
 {
     if (!find_request(request.id))
         return;
-    trace("request_object_used {}", request.id);
+    if (m_link)
+        m_link->on_object_used(request.id);
     remove(request.id);
 }
 
@@ -293,7 +263,8 @@ void requests_controller::auto_accept_requests(const std::vector<received_reques
     for (const received_request& request : requests)
         if (start_answer(request))
             ids.push_back(request.id);
-    trace("requests_auto_accepted {}", join(ids, " "));
+    if (m_link)
+        m_link->on_auto_accepted(ids);
     if (!ids.empty())
         framework().post([this, ids] { complete_answers(ids); });
 }
@@ -343,61 +314,6 @@ void requests_controller::changed()
         framework().notify_center().fire_event(events::recieved_requests_changed, call_sync);
         // The one who set it may have replaced it by then: the turn calls whichever is set.
         call_if_set(callback(m_refresh));
-    });
-}
-
-namespace {
-
-constexpr std::string_view field_params[] = {"neighborhood_id", "staff_position"};
-
-json_value param_value(const std::string& text)
-{
-    if (text == "true" || text == "false")
-        return json_value(text == "true");
-    if (const std::optional<std::int64_t> number = to_integer(text))
-        return json_value(*number);
-    return json_value(text);
-}
-
-bool flag(const command_params& arguments, std::string_view name, bool otherwise)
-{
-    const std::string* given = arguments.find(name);
-    return given ? *given == "true" || *given == "1" : otherwise;
-}
-
-} // namespace
-
-void register_engine_requests(engine& host)
-{
-    dialog_service& dialogs = host.dialogs();
-    dialogs.add_opener("received_request",
-        opener_keys::passing_others_on({text_key("id", "ID").required(), text_key("type", "NAME"),
-            text_key("from_user_id", "ID"), text_key("name")}),
-        [](const command_params& arguments) {
-            json_value entry = json_value::object();
-            json_value fields = json_value::object();
-            for (const command_params::param& each : arguments.all()) {
-                if (std::ranges::find(field_params, each.name) != std::end(field_params))
-                    fields.set(each.name, json_value(each.value));
-                else
-                    entry.set(each.name, param_value(each.value));
-            }
-            entry.set("fields", std::move(fields));
-            framework().requests().add_request(read_request(entry.view()));
-        });
-    dialogs.add_opener("requests_inbox",
-        {number_key("answers_available"), flag_key("auto_accept"), flag_key("room_specific"), flag_key("only_gifts")},
-        [](const command_params& arguments) {
-            requests_controller& inbox = framework().requests();
-            if (const std::optional<std::int64_t> answers = arguments.find_integer("answers_available"))
-                inbox.set_answers_available(static_cast<int>(*answers));
-            inbox.auto_accept_feature_available = flag(arguments, "auto_accept", inbox.auto_accept_feature_available);
-            inbox.room_specific_feature_available =
-                flag(arguments, "room_specific", inbox.room_specific_feature_available);
-            inbox.auto_accept_only_gifts = flag(arguments, "only_gifts", inbox.auto_accept_only_gifts);
-        });
-    dialogs.add_opener("friends_query", {flag_key("completed")}, [](const command_params& arguments) {
-        framework().friends().query_friends_completed = flag(arguments, "completed", true);
     });
 }
 

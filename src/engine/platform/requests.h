@@ -6,7 +6,6 @@
 namespace city {
 
 class city_data;
-class engine;
 
 namespace events {
 constexpr event_name recieved_requests_changed{"requests_provider_id", "recieved_requests_changed"};
@@ -136,11 +135,24 @@ struct send_gift_info {
     std::string image_path;
 };
 
-/// The engine's inbox of received requests. The sample city's "received_requests" sections fill it, and
-/// "requests_inbox" gives the answers left today ("answers_available").
+/// The device's requests service, which the host plugs in (`requests_controller::set_link`) and which fills the inbox
+/// with `requests_controller::add_request`. It hears how each request was answered.
+class requests_link {
+public:
+    virtual ~requests_link() = default;
+    virtual void on_accepted(std::string_view id) = 0;
+    virtual void on_cancelled(std::string_view id) = 0;
+    virtual void on_object_used(std::string_view id) = 0;
+    /// The ids that accept-all has started to answer; none when it found none.
+    virtual void on_auto_accepted(const std::vector<std::string>& ids) = 0;
+};
+
+/// The engine's inbox of received requests.
 class requests_controller {
 public:
     explicit requests_controller(const city_data& data);
+
+    void set_link(requests_link* link) { m_link = link; }
 
     std::vector<const received_request*> requests_by_name(std::string_view name) const;
     /// Every request of the inbox, whatever its availability.
@@ -149,19 +161,20 @@ public:
     const received_request* get_request(int index) const;
     /// A request of another room is answered in its own room.
     vorn_request_availability allow_accept(const received_request& request) const;
-    /// The "send_gifts" section: a friend's id to the image of the gift that goes back; none for anybody else.
+    /// The image of the gift that goes back to the friend; none for anybody the service named none for.
     std::optional<send_gift_info> get_send_gift_info(std::string_view friend_id) const;
+    void set_send_gift_info(std::string_view friend_id, send_gift_info gift);
     /// Answers left today; 0 is none.
     int get_answers_available() const { return m_answers_available; }
     void set_answers_available(int answers) { m_answers_available = answers; }
     /// Starts the answer, which is carried out on a later turn: the request stays in the inbox and
     /// `is_request_cmd_locker` answers true until then. False when the request is not there, is not available here,
-    /// or the day's answers are used up. Traced as "request_accepted ID" when it is done.
+    /// or the day's answers are used up.
     bool accept_request(const received_request& request);
-    /// Places or applies the gift's object at once. Traced as "request_object_used ID".
+    /// Places or applies the gift's object at once.
     void use_request_object(const received_request& request);
     void cancel_request(const received_request& request) { cancel_request(request.id); }
-    /// Answers every one of them. Traced as "requests_auto_accepted" with their ids.
+    /// Answers every one of them.
     void auto_accept_requests(const std::vector<received_request>& requests);
     /// An answer is being carried out.
     bool is_request_cmd_locker() const { return !m_in_flight.empty(); }
@@ -179,9 +192,9 @@ public:
     bool auto_accept_only_gifts = false;
 
     const received_request* find_request(std::string_view id) const;
-    /// Traced as "request_accepted ID"; the request leaves the inbox. False when there is no such request.
+    /// The request leaves the inbox. False when there is no such request.
     bool accept(std::string_view id);
-    /// Traced as "request_cancelled ID"; the request leaves the inbox.
+    /// The request leaves the inbox.
     void cancel_request(std::string_view id);
     /// One of the same id is replaced.
     void add_request(received_request request);
@@ -194,6 +207,7 @@ private:
     void changed();
     void complete_answers(const std::vector<std::string>& ids);
 
+    requests_link* m_link = nullptr;
     std::vector<received_request> m_requests;
     hashed_name_map<std::size_t> m_places; ///< Where each request stands in the inbox, by id.
     bool m_change_pending = false;
@@ -203,10 +217,5 @@ private:
     callback m_refresh;
     std::set<std::string, std::less<>> m_in_flight;
 };
-
-/// Scenario steps for the inbox: "received_request" adds a request with the members of a "received_requests" entry
-/// ("neighborhood_id" and "staff_position" go into its fields), "requests_inbox" sets `answers_available` and the
-/// three feature flags, "friends_query" whether the friends list has been fetched (`completed`).
-void register_engine_requests(engine& host);
 
 } // namespace city

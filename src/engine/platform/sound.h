@@ -2,10 +2,24 @@
 
 namespace city {
 
-/// Plays nothing: each sample is a "sound ..." line of the transcript.
+/// The device's mixer, which the host plugs in (`sound_service::set_link`). It only plays: which loop runs, and
+/// whether it is paused, the engine keeps.
+class sound_link {
+public:
+    virtual ~sound_link() = default;
+    virtual void play(std::string_view sample) = 0;
+    virtual void play_loop(std::string_view sample) = 0;
+    virtual void stop_loop(std::string_view sample) = 0;
+    virtual void pause_loop(std::string_view sample) = 0;
+    virtual void resume_loop(std::string_view sample) = 0;
+};
+
+/// The game's sounds. Without a link nothing is heard, and the loop is kept all the same.
 class sound_service {
 public:
     bool is_sleep_mode = false;
+
+    void set_link(sound_link* link) { m_link = link; }
 
     void play_sample(std::string_view name);
     void play_mp3_sample(std::string_view resource_name);
@@ -20,6 +34,7 @@ public:
     bool is_sample_loop_paused() const { return m_is_paused; }
 
 private:
+    sound_link* m_link = nullptr;
     std::optional<std::string> m_loop;
     bool m_is_paused = false;
 };
@@ -27,8 +42,13 @@ private:
 /// The standard sounds.
 class sound_theme_service {
 public:
+    explicit sound_theme_service(sound_service& sound) : m_sound(sound) {}
+
     void play_show_dialog_sound();
     void play_close_dialog_sound();
+
+private:
+    sound_service& m_sound;
 };
 
 } // namespace city

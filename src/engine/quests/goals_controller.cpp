@@ -3,6 +3,7 @@
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
+#include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"

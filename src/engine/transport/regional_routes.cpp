@@ -176,9 +176,12 @@ public:
         changed();
     }
 
+    /// The stops after it stay as far as each still joins the one before, so the route stays one that could be drawn.
     void delete_station_from_route(std::string_view tag) override
     {
-        std::erase(m_route, tag);
+        std::vector<std::string> rest = m_route;
+        std::erase(rest, tag);
+        first_refused(rest);
         changed();
     }
 
@@ -288,6 +291,20 @@ public:
     {
         if (const game_object* central = field().find_object_by_quest_tag(central_tag()))
             show_metro_style_dialog(*central, metro_style_upgrade_page);
+    }
+
+    /// The first of the stops that the editor would refuse to add, in their order from an empty route, and why. The
+    /// route is left with the stops before it.
+    std::optional<std::pair<std::string, check>> first_refused(const std::vector<std::string>& stops)
+    {
+        m_route.clear();
+        for (const std::string& stop : stops) {
+            if (const check result = can_add_to_route(stop, get_route_for_staion(stop));
+                result != check::everything_is_ok)
+                return std::pair{stop, result};
+            m_route.push_back(stop);
+        }
+        return std::nullopt;
     }
 
     bool in_route(std::string_view tag) const { return std::ranges::find(m_route, tag) != m_route.end(); }
@@ -460,7 +477,20 @@ amount sample_station_record::max_coins_productivity() const
     return station ? per_hour(station->info().facet<buff_receiver_info>().get_productivity_limit("coins")) : 0;
 }
 
-/// The train takes its new route; every stop must be a station of the location's scheme.
+std::string refusal_reason(check result, const railway_scheme& scheme)
+{
+    switch (result) {
+    case check::already_in_route: return "already in it";
+    case check::station_not_build_enough: return "not built far enough";
+    case check::station_too_far: return "too far";
+    case check::station_not_conected: return "not connected";
+    case check::ways_to_station_not_completed: return "its ways are not finished";
+    case check::route_is_full: return fmt::format("a route has at most {} stops", scheme.max_length);
+    default: return "no station of the route";
+    }
+}
+
+/// The train takes its new route: each stop one that the route editor would add to it, in their order.
 vorn_cmd_local_status regional_route(const command_params& params, local_state& state, delegate_obj_info&)
 {
     game_object* train = state.get_game_object_by_id(params.integer("item_id"));
@@ -470,6 +500,9 @@ vorn_cmd_local_status regional_route(const command_params& params, local_state& 
     const railway_scheme* scheme = scheme_of_room(state.get_game().room_id);
     if (!scheme)
         fail("room {} has no railway", state.get_game().room_id);
+    const std::int64_t place = params.integer("place");
+    if (place < 0)
+        fail("wrong place: {}", place);
 
     std::vector<std::string> stops;
     const std::string text = params.text("route");
@@ -478,14 +511,10 @@ vorn_cmd_local_status regional_route(const command_params& params, local_state& 
         stops.push_back(text.substr(begin, end - begin));
         begin = end + 1;
     }
-    for (const std::string& stop : stops)
-        if (!scheme->find(stop) || stop == scheme->stations.front().tag)
-            fail("{} is no station of the route", stop);
-    if (std::cmp_greater(stops.size(), scheme->max_length))
-        fail("a route has at most {} stops", scheme->max_length);
-    const std::int64_t place = params.integer("place");
-    if (place < 0)
-        fail("wrong place: {}", place);
+    // The editor's own checks, station by station.
+    sample_route_controller editor(*scheme, train, nullptr);
+    if (const auto refused = editor.first_refused(stops))
+        fail("{} cannot join the route: {}", refused->first, refusal_reason(refused->second, *scheme));
     route->route = std::move(stops);
     route->place = place;
     return field_changed(state, *train);

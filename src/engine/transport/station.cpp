@@ -101,11 +101,21 @@ bool vorn_station_base::has_available_pick_resource_cached() const
     return minimum_time_passed_from_last_pick() && (current_collected_passenger() > 0 || current_collected_coins() > 0);
 }
 
+bool vorn_station_base::is_collect_available() const
+{
+    if (game().get_resource(station().capacity_resource_name) == 0 ||
+        (resource_limit_reached() && last_pick_override() != 0))
+        return false;
+    return has_available_pick_resource_cached();
+}
+
 bool vorn_station_base::local_proc_pick(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     auto* store = native().facet<station_state>();
     if (!store)
         fail("station {} keeps nothing", id());
+    if (!is_collect_available())
+        fail("station {} has nothing to collect now", id());
     const station_info& figures = station();
     const std::string resource = params.text("resource_name");
     if (!resource.empty() && resource != figures.data_resource_name)

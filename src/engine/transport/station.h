@@ -53,6 +53,9 @@ public:
     bool minimum_time_passed_from_last_pick() const;
     bool resource_limit_reached() const;
     bool has_available_pick_resource_cached() const;
+    /// The bubble offers a collection: the location has a store, a full station is not held back, and something has
+    /// gathered since the shortest time after the last pick.
+    bool is_collect_available() const;
 
     /// Takes `coins_to_pick` coins and `resources_to_pick` of `resource_name` into the location's store, no more than
     /// was gathered and than the store has room for.

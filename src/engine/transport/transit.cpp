@@ -96,10 +96,14 @@ vorn_cmd_local_status send_resources(const command_params& params, local_state& 
         fail("object {} is no barge or transit train", params.text("vehicle"));
     if (params.integer_or("place", 0) < 0)
         fail("wrong place: {}", params.text("place"));
+    const transit_info& figures = transit_of(vehicle->info());
+    // The vehicle's window sends it from the station that its tag names, and what arrives is what that one deals in.
+    const game_object* station = state.get_game_object_by_id(params.integer("item_id"));
+    if (!station || !station->info().has_quest_tag(figures.station_tag))
+        fail("object {} is not the station of vehicle {}", params.text("item_id"), vehicle->id());
     const auto load = parse_load(params.text("resources"));
     if (!load)
         fail("the load \"{}\" is malformed", params.text("resources"));
-    const transit_info& figures = transit_of(vehicle->info());
     const auto [sold, carried] = take_load(state, *load, figures.capacity);
     if (*kind == transport_object_type::transit_port_object) {
         if (state.coins + sold < figures.send_cost)
@@ -111,11 +115,8 @@ vorn_cmd_local_status send_resources(const command_params& params, local_state& 
             fail("the train costs {} coins", fee);
         state.coins -= fee;
         // What the station deals in are the main city's resources, each made of one of the mining location's.
-        const game_object* station = state.get_game_object_by_id(params.integer("item_id"));
-        const std::vector<std::string> arriving =
-            station ? transit_of(station->info()).resources : std::vector<std::string>{};
         for (const auto& [info, quantity] : *load)
-            for (const std::string& main : arriving)
+            for (const std::string& main : transit_of(station->info()).resources)
                 if (const object_info* main_info = find_info(main);
                     main_info && transit_of(*main_info).parent_resource == info->type_name)
                     state.add_to_barn(main, quantity);

@@ -51,8 +51,11 @@ vorn_cmd_local_status produce_bus(const command_params& params, local_state& sta
     if (!contract || !contains(depot->info().contracts, contract->type_name))
         fail("the depot does not run {}", params.text("klass"));
     const auto& terms = contract->facet<vehicle_contract_info>();
+    // The dialog's start button is active only while a specialist is free, and then sends at least one.
     const std::int64_t specialists = params.integer("specialists");
-    if (specialists < 0 || specialists > terms.max_man || specialists > game().get_resource(specialists_resource))
+    if (specialists < 1 || specialists > terms.max_man)
+        fail("{} takes 1 to {} specialists, not {}", contract->type_name, terms.max_man, specialists);
+    if (specialists > game().get_resource(specialists_resource))
         fail("{} specialists are not free", specialists);
 
     if (!depot->scripting_object().local_proc_put(params, state, services))

@@ -2,6 +2,7 @@
 
 #include "core/scriptable_commands.h"
 #include "engine/commands/local_state.h"
+#include "engine/competitions/competition_registry.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -36,6 +37,9 @@ vorn_cmd_local_status apply_balls(const command_params& params, local_state& sta
     const std::string competition_point = tree->info().facet<event_stage_links>().competition_point;
     if (competition_point.empty())
         fail("competition_type_name is null");
+    // The tree's bubble takes no balls once its competition has ended.
+    if (competition_manager().active_competition_expired())
+        fail("competition is expired");
 
     const std::vector<ball_entry> entries = split_materials(materials);
     std::set<std::string, std::less<>> listed;

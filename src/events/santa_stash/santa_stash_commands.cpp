@@ -47,6 +47,9 @@ vorn_cmd_local_status mine_dig(const command_params& params, local_state& state,
         fail("cell is null in line: {} column: {}", line, column);
     if (!expected || static_cast<std::int64_t>(cell->type) != *expected)
         fail("cell type is invalid");
+    // The mine window digs with its tools alone: another item would be used up for nothing.
+    if (!field.tools.has(tool))
+        fail("tool is not a mine tool: {}", tool);
     const amount held = services.get_game().get_barn_items_count_by_type_name(tool);
     if (held <= 0)
         fail("tool's quantity in barn 0");

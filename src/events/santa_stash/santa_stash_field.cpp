@@ -186,11 +186,9 @@ void mine_field::keep_for_rollback(local_state& state)
     std::vector<std::pair<record_ptr, open_cell_record>> records;
     for (const record_ptr& record : open_cells)
         records.emplace_back(record, *record);
-    state.on_rollback([this, cells = std::move(cells), records = std::move(records), kept_blocks = blocks,
-                          kept_line = mine_line, kept_idx = block_idx, kept_treasure = treasure_was,
-                          kept_open = open_cells, kept_queue = tools_queue, updated = m_updated_cells,
-                          updated_open = m_updated_open_cells, removed_open = m_removed_open_cells,
-                          generated = m_generated_blocks] {
+    const auto put_back = [this, cells = std::move(cells), records = std::move(records), kept_blocks = blocks,
+                              kept_line = mine_line, kept_idx = block_idx, kept_treasure = treasure_was,
+                              kept_open = open_cells, kept_queue = tools_queue] {
         for (const auto& [cell, value] : cells)
             *cell = value;
         for (const auto& [record, value] : records)
@@ -201,10 +199,30 @@ void mine_field::keep_for_rollback(local_state& state)
         treasure_was = kept_treasure;
         open_cells = kept_open;
         tools_queue = kept_queue;
+    };
+    const std::int64_t previous = m_changes;
+    state.on_rollback([this, put_back, previous, updated = m_updated_cells, updated_open = m_updated_open_cells,
+                          removed_open = m_removed_open_cells, generated = m_generated_blocks] {
+        put_back();
         m_updated_cells = updated;
         m_updated_open_cells = updated_open;
         m_removed_open_cells = removed_open;
         m_generated_blocks = generated;
+        m_changes = previous;
+    });
+    // The server's refusal puts the mine back as well, unless new data or a later command has changed it since. The
+    // mine window has read the dig's changes by then: it draws the whole mine again, as after new data.
+    const std::int64_t own = ++m_changes;
+    state.on_server_refusal([this, put_back, previous, own] {
+        if (m_changes != own)
+            return;
+        put_back();
+        m_changes = previous;
+        m_updated_cells.clear();
+        m_updated_open_cells.clear();
+        m_removed_open_cells.clear();
+        if (m_owner.ui_delegat && m_owner.ui_delegat->on_santa_stash_parsed)
+            m_owner.ui_delegat->on_santa_stash_parsed();
     });
 }
 

@@ -73,6 +73,12 @@ struct mine_tools {
     mine_tool rocket;
     mine_tool pyro_box;
     mine_tool explosive;
+
+    /// Whether the storage's item of that name is one of these.
+    bool has(std::string_view type) const
+    {
+        return type == petard.type || type == rocket.type || type == pyro_box.type || type == explosive.type;
+    }
 };
 
 struct queued_explosion {
@@ -140,7 +146,7 @@ public:
     /// Drops the blocks above the one before `block_idx`.
     void clean_blocks();
     /// Puts the field back as it is now, the same cells and records with their values of now, when the command fails
-    /// after all: the mine lies outside the local state.
+    /// after all, here or on the server: the mine lies outside the local state.
     void keep_for_rollback(local_state& state);
 
     void set_config(const santa_stash_config* config) { m_config = config; }
@@ -181,6 +187,8 @@ private:
 
     const santa_stash& m_owner;
     const santa_stash_config* m_config = nullptr;
+    /// Counts the mine's changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
+    std::int64_t m_changes = 0;
     std::vector<update_record> m_updated_cells;
     std::vector<record_ptr> m_updated_open_cells;
     std::vector<record_ptr> m_removed_open_cells;

@@ -174,6 +174,9 @@ bool new_year_airballoon::local_proc_put(const command_params& params, local_sta
     const object_info* contract = services.get_object_info_provider().get_object_info_by_type_name(contract_name);
     if (!contract)
         fail("{}Contract object info not found: {}", prefix, contract_name);
+    // The bubble sends the airship's own trip: another building's contract would be flown for its price.
+    if (contract != airballoon_figures::first_contract(object.info()))
+        fail("{}Contract is not the airballoon's: {}", prefix, contract_name);
     // A count below 0 would turn what the load takes into a gift.
     const std::optional<std::int64_t> sent = params.find_integer("resources_to_send");
     if (!sent || *sent < 0)

@@ -554,7 +554,6 @@ void city_requests_dialog::category_animation_pulse(double value, vector2 scroll
 
 void register_city_requests_dialog(engine& host)
 {
-    register_engine_requests(host);
     host.modules().add<city_requests_dialog>(city_requests_dialog_name);
 }
 

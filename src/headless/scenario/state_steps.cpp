@@ -51,10 +51,11 @@ void set_object(scenario_player& player, step_arguments& arguments)
     state_node response("response");
     response.child("country").child("field").append(std::move(object));
     const state_node before = state().save();
+    const std::vector<std::string> stored_before = stored_attributes(changed);
     state().apply_response(from_server(player, std::move(response)));
     try {
         if (game_object* now = find_object(id))
-            require_stored(*now, attributes);
+            require_stored(*now, attributes, stored_before);
     } catch (const error&) {
         state().load(before);
         throw;

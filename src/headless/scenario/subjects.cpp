@@ -57,12 +57,22 @@ std::optional<state_node> find_saved_node(std::string_view path)
     return node ? std::optional(*node) : std::nullopt;
 }
 
-void require_stored(game_object& object, const command_params& attributes)
+std::vector<std::string> stored_attributes(game_object& object)
+{
+    const state_node saved = saved_node_of(object);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : saved.attributes())
+        names.push_back(name);
+    return names;
+}
+
+void require_stored(game_object& object, const command_params& attributes, std::span<const std::string> stored_before)
 {
     const state_node saved = saved_node_of(object);
     std::vector<std::string> dropped;
     for (const auto& [name, value] : attributes.all())
-        if (name != "id" && !saved.find_attribute(name) && value != "0" && !value.empty())
+        if (name != "id" && !saved.find_attribute(name) && value != "0" && !value.empty() &&
+            !contains(stored_before, name))
             dropped.push_back(name);
     if (!dropped.empty())
         fail("{} stores no {}", object.info().type_name, join(dropped, ", "));

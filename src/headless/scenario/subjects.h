@@ -17,9 +17,12 @@ std::string require_type_name(std::string_view name, bool or_resource = false);
 /// Of the state as it would be saved now, by a path such as "country/boosters"; the empty one is the root.
 std::optional<state_node> find_saved_node(std::string_view path);
 
+/// The names of the attributes that the object's saved state holds now.
+std::vector<std::string> stored_attributes(game_object& object);
 /// Fails unless the object's saved state holds each of these attributes: its class drops those that it does not store.
-/// One set to 0 or empty may be left out as a default.
-void require_stored(game_object& object, const command_params& attributes);
+/// One set to 0 or empty, or one that the state held before (`stored_before`), may be left out as a default.
+void require_stored(
+    game_object& object, const command_params& attributes, std::span<const std::string> stored_before = {});
 
 property_list properties_of(const state_node& node);
 property_list properties_of(game_object& object);

@@ -8,6 +8,7 @@
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
+#include "industry/cargo/industrial_complex_utils.h"
 #include "support/json.h"
 
 namespace city::industry {
@@ -87,7 +88,8 @@ vorn_cmd_local_status load(const command_params& params, local_state& state, del
         fail("Invalid object_info for: {}", slot.resource_id);
     const amount stock = game().get_resource(resource->type_name);
     const amount taken = std::min(stock, slot.quantity);
-    const amount price = get_cost_buy_real_ex(*resource, slot.quantity - taken);
+    // The price that the buy window shows.
+    const amount price = industrial_complex_utils::get_slot_cost_in_tb(slot);
     if (buy_real != price)
         fail("Wrong buy_real parameter: {} must be:{}", buy_real, price);
     if (state.gold < buy_real)
@@ -109,6 +111,9 @@ vorn_cmd_local_status start(const command_params& params, local_state& state, de
         fail("Ship has no order {}", ship.id());
     if (order.loaded_count() <= 0)
         fail("Ship slots are empty {}", ship.id());
+    // The ship window sends only a full ship.
+    if (!order.is_fully_loaded())
+        fail("Ship slots are not all loaded {}", ship.id());
 
     if (order.order_complete) {
         const item_amounts& rewards = order.get_order_rewards();
@@ -167,7 +172,11 @@ vorn_cmd_local_status force(const command_params& params, local_state& state, de
 
 vorn_cmd_local_status generate(const command_params& params, local_state&, delegate_obj_info&)
 {
-    require_ship(params).order.reset_order();
+    cargo_ship_state& order = require_ship(params).order;
+    // A new order is asked for only where there is none, as the ship window and the engine's round ask.
+    if (order.has_order)
+        fail("Ship has an order {}", params.text("item_id"));
+    order.reset_order();
     vrblog("commands", "[shipping_resources_generate] processed!");
     return cmd_local_processed;
 }

@@ -154,7 +154,7 @@ void city_industrial_ship_dlg::update_data()
     }
 
     const ship_state derived = slots.empty() ? state_loading_data
-        : loaded == count_of(slots)          ? state_all_conteners_fill
+        : ship_order->is_fully_loaded()      ? state_all_conteners_fill
         : loaded > 0                         ? state_one_contener_fill
                                              : state_all_conteners_empty;
     // A closing container keeps its animation's state; the refresh after it brings the derived one.

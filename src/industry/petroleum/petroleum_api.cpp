@@ -5,6 +5,7 @@
 #include "engine/model/field.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/windows.h"
+#include "support/text.h"
 
 namespace city::industry {
 namespace {
@@ -75,6 +76,13 @@ void build_pipeline(std::string_view stage)
     for (const game_object* part : field_ways::get_way_objects(pipeline_way))
         if (stage_text(part->info()) == stage && is_can_be_improved(*part))
             return focus_object(*part);
+}
+
+double get_pumping_throughput(const game_object& station)
+{
+    const auto rate_of = [](std::string_view text) { return to_number(text).value_or(0); };
+    return std::min(rate_of(station.info().facet<pumping_info>().throughput),
+        rate_of(field_ways::get_way_throughput(pipeline_way)));
 }
 
 game_object* get_petroleum_pumping_station()

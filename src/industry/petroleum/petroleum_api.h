@@ -39,6 +39,10 @@ void improve_pipeline(std::string_view quest_tag);
 /// Leads the player to the first pipeline part at that stage ("stage0") that can be improved; none, nothing happens.
 void build_pipeline(std::string_view stage);
 
+/// The rate at which the station pumps, in units a second: its own, or the pipeline's where that is lower. 0 when
+/// either is no number.
+double get_pumping_throughput(const game_object& station);
+
 game_object* get_petroleum_pumping_station();
 game_object* get_petroleum_drilling_station();
 

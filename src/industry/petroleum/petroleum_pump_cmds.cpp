@@ -11,6 +11,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
+#include "industry/petroleum/petroleum_api.h"
 #include "support/types.h"
 
 #include <cmath>
@@ -62,6 +63,12 @@ std::vector<checked_source> require_sources(const game_object& station, std::str
     const object_info* filled = find_info(station.info().facet<pumping_info>().pump_resource);
     const std::vector<std::string> none;
     const std::vector<std::string>& allowed = filled ? filled->facet<pumping_info>().pump_sources : none;
+    // The page names each source once.
+    std::set<std::string> named;
+    for (const std::string& entry : split(pump_data, ","))
+        if (const std::vector<std::string> pieces = split(entry, ":");
+            pieces.size() >= 2 && !named.insert(pieces[0]).second)
+            fail("Pump source named twice {}", pieces[0]);
     std::vector<checked_source> sources;
     for (const auto& [name, count_text] : get_pump_sources(pump_data)) {
         // Any other resource that the player holds would otherwise be pumped as oil.
@@ -85,6 +92,9 @@ vorn_cmd_local_status start_pump(const command_params& params, local_state& stat
     if (!rate || *rate <= 0)
         fail("Current throughput is zero");
     game_object& station = require_station(params, state);
+    // The station's page sends the rate that it computes; any other would pump faster than the pipeline carries.
+    if (*rate != get_pumping_throughput(station))
+        fail("Wrong throughput {}", rate_text);
     require_state(station, object_state_standby);
     const std::vector<checked_source> sources = require_sources(station, params.text("pump_data"));
     amount total = 0;

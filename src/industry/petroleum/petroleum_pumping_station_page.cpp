@@ -41,12 +41,6 @@ constexpr millis repeat_delay_default = 100;
 constexpr millis repeat_delay_wstore = 300;
 constexpr int scale_marks = 6;
 
-/// A text read as a number, where anything else counts as none.
-double rate_of(std::string_view text)
-{
-    return to_number(text).value_or(0);
-}
-
 double seconds_left(millis process_end)
 {
     return to_seconds(game().time_left(process_end));
@@ -157,8 +151,7 @@ void petroleum_pumping_station_page::show_standby(game_object& station)
     find_child("oil_quantity_caption").set_caption(tr("*CityOilQuantity", "Oil quantity"));
     find_child("time_oil_delivery_caption").set_caption(tr("*CityOilTimePumping", "Time oil delivery"));
 
-    m_number_throughput = std::min(
-        rate_of(station.info().facet<pumping_info>().throughput), rate_of(field_ways::get_way_throughput("pipeline")));
+    m_number_throughput = get_pumping_throughput(station);
     const widget start = find_child("start_button");
     start.find_child("start_button_label").set_caption(tr("*CityOilStartContract", "Start"));
     start.set_action([this] { pump_button_action(); });

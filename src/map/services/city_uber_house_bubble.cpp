@@ -3,7 +3,6 @@
 #include "core/string_extensions.h"
 #include "engine/engine.h"
 #include "engine/map/uber_buildings.h"
-#include "engine/model/game.h"
 #include "engine/platform/formats.h"
 #include "map/services/popup_shortening.h"
 #include "support/text.h"
@@ -22,14 +21,6 @@ std::string bucks_coins(amount value)
 void fill_template(const widget& label, std::initializer_list<template_field> fields)
 {
     label.set_caption(replace_fields(label.caption(), fields));
-}
-
-std::string joined_ids(const std::vector<object_id>& ids)
-{
-    std::vector<std::string> texts;
-    for (const object_id id : ids)
-        texts.push_back(to_text(id));
-    return join(texts, ",");
 }
 
 } // namespace
@@ -58,7 +49,7 @@ void city_uber_house_bubble::set_content()
     m_placed.push_back(caption);
 
     // A house without pick parameters gathers coins, as one whose first parameter is not "house".
-    const bool is_population = !info.pick_params.empty() && info.pick_params.front() == "house";
+    const bool is_population = is_population_house(info);
     m_kind = is_population ? "population" : "coins";
     fill_upper_panel(level_percents(is_population ? info.pick_effects : info.clean_effects));
     fill_lower_panel();
@@ -90,9 +81,7 @@ void city_uber_house_bubble::fill_lower_panel()
     const widget panel = child("background_bottom");
     const uber_house_resources waiting = resources(*get_object());
     if (waiting.main_resource > 0) {
-        const amount free_room =
-            game().get_resource("max_population_with_tax_rate") - game().get_resource("population");
-        if (m_kind == "population" && waiting.main_resource > free_room) {
+        if (m_kind == "population" && waiting.main_resource > free_population_room()) {
             panel.find_child("description_limit_population").show();
         } else {
             const widget active = panel.find_child("active_bottom").show();

@@ -145,6 +145,9 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
     const json_view entry = (*own_table)[slot_index];
     if (!entry.is_object() || entry["offer"])
         fail("offer is not null");
+    // A stall that the window draws locked offers no publication.
+    if (!check_slot_is_opened(to_integer(slot_index).value_or(-1)))
+        fail("locked slot_index, value: {}", slot_index);
     scripting.require_record("set_own_marketplace_table");
 
     const amount from_barn = require_barn_share(items ? items->view() : json_view(), info->type_name, quantity);

@@ -7,6 +7,7 @@
 #include "engine/model/game.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
+#include "military/military_utils.h"
 #include "support/containers.h"
 
 namespace city::military {
@@ -32,6 +33,11 @@ vorn_cmd_local_status pick_and_sell(const command_params& params, local_state& s
     // The server sells what "klass" names: it must be the contract at the index.
     if (const std::string klass = params.text("klass"); klass != contract->type_name)
         fail("military_pick_and_sell: wrong contract klass: {}", klass);
+    // Only a military line's equipment is sold, and only when its base has no room for it.
+    if (!military_utils::find_branch_of(line->info()))
+        fail("military_pick_and_sell: no military line: {}", line->id());
+    if (!military_utils::find_full_base(line->info()))
+        fail("military_pick_and_sell: base of line {} is not full", line->id());
 
     state.coins = bounded_sum(state.coins, get_pick_and_sell_price(*contract));
     queue.erase(queue.begin() + index);

@@ -38,14 +38,6 @@ std::optional<int> find_line_index(const military_branch& branch, const object_i
     return found == lines.end() ? std::nullopt : std::optional(static_cast<int>(found - lines.begin()));
 }
 
-const military_branch* find_branch_of(const object_info& factory_or_line)
-{
-    for (const auto& [arms_type, branch] : get_military_equipment_config().military_info)
-        if (factory_or_line.has_quest_tag(branch.factory) || find_line_index(branch, factory_or_line))
-            return &branch;
-    return nullptr;
-}
-
 } // namespace
 
 dialog_init_arg military_production_dlg::get_dialog_init_arg()
@@ -62,7 +54,7 @@ void military_production_dlg::on_init_dialog()
     m_plain_build_caption = child("build_label").caption();
 
     if (const game_object* object = find_object(m_object))
-        m_branch = find_branch_of(object->info());
+        m_branch = military_utils::find_branch_of(object->info());
     if (m_branch)
         init_tabs();
 
@@ -252,7 +244,7 @@ void military_production_dlg::send_to_base(int index, const widget& cell)
     const game_object* base = find_base();
     if (m_conveyor.check_interface_is_locked() || !line || !ready || !base)
         return;
-    if (military_base(*base).is_full())
+    if (military_utils::find_full_base(line->info()))
         return show_full_base_dlg(index, *ready, *base);
 
     m_conveyor.pick_contract(

@@ -8,6 +8,7 @@
 #include "engine/platform/http.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_parser.h"
+#include "neighborhood/chest_bank/chest_bank_utils.h"
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "support/text.h"
 
@@ -50,11 +51,15 @@ vorn_cmd_local_status take_rewards_local(const command_params& params, local_sta
     const chest_data_map entries = data.get_data();
     const auto chest = chests.find(number);
     const auto entry = entries.find(number);
-    state.on_rollback([&data, number, chest = chest != chests.end() ? std::optional(chest->second) : std::nullopt,
-                          entry = entry != entries.end() ? std::optional(entry->second) : std::nullopt] {
-        data.restore_chest(number, chest, entry);
-    });
+    const std::optional<chest_info> chest_before = chest != chests.end() ? std::optional(chest->second) : std::nullopt;
+    const std::optional<chest_data> entry_before = entry != entries.end() ? std::optional(entry->second) : std::nullopt;
+    state.on_rollback(
+        [&data, number, chest_before, entry_before] { data.restore_chest(number, chest_before, entry_before); });
     manager.clear_data(number);
+    state.on_server_refusal([number, chest_before, entry_before] {
+        if (chest_bank_manager* still_there = city::chest_bank_utils::get_chest_bank_manager())
+            still_there->data().return_refused_take(number, chest_before, entry_before);
+    });
     for (const chest_reward& reward : rewards)
         for (const auto& [type, quantity] : reward)
             if (!checks.apply_drop_item(type, quantity, drop))

@@ -17,12 +17,18 @@ amount force_cost(delegate_obj_info& services)
     return config ? config->material_request_force_cost : 0;
 }
 
-/// The next free request time moves with the command, and back if it fails.
+/// The next free request time moves with the command, and back if it fails here or the server refuses it, unless the
+/// refusing answer has brought a time of its own.
 void move_next_request_time(neighborhood_manager& manager, local_state& state, double time)
 {
     const double before = manager.get_next_material_request_time();
     manager.set_next_material_request_time(time);
     state.on_rollback([&manager, before] { manager.set_next_material_request_time(before); });
+    state.on_server_refusal([before, time] {
+        neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
+        if (still_there && still_there->get_next_material_request_time() == time)
+            still_there->set_next_material_request_time(before);
+    });
 }
 
 /// The member's newest help request in the chat, which a gift goes to; null without one.
@@ -42,7 +48,18 @@ vorn_cmd_local_status send_material_request(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     neighborhood_manager& manager = require_manager();
+    // Whether the clan may use the material is the server's to say; that it is a material is plain here.
+    const std::optional<std::int64_t> item_id = params.find_integer("item_id");
+    const object_info* material =
+        item_id ? services.get_object_info_provider().get_object_info_by_type_id(*item_id) : nullptr;
+    if (!material || !material->is_material)
+        fail("[neighborhood_send_material_request] Invalid item_id: {}", params.text("item_id"));
     const bool force = params.find("force") != nullptr;
+    // The wish list forces the request exactly while the wait after the last one runs.
+    if (force && !manager.need_force_material_request())
+        fail("[neighborhood_send_material_request] force while no cooldown runs");
+    if (!force && manager.need_force_material_request())
+        fail("[neighborhood_send_material_request] no force while the cooldown runs");
     const amount cost = force ? force_cost(services) : 0;
     if (force && services.get_game().gold < cost)
         return cmd_local_error_processing;
@@ -60,6 +77,8 @@ vorn_cmd_local_status skip_material_cooldown(const command_params&, local_state&
     if (services.get_game().gold < cost)
         return cmd_local_error_processing;
     neighborhood_manager& manager = require_manager();
+    if (!manager.need_force_material_request())
+        fail("[neighborhood_skip_material_cooldown] no cooldown runs");
 
     move_next_request_time(manager, state, 0);
     const std::string& player = services.get_game().owner_id;
@@ -80,6 +99,9 @@ vorn_cmd_local_status commit_material_request(
     const std::int64_t item_id = require_number(params, "item_id", "Invalid item_id");
     require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
+    // The chat offers the gift on the other members' requests only.
+    if (member_id == services.get_game().user_id)
+        fail("[neighborhood_commit_material_request] help request of {} is the player's own", member_id);
     const object_info* material = services.get_object_info_provider().get_object_info_by_type_id(item_id);
     if (!material)
         fail("Invalid object, item_id: {}", item_id);

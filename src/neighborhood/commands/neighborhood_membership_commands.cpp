@@ -9,6 +9,7 @@
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_parser.h"
+#include "neighborhood/dialogs/neighborhood_emblem.h"
 #include "support/containers.h"
 #include "support/json.h"
 #include "support/text.h"
@@ -21,6 +22,34 @@ constexpr auto on_any_field = [](std::string_view) { return true; };
 
 constexpr std::string_view not_in_clan = "You must be in state";
 constexpr std::string_view no_permission = "You don't have permission to use this command";
+
+/// The emblem that the command carries, as the editor could make it: each layer an item of its list (the clan's unique
+/// items and those drawn are in it), each colour a row of the table or none.
+std::optional<emblem_info> read_editor_emblem(const command_params& params, std::string_view command)
+{
+    const std::string* text = params.find("emblem");
+    if (!text)
+        return std::nullopt;
+    const auto parsed = json_value::parse(*text);
+    if (!parsed)
+        fail("Invalid emblem");
+    const emblem_info emblem = neighborhood_parser::read_emblem(parsed->view());
+    neighborhood_emblem* model = get_neighborhood_emblem();
+    if (!model)
+        fail("can't get neighborhood_emblem");
+    for (const emblem_layer layer : emblem_layers) {
+        const std::string_view name = layer == emblem_layer::bg ? "bg"
+            : layer == emblem_layer::border                     ? "border"
+                                                                : "symbol";
+        const int index = layer_index(emblem, layer);
+        if (!is_exists_emblem_index(model->index_list(layer), index))
+            fail("[{}] invalid emblem {}_index: {}", command, name, index);
+        const int color = layer_color(emblem, layer);
+        if (color != -1 && !neighborhood_emblem::find_color(color))
+            fail("[{}] invalid emblem {}_color: {}", command, name, color);
+    }
+    return emblem;
+}
 
 void require_own_neighborhood(const neighborhood_manager& manager)
 {
@@ -69,6 +98,7 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
     const int length = name ? emoji::len(*name) : -1;
     if (length < config.name_min_length || length > config.name_max_length)
         fail("name have invalid lenghts");
+    read_editor_emblem(params, "neighborhood_create");
     return cmd_local_not_processed;
 }
 
@@ -93,13 +123,7 @@ vorn_cmd_local_status change(const command_params& params, local_state& state, d
             fail("Invalid access_type");
         access_type = static_cast<int>(type);
     }
-    std::optional<emblem_info> emblem;
-    if (const std::string* text = params.find("emblem")) {
-        const auto parsed = json_value::parse(*text);
-        if (!parsed)
-            fail("Invalid emblem");
-        emblem = neighborhood_parser::read_emblem(parsed->view());
-    }
+    const std::optional<emblem_info> emblem = read_editor_emblem(params, "neighborhood_change");
 
     const neighborhood_info before = manager.get_own_neighborhood();
     neighborhood_info own = before;
@@ -251,6 +275,11 @@ vorn_cmd_local_status levelup(const command_params& params, local_state& state, 
         fail("Invalid nd_exp");
     neighborhood_manager& manager = require_manager();
     require_own_neighborhood(manager);
+    const neighborhood_info own = manager.get_own_neighborhood();
+    if (own.id != id)
+        fail("[neighborhood_levelup] nd_id {} is not the own neighborhood {}", id, own.id);
+    if (exp > own.exp)
+        fail("[neighborhood_levelup] nd_exp {} is above the experience {}", exp, own.exp);
 
     neighborhood_parser::pair_list& viewed = manager.get_viewed_exps();
     const std::optional<double> before = viewed.contains(id) ? std::optional(viewed.at(id)) : std::nullopt;
@@ -272,6 +301,8 @@ vorn_cmd_local_status send_return_friend_request(const command_params& params, l
     const std::optional<double> timeout = to_number(params.text("expire_timeout"));
     if (!timeout || *timeout < 0)
         fail("Invalid expire_timeout");
+    if (!require_manager().can_send_return_friend_request(neighborhood_id, member_id))
+        fail("[neighborhood_send_return_friend_request] a request to {} is already out", member_id);
 
     const double expiry = to_seconds(state.get_processing_time_ms()) + *timeout;
     state.add_sent_game_request({"neighborhood_return_friend", neighborhood_id, member_id, expiry});

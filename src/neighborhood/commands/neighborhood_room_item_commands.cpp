@@ -7,13 +7,18 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_buildsite.h"
 #include "engine/neighborhood/clans_config.h"
 #include "engine/platform/sound.h"
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/quests/generated_quests_manager.h"
+#include "neighborhood/quests/order_requirements.h"
+#include "neighborhood/quests/order_slots_manager.h"
 #include "neighborhood/services/quests_services.h"
+#include "neighborhood/services/room_services.h"
 #include "support/containers.h"
 #include "support/text.h"
 
@@ -21,6 +26,11 @@ namespace city::neighborhood::local_checks {
 namespace {
 
 constexpr auto on_any_field = [](std::string_view) { return true; };
+
+std::vector<std::string> split_list(std::string_view text)
+{
+    return city_utils::split(text, ',');
+}
 
 bool is_held(const order_slot& slot)
 {
@@ -56,19 +66,53 @@ order_slot& require_order(const command_params& params, std::string_view command
     return *slot;
 }
 
+/// The room the player stands in is his own clan's: another clan's buildings take nothing of his.
+void require_own_room(const neighborhood_manager& manager, std::string_view prefix)
+{
+    if (!manager.is_in_own_neighborhood_room())
+        fail("{}wrong neighborhood room: {} / {}", prefix, manager.get_current_field_neighborhood_id().value_or(""),
+            manager.get_own_neighborhood_id().value_or(""));
+}
+
 void fail_taken(std::string_view command, const order_slot& slot)
 {
     fail("[{}] order is already taken by another user with id = {}", command, slot.user_id.value_or(""));
 }
 
+/// The take of a free order, as the orders tab offers it: no take of the house's orders on its way, no task of its
+/// quest type running, no cooldown of that type, and room in the storage for a port order's reward. Gives the house.
+const game_object& require_takeable(const command_params& params, std::string_view command, const order_slot& slot)
+{
+    const order_slots_manager* slots = get_order_slots_manager();
+    if (!slots)
+        fail("[{}] can't get order_slots_manager", command);
+    const generated_quests_manager* quests = get_generated_quests_manager();
+    if (!quests)
+        fail("[{}] can't get generated_quests_manager", command);
+    const game_object* house = find_named_object(params);
+    if (!house)
+        fail("[{}] house {} is not on the field", command, params.text("item_id"));
+    const std::string& quest_type = house->info().facet<neighborhood_order_house_info>().generated_quest_type;
+    if (slots->is_order_in_pending_by_type(slot.type).value_or(false))
+        fail("[{}] a take of {} is on its way", command, quest_type);
+    if (quests->get_active_quest_by_type(quest_type))
+        fail("[{}] a task of {} runs", command, quest_type);
+    if (quests->get_quest_cooldown_by_type(quest_type) > 0 && !slots->get_order_owner(&slot))
+        fail("[{}] {} cools down", command, quest_type);
+    return *house;
+}
+
+/// The take is on its way until its answer; a refusal, here or by the server, ends it.
 void set_pending(order_slot& slot, local_state& state)
 {
     order_slots_service* slots = order_slots();
     slots->set_order_panding_state(slot.type, true);
-    state.on_rollback([type = slot.type] {
+    const auto end_pending = [type = slot.type] {
         if (order_slots_service* still_there = order_slots())
             still_there->set_order_panding_state(type, false);
-    });
+    };
+    state.on_rollback(end_pending);
+    state.on_server_refusal(end_pending);
 }
 
 vorn_cmd_local_status item_get_order(const command_params& params, local_state& state, delegate_obj_info& services)
@@ -77,6 +121,21 @@ vorn_cmd_local_status item_get_order(const command_params& params, local_state& 
     order_slot& slot = require_order(params, command);
     if (is_held(slot) && slot.expire_time - services.get_game().get_server_time_sec() > 0)
         fail_taken(command, slot);
+    const game_object& house = require_takeable(params, command, slot);
+    // The take names the buildings that the order takes, as the tab found them: all of them, each once.
+    std::optional<std::vector<object_id>> buildings = order_required_buildings(house, slot.data_index);
+    if (!buildings)
+        fail("[{}] order {} lacks the buildings that it needs", command, slot.data_index);
+    std::vector<std::string> named = split_list(params.text("item_ids"));
+    std::vector<std::string> needed;
+    for (const object_id id : *buildings)
+        needed.push_back(std::to_string(id));
+    const std::string needed_text = join(needed, ",");
+    std::ranges::sort(named);
+    std::ranges::sort(needed);
+    if (named != needed)
+        fail("[{}] item_ids {} are not the buildings {} of order {}", command, params.text("item_ids"), needed_text,
+            slot.data_index);
 
     set_pending(slot, state);
     const std::vector<amount> counters = slot.counters;
@@ -91,6 +150,9 @@ vorn_cmd_local_status item_port_get_order(const command_params& params, local_st
     order_slot& slot = require_order(params, command);
     if (is_held(slot))
         fail_taken(command, slot);
+    require_takeable(params, command, slot);
+    if (order_lacks_barn_space(slot, require_manager()))
+        fail("[{}] Barn is full for order {}", command, slot.data_index);
     set_pending(slot, state);
     return cmd_local_processed_need_send;
 }
@@ -100,6 +162,7 @@ vorn_cmd_local_status item_send_skin_unlock_request(
 {
     require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     neighborhood_manager& manager = require_manager();
+    require_own_room(manager, "[neighborhood_item_send_skin_unlock_request] ");
     if (manager.self_can_unlock_buildsites())
         fail("can't send request on unlock skin - role has not the ability to send unlock skin");
     const std::string item_id = params.text("item_id");
@@ -118,7 +181,9 @@ vorn_cmd_local_status item_send_skin_unlock_request(
         fail("can't send request on unlock skin - object skin is not locked");
 
     manager.save_request_on_unlock_skin(object);
-    state.on_rollback([&manager, id = object->id()] { manager.reset_request_on_unlock_skin(find_object(id)); });
+    const auto forget = [&manager, id = object->id()] { manager.reset_request_on_unlock_skin(find_object(id)); };
+    state.on_rollback(forget);
+    state.on_server_refusal(forget);
     return cmd_local_processed_need_send;
 }
 
@@ -171,6 +236,10 @@ building_under_work require_building(
     const object_info* info = find_info(record->info().type_name);
     if (!info)
         fail("{}object info is null for: {}", klass_message_prefix, record->info().type_name);
+    // The stage window takes no material while the next stage needs a building that the room lacks.
+    if (const object_info* next = find_info(object->info().produce))
+        if (const std::string required = misc_functions::check_requires_and_return_required(*next); !required.empty())
+            fail("{}object {} needs {} for its next stage", klass_message_prefix, item_id, required);
     return {*object, *record, *info, info->materials};
 }
 
@@ -273,11 +342,6 @@ vorn_cmd_local_status item_apply_material(const command_params& params, local_st
     return cmd_local_processed;
 }
 
-std::vector<std::string> split_list(std::string_view text)
-{
-    return city_utils::split(text, ',');
-}
-
 vorn_cmd_local_status item_apply_all_materials_with_barn(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
@@ -302,6 +366,7 @@ vorn_cmd_local_status item_apply_all_materials_with_barn(
         fail("{}produce_object_info is null for:{}", prefix, building.info.type_name);
     if (!manager.is_own_neighborhood_id(neighborhood_id).value_or(false))
         fail("{}wrong neighborhood: {} / {}", prefix, neighborhood_id, manager.get_own_neighborhood_id().value_or(""));
+    require_own_room(manager, prefix);
 
     const std::vector<std::string> ids = split_list(ids_text);
     const std::vector<std::string> quantities = split_list(quantities_text);
@@ -356,9 +421,11 @@ vorn_cmd_local_status item_apply_all_materials_with_barn(
     return cmd_local_processed_need_send;
 }
 
+/// The room builds itself by its plan: a building comes only where the plan has it due.
 vorn_cmd_local_status item_create(const command_params& params, local_state& state, delegate_obj_info&)
 {
-    require_text(params, "neighborhood_id", "Invalid neighborhood_id");
+    constexpr std::string_view prefix = "[neighborhood_item_create] ";
+    const std::string& neighborhood_id = require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     const std::int64_t x = require_number(params, "x_coord", "Invalid x_coord");
     const std::int64_t y = require_number(params, "y_coord", "Invalid y_coord");
     const std::string& klass = require_text(params, "klass", "Invalid klass_name");
@@ -366,6 +433,14 @@ vorn_cmd_local_status item_create(const command_params& params, local_state& sta
         params.find("room_id") ? params.find_integer("room_id") : std::optional<std::int64_t>(game().room_id);
     if (!room_id || *room_id < 0 || *room_id > std::numeric_limits<int>::max())
         fail("Invalid room_id");
+    const neighborhood_manager& manager = require_manager();
+    if (!manager.is_in_own_neighborhood_room() || *room_id != game().room_id)
+        fail("{}not in the own neighborhood room", prefix);
+    if (!manager.is_own_neighborhood_id(neighborhood_id).value_or(false))
+        fail("{}wrong neighborhood: {} / {}", prefix, neighborhood_id, manager.get_own_neighborhood_id().value_or(""));
+    const room_building_service* buildings = room_buildings();
+    if (!buildings || !buildings->is_building_due(klass, {static_cast<double>(x), static_cast<double>(y)}))
+        fail("{}{} is not due at {} {}", prefix, klass, x, y);
     state.create_object_on_field(
         klass, static_cast<double>(x), static_cast<double>(y), false, static_cast<int>(*room_id));
     return cmd_local_processed;

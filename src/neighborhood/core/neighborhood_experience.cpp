@@ -40,6 +40,11 @@ bool neighborhood_manager::is_in_neighborhood_room() const
     return is_neighborhood_room(game().room_id);
 }
 
+bool neighborhood_manager::is_in_own_neighborhood_room() const
+{
+    return is_in_neighborhood_room() && is_own_neighborhood_id(m_current_field_neighborhood_id).value_or(false);
+}
+
 // The clan's parameters on outgoing commands.
 
 void neighborhood_manager::try_add_command_processing(vorn_command& command)

@@ -439,6 +439,8 @@ public:
     void show_neighborhood(std::span<const std::string> neighborhood_ids) const;
 
     bool is_in_neighborhood_room() const;
+    /// In the room of the player's own clan, where its buildings take the player's materials and grow by its plan.
+    bool is_in_own_neighborhood_room() const;
     static bool is_neighborhood_room(int room_id) { return room_id == NEIGHBORHOOD_ROOM_ID; }
     millis get_next_material_request_left_msec() const;
 

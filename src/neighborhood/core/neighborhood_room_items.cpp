@@ -195,10 +195,7 @@ std::vector<neighborhood_manager::material_count> neighborhood_manager::get_neig
 
 amount neighborhood_manager::get_quantity_neighborhood_materials_in_barn() const
 {
-    amount total = 0;
-    for (const material_count& each : get_neighborhood_materials_in_barn())
-        total += each.quantity;
-    return total;
+    return get_clan_materials_in_barn();
 }
 
 std::string neighborhood_manager::get_area_name_key(int area_num) const

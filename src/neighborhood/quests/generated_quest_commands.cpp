@@ -66,6 +66,13 @@ void require_wait(const generated_quest& quest, std::string_view prefix = "")
         fail("{}not correct quest state{}", prefix, quest.state);
 }
 
+/// A quest whose time is over waits only to be cleaned: the quests window offers it nothing else.
+void require_active(const generated_quests_manager& manager, const generated_quest& quest, std::string_view command)
+{
+    if (!manager.quest_is_active(&quest))
+        fail("[{}] quest {} is expired", command, quest.id);
+}
+
 /// The quest as it stands now comes back when the command fails.
 void keep_for_rollback(local_state& state, const shared_quest& quest)
 {
@@ -90,6 +97,38 @@ void keep_house_slots_for_rollback(local_state& state, const generated_quest& qu
             [slots, house = std::move(house), before = std::move(*before)] { slots->restore_house(house, before); });
 }
 
+/// A quest and the slots of its order house, as they stand.
+struct quest_picture {
+    shared_quest quest;
+    generated_quest record;
+    std::string house;
+    std::optional<std::vector<order_slot>> slots;
+};
+
+quest_picture picture_of(const shared_quest& quest)
+{
+    const order_slots_manager* slots = framework().find_component<order_slots_manager>();
+    std::string house = order_slots_manager::house_id_of(*quest);
+    std::optional<std::vector<order_slot>> held = slots ? slots->get_orders_by_item(house) : std::nullopt;
+    return {quest, *quest, std::move(house), std::move(held)};
+}
+
+/// The quest and its house's slots go back to the picture taken before the change when the server refuses the
+/// command, unless its answer has brought them anew.
+void undo_on_server_refusal(local_state& state, quest_picture before)
+{
+    quest_picture after = picture_of(before.quest);
+    state.on_server_refusal([before = std::move(before), after = std::move(after)] {
+        const auto* manager = framework().find_component<generated_quests_manager>();
+        if (manager && manager->get_generated_quest_by_id(before.record.id) == before.quest &&
+            *before.quest == after.record)
+            *before.quest = before.record;
+        order_slots_manager* slots = framework().find_component<order_slots_manager>();
+        if (slots && before.slots && slots->get_orders_by_item(before.house) == after.slots)
+            slots->restore_house(before.house, *before.slots);
+    });
+}
+
 void require_gold(const local_state& state, amount cost)
 {
     if (state.gold < cost)
@@ -107,6 +146,7 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
         fail("chest_bank_manager is nil");
     const shared_quest quest = require_quest(manager, params);
     require_waiting(*quest);
+    require_active(manager, *quest, "generated_quest_complete");
     if (!manager.check_quest_counters_ready(quest.get()))
         fail("quest goals are not complete");
 
@@ -137,6 +177,7 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
             fail("invalid chest_exp");
     }
 
+    quest_picture before = picture_of(quest);
     keep_state_for_rollback(state, quest);
     keep_house_slots_for_rollback(state, *quest);
     for (const auto& [type_name, count] : items)
@@ -157,6 +198,7 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
     }
     quest->state = static_cast<int>(quest_state::completed);
     manager.on_generated_quest_complete(*quest);
+    undo_on_server_refusal(state, std::move(before));
     return cmd_local_processed_need_send;
 }
 
@@ -166,6 +208,7 @@ vorn_cmd_local_status force_complete(const command_params& params, local_state& 
     require_param(params, "goal_index", "invalid goal_index");
     const shared_quest quest = require_quest(manager, params);
     require_waiting(*quest);
+    require_active(manager, *quest, "generated_quest_goal_force_complete");
     // The gold buys one goal of this quest that is still open.
     const std::optional<std::int64_t> index = params.find_integer("goal_index");
     const std::size_t goals = quest->goals ? quest->goals->size() : 0;
@@ -177,9 +220,11 @@ vorn_cmd_local_status force_complete(const command_params& params, local_state& 
     const amount cost = manager.get_force_complete_cost(quest.get());
     require_gold(state, cost);
 
+    quest_picture before = picture_of(quest);
     keep_for_rollback(state, quest);
     state.gold -= cost;
     manager.on_generated_quest_goal_force_complete(*quest, goal);
+    undo_on_server_refusal(state, std::move(before));
     return cmd_local_processed_need_send;
 }
 
@@ -191,12 +236,15 @@ vorn_cmd_local_status cancel(const command_params& params, local_state& state, d
         fail("can't get order_slots_scripting");
     const shared_quest quest = require_quest(manager, params);
     require_wait(*quest, " ");
+    require_active(manager, *quest, "generated_quest_cancel");
     if (!slots->get_order_by_quest_info(quest.get(), true))
         fail(" no order for quest with id = {}", params.text("quest_id"));
 
+    quest_picture before = picture_of(quest);
     keep_for_rollback(state, quest);
     keep_house_slots_for_rollback(state, *quest);
     manager.on_generated_quest_cancel(*quest);
+    undo_on_server_refusal(state, std::move(before));
     return cmd_local_processed_need_send;
 }
 
@@ -208,8 +256,10 @@ vorn_cmd_local_status clean(const command_params& params, local_state& state, de
     if (manager.get_time_to_expire(quest.get()) > 0)
         fail("quest is not expired");
 
+    quest_picture before = picture_of(quest);
     keep_for_rollback(state, quest);
     quest->state = static_cast<int>(quest_state::canceled);
+    undo_on_server_refusal(state, std::move(before));
     return cmd_local_processed_need_send;
 }
 
@@ -227,11 +277,19 @@ vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& s
     if (*cost < price)
         fail("invalid cost: {}. need: {}", *cost, price);
     require_gold(state, price);
+    // The orders tab offers the skip only while the type's cooldown runs.
+    if (manager.get_quest_cooldown_by_type(quest_type) <= 0)
+        fail("[generated_quest_skip_cooldown] {} is not cooling down", quest_type);
 
-    for (const auto& [id, quest] : manager.quests())
+    std::vector<quest_picture> before;
+    for (const auto& [id, quest] : manager.quests()) {
+        before.push_back(picture_of(quest));
         keep_for_rollback(state, quest);
+    }
     state.gold -= price;
     manager.on_generated_quest_skip_cooldown(quest_type);
+    for (quest_picture& each : before)
+        undo_on_server_refusal(state, std::move(each));
     return cmd_local_processed_need_send;
 }
 

@@ -45,20 +45,28 @@ std::vector<area_limit> parse_area_limits(std::string_view text)
     return limits;
 }
 
+namespace {
+
+/// The buildings that the plan of the room the player stands in holds; none outside the clan's rooms.
+const std::vector<room_building_entry>* room_plan()
+{
+    if (!neighborhood_manager::is_neighborhood_room(game().room_id))
+        return nullptr;
+    const neighborhood_room_options* options = get_neighborhood_room_options();
+    return options ? find_in(options->get_neighborhood_building_map(), std::to_string(game().room_id)) : nullptr;
+}
+
+} // namespace
+
 void neighborhood_building_manager::on_update_building()
 {
     neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager();
-    if (!manager || !neighborhood_manager::is_neighborhood_room(game().room_id))
-        return;
-    const neighborhood_room_options* options = get_neighborhood_room_options();
-    if (!options)
-        return;
-    const auto* entries = find_in(options->get_neighborhood_building_map(), std::to_string(game().room_id));
-    if (!entries)
+    const std::vector<room_building_entry>* entries = room_plan();
+    if (!manager || !entries)
         return;
     // A copy: a completed command runs the pass again from inside this one.
     for (const room_building_entry& entry : std::vector(*entries)) {
-        if (!check_requires(entry) || field().get_object_by_origin(entry.pos))
+        if (!is_due(entry))
             continue;
         if (is_lock_item_create(entry.pos)) {
             vrblog("neighborhood", "[neighborhood_building_manager:on_update_building] create is locked for {} {}",
@@ -82,6 +90,19 @@ void neighborhood_building_manager::error_callback(vector2 pos) const
 {
     vrblog(
         "neighborhood", "[neighborhood_building_manager] item create failed at {} {}", to_text(pos.x), to_text(pos.y));
+}
+
+bool neighborhood_building_manager::is_building_due(std::string_view klass, vector2 pos) const
+{
+    const std::vector<room_building_entry>* entries = room_plan();
+    return entries && std::ranges::any_of(*entries, [&](const room_building_entry& entry) {
+        return entry.klass == klass && entry.pos == pos && is_due(entry);
+    });
+}
+
+bool neighborhood_building_manager::is_due(const room_building_entry& entry) const
+{
+    return check_requires(entry) && !field().get_object_by_origin(entry.pos);
 }
 
 bool neighborhood_building_manager::check_requires(const room_building_entry& entry) const

@@ -24,12 +24,14 @@ public:
     void update_area_limits(std::vector<area_limit> limits) override;
     bool check_area_limit_for_build_object(const game_object* object) const override;
     void culc_appearance_info() override;
+    bool is_building_due(std::string_view klass, vector2 pos) const override;
 
     bool is_lock_item_create(vector2 pos) const;
     /// The cells whose create command went out; for tests.
     const std::vector<vector2>& create_locks() const { return m_lock_call_item_create_cmd; }
 
 private:
+    bool is_due(const room_building_entry& entry) const;
     bool check_requires(const room_building_entry& entry) const;
     bool check_require(const room_build_require& requirement) const;
     /// Nothing when the entry is not bound to an area that has a limit here; else whether a place is free.

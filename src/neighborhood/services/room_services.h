@@ -35,6 +35,8 @@ public:
     virtual void update_area_limits(std::vector<area_limit> limits) = 0;
     virtual bool check_area_limit_for_build_object(const game_object* object) const = 0;
     virtual void culc_appearance_info() = 0;
+    /// The room's plan holds a building of that type on that cell, its requirements are met and the cell is empty.
+    virtual bool is_building_due(std::string_view klass, vector2 pos) const = 0;
 };
 
 /// The room's share of the top panel: the clan's experience bar and its materials counter. Plugged in by the room.

@@ -112,6 +112,12 @@ bool restart_event_sales_scripting_manager::validate_event_sale(
 {
     if (const auto mark = m_processing_sales.find(sale_id); mark != m_processing_sales.end() && mark->second)
         return false;
+    return is_event_sale_startable(event_name, sale_id);
+}
+
+bool restart_event_sales_scripting_manager::is_event_sale_startable(
+    std::string_view event_name, const std::string& sale_id)
+{
     const vorn_quest_event* event = quests_processor().get_event_by_name(event_name);
     if (!event || !is_involved_in_restarting_events(*event))
         return false;

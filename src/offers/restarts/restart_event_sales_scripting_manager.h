@@ -29,6 +29,9 @@ public:
     const std::vector<restart_event_sale>& get_restart_event_sales() const { return m_restart_event_sales; }
     void set_restart_event_sales(std::vector<restart_event_sale> sales) { m_restart_event_sales = std::move(sales); }
     bool validate_event_sale(std::string_view event_name, const std::string& sale_id) const;
+    /// The start conditions but the mark of a start in flight: the event runs, and its sale is known and not active.
+    /// What the start command checks again.
+    static bool is_event_sale_startable(std::string_view event_name, const std::string& sale_id);
     void do_start_event_sale(const std::string& sale_id, std::size_t index, double seconds_left);
 
 private:

@@ -35,6 +35,9 @@ vorn_cmd_local_status start_event_sale(const command_params& params, local_state
             sale_index = index;
     if (!sale_index)
         fail("sale_index is nil");
+    // The manager starts a sale while its event runs; the mark of its own start in flight is no test here.
+    if (!restart_event_sales_scripting_manager::is_event_sale_startable(sales[*sale_index].en, sale_id))
+        fail("the event of sale {} does not run: {}", sale_id, sales[*sale_index].en);
     const double seconds_left = (sales[*sale_index].ed - now) / ms_per_second;
     if (seconds_left <= 0)
         fail("invalid sale_duration");

@@ -234,7 +234,7 @@ void station_bubble::update_data()
     update_res_accum(*shown);
     update_coins_accum(*shown);
     if (m_collect_btn)
-        set_collect_btn_visible(is_collect_available(*shown));
+        set_collect_btn_visible(shown->is_collect_available());
 }
 
 void station_bubble::update_res_accum(const vorn_station_base& shown) const
@@ -258,18 +258,10 @@ void station_bubble::update_coins_accum(const vorn_station_base& shown) const
     show_accumulation(data ? data.find_child("coins_progress") : widget(), amount_shown, limit, label);
 }
 
-bool station_bubble::is_collect_available(const vorn_station_base& shown) const
-{
-    const amount capacity = get_room_resource_manager().get_value(shown.station().capacity_resource_name);
-    if (capacity == 0 || (shown.resource_limit_reached() && shown.last_pick_override() != 0))
-        return false;
-    return shown.has_available_pick_resource_cached();
-}
-
 void station_bubble::collect()
 {
     const vorn_station_base* shown = station();
-    if (!shown || !is_collect_available(*shown))
+    if (!shown || !shown->is_collect_available())
         return;
     const station_info& figures = shown->station();
     const room_resource_manager resources = get_room_resource_manager();

@@ -47,7 +47,6 @@ private:
     void update_data();
     void update_res_accum(const vorn_station_base& station) const;
     void update_coins_accum(const vorn_station_base& station) const;
-    bool is_collect_available(const vorn_station_base& station) const;
     void collect();
     void show_info();
     void set_collect_btn_visible(bool visible);

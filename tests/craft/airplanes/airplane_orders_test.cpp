@@ -124,6 +124,19 @@ TEST_F(airplane_orders_test, a_placeholder_asks_once_and_yields_only_to_a_newer_
     EXPECT_THAT(sent_for_planes(), IsEmpty());
 }
 
+TEST_F(airplane_orders_test, a_refused_request_for_an_order_is_asked_again)
+{
+    settle();
+    // A full state asks for the placeholder's order, and the server refuses.
+    play("server refuse airplane_generate_order");
+    receive("state", R"("id": 5, "as": 1, "s": [])");
+    EXPECT_THAT(sent_for_planes(), ElementsAre("airplane_generate_order"));
+    settle();
+    mark();
+    model().generate_order(heron);
+    EXPECT_THAT(sent_for_planes(), ElementsAre("airplane_generate_order"));
+}
+
 TEST_F(airplane_orders_test, a_full_state_puts_the_plane_into_the_phase_of_its_order)
 {
     const struct {
@@ -254,10 +267,16 @@ TEST_F(airplane_orders_test, a_command_out_of_its_phase_is_refused)
             "[airplane_put_products_in_slot_cmd] param quantity is empty"},
         {loading, "put_products_in_slot airplane=4001 slot_index=4294967296 item=craft_iron quantity=1",
             "[airplane_put_products_in_slot_cmd] slot is null by index 4294967297"},
-        {with_slot(with_super_slot), put_iron,
-            "[airplane_put_products_in_slot_cmd] slot takes no products by index 2"},
+        {with_slot(with_super_slot), put_iron, "[airplane_put_products_in_slot_cmd] slot takes no products by index 2"},
         {with_slot(with_super_slot, R"("pe": 601, "tc": "XO",)"), put_iron,
             "[airplane_put_products_in_slot_cmd] airplane_order has been sent"},
+        // A new order replaces only a placeholder: loaded goods, a flight and its rewards stay.
+        {loading, "generate_order airplane=4001",
+            "[airplane_generate_order_cmd] airplane_order is not a stub by order key airplane_heron"},
+        {flying, "generate_order airplane=4001",
+            "[airplane_generate_order_cmd] airplane_order is not a stub by order key airplane_heron"},
+        {landed, "generate_order airplane=4001",
+            "[airplane_generate_order_cmd] airplane_order is not a stub by order key airplane_heron"},
     };
     for (const auto& [members, command, message] : cases) {
         SCOPED_TRACE(members);
@@ -265,6 +284,36 @@ TEST_F(airplane_orders_test, a_command_out_of_its_phase_is_refused)
         play("set gold 2\nset barn craft_iron 5");
         const std::string before = saved();
         expect_refused("airplane_" + command, message);
+        EXPECT_EQ(saved(), before);
+    }
+}
+
+TEST_F(airplane_orders_test, an_order_refused_by_the_server_is_as_the_server_has_it)
+{
+    // The answer brings the order as the server holds it, which would not undo progress that it has not seen. A
+    // collection refused, the server has no new order to give either.
+    play("server refuse airplane_generate_order");
+    const std::string loading = with_slot(open_slot);
+    const std::string loaded = with_slot(full_slot);
+    const std::string flying = with_slot(full_slot, R"("pe": 601, "tc": "XO",)");
+    const std::string landed = with_slot(full_slot, R"("pe": 0, "tc": "XO",)");
+    const struct {
+        std::string order, wire_name, params;
+    } cases[] = {
+        {loading, "airplane_put_products_in_slot", "airplane=4001 slot_index=0 item=craft_iron quantity=2"},
+        {loaded, "airplane_send_order", "airplane=4001 target_country=XV"},
+        {flying, "airplane_force_order", "airplane=4001"},
+        {landed, "airplane_get_order_rewards", "airplane=4001"},
+    };
+    for (const auto& [members, wire_name, params] : cases) {
+        SCOPED_TRACE(wire_name);
+        receive("state", members);
+        play("set gold 10\nset barn craft_iron 5");
+        const std::string before = saved();
+        play(fmt::format(R"(server refuse {} {{"country": {{"airplanes_orders": {{"$text": {{"{}": {{{}}}}}}}}}}})",
+            wire_name, heron, members));
+        play(fmt::format("schedule {} {}\nexpect sent {}", wire_name, params, wire_name));
+        settle();
         EXPECT_EQ(saved(), before);
     }
 }

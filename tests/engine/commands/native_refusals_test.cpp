@@ -1,3 +1,4 @@
+#include "engine/announcements/cross_promo.h"
 #include "harness/game_test.h"
 #include "harness/growth.h"
 
@@ -48,6 +49,7 @@ TEST_F(native_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
             "multi_pick item_id=950 items=1,2", "house 950 gathers nothing from 1,2"},
         {"", "multi_pick item_id=950 items=3,3", "house 950 gathers nothing from 3,3"},
         {"", "multi_pick item_id=950 items=1.5", "house 950 gathers nothing from 1.5"},
+        {"", "multi_pick item_id=950 items=3", "house 950 gathers from all of 1,3, not from 3"},
         {R"(set resource passengers_capacity 100
             set resource passengers_store 90
             place railway_station_brookfield id=901 current_collected_passenger=40 current_collected_coins=200)",
@@ -119,6 +121,150 @@ TEST_F(native_refusals, a_long_list_of_sale_sets_is_refused_in_proportion_to_its
         });
     };
     EXPECT_LT(growth_per_item(40000, seconds_for), 3);
+}
+
+/// What a window, a bubble or an editor would not offer in the state at hand, its command refuses: the player gets
+/// nothing for nothing and loses nothing.
+TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
+{
+    const refusal_case cases[] = {
+        // The start button is inactive while no specialist is free.
+        {"set coins 1000\nset resource specialists 0 5\nplace bus_depot id=910",
+            "produce_bus klass=bus_contract_city item_id=910 level=0 specialists=0",
+            "bus_contract_city takes 1 to 3 specialists, not 0"},
+        // A contract is put on its factory, never bought as a building to sell.
+        {"", "create klass=marsh_skipper x=3 y=3", "marsh_skipper is a contract, not a building"},
+        // What holds nothing is not sold for a price.
+        {"set gold 100", "create klass=ny2017_points price=10", "ny2017_points holds nothing to buy"},
+        // A right is bought once.
+        {"set gold 100\nset unlocker marketplace_slot_unlock_3 true", "create klass=marketplace_slot_unlock_3",
+            "marketplace_slot_unlock_3 is bought already"},
+        // A building stands only in the rooms of its type.
+        {"", "create klass=clan_gate_1 x=3 y=3", "clan_gate_1 is not built in room 0"},
+        {"set barn clan_hall_5 1", "move_from_barn klass=clan_hall_5 x=3 y=3", "clan_hall_5 is not built in room 0"},
+        // The engineers' line stands on a plot that the third rank opens.
+        {"set coins 100000\nset gold 1000\nset level 90", "create klass=engineers_line x=4 y=4",
+            "the requirements of engineers_line are not met"},
+        // A train leaves from its own station only.
+        {R"(set room 1
+            set barn ore_res 40
+            place mining_transit_station id=980
+            place mining_transit_train id=981
+            place cargo_port id=982)",
+            "send_resources vehicle=981 item_id=982 place=0 resources=19120:1",
+            "object 982 is not the station of vehicle 981"},
+        {"", "send_resources vehicle=981 item_id=977 place=0 resources=19120:1",
+            "object 977 is not the station of vehicle 981"},
+        // The population house gives no more than the city has room for, and a coins house gives no population.
+        {R"(set room 0
+            set level 27
+            set resource max_population_with_tax_rate 1000
+            set resource population 990
+            place pick_house_zone_size_x id=950 main_resource=30 main_resource_limit=100 objects=1,3
+            place clean_house_zone_size_x id=952 main_resource=40 main_resource_limit=100 objects=1,3)",
+            "multi_pick item_id=950 items=1,3", "house 950 gathers 30 residents for a room of 10"},
+        {"", "multi_clean item_id=950 items=1,3", "house 950 gathers residents, not coins"},
+        {"", "multi_pick item_id=952 items=1,3", "house 952 gathers coins, not residents"},
+        // A station is collected as its bubble offers it: not again within its shortest interval, nor without a store.
+        {R"(server-time 1700000000
+            set resource passengers_capacity 100
+            place railway_station_brookfield id=905 current_collected_passenger=40 current_collected_coins=200 last_pick_time=1699999990)",
+            "pick item_id=905 resources_to_pick=5 coins_to_pick=50", "station 905 has nothing to collect now"},
+        {"set object 905 last_pick_time=1699990000\nset resource passengers_capacity 0",
+            "pick item_id=905 resources_to_pick=0 coins_to_pick=50", "station 905 has nothing to collect now"},
+        // Extra event time is sold in the event's last day only.
+        {"start-quest 10062001\nresponse {\"country\": {\"quests\": {\"10062001\": {\"time_left\": 90000}}}}",
+            "vorn_quest_increase_event_time quest_id=10062001",
+            "the event of quest 10062001 is extended in its last day, not with 90000 s left"},
+    };
+    expect_each(cases);
+    play(R"(set unlocker military_rank_3 true
+        schedule create klass=engineers_line x=4 y=4
+        expect sent create klass=engineers_line)");
+}
+
+/// The route editor's own checks: every stop is one that the editor would add, in the order sent.
+TEST_F(native_refusals, a_route_is_one_that_the_editor_would_build)
+{
+    play(R"(place central_station_2 id=970
+        place kenroku_station_2 id=971
+        place railway_station_brookfield id=901
+        place royal_station_1 id=972
+        place haven_station_1 id=973
+        place regional_train_comet id=960
+        set unlocker way_central_kenroku true
+        set unlocker way_central_haven true
+        set unlocker forth_bridge true)");
+    const refusal_case cases[] = {
+        {"", "regional_route item_id=960 place=0 route=royal_station",
+            "royal_station cannot join the route: not connected"},
+        {"", "regional_route item_id=960 place=0 route=haven_station", "haven_station cannot join the route: too far"},
+        {"", "regional_route item_id=960 place=0 route=kenroku_station,kenroku_station",
+            "kenroku_station cannot join the route: already in it"},
+        {"", "regional_route item_id=960 place=0 route=kenroku_station,railway_station_brookfield",
+            "railway_station_brookfield cannot join the route: its ways are not finished"},
+        {"remove 901\nset unlocker way_kenroku_brookfield true",
+            "regional_route item_id=960 place=0 route=kenroku_station,railway_station_brookfield",
+            "railway_station_brookfield cannot join the route: not built far enough"},
+    };
+    expect_each(cases);
+    play(R"(schedule regional_route item_id=960 place=0 route=kenroku_station
+        expect sent regional_route route=kenroku_station)");
+}
+
+TEST_F(native_refusals, an_offer_pays_once)
+{
+    play(R"(open cross_promo_complete_offer id=city_tales
+        schedule cross_promo_finish_offer offer_id=city_tales
+        expect sent cross_promo_finish_offer)");
+    expect_refused("cross_promo_finish_offer offer_id=city_tales", "offer city_tales has been paid");
+    // The manager's own send is refused as well, and its refusal leaves the offer paid.
+    auto& manager = *get_cross_promo_manager();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        manager.finish_offer("city_tales");
+        settle();
+    }
+    play("expect gold 110");
+}
+
+TEST_F(native_refusals, an_offer_that_the_server_refused_to_pay_is_finished_again)
+{
+    auto& manager = *get_cross_promo_manager();
+    play("open cross_promo_complete_offer id=city_tales\nserver refuse cross_promo_finish_offer");
+    manager.finish_offer("city_tales");
+    settle();
+    mark();
+    manager.finish_offer("city_tales");
+    settle();
+    EXPECT_EQ(sent(), std::vector<std::string>{"cross_promo_finish_offer"});
+}
+
+/// The clans' room gets its buildings through its plan, and they are the clan's.
+TEST_F(native_refusals, the_clan_room_builds_and_sells_nothing_by_hand)
+{
+    play(R"(include ../../../scenarios/neighborhood/clan7.steps
+        open enter_neighborhood_room id=7
+        set coins 100000
+        place clan_gate_1 id=9310 x=20 y=20 replaces=clan_gate_1 build_unlocked=false skins_idx=2
+        set barn clan_beam 4
+        set gold 100)");
+    const refusal_case cases[] = {
+        {"", "create klass=clan_hall_5 x=3 y=3", "clan_hall_5 is built in room 200 only by its plan"},
+        {"set barn clan_hall_5 1", "move_from_barn klass=clan_hall_5 x=3 y=3",
+            "clan_hall_5 is built in room 200 only by its plan"},
+        {"", "sell item_id=9310", "object 9310 of room 200 is the clan's, not for sale"},
+        // A locked skin takes no materials, and a skin is reached only by its materials.
+        {"", "apply_item_from_barn item_id=9310", "cycled build is not unlocked 9310"},
+        {"", "buy_all_materials item_id=9310", "cycled build is not unlocked 9310"},
+        {"", "replace item_id=9310", "cycled build is not unlocked 9310"},
+        {"set object 9310 build_unlocked=true", "replace item_id=9310", "clan_gate_1 still needs materials"},
+        // The clan's materials have a storage of their own, which a pack does not overfill.
+        {"set barn clan_brick 100\nset barn clan_beam 95", "create klass=clan_brick_crate x=-100 y=-100 price=35",
+            "clan_brick_crate does not fit the clan's storage: 205 of 200"},
+        {"server-time 1700090000", "buy_sales sale_id=41 sale_index=0",
+            "sale 41 does not fit the clan's storage: 205 of 200"},
+    };
+    expect_each(cases);
 }
 
 class goal_refusals : public native_refusals {

@@ -44,7 +44,8 @@ TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
         response {"country": {"military_orders": {"order": [
           {"item": {"type": "light_tank", "quantity": 1}}, {"is_empty": true, "exp": 5}, {},
           {"item": {"type": "light_tank", "quantity": 1}, "time": 30000},
-          {"item": {"type": "light_tank", "quantity": 1}, "time": -5000}]}}})");
+          {"item": {"type": "light_tank", "quantity": 1}, "time": -5000},
+          {"item": {"type": "light_tank", "quantity": 1}, "is_tutorial": true}]}}})");
     const state_node before = m_engine.game_state().save();
 
     const std::pair<std::string, std::string> cases[] = {
@@ -57,7 +58,8 @@ TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
         {"military_skip_cooldown order_index=0 only_head=1",
             "military_skip_cooldown: Invalid parameter: military_orders= nil"},
         {"military_skip_cooldown order_index=3 only_head=1 military_orders=1", "Not enought gold. Have: 3 need: 4"},
-        {"military_skip_cooldown order_index=0 only_head=1 military_orders=1", "Not enought gold. Have: 3 need: 4"},
+        {"military_skip_cooldown order_index=0 only_head=1 military_orders=1",
+            "military_skip_cooldown: the order is not in cooldown for index= 0"},
         {"military_get_orders only_head=0 military_orders=1", "military_get_orders: Invalid parameter: only_head= 0"},
         {"military_get_orders only_head=1.0 military_orders=1",
             "military_get_orders: Invalid parameter: only_head= 1.0"},
@@ -72,12 +74,15 @@ TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
             "military_complete_order: the order is in cooldown for index= 3"},
         {"military_complete_order order_index=4 buy_real=12",
             "military_complete_order: the order waits for its next order for index= 4"},
-        {"military_complete_order order_index=5", "military_complete_order: error on getting board_order"},
+        {"military_complete_order order_index=6", "military_complete_order: error on getting board_order"},
         {"military_complete_order order_index=0.5", "military_complete_order: Invalid order index: 0.5"},
         {"military_complete_order order_index=4294967296", "military_complete_order: error on getting board_order"},
         {"military_cancel_order order_index=3", "military_cancel_order: the order is in cooldown for index= 3"},
-        {"military_cancel_order order_index=4", "military_cancel_order: the order waits for its next order for index= 4"},
+        {"military_cancel_order order_index=4",
+            "military_cancel_order: the order waits for its next order for index= 4"},
         {"military_cancel_order order_index=0.5", "military_cancel_order: Invalid order index: 0.5"},
+        // The board shows no delete button for a tutorial order.
+        {"military_cancel_order order_index=5", "military_cancel_order: the order is_tutorial for index= 5"},
     };
     for (const auto& [command, refusal] : cases) {
         play("schedule " + command);
@@ -87,18 +92,51 @@ TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
     EXPECT_EQ(m_engine.game_state().save(), before);
 }
 
-TEST_F(order_commands, a_skip_does_not_look_at_the_time)
+TEST_F(order_commands, a_skip_ends_only_a_cooldown_that_runs)
 {
-    for (const std::string time : {"", R"(, "time": 30000)", R"(, "time": -5000)"}) {
+    // As the waiting plate offers it: a deleted order down to its last second, and no live order or one whose cooldown
+    // is over, which the skip would throw away.
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "military_skip_cooldown: the order is not in cooldown for index= 0"},
+        {R"(, "time": -5000)", "military_skip_cooldown: the order is not in cooldown for index= 0"},
+        {R"(, "time": 30000)", ""},
+        {R"(, "time": 0)", ""},
+    };
+    for (const auto& [time, refusal] : cases) {
         SCOPED_TRACE(time);
         play(R"(set gold 10
             response {"country": {"military_orders": {"skip_cooldown_price": 4, "order": [
               {"item": {"type": "light_tank", "quantity": 1})" +
-            time + R"(}]}}}
-            schedule military_skip_cooldown order_index=0 only_head=1 military_orders=1
+            time + R"(}]}}})");
+        if (!refusal.empty()) {
+            expect_refused("military_skip_cooldown order_index=0 only_head=1 military_orders=1", refusal);
+            continue;
+        }
+        play(R"(schedule military_skip_cooldown order_index=0 only_head=1 military_orders=1
             expect sent military_skip_cooldown order_index=0
             expect gold 6)");
     }
+}
+
+TEST_F(order_commands, missing_equipment_is_bought_only_where_nothing_must_be_reached_or_built_first)
+{
+    // A rank, a prototype and a better factory stand in the way; a stimulating order may do without the factory.
+    play(R"(response {"country": {"military_orders": {"order": [
+          {"item": [{"type": "siege_tank", "quantity": 1}]},
+          {"item": [{"type": "heavy_tank", "quantity": 1}]},
+          {"item": [{"type": "troop_carrier", "quantity": 1}]},
+          {"mark": 1, "item": [{"type": "troop_carrier", "quantity": 1}]}]}}})");
+    const std::pair<int, std::string> refused[] = {
+        {0, "military_complete_order: siege_tank can't be bought for index= 0"},
+        {1, "military_complete_order: heavy_tank can't be bought for index= 1"},
+        {2, "military_complete_order: troop_carrier can't be bought for index= 2"},
+    };
+    for (const auto& [index, refusal] : refused)
+        expect_refused(fmt::format("military_complete_order order_index={} buy_real={}", index,
+                           find_military_order(index)->missing_price()),
+            refusal);
+    const amount price = find_military_order(3)->missing_price();
+    play(fmt::format("schedule military_complete_order order_index=3 buy_real={}\nexpect gold {}", price, 100 - price));
 }
 
 TEST_F(order_commands, without_a_board_the_window_is_blank_and_commands_are_refused)

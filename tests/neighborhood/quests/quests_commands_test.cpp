@@ -83,6 +83,8 @@ TEST_F(clan_quest_commands, a_quest_command_refuses_what_names_no_goal_or_pays_l
         {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=2.5", "invalid cost"},
         {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=0", "invalid cost: 0. need: 12"},
         {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=11", "invalid cost: 11. need: 12"},
+        {"generated_quest_skip_cooldown quest_type=generated_quest_buildsite cost=12",
+            "[generated_quest_skip_cooldown] generated_quest_buildsite is not cooling down"},
         {"generated_quest_complete quest_id=21", "quest goals are not complete"},
         {"generated_quest_complete quest_id=21 chest_exp=-40", "invalid chest_exp", ready(21)},
         {"generated_quest_complete quest_id=21 chest_exp=2.5", "invalid chest_exp", ready(21)},
@@ -199,6 +201,34 @@ TEST_F(clan_quest_commands, an_expired_quest_is_cleaned_without_cooldown)
     EXPECT_TRUE(quest(22)->is(quest_state::canceled));
     EXPECT_EQ(quest(22)->time, time);
     EXPECT_FALSE(quests().is_quest_in_cooldown(quest(22).get()));
+}
+
+TEST_F(clan_quest_commands, an_expired_quest_is_neither_completed_forced_nor_cancelled)
+{
+    quest(21)->counters = {-1};
+    play("set gold 100");
+    play("jump 31m");
+    expect_refused("generated_quest_complete quest_id=21", "[generated_quest_complete] quest 21 is expired");
+    expect_refused("generated_quest_goal_force_complete quest_id=22 goal_index=0",
+        "[generated_quest_goal_force_complete] quest 22 is expired");
+    expect_refused("generated_quest_cancel quest_id=22", "[generated_quest_cancel] quest 22 is expired");
+    play("expect gold 100");
+    play("schedule generated_quest_clean quest_id=22 neighborhood_id=7");
+    EXPECT_TRUE(quest(22)->is(quest_state::canceled));
+}
+
+TEST_F(clan_quest_commands, a_cancel_that_the_server_refuses_leaves_the_quest_and_its_order_as_they_were)
+{
+    const generated_quest before = *quest(22);
+    const auto slots = get_order_slots_manager()->get_orders_by_item("9501");
+    play("server refuse generated_quest_cancel");
+    play("schedule generated_quest_cancel quest_id=22 neighborhood_id=7");
+    play("expect sent generated_quest_cancel");
+    settle();
+    EXPECT_TRUE(*quest(22) == before);
+    EXPECT_EQ(get_order_slots_manager()->get_orders_by_item("9501"), slots);
+    play("schedule generated_quest_cancel quest_id=22 neighborhood_id=7");
+    play("expect sent generated_quest_cancel");
 }
 
 TEST_F(clan_quest_commands, senders_that_cannot_send_say_so)

@@ -123,6 +123,14 @@ vorn_cmd_local_status cloud_generate(const command_params& params, local_state& 
         fail("[cloud_generate] cannot load yaml require for reward {}", *reward_index);
     if (!services.get_quests_processor().check_requires(*reward_quest))
         fail("[cloud_generate] reward requiries not passed");
+    // A cloud comes when the manager asks for it: in its room, once the countdown has run out.
+    if (!is_clouds_room(clouds.state.view(), game().room_id))
+        fail("[cloud_generate] wrong room: {}. Clouds are in room: {}", game().room_id, text_of(clouds.state["r"]));
+    if (!has_countdown_run_out(clouds.state.view()))
+        fail("[cloud_generate] cloud is not due yet. dt == {}", text_of(clouds.state["dt"]));
+    if (is_over_max_clouds(clouds.state.view(), clouds.section))
+        fail("[cloud_generate] maximum of clouds reached. clouds == {}, max_clouds == {}",
+            clouds.state["c"].elements().size(), clouds.max_clouds);
 
     const std::int64_t count = current_click_count(clouds.state["p"], clouds.reference_time()).count;
     objects_checks& checks = services.get_objects_checks();

@@ -1,5 +1,6 @@
 #include "events/lost_island/clouds/clouds_state.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/model/misc_functions.h"
 #include "support/error.h"
@@ -51,6 +52,30 @@ json_view room_section(json_view state, std::string_view version, std::int64_t r
 {
     const json_view section = state["cfg"]["versions"][version][std::to_string(room_id)];
     return section.is_object() ? section : json_view();
+}
+
+millis countdown_millis(json_view state)
+{
+    const double left = state["dt"].number();
+    return left > 0 ? to_whole(left * ms_per_second) : 0;
+}
+
+bool has_countdown_run_out(json_view state)
+{
+    const json_view countdown = state["dt"];
+    if (!countdown.is_number() || countdown.number() <= 0)
+        return false;
+    return countdown.number() == resting_countdown || countdown_millis(state) <= run_out;
+}
+
+bool is_over_max_clouds(json_view state, json_view section)
+{
+    return std::ssize(state["c"].elements()) > section["max_clouds"].integer();
+}
+
+bool is_clouds_room(json_view state, std::int64_t room_id)
+{
+    return state["r"].integer(-1) == room_id;
 }
 
 bool is_free_slot(json_view slot)

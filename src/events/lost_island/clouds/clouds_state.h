@@ -25,6 +25,19 @@ std::string clouds_version(json_view state);
 /// The room section of the state's `version` and that room; a null view when there is none.
 json_view room_section(json_view state, std::string_view version, std::int64_t room_id);
 
+/// A countdown that has run out rests at this many seconds until a new state replaces it.
+constexpr double resting_countdown = 1.0;
+
+/// The milliseconds left of `dt`; 0 when none is pending.
+millis countdown_millis(json_view state);
+/// Whether the countdown to the next cloud has run out, so that the manager asks for one: it rests, or less than the
+/// engine's run-out is left of it.
+bool has_countdown_run_out(json_view state);
+/// Whether the state holds more slots than its room section allows, as after a new version: no cloud is made then.
+bool is_over_max_clouds(json_view state, json_view section);
+/// Whether the player is in the room where the clouds live.
+bool is_clouds_room(json_view state, std::int64_t room_id);
+
 /// A missing, null or empty slot, or one whose `de` is below 0.
 bool is_free_slot(json_view slot);
 /// A slot whose `de` is above 0. A slot whose `de` is 0 is spent: neither free nor live.

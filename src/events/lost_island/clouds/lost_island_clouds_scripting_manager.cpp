@@ -53,8 +53,7 @@ bool lost_island_clouds_scripting_manager::get_clouds_fp() const
 
 millis lost_island_clouds_scripting_manager::main_get_process_end() const
 {
-    const double left = m_clouds ? (*m_clouds)["dt"].number() : 0;
-    return left > 0 ? to_whole(left * ms_per_second_d) : 0;
+    return m_clouds ? countdown_millis(m_clouds->view()) : 0;
 }
 
 void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
@@ -63,14 +62,13 @@ void lost_island_clouds_scripting_manager::main_process_end_update(millis delta)
     const double left = countdown.is_number() ? countdown.number() : 0;
     if (left <= 0)
         return;
-    // A countdown that has run out rests at one second until a new state replaces it.
     const double after = left - static_cast<double>(delta) / ms_per_second_d;
-    m_clouds->set("dt", after > 0 ? after : 1.0);
+    m_clouds->set("dt", after > 0 ? after : resting_countdown);
 }
 
 void lost_island_clouds_scripting_manager::main_run_tick_command(millis time_to_process_tick)
 {
-    if (!m_clouds || (*m_clouds)["r"].integer(-1) != game().room_id)
+    if (!m_clouds || !is_clouds_room(m_clouds->view(), game().room_id))
         return;
     if (!(*m_clouds)["cfg"]) {
         errlog("[lost_island_clouds] cfg == nil");
@@ -116,7 +114,7 @@ std::optional<cloud_generate_item> lost_island_clouds_scripting_manager::find_cl
     }
     const std::vector<json_view> slots = (*m_clouds)["c"].elements();
     const std::int64_t max_clouds = section["max_clouds"].integer();
-    if (std::ssize(slots) > max_clouds) {
+    if (is_over_max_clouds(m_clouds->view(), section)) {
         vrblog("lost_island_clouds", "maximum of clouds reached. Command cloud_generate not issued.");
         return std::nullopt;
     }

@@ -420,7 +420,7 @@ void board_orders_dlg::on_timer(millis tick)
     if (!m_endless) {
         if (remaining >= 0)
             child("date_time").set_time(static_cast<double>(remaining));
-        if (m_end_date > 0 && remaining <= 0 && m_first_workroom) {
+        if (ny_2019_room_board_orders::is_time_up(m_end_date, m_endless) && m_first_workroom) {
             close_bubble();
             lock();
         }

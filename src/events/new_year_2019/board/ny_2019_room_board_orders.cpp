@@ -1,5 +1,6 @@
 #include "events/new_year_2019/board/ny_2019_room_board_orders.h"
 
+#include "engine/commands/answer_undo.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -36,6 +37,11 @@ std::optional<std::size_t> active_index(const room_board_orders& orders, bool en
 
 } // namespace
 
+bool ny_2019_room_board_orders::is_time_up(std::int64_t expire_time, bool endless)
+{
+    return !endless && expire_time > 0 && expire_time <= server_time_sec();
+}
+
 void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool response)
 {
     const new_year_2019_manager* manager = new_year_2019_utils::get_new_year_2019_manager();
@@ -50,6 +56,7 @@ void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool r
     // An answer without a first order leaves the cache, and with it the deadline, as it was.
     const bool takes_new_data = !response || !orders->empty();
     m_cache.update_room_board_orders(std::move(orders), !response);
+    ++m_changes;
     if (takes_new_data)
         calc_next_expire_time();
     refresh_open_board(false);
@@ -229,11 +236,21 @@ void ny_2019_room_board_orders::set_expire_order()
 
 void ny_2019_room_board_orders::keep_for_rollback(local_state& state)
 {
-    state.on_rollback([this, kept = m_cache, expire = next_expire_time, endless = endless_expire_time] {
-        m_cache = kept;
-        next_expire_time = expire;
-        endless_expire_time = endless;
-    });
+    struct kept {
+        ny_2019_cache cache;
+        std::int64_t expire_time = 0;
+        bool endless = false;
+    };
+    keep_until_answered(
+        state, m_changes,
+        [this] {
+            return kept{m_cache, next_expire_time, endless_expire_time};
+        },
+        [this](const kept& before) {
+            m_cache = before.cache;
+            next_expire_time = before.expire_time;
+            endless_expire_time = before.endless;
+        });
 }
 
 } // namespace city::new_year

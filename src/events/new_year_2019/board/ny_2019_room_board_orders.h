@@ -60,8 +60,14 @@ public:
     void set_expire_order();
     /// Merges a changed copy back.
     void update_data(room_board_orders data) { m_cache.update_room_board_orders(std::move(data), false); }
-    /// Puts the board back as it is now when the command fails after all: it lies outside the local state.
+    /// Puts the board back as it is now when the command fails after all, here or on the server: it lies outside the
+    /// local state.
     void keep_for_rollback(local_state& state);
+
+    /// Whether an order with that deadline has run out: the board window then locks until the next order comes.
+    static bool is_time_up(std::int64_t expire_time, bool endless);
+    /// The running order's time is up, and its expiry is due or on its way: it takes no more toys.
+    bool is_order_time_up() const { return is_time_up(next_expire_time, endless_expire_time); }
 
     /// Server time in seconds; 0 for none.
     std::int64_t next_expire_time = 0;
@@ -78,6 +84,8 @@ private:
     static void refresh_open_board(bool animation_reward);
 
     ny_2019_cache m_cache;
+    /// Counts the board's changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
+    std::int64_t m_changes = 0;
     millis m_next_check_tick = 0;
 };
 

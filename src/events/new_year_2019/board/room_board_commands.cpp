@@ -49,6 +49,15 @@ ny_2019_room_board_orders& require_board(std::string_view prefix, const command_
     return manager->get_room_board_orders();
 }
 
+/// The board as its window serves it: not once the running order's time is up.
+ny_2019_room_board_orders& require_open_board(std::string_view prefix, const command_params& params)
+{
+    ny_2019_room_board_orders& board = require_board(prefix, params);
+    if (board.is_order_time_up())
+        fail("{}order is expired", prefix);
+    return board;
+}
+
 const city_board_orders_config& require_board_orders_config(std::string_view prefix)
 {
     const city_board_orders_config* config = get_city_board_orders_config();
@@ -119,8 +128,8 @@ struct slot_params {
 board_slot require_open_slot(std::string_view prefix, const ny_2019_room_board_orders& board, const slot_params& given)
 {
     // Positions beyond any order's are no slot, and their count from 1 stays in range.
-    const bool in_range = given.pair >= 0 && given.pair < largest_quantity && given.slot >= 0 &&
-        given.slot < largest_quantity;
+    const bool in_range =
+        given.pair >= 0 && given.pair < largest_quantity && given.slot >= 0 && given.slot < largest_quantity;
     const std::optional<board_slot> slot =
         in_range ? board.get_active_order_pair_slot(given.pair + 1, given.slot + 1) : std::nullopt;
     if (!slot)
@@ -188,7 +197,7 @@ vorn_cmd_local_status apply_item_to_slot_rule(
     const slot_params given = read_slot_params(prefix, params);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
     require_board_orders_config(prefix);
-    ny_2019_room_board_orders& board = require_board(prefix, params);
+    ny_2019_room_board_orders& board = require_open_board(prefix, params);
     require_open_slot(prefix, board, given);
     const object_info* info = services.get_object_info_provider().get_object_info_by_type_name(given.item);
     if (!info)
@@ -220,7 +229,7 @@ vorn_cmd_local_status buy_slot_rule(const command_params& params, local_state& s
     const auto production = board_entry->second.production_items.find(given.item);
     if (production == board_entry->second.production_items.end())
         fail("{}production_item is null for {}", prefix, given.item);
-    ny_2019_room_board_orders& board = require_board(prefix, params);
+    ny_2019_room_board_orders& board = require_open_board(prefix, params);
     require_open_slot(prefix, board, given);
     const amount price = production->second.buy_price(given.quantity);
     if (state.gold - price < 0)
@@ -240,7 +249,7 @@ vorn_cmd_local_status complete_order_rule(const command_params& params, local_st
     if (!params.find("name"))
         fail("{} name is missing", prefix);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
-    ny_2019_room_board_orders& board = require_board(prefix, params);
+    ny_2019_room_board_orders& board = require_open_board(prefix, params);
     const room_board_order order = require_order(prefix, board);
     if (!std::ranges::all_of(*order.p, &board_pair::is_full))
         fail("{}pair not full", prefix);
@@ -264,7 +273,7 @@ vorn_cmd_local_status buy_completion_rule(const command_params& params, local_st
     if (*gold < 0)
         fail("{}wrong gold:{}", prefix, *gold);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
-    ny_2019_room_board_orders& board = require_board(prefix, params);
+    ny_2019_room_board_orders& board = require_open_board(prefix, params);
     const room_board_order order = require_order(prefix, board);
     // The price is the windows' own, whatever an older window offered: an offer below it is refused, and the purse
     // is weighed against the price that is taken, not against the offer.

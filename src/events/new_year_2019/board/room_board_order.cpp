@@ -1,8 +1,8 @@
 #include "events/new_year_2019/board/room_board_order.h"
 
 #include "engine/log.h"
-#include "engine/new_year_2019/board_orders_config.h"
 #include "engine/model/state_node.h"
+#include "engine/new_year_2019/board_orders_config.h"
 #include "support/containers.h"
 #include "support/text.h"
 

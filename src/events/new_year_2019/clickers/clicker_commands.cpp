@@ -96,13 +96,17 @@ vorn_cmd_local_status get_click_reward_rule(
         fail("clicker is nil");
 
     found.clickers.keep_for_rollback(state);
-    if (entry->reward_slots.empty() && entry->current_num_click >= entry->maximal_num_click)
+    if (entry->reward_slots.empty())
         fail("clickers's reward_slots is nil");
+    // The reward is the one of the slot that this tap takes, not what an earlier tap left behind.
+    if (const drop_rolls* rolls = found.clickers.next_reward_rolls(*entry))
+        entry->action_rolls = *rolls;
+    else
+        entry->action_rolls.reset();
     vrblog("general", "[get_click_reward] tap {} of {}, reward {}", entry->current_num_click + 1,
         entry->maximal_num_click, entry->can_apply_and_fly ? "applied" : "lost");
     ++entry->current_num_click;
-    if (!entry->reward_slots.empty())
-        entry->reward_slots.erase(entry->reward_slots.begin());
+    entry->reward_slots.erase(entry->reward_slots.begin());
     if (entry->can_apply_and_fly) {
         if (!entry->action_rolls)
             fail("clicker's action_rolls is nil");

@@ -173,6 +173,17 @@ bool ny_2019_clickers_manager::is_tutorial_completed() const
 
 // A tap.
 
+const drop_rolls* ny_2019_clickers_manager::next_reward_rolls(const ny_clicker_entry& entry) const
+{
+    if (!m_config || entry.reward_slots.empty())
+        return nullptr;
+    const auto config = m_config->complexity_types.find(entry.type);
+    if (config == m_config->complexity_types.end())
+        return nullptr;
+    const auto rolls = config->second.rewards.find(entry.reward_slots.front());
+    return rolls == config->second.rewards.end() ? nullptr : &rolls->second;
+}
+
 void ny_2019_clickers_manager::handle_on_click(
     std::string_view zone_name, double x, double y, std::string_view type, vector2 screen_pos)
 {
@@ -191,14 +202,13 @@ void ny_2019_clickers_manager::handle_on_click(
                 return log_general("[handle_on_click] the tutorial takes no more taps");
         }
 
-    const auto config = m_config->complexity_types.find(entry->type);
-    if (entry->reward_slots.empty() || config == m_config->complexity_types.end())
+    if (entry->reward_slots.empty() || !m_config->complexity_types.contains(entry->type))
         return log_error("[handle_on_click] the clicker {} {}_{} has no reward left", zone_name, px, py);
-    const auto rolls = config->second.rewards.find(entry->reward_slots.front());
-    if (rolls == config->second.rewards.end())
+    const drop_rolls* rolls = next_reward_rolls(*entry);
+    if (!rolls)
         return log_error("[handle_on_click] no rewards for the slot {}", entry->reward_slots.front());
-    entry->action_rolls = rolls->second;
-    const item_amounts preview = framework().cmd_processor().get_objects_checks().preview_drop_rewards(rolls->second);
+    entry->action_rolls = *rolls;
+    const item_amounts preview = framework().cmd_processor().get_objects_checks().preview_drop_rewards(*rolls);
     if (preview.empty())
         return log_error("[handle_on_click] the slot {} gives nothing", entry->reward_slots.front());
 

@@ -2,6 +2,7 @@
 
 #include "events/new_year_2019/clickers/ny_2019_clickers.h"
 
+#include "engine/commands/answer_undo.h"
 #include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
@@ -206,6 +207,7 @@ std::optional<clicker_types> ny_2019_clickers_manager::get_filter_for_type(std::
 
 void ny_2019_clickers_manager::reset_data()
 {
+    ++m_changes;
     tutorial_state = clicker_tutorial_completed;
     clickers_by_zone.clear();
     clickers_count = 0;
@@ -244,6 +246,7 @@ void ny_2019_clickers_manager::parse_game_state(const state_node& state, bool re
 
 void ny_2019_clickers_manager::read_node(json_view node)
 {
+    ++m_changes;
     if (const auto tutorial = node["tutorial"].as_integer())
         tutorial_state = static_cast<int>(*tutorial);
 
@@ -547,14 +550,25 @@ void ny_2019_clickers_manager::remove_clicker(const ny_clicker_entry& entry)
 
 void ny_2019_clickers_manager::keep_for_rollback(local_state& state)
 {
-    state.on_rollback([this, zones = clickers_by_zone, count = clickers_count, cooldown = current_cooldown,
-                          end = process_end, tutorial = tutorial_state] {
-        clickers_by_zone = zones;
-        clickers_count = count;
-        current_cooldown = cooldown;
-        process_end = end;
-        tutorial_state = tutorial;
-    });
+    struct kept {
+        decltype(clickers_by_zone) zones;
+        decltype(clickers_count) count;
+        decltype(current_cooldown) cooldown;
+        decltype(process_end) end;
+        int tutorial;
+    };
+    keep_until_answered(
+        state, m_changes,
+        [this] {
+            return kept{clickers_by_zone, clickers_count, current_cooldown, process_end, tutorial_state};
+        },
+        [this](const kept& before) {
+            clickers_by_zone = before.zones;
+            clickers_count = before.count;
+            current_cooldown = before.cooldown;
+            process_end = before.end;
+            tutorial_state = before.tutorial;
+        });
 }
 
 ny_2019_clickers_manager& clickers_manager()

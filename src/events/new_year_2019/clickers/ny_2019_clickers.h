@@ -89,6 +89,8 @@ public:
     ny_clicker_entry* get_clicker_exists_in_zone(std::string_view zone_name, std::int64_t x, std::int64_t y);
     ny_clicker_entry* get_clicker_exists_in_zone(std::string_view zone_name, std::string_view x, std::string_view y);
     bool check_place_for_new_clicker() const;
+    /// The rolls of the reward that the clicker's next tap takes, its first slot's; null when it has none.
+    const drop_rolls* next_reward_rolls(const ny_clicker_entry& entry) const;
     const ny_clicker_entry* one_of_clickers_is_tutorial() const;
     bool is_clicker_tutorial(const ny_clicker_entry& entry) const;
     bool is_tutorial_type(std::string_view type) const;
@@ -105,7 +107,7 @@ public:
     /// Only for a clicker still held.
     void remove_clicker(const ny_clicker_entry& entry);
 
-    /// Puts the module's state back when the running command fails.
+    /// Puts the module's state back when the running command fails, here or on the server.
     void keep_for_rollback(local_state& state);
 
     // Generation.
@@ -130,6 +132,9 @@ public:
 
 private:
     struct saved_state;
+
+    /// Counts the clickers' changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
+    std::int64_t m_changes = 0;
 
     bool is_own_clicker_room() const;
     void read_node(json_view node);

@@ -6,6 +6,7 @@
 #include "engine/model/object_factory.h"
 #include "military/military_requirements.h"
 #include "military/military_utils.h"
+#include "military/orders/board/order_cells.h"
 
 namespace city::military {
 namespace {
@@ -74,6 +75,24 @@ bool is_need_base_for_order(const military_order& order)
             return true;
     }
     return false;
+}
+
+std::optional<need_build_factory_params> find_obstacle(const military_order& order, const equipment_obstacles& missing)
+{
+    if (missing.rank)
+        return {{.quest_ptr = missing.rank}};
+
+    const object_info* building = missing.field_building ? missing.field_building : missing.line_building;
+    const bool is_factory = building && military_utils::is_factory(*building);
+    if (need_prototype(missing.item) && (is_factory || !building)) {
+        const object_type_id prototype = get_prototype_type_id(missing.item);
+        return {{.needed_type_id = prototype, .goto_type_id = prototype}};
+    }
+    // A stimulating order may be bought ahead of its factory, but not of its base.
+    if (!building || (is_factory && is_stimulating(order) && !is_need_base_for_order(order)))
+        return std::nullopt;
+    const object_info& destination = missing.required_stage ? *missing.required_stage : *building;
+    return {{.needed_type_id = building->type_id, .goto_type_id = destination.type_id}};
 }
 
 } // namespace city::military

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/military/military_order.h"
+#include "engine/military/military_order_dialogs.h"
 
 namespace city {
 struct object_info;
@@ -33,5 +34,7 @@ object_type_id get_prototype_type_id(const object_info* info);
 /// The first short item that something stands in the way of, or else the last short one.
 std::optional<equipment_obstacles> find_missing_item(const military_order& order);
 bool is_need_base_for_order(const military_order& order);
+/// What must be reached or built before the missing item; nothing when it can simply be bought.
+std::optional<need_build_factory_params> find_obstacle(const military_order& order, const equipment_obstacles& missing);
 
 } // namespace city::military

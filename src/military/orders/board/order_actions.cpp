@@ -13,6 +13,7 @@
 #include "military/orders/commands/military_complete_order_cmd.h"
 #include "military/orders/commands/military_get_orders_cmd.h"
 #include "military/orders/commands/military_skip_cooldown_cmd.h"
+#include "military/orders/commands/order_command_checks.h"
 #include "military/orders/military_sounds_index.h"
 #include "military/orders/military_tutorial.h"
 #include "military/orders/order_competition.h"
@@ -48,25 +49,6 @@ std::string get_buff_ids()
 callback log_refresh(std::string_view outcome)
 {
     return [outcome] { vrblog("commands", "[orders_dlg] military_get_orders {}", outcome); };
-}
-
-/// What must be reached or built first; nothing when the missing equipment can simply be bought.
-std::optional<need_build_factory_params> find_obstacle(const military_order& order, const equipment_obstacles& missing)
-{
-    if (missing.rank)
-        return {{.quest_ptr = missing.rank}};
-
-    const object_info* building = missing.field_building ? missing.field_building : missing.line_building;
-    const bool is_factory = building && military_utils::is_factory(*building);
-    if (need_prototype(missing.item) && (is_factory || !building)) {
-        const object_type_id prototype = get_prototype_type_id(missing.item);
-        return {{.needed_type_id = prototype, .goto_type_id = prototype}};
-    }
-    // A stimulating order may be bought ahead of its factory, but not of its base.
-    if (!building || (is_factory && is_stimulating(order) && !is_need_base_for_order(order)))
-        return std::nullopt;
-    const object_info& destination = missing.required_stage ? *missing.required_stage : *building;
-    return {{.needed_type_id = building->type_id, .goto_type_id = destination.type_id}};
 }
 
 } // namespace
@@ -210,7 +192,7 @@ void order_actions::send_military_skip_cooldown_cmd()
 {
     // The cooldown may have run out while the player was asked; the skip would then throw the new order away.
     const military_order* order = m_view.selected_order();
-    if (!order || order->is_undef_time() || order->time() < 0)
+    if (!order || !is_in_cooldown(*order))
         return;
     need_update_cooldown_flag();
     const int index = m_view.select_next_order();

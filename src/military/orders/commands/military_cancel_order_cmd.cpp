@@ -13,6 +13,9 @@ constexpr auto wire_name = "military_cancel_order";
 vorn_cmd_local_status cancel_order(const command_params& params, local_state& state, delegate_obj_info&)
 {
     military_order& order = require_filled_order(params);
+    // The board has no delete button for it.
+    if (order.is_tutorial)
+        fail("{}: the order is_tutorial for index= {}", wire_name, params.text("order_index"));
     // A second deletion would start the wait over.
     require_not_deleted(params, order);
     const military_order before = order;

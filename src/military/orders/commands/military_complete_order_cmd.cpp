@@ -8,6 +8,7 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/quests/tutorial.h"
+#include "military/orders/board/equipment_obstacles.h"
 #include "military/orders/commands/order_command_checks.h"
 #include "military/orders/order_competition.h"
 
@@ -47,6 +48,9 @@ vorn_cmd_local_status complete_order(const command_params& params, local_state& 
         fail("{}: the order is_empty for index= {}", wire_name, index);
     // A deleted order is gone until its position gets a new one.
     require_not_deleted(params, *order);
+    // What the window sends the player to reach or build first is not for sale.
+    if (const auto missing = find_missing_item(*order); missing && find_obstacle(*order, *missing))
+        fail("{}: {} can't be bought for index= {}", wire_name, missing->item ? missing->item->type_name : "", index);
     const amount price = order->missing_price();
     // The server charges what the command says; it must be what is charged here.
     if (const std::string paid = params.find("buy_real") ? params.text("buy_real") : "0";

@@ -14,7 +14,9 @@ vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& s
 {
     military_order& order = require_filled_order(params);
     require_orders_request(params);
-    // Any order with slots may be skipped: the position then waits for its next order, whatever its time.
+    // As the waiting plate offers it: a live order, or one whose cooldown is over, would be thrown away.
+    if (!is_in_cooldown(order))
+        fail("{}: the order is not in cooldown for index= {}", wire_name, params.text("order_index"));
     const amount price = military_board()->skip_cooldown_price;
     if (state.gold < price)
         fail("Not enought gold. Have: {} need: {}", state.gold, price);

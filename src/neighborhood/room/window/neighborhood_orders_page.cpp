@@ -17,6 +17,7 @@
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/quests/generated_quests_manager.h"
+#include "neighborhood/quests/order_requirements.h"
 #include "neighborhood/quests/order_slots_manager.h"
 #include "neighborhood/quests/quests_events.h"
 #include "neighborhood/room/room_texts.h"
@@ -175,8 +176,6 @@ void neighborhood_orders_page::build_order_list()
     else
         std::ranges::stable_sort(orders, {}, &order_view::data_index);
 
-    const amount in_barn = m_manager->get_quantity_neighborhood_materials_in_barn();
-    const amount barn_maximum = m_manager->get_neighborhood_max_materials();
     for (int position = 1; position <= static_cast<int>(orders.size()); ++position) {
         order_view& order = orders[position - 1];
         order.goals_desciption = m_slots->get_goal_description(&order);
@@ -189,8 +188,7 @@ void neighborhood_orders_page::build_order_list()
                 order.locked_reason = lock_type_reason::need_building;
         } else {
             order.need_show = true;
-            const auto* reward = order.rewards && !order.rewards->empty() ? &order.rewards->front() : nullptr;
-            if (!order.user_id && reward && !reward->empty() && in_barn + reward->begin()->second > barn_maximum)
+            if (order_lacks_barn_space(order, *m_manager))
                 order.locked_reason = lock_type_reason::need_space_in_barn;
         }
     }
@@ -201,36 +199,11 @@ void neighborhood_orders_page::build_order_list()
 
 bool neighborhood_orders_page::check_building_requirements(order_view& order) const
 {
-    order.game_object_list_ids.clear();
     const game_object* house = m_host.object();
-    const auto* requirements = house
-        ? house->info().facet<neighborhood_order_house_info>().get_orders_configs_list_by_idx(order.data_index)
-        : nullptr;
-    if (!requirements)
-        return true;
-    for (const order_requirement& entry : *requirements) {
-        const auto found = field().get_objects_by_quest_tag(entry.stage);
-        if (static_cast<int>(found.size()) < entry.quantity) {
-            vrblog("neighborhood", "slot order {} require {} need {} but has only {}", order.data_index, entry.stage,
-                entry.quantity, found.size());
-            return false;
-        }
-        int taken = 0;
-        for (const game_object* object : found) {
-            if (taken == entry.quantity)
-                break;
-            if (contains(order.game_object_list_ids, object->id()))
-                continue;
-            order.game_object_list_ids.push_back(object->id());
-            ++taken;
-        }
-        if (taken < entry.quantity) {
-            vrblog("neighborhood", "slot order {} require {} need {} but has unique only {}", order.data_index,
-                entry.stage, entry.quantity, taken);
-            return false;
-        }
-    }
-    return true;
+    std::optional<std::vector<object_id>> ids =
+        house ? order_required_buildings(*house, order.data_index) : std::vector<object_id>();
+    order.game_object_list_ids = ids ? std::move(*ids) : std::vector<object_id>();
+    return ids.has_value();
 }
 
 void neighborhood_orders_page::choose_selected_order()

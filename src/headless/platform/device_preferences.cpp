@@ -1,0 +1,28 @@
+#include "headless/platform/device_preferences.h"
+
+namespace city::headless {
+
+void device_preferences::hand_over(preference_store& store) const
+{
+    for (const auto& [group, values] : m_groups)
+        for (const auto& [key, value] : values)
+            store.restore(group, key, value);
+}
+
+void device_preferences::write(std::string_view group, std::string_view key, std::string_view value)
+{
+    m_groups[std::string(group)][std::string(key)] = value;
+}
+
+void device_preferences::erase(std::string_view group, std::string_view key)
+{
+    const auto values = m_groups.find(group);
+    if (values == m_groups.end())
+        return;
+    if (const auto value = values->second.find(key); value != values->second.end())
+        values->second.erase(value);
+    if (values->second.empty())
+        m_groups.erase(values);
+}
+
+} // namespace city::headless

@@ -1,0 +1,25 @@
+#include "headless/platform/headless_device.h"
+
+#include "engine/engine.h"
+#include "engine/platform/device.h"
+#include "engine/platform/http.h"
+
+namespace city::headless {
+void describe_headless_device(engine& host)
+{
+    device_info& device = host.device();
+    device.manufacturer = "Orvikast";
+    device.model = "headless";
+    device.gpu = "none";
+    device.platform_name = "headless";
+    device.platform_version = "1.0";
+
+    application_info& application = host.application();
+    application.build = 31839;
+    application.app_revision = "headless";
+    application.textures_download_url = "https://static.example-cdn.test/textures/";
+
+    host.backend_connection().kontragent_app_id = "city-headless";
+}
+
+} // namespace city::headless

@@ -1,0 +1,54 @@
+#include "headless/platform/headless_platform.h"
+
+#include "engine/engine.h"
+#include "engine/platform/friends.h"
+#include "engine/platform/networks.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/requests.h"
+#include "engine/platform/sound.h"
+#include "engine/platform/statistics.h"
+#include "headless/platform/headless_device.h"
+
+namespace city::headless {
+
+headless_platform::headless_platform()
+{
+    engine& host = framework();
+    describe_headless_device(host);
+    m_preferences.hand_over(host.preferences());
+    host.preferences().set_link(&m_preferences);
+    host.plug_in<ads_service>(&m_ads);
+    m_ads.add_scenario_steps(host);
+    host.plug_in<store_link>(&m_store);
+    m_store.add_scenario_steps(host);
+    host.plug_in<browser_link>(&m_browser);
+    host.friends().set_link(&m_friends);
+    m_friends.introduce(host.friends());
+    host.networks().set_link(&m_network);
+    m_network.introduce(host.networks());
+    host.requests().set_link(&m_requests);
+    m_requests.introduce(host.requests());
+    traced_requests::add_scenario_steps(host);
+    host.plug_in<native_rating_prompt>(&m_rating_prompt);
+    host.plug_in<sharing_link>(&m_sharing);
+    host.sound().set_link(&m_sound);
+    host.statistics().set_link(&m_statistics);
+}
+
+headless_platform::~headless_platform()
+{
+    engine& host = framework();
+    host.preferences().set_link(nullptr);
+    host.plug_in<ads_service>(nullptr);
+    host.plug_in<store_link>(nullptr);
+    host.plug_in<browser_link>(nullptr);
+    host.friends().set_link(nullptr);
+    host.networks().set_link(nullptr);
+    host.requests().set_link(nullptr);
+    host.plug_in<native_rating_prompt>(nullptr);
+    host.plug_in<sharing_link>(nullptr);
+    host.sound().set_link(nullptr);
+    host.statistics().set_link(nullptr);
+}
+
+} // namespace city::headless
