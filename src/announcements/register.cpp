@@ -76,8 +76,8 @@ void register_announcements(engine& host)
                 cross_promo_rewards_params{cross_promo_controller(offer, offer && offer->is_own)});
         });
     // The engine opens the announcement on an event or on a quest, and the reward on the event.
-    host.dialogs().add_opener(build_announce_name, {text_key("event", "NAME"), id_key("quest_id")},
-        [](const command_params& arguments) {
+    host.dialogs().add_opener(
+        build_announce_name, {text_key("event", "NAME"), id_key("quest_id")}, [](const command_params& arguments) {
             const auto* event = quests_processor().get_event_by_name(arguments.text("event"));
             show_dialog(build_announce_name, build_announce_params{event, arguments.find_integer("quest_id")});
         });

@@ -48,8 +48,7 @@ void register_industry(engine& host)
     // A mining building's about window as its opener fills it; "count" alone leaves the lists at their defaults.
     host.dialogs().add_opener("show_mining_about",
         {number_key("count"), text_key("names", "A,B"), text_key("counts", "N,N"), text_key("images", "A,B"),
-            text_key("picture", "NAME"), text_key("name"), flag_key("max_built"),
-            text_key("upgrade_label")},
+            text_key("picture", "NAME"), text_key("name"), flag_key("max_built"), text_key("upgrade_label")},
         [](const command_params& arguments) {
             mining_about_params params;
             params.materials_amount = arguments.find_integer("count");

@@ -155,8 +155,9 @@ TEST_F(player_test, a_tried_step_says_that_it_failed_and_what_it_leaves_out)
 TEST_F(player_test, the_state_prints_as_indented_json)
 {
     std::string shown;
-    headless::scenario_player(*m_driver, [&](std::string_view text) { shown += text; })
-        .play("set barn fieldstone 3\nprint-state country/barn", "file");
+    headless::scenario_player(*m_driver, [&](std::string_view text) {
+        shown += text;
+    }).play("set barn fieldstone 3\nprint-state country/barn", "file");
     EXPECT_THAT(shown, HasSubstr("{\n  \"copper_coil\": \"2\",\n  \"fieldstone\": \"3\","));
 }
 
