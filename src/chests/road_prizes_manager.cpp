@@ -190,7 +190,7 @@ std::optional<vorn_reward_item> road_prizes_manager::get_reward_from_config(int 
     const road_prizes_config* config = get_road_prizes_config();
     if (!config || field_num < 1 || std::cmp_greater(field_num, config->get_road_prizes_fields().size()))
         return std::nullopt;
-    const std::vector<vorn_reward_item>& cells = config->get_road_prizes_fields()[field_num - 1];
+    const std::vector<std::optional<vorn_reward_item>>& cells = config->get_road_prizes_fields()[field_num - 1];
     if (pos < 1 || std::cmp_greater(pos, cells.size()))
         return std::nullopt;
     return cells[pos - 1];

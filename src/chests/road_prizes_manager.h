@@ -69,6 +69,7 @@ public:
     double get_cooldown_from_config() const;
     int get_field_idx() const;
     int get_field_size(int field_num) const;
+    /// None for a cell without a prize, as for one that the board lacks.
     std::optional<vorn_reward_item> get_reward_from_config(int field_num, std::int64_t pos) const;
     amount get_dice_cost() const;
     std::vector<int> get_accessible_rooms() const;

@@ -30,16 +30,16 @@ struct button_look {
 
 constexpr button_look multiply{
     .timer_image_bg = "top_competition_timer_x2",
-    .label_color = {1, 1, 1, 1},
-    .label_shadow = {0, 0, 0, 0.3},
+    .label_color = rgba::from_shares(1, 1, 1),
+    .label_shadow = rgba::from_shares(0, 0, 0, 0.3),
     .visible_clans_competitions_counter = true,
     .phone_label = {1, 0, 30, 15},
     .tablet_label = {2, 0, 43, 21},
 };
 constexpr button_look common{
     .timer_image_bg = "top_competition_timer",
-    .label_color = {0.54, 0.15, 0.2, 1},
-    .label_shadow = {1, 1, 1, 0.5},
+    .label_color = rgba::from_shares(0.54, 0.15, 0.2),
+    .label_shadow = rgba::from_shares(1, 1, 1, 0.5),
     .visible_clans_competitions_counter = false,
     .phone_label = {1, 0, 47, 15},
     .tablet_label = {2, 0, 67, 21},

@@ -179,7 +179,7 @@ city_tooltip_data create_tooltip(std::string text, std::string icon, rgba color,
         .label_color = color,
         .label_alignment = city_tooltip_layout::layout_alignment_t::center,
         .border_type = surf_font_outline_type::none,
-        .border_color = {0, 0, 0, 0.3},
+        .border_color = rgba::from_shares(0, 0, 0, 0.3),
         .animation_time = 2,
         .label_raw_flags_font = font_flags,
     };

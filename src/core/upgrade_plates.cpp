@@ -7,7 +7,7 @@
 namespace city::upgrade_plates {
 namespace {
 
-constexpr rgba short_color{1, 0, 0, 1};
+constexpr rgba short_color = rgba::from_shares(1, 0, 0);
 
 void mark_short(const widget& plate, const widget& label)
 {

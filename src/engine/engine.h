@@ -79,7 +79,7 @@ public:
 
     window_system& windows();               // engine/ui/windows.h
     layout_manager& json_ui_manager();      // engine/ui/layouts.h
-    animator_service& animators();          // engine/ui/animator_service.h
+    animator_service& animators();          // engine/ui/internal/animator_service.h
     hud_service& hud();                     // engine/ui/hud.h
     dialog_service& dialogs();              // engine/ui/dialogs.h
     message_queue_service& message_queue(); // engine/ui/message_queue.h

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "engine/friends/friends_panel.h"
 #include "support/geometry.h"
 
 #include <string>
-
-namespace city {
-enum class filter_mode;
-}
 
 /// The geometry of the friends list's filter popup. Up to `max_short_dialog_count` modes stand in one column (the
 /// short form), more in two (the long form). Rectangles are relative to their parent, with y growing upward; the

@@ -1,8 +1,8 @@
 #include "headless/finger.h"
 
 #include "engine/engine.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/list.h"
-#include "engine/ui/widget_node.h"
 #include "engine/ui/windows.h"
 #include "headless/widget_path.h"
 

@@ -1,6 +1,8 @@
 #include "headless/screen_printer.h"
 
-#include "engine/ui/widget_node.h"
+#include "engine/ui/internal/widget_node.h"
+#include "engine/ui/text_measure.h"
+#include "engine/ui/widget_look.h"
 #include "support/containers.h"
 #include "support/text.h"
 
@@ -35,35 +37,24 @@ std::string as_bytes(rgba color)
     return numbers({byte(color.r), byte(color.g), byte(color.b), byte(color.a)});
 }
 
-std::string summary_of(const widget& shown)
+std::string summary_of(const shown_widget& shown)
 {
-    const widget_node& node = *shown.node();
+    const widget_properties& look = shown.look;
+    const std::string caption = shown.handle.caption();
     std::vector<std::string> words;
     const auto add_if = [&](bool wanted, std::string word) {
         if (wanted)
             words.push_back(std::move(word));
     };
-    add_if(!node.tag.empty(), node.tag);
-    add_if(node.is_button(), node.active ? "[button]" : "[inactive button]");
-    add_if(node.disabled, "[disabled]");
-    add_if(node.is_pressed, "[pressed]");
-    add_if(!shown.caption().empty(), json_value(shown.caption()).dump());
-    add_if(!node.image_name.empty(), "<" + node.image_name + ">");
-    add_if(!node.texture_name.empty(), "<" + node.texture_name + ">");
-    add_if(node.range_maximum != 0, to_text(node.pos) + "/" + to_text(node.range_maximum));
+    add_if(!look.tag.empty(), look.tag);
+    add_if(shown.handle.node()->is_button(), look.active ? "[button]" : "[inactive button]");
+    add_if(look.disabled, "[disabled]");
+    add_if(look.is_pressed, "[pressed]");
+    add_if(!caption.empty(), json_value(caption).dump());
+    add_if(!look.image_name.empty(), "<" + look.image_name + ">");
+    add_if(!look.texture_name.empty(), "<" + look.texture_name + ">");
+    add_if(look.range_maximum != 0, to_text(look.pos) + "/" + to_text(look.range_maximum));
     return join(words, " ");
-}
-
-void print_tree(const widget& root, std::string indent, std::string& text)
-{
-    if (!root.visible())
-        return;
-    if (const std::string summary = summary_of(root); !summary.empty()) {
-        text += indent + summary + "\n";
-        indent += "  ";
-    }
-    for (const widget& child : root.children())
-        print_tree(child, indent, text);
 }
 
 } // namespace
@@ -115,6 +106,7 @@ property_list properties_of(const widget& target)
     add("label_images", join(node->label_images, ","));
     add("use_textures", node->use_textures);
     add("font_size", node->font.size);
+    add("shown_font_size", fitted_font_size(target));
     add("font_face", node->font.file);
     add("border_color", as_bytes(node->border_color));
     add("shadow_color", as_bytes(node->shadow.color));
@@ -160,7 +152,16 @@ property_list properties_of(const widget& target)
 std::string print_screen(const widget& root)
 {
     std::string text;
-    print_tree(root, "", text);
+    // The depths of the printed widgets around the one visited: each indents what lies below it.
+    std::vector<int> printed;
+    for_each_shown(root, [&](const shown_widget& shown) {
+        while (!printed.empty() && printed.back() >= shown.depth)
+            printed.pop_back();
+        if (const std::string summary = summary_of(shown); !summary.empty()) {
+            text += std::string(2 * printed.size(), ' ') + summary + "\n";
+            printed.push_back(shown.depth);
+        }
+    });
     return text;
 }
 

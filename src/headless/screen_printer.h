@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/widget_control.h"
+#include "engine/ui/internal/widget_control.h"
 
 namespace city::headless {
 

@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/scene/scene_view.h"
+#include "engine/ui/internal/list_control.h"
 #include "engine/ui/list.h"
-#include "engine/ui/list_control.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
 #include "support/text.h"

@@ -61,10 +61,10 @@ void register_industry(engine& host)
             params.factory_descr = arguments.text("name");
             params.max_built = arguments.text("max_built") == "true";
             params.upgr_label_name = arguments.text("upgrade_label");
-            params.open_contracts_tab = [] { trace("mining_about contracts"); };
-            params.open_upgrade_tab = [] { trace("mining_about upgrade"); };
+            params.open_contracts_tab = dialog_service::opener_callback("mining_about contracts");
+            params.open_upgrade_tab = dialog_service::opener_callback("mining_about upgrade");
             if (params.max_built)
-                params.show_on_field = [] { trace("mining_about show_on_field"); };
+                params.show_on_field = dialog_service::opener_callback("mining_about show_on_field");
             show_dialog(mining_about_name, std::move(params));
         });
     host.dialogs().add_opener("show_not_enought_resources",

@@ -14,13 +14,10 @@
 namespace city::spaceport {
 namespace {
 
-/// The file name of the picture's path: from after the last "/" that stands before its last ".".
+/// The file name of the picture's path: what follows its last "/".
 std::string picture_file(std::string_view path)
 {
-    const std::size_t dot = path.rfind('.');
-    if (dot == std::string_view::npos)
-        return std::string(path);
-    const std::size_t slash = path.rfind('/', dot);
+    const std::size_t slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 

@@ -24,8 +24,8 @@ namespace {
 
 constexpr int theme_flags = theme_flag_close | theme_flag_info;
 constexpr int cells_per_page = 3;
-constexpr rgba done_color{0.01, 0.34, 0.0, 1};
-constexpr rgba available_color{0.17, 0.17, 0.17, 1};
+constexpr rgba done_color = rgba::from_shares(0.01, 0.34, 0.0);
+constexpr rgba available_color = rgba::from_shares(0.17, 0.17, 0.17);
 
 } // namespace
 

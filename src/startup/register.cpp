@@ -55,9 +55,9 @@ void add_gdpr_opener(engine& host)
     host.dialogs().add_opener(gdpr_dlg_name, {}, [](const command_params&) {
         show_dialog(gdpr_dlg_name,
             gdpr_dlg_params{
-                .accept_cb = [] { trace("gdpr accept_cb"); },
-                .conditions_cb = [] { trace("gdpr conditions_cb"); },
-                .politics_cb = [] { trace("gdpr politics_cb"); },
+                .accept_cb = dialog_service::opener_callback("gdpr accept_cb"),
+                .conditions_cb = dialog_service::opener_callback("gdpr conditions_cb"),
+                .politics_cb = dialog_service::opener_callback("gdpr politics_cb"),
             });
     });
 }
@@ -70,27 +70,9 @@ void add_select_language_opener(engine& host)
         show_dialog(select_language_dlg_name,
             select_language_params{
                 .controller = controller,
-                .update_callback = [] { trace("language update_callback"); },
+                .update_callback = dialog_service::opener_callback("language update_callback"),
             });
     });
-}
-
-/// Scripts how the next download goes: `open script_bundle_download succeeds=false reason=timeout after=500`.
-void add_bundle_download_opener(engine& host)
-{
-    host.dialogs().add_opener("script_bundle_download",
-        {text_key("progress", "N"), flag_key("succeeds"), text_key("reason"), number_key("after")},
-        [](const command_params& arguments) {
-            bundle_service::scripted_download next;
-            if (const auto progress = to_number(arguments.text("progress")))
-                next.progress = {*progress};
-            next.succeeds = arguments.text("succeeds") != "false";
-            if (const std::string reason = arguments.text("reason"); !reason.empty())
-                next.reason = reason;
-            if (const auto after = arguments.find_integer("after"))
-                next.duration = std::max<millis>(*after, 0);
-            native_bundles().script(std::move(next));
-        });
 }
 
 } // namespace
@@ -105,7 +87,6 @@ void register_startup(engine& host)
     register_startup_engine(host);
     add_splash_screen_openers(host);
     add_select_language_opener(host);
-    add_bundle_download_opener(host);
 
     auto& downloader = host.add_component<city_external_bundle_downloader>();
     host.modules().start(downloader, "city_external_bundle_downloader");

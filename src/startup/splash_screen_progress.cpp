@@ -203,7 +203,8 @@ void splash_screen_module::create_preloader_str(const dialog_getter& getter)
         "preloader_str", global_widgets.preloader);
 
     if (global_widgets.preloader && global_widgets.preloader_str) {
-        global_widgets.preloader.set_color(redesigned ? rgba{1, 1, 1, 1} : rgba{0, 0, 0, 1}).set_tag("preloader");
+        global_widgets.preloader.set_color(redesigned ? rgba::from_shares(1, 1, 1) : rgba::from_shares(0, 0, 0))
+            .set_tag("preloader");
         global_widgets.preloader.set_alpha(1);
         global_widgets.preloader_str.set_alpha(1);
     }

@@ -73,19 +73,27 @@ bool covers(const rectangle& rect, vector2 point);
 
 std::string to_text(vector2 v);
 
-/// Components from 0 to 1.
+/// A colour, held as shares of 1. It is made only by name, from bytes or from shares, so that the one can never be
+/// taken for the other; made without either it is opaque white.
 struct rgba {
     double r = 1;
     double g = 1;
     double b = 1;
     double a = 1;
 
+    constexpr rgba() = default;
+
     static constexpr rgba from_bytes(double r, double g, double b, double a = 255)
     {
         return {r / 255, g / 255, b / 255, a / 255};
     }
 
+    static constexpr rgba from_shares(double r, double g, double b, double a = 1) { return {r, g, b, a}; }
+
     bool operator==(const rgba&) const = default;
+
+private:
+    constexpr rgba(double red, double green, double blue, double alpha) : r(red), g(green), b(blue), a(alpha) {}
 };
 
 } // namespace city

@@ -6,6 +6,7 @@ using millis = std::int64_t;
 using amount = std::int64_t;         ///< Money, points and item quantities.
 using object_id = std::int64_t;      ///< An object on the field.
 using object_type_id = std::int64_t; ///< An object type in the configuration.
+using vorn_quest_id = std::int64_t;  ///< A quest in the configuration.
 
 using callback = std::function<void()>;
 

@@ -24,7 +24,7 @@ void show_center_of_unique_structures_dlg();
 void open_unique_material_info(const command_params& arguments);
 void open_unique_material(const command_params& arguments);
 
-/// A figure of a buff: with digit grouping when it is whole, else in the plain form of numbers.
+/// A figure of a buff with digit grouping: "1,308.04".
 std::string format_grouped(double value);
 
 /// Centres the icon and its label as one group in the parent.

@@ -263,7 +263,7 @@ TEST_F(rating_window_test, phones_get_lower_buttons_and_android_labels_light_up_
     open("test");
     EXPECT_EQ(at("send_btn").rect().height, 44);
     play("press not_now");
-    EXPECT_EQ(at("not_now_label").color(), (rgba{1, 1, 1, 1}));
+    EXPECT_EQ(at("not_now_label").color(), rgba::from_shares(1, 1, 1));
     play("release 0,0");
     EXPECT_EQ(at("not_now_label").color(), rgba::from_bytes(66, 133, 244));
     EXPECT_TRUE(window_open());

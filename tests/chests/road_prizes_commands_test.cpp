@@ -39,6 +39,9 @@ TEST_F(road_prizes_commands_test, each_refusal_names_its_check_and_changes_nothi
             "[road_prizes_roll_dice_cmd] there is no reward for field: 1 pos: 1"},
         {"empty board", "road_prizes_roll_dice field_number=0 free=true",
             "[road_prizes_roll_dice_cmd] there is no reward for field: 0 pos: 16"},
+        // The empty cell keeps its place in the ring: a total of 2 from the first cell lands on it.
+        {"empty cell", "road_prizes_roll_dice field_number=0 free=true",
+            "[road_prizes_roll_dice_cmd] there is no reward for field: 0 pos: 3"},
     };
     for (const auto& [setup, command, refusal] : cases) {
         SCOPED_TRACE(command);
@@ -61,6 +64,10 @@ TEST_F(road_prizes_commands_test, each_refusal_names_its_check_and_changes_nothi
             record(R"({"v":2,"sv":2,"fn":1,"pos":4,"cd":-5,"ftl":100})");
         else if (step == "empty board")
             play(R"(config road_prizes {"version": 2, "fields": [[]], "roll_dice": {"a": 1, "b": 2}})");
+        else if (step == "empty cell")
+            play(R"(config road_prizes {"version": 2, "fields": [[{"coins": 1}, {"coins": 2}, {}]],
+                "roll_dice": {"a": 1, "b": 1}})"),
+                running(0, 0);
         else if (!step.empty())
             play(setup);
         expect_refused(command, refusal);

@@ -88,7 +88,7 @@ TEST_F(city_utils_test, targets_on_the_field_and_on_the_hud)
 
 TEST_F(city_utils_test, a_tooltip_is_centred_and_has_no_outline)
 {
-    const rgba red{1, 0, 0, 1};
+    const rgba red = rgba::from_shares(1, 0, 0);
     const auto [text, icon, layout] = create_tooltip("+5", "coin", red, 4);
     EXPECT_EQ(text + icon, "+5coin");
     EXPECT_EQ(layout.label_color, red);
@@ -97,8 +97,8 @@ TEST_F(city_utils_test, a_tooltip_is_centred_and_has_no_outline)
     EXPECT_EQ(layout.label_raw_flags_font, 4);
 
     const city_tooltip_layout plain = create_tooltip("+5").tooltip_layout;
-    EXPECT_EQ(plain.label_color, (rgba{1, 1, 1, 1}));
-    EXPECT_EQ(plain.border_color, (rgba{0, 0, 0, 0.3}));
+    EXPECT_EQ(plain.label_color, rgba::from_shares(1, 1, 1));
+    EXPECT_EQ(plain.border_color, rgba::from_shares(0, 0, 0, 0.3));
     EXPECT_EQ(plain.animation_time, 2);
     EXPECT_EQ(plain.label_raw_flags_font, 0);
 }

@@ -273,6 +273,9 @@ TEST_F(ui_utils_test, the_clan_tooltip_keeps_within_its_border_and_reports_when_
     EXPECT_TRUE(tooltip.visible());
     EXPECT_EQ(tooltip.rect().x, 40);
     EXPECT_EQ(tooltip.rect().width, 100);
+    // Measured on one line within the 1024 of its text box, though cut to the border: its starting label's width
+    // does not wrap it.
+    EXPECT_EQ(tooltip.rect().height, 24);
 
     wait(420);
     EXPECT_FALSE(is_drifting);

@@ -148,6 +148,30 @@ TEST_F(object_classes_test, a_second_tap_opens_the_dialog_for_that_object)
     EXPECT_EQ(opened->native_object, 901);
 }
 
+TEST_F(object_classes_test, a_tap_on_the_screen_reaches_the_object_whose_cells_lie_under_it)
+{
+    play(R"(
+        type stall {"type_id": 903, "size": [2, 3], "scripts": {"object_class": "game_object_test"}}
+        place stall id=911 x=10 y=20
+        place stall id=910 x=11 y=21)");
+    scene_view_service& scene = framework().scene_view();
+    scene.set_zoom(0.5);
+    const auto on_screen = [&](vector2 cell) { return scene.field_to_screen(cell); };
+    EXPECT_EQ(scene.screen_to_field(on_screen({10.5, 20.25})), vector2(10.5, 20.25));
+    const struct {
+        vector2 cell;
+        object_id found;
+    } cases[] = {{{10, 20}, 911}, {{11.5, 22.9}, 910}, {{12.5, 23.5}, 910}, {{12, 20}, 0}, {{10, 19.9}, 0}};
+    for (const auto& [cell, found] : cases) {
+        const game_object* object = scene.object_at_screen(on_screen(cell));
+        EXPECT_EQ(object ? object->id() : 0, found) << to_text(cell);
+    }
+
+    EXPECT_FALSE(scene.tap_field(on_screen({30, 30})));
+    EXPECT_TRUE(scene.tap_field(on_screen({10, 20})));
+    play("expect opened default_bubble");
+}
+
 TEST_F(object_classes_test, on_a_friends_field_a_tap_takes_the_friends_action)
 {
     play(R"(

@@ -6,7 +6,7 @@
 #include "engine/model/field.h"
 #include "engine/model/object_factory.h"
 #include "engine/quests/quest.h"
-#include "engine/ui/widget_node.h"
+#include "engine/ui/widget_look.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
 #include "military/military_requirements.h"
@@ -42,14 +42,14 @@ TEST_F(military_rules, the_rank_bar_runs_to_the_next_rank)
     for (const auto& [points, span, position, caption] : cases) {
         draw_rank_progress(parent, points, get_rank_thresholds());
         EXPECT_EQ(
-            std::tuple(bar.node()->range_maximum, bar.pos(), label.caption()), std::tuple(span, position, caption))
+            std::tuple(bar.look()->range_maximum, bar.pos(), label.caption()), std::tuple(span, position, caption))
             << points;
     }
     // Below every rank the way leads to the first.
     play(R"(config military_levels [{"points": 101, "quest": 6001}])");
     draw_rank_progress(parent, 99, get_rank_thresholds());
     EXPECT_EQ(label.caption(), "99/101");
-    EXPECT_EQ(bar.node()->range_maximum, 101);
+    EXPECT_EQ(bar.look()->range_maximum, 101);
 }
 
 TEST_F(military_rules, rewards_are_classed_for_their_locks_and_buttons)

@@ -91,7 +91,7 @@ TEST_F(clan_utils, a_removal_notice_waits_outside_the_room_and_shows_one_at_a_ti
 
 TEST_F(clan_utils, queued_tooltips_start_as_the_one_before_begins_to_drift)
 {
-    const tooltip_colors colors{{1, 1, 1, 1}, {0, 0, 0, 1}};
+    const tooltip_colors colors{rgba::from_shares(1, 1, 1), rgba::from_shares(0, 0, 0)};
     for (const std::string_view text : {"one", "two", "three"})
         add_queued_tooltip(text, {500, 300}, colors);
     const auto shown = [] {

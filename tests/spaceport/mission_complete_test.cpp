@@ -159,6 +159,24 @@ TEST_F(mission_complete_test, the_wall_post_words_the_mission_for_the_player)
     }
 }
 
+TEST_F(mission_complete_test, the_wall_post_picture_is_the_file_name_after_the_last_slash)
+{
+    for (const auto& [image, file] : {
+             std::pair{"posts/v1.2/{mission_name}", "test_mission"},
+             std::pair{"posts/{mission_name}", "test_mission"},
+             std::pair{"{mission_name}.png", "test_mission.png"},
+             std::pair{"posts/", ""},
+         }) {
+        SCOPED_TRACE(image);
+        play(fmt::format(R"(config spaceport_config {{"missions": {{"test_mission": {{"rewards": {{}}}}}},
+            "posting": {{"text_key": "test_post", "posting_image": "{}"}}}})",
+            image));
+        const auto post = mission_wall_post(spaceport_chain(), "test_mission", "[test]");
+        ASSERT_TRUE(post);
+        EXPECT_EQ(post->at("icon"), framework().application().textures_download_url + file);
+    }
+}
+
 TEST_F(mission_complete_test, a_chain_without_posting_posts_nothing)
 {
     play(R"(config spaceport_config {"missions": {"test_mission": {"rewards": {"coins": 10}}}})");

@@ -35,5 +35,11 @@ TEST(geometry, an_edge_is_not_inside_but_belongs_to_one_neighbour)
     EXPECT_FALSE(covers(square, {10, 5}));
 }
 
+// Bytes and shares are both bare numbers: a colour names which it is given.
+static_assert(!std::is_constructible_v<rgba, double, double, double, double>);
+static_assert(!std::is_constructible_v<rgba, int, int, int>);
+static_assert(rgba::from_bytes(211, 3, 9) == rgba::from_shares(211.0 / 255, 3.0 / 255, 9.0 / 255));
+static_assert(rgba() == rgba::from_shares(1, 1, 1, 1));
+
 } // namespace
 } // namespace city

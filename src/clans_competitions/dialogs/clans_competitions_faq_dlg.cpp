@@ -5,7 +5,6 @@
 #include "engine/platform/strings.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/list.h"
-#include "engine/ui/list_control.h"
 
 namespace city::clans_competitions {
 namespace {

@@ -7,7 +7,6 @@
 #include "engine/platform/strings.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/list.h"
-#include "engine/ui/list_control.h"
 #include "neighborhood/chest_bank/chest_bank_cell.h"
 #include "neighborhood/chest_bank/chest_bank_events.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"

@@ -3,10 +3,6 @@
 #include "engine/module.h"
 #include "engine/ui/window.h"
 
-namespace city {
-using vorn_quest_id = std::int64_t;
-}
-
 namespace city::clans_competitions {
 
 /// What the expedition window gives its pages: they are children of its dialog and share its tabs.

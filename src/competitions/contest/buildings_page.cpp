@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/shop.h"
 #include "engine/platform/device.h"
@@ -28,7 +29,7 @@
 namespace city::competitions::contest {
 namespace {
 
-constexpr rgba red{1, 0, 0, 1};
+constexpr rgba red = rgba::from_shares(1, 0, 0);
 constexpr int balance_type = 2;
 
 /// The first "%@" of the text replaced by the value.
@@ -76,12 +77,6 @@ water_and_power check_water_and_power(const object_info& item)
     const city_game& city = game();
     return {.is_water_enough = city.max_water - (city.water + item.water_consume) > 0,
         .is_power_enough = city.max_power - (city.power + item.power_consume) > 0};
-}
-
-bool is_limit_reached(const object_info& item)
-{
-    const int limit = facts_of(item).max_count;
-    return limit != 0 && count_on_field(item.max_count_tag) >= limit;
 }
 
 widget factories_competition_buildings_page::init_page(const event_page_args& args)
@@ -205,7 +200,7 @@ widget factories_competition_buildings_page::create_cell(const widget& carousel,
                 ui_utils::str_time_simple(static_cast<double>(info->abandoned_length) / ms_per_second), "", true, true);
     }
 
-    if (is_limit_reached(*info)) {
+    if (misc_functions::is_limit_reached(*info)) {
         cell.find_child("shop_item_locker").show();
         cell.find_child("error_label").set_caption(framework().strings().load("*CityObjectIsLimitReached", ""));
         building_time.set_disabled(true).set_alpha(0.5);

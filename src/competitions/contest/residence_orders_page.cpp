@@ -26,8 +26,8 @@ namespace {
 
 constexpr std::string_view page_prefix = "[factories_competition_residence_orders_page] ";
 constexpr std::string_view order_info_prefix = "[factories_competition_order_info_dlg] ";
-constexpr rgba red{1, 0, 0, 1};
-constexpr rgba black{0, 0, 0, 1};
+constexpr rgba red = rgba::from_shares(1, 0, 0);
+constexpr rgba black = rgba::from_shares(0, 0, 0);
 constexpr std::size_t slots_in_row = 3;
 
 /// 1 unless a point multiplier of the contest runs.

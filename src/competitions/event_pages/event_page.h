@@ -11,8 +11,6 @@ struct vorn_quest;
 
 namespace city::competitions {
 
-using vorn_quest_id = std::int64_t;
-
 /// The parameter of every window that opens on an event: the event competition window, and the promo windows that
 /// it hands over to.
 struct event_id_param {

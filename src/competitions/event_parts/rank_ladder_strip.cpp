@@ -25,9 +25,8 @@ std::string device_texture(std::string_view name)
     return ui_utils::get_device_texture_name(name);
 }
 
-bool has_info_button(const object_info& info)
+bool has_info_button(const object_info& info, const std::vector<std::string>& plain)
 {
-    static constexpr std::array plain = {"exp", "coins", "act_of_expanding", "gold"};
     return !info.is_material && std::ranges::find(plain, info.type_name) == plain.end();
 }
 
@@ -207,7 +206,7 @@ widget rank_ladder_strip::create_cell(const widget& list, int index, const recta
     // A cell with reward details: the quantity, and the information box of a reward that has one.
     if (const widget info = m_look.shows_reward_details && pays ? cell.find_child("info_button") : widget()) {
         cell.child("widget_label_count").set_caption(fmt::format("x{}", rank.min_quantity));
-        if (rank.info && has_info_button(*rank.info))
+        if (rank.info && has_info_button(*rank.info, m_look.plain_rewards))
             info.show().set_action([this, type = rank.type_name] {
                 framework().dialogs().show_object_info_msgbox(type);
                 if (m_look.info_updates_counter)

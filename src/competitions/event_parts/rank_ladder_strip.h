@@ -77,6 +77,8 @@ struct rank_ladder_look {
     bool shows_progress_label = true;
     /// The cell's info button and quantity, for a reward that has an information box.
     bool shows_reward_details = true;
+    /// The reward types that need no information box, as materials need none.
+    std::vector<std::string> plain_rewards = {"exp", "coins", "act_of_expanding", "gold"};
     /// A rank ahead takes the whole look of the "_next" sample, not its colour alone.
     bool next_takes_look = false;
     /// The look taken is the sample's colour and text shadow; the label keeps its own inner shadow and alpha.

@@ -40,8 +40,8 @@ timer_look get_competition_timer_config(bool is_multiply)
             .image = "top_competition_timer_x2",
             .rect = is_tablet ? rectangle{0, 0, 71, 19} : rectangle{0, 0, 48, 15},
             .label_rect = is_tablet ? rectangle{2, 0, 43, 21} : rectangle{1, 0, 30, 15},
-            .label_color = {1, 1, 1, 1},
-            .label_shadow = {{0, 0, 0, 0.294}, {0, 1}},
+            .label_color = rgba::from_shares(1, 1, 1),
+            .label_shadow = {rgba::from_shares(0, 0, 0, 0.294), {0, 1}},
         };
     const double border = is_tablet ? 7 : 5;
     return {
@@ -50,8 +50,8 @@ timer_look get_competition_timer_config(bool is_multiply)
         .rect = is_tablet ? rectangle{0, 0, 71, 21} : rectangle{0, 0, 48, 15},
         .ninepatch = {.offsets = {border, 0, border, 0}, .tile_flag = 3},
         .label_rect = is_tablet ? rectangle{2, 0, 67, 21} : rectangle{1, 0, 47, 15},
-        .label_color = {0.55, 0.15, 0.2, 1},
-        .label_shadow = {{1, 1, 1, 1}, {1, -1}},
+        .label_color = rgba::from_shares(0.55, 0.15, 0.2),
+        .label_shadow = {rgba::from_shares(1, 1, 1), {1, -1}},
     };
 }
 

@@ -434,7 +434,7 @@ void additional_missions_manager::on_budget_launch_complete(object_id item_id)
             if (framework().modules().has(dialog::kind, competition_mission_complete_dlg_name))
                 show_dialog(competition_mission_complete_dlg_name, std::move(params));
             else
-                trace("launch {} without {}", params.contract_name, competition_mission_complete_dlg_name);
+                errlog("{}launch {} without {}", tag, params.contract_name, competition_mission_complete_dlg_name);
             clear_rewards();
         }
     }

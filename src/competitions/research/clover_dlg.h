@@ -3,10 +3,6 @@
 #include "engine/ui/dialog.h"
 #include "support/throttle.h"
 
-namespace city {
-using vorn_quest_id = std::int64_t;
-}
-
 namespace city::competitions::research {
 
 constexpr std::string_view clover_dlg_name = "clover_dlg";

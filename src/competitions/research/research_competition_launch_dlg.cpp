@@ -39,10 +39,10 @@ constexpr std::array<std::string_view, research_competition_launch_dlg::bookmark
     "panel_additional_mission_left", "panel_additional_mission", "panel_additional_mission",
     "panel_additional_mission_right"};
 
-constexpr rgba normal_outline{1, 1, 1, 1};
-constexpr rgba normal_text{0.03, 0.34, 0.53, 1};
-constexpr rgba clover_outline{0.819, 0.329, 0, 1};
-constexpr rgba clover_text{1, 1, 1, 1};
+constexpr rgba normal_outline = rgba::from_shares(1, 1, 1);
+constexpr rgba normal_text = rgba::from_shares(0.03, 0.34, 0.53);
+constexpr rgba clover_outline = rgba::from_shares(0.819, 0.329, 0);
+constexpr rgba clover_text = rgba::from_shares(1, 1, 1);
 
 std::string grouped(amount number)
 {

@@ -33,10 +33,10 @@ constexpr std::array<corner, research_missions_page::mission_count> hint_corners
     corner::right_up, corner::left_up, corner::left_up, corner::right_down, corner::left_down, corner::left_down};
 constexpr std::array<std::string_view, 4> noses{"left_up_nose", "left_down_nose", "right_up_nose", "right_down_nose"};
 
-constexpr rgba normal_outline{1, 1, 1, 1};
-constexpr rgba normal_text{0, 0, 0, 1};
-constexpr rgba clover_outline{0.819, 0.329, 0, 1};
-constexpr rgba clover_text{1, 1, 1, 1};
+constexpr rgba normal_outline = rgba::from_shares(1, 1, 1);
+constexpr rgba normal_text = rgba::from_shares(0, 0, 0);
+constexpr rgba clover_outline = rgba::from_shares(0.819, 0.329, 0);
+constexpr rgba clover_text = rgba::from_shares(1, 1, 1);
 
 /// A reward type's small picture.
 struct reward_micro_image {

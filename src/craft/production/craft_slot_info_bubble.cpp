@@ -33,7 +33,7 @@ const std::string* required_building(const object_info& contract)
 
 void init_need_material_cell(const widget& cell, const need_material& material)
 {
-    constexpr rgba red{1, 0, 0, 1};
+    constexpr rgba red = rgba::from_shares(1, 0, 0);
 
     craft_utils::center_in(cell.child("cell_parent"), cell.rect().width);
     const widget quantity = cell.child("material_quantity");

@@ -16,6 +16,11 @@ namespace {
 constexpr std::string_view finish_offer_command = "cross_promo_finish_offer";
 constexpr std::string_view config_section = "cross_promo";
 
+cross_promo_link* promotion()
+{
+    return framework().find_component<cross_promo_link>();
+}
+
 vorn_offer_state read_state(std::string_view name)
 {
     if (name == "accepted")
@@ -119,7 +124,8 @@ void cross_promo_manager::accept_offer(std::string_view offer_id)
     if (!offer || offer->offer_state != vorn_offer_state_created)
         return;
     offer->offer_state = vorn_offer_state_accepted;
-    trace("cross_promo_accept {}", offer_id);
+    if (auto* link = promotion())
+        link->on_offer_accepted(offer_id);
     framework().post([this] { call_if_set(m_update_dialog); });
 }
 
@@ -129,7 +135,8 @@ void cross_promo_manager::complete_offer(std::string_view offer_id)
     if (!offer)
         return;
     offer->offer_state = vorn_offer_state_done;
-    trace("cross_promo_done {}", offer_id);
+    if (auto* link = promotion())
+        link->on_offer_done(offer_id);
 }
 
 void cross_promo_manager::finish_offer(std::string_view offer_id)
@@ -155,12 +162,14 @@ std::string cross_promo_controller::get_texture_name(std::string_view type) cons
 
 void cross_promo_controller::on_post_init_dialog() const
 {
-    trace("cross_promo_controller post_init {}", offer ? offer->offer_id : "");
+    if (auto* link = promotion())
+        link->on_result_window_shown(offer ? offer->offer_id : "");
 }
 
 void cross_promo_controller::on_accept_button_pressed() const
 {
-    trace("cross_promo_controller accept {}", offer ? offer->offer_id : "");
+    if (auto* link = promotion())
+        link->on_result_accepted(offer ? offer->offer_id : "");
 }
 
 cross_promo_manager* get_cross_promo_manager()
@@ -174,8 +183,6 @@ void register_cross_promo(engine& host)
     if (const auto* config = host.object_factory().config<cross_promo_config>())
         manager.load(config->source);
     host.cmd_processor().add_native_command(finish_offer_command, finish_offer);
-    host.dialogs().add_opener("cross_promo_complete_offer", {text_key("id", "ID").required()},
-        [&manager](const command_params& arguments) { manager.complete_offer(arguments.text("id")); });
 }
 
 } // namespace city

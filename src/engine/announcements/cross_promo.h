@@ -38,8 +38,20 @@ struct cross_promo_offer {
     bool paid = false;     ///< Its rewards have been paid.
 };
 
-/// The engine's cross-promotion manager. The stand-in reads its offers from the member "cross_promo" of the
-/// configuration and keeps their states for the run.
+/// The platform's cross-promotion service, which the host plugs in (`engine::plug_in<cross_promo_link>`). It hears
+/// what the player does with an offer, and reports an offer done with `cross_promo_manager::complete_offer`.
+class cross_promo_link {
+public:
+    virtual ~cross_promo_link() = default;
+    virtual void on_offer_accepted(std::string_view offer_id) = 0;
+    virtual void on_offer_done(std::string_view offer_id) = 0;
+    /// The offer's result window has opened; "" for a window without an offer.
+    virtual void on_result_window_shown(std::string_view offer_id) = 0;
+    virtual void on_result_accepted(std::string_view offer_id) = 0;
+};
+
+/// The engine's cross-promotion manager. It reads its offers from the member "cross_promo" of the configuration and
+/// keeps their states for the run.
 class cross_promo_manager {
 public:
     void load(json_view source);
@@ -51,7 +63,7 @@ public:
     double get_calculated_time_left_for_offer(std::string_view offer_id) const;
     /// The offer is accepted, and the update callback hears of it on a later turn.
     void accept_offer(std::string_view offer_id);
-    /// The other application reports the offer done: a line "cross_promo_done ID" of the transcript.
+    /// The other application reports the offer done.
     void complete_offer(std::string_view offer_id);
     /// An own offer that is done pays its rewards, once, with the command "cross_promo_finish_offer".
     void finish_offer(std::string_view offer_id);
@@ -81,7 +93,6 @@ public:
     bool is_building(std::string_view type) const;
     /// The shop picture of the type.
     std::string get_texture_name(std::string_view type) const;
-    /// Lines "cross_promo_controller post_init ID" and "cross_promo_controller accept ID" of the transcript.
     void on_post_init_dialog() const;
     void on_accept_button_pressed() const;
 
@@ -92,7 +103,7 @@ public:
 /// Null in a game without one.
 cross_promo_manager* get_cross_promo_manager();
 
-/// The manager, its command, and the opener "cross_promo_complete_offer" with `id` for scenarios.
+/// The manager and its command.
 void register_cross_promo(engine& host);
 
 } // namespace city

@@ -14,7 +14,6 @@ class object_info_provider;
 struct object_info;
 class quest_service;
 struct vorn_quest;
-using vorn_quest_id = std::int64_t;
 
 enum vorn_country_state_update_flags {
     vorn_country_update_flag_field = 1,

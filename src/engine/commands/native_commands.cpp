@@ -216,6 +216,8 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
         fail("{} is bought already", info.type_name);
     if (!misc_functions::check_requires(info))
         fail("the requirements of {} are not met", info.type_name);
+    if (misc_functions::is_limit_reached(info))
+        fail("{} stands at most {} times", info.type_name, misc_functions::get_max_count(info));
     if (state.coins < info.cost_buy_game || state.gold < info.cost_buy_real)
         fail("not enough money for {}", info.type_name);
 

@@ -1,7 +1,7 @@
 #include "engine/craft/lens_widget.h"
 
+#include "engine/ui/internal/widget_control.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/widget_control.h"
 
 namespace city {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/ui/internal/widget_control.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/view_module.h"
-#include "engine/ui/widget_control.h"
 #include "support/text.h"
 
 namespace city {

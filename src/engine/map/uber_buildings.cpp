@@ -74,16 +74,17 @@ vorn_cmd_local_status gather(
         fail("house {} has nothing to gather", house->id());
     // What the server gathers from: the buildings of the house's zone, each named once, and all of them, as the
     // bubble sends them; what it gathers is the house's whole store.
-    if (const std::string items = params.text("items"); !items.empty()) {
-        std::set<object_id> named;
+    const std::string items = params.text("items");
+    std::set<object_id> named;
+    if (!items.empty())
         for (const std::string& piece : split_keeping_empty(items, ',')) {
             const auto item = to_exact_integer(piece);
             if (!item || !contains(gathered->objects, *item) || !named.insert(*item).second)
                 fail("house {} gathers nothing from {}", house->id(), items);
         }
-        if (named.size() != gathered->objects.size())
-            fail("house {} gathers from all of {}, not from {}", house->id(), joined_ids(gathered->objects), items);
-    }
+    if (named.size() != gathered->objects.size())
+        fail("house {} gathers from all of {}, not from {}", house->id(), joined_ids(gathered->objects),
+            items.empty() ? "none" : items);
 
     const amount quantity = gathered->resources.main_resource;
     // The bubble offers no collection that the city has no room for.

@@ -21,6 +21,12 @@ struct building_terms {
     std::string place;
 };
 
+struct count_limit {
+    explicit count_limit(json_view source) : max_count(source["max_count"].small()) {}
+
+    int max_count = 0;
+};
+
 bool is_stage_reached(std::string_view type_name)
 {
     bool is_far_enough = false;
@@ -98,6 +104,18 @@ bool check_requires(const object_info& info)
     const object_info* place = has_place(info);
     return game().level >= info.level && check_requires_and_return_required(info).empty() &&
         (!place || place == &info || check_requires(*place));
+}
+
+int get_max_count(const object_info& info)
+{
+    return info.facet<count_limit>().max_count;
+}
+
+bool is_limit_reached(const object_info& info)
+{
+    const int limit = get_max_count(info);
+    return limit != 0 &&
+        std::cmp_greater_equal(field().get_objects_with_max_count_tag(info.max_count_tag).size(), limit);
 }
 
 const object_info* has_place(const object_info& info)

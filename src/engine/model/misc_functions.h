@@ -31,6 +31,11 @@ std::string check_requires_and_return_required(const object_info& info);
 bool check_requires(const object_info& info);
 /// The type of the plot that the type is built on (its "place"); null when it needs none.
 const object_info* has_place(const object_info& info);
+/// How many objects of the type's `max_count_tag` may stand on the field (its `max_count`); 0 for no limit.
+int get_max_count(const object_info& info);
+/// As many objects stand on the field as the type's `max_count` allows, counted over every type that shares its
+/// `max_count_tag`; never for a type without a limit.
+bool is_limit_reached(const object_info& info);
 
 /// One of the factory's contracts can be started now.
 bool object_has_avaliable_contracts(const game_object& object);

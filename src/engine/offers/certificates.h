@@ -6,8 +6,6 @@ namespace city {
 
 class engine;
 
-using vorn_quest_id = std::int64_t;
-
 /// What the engine gives the certificate's promotion window: the quest whose window it is.
 struct certificate_promo_params {
     vorn_quest_id quest_id = 0;

@@ -1,8 +1,8 @@
 #include "engine/offers/round_drum.h"
 
 #include "engine/engine.h"
+#include "engine/ui/internal/widget_control.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/widget_control.h"
 #include "support/text.h"
 
 namespace city {
@@ -64,7 +64,7 @@ struct round_drum_control final : widget_control {
             if (!colors.empty()) {
                 const auto& [color, alpha] = colors[static_cast<std::size_t>(i) % colors.size()];
                 const auto channel = [color](int shift) { return static_cast<double>((color >> shift) & 0xff) / 255; };
-                sector.set_color({channel(16), channel(8), channel(0), std::clamp(alpha, 0.0, 1.0)});
+                sector.set_color(rgba::from_shares(channel(16), channel(8), channel(0), std::clamp(alpha, 0.0, 1.0)));
             }
             const widget plate =
                 layouts.create_widget(sector, "lumo_image", {room.width / 2 - 20, room.height - 60, 40, 40})

@@ -8,8 +8,6 @@ namespace city {
 
 class goals_controller;
 
-using vorn_quest_id = std::int64_t;
-
 /// The end date of a quest without a time limit.
 constexpr std::int64_t end_date_max_value = std::numeric_limits<std::int32_t>::max();
 

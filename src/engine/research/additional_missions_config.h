@@ -5,8 +5,6 @@
 /// The engine's configuration of the additional missions that a launch may fly during a research competition.
 namespace city {
 
-using vorn_quest_id = std::int64_t;
-
 /// What a launch with this budget costs and earns. Its tab in the launch window is its place in the list.
 struct mission_budget {
     explicit mission_budget(json_view source);

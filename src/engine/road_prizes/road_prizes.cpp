@@ -31,7 +31,7 @@ public:
     }
 };
 
-/// A cell is `{"coins": 300}`.
+/// A cell is `{"coins": 300}`; one without a member has no prize.
 std::optional<vorn_reward_item> read_cell(json_view cell)
 {
     for (const auto& [name, quantity] : cell.members())
@@ -51,12 +51,12 @@ road_prizes_config::road_prizes_config(json_view source)
     for (const json_view board : source["fields"].elements()) {
         if (fields.size() == most_entries)
             break;
-        std::vector<vorn_reward_item>& cells = fields.emplace_back();
+        // A cell without a prize keeps its place in the ring, so that the board stays the server's.
+        std::vector<std::optional<vorn_reward_item>>& cells = fields.emplace_back();
         for (const json_view cell : board.elements()) {
             if (cells.size() == most_entries)
                 break;
-            if (std::optional<vorn_reward_item> prize = read_cell(cell))
-                cells.push_back(std::move(*prize));
+            cells.push_back(read_cell(cell));
         }
     }
     for (const json_view room : source["accessible_rooms"].elements())

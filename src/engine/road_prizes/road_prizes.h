@@ -28,12 +28,12 @@ struct road_prizes_config {
     int field_idx = 0;
     amount paid_roll_cost = 0;
 
-    /// Each board's cells in ring order; each cell is the prize that it gives.
-    const std::vector<std::vector<vorn_reward_item>>& get_road_prizes_fields() const { return fields; }
+    /// Each board's cells in ring order; each cell is the prize that it gives, if any.
+    const std::vector<std::vector<std::optional<vorn_reward_item>>>& get_road_prizes_fields() const { return fields; }
     const std::vector<int>& get_accessible_rooms() const { return accessible_rooms; }
 
 private:
-    std::vector<std::vector<vorn_reward_item>> fields;
+    std::vector<std::vector<std::optional<vorn_reward_item>>> fields;
     std::vector<int> accessible_rooms;
 };
 

@@ -99,6 +99,12 @@ public:
     vector2 field_to_screen(vector2 point, vorn_coord_convert_mode mode = vorn_coord_convert_mode::plain) const;
     /// Where a point of the field, such as an object's bubble position, stands on the screen.
     vector2 world_to_screen(vector2 point) const { return field_to_screen(point, vorn_coord_convert_mode::select); }
+    /// The point of the field under a point of the screen: `field_to_screen` the other way.
+    vector2 screen_to_field(vector2 point) const;
+    /// The object whose cells lie under a point of the screen, the lowest id where several do; null where none does.
+    game_object* object_at_screen(vector2 point) const;
+    /// A host's tap at a point of the screen: on the object there, as `tap_object`. False where no object is.
+    bool tap_field(vector2 point);
 
     void select_object(game_object& object);
     /// Closes the bubble too.

@@ -30,6 +30,15 @@ std::optional<vorn_language> language_of_prefix(std::string_view prefix);
 
 } // namespace lang_api
 
+/// What the device says its language is, which the host plugs in (`engine::plug_in<language_detection>`). Without it,
+/// or when it names none that the engine knows, the device's language is English.
+class language_detection {
+public:
+    virtual ~language_detection() = default;
+    /// The prefix of the device's language, such as "de".
+    virtual std::string device_language() const = 0;
+};
+
 /// The game's language, the device's, and the languages offered for a choice.
 class language_service {
 public:

@@ -14,14 +14,10 @@
 #include "support/text.h"
 
 #include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
 
 namespace city {
 namespace {
 
-constexpr std::string_view documents_template = "city-documents-XXXXXX";
 constexpr double percent = 100;
 
 /// The reports of the engine's own loading, before and after the state.
@@ -36,14 +32,6 @@ std::vector<vorn_language> languages_of(const std::vector<std::string>& prefixes
     return found;
 }
 
-std::vector<double> numbers_of(json_view list)
-{
-    std::vector<double> numbers;
-    for (const json_view each : list.elements())
-        numbers.push_back(each.number());
-    return numbers;
-}
-
 /// The engine's progress window: a bar and its text.
 class external_bundles_progress_dlg final : public dialog {
     void on_init_dialog() override
@@ -55,6 +43,11 @@ class external_bundles_progress_dlg final : public dialog {
     }
     bool on_end_dialog() override { return false; }
 };
+
+bundle_link* bundles_link()
+{
+    return framework().find_component<bundle_link>();
+}
 
 } // namespace
 
@@ -98,24 +91,30 @@ void splash_video_player::play_video(std::string_view file_name, delegate listen
     m_file_name = file_name;
     m_listener = std::move(listener);
     m_open = true;
-    m_playing = framework().clock().tick() + startup_engine_settings().video_length;
-    trace("video play {}", file_name);
+    m_is_playing = true;
+    if (auto* link = framework().find_component<video_link>())
+        link->play(file_name);
 }
 
 void splash_video_player::close_video()
 {
     if (!std::exchange(m_open, false))
         return;
-    m_playing.reset();
-    trace("video closed {}", m_file_name);
+    m_is_playing = false;
+    if (auto* link = framework().find_component<video_link>())
+        link->close(m_file_name);
 }
 
 void splash_video_player::update(millis tick)
 {
-    if (!m_playing || tick < *m_playing)
+    if (auto* link = framework().find_component<video_link>())
+        link->advance(tick);
+}
+
+void splash_video_player::on_video_ended()
+{
+    if (!std::exchange(m_is_playing, false))
         return;
-    m_playing.reset();
-    trace("video played {}", m_file_name);
     if (close_at_end)
         close_video();
     const callback ended = m_listener.on_video_played;
@@ -125,130 +124,6 @@ void splash_video_player::update(millis tick)
 splash_video_player& splash_video_preloader()
 {
     return framework().component<splash_video_player>();
-}
-
-file_api::file_api()
-{
-    m_folder = make_folder();
-    m_owner = getpid();
-}
-
-file_api::~file_api()
-{
-    // A forked copy of the game that never touched its documents leaves the folder to the process that made it.
-    if (getpid() != m_owner)
-        return;
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
-}
-
-std::string file_api::make_folder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / documents_template).string();
-    if (!mkdtemp(pattern.data()))
-        fail("the documents folder cannot be made");
-    return pattern;
-}
-
-const std::string& file_api::folder() const
-{
-    // A forked copy of the game gets a copy of the documents, so that it changes nothing of the original's.
-    if (getpid() != m_owner) {
-        const std::string copy = make_folder();
-        std::error_code ignored;
-        std::filesystem::copy(m_folder, copy, std::filesystem::copy_options::recursive, ignored);
-        m_former_folders.push_back(m_folder);
-        m_folder = copy;
-        m_owner = getpid();
-    }
-    return m_folder;
-}
-
-std::string file_api::get_documents_path(std::string_view name, std::string_view extension) const
-{
-    if (extension.empty())
-        return fmt::format("{}/{}", folder(), name);
-    return fmt::format("{}/{}.{}", folder(), name, extension);
-}
-
-std::string file_api::relocate(const std::string& path) const
-{
-    const std::string& current = folder();
-    for (const std::string& former : m_former_folders)
-        if (path.starts_with(former) && (path.size() == former.size() || path[former.size()] == '/'))
-            return current + path.substr(former.size());
-    return path;
-}
-
-bool file_api::file_exist(const std::string& path) const
-{
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(relocate(path), ignored);
-}
-
-bool file_api::remove_file(const std::string& path) const
-{
-    std::error_code ignored;
-    const bool removed = std::filesystem::remove(relocate(path), ignored);
-    if (removed)
-        trace("file removed {}", std::filesystem::path(path).filename().string());
-    return removed;
-}
-
-bool file_api::write_file(const std::string& path, std::string_view content) const
-{
-    std::ofstream file(relocate(path), std::ios::binary | std::ios::trunc);
-    file << content;
-    return static_cast<bool>(file);
-}
-
-std::optional<std::string> file_api::read_text_file(const std::string& path) const
-{
-    std::ifstream file(relocate(path), std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-bool file_api::check_create_directory(const std::string& path) const
-{
-    const std::string target = relocate(path);
-    std::error_code failure;
-    std::filesystem::create_directories(target, failure);
-    return !failure && std::filesystem::is_directory(target, failure);
-}
-
-bool file_api::directory_exist(const std::string& path) const
-{
-    std::error_code failure;
-    return std::filesystem::is_directory(relocate(path), failure);
-}
-
-bool file_api::create_directory(const std::string& path) const
-{
-    std::error_code failure;
-    std::filesystem::create_directory(relocate(path), failure);
-    return !failure && directory_exist(path);
-}
-
-std::vector<std::string> file_api::get_dir_files_list(const std::string& path) const
-{
-    std::error_code failure;
-    std::filesystem::directory_iterator entries(relocate(path), failure);
-    if (failure)
-        return {};
-    std::vector<std::string> names = {".", ".."};
-    for (const auto& entry : entries)
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin() + 2, names.end());
-    return names;
-}
-
-bool file_api::rename_file(const std::string& from, const std::string& to) const
-{
-    std::error_code failure;
-    std::filesystem::rename(relocate(from), relocate(to), failure);
-    return !failure;
 }
 
 std::string file_api::get_filename(std::string_view path)
@@ -305,50 +180,28 @@ bool bundle_service::bundle_exists(const std::string& path, vorn_external_bundle
 void bundle_service::download_file(
     const std::string& local_path, const std::string& net_path, download_delegate delegate)
 {
-    trace("bundle download {}", net_path);
-    scripted_download plan;
-    if (!m_script.empty()) {
-        plan = std::move(m_script.front());
-        m_script.pop_front();
-    }
-    m_running.push_back(std::make_shared<running>(running{local_path, std::move(delegate), std::move(plan), {}, 0}));
+    if (auto* link = bundles_link())
+        return link->download(local_path, net_path, std::move(delegate));
+    framework().post(
+        [on_error = std::move(delegate.on_error)] { run_hook("on_error", [&] { on_error("no bundle manager"); }); });
 }
 
 void bundle_service::update(millis tick)
 {
-    for (const auto& download : std::vector(m_running)) {
-        if (!download->started)
-            download->started = tick;
-        const auto& plan = download->plan;
-        const millis gone = tick - *download->started;
-        const std::size_t steps = plan.progress.size() + 1;
-        while (download->reported < plan.progress.size() &&
-            gone >= plan.duration * static_cast<millis>(download->reported + 1) / static_cast<millis>(steps)) {
-            const double value = plan.progress[download->reported++];
-            run_hook("on_progress", [&] { download->delegate.on_progress(value); });
-        }
-        if (gone < plan.duration)
-            continue;
-        std::erase(m_running, download);
-        if (plan.succeeds) {
-            documents().write_file(download->local_path, "bundle");
-            trace("bundle downloaded {}", std::filesystem::path(download->local_path).filename().string());
-            run_hook("on_complete", [&] { call_if_set(download->delegate.on_complete); });
-        } else {
-            trace("bundle download failed {}", plan.reason);
-            run_hook("on_error", [&] { download->delegate.on_error(plan.reason); });
-        }
-    }
+    if (auto* link = bundles_link())
+        link->advance(tick);
 }
 
-void bundle_service::mark_external_bundle_downloaded(vorn_external_bundle_type)
+void bundle_service::mark_external_bundle_downloaded(vorn_external_bundle_type type)
 {
-    trace("bundle marked downloaded client_images");
+    if (auto* link = bundles_link())
+        link->on_bundle_downloaded(type);
 }
 
 void bundle_service::on_all_external_bundles_download_comlete()
 {
-    trace("bundles all downloaded");
+    if (auto* link = bundles_link())
+        link->on_all_bundles_downloaded();
 }
 
 std::unique_ptr<bundle_progress_window> bundle_service::create_progress_window()
@@ -377,7 +230,8 @@ bundle_service& native_bundles()
 
 void add_downloaded_bundle(std::string_view file_name, std::string_view local_path)
 {
-    trace("add_downloaded_bundle {} {}", file_name, std::filesystem::path(local_path).filename().string());
+    if (auto* link = bundles_link())
+        link->add_downloaded_bundle(file_name, local_path);
 }
 
 bool is_use_query_cdn()
@@ -458,22 +312,17 @@ void register_startup_engine(engine& host)
     auto& languages = host.add_component<language_service>();
     if (const auto game = lang_api::language_of_prefix(config.language))
         languages.set_language(*game);
-    if (const auto device = lang_api::language_of_prefix(config.os_language))
-        languages.set_language_os(*device);
+    if (const auto* detection = host.find_component<language_detection>())
+        if (const auto device = lang_api::language_of_prefix(detection->device_language()))
+            languages.set_language_os(*device);
     if (!config.build_languages.empty())
         languages.build_languages = languages_of(config.build_languages);
     languages.set_available_text(config.available_text);
     host.add_component<language_controller>(languages);
 
     host.add_component<splash_video_player>();
-    const auto& folder = host.add_component<file_api>();
+    const file_api& folder = documents();
     auto& bundles = host.add_component<bundle_service>();
-    for (const json_view download : config.downloads)
-        bundles.script(
-            {.progress = download["progress"].is_array() ? numbers_of(download["progress"]) : std::vector<double>{0.5},
-                .succeeds = download["succeeds"].flag(true),
-                .reason = download["reason"].text("connection lost"),
-                .duration = std::max<millis>(download["after_ms"].integer(1000), 0)});
     for (const int version : config.stored_bundles)
         folder.write_file(folder.get_documents_path(bundles.external_bundle_file_name(version), "zip"), "bundle");
 

@@ -16,7 +16,7 @@ struct startup_engine_config {
     std::optional<int> build;
     std::optional<std::string> revision;
     std::string language;    ///< A prefix; empty keeps the engine's.
-    std::string os_language; ///< The same for the device.
+    std::string os_language; ///< The same for the stand-in's device.
     std::vector<std::string> build_languages;
     /// `false`: the engine has no such list; absent: an empty one.
     std::optional<std::vector<std::string>> available_text;
@@ -48,7 +48,18 @@ struct device_screen_info {
 /// None on a device that does not tell.
 std::optional<device_screen_info> get_device_info();
 
-/// The platform's player of the splash video.
+/// The platform's video player, which the host plugs in (`engine::plug_in<video_link>`). It reports the end of a
+/// video with `splash_video_player::on_video_ended`.
+class video_link {
+public:
+    virtual ~video_link() = default;
+    virtual void play(std::string_view file_name) = 0;
+    virtual void close(std::string_view file_name) = 0;
+    /// Each frame's tick, on which a video may end.
+    virtual void advance(millis tick) = 0;
+};
+
+/// The splash video. Without a link a video never ends by itself.
 class splash_video_player {
 public:
     struct delegate {
@@ -57,7 +68,7 @@ public:
 
     void play_video(std::string_view file_name, delegate listener);
     void close_video();
-    bool is_playing() const { return m_playing.has_value(); }
+    bool is_playing() const { return m_is_playing; }
     bool is_open() const { return m_open; }
     const std::string& file_name() const { return m_file_name; }
 
@@ -65,56 +76,47 @@ public:
     bool close_at_end = true;
 
     void update(millis tick);
+    /// The platform's player has played the video to its end.
+    void on_video_ended();
 
 private:
     std::string m_file_name;
-    std::optional<millis> m_playing; ///< The tick at which the video ends.
+    bool m_is_playing = false;
     bool m_open = false;
     delegate m_listener;
 };
 
 splash_video_player& splash_video_preloader();
 
-/// The documents folder of the game: a temporary one that goes with the engine.
+/// The documents folder of the game, which the host plugs in (`engine::plug_in<file_api>`).
 class file_api {
 public:
-    file_api();
-    file_api(const file_api&) = delete;
-    file_api& operator=(const file_api&) = delete;
-    ~file_api();
+    virtual ~file_api() = default;
 
     /// Without an extension the name has no dot either.
-    std::string get_documents_path(std::string_view name, std::string_view extension) const;
-    bool file_exist(const std::string& path) const;
-    bool remove_file(const std::string& path) const;
+    virtual std::string get_documents_path(std::string_view name, std::string_view extension) const = 0;
+    virtual bool file_exist(const std::string& path) const = 0;
+    virtual bool remove_file(const std::string& path) const = 0;
     /// Writes the file whole.
-    bool write_file(const std::string& path, std::string_view content) const;
+    virtual bool write_file(const std::string& path, std::string_view content) const = 0;
     bool write_text_file(const std::string& path, std::string_view content) const { return write_file(path, content); }
     /// None when it cannot be read.
-    std::optional<std::string> read_text_file(const std::string& path) const;
+    virtual std::optional<std::string> read_text_file(const std::string& path) const = 0;
     /// Makes the folder, and those above it, when missing.
-    bool check_create_directory(const std::string& path) const;
-    bool directory_exist(const std::string& path) const;
+    virtual bool check_create_directory(const std::string& path) const = 0;
+    virtual bool directory_exist(const std::string& path) const = 0;
     /// Makes one folder, whose parent must be there.
-    bool create_directory(const std::string& path) const;
+    virtual bool create_directory(const std::string& path) const = 0;
     /// The names in the folder, "." and ".." first as the platform lists them; none for a folder that is not there.
-    std::vector<std::string> get_dir_files_list(const std::string& path) const;
+    virtual std::vector<std::string> get_dir_files_list(const std::string& path) const = 0;
     /// Replaces a file that is at `to`.
-    bool rename_file(const std::string& from, const std::string& to) const;
+    virtual bool rename_file(const std::string& from, const std::string& to) const = 0;
+    /// Where the document lies in the device's file system, for a library that opens files itself.
+    virtual std::string native_path(const std::string& path) const = 0;
+
     /// The last component of a path, and the folder part before it ("" for none).
     static std::string get_filename(std::string_view path);
     static std::string get_directory(std::string_view path);
-    /// A path into the folder as it was before the game was forked is a path into its copy now. Every call above
-    /// takes its paths through here, so that work begun before a fork stays in the copy.
-    std::string relocate(const std::string& path) const;
-
-private:
-    static std::string make_folder();
-    const std::string& folder() const;
-
-    mutable std::string m_folder;
-    mutable std::vector<std::string> m_former_folders; ///< Of the processes that this one was forked from.
-    mutable int m_owner = 0;                           ///< The process whose folder it is, which removes it.
 };
 
 file_api& documents();
@@ -137,22 +139,34 @@ private:
     mutable double m_progress = 0;
 };
 
-/// The bundle service: the versions of downloadable bundles, the files on the device, and the downloads.
+/// One download of a bundle; its callbacks run on the game thread.
+struct bundle_download_delegate {
+    std::function<void(double progress)> on_progress;
+    callback on_complete;
+    std::function<void(const std::string& reason)> on_error;
+};
+
+/// The platform's bundle manager, which the host plugs in (`engine::plug_in<bundle_link>`): it downloads bundles into
+/// the documents, and loads those that the game hands it.
+class bundle_link {
+public:
+    virtual ~bundle_link() = default;
+    /// The file is in the documents once `on_complete` runs.
+    virtual void download(
+        const std::string& local_path, const std::string& net_path, bundle_download_delegate delegate) = 0;
+    /// Each frame's tick, on which a download may report.
+    virtual void advance(millis tick) = 0;
+    virtual void on_bundle_downloaded(vorn_external_bundle_type type) = 0;
+    virtual void on_all_bundles_downloaded() = 0;
+    /// From here on the engine uses the downloaded bundle.
+    virtual void add_downloaded_bundle(std::string_view file_name, std::string_view local_path) = 0;
+};
+
+/// The bundle service: the versions of downloadable bundles, the files on the device, and the downloads. Without a
+/// link every download fails.
 class bundle_service {
 public:
-    struct download_delegate {
-        std::function<void(double progress)> on_progress;
-        callback on_complete;
-        std::function<void(const std::string& reason)> on_error;
-    };
-
-    /// How the next download goes: the progress values it reports, then the end.
-    struct scripted_download {
-        std::vector<double> progress{0.5};
-        bool succeeds = true;
-        std::string reason = "connection lost";
-        millis duration = 1000;
-    };
+    using download_delegate = bundle_download_delegate;
 
     int external_bundle_version(vorn_external_bundle_type type) const;
     std::string external_bundle_file_name(int version) const;
@@ -164,20 +178,7 @@ public:
     std::unique_ptr<bundle_progress_window> create_progress_window();
     void show_external_bundle_download_error(callback retry);
 
-    void script(scripted_download next) { m_script.push_back(std::move(next)); }
     void update(millis tick);
-
-private:
-    struct running {
-        std::string local_path;
-        download_delegate delegate;
-        scripted_download plan;
-        std::optional<millis> started;
-        std::size_t reported = 0;
-    };
-
-    std::deque<scripted_download> m_script;
-    std::vector<std::shared_ptr<running>> m_running;
 };
 
 bundle_service& native_bundles();

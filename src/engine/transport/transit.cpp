@@ -45,10 +45,12 @@ const object_info* info_of(std::int64_t id)
     return framework().object_factory().get_object_info_by_type_id(static_cast<object_type_id>(id));
 }
 
-/// "type_id:quantity,..." as a load; none when any piece is malformed or names no resource.
+/// "type_id:quantity,..." as a load, each resource in one piece as the window loads it; none when any piece is
+/// malformed, names no resource or one named before.
 std::optional<std::vector<std::pair<const object_info*, amount>>> parse_load(std::string_view text)
 {
-    std::vector<std::pair<const object_info*, amount>> load;
+    using load_entry = std::pair<const object_info*, amount>;
+    std::vector<load_entry> load;
     for (std::size_t begin = 0; begin < text.size();) {
         const std::size_t end = std::min(text.find(',', begin), text.size());
         const std::string_view piece = text.substr(begin, end - begin);
@@ -59,7 +61,8 @@ std::optional<std::vector<std::pair<const object_info*, amount>>> parse_load(std
         const object_info* info = type_id
             ? framework().object_factory().get_object_info_by_type_id(static_cast<object_type_id>(*type_id))
             : nullptr;
-        if (!info || !quantity || *quantity <= 0)
+        const auto named_before = [&] { return std::ranges::find(load, info, &load_entry::first) != load.end(); };
+        if (!info || !quantity || *quantity <= 0 || named_before())
             return std::nullopt;
         load.emplace_back(info, *quantity);
         begin = end + 1;

@@ -1,6 +1,6 @@
 #include "engine/ui/animation.h"
 
-#include "engine/ui/animator_service.h"
+#include "engine/ui/internal/animator_service.h"
 #include "support/text.h"
 
 namespace city {

@@ -3,8 +3,8 @@
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/platform/formats.h"
+#include "engine/ui/internal/widget_control.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/widget_control.h"
 
 namespace city {
 namespace {

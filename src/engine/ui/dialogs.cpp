@@ -486,6 +486,11 @@ void dialog_service::add_opener(std::string_view name, opener_keys keys, opener 
     m_openers[std::string(name)] = {std::move(keys), std::move(open)};
 }
 
+callback dialog_service::opener_callback(std::string name)
+{
+    return [name = std::move(name)] { trace("{}", name); };
+}
+
 bool dialog_service::use_opener(std::string_view name, const command_params& arguments)
 {
     const keyed_opener* found = find_in(m_openers, name);

@@ -200,7 +200,8 @@ public:
     widget show_popup(const widget& over, const popup_params& params);
     /// A label tagged "tooltip", which goes by itself.
     void show_tooltip(std::string_view text, vector2 screen_point);
-    /// The room that the text takes in the label's font, wrapped at `max_width`. A limit of 0 is none.
+    /// The room that the text takes in the label's font, wrapped once at `max_width`: its widest line and the height
+    /// of its lines, the height cut to `max_height`. A limit of 0 is none.
     vector2 calc_text_size(
         std::string_view text, const widget& label, double max_width = 0, double max_height = 0) const;
 
@@ -215,6 +216,9 @@ public:
     const confirm_logic* find_confirm_logic(std::string_view name) const;
 
     void add_opener(std::string_view name, opener_keys keys, opener open);
+    /// For an opener to hand the window that it opens: the engine's side of a callback, which tells that it was
+    /// called (a line "NAME" of the transcript).
+    static callback opener_callback(std::string name);
     /// False when there is none of that name. Arguments that its keys refuse raise an error, and open nothing.
     bool use_opener(std::string_view name, const command_params& arguments);
     /// Each opener's name, with its keys as `opener_keys::describe` gives them, in the order of the names.

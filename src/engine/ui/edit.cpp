@@ -1,13 +1,13 @@
 #include "engine/ui/edit.h"
 
-#include "engine/platform/emoji.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/platform/device.h"
+#include "engine/platform/emoji.h"
+#include "engine/ui/internal/widget_control.h"
 #include "engine/ui/keyboard.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/windows.h"
-#include "engine/ui/widget_control.h"
 #include "support/text.h"
 
 namespace city {
@@ -215,7 +215,8 @@ void keyboard_service::show_for(const widget& field)
     if (m_field && m_field != field)
         hide_keyboard();
     m_field = field;
-    trace("keyboard shown {}", field.tag());
+    if (auto* device = framework().find_component<keyboard_link>())
+        device->show(field);
     run_edit_hook(field, &edit_control::on_keyboard_show);
 }
 
@@ -228,7 +229,8 @@ void keyboard_service::hide_keyboard()
         edit.is_keyboard_shown = false;
         edit.is_focused = false;
     });
-    trace("keyboard hidden {}", field.tag());
+    if (auto* device = framework().find_component<keyboard_link>())
+        device->hide(field);
     run_edit_hook(field, &edit_control::on_keyboard_hide);
 }
 

@@ -1,8 +1,8 @@
 #include "engine/ui/input_widgets.h"
 
 #include "engine/log.h"
+#include "engine/ui/internal/widget_control.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/widget_control.h"
 #include "support/text.h"
 
 #include <algorithm>

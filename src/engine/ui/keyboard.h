@@ -4,6 +4,15 @@
 
 namespace city {
 
+/// The device's on-screen keyboard, which the host plugs in (`engine::plug_in<keyboard_link>`). The engine decides
+/// which field has it; the device shows it and types into that field.
+class keyboard_link {
+public:
+    virtual ~keyboard_link() = default;
+    virtual void show(const widget& field) = 0;
+    virtual void hide(const widget& field) = 0;
+};
+
 /// The on-screen keyboard. It comes up for the edit field that asks for it and covers the lower part of the screen;
 /// the field hears of it through its `keyboard_show` and `keyboard_hide` callbacks.
 class keyboard_service {

@@ -1,7 +1,7 @@
 #include "engine/ui/list.h"
 
+#include "engine/ui/internal/list_control.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/list_control.h"
 #include "support/containers.h"
 #include "support/text.h"
 

@@ -5,7 +5,23 @@
 namespace city {
 
 class layout_manager;
-struct table_options;
+
+/// How a table whose cells have heights of their own behaves. Without `using_custom_cell_size` every cell has the
+/// list's cell size and the rest is not read.
+struct table_options {
+    bool using_custom_cell_size = false;
+    /// A cell that is created scrolls the table back to its start.
+    bool using_scroll_to_top_on_cell_create = false;
+    /// The last cell sits at the table's lower edge, and the scroll position grows toward the first.
+    bool draw_cell_from_bottom = false;
+    /// A rebuild keeps the scroll position.
+    bool set_scroll_area_without_scroll_pos = false;
+    /// Cells are created from the last to the first.
+    bool reverce_create_cell = false;
+    /// Only the cells that stand in view are made, the others when a scroll brings them there. It needs the
+    /// delegate's `get_cells_cy`; without it every cell is made.
+    bool create_cells_on_demand = false;
+};
 
 /// A weak handle to a scrolling list: a "lumo_spinboard" runs left to right, a "lumo_table" top to bottom.
 /// Its description may hold "delegate" (a name that the module binds), "visible_count", "rows", "cell_width",
@@ -70,7 +86,7 @@ public:
     /// The cells that stand across the list in one line.
     int rows_count() const;
 
-    // Tables whose cells have heights of their own (engine/ui/list_control.h).
+    // Tables whose cells have heights of their own (engine/ui/internal/list_control.h).
 
     self set_table_options(const table_options& options) const;
     /// Switches only `table_options::using_scroll_to_top_on_cell_create`.

@@ -2,8 +2,8 @@
 
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/ui/internal/widget_control.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/widget_control.h"
 #include "support/text.h"
 
 namespace city {

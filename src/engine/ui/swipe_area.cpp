@@ -1,9 +1,9 @@
 #include "engine/ui/swipe_area.h"
 
 #include "engine/log.h"
+#include "engine/ui/internal/widget_control.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/view_module.h"
-#include "engine/ui/widget_control.h"
 #include "support/text.h"
 
 namespace city {

@@ -1,7 +1,7 @@
 #include "engine/ui/tint.h"
 
+#include "engine/ui/internal/widget_control.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/widget_control.h"
 #include "support/text.h"
 
 namespace city {

@@ -2,8 +2,8 @@
 
 #include "engine/log.h"
 #include "engine/ui/input_widgets.h"
-#include "engine/ui/list_control.h"
-#include "engine/ui/widget_node.h"
+#include "engine/ui/internal/list_control.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/window_control.h"
 #include "engine/ui/windows.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
-#include "engine/ui/animator_service.h"
+#include "engine/ui/internal/animator_service.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/widget_node.h"
 #include "engine/ui/windows.h"
 #include "support/text.h"
 
@@ -112,6 +112,11 @@ widget_node* widget::node() const
     if (m_node.expired())
         return nullptr;
     return m_target->stage != widget_node::life_stage::dead ? m_target : nullptr;
+}
+
+const widget_properties* widget::look() const
+{
+    return node();
 }
 
 view_module* widget::hosted() const
@@ -259,6 +264,33 @@ bool widget::is_in_hit_zone2(vector2 point) const
     const std::string& picture = self->hit_image.empty() ? self->image_name : self->hit_image;
     const auto* opaque = framework().json_ui_manager().find_opaque_parts(picture);
     return !opaque || std::ranges::any_of(*opaque, [point](const rectangle& part) { return covers(part, point); });
+}
+
+namespace {
+
+void walk_shown(const widget& shown, int depth, const std::function<void(const shown_widget&)>& visit)
+{
+    const widget_node* node = shown.node();
+    if (!node || !node->visible)
+        return;
+    visit({.handle = shown, .look = *node, .type = node->type, .depth = depth, .screen_rect = shown.screen_rect()});
+    for (const auto& child : node->children)
+        walk_shown(child->handle(), depth + 1, visit);
+}
+
+} // namespace
+
+property_list shown_widget::own_state() const
+{
+    property_list properties;
+    if (const widget_node* node = handle.node(); node && node->control)
+        node->control->describe(properties);
+    return properties;
+}
+
+void for_each_shown(const widget& root, const std::function<void(const shown_widget&)>& visit)
+{
+    walk_shown(root, 0, visit);
 }
 
 } // namespace city

@@ -9,6 +9,7 @@ class animator;
 class view_module;
 class widget_control;
 struct widget_node;
+struct widget_properties;
 
 enum class lumo_substrate_color_type {
     none,
@@ -270,7 +271,9 @@ public:
     double pos() const;
     self set_pos(double pos) const;
 
-    /// For the engine (engine/ui/widget_node.h); null when the widget is dead.
+    /// Its drawable state (engine/ui/widget_look.h); null when the widget is dead.
+    const widget_properties* look() const;
+    /// For the engine (engine/ui/internal/widget_node.h); null when the widget is dead.
     widget_node* node() const;
 
 private:

@@ -3,17 +3,13 @@
 #include "engine/log.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/http.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/widget_node.h"
+#include "engine/ui/text_measure.h"
 #include "support/text.h"
 
 namespace city {
 namespace {
-
-// Without a renderer, a text is measured as if every character were the same size.
-constexpr double default_font_size = 20;
-constexpr double character_width_ratio = 0.5;
-constexpr double line_height_ratio = 1.2;
 
 template <class Value>
 Value read(const widget& source, Value widget_properties::*property)
@@ -48,25 +44,7 @@ const widget& announce_change(const widget& changed)
 /// Lines wrap at `width`, unless that is 0.
 vector2 measure_caption(const widget& label, double width)
 {
-    const double font_size = label.font().size > 0 ? label.font().size : default_font_size;
-    const vector2 character = vector2(character_width_ratio, line_height_ratio) * font_size;
-    const std::string text = label.caption();
-
-    vector2 size(0, text.empty() ? 0 : character.y);
-    double line_width = 0;
-    for (const char byte : text) {
-        const bool continues_character = (byte & 0xC0) == 0x80;
-        if (continues_character)
-            continue;
-        if (byte == '\n' || (width > 0 && line_width > 0 && line_width + character.x > width)) {
-            size.y += character.y;
-            line_width = 0;
-        }
-        if (byte != '\n')
-            line_width += character.x;
-        size.x = std::max(size.x, line_width);
-    }
-    return size;
+    return measure_text(label.caption(), font_of(label), width);
 }
 
 } // namespace
@@ -274,6 +252,36 @@ widget::self widget::set_range(double minimum, double maximum) const
 {
     write(*this, &widget_properties::range_minimum, minimum);
     return write(*this, &widget_properties::range_maximum, maximum);
+}
+
+font_info font_of(const widget& label)
+{
+    font_info font = label.font();
+    if (font.size <= 0)
+        font.size = default_font_size;
+    return font;
+}
+
+vector2 measure_text(std::string_view text, const font_info& font, double width)
+{
+    const text_measure* measure = framework().find_component<text_measure>();
+    return measure && !text.empty() ? measure->measure(text, font, width) : vector2();
+}
+
+double fitted_font_size(const widget& label)
+{
+    font_info font = font_of(label);
+    if (!read(label, &widget_properties::text_adjust_font_size))
+        return font.size;
+    const vector2 room = size_of(label.rect());
+    const std::string text = label.caption();
+    const auto fits = [&] {
+        const vector2 size = measure_text(text, font, 0);
+        return size.x <= room.x && size.y <= room.y;
+    };
+    while (font.size > 1 && !fits())
+        font.size = std::max(std::ceil(font.size) - 1, 1.0);
+    return font.size;
 }
 
 } // namespace city

@@ -4,8 +4,8 @@
 #include "engine/log.h"
 #include "engine/platform/device.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/widget_node.h"
 #include "engine/ui/window_control.h"
 
 namespace city {

@@ -25,7 +25,7 @@ namespace city::new_year_2017 {
 namespace {
 
 constexpr millis first_expiry_check_delay = 500;
-constexpr rgba disabled_label_color{0.7, 0.7, 0.7, 1};
+constexpr rgba disabled_label_color = rgba::from_shares(0.7, 0.7, 0.7);
 
 bool competition_expired()
 {

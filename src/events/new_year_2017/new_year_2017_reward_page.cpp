@@ -33,7 +33,7 @@ void focus_new_year_tree()
 } // namespace
 
 std::shared_ptr<competitions::rank_ladder> fill_new_year_2017_ranks(
-    competitions::vorn_quest_id competition_id, double& points)
+    vorn_quest_id competition_id, double& points)
 {
     auto ladder = std::make_shared<competitions::rank_ladder>();
     points = 0;
@@ -63,6 +63,7 @@ new_year_2017_reward_page::new_year_2017_reward_page()
     : m_strip(
           {.page_name = std::string(new_year_2017_reward_page_name),
               .cell_layout = "new_year_2017_reward_page_info_cell",
+              .plain_rewards = {"exp", "coins", "gold"},
               .first_rank_pays_nothing = true,
               .info_updates_counter = false,
               .logs_lookups = true,

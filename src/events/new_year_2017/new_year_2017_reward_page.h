@@ -14,7 +14,7 @@ constexpr std::string_view new_year_2017_reward_page_name = "new_year_2017_rewar
 /// The ladder of the New Year competition: the tree where it starts, then the competition's rank rewards by points.
 /// Without the tree's type there is no ladder at all; without the competition's record only the tree, at 0 points.
 std::shared_ptr<competitions::rank_ladder> fill_new_year_2017_ranks(
-    competitions::vorn_quest_id competition_id, double& points);
+    vorn_quest_id competition_id, double& points);
 
 /// The Rewards tab of the New Year competition window: the ranks by points as a strip of cells along the player's
 /// progress, each reached reward taken with its Get button; the first cell shows the tree and leads to it. The tab

@@ -45,7 +45,7 @@ private:
     void fill_player_cell(const widget& cell, const competition_top_row& row, bool is_own) const;
     widget create_win_place_cell(const widget& list, int index, const rectangle& rect) const;
     void set_place_reward(int place);
-    void on_take_reward_button(competitions::vorn_quest_id quest_id);
+    void on_take_reward_button(vorn_quest_id quest_id);
     void set_competition_time_is_over();
     void show_calculation_notice() const;
     void set_santa_stash_info() const;

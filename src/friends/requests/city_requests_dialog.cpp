@@ -10,7 +10,6 @@
 #include "engine/platform/networks.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/list.h"
-#include "engine/ui/list_control.h"
 #include "neighborhood/core/neighborhood_events.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "support/containers.h"
@@ -60,9 +59,8 @@ void city_requests_dialog::on_init_dialog()
     bind_delegate("requests_table_delegate",
         {
             .get_cell_count = [] { return 1; },
-            .create_cell = [this](const widget& list, int, const rectangle& rect) {
-                return create_content_cell(list, rect);
-            },
+            .create_cell = [this](const widget& list, int,
+                               const rectangle& rect) { return create_content_cell(list, rect); },
             .on_scroll = [this] { scrolling(list_widget(child("requests_table")).drag_delta()); },
         });
     bind_action("on_requests_accept_all_button_action", [this] { on_requests_accept_all_button_action(); });
@@ -467,8 +465,8 @@ void city_requests_dialog::start_category_animation(category_record& record, dou
 {
     const bool opening = end > 0;
     record.open = opening;
-    const millis longest = std::min<millis>(
-        category_animation_step * count_of(m_model->category_infos), category_animation_longest);
+    const millis longest =
+        std::min<millis>(category_animation_step * count_of(m_model->category_infos), category_animation_longest);
     const list_widget table(child("requests_table"));
     block_animation running{
         .end = end,

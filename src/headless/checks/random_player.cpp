@@ -2,9 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/model/field.h"
+#include "engine/ui/internal/list_control.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/list.h"
-#include "engine/ui/list_control.h"
-#include "engine/ui/widget_node.h"
 #include "engine/ui/windows.h"
 #include "headless/fake_server.h"
 #include "headless/widget_path.h"

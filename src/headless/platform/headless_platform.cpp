@@ -21,9 +21,17 @@ headless_platform::headless_platform()
     m_ads.add_scenario_steps(host);
     host.plug_in<store_link>(&m_store);
     m_store.add_scenario_steps(host);
+    host.plug_in<language_detection>(&m_language);
+    host.plug_in<file_api>(&m_documents);
+    host.plug_in<video_link>(&m_video);
+    host.plug_in<bundle_link>(&m_bundles);
+    m_bundles.add_scenario_steps(host);
     host.plug_in<browser_link>(&m_browser);
+    host.plug_in<cross_promo_link>(&m_cross_promo);
+    traced_cross_promo::add_scenario_steps(host);
     host.friends().set_link(&m_friends);
     m_friends.introduce(host.friends());
+    host.plug_in<keyboard_link>(&m_keyboard);
     host.networks().set_link(&m_network);
     m_network.introduce(host.networks());
     host.requests().set_link(&m_requests);
@@ -33,6 +41,7 @@ headless_platform::headless_platform()
     host.plug_in<sharing_link>(&m_sharing);
     host.sound().set_link(&m_sound);
     host.statistics().set_link(&m_statistics);
+    host.plug_in<text_measure>(&m_text);
 }
 
 headless_platform::~headless_platform()
@@ -41,14 +50,21 @@ headless_platform::~headless_platform()
     host.preferences().set_link(nullptr);
     host.plug_in<ads_service>(nullptr);
     host.plug_in<store_link>(nullptr);
+    host.plug_in<language_detection>(nullptr);
+    host.plug_in<file_api>(nullptr);
+    host.plug_in<video_link>(nullptr);
+    host.plug_in<bundle_link>(nullptr);
     host.plug_in<browser_link>(nullptr);
+    host.plug_in<cross_promo_link>(nullptr);
     host.friends().set_link(nullptr);
+    host.plug_in<keyboard_link>(nullptr);
     host.networks().set_link(nullptr);
     host.requests().set_link(nullptr);
     host.plug_in<native_rating_prompt>(nullptr);
     host.plug_in<sharing_link>(nullptr);
     host.sound().set_link(nullptr);
     host.statistics().set_link(nullptr);
+    host.plug_in<text_measure>(nullptr);
 }
 
 } // namespace city::headless

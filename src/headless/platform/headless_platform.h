@@ -1,10 +1,17 @@
 #pragma once
 
+#include "headless/platform/configured_language.h"
 #include "headless/platform/device_preferences.h"
+#include "headless/platform/fixed_width_text.h"
 #include "headless/platform/scripted_ads.h"
+#include "headless/platform/scripted_bundles.h"
 #include "headless/platform/scripted_store.h"
+#include "headless/platform/temp_documents.h"
+#include "headless/platform/timed_video.h"
 #include "headless/platform/traced_browser.h"
+#include "headless/platform/traced_cross_promo.h"
 #include "headless/platform/traced_friends.h"
+#include "headless/platform/traced_keyboard.h"
 #include "headless/platform/traced_network.h"
 #include "headless/platform/traced_rating_prompt.h"
 #include "headless/platform/traced_requests.h"
@@ -24,17 +31,24 @@ public:
     ~headless_platform();
 
 private:
+    configured_language m_language;
     device_preferences m_preferences;
     scripted_ads m_ads;
+    scripted_bundles m_bundles;
     scripted_store m_store;
+    temp_documents m_documents;
+    timed_video m_video;
     traced_browser m_browser;
+    traced_cross_promo m_cross_promo;
     traced_friends m_friends;
+    traced_keyboard m_keyboard;
     traced_network m_network;
     traced_rating_prompt m_rating_prompt;
     traced_requests m_requests;
     traced_sharing m_sharing;
     traced_sound m_sound;
     traced_statistics m_statistics;
+    fixed_width_text m_text;
 };
 
 } // namespace city::headless

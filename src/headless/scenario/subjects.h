@@ -2,7 +2,7 @@
 
 #include "engine/commands/command.h"
 #include "engine/model/game_object.h"
-#include "engine/ui/widget_control.h"
+#include "engine/ui/internal/widget_control.h"
 
 /// The things of the game that steps name.
 namespace city::headless {

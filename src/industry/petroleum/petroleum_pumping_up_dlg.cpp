@@ -17,8 +17,8 @@ namespace {
 
 constexpr int pumping_up_theme_flags = 18;
 constexpr double seconds_per_hour = 3600;
-constexpr rgba reached_color{255, 255, 255, 255};
-constexpr rgba reached_shadow{121, 121, 121, 76};
+constexpr rgba reached_color = rgba::from_bytes(255, 255, 255, 255);
+constexpr rgba reached_shadow = rgba::from_bytes(121, 121, 121, 76);
 
 /// The row's stage against the stage reached.
 enum class stage_look { built, next, later };

@@ -440,7 +440,7 @@ void chat_manager::show_present_tooltip(const chat_message& message, neighborhoo
                 {"mat_name", material ? material->description : ""}, {"count", "x1"}});
     const rectangle screen = framework().windows().desktop().rect();
     neighborhood_utils::add_queued_tooltip(text, {screen.width / 2, screen.height / 2},
-        {.font = {169.0 / 255, 239.0 / 255, 89.0 / 255, 1}, .border = {9.0 / 255, 64.0 / 255, 4.0 / 255, 1}});
+        {.font = rgba::from_bytes(169, 239, 89), .border = rgba::from_bytes(9, 64, 4)});
 }
 
 } // namespace city::neighborhood

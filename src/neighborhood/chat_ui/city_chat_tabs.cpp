@@ -4,12 +4,11 @@
 #include "core/ui_utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/platform/strings.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/hud.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/list_control.h"
 #include "engine/ui/view_module.h"
-#include "engine/platform/strings.h"
 #include "neighborhood/chat/chat_manager.h"
 #include "neighborhood/chat_ui/city_chat.h"
 #include "neighborhood/chat_ui/ui_chat_utils.h"
@@ -45,8 +44,8 @@ constexpr std::array<chat_tab_descriptor, 3> tab_descriptors = {{
 bool is_headed_type(int type)
 {
     using namespace message_types;
-    return type == request_skin_unlock || type == user_joined || type == user_left || type == user_role_changed
-        || type == level_up || type == skin_ulocked;
+    return type == request_skin_unlock || type == user_joined || type == user_left || type == user_role_changed ||
+        type == level_up || type == skin_ulocked;
 }
 
 } // namespace
@@ -62,28 +61,20 @@ chat_tab* city_chat::tab_by_id(int tab_id)
 int city_chat::get_tab_unread_counter_value(int tab_id) const
 {
     switch (tab_id) {
-    case chat_tab_ids::common_messages:
-        return m_manager->get_common_messages_count();
-    case chat_tab_ids::notification_messages:
-        return m_manager->get_notification_messages_count();
-    case chat_tab_ids::managment_messages:
-        return m_manager->get_managment_messages_count();
-    default:
-        return 0;
+    case chat_tab_ids::common_messages: return m_manager->get_common_messages_count();
+    case chat_tab_ids::notification_messages: return m_manager->get_notification_messages_count();
+    case chat_tab_ids::managment_messages: return m_manager->get_managment_messages_count();
+    default: return 0;
     }
 }
 
 chat_message_list* city_chat::get_tab_messages_data(int tab_id) const
 {
     switch (tab_id) {
-    case chat_tab_ids::common_messages:
-        return m_manager->get_common_messages();
-    case chat_tab_ids::notification_messages:
-        return m_manager->get_notification_messages();
-    case chat_tab_ids::managment_messages:
-        return m_manager->get_managment_messages();
-    default:
-        return nullptr;
+    case chat_tab_ids::common_messages: return m_manager->get_common_messages();
+    case chat_tab_ids::notification_messages: return m_manager->get_notification_messages();
+    case chat_tab_ids::managment_messages: return m_manager->get_managment_messages();
+    default: return nullptr;
     }
 }
 
@@ -109,8 +100,9 @@ void city_chat::init_tabs()
         init_tab(position, m_tabs[static_cast<std::size_t>(position - 1)], content_area, container);
     if (!m_scroll_back_dlg)
         return;
-    m_scroll_back_dlg.set_delegate({.handle_touch = [this](const touch_event& touch, bool) { handle_swipe_touch(touch); },
-        .on_scroll_complete = [this] { on_swipe_complete(); }});
+    m_scroll_back_dlg.set_delegate(
+        {.handle_touch = [this](const touch_event& touch, bool) { handle_swipe_touch(touch); },
+            .on_scroll_complete = [this] { on_swipe_complete(); }});
     for (const std::string_view tag : {"tab_content_background_widget", "tabs", "clans_info_widget"})
         if (const widget moved = find_child(tag))
             moved.set_parent(swipe).raise();
@@ -134,8 +126,8 @@ void city_chat::init_tab(int position, chat_tab& tab, const widget& content_area
         leave_tab();
         m_active_tab = &tab;
         update_content();
-        vrblog("neighborhood", "{}send_statistics window neighborhood_chat {} \"\" 0", log_prefix,
-            tab.descriptor->name);
+        vrblog(
+            "neighborhood", "{}send_statistics window neighborhood_chat {} \"\" 0", log_prefix, tab.descriptor->name);
     });
 
     tab.content = container.create_child(content_area.rect());
@@ -201,7 +193,8 @@ void city_chat::update_tabs()
         const bool is_active = m_active_tab == &tab;
         const widget active_image = tab.tab_widget.find_child("active_tab");
         const widget inactive_image = tab.tab_widget.find_child("unactive_tab");
-        active_image.set_texture_name(ui_utils::get_texture_name(tab.descriptor->active_tab_image)).set_visible(is_active);
+        active_image.set_texture_name(ui_utils::get_texture_name(tab.descriptor->active_tab_image))
+            .set_visible(is_active);
         inactive_image.set_texture_name(ui_utils::get_texture_name(tab.descriptor->unactive_tab_image))
             .set_visible(!is_active);
         set_counter(tab, get_tab_unread_counter_value(tab.id()));
@@ -243,10 +236,11 @@ void city_chat::activate(chat_tab& tab)
                                     const chat_message_list* list = get_tab_messages_data(tab_id);
                                     return list ? static_cast<int>(list->messages.size()) : 0;
                                 },
-            .create_cell = [this, tab_id](const widget&, int index, const rectangle& rect) {
-                chat_tab* owner = tab_by_id(tab_id);
-                return owner ? create_cell(*owner, index, rect) : widget();
-            }});
+            .create_cell =
+                [this, tab_id](const widget&, int index, const rectangle& rect) {
+                    chat_tab* owner = tab_by_id(tab_id);
+                    return owner ? create_cell(*owner, index, rect) : widget();
+                }});
     }
     if (table.cell_count() == 0) {
         table.update_content();
@@ -274,15 +268,9 @@ widget city_chat::create_cell(chat_tab& tab, int index, const rectangle& rect)
     const int count = static_cast<int>(list->messages.size());
     const bool separator = unread > 0 && count - index == unread;
     switch (tab.id()) {
-    case chat_tab_ids::common_messages:
-        m_chat_utils->build_common_message(cell, message, separator, index);
-        break;
-    case chat_tab_ids::notification_messages:
-        m_chat_utils->build_notification_message(cell, message, separator);
-        break;
-    default:
-        m_chat_utils->build_managment_message(cell, message, separator);
-        break;
+    case chat_tab_ids::common_messages: m_chat_utils->build_common_message(cell, message, separator, index); break;
+    case chat_tab_ids::notification_messages: m_chat_utils->build_notification_message(cell, message, separator); break;
+    default: m_chat_utils->build_managment_message(cell, message, separator); break;
     }
     cell.set_tag(fmt::format("{}{}", tab.descriptor->message_tag_prefix, index));
     if (m_is_valid)
@@ -299,15 +287,9 @@ void city_chat::reset_unread_messages() const
     if (!m_active_tab)
         return;
     switch (m_active_tab->id()) {
-    case chat_tab_ids::common_messages:
-        m_manager->reset_unread_common_messages();
-        break;
-    case chat_tab_ids::notification_messages:
-        m_manager->reset_unread_notification_messages();
-        break;
-    default:
-        m_manager->reset_unread_managment_messages();
-        break;
+    case chat_tab_ids::common_messages: m_manager->reset_unread_common_messages(); break;
+    case chat_tab_ids::notification_messages: m_manager->reset_unread_notification_messages(); break;
+    default: m_manager->reset_unread_managment_messages(); break;
     }
 }
 
@@ -372,7 +354,8 @@ void city_chat::show_stub()
 {
     if (m_active_tab)
         m_active_tab->content.hide();
-    for (const std::string_view tag : {"tab_content_widget", "tabs", "clans_info_widget", "tab_content_background_widget"})
+    for (const std::string_view tag :
+        {"tab_content_widget", "tabs", "clans_info_widget", "tab_content_background_widget"})
         find_child(tag).hide();
     const widget stub = child("stub_widget").show();
     stub.child("stub_label").set_caption(tr("*CityNeighborhoodChatStubLabel", "Find the clan or create your own"));
@@ -467,9 +450,9 @@ void city_chat::animate_out() const
     const rectangle rect = host().rect();
     host().set_anchor({rect.width / 2, rect.height / 2});
     host().add_animator(sequence({translate({0, 0}, {rect.x, 0}, slide_duration), event(guard([this] {
-        if (m_is_valid)
-            end_animate_out();
-    }))}));
+                                      if (m_is_valid)
+                                          end_animate_out();
+                                  }))}));
 }
 
 void city_chat::end_animate_out() const
@@ -482,7 +465,8 @@ void city_chat::handle_swipe_touch(const touch_event& touch)
     const double hide_width = m_chat_hide_button.rect().width;
     const vector2 point = touch.point - vector2(m_scroll_back_dlg.screen_rect());
     if (touch.action == touch_action_press) {
-        m_scroll_back_dlg.set_scroll_area(point.x > hide_width ? m_scroll_back_dlg.rect() : m_scroll_back_dlg_area_rect);
+        m_scroll_back_dlg.set_scroll_area(
+            point.x > hide_width ? m_scroll_back_dlg.rect() : m_scroll_back_dlg_area_rect);
         m_press_touch_point = point;
         return;
     }

@@ -37,8 +37,8 @@ constexpr std::string_view join_request_name = "neighborhood_join_request";
 constexpr std::string_view order_quest_type = "generated_quest_order";
 
 /// The send-material error's red.
-constexpr rgba error_red{232.0 / 255, 25.0 / 255, 5.0 / 255, 1};
-constexpr rgba white{1, 1, 1, 1};
+constexpr rgba error_red = rgba::from_bytes(232, 25, 5);
+constexpr rgba white = rgba::from_shares(1, 1, 1);
 
 /// The first child of the messages node with that code.
 const state_node* first_message(const state_node& messages, std::string_view code)

@@ -32,8 +32,8 @@ constexpr std::string_view storage_tag = "city_storage_dlg";
 constexpr std::string_view storage_misc_button = "tab_theme_button_misc";
 
 /// The server-unavailable tooltip's red.
-constexpr rgba alarm_red{211.0 / 255, 3.0 / 255, 9.0 / 255, 1};
-constexpr rgba white{1, 1, 1, 1};
+constexpr rgba alarm_red = rgba::from_bytes(211, 3, 9);
+constexpr rgba white = rgba::from_shares(1, 1, 1);
 
 std::string ok_text()
 {

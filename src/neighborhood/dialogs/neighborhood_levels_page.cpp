@@ -22,7 +22,7 @@ constexpr std::string_view cell_layout = "ui_neighborhood_level_cell";
 constexpr std::string_view unnamed_level = "Rarider Ovezu";
 constexpr rgba locked_name_color = rgba::from_bytes(67, 68, 67, 0.4 * 255);
 constexpr rgba locked_exp_color = rgba::from_bytes(122, 120, 120);
-constexpr rgba white{1, 1, 1, 1};
+constexpr rgba white = rgba::from_shares(1, 1, 1);
 constexpr double locked_mask_alpha = 0.7;
 constexpr double locked_bg_alpha = 0.5;
 
@@ -96,8 +96,8 @@ void neighborhood_levels_page::fill_cell(int index, const widget& cell) const
 
     cell.child("neighborhood_name_label").set_caption(level_name(level));
     cell.child("neighborhood_exp_label")
-        .set_caption(replace_fields("{tb_icon} {value}",
-            {{"value", framework().formats().format_digit_grouping(static_cast<amount>(exp))}}));
+        .set_caption(replace_fields(
+            "{tb_icon} {value}", {{"value", framework().formats().format_digit_grouping(static_cast<amount>(exp))}}));
     cell.child("neighborhood_level_label").set_caption(to_text(index + 1));
 
     const widget progress = cell.child("progress_label");
@@ -170,7 +170,8 @@ void neighborhood_levels_page::scroll_levels_spinboard() const
     const neighborhood_manager& manager = m_owner.manager();
     const int count = manager.get_neighborhood_levels_count();
     const double clan = clan_exp();
-    const auto threshold = [&manager](int level) { return static_cast<double>(manager.get_neighborhood_exp_by_level(level)); };
+    const auto threshold = [&manager](
+                               int level) { return static_cast<double>(manager.get_neighborhood_exp_by_level(level)); };
     int active = 0;
     bool matched = false;
     for (int level = 2; level <= count && !matched; ++level)

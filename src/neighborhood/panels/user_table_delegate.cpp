@@ -17,7 +17,7 @@
 namespace city::neighborhood {
 namespace {
 
-constexpr rgba inactive_multiplier{0.75, 0.75, 0.75, 1.0};
+constexpr rgba inactive_multiplier = rgba::from_shares(0.75, 0.75, 0.75);
 
 /// The first rule that separates two rows decides; `nullopt` when this one does not.
 template <class Value>

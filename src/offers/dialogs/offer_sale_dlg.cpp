@@ -16,8 +16,8 @@
 namespace city::offers {
 namespace {
 
-constexpr rgba gold_count_colour{0.059, 0.353, 0.165, 1};
-constexpr rgba default_count_colour{0.396, 0.196, 0.035, 1};
+constexpr rgba gold_count_colour = rgba::from_shares(0.059, 0.353, 0.165);
+constexpr rgba default_count_colour = rgba::from_shares(0.396, 0.196, 0.035);
 
 /// Shop departments whose items have nothing to explain.
 constexpr std::array<std::string_view, 2> unexplained_departments = {"act_of_expanding", "buildmaterials_certificate"};

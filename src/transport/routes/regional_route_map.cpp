@@ -342,9 +342,12 @@ void regional_route_dlg::draw_bubble_progress(const regional_station_record& sta
     if (red_sign && (unlimited >= max || shown >= max || collected >= limit))
         red_sign.show().raise();
     if (with >= max)
-        content.child("prductivity_label_white").show().set_caption(percent_text(load)).set_color({1, 0, 0, 1});
+        content.child("prductivity_label_white")
+            .show()
+            .set_caption(percent_text(load))
+            .set_color(rgba::from_shares(1, 0, 0));
     else
-        content.child("prductivity_label").show().set_caption(percent_text(load)).set_color({0, 0, 0, 1});
+        content.child("prductivity_label").show().set_caption(percent_text(load)).set_color(rgba::from_shares(0, 0, 0));
     set_visible(content.find_child("prductivity_label_white_2"), false);
     content.child("prductivity_label_2").set_caption(format_checked("%s / %s", {compact(collected), compact(limit)}));
 

@@ -58,6 +58,8 @@ TEST_F(faq_dlg_test, a_long_answer_makes_only_its_cell_taller_and_a_tall_icon_se
     play(R"(string *CityClansCompetitionsFaqDescription3 "!")");
     const list_widget table = open_faq();
     EXPECT_GT(table.cell(1).rect().height, table.cell(6).rect().height);
+    // Its 204 characters of 10 wrap at the label's 620 into four lines of 24, and the gap of 8 follows.
+    EXPECT_DOUBLE_EQ(table.cell(1).child("info_description").rect().height, 4 * 24 + 8);
     // The icon's laid-out y of 10 and its height of 90.
     EXPECT_DOUBLE_EQ(table.cell(2).rect().height, 100);
     EXPECT_DOUBLE_EQ(table.cell(2).child("info_icon").rect().y, 8);

@@ -87,6 +87,9 @@ TEST_F(native_refusals, a_load_is_counted_in_whole_units)
         {"", "send_resources vehicle=981 item_id=980 place=0 resources=19120.5:1",
             R"(the load "19120.5:1" is malformed)"},
         {"", "send_resources vehicle=981 item_id=980 place=-1 resources=19120:1", "wrong place: -1"},
+        // The window loads each resource into one entry.
+        {"", "send_resources vehicle=981 item_id=980 place=0 resources=19120:1,19120:1",
+            R"(the load "19120:1,19120:1" is malformed)"},
     };
     expect_each(cases);
 }
@@ -136,6 +139,9 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
         {"", "create klass=marsh_skipper x=3 y=3", "marsh_skipper is a contract, not a building"},
         // What holds nothing is not sold for a price.
         {"set gold 100", "create klass=ny2017_points price=10", "ny2017_points holds nothing to buy"},
+        // A building with a limit is not bought once that many stand, as the shop locks it.
+        {"place fair_lamp_workshop id=7601 x=40 y=40\nplace fair_lamp_workshop id=7602 x=44 y=40",
+            "create klass=fair_lamp_workshop x=48 y=40", "fair_lamp_workshop stands at most 2 times"},
         // A right is bought once.
         {"set gold 100\nset unlocker marketplace_slot_unlock_3 true", "create klass=marketplace_slot_unlock_3",
             "marketplace_slot_unlock_3 is bought already"},
@@ -165,6 +171,7 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
             "multi_pick item_id=950 items=1,3", "house 950 gathers 30 residents for a room of 10"},
         {"", "multi_clean item_id=950 items=1,3", "house 950 gathers residents, not coins"},
         {"", "multi_pick item_id=952 items=1,3", "house 952 gathers coins, not residents"},
+        {"", "multi_clean item_id=952", "house 952 gathers from all of 1,3, not from none"},
         // A station is collected as its bubble offers it: not again within its shortest interval, nor without a store.
         {R"(server-time 1700000000
             set resource passengers_capacity 100
@@ -263,6 +270,28 @@ TEST_F(native_refusals, the_clan_room_builds_and_sells_nothing_by_hand)
             "clan_brick_crate does not fit the clan's storage: 205 of 200"},
         {"server-time 1700090000", "buy_sales sale_id=41 sale_index=0",
             "sale 41 does not fit the clan's storage: 205 of 200"},
+    };
+    expect_each(cases);
+}
+
+/// Another clan's room is entered as a member's field: it is looked at, and its buildings take none of the player's
+/// materials or gold.
+TEST_F(native_refusals, another_clans_room_takes_nothing_of_the_player)
+{
+    play(R"(include ../../../scenarios/neighborhood/clan7.steps
+        open enter_neighborhood_room id=7
+        place clan_tower_1 id=9900 x=14 y=6
+        set barn clan_brick 3
+        set gold 100
+        schedule apply_item_from_barn item_id=9900 klass=clan_brick
+        expect sent apply_item_from_barn item_id=9900 neighborhood_id=7
+        open enter_neighborhood_room id=9
+        expect trace travel owner=3003 room=200 neighborhood=9
+        expect state country owner_id=3003
+        place clan_tower_1 id=9901 x=14 y=6)");
+    const refusal_case cases[] = {
+        {"", "apply_item_from_barn item_id=9901 klass=clan_brick", "not allowed on a friend's field"},
+        {"", "buy_all_materials item_id=9901", "not allowed on a friend's field"},
     };
     expect_each(cases);
 }

@@ -30,6 +30,19 @@ TEST_F(dialogs_test, a_confirmation_is_answered_once_and_closing_it_means_no)
     EXPECT_EQ(calls(), "");
 }
 
+TEST_F(dialogs_test, a_text_is_measured_wrapped_once_at_the_width_given)
+{
+    // A character of the 20-point font is 10 wide and its line 24 high, whatever the label's own width.
+    const widget label = build(desktop(), R"({"rect": [0, 0, 100, 20], "font_size": 20, "caption": "own"})");
+    const dialog_service& measure = framework().dialogs();
+    const std::string answer(100, 'a');
+    EXPECT_EQ(measure.calc_text_size(answer, label, 620), vector2(620, 48));
+    EXPECT_EQ(measure.calc_text_size(std::string(20, 'a'), label, 1024, 64), vector2(200, 24));
+    EXPECT_EQ(measure.calc_text_size(answer, label, 0, 0), vector2(1000, 24));
+    EXPECT_EQ(measure.calc_text_size(answer, label, 300, 50), vector2(300, 50));
+    EXPECT_EQ(label.caption(), "own");
+}
+
 TEST_F(dialogs_test, the_confirmation_switch_turns_the_warning_off)
 {
     framework().settings_controller().gold_warning_enabled = true;

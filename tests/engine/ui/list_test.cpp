@@ -1,5 +1,5 @@
+#include "engine/ui/internal/list_control.h"
 #include "engine/ui/list.h"
-#include "engine/ui/list_control.h"
 #include "harness/growth.h"
 #include "ui_test.h"
 

@@ -1,8 +1,11 @@
 #include "engine/engine.h"
+#include "engine/ui/dialogs.h"
 #include "engine/ui/input_widgets.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scriptable_widget.h"
-#include "engine/ui/widget_node.h"
+#include "engine/ui/text_measure.h"
+#include "engine/ui/widget_look.h"
 #include "harness/growth.h"
 #include "ui_test.h"
 
@@ -107,6 +110,66 @@ TEST_F(widget_test, a_caption_wraps_by_characters_not_bytes)
     EXPECT_EQ(label.width_of_caption(), 70);
     EXPECT_EQ(label.height_of_caption(), 72);
     EXPECT_EQ(label.size_of_caption({100, 30}), vector2(70, 30));
+}
+
+TEST_F(widget_test, a_caption_that_shrinks_to_fit_takes_the_largest_whole_size_that_fits)
+{
+    // At size s a character is s / 2 wide and its line 1.2 s high.
+    for (const auto& [layout, size] :
+        {
+            std::pair{
+                R"({"rect": [0, 0, 100, 30], "font_size": 20, "caption": "abcdefghijkl", "text_adjust_font_size": true})",
+                16.0},
+            std::pair{
+                R"({"rect": [0, 0, 100, 18], "font_size": 20, "caption": "abc", "text_adjust_font_size": true})", 15.0},
+            std::pair{
+                R"({"rect": [0, 0, 100, 30], "font_size": 20, "caption": "abc", "text_adjust_font_size": true})", 20.0},
+            std::pair{R"({"rect": [0, 0, 100, 30], "font_size": 20, "caption": "abcdefghijkl"})", 20.0},
+            std::pair{R"({"rect": [0, 0, 100, 30], "caption": "", "text_adjust_font_size": true})", 20.0},
+        })
+        EXPECT_EQ(fitted_font_size(build(desktop(), layout)), size) << layout;
+}
+
+TEST_F(widget_test, every_text_is_measured_by_the_measure_plugged_in)
+{
+    struct seven_wide final : text_measure {
+        vector2 measure(std::string_view text, const font_info& font, double width) const override
+        {
+            return {7.0 * static_cast<double>(text.size()), font.size + width};
+        }
+    } measure;
+    const widget label = build(desktop(), R"({"rect": [0, 0, 50, 10], "font_size": 12, "caption": "abcd"})");
+    text_measure* const headless = framework().find_component<text_measure>();
+    framework().plug_in<text_measure>(&measure);
+    EXPECT_EQ(label.width_of_caption(), 28);
+    EXPECT_EQ(label.height_of_caption(), 62);
+    EXPECT_EQ(framework().dialogs().calc_text_size("ab", label, 300, 0), vector2(14, 312));
+    framework().plug_in<text_measure>(nullptr);
+    EXPECT_EQ(label.size_of_caption({100, 100}), vector2());
+    framework().plug_in<text_measure>(headless);
+}
+
+TEST_F(widget_test, the_walk_meets_the_shown_widgets_in_the_order_they_are_drawn)
+{
+    const widget root = build(desktop(), R"({"tag": "root", "rect": [100, 50, 300, 200], "children": [
+        {"tag": "back", "rect": [10, 10, 50, 50], "children": [{"type": "lumo_label", "tag": "label", "caption": "Hi"}]},
+        {"tag": "hidden", "visible": false, "children": [{"tag": "under_hidden"}]},
+        {"tag": "front", "type": "lumo_image", "rect": [20, 30, 40, 40], "image_name": "front_picture"},
+        {"tag": "switch", "type": "lumo_switch_button"}]})");
+    std::vector<std::string> met;
+    property_list switch_state;
+    for_each_shown(root, [&](const shown_widget& shown) {
+        if (shown.look.tag == "switch")
+            switch_state = shown.own_state();
+        else
+            EXPECT_EQ(shown.own_state(), property_list()) << shown.look.tag;
+        met.push_back(
+            fmt::format("{}:{}:{}:{}", shown.look.tag, shown.type, shown.depth, to_text(vector2(shown.screen_rect))));
+    });
+    EXPECT_EQ(join(met, " "),
+        "root:lumo_widget:0:(100, 50) back:lumo_widget:1:(110, 60) label:lumo_label:2:(110, 60) "
+        "front:lumo_image:1:(120, 80) switch:lumo_switch_button:1:(100, 50)");
+    EXPECT_EQ(switch_state, (property_list{{"state", "off"}}));
 }
 
 TEST_F(widget_test, a_missing_texture_is_not_taken)

@@ -1,10 +1,10 @@
 #include "engine/clock.h"
 #include "engine/model/game.h"
 #include "engine/platform/friends.h"
-#include "engine/ui/widget_node.h"
 #include "engine/ui/edit.h"
 #include "engine/ui/keyboard.h"
 #include "engine/ui/list.h"
+#include "engine/ui/widget_look.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
 #include "neighborhood/chat/chat_manager.h"
@@ -314,8 +314,11 @@ TEST_F(chat_window, a_leader_demoted_on_the_management_tab_lands_on_the_common_t
 
 TEST_F(chat_window, applicants_show_their_names_as_written_and_pictures_only_from_web_addresses)
 {
-    framework().friends().add_friend({.user_id = "5005", .first_name = "Ves [sex:Lord|Lady]",
-        .avatar_url = "file:///data/pictures/ves.png", .gender = vorn_female, .level = 31});
+    framework().friends().add_friend({.user_id = "5005",
+        .first_name = "Ves [sex:Lord|Lady]",
+        .avatar_url = "file:///data/pictures/ves.png",
+        .gender = vorn_female,
+        .level = 31});
     framework().friends().add_friend(
         {.user_id = "5006", .first_name = "Tam", .avatar_url = "https://pictures.example/tam", .level = 9});
     play(R"(chat receive {"params": {"msg_type": 5, "user_name": "5005", "population": 12500, "level": 31,
@@ -328,11 +331,12 @@ chat receive {"params": {"msg_type": 5, "user_name": "5006", "population": 800, 
     const widget ves = at("managment_message_cell_0/person_image");
     EXPECT_EQ(at("managment_message_cell_0/user_name_label").caption(), "Ves [sex:Lord|Lady]");
     EXPECT_EQ(ves.texture_name(), "default_avatar");
-    EXPECT_EQ(ves.node()->remote_texture, "") << "a profile text that is no web address stays off the network";
-    EXPECT_EQ(at("managment_message_cell_1/person_image").node()->remote_texture, "https://pictures.example/tam");
+    EXPECT_EQ(ves.look()->remote_texture, "") << "a profile text that is no web address stays off the network";
+    EXPECT_EQ(at("managment_message_cell_1/person_image").look()->remote_texture, "https://pictures.example/tam");
 
     // The applicant has joined another clan meanwhile: the warning's pronoun follows her, her name stays as written.
-    play(R"(server answer neighborhood_accept_join_request {"country": {"messages": {"message": [{"code": "neighborhood_accept_join_request",
+    play(
+        R"(server answer neighborhood_accept_join_request {"country": {"messages": {"message": [{"code": "neighborhood_accept_join_request",
   "$params": {"error": "already_in_neighborhood", "neighborhood_id": "7", "member_id": "5005"}}]}}})");
     tap(at("managment_message_cell_0/accept_button"));
     settle();
@@ -344,10 +348,12 @@ TEST_F(chat_window, in_a_full_clan_the_accept_opens_the_full_box_whose_dismissal
     std::string users = R"("1001": {"role": 2, "level": 20, "active": true})";
     for (int id = 6000; id < 6029; ++id)
         users += fmt::format(R"(, "{}": {{"role": 0, "level": 5}})", id);
-    play(fmt::format(R"(state {{"country": {{"neighborhoods": {{"$text": [{{"id": 7, "name": "Reed Valley", "users_count": 30,
+    play(fmt::format(
+        R"(state {{"country": {{"neighborhoods": {{"$text": [{{"id": 7, "name": "Reed Valley", "users_count": 30,
   "users": {{{}}}}}]}}}}}})",
         users));
-    play(R"(chat receive {"params": {"msg_type": 5, "user_name": "5005", "level": 31, "time": 1700000002000, "expire_at": 1700100000000}}
+    play(
+        R"(chat receive {"params": {"msg_type": 5, "user_name": "5005", "level": 31, "time": 1700000002000, "expire_at": 1700100000000}}
 chat receive {"params": {"msg_type": 5, "user_name": "5006", "level": 9, "time": 1700000003000, "expire_at": 1700100000000}}
 chat receive {"params": {"msg_type": 5, "user_name": "5005", "level": 31, "time": 1700000004000, "expire_at": 1700100000000}})");
     open_chat();
@@ -393,9 +399,13 @@ chat receive {"params": {"msg_type": 2, "user_name": "2002", "item_id": 10, "cou
 
 TEST_F(chat_window, a_governor_change_names_both_governors_as_written_under_the_new_ones_name)
 {
-    framework().friends().add_friend({.user_id = "5005", .first_name = "Ves [sex:Lord|Lady]",
-        .avatar_url = "https://pictures.example/ves", .gender = vorn_female, .level = 31});
-    play(R"(chat receive {"params": {"msg_type": 27, "user_name": "2002", "from_user_id": "5005", "time": 1700000002000}})");
+    framework().friends().add_friend({.user_id = "5005",
+        .first_name = "Ves [sex:Lord|Lady]",
+        .avatar_url = "https://pictures.example/ves",
+        .gender = vorn_female,
+        .level = 31});
+    play(
+        R"(chat receive {"params": {"msg_type": 27, "user_name": "2002", "from_user_id": "5005", "time": 1700000002000}})");
     open_chat();
     tap(at("tab2"));
     settle();

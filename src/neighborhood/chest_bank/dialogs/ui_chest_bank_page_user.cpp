@@ -20,7 +20,7 @@ namespace city::chest_bank {
 namespace {
 
 constexpr std::string_view log_prefix = "[clans_chest_page_user] ";
-constexpr rgba not_active_color{0.75, 0.75, 0.75, 1.0};
+constexpr rgba not_active_color = rgba::from_shares(0.75, 0.75, 0.75);
 
 std::string role_image(std::optional<int> role)
 {

@@ -265,7 +265,7 @@ void ui_generated_quests_dlg::update_reward(
     if (!active) {
         cell.find_child("reward_icon_grey").set_disabled(true).set_alpha(0.9);
         cell.find_child("reward_badge_bg").set_image_name(ui_utils::get_texture_name("reward_bage_lock"));
-        cell.find_child("reward_label").set_color({0.36, 0.36, 0.36, 1});
+        cell.find_child("reward_label").set_color(rgba::from_shares(0.36, 0.36, 0.36));
     }
     if (!quest.rewards || quest.rewards->empty())
         return;
@@ -285,7 +285,7 @@ void ui_generated_quests_dlg::update_cell_label(const widget& cell, const genera
 {
     cell.find_child("cell_label")
         .set_caption(m_slots->get_goal_description(&quest))
-        .set_color({0, 0, 0, active ? 1.0 : 0.5});
+        .set_color(rgba::from_shares(0, 0, 0, active ? 1.0 : 0.5));
 }
 
 std::optional<ui_generated_quests_dlg::drawn_icon> ui_generated_quests_dlg::update_cell_icon(

@@ -31,7 +31,7 @@ constexpr std::string_view column_layout = "neighborhood_orders_spinboard_cell";
 constexpr std::string_view cell_layout = "neighborhood_orders_cell";
 constexpr int ORDERS_VISIBLE_COUNT = 8;
 constexpr int CELL_ON_PAGE = 4;
-constexpr rgba lock_order_border_color{0.51, 0.77, 0.92, 1};
+constexpr rgba lock_order_border_color = rgba::from_shares(0.51, 0.77, 0.92);
 
 std::string digits(double number)
 {

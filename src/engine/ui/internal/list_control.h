@@ -1,26 +1,10 @@
 #pragma once
 
+#include "engine/ui/internal/widget_control.h"
+#include "engine/ui/list.h"
 #include "engine/ui/list_delegate.h"
-#include "engine/ui/widget_control.h"
 
 namespace city {
-
-/// How a table whose cells have heights of their own behaves. Without `using_custom_cell_size` every cell has the
-/// list's cell size and the rest is not read.
-struct table_options {
-    bool using_custom_cell_size = false;
-    /// A cell that is created scrolls the table back to its start.
-    bool using_scroll_to_top_on_cell_create = false;
-    /// The last cell sits at the table's lower edge, and the scroll position grows toward the first.
-    bool draw_cell_from_bottom = false;
-    /// A rebuild keeps the scroll position.
-    bool set_scroll_area_without_scroll_pos = false;
-    /// Cells are created from the last to the first.
-    bool reverce_create_cell = false;
-    /// Only the cells that stand in view are made, the others when a scroll brings them there. It needs the
-    /// delegate's `get_cells_cy`; without it every cell is made.
-    bool create_cells_on_demand = false;
-};
 
 /// What stands behind a `list_widget`. Cells stand in lines, `rows` to a line, and the lines follow one another along
 /// the list. There is no recycling: every cell is built, at once or, on demand, once it has come into view.

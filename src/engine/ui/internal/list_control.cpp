@@ -1,8 +1,8 @@
-#include "engine/ui/list_control.h"
+#include "engine/ui/internal/list_control.h"
 
 #include "engine/log.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/view_module.h"
-#include "engine/ui/widget_node.h"
 #include "support/containers.h"
 #include "support/text.h"
 

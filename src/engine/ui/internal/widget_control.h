@@ -1,14 +1,12 @@
 #pragma once
 
 #include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 #include "support/json.h"
 
 namespace city {
 
 struct touch_event;
-
-/// Property name and value as text, for the screen printer and scenarios.
-using property_list = std::vector<std::pair<std::string, std::string>>;
 
 /// The behaviour of a widget type that is more than its properties: a list, a progress ring, a window.
 /// Types are added with `layout_manager::add_widget_type`.

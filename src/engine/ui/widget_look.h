@@ -1,13 +1,13 @@
 #pragma once
 
-// The inside of a widget: for the engine and the headless tools. Features use the `widget` handle.
+// What a renderer reads: the drawable state of every widget, and the walk over the shown ones in the order in which
+// they are drawn. The screen printer reads the screen through the same walk.
 
-#include "engine/ui/view_module.h"
 #include "engine/ui/widget.h"
-#include "engine/ui/widget_control.h"
 
 namespace city {
 
+/// The state of a widget that its layout, the engine and the features set; what a renderer draws from it.
 struct widget_properties {
     std::string tag;
     rectangle rect;
@@ -63,35 +63,28 @@ struct widget_properties {
     double pos = 0;
 };
 
-/// What a walk through the tree reads of every widget. It leads the node, so that with the tag after it a search
-/// finds all it compares in the node's first bytes.
-struct widget_links {
-    /// Hooks still see an ending widget whole; a dead one only waits for the end of the turn to be freed.
-    enum class life_stage : std::uint8_t { alive, ending, dead };
+/// Property name and value as text: a special widget type's own state, for the renderer, the screen printer and
+/// scenarios.
+using property_list = std::vector<std::pair<std::string, std::string>>;
 
-    std::vector<std::shared_ptr<widget_node>> children; ///< From back to front.
-    widget_node* parent = nullptr;
-    life_stage stage = life_stage::alive;
+/// A widget as the walk meets it.
+struct shown_widget {
+    widget handle;
+    const widget_properties& look;
+    /// The layout type that made it: "lumo_widget" for a plain container, "lumo_label", "lumo_image", ...
+    std::string_view type;
+    /// 0 for the root of the walk.
+    int depth = 0;
+    /// The rectangle on the screen, with the transforms of the widget and of those around it.
+    rectangle screen_rect;
+
+    /// What its type draws beyond the common state: a list's scroll, a progress bar's ring, an edit field's text,
+    /// a sprite's frame, ...; empty for a widget of no special type.
+    property_list own_state() const;
 };
 
-struct widget_node : widget_links, widget_properties, std::enable_shared_from_this<widget_node> {
-    std::string type;
-    std::unique_ptr<widget_control> control;
-    std::unique_ptr<view_module> module;
-
-    widget handle() { return widget(*this); }
-
-    /// The module of this widget or of the nearest one around it.
-    view_module* hosting_module() const;
-    /// What a tap runs: the action that was set, else the one that a module around it has bound to `action_name`.
-    const callback* find_action() const;
-    /// The delegate that a module around the widget has bound to the name.
-    const list_delegate* find_delegate(std::string_view name) const;
-    bool is_button() const;
-
-    /// Takes the widget out of its parent; the caller holds what is then the only reference.
-    std::shared_ptr<widget_node> detach();
-    void append(std::shared_ptr<widget_node> child);
-};
+/// Visits the visible widgets from `root` in the order in which they are drawn: each widget before its children, and
+/// the children from back to front. A hidden widget hides its whole branch. The visit may read the tree, not change it.
+void for_each_shown(const widget& root, const std::function<void(const shown_widget&)>& visit);
 
 } // namespace city

@@ -1,4 +1,4 @@
-#include "engine/ui/animator_service.h"
+#include "engine/ui/internal/animator_service.h"
 
 #include "engine/clock.h"
 #include "engine/engine.h"
