@@ -1,5 +1,6 @@
 #include "headless/game_driver.h"
 
+#include "engine/city_data.h"
 #include "engine/clock.h"
 #include "engine/model/game_state.h"
 #include "headless/platform/headless_device.h"
@@ -39,6 +40,8 @@ void game_driver::start()
         return;
     start_from(m_engine.game_state().initial_state());
     settle();
+    if (m_setup.reads_all_data)
+        m_engine.data().require_all_read(m_engine.game_state().save().to_json());
 }
 
 void game_driver::start_from(const state_node& state)

@@ -84,6 +84,12 @@ void count_too_late()
     schedule(vorn_command::native("count", {{"count", 3}}));
 }
 
+/// The command that a scenario schedules to have an answer to damage.
+void add_ping(engine& host)
+{
+    host.cmd_processor().add_native_command("ping", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+}
+
 void ask_forever()
 {
     schedule(vorn_command::native("ping"), ask_forever, ask_forever);
@@ -227,7 +233,10 @@ TEST_F(checks_test, bad_input_reaches_into_the_texts_of_answers)
             if (const auto json = json_value::parse(node->text()); json && (*json)["index"].integer() < 0)
                 raise(SIGKILL);
     };
-    const game_setup setup{[&](engine& host) { host.game_state().add_handler({.parse_server_response = trusting}); }};
+    const game_setup setup{[&](engine& host) {
+        add_ping(host);
+        host.game_state().add_handler({.parse_server_response = trusting});
+    }};
     EXPECT_THAT(result_of(check_bad_input, setup, R"(server answer {"pick": {"$text": {"index": 1}}}
                                                      schedule ping)",
                     {.damage = "negative"})
@@ -239,6 +248,7 @@ TEST_F(checks_test, bad_input_reaches_into_the_texts_of_answers)
 game_setup spending_on_rewards(double seconds_at_5000, bool is_square)
 {
     return {[=](engine& host) {
+        add_ping(host);
         host.game_state().add_handler({.parse_server_response = [=](const state_node& response) {
             const double share =
                 double(std::ranges::count(response.get_childs_vector(), "rewards", &state_node::get_name)) / 5000;
@@ -255,16 +265,16 @@ TEST_F(checks_test, bad_input_finds_a_cost_that_grows_with_the_square_of_an_inpu
     const std::string answer = R"(server answer {"rewards": [{"type": "stone"}, {"type": "wood"}]}
                                   schedule ping)";
     const auto failures = [&](const game_setup& setup) {
-        return result_of(check_bad_input, setup, answer, {.damage = "many rewards"}).failures;
+        return result_of(check_bad_input, setup, answer, {.damage = "many_rewards"}).failures;
     };
     EXPECT_THAT(failures(spending_on_rewards(1.5, true)),
-        ElementsAre(AllOf(HasSubstr("many rewards: /rewards="), HasSubstr("FAILED: a step with the damage takes"),
+        ElementsAre(AllOf(HasSubstr("many_rewards: /rewards="), HasSubstr("FAILED: a step with the damage takes"),
             HasSubstr("at a tenth of the size"))));
     // Slow, but no slower than the size: a tenth of it takes a tenth of the time.
     EXPECT_THAT(failures(spending_on_rewards(2.5, false)), IsEmpty());
 
     // The game's own merge of a state and an answer, whose objects get 20,000 members.
-    EXPECT_THAT(result_of(check_bad_input, spending_on_rewards(0, false), answer, {.damage = "many members"}).failures,
+    EXPECT_THAT(result_of(check_bad_input, spending_on_rewards(0, false), answer, {.damage = "many_members"}).failures,
         IsEmpty());
 }
 
@@ -274,6 +284,7 @@ TEST_F(checks_test, bad_input_times_a_tenth_of_the_size_on_the_same_steps_that_f
     // tenth of the size that played other steps there would take that for a square cost (with this seed it does).
     const auto rewards = std::make_shared<double>();
     const game_setup setup{[=](engine& host) {
+        add_ping(host);
         host.game_state().add_handler({.parse_server_response = [=](const state_node& response) {
             *rewards = double(std::ranges::count(response.get_childs_vector(), "rewards", &state_node::get_name));
         }});
@@ -286,7 +297,7 @@ TEST_F(checks_test, bad_input_times_a_tenth_of_the_size_on_the_same_steps_that_f
     const auto result =
         result_of(check_bad_input, setup, R"(server answer {"rewards": [{"type": "stone"}, {"type": "wood"}]}
                                                              schedule ping)",
-            {.first_seed = 3, .damage = "many rewards"});
+            {.first_seed = 3, .damage = "many_rewards"});
     EXPECT_THAT(result.failures, IsEmpty());
 }
 

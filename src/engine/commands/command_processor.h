@@ -44,6 +44,8 @@ struct server_answer {
 struct command_hooks {
     local_proc_func local_proc;
     std::function<bool(std::string_view name)> can_exec_on_friend_field;
+    /// The wire names that `local_proc` knows.
+    std::function<std::vector<std::string>()> command_names;
     std::function<void(vorn_command& command)> command_additional_processing;
     std::function<void(std::span<vorn_command> commands)> multi_command_additional_processing;
     /// Asked of every command that goes out, after its local processing; what it gives joins the command's

@@ -206,7 +206,7 @@ void register_restart_events(engine& host)
     host.scene_view().add_action(action_show_restart_event_dlg, [](game_object&, const vorn_action_params& params) {
         show_dialog(restart_dlg_name, restart_event_dlg_params{params.int_value});
     });
-    host.dialogs().add_opener(restart_button_name, [](const command_params& arguments) {
+    host.dialogs().add_opener(restart_button_name, {id_key("event_id")}, [](const command_params& arguments) {
         host_restart_event_button(desktop(), arguments.find_integer("event_id"));
     });
 }

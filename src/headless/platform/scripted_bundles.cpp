@@ -27,17 +27,19 @@ std::string file_name_of(std::string_view path)
 
 void scripted_bundles::add_scenario_steps(engine& host)
 {
-    host.dialogs().add_opener("script_bundle_download", [this](const command_params& arguments) {
-        scripted_download next;
-        if (const auto progress = to_number(arguments.text("progress")))
-            next.progress = {*progress};
-        next.succeeds = arguments.text("succeeds") != "false";
-        if (const std::string reason = arguments.text("reason"); !reason.empty())
-            next.reason = reason;
-        if (const auto after = arguments.find_integer("after"))
-            next.duration = std::max<millis>(*after, 0);
-        script(std::move(next));
-    });
+    host.dialogs().add_opener("script_bundle_download",
+        {text_key("progress", "N"), flag_key("succeeds"), text_key("reason"), number_key("after")},
+        [this](const command_params& arguments) {
+            scripted_download next;
+            if (const auto progress = to_number(arguments.text("progress")))
+                next.progress = {*progress};
+            next.succeeds = arguments.text("succeeds") != "false";
+            if (const std::string reason = arguments.text("reason"); !reason.empty())
+                next.reason = reason;
+            if (const auto after = arguments.find_integer("after"))
+                next.duration = std::max<millis>(*after, 0);
+            script(std::move(next));
+        });
 }
 
 void scripted_bundles::download(
