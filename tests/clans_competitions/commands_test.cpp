@@ -139,7 +139,8 @@ TEST_F(commands_test, a_reward_message_sums_its_items_once_and_an_empty_one_stil
     play("expect barn clan_laurel 7\nexpect barn season_medal 0\nexpect not sent fake_take_rewards");
     // The items come with the message only: the same command once more gives nothing.
     expect_refused("fake_take_rewards rewards=\"" + rewards + "\"",
-        "[clans_competitions] [clans_competitions_command_fake_take_rewards] no reward message holds these rewards");
+        "[clans_competitions] [clans_competitions_command_fake_take_rewards] no reward message holds rewards "
+        R"([{"main": {"2": {"42": 3}}, "extra": {"100": {"42": 2, "44": ""}}}])");
     play("expect barn clan_laurel 7");
     mark();
     play(
