@@ -25,7 +25,7 @@ game_driver::game_driver(game_setup setup) : m_setup(std::move(setup)), m_engine
     m_engine.log().set_sink([this](const log_line& line) { m_lines.add(line); });
     add_responders(m_server);
     if (m_setup.watch_refusals)
-        m_refusals.emplace();
+        m_refusals.emplace(m_server);
 }
 
 game_driver::~game_driver()

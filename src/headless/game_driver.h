@@ -31,6 +31,8 @@ public:
     transcript& lines() { return m_lines; }
     fake_server& server() { return m_server; }
     fake_chat_server& chat_server() { return m_chat_server; }
+    /// None when the setup does not watch refusals.
+    refusal_watch* refusals() { return m_refusals ? &*m_refusals : nullptr; }
 
     /// Registers the features and loads the sample city's state. Only the first call does anything.
     void start();

@@ -15,9 +15,11 @@ namespace city::headless {
 namespace {
 
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Each test plants a mistake in the bare engine, and a check must find it.
 class checks_test : public testing::Test {
@@ -126,6 +128,78 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
             << reason;
     }
     EXPECT_THAT(failures_of(check_random_play, with_button([] {})), IsEmpty());
+}
+
+/// A button that goes out of use once it has sent its command, over a rule that may or may not look at that.
+callback take_once(bool is_checked)
+{
+    return [is_checked] {
+        const widget button = desktop().child("trap");
+        framework().cmd_processor().add_native_command("take", [=](const auto&, auto&, auto&) {
+            if (is_checked && !button.active())
+                fail("taken");
+            return cmd_local_processed;
+        });
+        schedule(vorn_command::native("take", {{"item_id", 5}}));
+        button.set_active(false);
+    };
+}
+
+TEST_F(checks_test, random_play_finds_a_command_that_its_inactive_button_would_not_send)
+{
+    const auto failures = failures_of(check_random_play, with_button(take_once(false)), "", 150);
+    ASSERT_THAT(failures,
+        ElementsAre(AllOf(
+            HasSubstr("the window agrees: take has been accepted"), HasSubstr("the button that sent it, trap,"))));
+    {
+        game_driver driver(with_button(take_once(false)));
+        EXPECT_THAT([&] { scenario_player(driver).play(failures.front(), "replay"); },
+            testing::ThrowsMessage<error>(HasSubstr("expect refused take")));
+    }
+    EXPECT_THAT(failures_of(check_random_play, with_button(take_once(true)), "", 150), IsEmpty());
+}
+
+/// A command that the rule takes once, and whose refusal by the server may leave a mark.
+game_setup claim_once(const callback& mark_on_refusal)
+{
+    return {[mark_on_refusal](engine&) {
+        framework().cmd_processor().add_native_command("claim", [](const auto&, auto&, auto&) {
+            if (desktop().find_child("claimed"))
+                fail("claimed");
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("trap").set_action([mark_on_refusal] {
+            schedule(vorn_command::native("claim"), {}, mark_on_refusal);
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
+{
+    struct mistake {
+        callback mark;
+        std::string report;
+        std::string on_replay; ///< Empty where the steps alone do not tell.
+    };
+    const mistake mistakes[] = {
+        {[] { game().city_name += "*"; }, "/country/city_name: ", ""},
+        {[] { desktop().create_child(rectangle{}).set_tag("claimed"); }, "(refused: claimed)",
+            "expect not refused claim"},
+    };
+    // A game goes on after a refusal that comes late, so it may take a few to meet one that comes at once.
+    const check_options games = {.games = 4, .steps = 150};
+    for (const auto& [mark, report, on_replay] : mistakes) {
+        const auto failures = result_of(check_random_play, claim_once(mark), "", games).failures;
+        ASSERT_THAT(failures, Not(IsEmpty()));
+        EXPECT_THAT(
+            failures, Each(AllOf(HasSubstr("as if never sent: after the server refused claim"), HasSubstr(report))));
+        if (on_replay.empty())
+            continue;
+        game_driver driver(claim_once(mark));
+        EXPECT_THAT([&] { scenario_player(driver).play(failures.front(), "replay"); },
+            testing::ThrowsMessage<error>(HasSubstr(on_replay)));
+    }
+    EXPECT_THAT(result_of(check_random_play, claim_once([] {}), "", games).failures, IsEmpty());
 }
 
 TEST_F(checks_test, random_play_plays_the_steps_asked_for_in_all)

@@ -4,6 +4,8 @@
 #include "harness/game_test.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/generated_quests_processor.h"
 #include "neighborhood/quests/order_slots_manager.h"
@@ -127,6 +129,23 @@ TEST_F(clan_quest_commands, a_refused_completion_takes_back_the_chest_points)
     quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
     play("schedule generated_quest_complete quest_id=40 chest_exp=25");
     EXPECT_EQ(chest.get_total_points(), 85);
+}
+
+TEST_F(clan_quest_commands, a_completion_that_the_server_refuses_gives_the_clan_neither_experience_nor_chest_points)
+{
+    chest_bank::chest_bank_manager& chest = running_chest();
+    const neighborhood_manager& clan = *neighborhood_utils::get_neighborhood_manager();
+    const amount exp = clan.get_own_neighborhood().exp;
+    one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
+    quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
+    play("server refuse generated_quest_complete");
+    play("schedule generated_quest_complete quest_id=40 chest_exp=25");
+    play("expect sent generated_quest_complete quest_id=40");
+    settle();
+    EXPECT_TRUE(quest(40)->is(quest_state::wait));
+    EXPECT_EQ(clan.get_own_neighborhood().exp, exp);
+    EXPECT_EQ(chest.get_total_points(), 60);
+    EXPECT_EQ(chest.get_user_points(), 10);
 }
 
 TEST_F(clan_quest_commands, a_completion_adds_the_chest_points_of_its_clan_experience_once)
