@@ -1,15 +1,15 @@
+#include "engine/bare_game.h"
 #include "engine/events.h"
 #include "engine/notifications.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/http.h"
 #include "engine/platform/networks.h"
 #include "engine/platform/resources.h"
-#include "harness/game_test.h"
 
 namespace city {
 namespace {
 
-using platform = game_test;
+using platform = bare_game;
 
 TEST_F(platform, a_request_is_answered_once_and_never_inside_the_call)
 {

@@ -3,6 +3,7 @@
 #include "engine/commands/command.h"
 #include "engine/log.h"
 #include "engine/ui/dialogs.h"
+#include "headless/platform/headless_device.h"
 #include "support/text.h"
 
 #include <filesystem>
@@ -48,7 +49,7 @@ void scripted_bundles::download(
     // The configured downloads go first, as the game started with them.
     if (!std::exchange(m_has_read_configuration, true)) {
         std::deque<scripted_download> configured;
-        for (const json_view each : startup_engine_settings().downloads)
+        for (const json_view each : device_startup_settings().downloads)
             configured.push_back(
                 {.progress = each["progress"].is_array() ? numbers_of(each["progress"]) : std::vector<double>{0.5},
                     .succeeds = each["succeeds"].flag(true),
