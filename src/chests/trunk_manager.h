@@ -4,6 +4,8 @@
 #include "engine/chests/trunks.h"
 #include "engine/notifications.h"
 
+#include <deque>
+
 namespace city {
 class game_object;
 class local_state;
@@ -187,8 +189,11 @@ private:
     double m_finish_trigger = -1;
     double m_opened_trigger = -1;
     bool m_drop_animation_in_progress = false;
-    /// By play action, the drops that the chance gave and whose command has not been processed yet.
-    std::map<std::string, int, std::less<>> m_won_drops;
+    /// By play action, the drops that the chance gave and whose command has not been processed yet, each by the
+    /// number of its draw. A draw lasts until its own command is answered: a refused one leaves nothing to send by
+    /// hand.
+    std::map<std::string, std::deque<std::int64_t>, std::less<>> m_won_drops;
+    std::int64_t m_last_won_drop = 0;
     int m_session_give_trunk_counter = 0;
     bool m_detached_arrow = false;
     bool m_start_action_pending = false;

@@ -219,10 +219,14 @@ void trunk_manager::drop_trunk(std::string_view action, std::optional<object_id>
             kind = info->type_id;
 
     m_drop_animation_in_progress = true;
-    ++m_won_drops[std::string(action)];
+    const std::int64_t draw = ++m_last_won_drop;
+    m_won_drops[std::string(action)].push_back(draw);
     trunk_commands::send_drop_command(
         action, [this, kind, field_object] { on_sucess_drop_trunk(kind, field_object); },
-        [this] {
+        [this, action = std::string(action), draw] {
+            // Refused here, the command has given its draw back; refused by the server, it has used it.
+            if (const auto won = m_won_drops.find(action); won != m_won_drops.end())
+                std::erase(won->second, draw);
             m_drop_animation_in_progress = false;
             framework().notify_center().fire_event(trunk_animation_finished, call_async, 0);
         });
@@ -231,10 +235,11 @@ void trunk_manager::drop_trunk(std::string_view action, std::optional<object_id>
 bool trunk_manager::take_won_drop(std::string_view action, local_state& state)
 {
     const auto won = m_won_drops.find(action);
-    if (won == m_won_drops.end() || won->second <= 0)
+    if (won == m_won_drops.end() || won->second.empty())
         return false;
-    --won->second;
-    state.on_rollback([this, action = std::string(action)] { ++m_won_drops[action]; });
+    const std::int64_t draw = won->second.front();
+    won->second.pop_front();
+    state.on_rollback([this, action = std::string(action), draw] { m_won_drops[action].push_front(draw); });
     return true;
 }
 

@@ -211,18 +211,20 @@ void competition_scripting_manager::on_competition_top_place_success(
     framework().notify_center().fire_event(competition_top_received_event, call_async, record.owner.id);
 }
 
-void competition_scripting_manager::add_competition_points(vorn_quest_id competition_id, amount competition_points)
+callback competition_scripting_manager::add_competition_points(vorn_quest_id competition_id, amount competition_points)
 {
     const vorn_quest* quest = find_quest(competition_id);
     const competition_slot record = find_current(competition_id);
-    if (quest && quest->started && record && !record->owner.calculated && record->top)
-        add_local_points(*record, *quest, competition_points);
+    if (!quest || !quest->started || !record || record->owner.calculated || !record->top)
+        return {};
+    return count_local_points(record, [&] { add_local_points(*record, *quest, competition_points); });
 }
 
-void competition_scripting_manager::inc_military_competition_data_rating(amount military_points)
+callback competition_scripting_manager::inc_military_competition_data_rating(amount military_points)
 {
-    if (m_military && m_military->top)
-        add_local_military_points(*m_military, military_points);
+    if (!m_military || !m_military->top)
+        return {};
+    return count_local_points(m_military, [&] { add_local_military_points(*m_military, military_points); });
 }
 
 // Look-ups.

@@ -53,9 +53,10 @@ public:
 
     // Points that the server has not counted yet. They count only once the top has arrived.
 
-    void add_competition_points(vorn_quest_id competition_id, amount competition_points) override;
+    callback add_competition_points(vorn_quest_id competition_id, amount competition_points) override;
     /// Moves the player in the military top. The caller marks the passed rows.
-    void inc_military_competition_data_rating(amount military_points);
+    /// What it returns takes the points back, as `add_competition_points` does.
+    callback inc_military_competition_data_rating(amount military_points);
 
     // Point multipliers.
 

@@ -6,6 +6,23 @@ namespace {
 
 using chests_commands_test = chests_test;
 
+TEST_F(chests_commands_test, a_chest_that_the_chance_gave_drops_only_for_that_play_action)
+{
+    running(R"([{"n":"chest_bronze"}])");
+    play(R"(config trunks {"level": 4, "version": 3, "max_drop_chests": 4, "time_buffer": 3600000,
+        "actions": {"pick": {"percent_drop": 20, "rolls": {"chest_bronze": 1, "gold": -1000000}}}})");
+    play("open set_mechanics_probability mechanic=new_chest value=1");
+    manager().on_trunk_event_callback("pick=3", "");
+    play("wait 10ms\nexpect not sent chest_with_surprise_drop");
+    settle();
+    EXPECT_FALSE(manager().is_drop_animation_in_progress());
+
+    play(R"(config trunks {"level": 4, "version": 3, "max_drop_chests": 4, "time_buffer": 3600000,
+        "actions": {"pick": {"percent_drop": 20, "rolls": {"chest_bronze": 1}}}})");
+    expect_refused(
+        "chest_with_surprise_drop action=pick", "[chest_with_surprise_drop] no chest has dropped for action = pick");
+}
+
 TEST_F(chests_commands_test, each_refusal_names_the_command_and_changes_nothing)
 {
     running(R"([{"n":"chest_bronze"},{"n":"chest_bronze","pe":0},{"n":"chest_silver","pe":60}])");

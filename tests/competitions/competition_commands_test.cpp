@@ -132,5 +132,16 @@ TEST_F(competition_commands_test, a_purchase_that_fails_halfway_gives_no_points)
     EXPECT_EQ(fair_rating(), 750);
 }
 
+TEST_F(competition_commands_test, points_that_the_server_refuses_leave_the_ratings)
+{
+    play("server refuse buy_competition_points after 1s");
+    send(create_add_competition_point_cmd(7101, "fair_ribbons", 300));
+    EXPECT_EQ(fair_rating(), 1050);
+    wait(millis(1000));
+    settle();
+    EXPECT_EQ(fair_rating(), 750);
+    EXPECT_EQ(competition_manager().get_competition_points(7101), 750);
+}
+
 } // namespace
 } // namespace city::competitions

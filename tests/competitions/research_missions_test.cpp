@@ -228,6 +228,21 @@ TEST_F(research_missions_test, a_budget_launch_launches_only_the_contract_whose_
     play("expect sent execute_budget_mission\nexpect barn storm_glider 0\nexpect barn weather_glider 1");
 }
 
+TEST_F(research_missions_test, a_budget_launch_that_the_server_refuses_leaves_no_mark)
+{
+    const amount points = competition_manager().get_competition_points(53100);
+    const line_entry missions = storm_line();
+    play("set coins 600\nset barn storm_glider 1\nplace storm_glider_pad id=53600 available_contract=1");
+    play("server refuse execute_budget_mission after 1s");
+    play("schedule scriptable execute_budget_mission item_id=53600 klass=launch_storm_glider budget_index=1");
+    ASSERT_TRUE(manager().additional_missions_reward_info);
+    wait(millis(1000));
+    settle();
+    EXPECT_FALSE(manager().additional_missions_reward_info);
+    EXPECT_EQ(competition_manager().get_competition_points(53100), points);
+    EXPECT_EQ(storm_line().missions_rewards, missions.missions_rewards);
+}
+
 TEST_F(research_missions_test, a_budget_launch_multiplies_its_points_by_the_budget_and_the_clover)
 {
     play("set barn research_clover 1");

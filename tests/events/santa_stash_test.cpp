@@ -364,9 +364,14 @@ TEST_F(santa_stash_test, a_dig_that_the_server_refuses_is_taken_back_from_the_mi
 {
     field.get_cell(1, 0); // The mine window looks the cell up first, which makes its block.
     const std::string before = model.get_santa_mine_data_state();
+    int redrawn = 0;
+    model.set_ui_delegat({.on_santa_stash_parsed = [&redrawn] { ++redrawn; }});
     play("server refuse mine_dig\nopen santa_stash_dig line=1 col=0 tool=mine_petard\nexpect sent mine_dig");
     settle();
     EXPECT_EQ(model.get_santa_mine_data_state(), before);
+    EXPECT_EQ(redrawn, 1) << "the mine window draws the whole mine again";
+    EXPECT_TRUE(field.get_updated_cells().empty());
+    model.remove_ui_delegat();
     play("open santa_stash_dig line=1 col=0 tool=mine_petard\nexpect not refused");
 }
 

@@ -178,6 +178,21 @@ TEST_F(chain_rules_test, a_launch_may_accomplish_one_mission_by_the_chances_side
     }
 }
 
+TEST_F(chain_rules_test, a_launch_that_the_server_refuses_leaves_its_mission_locked)
+{
+    play(
+        R"(config spaceport_config {"rockets": {"comet_rocket": {"missions": ["moon_flyby"], "launch_contract": "launch_comet_rocket"}},
+  "missions": {"moon_flyby": {"percent": 100, "rewards": {"coins": 1000}}}})");
+    play("set barn comet_rocket 1\nplace space_launch_pad id=9795\nserver refuse after 1s");
+    play("action 9795 action_load_single_contract launch_comet_rocket");
+    const auto& pad = dynamic_cast<const city_launch_pad_base&>(find_object(9795)->scripting_object());
+    ASSERT_TRUE(game().get_unlocker("moon_flyby"));
+    wait(millis(1000));
+    settle();
+    EXPECT_FALSE(game().get_unlocker("moon_flyby"));
+    EXPECT_EQ(pad.last_launch().mission, "");
+}
+
 TEST_F(chain_rules_test, the_contract_to_launch_is_the_first_whose_rocket_is_stored)
 {
     play(

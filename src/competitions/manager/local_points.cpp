@@ -58,6 +58,26 @@ void celebrate_place_gain(const competition_data& record, const vorn_quest& ques
 
 } // namespace
 
+callback count_local_points(const competition_slot& record, const std::function<void()>& count)
+{
+    struct standing {
+        competition_owner owner;
+        std::vector<competition_entry> owner_array;
+        std::optional<competition_top_reply> top;
+    };
+    standing before{record->owner, record->owner_array, record->top};
+    count();
+    return [held = std::weak_ptr(record), before = std::move(before), after = record->owner.rating]() mutable {
+        const competition_slot still = held.lock();
+        if (!still || still->owner.rating != after)
+            return;
+        still->owner = std::move(before.owner);
+        still->owner_array = std::move(before.owner_array);
+        still->top = std::move(before.top);
+        still->index_entries();
+    };
+}
+
 void add_local_points(competition_data& record, const vorn_quest& competition_quest, amount points)
 {
     competition_owner& owner = record.owner;

@@ -269,6 +269,11 @@ vorn_cmd_local_status execute_budget_mission(
 
     line_entry* entry = find_in(manager->mechanic_entries[mechanic_name], terms.name_line);
     fly_additional_mission(*manager, *mechanic, terms, budget, shares, entry, record, state, checks, index);
+    // The window that shows the launch's result must not show one that the server has refused.
+    state.on_server_refusal([manager, before = manager->additional_missions_reward_info, after = record] {
+        if (get_add_mission_manager() == manager && manager->additional_missions_reward_info == after)
+            manager->additional_missions_reward_info = before;
+    });
     manager->additional_missions_reward_info = std::move(record);
     return cmd_local_processed;
 }

@@ -37,7 +37,8 @@ public:
     std::optional<active_competition_info> get_active_competition() const;
     /// The active competition's quest has reached its end date; also true when none is active.
     bool active_competition_expired() const;
-    /// For local processing; undone when the command fails. It does not tell the competition manager.
+    /// For local processing; undone when the command fails, and when the server refuses it while the rating is as it
+    /// left it. It does not tell the competition manager.
     void add_competition_points(vorn_quest_id id, amount points, local_state& state);
     /// The rank rewards that the quest pays are taken; undone when the command fails.
     void mark_in_rewards_taken(vorn_quest_id quest_id, local_state& state);

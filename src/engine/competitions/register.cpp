@@ -46,10 +46,16 @@ void add_points(competition_scripting_hooks& manager, const std::shared_ptr<pend
     competition_manager().add_competition_points(id, quantity, state);
     amount& sum = (*pending)[id];
     if (sum == 0) {
-        // The manager cannot take points back, so it hears of them only when the command has gone through.
-        game().journal().on_commit([&manager, pending, id] {
+        // The manager cannot undo a failed command, so it hears of the points only when the command has gone
+        // through; what it counted then, a refusal by the server takes back.
+        auto take_back = std::make_shared<callback>();
+        game().journal().on_commit([&manager, pending, id, take_back] {
             if (const amount total = std::exchange((*pending)[id], 0); total != 0)
-                manager.add_competition_points(id, total);
+                *take_back = manager.add_competition_points(id, total);
+        });
+        state.on_server_refusal([take_back] {
+            if (*take_back)
+                (*take_back)();
         });
         state.on_rollback([pending, id] { (*pending)[id] = 0; });
     }

@@ -9,6 +9,8 @@ struct flown_mission_info {
     std::string mission_cfg_name;
     item_amounts rewards; ///< Everything that it gave, its mission item included.
     std::int64_t gui_idx = 0;
+
+    bool operator==(const flown_mission_info&) const = default;
 };
 
 /// What a budget launch gave, for the window that shows its result.
@@ -20,6 +22,8 @@ struct launch_reward_info {
     std::optional<double> budget_points_multiply;
     std::optional<item_amounts> competition_points_base; ///< Point item to the points before multiplying.
     std::optional<flown_mission_info> missions_reward_info;
+
+    bool operator==(const launch_reward_info&) const = default;
 };
 
 /// The parameters of the window that shows a budget launch's result.

@@ -94,6 +94,7 @@ void city_launch_pad_base::city_local_proc_put(
         if (!game().get_unlocker(name)) {
             game().set_unlocker(name, true);
             state.on_rollback([name] { game().set_unlocker(name, false); });
+            state.on_server_refusal([name] { game().set_unlocker(name, false); });
         }
         const drop_check check = checks.get_drop_check(state);
         for (const auto& [item, quantity] : mission->get_rewards()) {
@@ -106,11 +107,15 @@ void city_launch_pad_base::city_local_proc_put(
     // The rocket has left the pad.
     if (auto* pad = native().facet<launch_pad_state>())
         pad->available_contract = false;
-    state.on_rollback([id = native().id(), previous = std::exchange(m_last_launch, std::move(result))] {
+    const auto put_back = [id = native().id(), previous = m_last_launch](const launch_result* refused) {
         const game_object* pad = find_object(id);
-        if (auto* script = pad ? dynamic_cast<city_launch_pad_base*>(&pad->scripting_object()) : nullptr)
+        auto* script = pad ? dynamic_cast<city_launch_pad_base*>(&pad->scripting_object()) : nullptr;
+        if (script && (!refused || script->m_last_launch == *refused))
             script->m_last_launch = previous;
-    });
+    };
+    state.on_rollback([put_back] { put_back(nullptr); });
+    state.on_server_refusal([put_back, refused = result] { put_back(&refused); });
+    m_last_launch = std::move(result);
 }
 
 callback city_launch_pad_base::get_action_succes_callback(vorn_action action)

@@ -28,6 +28,8 @@ struct launch_result {
     std::string mission; ///< Empty when the launch accomplished none.
     /// The launch's own and the mission's, and the mission's type name with a count of 1.
     item_amounts rewards;
+
+    bool operator==(const launch_result&) const = default;
 };
 
 /// The windows that end a launch, one for each chain.

@@ -3,7 +3,7 @@
 
 #include "events/santa_stash/santa_stash_field.h"
 
-#include "engine/commands/local_state.h"
+#include "engine/commands/answer_undo.h"
 #include "engine/log.h"
 #include "events/santa_stash/santa_stash.h"
 #include "support/text.h"
@@ -177,53 +177,66 @@ void mine_field::clean_blocks()
 
 void mine_field::keep_for_rollback(local_state& state)
 {
-    // Whoever holds a cell or a record, such as the mine window, sees it put back in place.
-    std::vector<std::pair<cell_ptr, mine_cell>> cells;
-    for (const auto& [idx, block] : blocks)
-        for (const cell_list& line : block.cells)
-            for (const cell_ptr& cell : line)
-                cells.emplace_back(cell, *cell);
-    std::vector<std::pair<record_ptr, open_cell_record>> records;
-    for (const record_ptr& record : open_cells)
-        records.emplace_back(record, *record);
-    const auto put_back = [this, cells = std::move(cells), records = std::move(records), kept_blocks = blocks,
-                              kept_line = mine_line, kept_idx = block_idx, kept_treasure = treasure_was,
-                              kept_open = open_cells, kept_queue = tools_queue] {
-        for (const auto& [cell, value] : cells)
-            *cell = value;
-        for (const auto& [record, value] : records)
-            *record = value;
-        blocks = kept_blocks;
-        mine_line = kept_line;
-        block_idx = kept_idx;
-        treasure_was = kept_treasure;
-        open_cells = kept_open;
-        tools_queue = kept_queue;
+    struct kept_mine {
+        std::vector<std::pair<cell_ptr, mine_cell>> cells;
+        std::vector<std::pair<record_ptr, open_cell_record>> records;
+        decltype(mine_field::blocks) blocks;
+        decltype(mine_field::mine_line) mine_line;
+        decltype(mine_field::block_idx) block_idx;
+        decltype(mine_field::treasure_was) treasure_was;
+        decltype(mine_field::open_cells) open_cells;
+        decltype(mine_field::tools_queue) tools_queue;
+        decltype(mine_field::m_updated_cells) updated;
+        decltype(mine_field::m_updated_open_cells) updated_open;
+        decltype(mine_field::m_removed_open_cells) removed_open;
+        decltype(mine_field::m_generated_blocks) generated;
     };
-    const std::int64_t previous = m_changes;
-    state.on_rollback([this, put_back, previous, updated = m_updated_cells, updated_open = m_updated_open_cells,
-                          removed_open = m_removed_open_cells, generated = m_generated_blocks] {
-        put_back();
-        m_updated_cells = updated;
-        m_updated_open_cells = updated_open;
-        m_removed_open_cells = removed_open;
-        m_generated_blocks = generated;
-        m_changes = previous;
-    });
+    const auto take = [this] {
+        kept_mine kept{.blocks = blocks,
+            .mine_line = mine_line,
+            .block_idx = block_idx,
+            .treasure_was = treasure_was,
+            .open_cells = open_cells,
+            .tools_queue = tools_queue,
+            .updated = m_updated_cells,
+            .updated_open = m_updated_open_cells,
+            .removed_open = m_removed_open_cells,
+            .generated = m_generated_blocks};
+        // Whoever holds a cell or a record, such as the mine window, sees it put back in place.
+        for (const auto& [idx, block] : blocks)
+            for (const cell_list& line : block.cells)
+                for (const cell_ptr& cell : line)
+                    kept.cells.emplace_back(cell, *cell);
+        for (const record_ptr& record : open_cells)
+            kept.records.emplace_back(record, *record);
+        return kept;
+    };
+    const auto put = [this](const kept_mine& kept) {
+        for (const auto& [cell, value] : kept.cells)
+            *cell = value;
+        for (const auto& [record, value] : kept.records)
+            *record = value;
+        blocks = kept.blocks;
+        mine_line = kept.mine_line;
+        block_idx = kept.block_idx;
+        treasure_was = kept.treasure_was;
+        open_cells = kept.open_cells;
+        tools_queue = kept.tools_queue;
+        m_updated_cells = kept.updated;
+        m_updated_open_cells = kept.updated_open;
+        m_removed_open_cells = kept.removed_open;
+        m_generated_blocks = kept.generated;
+    };
     // The server's refusal puts the mine back as well, unless new data or a later command has changed it since. The
     // mine window has read the dig's changes by then: it draws the whole mine again, as after new data.
-    const std::int64_t own = ++m_changes;
-    state.on_server_refusal([this, put_back, previous, own] {
-        if (m_changes != own)
-            return;
-        put_back();
-        m_changes = previous;
+    const auto redraw = [this] {
         m_updated_cells.clear();
         m_updated_open_cells.clear();
         m_removed_open_cells.clear();
         if (m_owner.ui_delegat && m_owner.ui_delegat->on_santa_stash_parsed)
             m_owner.ui_delegat->on_santa_stash_parsed();
-    });
+    };
+    keep_until_answered(state, m_changes, take, put, redraw);
 }
 
 // Opening.

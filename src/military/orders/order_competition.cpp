@@ -2,6 +2,7 @@
 
 #include "competitions/competition_scripting_manager.h"
 #include "competitions/competition_utils.h"
+#include "engine/commands/local_state.h"
 #include "engine/competitions/competition_config.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/model/game.h"
@@ -60,7 +61,10 @@ void add_order_competition_points(amount points, local_state& state)
     if (!slot || !is_counting_points(*slot))
         return;
     const int old_place = slot->owner.rating_id;
-    competition_scripting().inc_military_competition_data_rating(points);
+    if (callback take_back = competition_scripting().inc_military_competition_data_rating(points)) {
+        state.on_rollback(take_back);
+        state.on_server_refusal(std::move(take_back));
+    }
     competition_manager().add_competition_points(slot->owner.id, points, state);
 
     if (!has_gained_places(*slot, old_place))

@@ -177,6 +177,31 @@ TEST_F(order_commands, points_count_once_and_mark_the_rows_that_were_passed)
     EXPECT_EQ(competition_manager().get_competition_points(competition_id), 330);
 }
 
+TEST_F(order_commands, points_that_the_server_refuses_are_taken_back_while_the_rating_is_as_they_left_it)
+{
+    join_competition();
+    const auto slot = competitions::competition_scripting().get_military_competition_data();
+    ASSERT_TRUE(slot && slot->top);
+    const competitions::competition_data before = *slot;
+    find_military_order(1)->military_points = 200;
+    play("server refuse military_complete_order after 1s\nschedule military_complete_order order_index=1");
+    ASSERT_EQ(slot->owner.rating, 330);
+    wait(millis(1000));
+    settle();
+    EXPECT_EQ(slot->owner.rating, 130);
+    EXPECT_EQ(slot->owner.rating_id, before.owner.rating_id);
+    EXPECT_EQ(slot->find_own_row()->rating, before.top->list.at(before.owner.rating_id - 1).rating);
+    EXPECT_EQ(competition_manager().get_competition_points(competition_id), 130);
+
+    // Once the rating has moved on, a late refusal leaves it.
+    find_military_order(2)->military_points = 50;
+    play("server refuse military_complete_order after 1s\nschedule military_complete_order order_index=2");
+    slot->owner.rating = 1000;
+    wait(millis(1000));
+    settle();
+    EXPECT_EQ(slot->owner.rating, 1000);
+}
+
 TEST_F(order_commands, a_competition_gets_no_points_in_the_second_in_which_it_ends)
 {
     join_competition();
