@@ -253,4 +253,27 @@ void ny_2019_room_board_orders::keep_for_rollback(local_state& state)
         });
 }
 
+void ny_2019_room_board_orders::keep_slot_until_answered(
+    local_state& state, std::int64_t pair, std::int64_t slot, amount quantity)
+{
+    keep_for_rollback(state);
+    const std::int64_t own = m_changes;
+    const std::optional<room_board_order> order = get_active_order();
+    const std::optional<std::int64_t> order_id = order ? order->oi : std::nullopt;
+    // Runs before the put-back above, which serves alone while nothing has changed the board since.
+    state.on_server_refusal([this, own, order_id, pair, slot, quantity] {
+        if (m_changes == own)
+            return;
+        room_board_orders orders = get_data();
+        const std::optional<std::size_t> index = active_index(orders, endless_expire_time);
+        board_slot* found = index && orders[*index].oi == order_id ? orders[*index].slot(pair, slot) : nullptr;
+        if (!found)
+            return;
+        found->qa = std::max<amount>(found->qa - quantity, 0);
+        m_cache.update_room_board_orders(std::move(orders), true);
+        ++m_changes;
+        refresh_open_board(false);
+    });
+}
+
 } // namespace city::new_year

@@ -63,6 +63,10 @@ public:
     /// Puts the board back as it is now when the command fails after all, here or on the server: it lies outside the
     /// local state.
     void keep_for_rollback(local_state& state);
+    /// The same for a command that adds `quantity` to the running order's slot (counted from 1). An answer keeps every
+    /// toy that the board holds applied, so when the refusal's own answer has brought the board anew, the refusal
+    /// takes the command's toys out of the slot instead.
+    void keep_slot_until_answered(local_state& state, std::int64_t pair, std::int64_t slot, amount quantity);
 
     /// Whether an order with that deadline has run out: the board window then locks until the next order comes.
     static bool is_time_up(std::int64_t expire_time, bool endless);

@@ -207,7 +207,7 @@ vorn_cmd_local_status apply_item_to_slot_rule(
     if (stored < given.quantity)
         fail("{}not enough {} in barn:{} needed:{}", prefix, given.item, stored, given.quantity);
 
-    board.keep_for_rollback(state);
+    board.keep_slot_until_answered(state, given.pair + 1, given.slot + 1, given.quantity);
     add_to_slot(prefix, board, given.pair, given.slot, given.quantity);
     credit_if_filled(prefix, board, given.pair, given.slot, check, services);
     for (const vorn_drop_roll_info& roll : rolls)
@@ -235,7 +235,7 @@ vorn_cmd_local_status buy_slot_rule(const command_params& params, local_state& s
     if (state.gold - price < 0)
         fail("{}not enough gold - gold:{} needed:{}", prefix, state.gold, price);
 
-    board.keep_for_rollback(state);
+    board.keep_slot_until_answered(state, given.pair + 1, given.slot + 1, given.quantity);
     credit(prefix, "gold", -price, check, services);
     add_to_slot(prefix, board, given.pair, given.slot, given.quantity);
     credit_if_filled(prefix, board, given.pair, given.slot, check, services);
