@@ -29,5 +29,9 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
     }
     END { exit failed }'
 status=$?
-[ $status = 0 ] || echo "error: $(basename "$folder")/ may only include: $*, and nothing internal to the engine" >&2
+allowed=()
+for top in "$@"; do
+    [[ " ${allowed[*]} " == *" $top "* ]] || allowed+=("$top")
+done
+[ $status = 0 ] || echo "error: $(basename "$folder")/ may only include: ${allowed[*]}, and nothing internal to the engine" >&2
 exit $status

@@ -38,13 +38,10 @@ TEST_F(platform, a_request_is_answered_once_and_never_inside_the_call)
     EXPECT_EQ(heard, (std::vector<std::string>{"re: a%20b%26%C3%A9~", "failed"}));
 }
 
-TEST_F(platform, profiles_and_resources_arrive_a_turn_after_they_are_asked_for)
+TEST_F(platform, profiles_arrive_together_a_turn_after_they_are_asked_for)
 {
     social_networks& networks = framework().networks();
     networks.add_profile({"ada", "Ada", "Vell", "https://pictures.invalid/ada", vorn_female});
-    resource_manager& resources = framework().resources_mgr();
-    resources.set_status("music/late", resource_status::not_downloaded);
-    vorn_resource& music = *resources.get_resource(resource_type_mp3, "music/late");
 
     int answers = 0;
     const lifetime listening;
@@ -53,15 +50,46 @@ TEST_F(platform, profiles_and_resources_arrive_a_turn_after_they_are_asked_for)
 
     networks.query_users({"ada"});
     networks.query_users({"bo", "cy"});
-    music.touch();
-    EXPECT_FALSE(networks.get_user("ada") || music.ready);
+    EXPECT_FALSE(networks.get_user("ada"));
     framework().turn();
-    EXPECT_TRUE(networks.get_user("ada") && music.ready);
+    EXPECT_TRUE(networks.get_user("ada"));
     EXPECT_EQ(answers, 1) << "the queries of one turn are answered together";
 
     networks.query_users({"dee"});
     framework().turn();
     EXPECT_EQ(answers, 2);
+}
+
+TEST_F(platform, a_resource_off_the_device_is_asked_of_the_link_once_and_ready_when_it_arrives)
+{
+    struct : resource_link {
+        void download(std::string_view name, callback done) override
+        {
+            asked.emplace_back(name);
+            arrive = std::move(done);
+        }
+        std::vector<std::string> asked;
+        callback arrive;
+    } link;
+    resource_manager& resources = framework().resources_mgr();
+    resources.set_status("music/late", resource_status::not_downloaded);
+    vorn_resource& music = *resources.get_resource(resource_type_mp3, "music/late");
+    EXPECT_TRUE(resources.get_resource(resource_type_mp3, "music/here")->ready);
+
+    music.touch();
+    EXPECT_FALSE(music.ready) << "without a link nothing arrives";
+
+    framework().plug_in<resource_link>(&link);
+    music.touch();
+    music.touch();
+    resources.get_resource(resource_type_mp3, "music/here")->touch();
+    EXPECT_EQ(link.asked, std::vector<std::string>{"music/late"});
+    EXPECT_FALSE(music.ready);
+    link.arrive();
+    EXPECT_TRUE(music.ready);
+    music.touch();
+    EXPECT_EQ(link.asked.size(), 1u);
+    framework().plug_in<resource_link>(nullptr);
 }
 
 TEST(digit_grouping, groups_the_whole_part_and_keeps_the_fraction)

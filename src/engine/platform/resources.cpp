@@ -2,7 +2,6 @@
 
 #include "engine/city_data.h"
 #include "engine/engine.h"
-#include "engine/log.h"
 #include "support/files.h"
 
 #include <filesystem>
@@ -11,10 +10,10 @@ namespace city {
 
 void vorn_resource::touch()
 {
-    if (ready || std::exchange(m_is_downloading, true))
+    resource_link* link = framework().find_component<resource_link>();
+    if (ready || !link || std::exchange(m_is_downloading, true))
         return;
-    trace("download {}", m_name);
-    framework().post([this] {
+    link->download(m_name, [this] {
         m_is_downloading = false;
         ready = true;
     });

@@ -8,12 +8,21 @@ class city_data;
 
 enum vorn_resource_type { resource_type_mp3 };
 
+/// The device's download of a resource that is not on it yet, plugged into the engine (`engine::plug_in`). Without
+/// one a resource that is not on the device never arrives.
+class resource_link {
+public:
+    virtual ~resource_link() = default;
+    /// Fetches the resource; `done` runs on the game thread once it is on the device, never inside the call.
+    virtual void download(std::string_view name, callback done) = 0;
+};
+
 /// A downloadable resource. It lasts as long as the engine.
 class vorn_resource {
 public:
     explicit vorn_resource(std::string name) : m_name(std::move(name)) {}
 
-    /// Marks it as wanted: one that is not on the device is traced as "download NAME" and is ready a turn later.
+    /// Marks it as wanted: one that is not on the device is asked of the resource link, once until it arrives.
     void touch();
 
     bool ready = true;

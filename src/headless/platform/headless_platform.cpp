@@ -5,6 +5,7 @@
 #include "engine/platform/networks.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/requests.h"
+#include "engine/platform/resources.h"
 #include "engine/platform/sound.h"
 #include "engine/platform/statistics.h"
 #include "headless/platform/headless_device.h"
@@ -35,6 +36,7 @@ headless_platform::headless_platform()
     host.networks().set_link(&m_network);
     m_network.introduce(host.networks());
     host.requests().set_link(&m_requests);
+    host.plug_in<resource_link>(&m_resources);
     m_requests.introduce(host.requests());
     traced_requests::add_scenario_steps(host);
     host.plug_in<native_rating_prompt>(&m_rating_prompt);
@@ -61,6 +63,7 @@ headless_platform::~headless_platform()
     host.plug_in<keyboard_link>(nullptr);
     host.networks().set_link(nullptr);
     host.requests().set_link(nullptr);
+    host.plug_in<resource_link>(nullptr);
     host.plug_in<native_rating_prompt>(nullptr);
     host.plug_in<sharing_link>(nullptr);
     host.sound().set_link(nullptr);

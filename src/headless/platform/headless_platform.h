@@ -16,6 +16,7 @@
 #include "headless/platform/traced_network.h"
 #include "headless/platform/traced_rating_prompt.h"
 #include "headless/platform/traced_requests.h"
+#include "headless/platform/traced_resources.h"
 #include "headless/platform/traced_sharing.h"
 #include "headless/platform/traced_sound.h"
 #include "headless/platform/traced_statistics.h"
@@ -51,6 +52,7 @@ private:
     traced_network m_network;
     traced_rating_prompt m_rating_prompt;
     traced_requests m_requests;
+    traced_resources m_resources;
     traced_sharing m_sharing;
     traced_sound m_sound;
     traced_statistics m_statistics;
