@@ -47,41 +47,45 @@ void register_announcements(engine& host)
     modules.add<cross_promo_dialog>(cross_promo_dialog_name);
     modules.add<cross_promo_rewards_dlg>(cross_promo_rewards_dlg_name);
 
-    host.dialogs().add_opener(mirdo_event_dialog_name,
+    host.dialogs().add_opener(mirdo_event_dialog_name, {text_key("event", "NAME").required()},
         [](const command_params& arguments) { show_mirdo_event_dialog(arguments.text("event")); });
-    host.dialogs().add_opener(feature_announce_dialog_name, [](const command_params& arguments) {
-        show_dialog(
-            feature_announce_dialog_name, feature_announce_dialog_params{arguments.text("emit_on_end") == "true"});
-    });
+    host.dialogs().add_opener(
+        feature_announce_dialog_name, {flag_key("emit_on_end")}, [](const command_params& arguments) {
+            show_dialog(
+                feature_announce_dialog_name, feature_announce_dialog_params{arguments.text("emit_on_end") == "true"});
+        });
     // The engine's calls into the help manager, which it loads on the first.
-    host.dialogs().add_opener("game_help_create_resources", [](const command_params&) {
+    host.dialogs().add_opener("game_help_create_resources", {}, [](const command_params&) {
         const bool was_loaded = framework().find_component<game_help_manager>() != nullptr;
         game_help_manager& manager = get_game_help_manager();
         if (was_loaded)
             manager.create_resources();
     });
-    host.dialogs().add_opener("show_help_dialog", [](const command_params&) {
+    host.dialogs().add_opener("show_help_dialog", {}, [](const command_params&) {
         conlog("[game_help_manager] show_help_dialog {}", get_game_help_manager().show_help_dialog());
     });
-    host.dialogs().add_opener("show_contact_us_dialog", [](const command_params&) {
+    host.dialogs().add_opener("show_contact_us_dialog", {}, [](const command_params&) {
         conlog("[game_help_manager] show_contact_us_dialog {}", get_game_help_manager().show_contact_us_dialog());
     });
     // The engine opens an offer's result with its controller.
-    host.dialogs().add_opener(cross_promo_rewards_dlg_name, [](const command_params& arguments) {
-        const cross_promo_manager* manager = get_cross_promo_manager();
-        const cross_promo_offer* offer = manager ? manager->get_offer(arguments.text("offer")) : nullptr;
-        show_dialog(cross_promo_rewards_dlg_name,
-            cross_promo_rewards_params{cross_promo_controller(offer, offer && offer->is_own)});
-    });
+    host.dialogs().add_opener(
+        cross_promo_rewards_dlg_name, {text_key("offer", "ID").required()}, [](const command_params& arguments) {
+            const cross_promo_manager* manager = get_cross_promo_manager();
+            const cross_promo_offer* offer = manager ? manager->get_offer(arguments.text("offer")) : nullptr;
+            show_dialog(cross_promo_rewards_dlg_name,
+                cross_promo_rewards_params{cross_promo_controller(offer, offer && offer->is_own)});
+        });
     // The engine opens the announcement on an event or on a quest, and the reward on the event.
-    host.dialogs().add_opener(build_announce_name, [](const command_params& arguments) {
-        const auto* event = quests_processor().get_event_by_name(arguments.text("event"));
-        show_dialog(build_announce_name, build_announce_params{event, arguments.find_integer("quest_id")});
-    });
-    host.dialogs().add_opener(build_announce_complete_dlg_name, [](const command_params& arguments) {
-        show_dialog(build_announce_complete_dlg_name,
-            build_announce_complete_params{quests_processor().get_event_by_name(arguments.text("event"))});
-    });
+    host.dialogs().add_opener(
+        build_announce_name, {text_key("event", "NAME"), id_key("quest_id")}, [](const command_params& arguments) {
+            const auto* event = quests_processor().get_event_by_name(arguments.text("event"));
+            show_dialog(build_announce_name, build_announce_params{event, arguments.find_integer("quest_id")});
+        });
+    host.dialogs().add_opener(
+        build_announce_complete_dlg_name, {text_key("event", "NAME").required()}, [](const command_params& arguments) {
+            show_dialog(build_announce_complete_dlg_name,
+                build_announce_complete_params{quests_processor().get_event_by_name(arguments.text("event"))});
+        });
 }
 
 } // namespace city

@@ -3,6 +3,7 @@
 #include "app/features.h"
 #include "core/scriptable_commands.h"
 #include "engine/module.h"
+#include "engine/ui/dialogs.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/player.h"
 
@@ -26,7 +27,8 @@ bool run_reporting_failure(Job job)
 
 void play_scenario(const std::string& file, const host_options& options)
 {
-    headless::game_driver driver({register_features, options.data_folder});
+    headless::game_driver driver(
+        {.register_features = register_features, .data_folder = options.data_folder, .reads_all_data = true});
     driver.lines().on_line = [&](const log_line& line) {
         if (options.verbose || headless::is_noteworthy(line))
             std::cout << headless::to_text(line) << '\n';
@@ -40,7 +42,8 @@ void play_scenario(const std::string& file, const host_options& options)
 
 void check_scenario(headless::check& check, const std::string& file, const host_options& options)
 {
-    headless::game_setup setup{register_features, options.data_folder};
+    headless::game_setup setup{
+        .register_features = register_features, .data_folder = options.data_folder, .reads_all_data = true};
     if (options.verbose)
         setup.on_line = [](const log_line& line) { std::cout << headless::to_text(line) << std::endl; };
     const auto [summary, failures] = check(setup, file, options.checks);
@@ -53,7 +56,8 @@ void check_scenario(headless::check& check, const std::string& file, const host_
 
 void print_registered(const host_options& options)
 {
-    headless::game_driver driver({register_features, options.data_folder});
+    headless::game_driver driver(
+        {.register_features = register_features, .data_folder = options.data_folder, .reads_all_data = true});
     driver.start();
     for (const auto& [kind, name] : framework().modules().list())
         std::cout << replace_all(replace_all(kind, " ", "_"), "-", "_") << ' ' << name << '\n';
@@ -61,6 +65,8 @@ void print_registered(const host_options& options)
         std::cout << "command " << name << '\n';
     for (const std::string& name : framework().cmd_processor().native_command_names())
         std::cout << "native_command " << name << '\n';
+    for (const auto& [name, keys] : framework().dialogs().list_openers())
+        std::cout << "opener " << name << (keys.empty() ? "" : " ") << keys << '\n';
 }
 
 } // namespace

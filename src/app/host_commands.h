@@ -18,4 +18,7 @@ int check_scenarios(headless::check& check, const std::vector<std::string>& file
 /// The registered modules and wire commands, one "KIND NAME" a line.
 int list_registered(const host_options& options);
 
+/// The whole program: its command line (`city_host --help`), and what that asks for.
+int run_city_host(int argc, const char* const* argv);
+
 } // namespace city

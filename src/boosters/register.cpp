@@ -38,9 +38,9 @@ void register_boosters(engine& host)
     modules.add<booster_type_parts_factory_bubble>("booster_type_parts_factory_bubble");
     register_boosters_panel(host, manager);
 
-    host.dialogs().add_opener("show_boosters_dialog",
+    host.dialogs().add_opener("show_boosters_dialog", {text_key("type", "TYPE").required()},
         [&manager](const command_params& arguments) { manager.show_boosters_dialog(arguments.text("type")); });
-    host.dialogs().add_opener("show_level_boosters_dialog",
+    host.dialogs().add_opener("show_level_boosters_dialog", {text_key("item", "TYPE").required()},
         [&manager](const command_params& arguments) { manager.show_level_boosters_dialog(arguments.text("item")); });
 }
 

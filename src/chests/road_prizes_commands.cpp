@@ -80,6 +80,8 @@ vorn_cmd_local_status roll_dice(const command_params& params, local_state& state
         rule.refuse("road_prizes action is expired");
     if (!manager.check_field_number(*field_number))
         rule.refuse("wrong field_number");
+    if (manager.are_dice_moving())
+        rule.refuse("the last roll is still moving on the board");
 
     // Every check comes before the first change: the price, the dice, and the prize of the cell that the move reaches.
     const bool free_due = manager.check_can_roll_free_dice();

@@ -87,6 +87,9 @@ public:
     bool check_action_is_ready_to_start() const;
     bool check_action_is_ready_to_expire() const;
     bool check_can_roll_free_dice() const;
+    /// The board shows the token walking its last roll, and offers no roll meanwhile.
+    bool are_dice_moving() const { return m_dice_moving; }
+    void set_dice_moving(bool moving) { m_dice_moving = moving; }
     /// −0.001 once it has passed or when there is none.
     double time_to_free_dice() const;
     double get_time_remaning_sec() const;
@@ -128,6 +131,7 @@ private:
     bool m_is_avaialable_by_version = true;
     bool m_parsed = false;
     bool m_need_show_dlg = false;
+    bool m_dice_moving = false;
     millis m_num_tick = 0;
 };
 

@@ -356,6 +356,7 @@ void ui_road_prizes_dlg::drop_dice_completed()
     m_reward_cell_id = new_cell;
     m_free_drop_btn.set_active(false);
     m_buy_drop_btn.set_active(false).set_alpha(dimmed_alpha);
+    m_rp_manager->set_dice_moving(true);
     m_animator->start_animate({
         .start_cell = m_current_cell_id,
         .new_cell = new_cell,
@@ -369,6 +370,7 @@ void ui_road_prizes_dlg::drop_dice_completed()
 
 void ui_road_prizes_dlg::drop_dice_step_animator_completed()
 {
+    m_rp_manager->set_dice_moving(false);
     m_free_drop_btn.set_active(true);
     m_buy_drop_btn.set_active(true).set_alpha(1);
     read_pair_and_fill_data(m_current_cell_id, cell(m_current_cell_id));
@@ -433,6 +435,12 @@ void ui_road_prizes_dlg::try_close_window()
     if (m_confirmation)
         m_confirmation.end_dialog();
     close();
+}
+
+void ui_road_prizes_dlg::end_dialog()
+{
+    if (m_rp_manager)
+        m_rp_manager->set_dice_moving(false);
 }
 
 bool ui_road_prizes_dlg::on_end_dialog()

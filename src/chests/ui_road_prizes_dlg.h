@@ -18,6 +18,7 @@ private:
     void on_timer(millis tick) override;
     void notify_callback(const notification& event) override;
     bool on_end_dialog() override;
+    void end_dialog() override;
 
     bool init_context();
     void init_gui();

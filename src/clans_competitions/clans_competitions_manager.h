@@ -22,7 +22,6 @@ namespace city::clans_competitions {
 /// true storage, but its answer is merged into the lists without removing what was added here, so the refusal puts
 /// these back itself.
 struct season_take_undo {
-    bool processed = false;
     std::string season;
     std::vector<std::int64_t> completed; ///< The indexes that it marked taken.
     std::vector<std::int64_t> released;  ///< The indexes that it took off the held list.
@@ -88,8 +87,8 @@ public:
     void append_leave_neighborhood_callbacks() override;
     void call_leave_neighborhood_callbacks() override;
 
-    /// The take of season rewards that is being scheduled now; null while none is.
-    season_take_undo* season_take_being_scheduled() const { return m_season_take.get(); }
+    /// Takes the marks of a season take that the server refused off the reward lists.
+    void undo_season_take(const season_take_undo& undo);
 
     std::vector<json_value> get_season_rewards_completed(const std::string& season) const;
     std::vector<json_value> get_season_holded_rewards(const std::string& season) const;
@@ -197,7 +196,6 @@ private:
         const std::optional<std::vector<std::string>>& list, callback on_complete = {}, callback on_error = {});
     void take_season_rewards(const std::optional<std::string>& season, const std::vector<std::int64_t>& list,
         const std::string& clan_id, callback on_complete, callback on_error);
-    void undo_season_take(const season_take_undo& undo);
 
     // The flags' configuration maps, made on first use.
     using flag_data_map = name_map<std::vector<std::string>>;
@@ -215,7 +213,6 @@ private:
     bool m_is_competitions_available_by_version = false;
     std::vector<callback> m_leave_neighborhood_callbacks;
     std::vector<std::string> m_announced_rewards;
-    std::shared_ptr<season_take_undo> m_season_take;
     mutable neighborhood::neighborhood_manager* m_neighborhood_manager = nullptr;
     mutable flag_data_map m_user_client_flags_map;
     mutable name_map<std::vector<int>> m_user_client_require_roles_map;

@@ -247,18 +247,8 @@ void clans_competitions_manager::take_season_rewards(const std::optional<std::st
         log_error("[take_season_rewards] empty list");
         return call_if_set(on_error);
     }
-    // The local processing marks the rewards taken and gives their items at once. A refusal's answer carries the
-    // true storage, which stays; the lists that the take changed are put back, as the answer cannot take them back.
-    auto undo = std::make_shared<season_take_undo>();
-    auto on_refusal = [this, undo, on_error = std::move(on_error)] {
-        if (undo->processed)
-            undo_season_take(*undo);
-        call_if_set(on_error);
-    };
-    m_season_take = undo;
     clans_competitions_commands::take_rewards_for_season(
-        season, indexes, clan_id, std::move(on_complete), std::move(on_refusal));
-    m_season_take.reset();
+        season, indexes, clan_id, std::move(on_complete), std::move(on_error));
 }
 
 void clans_competitions_manager::undo_season_take(const season_take_undo& undo)

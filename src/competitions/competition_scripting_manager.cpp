@@ -232,6 +232,15 @@ competition_slot competition_scripting_manager::get_clans_expedition_data(vorn_q
     return m_group && m_group->owner.id == competition_id ? m_group : m_neighborhood;
 }
 
+std::vector<vorn_quest_id> competition_scripting_manager::get_clans_expedition_ids() const
+{
+    std::vector<vorn_quest_id> ids;
+    for (const competition_slot& record : {m_group, m_neighborhood})
+        if (record)
+            ids.push_back(record->owner.id);
+    return ids;
+}
+
 competition_slot competition_scripting_manager::get_competition_data(vorn_quest_id competition_id) const
 {
     for (const competition_slot& record : {m_military, m_railway, m_factories, m_group})

@@ -26,6 +26,8 @@ public:
     competition_slot get_group_competition_data() const { return m_group; }
     /// The group slot when that is its current competition, else the neighborhood slot.
     competition_slot get_clans_expedition_data(vorn_quest_id competition_id) const;
+    /// The competitions in which a clan expedition can run: those of the group and the neighborhood slots.
+    std::vector<vorn_quest_id> get_clans_expedition_ids() const;
     /// The slot that lists the competition; never the neighborhood slot.
     competition_slot get_competition_data(vorn_quest_id competition_id) const;
     /// The slot that a reward quest belongs to.

@@ -63,6 +63,7 @@ void register_scriptable_commands(engine& host)
     command_hooks& hooks = host.cmd_processor().hooks;
     hooks.local_proc = std::bind_front(&scriptable_commands::local_proc, &registry);
     hooks.can_exec_on_friend_field = std::bind_front(&scriptable_commands::can_exec_on_friend_field, &registry);
+    hooks.command_names = std::bind_front(&scriptable_commands::names, &registry);
 }
 
 } // namespace city

@@ -13,7 +13,7 @@ public:
         json_view content;
     };
 
-    /// Raises an error for a file that is not JSON.
+    /// Raises an error for a file that is not JSON, or not an object of sections.
     explicit city_data(std::string data_folder);
 
     const std::string& folder() const { return m_folder; }
@@ -21,9 +21,18 @@ public:
     /// The section of that name from each file that has it, in file order. The views last as long as the engine.
     std::vector<section> sections(std::string_view name) const;
 
+    /// For a section that is read only when something asks for it: it counts as read from now on.
+    void will_read(std::string_view name) const;
+
+    /// Raises an error that names the file and the key of each section that nothing has asked for so far, and of each
+    /// value of a "state" that the loaded game has not read as a number where it stores one (`saved` is the state
+    /// that the game saves after loading it).
+    void require_all_read(const json_value& saved) const;
+
 private:
     std::string m_folder;
     std::vector<std::pair<std::string, json_value>> m_files;
+    mutable std::set<std::string, std::less<>> m_asked;
 };
 
 } // namespace city

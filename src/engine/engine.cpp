@@ -115,7 +115,7 @@ struct engine::services {
     animator_service animators;
     hud_service hud;
     dialog_service dialogs;
-    message_queue_service message_queue;
+    message_queue_service message_queue{data};
     message_checkers checkers;
 };
 

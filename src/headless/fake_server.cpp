@@ -80,6 +80,13 @@ bool fake_server::is_next_request_scripted() const
     return std::ranges::count(m_http_script, "", &http_reply::target) > 0;
 }
 
+bool fake_server::refuses_at_once(std::string_view name) const
+{
+    const auto reply = std::ranges::find_if(
+        m_command_script, [&](const command_reply& each) { return each.target.empty() || each.target == name; });
+    return reply != m_command_script.end() && !reply->is_success && reply->delay == 0;
+}
+
 state_node fake_server::transmit(state_node node) const
 {
     if (tamper_with_node)
@@ -138,6 +145,8 @@ void fake_server::answer(const wire_command& command, command_reply reply) const
 {
     if (const responder* respond = find_in(m_responders, command.name); respond && reply.is_success && !reply.content)
         reply.content = (*respond)(command);
+    if (!reply.is_success && !reply.content && true_values)
+        reply.content = true_values(command);
     if (reply.content)
         reply.content = transmit(std::move(*reply.content));
     trace("server {} {} room_id={}", reply.is_success ? "confirmed" : "refused", command.name, command.room_id);

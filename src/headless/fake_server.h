@@ -42,11 +42,15 @@ public:
     void script(http_reply reply) { m_http_script.push_back(std::move(reply)); }
     /// Whatever its name or address.
     bool is_next_command_scripted() const;
+    /// The script refuses the next command of that name at once.
+    bool refuses_at_once(std::string_view name) const;
     bool is_next_request_scripted() const;
 
     /// These may change each state, response or object's node, and each HTTP reply, on its way into the game.
     std::function<void(state_node& node)> tamper_with_node;
     std::function<void(std::string& reply)> tamper_with_reply;
+    /// What a refusal that has not been scripted with an answer carries: the true values, if it knows them.
+    std::function<std::optional<state_node>(const wire_command& command)> true_values;
     /// The node as it reaches the game. Whoever speaks for the server passes it through here.
     state_node transmit(state_node node) const;
 

@@ -1,5 +1,6 @@
 #include "headless/game_driver.h"
 
+#include "engine/city_data.h"
 #include "engine/clock.h"
 #include "engine/model/game_state.h"
 #include "headless/platform/headless_device.h"
@@ -25,7 +26,7 @@ game_driver::game_driver(game_setup setup) : m_setup(std::move(setup)), m_engine
     m_engine.log().set_sink([this](const log_line& line) { m_lines.add(line); });
     add_responders(m_server);
     if (m_setup.watch_refusals)
-        m_refusals.emplace();
+        m_refusals.emplace(m_server);
 }
 
 game_driver::~game_driver()
@@ -39,11 +40,14 @@ void game_driver::start()
         return;
     start_from(m_engine.game_state().initial_state());
     settle();
+    if (m_setup.reads_all_data)
+        m_engine.data().require_all_read(m_engine.game_state().save().to_json());
 }
 
 void game_driver::start_from(const state_node& state)
 {
     m_is_started = true;
+    m_platform.load_ad_mediator();
     m_setup.register_features(m_engine);
     m_engine.game_state().load(m_server.transmit(state));
 }

@@ -19,6 +19,9 @@ struct game_setup {
     /// A refused command that leaves changes is a fault. Watching costs a save of the whole state per command, which
     /// a measurement of large cities leaves out.
     bool watch_refusals = true;
+    /// Once started, the game has read every section of the city data, and each value of its states as meant: true
+    /// for the game with all of its features, where something that none reads is a mistake in the data.
+    bool reads_all_data = false;
 };
 
 /// One fresh game without a screen: the engine, the server that it talks to, and the record of what it did, in which a
@@ -31,6 +34,8 @@ public:
     transcript& lines() { return m_lines; }
     fake_server& server() { return m_server; }
     fake_chat_server& chat_server() { return m_chat_server; }
+    /// None when the setup does not watch refusals.
+    refusal_watch* refusals() { return m_refusals ? &*m_refusals : nullptr; }
 
     /// Registers the features and loads the sample city's state. Only the first call does anything.
     void start();

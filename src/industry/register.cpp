@@ -46,28 +46,33 @@ void register_industry(engine& host)
     modules.add<is_not_built_station_dlg>(not_built_station_dlg_name);
 
     // A mining building's about window as its opener fills it; "count" alone leaves the lists at their defaults.
-    host.dialogs().add_opener("show_mining_about", [](const command_params& arguments) {
-        mining_about_params params;
-        params.materials_amount = arguments.find_integer("count");
-        if (arguments.find("names")) {
-            params.materials_names = split(arguments.text("names"), ",");
-            params.materials_counts = split(arguments.text("counts"), ",");
-            params.materials_images = split(arguments.text("images"), ",");
-        }
-        params.factory_name = arguments.text("picture");
-        params.factory_descr = arguments.text("name");
-        params.max_built = arguments.text("max_built") == "true";
-        params.upgr_label_name = arguments.text("upgrade_label");
-        params.open_contracts_tab = dialog_service::opener_callback("mining_about contracts");
-        params.open_upgrade_tab = dialog_service::opener_callback("mining_about upgrade");
-        if (params.max_built)
-            params.show_on_field = dialog_service::opener_callback("mining_about show_on_field");
-        show_dialog(mining_about_name, std::move(params));
-    });
-    host.dialogs().add_opener("show_not_enought_resources", [](const command_params& arguments) {
-        show_dialog(not_enought_resources_name,
-            not_enought_resources_params{split(arguments.text("resources"), ","), arguments.text("contract")});
-    });
+    host.dialogs().add_opener("show_mining_about",
+        {number_key("count"), text_key("names", "A,B"), text_key("counts", "N,N"), text_key("images", "A,B"),
+            text_key("picture", "NAME"), text_key("name"), flag_key("max_built"), text_key("upgrade_label")},
+        [](const command_params& arguments) {
+            mining_about_params params;
+            params.materials_amount = arguments.find_integer("count");
+            if (arguments.find("names")) {
+                params.materials_names = split(arguments.text("names"), ",");
+                params.materials_counts = split(arguments.text("counts"), ",");
+                params.materials_images = split(arguments.text("images"), ",");
+            }
+            params.factory_name = arguments.text("picture");
+            params.factory_descr = arguments.text("name");
+            params.max_built = arguments.text("max_built") == "true";
+            params.upgr_label_name = arguments.text("upgrade_label");
+            params.open_contracts_tab = dialog_service::opener_callback("mining_about contracts");
+            params.open_upgrade_tab = dialog_service::opener_callback("mining_about upgrade");
+            if (params.max_built)
+                params.show_on_field = dialog_service::opener_callback("mining_about show_on_field");
+            show_dialog(mining_about_name, std::move(params));
+        });
+    host.dialogs().add_opener("show_not_enought_resources",
+        {text_key("resources", "TYPE,TYPE").required(), text_key("contract", "TYPE").required()},
+        [](const command_params& arguments) {
+            show_dialog(not_enought_resources_name,
+                not_enought_resources_params{split(arguments.text("resources"), ","), arguments.text("contract")});
+        });
 }
 
 } // namespace city

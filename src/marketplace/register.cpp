@@ -51,9 +51,10 @@ void register_marketplace(engine& host)
     modules.add<city_marketplace_publish_owner_offer_dlg>(publish_offer_dlg_name);
     modules.add<city_marketplace_global_offer_dlg>(global_offer_dlg_name);
 
-    host.dialogs().add_opener("show_marketplace_promo_dlg", [](const command_params& arguments) {
-        show_dialog(promo_dlg_name, promo_dlg_params{arguments.find_integer("quest_id").value_or(0)});
-    });
+    host.dialogs().add_opener(
+        "show_marketplace_promo_dlg", {id_key("quest_id").required()}, [](const command_params& arguments) {
+            show_dialog(promo_dlg_name, promo_dlg_params{arguments.find_integer("quest_id").value_or(0)});
+        });
 }
 
 } // namespace city

@@ -45,33 +45,47 @@ neighborhood::search_params search_filter(const command_params& arguments)
         .skip_cache = arguments.text("skip_cache") == "true"};
 }
 
+/// The clan of the "id" as a search or the state has brought it, as the clan window holds it for its buttons.
+neighborhood::shared_neighborhood searched_clan(neighborhood_manager& manager, const command_params& arguments)
+{
+    neighborhood::shared_neighborhood record = manager.get_neighborhood_info(arguments.text("id"), true);
+    if (!record)
+        fail("no search has brought the clan {}: search_neighborhood finds it first", arguments.text("id"));
+    return record;
+}
+
 /// What the clan screens ask of the manager, as steps that scenarios can take.
 void add_openers(engine& host, neighborhood_manager& manager)
 {
     dialog_service& dialogs = host.dialogs();
-    dialogs.add_opener("show_ui_neighborhood", [&manager](const command_params&) { manager.show_ui_neighborhood(); });
-    dialogs.add_opener("show_neighborhood",
+    dialogs.add_opener(
+        "show_ui_neighborhood", {}, [&manager](const command_params&) { manager.show_ui_neighborhood(); });
+    dialogs.add_opener("show_neighborhood", {text_key("id", "ID").required()},
         [&manager](const command_params& arguments) { manager.show_neighborhood(arguments.text("id")); });
     dialogs.add_opener("search_neighborhood",
+        {text_key("name"), text_key("country"), number_key("access_type"), number_key("min_users_count"),
+            number_key("max_users_count"), number_key("min_level"), flag_key("friendly"), flag_key("skip_cache")},
         [&manager](const command_params& arguments) { manager.search_neighborhood(search_filter(arguments)); });
-    dialogs.add_opener("join_neighborhood", [&manager](const command_params& arguments) {
-        const neighborhood::shared_neighborhood record = manager.get_neighborhood_info(arguments.text("id"), true);
-        manager.join_neighborhood(record.get());
-    });
-    dialogs.add_opener("send_neighborhood_join_request", [&manager](const command_params& arguments) {
-        const neighborhood::shared_neighborhood record = manager.get_neighborhood_info(arguments.text("id"), true);
-        manager.send_neighborhood_join_request(record.get());
-    });
-    dialogs.add_opener("leave_neighborhood", [&manager](const command_params&) { manager.leave_neighborhood(); });
-    dialogs.add_opener("enter_neighborhood_room", [&manager](const command_params& arguments) {
-        manager.enter_neighborhood_room(arguments.text("id"), arguments.text("target"));
-    });
     dialogs.add_opener(
-        "kick_user", [&manager](const command_params& arguments) { manager.kick_user(arguments.text("member_id")); });
-    dialogs.add_opener("ask_choose_material", [&manager](const command_params& arguments) {
-        manager.try_ask_choose_material(static_cast<object_type_id>(arguments.find_integer("material").value_or(0)),
-            arguments.find_integer("object").value_or(0));
-    });
+        "join_neighborhood", {text_key("id", "ID").required()}, [&manager](const command_params& arguments) {
+            manager.join_neighborhood(searched_clan(manager, arguments).get());
+        });
+    dialogs.add_opener("send_neighborhood_join_request", {text_key("id", "ID").required()},
+        [&manager](const command_params& arguments) {
+            manager.send_neighborhood_join_request(searched_clan(manager, arguments).get());
+        });
+    dialogs.add_opener("leave_neighborhood", {}, [&manager](const command_params&) { manager.leave_neighborhood(); });
+    dialogs.add_opener("enter_neighborhood_room", {text_key("id", "ID").required(), text_key("target")},
+        [&manager](const command_params& arguments) {
+            manager.enter_neighborhood_room(arguments.text("id"), arguments.text("target"));
+        });
+    dialogs.add_opener("kick_user", {text_key("member_id", "ID").required()},
+        [&manager](const command_params& arguments) { manager.kick_user(arguments.text("member_id")); });
+    dialogs.add_opener("ask_choose_material", {id_key("material").required(), id_key("object").required()},
+        [&manager](const command_params& arguments) {
+            manager.try_ask_choose_material(static_cast<object_type_id>(arguments.find_integer("material").value_or(0)),
+                arguments.find_integer("object").value_or(0));
+        });
 }
 
 } // namespace

@@ -45,14 +45,17 @@ void register_spaceport(engine& host)
             chain->prototype_dlg_action, [chain](game_object& prototype, const vorn_action_params&) {
                 show_dialog(chain->prototype_dlg, object_dialog_params{prototype.id()});
             });
-        host.dialogs().add_opener(chain->show_mission_dlg_service, [chain](const command_params& arguments) {
-            show_dialog(chain->mission_dlg, missions_dlg_params{arguments.text("rocket"), arguments.text("mission")});
-        });
+        host.dialogs().add_opener(chain->show_mission_dlg_service,
+            {text_key("rocket", "TYPE"), text_key("mission", "NAME")}, [chain](const command_params& arguments) {
+                show_dialog(
+                    chain->mission_dlg, missions_dlg_params{arguments.text("rocket"), arguments.text("mission")});
+            });
         // Only the engine opens it, for the parts factory that it names.
-        host.dialogs().add_opener(chain->parts_factory_locked_dlg, [chain](const command_params& arguments) {
-            show_dialog(chain->parts_factory_locked_dlg,
-                object_dialog_params{static_cast<object_id>(arguments.find_integer("object").value_or(0))});
-        });
+        host.dialogs().add_opener(
+            chain->parts_factory_locked_dlg, {id_key("object")}, [chain](const command_params& arguments) {
+                show_dialog(chain->parts_factory_locked_dlg,
+                    object_dialog_params{static_cast<object_id>(arguments.find_integer("object").value_or(0))});
+            });
         // A tap on the research centre opens the missions dialog on no rocket in particular.
         host.scene_view().add_action(chain->show_mission_dlg_action, [chain](game_object&, const vorn_action_params&) {
             if (!framework().dialogs().use_opener(chain->show_mission_dlg_service, command_params()))

@@ -1,5 +1,6 @@
 #include "startup/register.h"
 
+#include "engine/city_data.h"
 #include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -20,34 +21,38 @@ void add_splash_screen_openers(engine& host)
 {
     auto& dialogs = host.dialogs();
     auto& started = host.component<startup_host>();
-    dialogs.add_opener(splash_screen_name, [&started](const command_params& arguments) {
-        started.open_splash_screen(arguments.text("need_to_show_preloader") == "true");
-    });
+    // The splash screen reads these as it shows its parts, which a small screen leaves out.
+    for (const std::string_view section : {"splash_screen_local_config", "loader_hints_config"})
+        host.data().will_read(section);
+    dialogs.add_opener(
+        splash_screen_name, {flag_key("need_to_show_preloader")}, [&started](const command_params& arguments) {
+            started.open_splash_screen(arguments.text("need_to_show_preloader") == "true");
+        });
     const auto with_screen = [&started](auto drive) {
         return [&started, drive](const command_params& arguments) {
             if (auto* splash = started.entry_points())
                 drive(*splash, arguments);
         };
     };
-    dialogs.add_opener(
-        "splash_screen_progress", with_screen([](splash_screen_entry_points& splash, const command_params& arguments) {
+    dialogs.add_opener("splash_screen_progress", {text_key("progress", "N").required()},
+        with_screen([](splash_screen_entry_points& splash, const command_params& arguments) {
             splash.set_progress(to_number(arguments.text("progress")).value_or(0));
         }));
-    dialogs.add_opener("splash_screen_progress_text",
+    dialogs.add_opener("splash_screen_progress_text", {text_key("text").required()},
         with_screen([](splash_screen_entry_points& splash, const command_params& arguments) {
             splash.set_progress_text(arguments.text("text"));
         }));
-    dialogs.add_opener("splash_screen_progress_speed",
+    dialogs.add_opener("splash_screen_progress_speed", {text_key("speed", "N").required()},
         with_screen([](splash_screen_entry_points& splash, const command_params& arguments) {
             splash.set_progress_speed(to_number(arguments.text("speed")).value_or(0));
         }));
-    dialogs.add_opener("splash_screen_end", [&started](const command_params&) { started.end_splash_screen(); });
+    dialogs.add_opener("splash_screen_end", {}, [&started](const command_params&) { started.end_splash_screen(); });
 }
 
 /// The engine's opener of the consent window, with callbacks that tell what they were asked.
 void add_gdpr_opener(engine& host)
 {
-    host.dialogs().add_opener(gdpr_dlg_name, [](const command_params&) {
+    host.dialogs().add_opener(gdpr_dlg_name, {}, [](const command_params&) {
         show_dialog(gdpr_dlg_name,
             gdpr_dlg_params{
                 .accept_cb = dialog_service::opener_callback("gdpr accept_cb"),
@@ -61,7 +66,7 @@ void add_gdpr_opener(engine& host)
 void add_select_language_opener(engine& host)
 {
     auto* controller = &host.component<language_controller>();
-    host.dialogs().add_opener(select_language_dlg_name, [controller](const command_params&) {
+    host.dialogs().add_opener(select_language_dlg_name, {}, [controller](const command_params&) {
         show_dialog(select_language_dlg_name,
             select_language_params{
                 .controller = controller,

@@ -176,9 +176,9 @@ rgba json_view::color() const
     return rgba::from_bytes(at(0).number(255), at(1).number(255), at(2).number(255), at(3).number(255));
 }
 
-std::string json_view::dump() const
+std::string json_view::dump(int indent) const
 {
-    return m_value ? m_value->dump(-1, ' ', false, json::error_handler_t::replace) : "null";
+    return m_value ? m_value->dump(indent, ' ', false, json::error_handler_t::replace) : "null";
 }
 
 json_value::json_value() = default;

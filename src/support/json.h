@@ -58,7 +58,8 @@ public:
         return result;
     }
 
-    std::string dump() const;
+    /// Compact; with an indent, one member or element a line, nested that many blanks deeper.
+    std::string dump(int indent = -1) const;
 
 private:
     friend class json_value;
@@ -95,7 +96,7 @@ public:
 
     json_view view() const { return json_view(m_value.get()); }
     json_view operator[](std::string_view key) const { return view()[key]; }
-    std::string dump() const { return view().dump(); }
+    std::string dump(int indent = -1) const { return view().dump(indent); }
 
     bool operator==(const json_value& other) const;
 

@@ -19,7 +19,8 @@ void register_ui_common(engine& host)
     modules.add<info_dlg>(info_dlg_4_cells, 4);
     modules.add<conveyor::remove_contract_dlg>(conveyor::military_remove_contract_dlg);
     modules.add<conveyor::remove_contract_dlg>(conveyor::production_remove_contract_dlg);
-    host.dialogs().add_opener("show_step_info", show_step_info);
+    host.dialogs().add_opener(
+        "show_step_info", {text_key("title").required(), text_key("step").said_again()}, show_step_info);
 
     register_boxes(host);
     register_gifts(host);

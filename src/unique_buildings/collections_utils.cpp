@@ -93,17 +93,6 @@ void open_unique_material(const command_params& arguments)
         found_unique_material_params{arguments.text("material_id"), arguments.find_integer("amount")});
 }
 
-std::string format_grouped(double value)
-{
-    if (value < 0)
-        return "-" + format_grouped(-value);
-    // The whole part of the number as written is grouped, and its fraction follows as it is.
-    const std::string digits = to_text(value);
-    const std::size_t point = std::min(digits.find('.'), digits.size());
-    const std::optional<std::int64_t> whole = to_exact_integer(std::string_view(digits).substr(0, point));
-    return whole ? framework().formats().format_digit_grouping(*whole) + digits.substr(point) : digits;
-}
-
 void align_property_by_center(const widget& icon, const widget& label, const widget& parent, double spacing)
 {
     if (!icon || !label || !parent)

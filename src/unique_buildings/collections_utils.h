@@ -24,9 +24,6 @@ void show_center_of_unique_structures_dlg();
 void open_unique_material_info(const command_params& arguments);
 void open_unique_material(const command_params& arguments);
 
-/// A figure of a buff with digit grouping: "1,308.04".
-std::string format_grouped(double value);
-
 /// Centres the icon and its label as one group in the parent.
 void align_property_by_center(const widget& icon, const widget& label, const widget& parent, double spacing = 2);
 /// Spreads two icon-and-label pairs over the parent, with the same gap before and between them.

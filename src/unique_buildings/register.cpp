@@ -24,14 +24,16 @@ namespace {
 /// The windows of a station or a hub take its id; those of a train its type id and name.
 void add_buff_opener(engine& host, std::string_view name)
 {
-    host.dialogs().add_opener(name, [name](const command_params& arguments) {
-        collection_buff_info_params params;
-        params.object = arguments.find_integer("object");
-        if (const auto bus_id = arguments.find_integer("bus_id"))
-            params.vehicle = vehicle_record{*bus_id, arguments.text("name")};
-        params.buff_type = arguments.text("buff_type");
-        show_dialog(name, std::move(params));
-    });
+    host.dialogs().add_opener(name,
+        {id_key("object"), id_key("bus_id"), text_key("name"), text_key("buff_type", "NAME")},
+        [name](const command_params& arguments) {
+            collection_buff_info_params params;
+            params.object = arguments.find_integer("object");
+            if (const auto bus_id = arguments.find_integer("bus_id"))
+                params.vehicle = vehicle_record{*bus_id, arguments.text("name")};
+            params.buff_type = arguments.text("buff_type");
+            show_dialog(name, std::move(params));
+        });
 }
 
 void add_buff_window(engine& host, std::string_view name, const two_value_receiver& receiver)
@@ -83,17 +85,22 @@ void register_unique_buildings(engine& host)
     add_buff_opener(host, "city_beltway_bubble_collections_buff_info");
 
     auto& dialogs = host.dialogs();
-    dialogs.add_opener("show_airport_contract_buff_info_dlg",
+    dialogs.add_opener("show_airport_contract_buff_info_dlg", {text_key("contract", "TYPE").required()},
         [](const command_params& arguments) { show_airport_contract_buff_info_dlg(arguments.text("contract")); });
-    dialogs.add_opener("show_unique_material_dlg", collections_utils::open_unique_material);
-    dialogs.add_opener("show_unique_material_info_dlg", collections_utils::open_unique_material_info);
-    dialogs.add_opener(collection_dlg_name, [](const command_params& arguments) {
-        show_dialog(collection_dlg_name,
-            collection_dlg_params{.collection_type = arguments.text("collection_type"),
-                .opening_page_name = arguments.text("opening_page_name"),
-                .builging_group = arguments.text("builging_group")});
-    });
-    dialogs.add_opener("show_center_of_unique_structures_dlg",
+    dialogs.add_opener("show_unique_material_dlg", {text_key("material_id", "TYPE").required(), number_key("amount")},
+        collections_utils::open_unique_material);
+    dialogs.add_opener("show_unique_material_info_dlg", {text_key("collection_name", "NAME").required()},
+        collections_utils::open_unique_material_info);
+    dialogs.add_opener(collection_dlg_name,
+        {text_key("collection_type", "NAME"), text_key("opening_page_name", "NAME"),
+            text_key("builging_group", "NAME")},
+        [](const command_params& arguments) {
+            show_dialog(collection_dlg_name,
+                collection_dlg_params{.collection_type = arguments.text("collection_type"),
+                    .opening_page_name = arguments.text("opening_page_name"),
+                    .builging_group = arguments.text("builging_group")});
+        });
+    dialogs.add_opener("show_center_of_unique_structures_dlg", {},
         [](const command_params&) { collections_utils::show_center_of_unique_structures_dlg(); });
 }
 

@@ -105,6 +105,17 @@ TEST_F(commands_test, a_season_reward_held_and_rated_is_taken_once_from_the_held
         "clans_competitions_command_take_rewards_for_season:init reward = 1 is in rewards_completed");
 }
 
+TEST_F(commands_test, a_season_take_that_the_server_refuses_leaves_the_reward_lists_however_it_was_sent)
+{
+    manager().data().set_season_holded_rewards("2", {json_value(1), json_value(2)});
+    play("server refuse cn_take_rewards_for_season");
+    play("schedule cn_take_rewards_for_season cn_season_number=2 reward_indexes=1 neighborhood_id=7");
+    play("expect sent cn_take_rewards_for_season reward_indexes=1");
+    settle();
+    EXPECT_EQ(manager().get_season_holded_rewards("2").size(), 2U);
+    EXPECT_EQ(manager().get_season_rewards_completed("2").size(), 0U);
+}
+
 TEST_F(commands_test, a_season_take_whose_item_cannot_be_given_leaves_the_reward_lists_as_they_were)
 {
     framework().cmd_processor().get_objects_checks().add_drop_hook(
@@ -128,7 +139,8 @@ TEST_F(commands_test, a_reward_message_sums_its_items_once_and_an_empty_one_stil
     play("expect barn clan_laurel 7\nexpect barn season_medal 0\nexpect not sent fake_take_rewards");
     // The items come with the message only: the same command once more gives nothing.
     expect_refused("fake_take_rewards rewards=\"" + rewards + "\"",
-        "[clans_competitions] [clans_competitions_command_fake_take_rewards] no reward message holds these rewards");
+        "[clans_competitions] [clans_competitions_command_fake_take_rewards] no reward message holds rewards "
+        R"([{"main": {"2": {"42": 3}}, "extra": {"100": {"42": 2, "44": ""}}}])");
     play("expect barn clan_laurel 7");
     mark();
     play(
@@ -159,6 +171,14 @@ TEST_F(commands_test, the_place_reward_command_removes_only_the_waiting_entries_
     EXPECT_TRUE(manager().get_own_participant_info_in_competition("58"));
     expect_refused("cn_take_rewards_for_competitions cn_numbers=57",
         std::string(refused) + "there are no rewards for competition 57");
+    EXPECT_EQ(manager().check_need_take_rewards_for_competitions(), std::vector<std::string>{"56"});
+
+    // A take that the server refuses leaves the rewards to take.
+    play("server refuse cn_take_rewards_for_competitions");
+    play("schedule cn_take_rewards_for_competitions cn_numbers=56");
+    play("expect sent cn_take_rewards_for_competitions cn_numbers=56");
+    settle();
+    EXPECT_TRUE(manager().get_own_participant_info_in_competition("56"));
     EXPECT_EQ(manager().check_need_take_rewards_for_competitions(), std::vector<std::string>{"56"});
 }
 

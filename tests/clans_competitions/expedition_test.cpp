@@ -109,7 +109,8 @@ TEST_F(expedition_test, the_ladder_marks_the_reached_step_and_fills_the_half_in_
 TEST_F(expedition_test, an_investment_sends_its_count_of_exchanges_and_takes_what_it_shows)
 {
     // Two coins an exchange, three exchanges an investment.
-    play(R"(type ancient_coin {"type_id": 7270, "description": "Ancient coin", "shop_image_path": "material_ancient_coin",
+    play(
+        R"(type ancient_coin {"type_id": 7270, "description": "Ancient coin", "shop_image_path": "material_ancient_coin",
             "is_material": true, "drops": {"exchange_points": {"ancient_coin": -2, "expedition_miles": 5}}}
         state {"country": {"$group_competitions": [{"id": 7260, "rating": 30, "group_rating": 150, "league": 0, "group": 4}]}}
         set barn ancient_coin 8
@@ -119,6 +120,52 @@ TEST_F(expedition_test, an_investment_sends_its_count_of_exchanges_and_takes_wha
         tap clan_exp_enclose_button
         expect sent exchange_points exchange_id=7270 exchange_quantity=3
         expect barn ancient_coin 2)");
+}
+
+TEST_F(expedition_test, an_investment_is_taken_only_as_the_invest_button_offers_it)
+{
+    // The player's clan takes part with 150 points; the event's cap is 1000, an investment is 3 exchanges of a coin.
+    constexpr std::string_view taking_part =
+        R"({"country": {"$group_competitions": [{"id": 7260, "rating": 30, "group_rating": 150, "league": 0, "group": 4}]}})";
+    const std::pair<std::string, std::string_view> cases[] = {
+        {R"(state {"country": {"$group_competitions": [], "$neighborhood_competitions": []}})",
+            "no neighborhood expedition runs for ancient_coin"},
+        {R"(state {"country": {"$group_competitions": [], "$neighborhood_competitions": [{"id": 7260, "league": 0}]}})",
+            "neighborhood takes no part in expedition 7260"},
+        {R"(state {"country": {"$group_competitions": [{"id": 7260, "rating": 30, "group_rating": 1000, "league": 0, "group": 4}]}})",
+            "neighborhood points 1000 have reached the cap 1000"},
+        {fmt::format("state {}\nschedule exchange_points exchange_id=7270 exchange_quantity=2", taking_part),
+            "wrong exchange_quantity:2 needed:3"},
+        {fmt::format("state {}\nschedule exchange_points exchange_id=7270 exchange_quantity=20", taking_part),
+            "wrong exchange_quantity:20 needed:3"},
+        {fmt::format("state {}\nstate {{\"country\": {{\"neighborhoods\": {{\"$joined\": \"\", \"$text\": []}}}}}}",
+             taking_part),
+            "no own neighborhood to invest ancient_coin for"},
+    };
+    for (const auto& [setting, refusal] : cases) {
+        play(fmt::format("set barn ancient_coin 20\n{}", setting));
+        if (setting.find("schedule") == std::string::npos)
+            play("schedule exchange_points exchange_id=7270 exchange_quantity=3");
+        EXPECT_EQ(last_refusal(), refusal) << setting;
+        play("expect not sent exchange_points\nexpect barn ancient_coin 20");
+    }
+
+    // The button's own investment, in a clan that takes part, below the cap.
+    play(fmt::format(R"(include ../../scenarios/neighborhood/clan7.steps
+        state {}
+        schedule exchange_points exchange_id=7270 exchange_quantity=3
+        expect sent exchange_points exchange_id=7270 exchange_quantity=3
+        expect barn ancient_coin 17)",
+        taking_part));
+}
+
+TEST_F(expedition_test, the_invest_button_is_inactive_at_the_clans_cap)
+{
+    play(
+        R"(state {"country": {"$group_competitions": [{"id": 7260, "rating": 30, "group_rating": 1000, "league": 0, "group": 4}]}}
+        set barn ancient_coin 20
+        tap-object 9900
+        expect widget clan_exp_enclose_button active=false)");
 }
 
 TEST_F(expedition_test, without_an_event_id_the_window_ends_at_once)

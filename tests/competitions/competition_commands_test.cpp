@@ -14,6 +14,7 @@ protected:
     competition_commands_test()
     {
         play("include ../../scenarios/competitions/lantern_fair.steps");
+        play("include ../../scenarios/neighborhood/clan7.steps");
         play("include ../../scenarios/competitions/glacier_expedition.steps");
     }
 
@@ -72,19 +73,18 @@ TEST_F(competition_commands_test, refusals)
     play("expect not sent\nexpect gold 100\nexpect barn expedition_crate 9");
 }
 
-TEST_F(competition_commands_test, exchanges_that_take_nothing_are_made_at_once_however_many)
+TEST_F(competition_commands_test, an_exchange_that_takes_nothing_is_made_as_often_as_an_investment_says)
 {
-    // Each exchange gives 10 miles and takes nothing.
-    play(R"(type free_expedition_pass {"type_id": 7022, "is_material": true, "drops": {"exchange_points": [
+    // Each exchange gives 10 miles and takes nothing; an investment is the event's 5 exchanges, and no more.
+    play(R"(type expedition_crate {"type_id": 7021, "is_material": true, "drops": {"exchange_points": [
         {"roll": 0, "items": {"expedition_miles": 10}}]}})");
-    const std::pair<amount, amount> cases[] = {{3, 230}, {1'000'000'000'000'000'000, largest_quantity}};
-    for (const auto& [exchanges, rating] : cases) {
-        play(R"(state {"country": {"$group_competitions": [{"id": 7201, "rating": 80, "group_rating": 200}]}})");
-        send(create_exchange_points_cmd(7022, exchanges));
-        EXPECT_EQ(
-            last_sent("exchange_points").to_text(), fmt::format("exchange_id=7022 exchange_quantity={}", exchanges));
-        EXPECT_EQ(competition_scripting().get_group_rating(7201), rating) << exchanges;
-    }
+    send(create_exchange_points_cmd(7021, 5));
+    EXPECT_EQ(last_sent("exchange_points").to_text(), "exchange_id=7021 exchange_quantity=5");
+    EXPECT_EQ(competition_scripting().get_group_rating(7201), 250);
+
+    play("schedule exchange_points exchange_id=7021 exchange_quantity=1000000000000000000");
+    EXPECT_EQ(last_refusal(), "wrong exchange_quantity:1000000000000000000 needed:5");
+    EXPECT_EQ(competition_scripting().get_group_rating(7201), 250);
 }
 
 TEST_F(competition_commands_test, points_bought_by_the_billion_are_bought_at_once)

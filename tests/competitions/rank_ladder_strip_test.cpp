@@ -126,6 +126,14 @@ TEST_F(rank_ladder_strip_test, the_line_fills_in_part_around_the_points)
     }
 }
 
+TEST_F(rank_ladder_strip_test, points_with_a_fraction_keep_it_after_their_grouped_digits)
+{
+    rank_ladder_strip strip(clicker_look(), nullptr);
+    strip.set_ladder(ladder({100, 1000, 3000, 8000}), 1200.5);
+    strip.fill(list(), m_page, true);
+    EXPECT_EQ(cell(3, "progress_label").caption(), "1,200.5");
+}
+
 TEST_F(rank_ladder_strip_test, the_cells_say_passed_current_and_ahead)
 {
     rank_ladder_strip strip(clicker_look(), nullptr);

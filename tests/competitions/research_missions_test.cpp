@@ -72,6 +72,17 @@ TEST_F(research_missions_test, a_flown_mission_gets_a_new_reward_and_moves_on_wh
     EXPECT_EQ(storm_line().missions_rewards.size(), 4u);
 }
 
+TEST_F(research_missions_test, a_generation_that_the_server_refuses_leaves_the_missions_as_they_were)
+{
+    storm_line().missions_rewards.erase("storm_chase");
+    const mechanic_lines before = manager().mechanic_entries["research_base"];
+    play("server refuse gen_additional_missions");
+    manager().send_gen_additional_missions("research_base");
+    settle();
+    EXPECT_EQ(manager().mechanic_entries["research_base"], before);
+    EXPECT_FALSE(manager().is_mechanics_model_data_completeness("research_base"));
+}
+
 TEST_F(research_missions_test, a_name_that_is_no_configured_mechanic_is_refused)
 {
     const std::pair<std::string_view, std::string_view> cases[] = {

@@ -1,11 +1,11 @@
+#include "engine/bare_game.h"
 #include "engine/log.h"
 #include "engine/platform/http.h"
-#include "harness/game_test.h"
 
 namespace city {
 namespace {
 
-using prefixed_log = game_test;
+using prefixed_log = bare_game;
 
 TEST_F(prefixed_log, each_line_begins_with_its_prefix_whether_formatted_here_or_before)
 {
@@ -33,7 +33,7 @@ TEST_F(prefixed_log, no_line_shows_the_players_token_as_it_stands_or_in_an_addre
 
     EXPECT_TRUE(logged(R"(reply {"iauth": "***"})"));
     EXPECT_TRUE(logged("sent ?iauth=***&x=1"));
-    EXPECT_EQ(traced("http body"), std::vector<std::string>{"http body token=***"});
+    EXPECT_TRUE(logged("http body token=***"));
     EXPECT_FALSE(logged(token));
 }
 

@@ -1,14 +1,15 @@
+#include "engine/bare_game.h"
 #include "engine/events.h"
 #include "engine/notifications.h"
+#include "engine/platform/formats.h"
 #include "engine/platform/http.h"
 #include "engine/platform/networks.h"
 #include "engine/platform/resources.h"
-#include "harness/game_test.h"
 
 namespace city {
 namespace {
 
-using platform = game_test;
+using platform = bare_game;
 
 TEST_F(platform, a_request_is_answered_once_and_never_inside_the_call)
 {
@@ -61,6 +62,15 @@ TEST_F(platform, profiles_and_resources_arrive_a_turn_after_they_are_asked_for)
     networks.query_users({"dee"});
     framework().turn();
     EXPECT_EQ(answers, 2);
+}
+
+TEST(digit_grouping, groups_the_whole_part_and_keeps_the_fraction)
+{
+    const format_service formats;
+    const std::pair<double, std::string_view> cases[] = {
+        {0, "0"}, {999, "999"}, {1308.04, "1,308.04"}, {1234567, "1,234,567"}, {-2500.5, "-2,500.5"}, {0.25, "0.25"}};
+    for (const auto& [number, text] : cases)
+        EXPECT_EQ(formats.format_digit_grouping_decimal(number), text) << number;
 }
 
 TEST(user_name, falls_back_to_the_city)

@@ -31,11 +31,12 @@ protected:
         play(fmt::format(R"(type test_painting {{"type_id": 9120, "kind": "city_furniture_painting_workshop_base", )"
                          R"("quest_tags": ["painting_workshop"], "contracts": [{}]}})",
             contracts));
+        // As the server's state, the storage may hold a type that the city data lacks.
         for (const char* item : {"chair", "bench", "sofa", "stool", "lamp", "ghost"})
-            play(fmt::format("set barn {} 0", item));
+            play(fmt::format(R"(state {{"country": {{"barn": {{"{}": 0}}}}}})", item));
         for (std::size_t begin = 0; begin < stored.size();) {
             const std::size_t end = std::min(stored.find(' ', begin), stored.size());
-            play(fmt::format("set barn {} 1", stored.substr(begin, end - begin)));
+            play(fmt::format(R"(state {{"country": {{"barn": {{"{}": 1}}}}}})", stored.substr(begin, end - begin)));
             begin = end + 1;
         }
         play(fmt::format("place test_painting id={}", ++m_next_id));

@@ -10,7 +10,9 @@
 namespace city {
 
 game_test::game_test(std::string_view preparation)
-    : m_driver(std::make_unique<headless::game_driver>(headless::game_setup{register_features})), m_engine(framework())
+    : m_driver(std::make_unique<headless::game_driver>(
+          headless::game_setup{.register_features = register_features, .reads_all_data = true})),
+      m_engine(framework())
 {
     headless::scenario_player(*m_driver).play(preparation, "preparation");
     m_driver->start();

@@ -15,9 +15,11 @@ namespace city::headless {
 namespace {
 
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Each test plants a mistake in the bare engine, and a check must find it.
 class checks_test : public testing::Test {
@@ -82,6 +84,12 @@ void count_too_late()
     schedule(vorn_command::native("count", {{"count", 3}}));
 }
 
+/// The command that a scenario schedules to have an answer to damage.
+void add_ping(engine& host)
+{
+    host.cmd_processor().add_native_command("ping", [](const auto&, auto&, auto&) { return cmd_local_processed; });
+}
+
 void ask_forever()
 {
     schedule(vorn_command::native("ping"), ask_forever, ask_forever);
@@ -128,6 +136,78 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
     EXPECT_THAT(failures_of(check_random_play, with_button([] {})), IsEmpty());
 }
 
+/// A button that goes out of use once it has sent its command, over a rule that may or may not look at that.
+callback take_once(bool is_checked)
+{
+    return [is_checked] {
+        const widget button = desktop().child("trap");
+        framework().cmd_processor().add_native_command("take", [=](const auto&, auto&, auto&) {
+            if (is_checked && !button.active())
+                fail("taken");
+            return cmd_local_processed;
+        });
+        schedule(vorn_command::native("take", {{"item_id", 5}}));
+        button.set_active(false);
+    };
+}
+
+TEST_F(checks_test, random_play_finds_a_command_that_its_inactive_button_would_not_send)
+{
+    const auto failures = failures_of(check_random_play, with_button(take_once(false)), "", 150);
+    ASSERT_THAT(failures,
+        ElementsAre(AllOf(
+            HasSubstr("the window agrees: take has been accepted"), HasSubstr("the button that sent it, trap,"))));
+    {
+        game_driver driver(with_button(take_once(false)));
+        EXPECT_THAT([&] { scenario_player(driver).play(failures.front(), "replay"); },
+            testing::ThrowsMessage<error>(HasSubstr("expect refused take")));
+    }
+    EXPECT_THAT(failures_of(check_random_play, with_button(take_once(true)), "", 150), IsEmpty());
+}
+
+/// A command that the rule takes once, and whose refusal by the server may leave a mark.
+game_setup claim_once(const callback& mark_on_refusal)
+{
+    return {[mark_on_refusal](engine&) {
+        framework().cmd_processor().add_native_command("claim", [](const auto&, auto&, auto&) {
+            if (desktop().find_child("claimed"))
+                fail("claimed");
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("trap").set_action([mark_on_refusal] {
+            schedule(vorn_command::native("claim"), {}, mark_on_refusal);
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
+{
+    struct mistake {
+        callback mark;
+        std::string report;
+        std::string on_replay; ///< Empty where the steps alone do not tell.
+    };
+    const mistake mistakes[] = {
+        {[] { game().city_name += "*"; }, "/country/city_name: ", ""},
+        {[] { desktop().create_child(rectangle{}).set_tag("claimed"); }, "(refused: claimed)",
+            "expect not refused claim"},
+    };
+    // A game goes on after a refusal that comes late, so it may take a few to meet one that comes at once.
+    const check_options games = {.games = 4, .steps = 150};
+    for (const auto& [mark, report, on_replay] : mistakes) {
+        const auto failures = result_of(check_random_play, claim_once(mark), "", games).failures;
+        ASSERT_THAT(failures, Not(IsEmpty()));
+        EXPECT_THAT(
+            failures, Each(AllOf(HasSubstr("as if never sent: after the server refused claim"), HasSubstr(report))));
+        if (on_replay.empty())
+            continue;
+        game_driver driver(claim_once(mark));
+        EXPECT_THAT([&] { scenario_player(driver).play(failures.front(), "replay"); },
+            testing::ThrowsMessage<error>(HasSubstr(on_replay)));
+    }
+    EXPECT_THAT(result_of(check_random_play, claim_once([] {}), "", games).failures, IsEmpty());
+}
+
 TEST_F(checks_test, random_play_plays_the_steps_asked_for_in_all)
 {
     const game_setup setup = with_button([] {});
@@ -153,7 +233,10 @@ TEST_F(checks_test, bad_input_reaches_into_the_texts_of_answers)
             if (const auto json = json_value::parse(node->text()); json && (*json)["index"].integer() < 0)
                 raise(SIGKILL);
     };
-    const game_setup setup{[&](engine& host) { host.game_state().add_handler({.parse_server_response = trusting}); }};
+    const game_setup setup{[&](engine& host) {
+        add_ping(host);
+        host.game_state().add_handler({.parse_server_response = trusting});
+    }};
     EXPECT_THAT(result_of(check_bad_input, setup, R"(server answer {"pick": {"$text": {"index": 1}}}
                                                      schedule ping)",
                     {.damage = "negative"})
@@ -165,6 +248,7 @@ TEST_F(checks_test, bad_input_reaches_into_the_texts_of_answers)
 game_setup spending_on_rewards(double seconds_at_5000, bool is_square)
 {
     return {[=](engine& host) {
+        add_ping(host);
         host.game_state().add_handler({.parse_server_response = [=](const state_node& response) {
             const double share =
                 double(std::ranges::count(response.get_childs_vector(), "rewards", &state_node::get_name)) / 5000;
@@ -181,16 +265,16 @@ TEST_F(checks_test, bad_input_finds_a_cost_that_grows_with_the_square_of_an_inpu
     const std::string answer = R"(server answer {"rewards": [{"type": "stone"}, {"type": "wood"}]}
                                   schedule ping)";
     const auto failures = [&](const game_setup& setup) {
-        return result_of(check_bad_input, setup, answer, {.damage = "many rewards"}).failures;
+        return result_of(check_bad_input, setup, answer, {.damage = "many_rewards"}).failures;
     };
     EXPECT_THAT(failures(spending_on_rewards(1.5, true)),
-        ElementsAre(AllOf(HasSubstr("many rewards: /rewards="), HasSubstr("FAILED: a step with the damage takes"),
+        ElementsAre(AllOf(HasSubstr("many_rewards: /rewards="), HasSubstr("FAILED: a step with the damage takes"),
             HasSubstr("at a tenth of the size"))));
     // Slow, but no slower than the size: a tenth of it takes a tenth of the time.
     EXPECT_THAT(failures(spending_on_rewards(2.5, false)), IsEmpty());
 
     // The game's own merge of a state and an answer, whose objects get 20,000 members.
-    EXPECT_THAT(result_of(check_bad_input, spending_on_rewards(0, false), answer, {.damage = "many members"}).failures,
+    EXPECT_THAT(result_of(check_bad_input, spending_on_rewards(0, false), answer, {.damage = "many_members"}).failures,
         IsEmpty());
 }
 
@@ -200,6 +284,7 @@ TEST_F(checks_test, bad_input_times_a_tenth_of_the_size_on_the_same_steps_that_f
     // tenth of the size that played other steps there would take that for a square cost (with this seed it does).
     const auto rewards = std::make_shared<double>();
     const game_setup setup{[=](engine& host) {
+        add_ping(host);
         host.game_state().add_handler({.parse_server_response = [=](const state_node& response) {
             *rewards = double(std::ranges::count(response.get_childs_vector(), "rewards", &state_node::get_name));
         }});
@@ -212,7 +297,7 @@ TEST_F(checks_test, bad_input_times_a_tenth_of_the_size_on_the_same_steps_that_f
     const auto result =
         result_of(check_bad_input, setup, R"(server answer {"rewards": [{"type": "stone"}, {"type": "wood"}]}
                                                              schedule ping)",
-            {.first_seed = 3, .damage = "many rewards"});
+            {.first_seed = 3, .damage = "many_rewards"});
     EXPECT_THAT(result.failures, IsEmpty());
 }
 

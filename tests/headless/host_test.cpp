@@ -1,4 +1,5 @@
 #include "app/host_commands.h"
+#include "support/files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -33,6 +34,17 @@ protected:
         return exit_code;
     }
 
+    int run(std::vector<const char*> arguments)
+    {
+        arguments.insert(arguments.begin(), "city_host");
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        const int exit_code = run_city_host(static_cast<int>(arguments.size()), arguments.data());
+        m_errors = testing::internal::GetCapturedStderr();
+        m_output = testing::internal::GetCapturedStdout();
+        return exit_code;
+    }
+
     const std::string m_folder = fmt::format("{}city_host_test_{}", testing::TempDir(), getpid());
     std::string m_output;
     std::string m_errors;
@@ -42,10 +54,11 @@ TEST_F(host_test, each_scenario_gets_a_fresh_game_and_one_failure_fails_the_run)
 {
     write("shared.steps", "set gold 987654\nexpect gold 1\n");
     const std::string bad = write("bad.scenario", "\ninclude shared.steps\n");
-    const std::string good = write("good.scenario", "expect gold !=987654\nschedule ping a=1\n");
+    const std::string good =
+        write("good.scenario", "expect gold !=987654\nschedule move_to_room item_id=1 target_klass=island_cottage\n");
 
     EXPECT_EQ(play({good}), 0);
-    EXPECT_THAT(m_output, HasSubstr("\nsent ping a=1\n"));
+    EXPECT_THAT(m_output, HasSubstr("\nsent move_to_room item_id=1 target_klass=island_cottage\n"));
 
     EXPECT_EQ(play({bad, good}), 1);
     EXPECT_THAT(m_errors, HasSubstr("shared.steps:2: expect gold 1: it is 987654\n  included from " + bad + ":2"));
@@ -62,15 +75,43 @@ TEST_F(host_test, a_missing_scenario_and_a_bad_data_file_are_reported)
     EXPECT_THAT(m_errors, testing::ContainsRegex("broken.json.*line 2"));
 }
 
+TEST_F(host_test, the_city_data_names_the_file_and_key_of_what_is_not_read)
+{
+    const std::pair<const char*, const char*> mistakes[] = {
+        {"[]", "zz_mistake.json: is no object of sections"},
+        {R"({"stirngs": {"caption": "City"}})", "zz_mistake.json: the section \"stirngs\" is read by nothing"},
+        {R"({"state": {"country": {"coins": "lots"}}})",
+            "zz_mistake.json: state/country/coins: \"lots\" is no number, and is read as 0"},
+    };
+    for (const auto& [text, message] : mistakes) {
+        const std::string folder = m_folder + "/data";
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy("data/city", folder + "/city");
+        for (const char* linked : {"layouts", "bundle"})
+            std::filesystem::create_directory_symlink(
+                std::filesystem::absolute("data") / linked, folder + "/" + linked);
+        write("data/city/zz_mistake.json", text);
+        EXPECT_EQ(play({write("started.scenario", "mark")}, {.data_folder = folder}), 1) << text;
+        EXPECT_THAT(m_errors, HasSubstr(message));
+    }
+}
+
+TEST_F(host_test, the_tour_shows_a_newcomer_no_error_line)
+{
+    EXPECT_EQ(play({"scenarios/tour.scenario"}), 0);
+    EXPECT_THAT(m_output, testing::Not(HasSubstr("\nerror: ")));
+}
+
 TEST_F(host_test, standard_input_is_played_as_a_scenario)
 {
-    std::istringstream input("schedule ping a=1\nexpect gold 1\n");
+    std::istringstream input("schedule move_to_room item_id=1 target_klass=island_cottage\nexpect gold 1\n");
     std::streambuf* const keyboard = std::cin.rdbuf(input.rdbuf());
     const int exit_code = play({"-"});
     std::cin.rdbuf(keyboard);
 
     EXPECT_EQ(exit_code, 1);
-    EXPECT_THAT(m_output, HasSubstr("\nsent ping a=1\n"));
+    EXPECT_THAT(m_output, HasSubstr("\nsent move_to_room item_id=1 target_klass=island_cottage\n"));
     EXPECT_THAT(m_errors, HasSubstr("<stdin>:2: expect gold 1"));
 }
 
@@ -80,12 +121,83 @@ TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_
     EXPECT_EQ(list_registered({}), 0);
     const std::string listed = "\n" + testing::internal::GetCapturedStdout();
 
-    for (const char* line : {"dialog info_dlg_3_cells", "dialog info_dlg_4_cells", "dialog ui_message_box",
-             "bubble city_buff_bubble", "command move_to_room", "native_command put"})
+    for (const char* line :
+        {"dialog info_dlg_3_cells", "dialog info_dlg_4_cells", "dialog ui_message_box", "bubble city_buff_bubble",
+            "command move_to_room", "native_command put", "opener show_craft_object_dlg object=ID [material=TYPE]",
+            "opener received_request id=ID [type=NAME] [from_user_id=ID] [name=TEXT] [KEY=VALUE...]"})
         EXPECT_THAT(listed, HasSubstr(fmt::format("\n{}\n", line)));
     std::istringstream lines(listed.substr(1));
     for (std::string line; std::getline(lines, line);)
-        EXPECT_THAT(line, testing::MatchesRegex("[a-z_]+ [^ ]+"));
+        EXPECT_THAT(
+            line, testing::MatchesRegex(line.starts_with("opener ") ? "opener [a-z_0-9]+( [^ ]+)*" : "[a-z_]+ [^ ]+"));
+}
+
+TEST_F(host_test, the_docs_give_each_opener_with_the_keys_it_declares)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(list_registered({}), 0);
+    std::istringstream listed(testing::internal::GetCapturedStdout());
+    std::ifstream file("docs/scenarios.md");
+    const std::string docs(std::istreambuf_iterator<char>(file), {});
+    const std::size_t begin = docs.find("\n## Openers\n"), end = docs.find("\n## ", begin + 1);
+    ASSERT_NE(begin, std::string::npos);
+    const std::string openers = docs.substr(begin, end - begin);
+
+    int count = 0;
+    for (std::string line; std::getline(listed, line);)
+        if (line.starts_with("opener ")) {
+            EXPECT_THAT(openers, HasSubstr("`" + line.substr(line.find(' ') + 1) + "`"));
+            ++count;
+        }
+    EXPECT_GT(count, 100);
+}
+
+TEST_F(host_test, every_example_of_the_scenario_docs_plays)
+{
+    std::ifstream file("docs/scenarios.md");
+    const std::string docs(std::istreambuf_iterator<char>(file), {});
+    constexpr std::string_view fence = "```\n";
+    int played = 0;
+    for (std::size_t begin = docs.find(fence); begin != std::string::npos; ++played) {
+        const std::size_t end = docs.find(fence, begin + fence.size());
+        ASSERT_NE(end, std::string::npos);
+        const std::string example = docs.substr(begin + fence.size(), end - begin - fence.size());
+        EXPECT_EQ(play({write("example.scenario", example)}), 0) << example << m_errors;
+        begin = docs.find(fence, end + fence.size());
+    }
+    EXPECT_EQ(played, 4);
+}
+
+TEST_F(host_test, the_data_docs_name_every_section_of_the_sample_city)
+{
+    std::ifstream file("docs/data.md");
+    const std::string docs(std::istreambuf_iterator<char>(file), {});
+    for (const auto& entry : std::filesystem::directory_iterator("data/city")) {
+        const json_value sections = read_json_file(entry.path().string());
+        for (const auto& [section, content] : sections.view().members())
+            EXPECT_THAT(docs, HasSubstr(fmt::format("`{}`", section))) << entry.path();
+    }
+}
+
+TEST_F(host_test, the_command_line_refuses_what_would_check_nothing)
+{
+    const std::string scenario = write("empty.scenario", "");
+    const std::pair<std::vector<const char*>, const char*> refused[] = {
+        {{"plya", "x.scenario"},
+            "\"plya\" is no subcommand; they are play, random-play, bad-input, save-and-load, list"},
+        {{"bad-input", "--damage", "no_such_kind", scenario.c_str()}, "--damage: no_such_kind not in {cut_short,"},
+        {{"bad-input", "--rounds", "-7", scenario.c_str()}, "--rounds"},
+        {{"random-play", "--games", "0", scenario.c_str()}, "--games"},
+        {{"random-play", "--games", "-1", scenario.c_str()}, "--games"},
+        {{"random-play", "--steps", "0", scenario.c_str()}, "--steps"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        EXPECT_NE(run(arguments), 0) << arguments.front();
+        EXPECT_THAT(m_errors + m_output, HasSubstr(message)) << arguments.front();
+    }
+
+    EXPECT_EQ(run({"bad-input", "--help"}), 0);
+    EXPECT_THAT(m_output, HasSubstr("many_members"));
 }
 
 } // namespace

@@ -12,6 +12,9 @@
 #include "headless/scenario/player.h"
 #include "headless/widget_path.h"
 
+#include "engine/model/game_state.h"
+
+#include <fstream>
 #include <gmock/gmock.h>
 
 namespace city {
@@ -47,6 +50,9 @@ protected:
                     });
                     return cell;
                 }});
+        for (const char* name : {"ping", "ping_all", "one", "two"})
+            m_engine.cmd_processor().add_native_command(
+                name, [](const auto&, auto&, auto&) { return cmd_local_processed; });
         settle();
     }
 
@@ -92,9 +98,67 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         {"schedule ping\nexpect sent ping\nexpect sent ping", "file:3:"},
         {"schedule ping\nmark\nexpect sent ping", "file:3:"},
         {"schedule one\nschedule two\nexpect sent two\nexpect then sent one", "file:4:"},
+        {"schedule move_to_rom item_id=1", "no module and no engine command registers move_to_rom; `city_host list`"},
+        {"schedule scriptable ping", "registers the scriptable command ping"},
+        {"give no_such_thing 1", "file:1: give no_such_thing 1: the city data knows no type or resource no_such_thing"},
+        {"set barn no_such_thing 1", "the city data knows no type no_such_thing"},
+        {"set resource no_such_thing 1", "knows no type or resource no_such_thing"},
+        {"expect barn no_such_thing 0", "knows no type no_such_thing"},
+        {"expect resource no_such_thing 0", "knows no type or resource no_such_thing"},
+        {"place reed_cottage foo=bar", "reed_cottage stores no foo"},
+        {"set object 1 foo=bar colour=red", "reed_cottage stores no foo, colour"},
+        {R"(state {"country": {"field": "oops"}})", "country/field is a node, and the JSON makes it an attribute"},
+        {R"(state {"country": {"gold": {"x": 1}}})", "country/gold is an attribute, and the JSON makes it a node"},
+        {"try expect gold 1", "file:1: try expect gold 1: an expectation is not tried"},
+        {"open show_quest colour=red id=1", "show_quest reads no colour; it reads id=ID"},
+        {"open show_quest", "show_quest needs id=ID"},
+        {"open ask_choose_material material=window_pane object=7", "material=window_pane is no whole number"},
+        {"open show_craft_object_dlg object=1 object=2", "show_craft_object_dlg reads one object"},
+        {"open splash_screen need_to_show_preloader=yes", "need_to_show_preloader=yes is neither true nor false"},
+        {"open show_quest_list page=2", "show_quest_list reads no page; it reads no keys"},
+        {"open join_neighborhood id=12", "no search has brought the clan 12"},
     };
     for (const auto& [lines, reason] : cases)
         EXPECT_THAT(failure_of(lines), HasSubstr(reason)) << lines;
+}
+
+TEST_F(player_test, a_refused_attribute_or_node_changes_nothing)
+{
+    const state_node before = framework().game_state().save();
+    play(R"(
+        try place reed_cottage id=77 foo=bar
+        try set object 1 x=5 foo=bar
+        try state {"country": {"gold": 3, "field": "oops"}}
+    )");
+    EXPECT_TRUE(framework().game_state().save() == before);
+}
+
+TEST_F(player_test, a_tried_step_says_that_it_failed_and_what_it_leaves_out)
+{
+    std::string shown;
+    headless::scenario_player(*m_driver, [&](std::string_view text) {
+        shown += text;
+    }).play("try tap unseen\ntry tap plain", "file");
+    EXPECT_THAT(
+        shown, HasSubstr("> try tap unseen\n  failed, and the scenario goes on: it takes no tap: it is hidden"));
+    EXPECT_THAT(shown, testing::Not(HasSubstr("> try tap plain\n  failed")));
+
+    const std::string included = testing::TempDir() + "/tried.steps";
+    std::ofstream(included) << "expect gold 1\n";
+    shown.clear();
+    headless::scenario_player(*m_driver, [&](std::string_view text) {
+        shown += text;
+    }).play("try include " + included, "file");
+    EXPECT_THAT(shown, HasSubstr("> expect gold 1 (left out, as it is tried)"));
+}
+
+TEST_F(player_test, the_state_prints_as_indented_json)
+{
+    std::string shown;
+    headless::scenario_player(*m_driver, [&](std::string_view text) {
+        shown += text;
+    }).play("set barn fieldstone 3\nprint-state country/barn", "file");
+    EXPECT_THAT(shown, HasSubstr("{\n  \"copper_coil\": \"2\",\n  \"fieldstone\": \"3\","));
 }
 
 TEST_F(player_test, a_device_is_a_phone_a_tablet_or_neither)

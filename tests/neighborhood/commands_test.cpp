@@ -125,6 +125,27 @@ TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
     play("expect refused neighborhood_commit_material_response \"Invalid object, item_id:12345\"");
 }
 
+TEST_F(clan_commands, a_gift_or_a_skip_that_the_server_refuses_leaves_the_help_requests_as_they_were)
+{
+    play("set barn clan_brick 1");
+    chat.common.messages.push_back({.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1});
+    play("server refuse neighborhood_commit_material_request");
+    manager().send_commit_material_request(9001, "2002");
+    play("expect sent neighborhood_commit_material_request member_id=2002");
+    settle();
+    EXPECT_EQ(chat.common.messages.back().current, 1);
+
+    play("set gold 10");
+    chat.next_request_time = static_cast<double>(game().get_server_time_sec() + 60);
+    chat.common.messages.push_back({.user_id = "1001", .type = message_types::help_request, .expire_at = 5e12});
+    play("server refuse neighborhood_skip_material_cooldown");
+    manager().skip_material_cooldown();
+    play("expect sent neighborhood_skip_material_cooldown");
+    settle();
+    EXPECT_EQ(chat.common.messages.back().expire_at, 5e12);
+    EXPECT_EQ(chat.next_request_time, static_cast<double>(game().get_server_time_sec() + 60));
+}
+
 TEST_F(clan_commands, the_unit_that_completes_a_stage_must_find_room_in_its_area)
 {
     manager().enter_neighborhood_room("7");
@@ -181,6 +202,35 @@ TEST_F(clan_commands, a_clan_changes_only_what_the_command_carries)
     const neighborhood_patch too_low{.id = "7", .level = 9};
     commands::send_change_command(&too_low);
     play("expect refused neighborhood_change \"min_level incorrect\"");
+}
+
+TEST_F(clan_commands, a_change_that_the_server_refuses_leaves_the_clan_as_it_was)
+{
+    play("server refuse neighborhood_change");
+    neighborhood_patch changed{.id = "7", .description = "Lords of the marsh"};
+    changed.emblem = emblem_info{.bg_index = 9};
+    commands::send_change_command(&changed);
+    play("expect sent neighborhood_change");
+    EXPECT_EQ(manager().get_own_neighborhood().description, "Lords of the marsh");
+    settle();
+    EXPECT_EQ(manager().get_own_neighborhood().description, "Builders of the marsh");
+    EXPECT_EQ(manager().get_own_neighborhood().emblem.bg_index, 2);
+
+    // A record that the refusing answer itself brings stays.
+    play("server refuse neighborhood_change");
+    commands::send_change_command(&changed);
+    neighborhood_info fresh = manager().get_own_neighborhood();
+    fresh.description = "Keepers of the marsh";
+    manager().cache().try_update_cached_neighborhood_info(fresh, true);
+    settle();
+    EXPECT_EQ(manager().get_own_neighborhood().description, "Keepers of the marsh");
+
+    play("server refuse neighborhood_change_role");
+    commands::send_change_role_command("7", "2002", leader);
+    play("expect sent neighborhood_change_role");
+    settle();
+    EXPECT_EQ(manager().get_my_role(), leader);
+    EXPECT_NE(manager().get_user_role("2002"), leader);
 }
 
 TEST_F(clan_commands, an_emblem_holds_only_what_the_editor_offers)
@@ -396,6 +446,47 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
                          room.limits} == before));
         framework().game_state().load(start);
         manager().cache().try_update_cached_neighborhood_info(outside_start.own, true);
+        chat.next_request_time = 0;
+    }
+}
+
+TEST_F(clan_commands, a_command_that_the_server_refuses_leaves_the_clan_and_the_chat_as_they_were)
+{
+    manager().enter_neighborhood_room("7");
+    settle();
+    play("set gold 50");
+    play("set barn clan_brick 5");
+    chat.common.messages.push_back(
+        {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
+    chat.common.messages.push_back({.user_id = "1001", .type = message_types::help_request, .expire_at = 5e12});
+    const auto cooling_down = [this] {
+        chat.next_request_time = static_cast<double>(game().get_server_time_sec() + 60);
+    };
+    const struct {
+        std::string_view command;
+        std::function<void()> prepare = {};
+    } cases[] = {
+        {"neighborhood_change neighborhood_id=7 description=Lords"},
+        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=1"},
+        {"neighborhood_levelup nd_id=7 nd_exp=120"},
+        {"neighborhood_commit_material_request neighborhood_id=7 item_id=9001 member_id=2002"},
+        {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=9001"},
+        {"neighborhood_skip_material_cooldown neighborhood_id=7 only_head=1", cooling_down},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.command);
+        if (each.prepare)
+            each.prepare();
+        const outside_state before{
+            manager().get_own_neighborhood(), manager().get_viewed_exps(), chat.common.messages, room.limits};
+        const std::string name(each.command.substr(0, each.command.find(' ')));
+        play("server refuse " + name);
+        mark();
+        play("schedule " + std::string(each.command));
+        play("expect sent " + name);
+        settle();
+        EXPECT_TRUE((outside_state{manager().get_own_neighborhood(), manager().get_viewed_exps(), chat.common.messages,
+                         room.limits} == before));
         chat.next_request_time = 0;
     }
 }

@@ -130,6 +130,21 @@ TEST_F(restart_event_sales, a_running_sale_is_not_started_again_and_a_failed_one
     EXPECT_EQ(traced("refused start_event_sale").size(), 2U);
 }
 
+TEST_F(restart_event_sales, a_start_that_the_server_refuses_is_taken_back_from_the_shop_and_the_list)
+{
+    play("server refuse start_event_sale");
+    play(sales_state(entry("harbour_regatta_sale", 0, 60 * minute)));
+    EXPECT_EQ(started().size(), 1U);
+    settle();
+    EXPECT_FALSE(is_active_sale("harbour_regatta_sale"));
+    EXPECT_EQ(manager().get_restart_event_sales().size(), 1U);
+
+    // Sent again, it is taken as if the refused one had never been sent.
+    play("schedule scriptable start_event_sale sale_id=harbour_regatta_sale");
+    EXPECT_EQ(last_refusal(), "");
+    EXPECT_TRUE(is_active_sale("harbour_regatta_sale"));
+}
+
 TEST_F(restart_event_sales, the_stored_text_holds_absolute_times_and_a_bad_node_leaves_the_list_empty)
 {
     play(sales_state(entry("harbour_regatta_sale", 60 * minute, 120 * minute, 5), R"({"56001": {"completed": true}})"));
@@ -182,6 +197,11 @@ TEST_F(restart_event, a_restart_is_refused_while_the_event_or_another_cannot_sta
     expect_refused("scriptable restart_event name=sunken_fleet", "event not found by name: sunken_fleet");
     expect_refused(
         "scriptable restart_event name=craft_fair", "can't restart event by involved_in_restarting_events: craft_fair");
+    // A restartable event that runs without a restart of its own configured keeps the button inactive too.
+    play(R"(config restart_events [{"event": "harbour_regatta", "quest_id": 56001, "duration": 86400}]
+        state {"country": {"quests": null}}
+        state {"country": {"quests": {"56011": {"started": true}}}})");
+    expect_refused("scriptable restart_event name=harbour_regatta", "another event already started: lantern_festival");
     play(R"(config restart_events [{"event": "harbour_regatta", "quest_id": 56001, "duration": 0}])");
     expect_refused("scriptable restart_event name=harbour_regatta", "event duration is empty: harbour_regatta");
 }
@@ -220,6 +240,19 @@ TEST_F(restart_event, a_restart_whose_command_fails_afterwards_leaves_the_quests
     play("schedule scriptable restart_event name=harbour_regatta");
     play("expect state country/quests/56001 started=true completed=false");
     EXPECT_EQ(traced("restart_event_success").size(), 1U);
+}
+
+TEST_F(restart_event, a_restart_that_the_server_refuses_leaves_the_event_as_it_was_so_that_it_can_be_restarted)
+{
+    play(R"(state {"country": {"quests": {"56001": {"completed": true, "rewarded": true}}}}
+        server refuse restart_event
+        schedule scriptable restart_event name=harbour_regatta
+        expect sent restart_event)");
+    settle();
+    play("expect state country/quests/56001 completed=true rewarded=true");
+    play("schedule scriptable restart_event name=harbour_regatta");
+    EXPECT_EQ(last_refusal(), "");
+    play("expect state country/quests/56001 started=true completed=false");
 }
 
 TEST_F(restart_event, the_button_is_inactive_while_another_restartable_event_runs_and_says_which)

@@ -43,9 +43,10 @@ protected:
     /// Records the missions dialog that the searches open.
     void listen_for_missions_dialog(std::string_view service)
     {
-        framework().dialogs().add_opener(service, [this](const command_params& arguments) {
-            m_opened.push_back(arguments.text("rocket") + "/" + arguments.text("mission"));
-        });
+        framework().dialogs().add_opener(
+            service, {text_key("rocket"), text_key("mission")}, [this](const command_params& arguments) {
+                m_opened.push_back(arguments.text("rocket") + "/" + arguments.text("mission"));
+            });
     }
 
     object_id m_next_id = 9700;

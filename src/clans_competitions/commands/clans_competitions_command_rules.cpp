@@ -1,6 +1,7 @@
 #include "clans_competitions/commands/clans_competitions_command_rules.h"
 
 #include "clans_competitions/clans_competitions_manager.h"
+#include "clans_competitions/clans_competitions_utils.h"
 #include "engine/engine.h"
 
 namespace city::clans_competitions::command_rules {
@@ -25,12 +26,27 @@ void give(
         refuse(prefix, "can't give {} {}", quantity, type_name);
 }
 
-void keep_for_rollback(clans_competitions_manager& manager, local_state& state)
+kept_data keep_for_rollback(clans_competitions_manager& manager, local_state& state)
 {
-    state.on_rollback([&manager, document = manager.data().get_competitions_data(),
-                          flags = manager.get_client_user_neighborhood_flags_list()] {
-        manager.data().set_competition_data(document);
-        manager.data().replace_client_user_neighborhood_flags(flags);
+    kept_data before{manager.data().get_competitions_data(), manager.get_client_user_neighborhood_flags_list()};
+    state.on_rollback([&manager, before] {
+        manager.data().set_competition_data(before.document);
+        manager.data().replace_client_user_neighborhood_flags(before.flags);
+    });
+    return before;
+}
+
+void undo_on_server_refusal(clans_competitions_manager& manager, local_state& state, kept_data before)
+{
+    kept_data after{manager.data().get_competitions_data(), manager.get_client_user_neighborhood_flags_list()};
+    state.on_server_refusal([before = std::move(before), after = std::move(after)] {
+        clans_competitions_manager* still_there = clans_competitions_utils::get_clans_competitions_manager();
+        if (!still_there)
+            return;
+        if (still_there->data().get_competitions_data() == after.document)
+            still_there->data().set_competition_data(before.document);
+        if (still_there->get_client_user_neighborhood_flags_list() == after.flags)
+            still_there->data().replace_client_user_neighborhood_flags(before.flags);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "clans_competitions/commands/clans_competitions_command_take_rewards_for_season.h"
 
 #include "clans_competitions/clans_competitions_manager.h"
+#include "clans_competitions/clans_competitions_utils.h"
 #include "clans_competitions/commands/clans_competitions_command_rules.h"
 #include "core/city_utils.h"
 #include "core/scriptable_commands.h"
@@ -125,13 +126,13 @@ vorn_cmd_local_status take_rewards_for_season(
         }
     }
 
-    // Only the season's reward lists are written here; the items given undo themselves. A refusal by the server puts
-    // the lists back through the take's record.
+    // Only the season's reward lists are written here; the items given undo themselves. A refusal's answer carries
+    // the true storage, which stays; the marks of the take come off the lists, as the answer cannot take them back.
     keep_season_users_for_rollback(manager, state);
-    if (season_take_undo* undo = manager.season_take_being_scheduled()) {
-        *undo = {.processed = true, .season = season_key, .completed = taken, .released = released};
-        state.on_rollback([undo] { undo->processed = false; });
-    }
+    state.on_server_refusal([undo = season_take_undo{.season = season_key, .completed = taken, .released = released}] {
+        if (clans_competitions_manager* still_there = clans_competitions_utils::get_clans_competitions_manager())
+            still_there->undo_season_take(undo);
+    });
     manager.set_season_reward_lists(season_key, held, completed);
     for (const auto& [name, quantity] : items)
         give(checks, state, name, quantity, prefix);

@@ -26,7 +26,7 @@ constexpr std::string_view emblem_tag = "neighborhood_emblem_widget";
 
 std::string score_caption(std::optional<double> score)
 {
-    return score ? framework().formats().format_digit_grouping(to_whole(*score)) : "";
+    return score ? framework().formats().format_digit_grouping_decimal(*score) : "";
 }
 
 void build_emblem(const widget& target, const neighborhood::emblem_info& emblem)

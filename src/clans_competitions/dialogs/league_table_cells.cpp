@@ -73,7 +73,7 @@ std::string texture(std::string_view name)
 
 std::string grouped(double number)
 {
-    return framework().formats().format_digit_grouping(to_whole(number));
+    return framework().formats().format_digit_grouping_decimal(number);
 }
 
 constexpr std::array<league_row_kind, 10> all_kinds = {position, user_info, separate_line, no_reward, prev_league,

@@ -280,15 +280,11 @@ void clans_expedition_rewards_page::init_button()
     if (!currency)
         return log_error("object_info does not exist for type_name {}", m_exchange ? m_exchange->exchange_item : "");
     const amount barn_count = game().get_barn_items_count_by_type_name(currency->type_name);
-    const item_amounts changes = check_drop_rolls_all_rewards(currency->get_drop_action_rolls("exchange_points"));
-    if (changes.empty())
+    if (check_drop_rolls_all_rewards(currency->get_drop_action_rolls("exchange_points")).empty())
         return log_error("exchange_points not found in drop section");
-    amount drop_quantity = 0;
-    for (const auto& [name, change] : changes)
-        if (name == currency->type_name && change < 0)
-            drop_quantity += -change * m_exchange->max_points_for_exchange;
+    const amount drop_quantity = competitions::expedition_investment_cost(*currency, *m_exchange);
 
-    check_total_label_and_button_state(drop_quantity);
+    check_total_label_and_button_state();
     const std::string icon = get_currency_icon();
     const std::string caption = replace_fields(tr("*CityClansExpeditionEnclose", "Enclose {custom_icon} {quantity_tb}"),
         {{"quantity_tb", to_text(drop_quantity)}});
@@ -301,12 +297,13 @@ void clans_expedition_rewards_page::init_button()
     button.set_unactive_action([this] { on_unactive_enclose_button(); });
 }
 
-void clans_expedition_rewards_page::check_total_label_and_button_state(amount drop_quantity)
+void clans_expedition_rewards_page::check_total_label_and_button_state()
 {
     const object_info* currency = framework().object_factory().get_object_info_by_type_name(m_exchange->exchange_item);
-    const amount barn_count = currency ? game().get_barn_items_count_by_type_name(currency->type_name) : 0;
-    const bool below_cap = !m_exchange->max_points || m_user_points < *m_exchange->max_points;
-    m_host.page_parent().child("clan_exp_enclose_button").set_active(below_cap && barn_count >= drop_quantity);
+    m_host.page_parent()
+        .child("clan_exp_enclose_button")
+        .set_active(
+            currency && competitions::expedition_investment_refusal(m_user_points, *currency, *m_exchange).empty());
     m_enclose_button_temp_blocked = false;
 }
 
@@ -321,7 +318,8 @@ void clans_expedition_rewards_page::invest()
         return;
     m_enclose_button_temp_blocked = true;
     m_host.page_parent().child("clan_exp_enclose_button").set_active(false);
-    vorn_command command = competitions::create_exchange_points_cmd(currency->type_id, m_exchange->max_points_for_exchange);
+    vorn_command command = competitions::create_exchange_points_cmd(
+        currency->type_id, competitions::expedition_investment_exchanges(*m_exchange));
     const hosted_module& owner = m_host.page_owner();
     command.append_complete_callback(owner.guard([this] {
         framework().quests_processor().update();

@@ -37,7 +37,7 @@ private:
     void init_score_container();
     void check_and_update_score_container();
     void init_button();
-    void check_total_label_and_button_state(amount drop_quantity);
+    void check_total_label_and_button_state();
     /// Sends one investment: `max_points_for_exchange` exchanges, which take what the button shows.
     void invest();
     void on_unactive_enclose_button() const;

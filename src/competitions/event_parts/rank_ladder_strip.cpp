@@ -295,7 +295,7 @@ void rank_ladder_strip::fill_progress(const widget& cell, int position) const
     else if (m_look.shows_progress_label && (m_points > 0 || m_look.shows_zero_points))
         cell.child("progress_label")
             .show()
-            .set_caption(framework().formats().format_digit_grouping(static_cast<amount>(m_points)));
+            .set_caption(framework().formats().format_digit_grouping_decimal(m_points));
     const double previous = threshold(position - 1);
     const bool has_left_fill = !m_look.first_cell_opens_bar || position > 1;
     if (has_left_fill && m_points - previous > (own - previous) / 2)

@@ -214,6 +214,7 @@ void additional_missions_manager::check_competition_data_and_try_to_fill_it(bool
 
 void additional_missions_manager::parse_game_state(const state_node& state)
 {
+    ++entries_changes;
     const std::optional<competition_record> record = get_active_competition();
     if (!record) {
         clear_competition_data();
@@ -275,6 +276,7 @@ std::string additional_missions_manager::store_game_state() const
 
 void additional_missions_manager::reset()
 {
+    ++entries_changes;
     mechanic_entries.clear();
     clear_competition_data();
 }

@@ -125,6 +125,9 @@ public:
     void clear_rewards() { additional_missions_reward_info.reset(); }
 
     name_map<mechanic_lines> mechanic_entries;
+    /// Counts the changes of the entries, by the game state and by commands, so that a refusal undoes only what
+    /// nothing has overtaken.
+    std::int64_t entries_changes = 0;
     vorn_quest_id active_competition_id = -1;
     std::string active_mechanic;
     const additional_missions_config* config = nullptr;

@@ -3,6 +3,7 @@
 #include "competitions/research/additional_missions_manager.h"
 #include "core/scriptable_commands.h"
 #include "engine/boosters/production_chain.h"
+#include "engine/commands/answer_undo.h"
 #include "engine/commands/local_state.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -166,9 +167,9 @@ vorn_drop_roll_info points_and_payment(const object_info& contract, const name_m
 }
 
 /// Draws whether an additional mission is flown, and which; gives its reward and removes its reward map.
-void fly_additional_mission(const mechanic_config& mechanic, const launch_terms& terms, const mission_budget& budget,
-    const mission_shares& shares, line_entry* entry, launch_reward_info& record, local_state& state,
-    objects_checks& checks, const std::string& index)
+void fly_additional_mission(additional_missions_manager& manager, const mechanic_config& mechanic,
+    const launch_terms& terms, const mission_budget& budget, const mission_shares& shares, line_entry* entry,
+    launch_reward_info& record, local_state& state, objects_checks& checks, const std::string& index)
 {
     const double probability = budget.get_mission_probability();
     if (probability <= 0)
@@ -213,8 +214,9 @@ void fly_additional_mission(const mechanic_config& mechanic, const launch_terms&
         fail("{}the additional mission's reward cannot be given", tag);
     if (flown != order->end()) {
         // The drawn map is the flown mission's reward map.
-        state.on_rollback(
-            [entry, mission = *flown, rewards = std::move(drawn)] { entry->missions_rewards[mission] = rewards; });
+        keep_until_answered(
+            state, manager.entries_changes, [&manager] { return manager.mechanic_entries; },
+            [&manager](const name_map<mechanic_lines>& before) { manager.mechanic_entries = before; });
         entry->missions_rewards.erase(*flown);
     }
 }
@@ -266,7 +268,7 @@ vorn_cmd_local_status execute_budget_mission(
         fail("{}the points or the price cannot be given", tag);
 
     line_entry* entry = find_in(manager->mechanic_entries[mechanic_name], terms.name_line);
-    fly_additional_mission(*mechanic, terms, budget, shares, entry, record, state, checks, index);
+    fly_additional_mission(*manager, *mechanic, terms, budget, shares, entry, record, state, checks, index);
     manager->additional_missions_reward_info = std::move(record);
     return cmd_local_processed;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ads/ads_service.h"
-#include "support/json.h"
 
 namespace city {
 
@@ -11,61 +10,43 @@ struct ad_network_choice {
     std::string placement_id;
 };
 
-/// The ad mediation module: which network serves each placement. It is loaded by name and is no part of the game;
-/// this one is configured by "ad_mediator" of the city data; without that member, or with "loaded" false, there is
-/// none, and "bidder_supported" false leaves out the bidder support.
+/// The ad mediation module: which network serves each placement. It is loaded by name and is no part of the game: the
+/// host plugs one in (`engine::plug_in<ad_mediator>`) before the features register, or none, and then there are no
+/// videos.
 ///
 /// A placement's networks take turns by the mechanic's view count. A network that was reported is not offered again
 /// before the next `init`. A bidder waterfall puts its networks first, in its order.
 class ad_mediator {
 public:
-    explicit ad_mediator(json_view source);
+    virtual ~ad_mediator() = default;
 
     // Its configuration.
     /// Empty for a mechanic without videos.
-    std::string get_vn_placement_id(std::string_view mechanic_name) const;
-    std::string get_provider_name_by_type(ad_network network) const;
+    virtual std::string get_vn_placement_id(std::string_view mechanic_name) const = 0;
+    virtual std::string get_provider_name_by_type(ad_network network) const = 0;
 
-    void init(const std::vector<std::string>& placements);
-    void deinit();
-    std::vector<ad_network> get_available_networks(std::optional<std::string_view> key = {}) const;
-    std::vector<std::string> get_all_palcement_ids() const;
-    std::optional<ad_network_choice> get_current_ad_network(const std::string& placement, amount view_count) const;
-    void choose_next_network(const std::string& placement, amount view_count);
-    bool has_problems_with_current_video() const { return m_reports_videos; }
-    void problems_with_current_video(const std::string& placement, ad_network network_id);
-    void problems_with_current_network(const std::string& placement, ad_network network_id);
+    virtual void init(const std::vector<std::string>& placements) = 0;
+    virtual void deinit() = 0;
+    virtual std::vector<ad_network> get_available_networks(std::optional<std::string_view> key = {}) const = 0;
+    virtual std::vector<std::string> get_all_palcement_ids() const = 0;
+    virtual std::optional<ad_network_choice> get_current_ad_network(
+        const std::string& placement, amount view_count) const = 0;
+    virtual void choose_next_network(const std::string& placement, amount view_count) = 0;
+    virtual bool has_problems_with_current_video() const = 0;
+    virtual void problems_with_current_video(const std::string& placement, ad_network network_id) = 0;
+    virtual void problems_with_current_network(const std::string& placement, ad_network network_id) = 0;
 
     // The bidder group.
-    bool is_bidde_supported() const { return m_bidder_supported; }
-    std::optional<std::vector<std::string>> get_all_auction_ids() const;
-    std::optional<std::string> get_auction_placement(const std::string& placement) const;
+    virtual bool is_bidde_supported() const = 0;
+    virtual std::optional<std::vector<std::string>> get_all_auction_ids() const = 0;
+    virtual std::optional<std::string> get_auction_placement(const std::string& placement) const = 0;
     /// Keyed by network.
-    std::map<ad_network, bool> get_auction_networks(const std::string& placement) const;
-    std::optional<ad_waterfall> get_default_waterfall(const std::string& placement) const;
-    void set_bidder_networks(const std::map<std::string, ad_waterfall>& waterfalls);
-
-private:
-    std::vector<ad_network_choice> candidates(const std::string& placement) const;
-
-    name_map<std::string> m_placements;
-    name_map<std::vector<ad_network_choice>> m_networks;
-    std::map<ad_network, std::string> m_provider_names;
-    bool m_reports_videos = true;
-    bool m_bidder_supported = true;
-    std::vector<ad_network> m_bidder_networks;
-    std::vector<std::string> m_auction_ids;
-    name_map<std::string> m_auction_placements;
-    name_map<std::vector<ad_network>> m_auction_networks;
-    name_map<ad_waterfall> m_default_waterfalls;
-
-    name_map<std::set<ad_network>> m_reported;
-    std::map<std::string, ad_waterfall> m_waterfalls;
+    virtual std::map<ad_network, bool> get_auction_networks(const std::string& placement) const = 0;
+    virtual std::optional<ad_waterfall> get_default_waterfall(const std::string& placement) const = 0;
+    virtual void set_bidder_networks(const std::map<std::string, ad_waterfall>& waterfalls) = 0;
 };
 
-/// Loads the module, when the city has one.
-void register_ad_mediator(engine& host);
-/// Null when it could not be loaded: then there are no videos.
+/// Null when the host has plugged in none: then there are no videos.
 ad_mediator* load_ad_mediator();
 
 } // namespace city

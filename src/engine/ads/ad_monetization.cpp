@@ -129,7 +129,6 @@ ad_monetization* find_ad_monetization()
 
 void register_ad_monetization(engine& host)
 {
-    register_ad_mediator(host);
     auto& ads = host.add_component<ad_monetization>();
     host.windows().set_input_gate([&ads] { return ads.native().takes_input(); });
     host.game_state().add_handler({

@@ -48,13 +48,17 @@ void on_ask_material(object_type_id material, std::string_view type_name)
 
 void register_social_share(engine& host)
 {
-    host.dialogs().add_opener("post_to_wall", [](const command_params& arguments) {
-        post_to_wall(arguments.text("text"), arguments.text("name"), arguments.text("type"));
-    });
-    host.dialogs().add_opener("share_zone", [](const command_params& arguments) {
-        offer_zone_share(
-            static_cast<int>(arguments.integer("room")), arguments.integer("zone"), arguments.text("new") == "true");
-    });
+    host.dialogs().add_opener("post_to_wall",
+        {text_key("text").required(), text_key("name", "NAME").required(), text_key("type", "NAME").required()},
+        [](const command_params& arguments) {
+            post_to_wall(arguments.text("text"), arguments.text("name"), arguments.text("type"));
+        });
+    host.dialogs().add_opener("share_zone",
+        {number_key("room").required(), number_key("zone").required(), flag_key("new")},
+        [](const command_params& arguments) {
+            offer_zone_share(static_cast<int>(arguments.integer("room")), arguments.integer("zone"),
+                arguments.text("new") == "true");
+        });
 }
 
 } // namespace city

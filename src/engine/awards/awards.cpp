@@ -129,11 +129,16 @@ void register_awards(engine& host)
     quest_windows().add_window(city_awards_dlg_name, show_paid_awards);
 
     dialog_service& dialogs = host.dialogs();
-    dialogs.add_opener("show_city_day", open_city_day);
-    dialogs.add_opener("show_gratz", open_gratz);
-    dialogs.add_opener("show_server_gift", open_server_gift);
-    dialogs.add_opener("show_next_gift_time", open_next_gift_time);
-    dialogs.add_opener("show_awards", open_awards);
+    dialogs.add_opener("show_city_day", {text_key("award", "TYPE[:N]").said_again()}, open_city_day);
+    dialogs.add_opener("show_gratz", {number_key("price"), text_key("award", "TYPE[:LABEL]").said_again()}, open_gratz);
+    dialogs.add_opener(
+        "show_server_gift", {text_key("award", "TYPE[:N]").said_again(), text_key("skin", "NAME")}, open_server_gift);
+    dialogs.add_opener("show_next_gift_time", {number_key("seconds").required(), text_key("person", "NAME").required()},
+        open_next_gift_time);
+    dialogs.add_opener("show_awards",
+        {id_key("quest"), text_key("award", "TYPE[:N]").said_again(), text_key("view", "single"), flag_key("accept"),
+            text_key("award_title"), text_key("alter_title"), text_key("text")},
+        open_awards);
 }
 
 } // namespace city

@@ -141,8 +141,8 @@ bool command_processor::is_allowed_here(const vorn_command& command) const
 void command_processor::process_locally(vorn_command& command)
 {
     rebase_timers();
-    if (m_watcher)
-        m_watcher->on_local_processing();
+    if (m_watcher && !m_watcher->on_local_processing(command.m_name))
+        return;
     local_state state(game());
     if (command.time_to_process)
         state.set_processing_time_ms(*command.time_to_process);
@@ -151,7 +151,7 @@ void command_processor::process_locally(vorn_command& command)
         status = run_local_proc(command, state);
     } catch (const error& refusal) {
         if (m_watcher)
-            m_watcher->on_local_refusal(command.m_name);
+            m_watcher->on_local_refusal(command.m_name, refusal.what());
         return refuse(command, refusal.what());
     } catch (const std::exception& failure) {
         report_fault("exception in command {}: {}", command.m_name, failure.what());
@@ -169,6 +169,7 @@ void command_processor::process_locally(vorn_command& command)
     if (is_sent)
         add_additional_params(command);
     command.has_cmd_id &= is_sent;
+    const std::string name = m_watcher ? command.m_name : "";
     const std::int64_t serial = open(command, state.is_field_modified(), state.take_server_refusal_undos());
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
@@ -176,6 +177,8 @@ void command_processor::process_locally(vorn_command& command)
         m_uncommitted.emplace(current_tick() + command.commit_delay, to_wire(command, serial));
     else
         send(to_wire(command, serial));
+    if (m_watcher)
+        m_watcher->on_local_acceptance(name);
 }
 
 /// The command is done with here: its name and parameters move to the wire.

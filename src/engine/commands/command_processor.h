@@ -26,10 +26,12 @@ public:
 class command_watcher {
 public:
     virtual ~command_watcher() = default;
-    /// Just before a command's rules run.
-    virtual void on_local_processing() = 0;
+    /// Just before a command's rules run. False leaves the command out, as if it had never been scheduled.
+    virtual bool on_local_processing(std::string_view name) = 0;
     /// After they have failed, and their changes have been undone.
-    virtual void on_local_refusal(std::string_view name) = 0;
+    virtual void on_local_refusal(std::string_view name, std::string_view reason) = 0;
+    /// After they have passed and the command has gone its way: sent, held back or kept here.
+    virtual void on_local_acceptance(std::string_view name) = 0;
 };
 
 struct server_answer {
@@ -42,6 +44,8 @@ struct server_answer {
 struct command_hooks {
     local_proc_func local_proc;
     std::function<bool(std::string_view name)> can_exec_on_friend_field;
+    /// The wire names that `local_proc` knows.
+    std::function<std::vector<std::string>()> command_names;
     std::function<void(vorn_command& command)> command_additional_processing;
     std::function<void(std::span<vorn_command> commands)> multi_command_additional_processing;
     /// Asked of every command that goes out, after its local processing; what it gives joins the command's

@@ -149,6 +149,17 @@ public:
     /// From `from` to `to`, both included.
     std::int64_t random_integer(std::int64_t from, std::int64_t to);
     void set_seed(std::uint64_t seed);
+    /// Where both generators stand, so that a copy of the game can go on drawing what this one draws.
+    struct generators {
+        std::uint64_t drop = 0;
+        std::uint64_t number = 0;
+    };
+    generators get_generators() const { return {m_drop_seed, m_number_seed}; }
+    void set_generators(generators position)
+    {
+        m_drop_seed = position.drop;
+        m_number_seed = position.number;
+    }
 
 private:
     friend class drop_check;

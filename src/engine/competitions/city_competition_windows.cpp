@@ -21,7 +21,8 @@ window show_competition_history()
 void register_city_competition_windows(engine& host)
 {
     quest_windows().add_window(city_competition_top_dlg_name, show_city_competition_top);
-    host.dialogs().add_opener("show_competition_history", [](const command_params&) { show_competition_history(); });
+    host.dialogs().add_opener(
+        "show_competition_history", {}, [](const command_params&) { show_competition_history(); });
 }
 
 } // namespace city

@@ -93,12 +93,13 @@ window show_contract_info(const object_info& contract)
 
 void add_contract_info_opener(dialog_service& dialogs)
 {
-    dialogs.add_opener("show_contract_info", [](const command_params& arguments) {
-        const object_info* contract = find_info(arguments.text("contract"));
-        if (!contract)
-            fail("there is no contract {}", arguments.text("contract"));
-        show_contract_info(*contract);
-    });
+    dialogs.add_opener(
+        "show_contract_info", {text_key("contract", "TYPE").required()}, [](const command_params& arguments) {
+            const object_info* contract = find_info(arguments.text("contract"));
+            if (!contract)
+                fail("there is no contract {}", arguments.text("contract"));
+            show_contract_info(*contract);
+        });
 }
 
 } // namespace city

@@ -35,7 +35,8 @@ void register_craft_objects(engine& host)
     host.scene_view().add_action(action_show_craft_object_dlg,
         [](game_object& object, const vorn_action_params& params) { show_craft_object_dlg(object, params.int_value); });
     register_lens_widget(host.json_ui_manager());
-    host.dialogs().add_opener("show_craft_object_dlg", open_craft_object_dlg);
+    host.dialogs().add_opener(
+        "show_craft_object_dlg", {id_key("object").required(), text_key("material", "TYPE")}, open_craft_object_dlg);
 }
 
 } // namespace city

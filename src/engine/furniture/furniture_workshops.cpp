@@ -52,7 +52,7 @@ void register_furniture_workshops(engine& host)
     host.scene_view().add_action(action_show_furniture_painting_workshop_dlg,
         [](game_object& object, const vorn_action_params&) { show_metro_style_dialog(object, "main"); });
     // Only the engine opens it, when a pick has to wait for the painting workshop.
-    host.dialogs().add_opener(furniture_workshop_pick_locked_dlg_name,
+    host.dialogs().add_opener(furniture_workshop_pick_locked_dlg_name, {},
         [](const command_params&) { show_dialog(furniture_workshop_pick_locked_dlg_name); });
 }
 

@@ -67,7 +67,7 @@ void register_military_headquarters(engine& host)
     host.scene_view().add_action(action_military_orders, leaving_the_field(show_orders_dialog));
     host.scene_view().add_action(
         action_military_start_tutorial, leaving_the_field([] { tutorial().start_military_tutorial(); }));
-    host.dialogs().add_opener("show_orders_dialog", [](const command_params&) { show_orders_dialog(); });
+    host.dialogs().add_opener("show_orders_dialog", {}, [](const command_params&) { show_orders_dialog(); });
 }
 
 } // namespace city

@@ -28,7 +28,7 @@ window show_level_up(const vorn_quest& rank)
 
 void add_numbered_opener(std::string_view name, std::string_view argument, void (*open)(int))
 {
-    framework().dialogs().add_opener(name, [argument, open](const command_params& arguments) {
+    framework().dialogs().add_opener(name, {number_key(argument)}, [argument, open](const command_params& arguments) {
         open(static_cast<int>(arguments.find_integer(argument).value_or(0)));
     });
 }

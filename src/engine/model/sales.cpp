@@ -72,6 +72,14 @@ bool sales_manager::start_sale(std::string_view name, std::int64_t seconds)
     return true;
 }
 
+void sales_manager::remove_sale(std::string_view name, std::int64_t start_time)
+{
+    const auto started = std::ranges::find_if(
+        m_sales, [&](const shop_sale& sale) { return sale.info.name == name && sale.start_time == start_time; });
+    if (started != m_sales.end())
+        m_sales.erase(started);
+}
+
 std::vector<const shop_sale*> sales_manager::get_active_sales() const
 {
     std::vector<const shop_sale*> active;

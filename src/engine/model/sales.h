@@ -53,6 +53,8 @@ public:
     bool start_sale(std::string_view name, std::int64_t seconds);
     /// Undoes the last `start_sale`.
     void remove_last_sale() { m_sales.pop_back(); }
+    /// Undoes a `start_sale` that others may have followed: the sale of that name that started then.
+    void remove_sale(std::string_view name, std::int64_t start_time);
 
     /// The sales that have not ended, in the order they were added.
     std::vector<const shop_sale*> get_active_sales() const;

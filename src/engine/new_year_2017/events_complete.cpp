@@ -17,12 +17,13 @@ void new_year_events_complete_controller::on_share_button_pressed() const
 
 void register_engine_new_year_events_complete(engine& host)
 {
-    host.dialogs().add_opener(new_year_events_complete_dlg_name, [](const command_params& arguments) {
-        const std::string reward = arguments.text("reward_type_name");
-        create_dialog(new_year_events_complete_dlg_name,
-            new_year_events_complete_params{reward, new_year_events_complete_controller(reward)})
-            .do_modal();
-    });
+    host.dialogs().add_opener(new_year_events_complete_dlg_name, {text_key("reward_type_name", "TYPE").required()},
+        [](const command_params& arguments) {
+            const std::string reward = arguments.text("reward_type_name");
+            create_dialog(new_year_events_complete_dlg_name,
+                new_year_events_complete_params{reward, new_year_events_complete_controller(reward)})
+                .do_modal();
+        });
 }
 
 } // namespace city

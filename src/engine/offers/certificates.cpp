@@ -45,11 +45,12 @@ void show_apply_buildmaterials_dialog(std::string_view certificate_type)
 void register_buildmaterial_certificates(engine& host)
 {
     host.add_component<buildmaterial_certificates_manager>();
-    host.dialogs().add_opener("buildmaterial_certificate_promo_dlg", [](const command_params& arguments) {
-        show_dialog("buildmaterial_certificate_promo_dlg",
-            certificate_promo_params{arguments.find_integer("quest_id").value_or(0)});
-    });
-    host.dialogs().add_opener("city_show_buildmaterial_certificate", [](const command_params&) {
+    host.dialogs().add_opener(
+        "buildmaterial_certificate_promo_dlg", {id_key("quest_id").required()}, [](const command_params& arguments) {
+            show_dialog("buildmaterial_certificate_promo_dlg",
+                certificate_promo_params{arguments.find_integer("quest_id").value_or(0)});
+        });
+    host.dialogs().add_opener("city_show_buildmaterial_certificate", {}, [](const command_params&) {
         if (scriptable_widget* panel = create_scriptable_widget("city_show_buildmaterial_certificate", desktop()))
             panel->set_content();
     });

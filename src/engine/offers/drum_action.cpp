@@ -220,7 +220,7 @@ void register_drum_action(engine& host)
             return std::nullopt;
         return running;
     });
-    host.dialogs().add_opener("show_drum", [](const command_params&) {
+    host.dialogs().add_opener("show_drum", {}, [](const command_params&) {
         if (get_drum_bonus_action())
             show_dialog("drum_main_dlg");
     });

@@ -164,7 +164,7 @@ void register_escaped_action(engine& host)
             return std::nullopt;
         return running;
     });
-    host.dialogs().add_opener("show_escaped_action", [](const command_params&) {
+    host.dialogs().add_opener("show_escaped_action", {}, [](const command_params&) {
         const escaped_action* action = get_escaped_action();
         if (action && extern_action().get_active_action_by_name(action->name, game().room_id))
             show_dialog(window_name);

@@ -58,11 +58,11 @@ void register_offer_hosts(engine& host)
         individual_offer_node, individual, [](individual_offer_scripting_object& manager, std::string_view text) {
             manager.parse_individual_offer(text);
         }));
-    host.dialogs().add_opener("show_starter_pack", [&starter](const command_params&) {
+    host.dialogs().add_opener("show_starter_pack", {}, [&starter](const command_params&) {
         if (starter.scripting_object)
             starter.scripting_object->show_starter_pack_dialog();
     });
-    host.dialogs().add_opener("show_individual_offer", [&individual](const command_params&) {
+    host.dialogs().add_opener("show_individual_offer", {}, [&individual](const command_params&) {
         if (individual.scripting_object)
             individual.scripting_object->show_individual_offer_dialog();
     });

@@ -64,9 +64,10 @@ purchase_promotions* find_purchase_promotions()
 void register_purchase_promotions(engine& host)
 {
     host.add_component<purchase_promotions>();
-    host.dialogs().add_opener("purchase_gifts_info", [](const command_params& arguments) {
-        show_dialog(purchase_reward_info_box, purchase_reward_info_params{arguments.text("key")});
-    });
+    host.dialogs().add_opener(
+        "purchase_gifts_info", {text_key("key", "KEY").required()}, [](const command_params& arguments) {
+            show_dialog(purchase_reward_info_box, purchase_reward_info_params{arguments.text("key")});
+        });
 }
 
 } // namespace city

@@ -168,6 +168,9 @@ void add_sale(local_state& state, const vorn_sales_info& sale)
     if (!framework().sales().start_sale(sale.name, seconds))
         fail("there is no sale {} to start", sale.name);
     state.on_rollback([] { framework().sales().remove_last_sale(); });
+    state.on_server_refusal([name = sale.name, start_time = framework().sales().get_active_sales().back()->start_time] {
+        framework().sales().remove_sale(name, start_time);
+    });
     trace("sale_started {} {}", sale.name, seconds);
 }
 
@@ -203,7 +206,7 @@ void register_restart_events(engine& host)
     host.scene_view().add_action(action_show_restart_event_dlg, [](game_object&, const vorn_action_params& params) {
         show_dialog(restart_dlg_name, restart_event_dlg_params{params.int_value});
     });
-    host.dialogs().add_opener(restart_button_name, [](const command_params& arguments) {
+    host.dialogs().add_opener(restart_button_name, {id_key("event_id")}, [](const command_params& arguments) {
         host_restart_event_button(desktop(), arguments.find_integer("event_id"));
     });
 }

@@ -122,8 +122,8 @@ struct vorn_sales_info {
 
 /// Whether a sale of that name runs now.
 bool is_active_sale(std::string_view sale_id);
-/// Starts the configured sale for the record's duration; undone when the command fails. Raises an error for a sale
-/// that is not configured.
+/// Starts the configured sale for the record's duration; undone when the command fails or the server refuses it.
+/// Raises an error for a sale that is not configured.
 void add_sale(local_state& state, const vorn_sales_info& sale);
 
 /// The quests processor's side of a restart: the base quest keeps its run and loses its goals and reward, the others

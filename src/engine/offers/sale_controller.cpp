@@ -338,19 +338,20 @@ void register_sale_controllers(engine& host)
         for (const auto& [id, sale] : all.running)
             sale->on_state_changed();
     });
-    host.dialogs().add_opener("show_materials_sale", [&all](const command_params& arguments) {
-        const std::int64_t id = arguments.integer("id");
-        auto& running = all.running[id];
-        if (!running || running->is_finished()) {
-            const json_view source = sale_config(id);
-            if (!source) {
-                all.running.erase(id);
-                return errlog("[ show_materials_sale ] no sale {}", id);
+    host.dialogs().add_opener(
+        "show_materials_sale", {id_key("id").required()}, [&all](const command_params& arguments) {
+            const std::int64_t id = arguments.integer("id");
+            auto& running = all.running[id];
+            if (!running || running->is_finished()) {
+                const json_view source = sale_config(id);
+                if (!source) {
+                    all.running.erase(id);
+                    return errlog("[ show_materials_sale ] no sale {}", id);
+                }
+                running = std::make_unique<sale_controller>(source, game().get_server_time_sec());
             }
-            running = std::make_unique<sale_controller>(source, game().get_server_time_sec());
-        }
-        show_dialog(sales_materials_dlg_name, sales_materials_params{running.get()});
-    });
+            show_dialog(sales_materials_dlg_name, sales_materials_params{running.get()});
+        });
 }
 
 } // namespace city

@@ -13,6 +13,16 @@ std::string format_service::format_digit_grouping(amount number) const
     return text;
 }
 
+std::string format_service::format_digit_grouping_decimal(double number) const
+{
+    if (number < 0)
+        return "-" + format_digit_grouping_decimal(-number);
+    const std::string digits = to_text(number);
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    const std::optional<std::int64_t> whole = to_exact_integer(std::string_view(digits).substr(0, point));
+    return whole ? format_digit_grouping(*whole) + digits.substr(point) : digits;
+}
+
 std::string format_service::format_digit_compact(amount number, bool with_sign, bool with_fraction) const
 {
     constexpr amount smallest_compact = 10'000;

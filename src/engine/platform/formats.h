@@ -9,6 +9,8 @@ class format_service {
 public:
     /// "1,234,567".
     std::string format_digit_grouping(amount number) const;
+    /// "1,308.04": a number that may have a fraction, its whole part grouped and its fraction as the number has it.
+    std::string format_digit_grouping_decimal(double number) const;
     /// An amount of coins or population as the popups show it: grouped.
     std::string format_digit_bucks_coins(amount number) const { return format_digit_grouping(number); }
     /// "9,999", then "12.3K" and "4M"; `with_fraction` false cuts the tenths.

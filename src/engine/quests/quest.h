@@ -15,6 +15,8 @@ struct goal_progress {
     amount progress = 0;
     bool is_ready = false;    ///< Reached, and waiting to be claimed.
     bool is_complete = false; ///< Claimed, or reached when it needs no claim.
+
+    bool operator==(const goal_progress&) const = default;
 };
 
 /// Counts the quest event "object_klass:object_action", or follows the room resource `resource`.
@@ -81,6 +83,8 @@ struct quest_progress {
     std::int64_t end_date_time = end_date_max_value; ///< In server seconds.
     std::int64_t completed_at_time = 0;              ///< In server seconds; 0 when it is not known.
     std::int64_t started_at_time = 0;                ///< In server seconds; 0 when it is not known.
+
+    bool operator==(const quest_progress&) const = default;
 };
 
 struct vorn_quest : with_facets, quest_progress {

@@ -93,8 +93,8 @@ void register_quest_windows(engine& host)
     host.modules().add<quest_list_dlg>(quest_list_dlg_name);
     host.modules().add<quest_dlg>(quest_dlg_name);
 
-    host.dialogs().add_opener("show_quest_list", [&service](const command_params&) { service.show_quest_list(); });
-    host.dialogs().add_opener("show_quest",
+    host.dialogs().add_opener("show_quest_list", {}, [&service](const command_params&) { service.show_quest_list(); });
+    host.dialogs().add_opener("show_quest", {id_key("id").required()},
         [&service](const command_params& arguments) { service.press_panel_button(arguments.integer("id")); });
     host.hud().add_button({
         .tag = "quests_button",

@@ -449,6 +449,33 @@ void quest_service::remove_quest_by_id(vorn_quest_id id)
     m_completion_requested.erase(id);
 }
 
+std::vector<quest_service::progress_picture> quest_service::take_pictures(const std::vector<vorn_quest_id>& ids) const
+{
+    std::vector<progress_picture> pictures;
+    for (const vorn_quest_id id : ids)
+        if (const vorn_quest* quest = find_in(m_quests, id))
+            pictures.push_back({id, *quest, std::vector<goal_progress>(quest->goals.begin(), quest->goals.end())});
+    return pictures;
+}
+
+void quest_service::undo_on_server_refusal(local_state& state, std::vector<progress_picture> before)
+{
+    std::vector<vorn_quest_id> ids;
+    for (const progress_picture& each : before)
+        ids.push_back(each.id);
+    state.on_server_refusal([this, before = std::move(before), after = take_pictures(ids)] {
+        for (std::size_t index = 0; index < before.size(); ++index) {
+            vorn_quest* quest = find_in(m_quests, before[index].id);
+            if (!quest || take_pictures({quest->id}).front() != after[index])
+                continue;
+            static_cast<quest_progress&>(*quest) = before[index].progress;
+            for (auto kept = before[index].goals.begin(); goal_progress & goal : quest->goals)
+                goal = *kept++;
+            m_completion_requested.erase(quest->id);
+        }
+    });
+}
+
 void quest_service::end_non_auto_complete_quest(vorn_quest_id id)
 {
     vorn_quest* quest = find_in(m_quests, id);

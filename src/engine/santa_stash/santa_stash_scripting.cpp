@@ -84,11 +84,12 @@ void register_engine_santa_stash(engine& host, santa_stash_scripting_object& mod
 {
     host.add_component<santa_stash_scripting>(host, module);
     register_santa_stash_entrance_action(host);
-    host.dialogs().add_opener("santa_stash_recorder", [&module](const command_params& arguments) {
-        const std::string* bonus = arguments.find("bonus");
-        module.set_ui_delegat(recording_delegate(bonus ? std::optional<std::string>(*bonus) : std::nullopt));
-        trace("opened santa_stash_recorder");
-    });
+    host.dialogs().add_opener(
+        "santa_stash_recorder", {text_key("bonus", "NAME")}, [&module](const command_params& arguments) {
+            const std::string* bonus = arguments.find("bonus");
+            module.set_ui_delegat(recording_delegate(bonus ? std::optional<std::string>(*bonus) : std::nullopt));
+            trace("opened santa_stash_recorder");
+        });
 }
 
 } // namespace city

@@ -20,10 +20,11 @@ bool run_custom_action(std::string_view script, std::string_view param)
 
 void add_custom_action_opener(engine& host, std::string_view name)
 {
-    host.dialogs().add_opener(name, [script = std::string(name)](const command_params& arguments) {
-        const std::string* param = arguments.find("custom_action_param");
-        run_custom_action(script, param ? *param : "");
-    });
+    host.dialogs().add_opener(
+        name, {text_key("custom_action_param")}, [script = std::string(name)](const command_params& arguments) {
+            const std::string* param = arguments.find("custom_action_param");
+            run_custom_action(script, param ? *param : "");
+        });
 }
 
 } // namespace city

@@ -37,14 +37,6 @@ const language_entry* entry_of(vorn_language language)
     return nullptr;
 }
 
-std::string prefixes(const std::vector<vorn_language>& list)
-{
-    std::vector<std::string> names;
-    for (const vorn_language each : list)
-        names.push_back(lang_api::language_prefix(each));
-    return join(names, ",");
-}
-
 } // namespace
 
 std::string lang_api::language_prefix(vorn_language language)
@@ -64,13 +56,15 @@ std::optional<vorn_language> lang_api::language_of_prefix(std::string_view prefi
 void language_service::set_language(vorn_language language)
 {
     m_language = language;
-    trace("language {}", lang_api::language_prefix(language));
+    if (auto* device = framework().find_component<language_detection>())
+        device->on_language(language);
 }
 
 void language_service::set_available_localizations(
     std::vector<vorn_language> shown, std::vector<vorn_language> selectable)
 {
-    trace("available localizations {} / {}", prefixes(shown), prefixes(selectable));
+    if (auto* device = framework().find_component<language_detection>())
+        device->on_available_localizations(shown, selectable);
     m_shown = std::move(shown);
     m_selectable = std::move(selectable);
 }

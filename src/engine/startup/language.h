@@ -30,6 +30,21 @@ std::optional<vorn_language> language_of_prefix(std::string_view prefix);
 
 } // namespace lang_api
 
+/// The device's side of the languages, which the host plugs in (`engine::plug_in<language_detection>`): what it says
+/// its language is, and what it hears of the game's. Without it, or when it names none that the engine knows, the
+/// device's language is English.
+class language_detection {
+public:
+    virtual ~language_detection() = default;
+    /// The prefix of the device's language, such as "de".
+    virtual std::string device_language() const = 0;
+    /// The game has settled on its language.
+    virtual void on_language(vorn_language language) = 0;
+    /// The languages that the game shows and those that can be chosen.
+    virtual void on_available_localizations(
+        const std::vector<vorn_language>& shown, const std::vector<vorn_language>& selectable) = 0;
+};
+
 /// The game's language, the device's, and the languages offered for a choice.
 class language_service {
 public:

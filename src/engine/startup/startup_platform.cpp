@@ -55,7 +55,7 @@ startup_engine_config::startup_engine_config(json_view source)
     : build(source["build"].as_integer() ? std::optional<int>(static_cast<int>(source["build"].integer()))
                                          : std::nullopt),
       revision(source["revision"].as_text()), language(source["language"].text()),
-      os_language(source["os_language"].text()), build_languages(source["build_languages"].texts()),
+      build_languages(source["build_languages"].texts()),
       available_text(
           source["available_text"].as_bool() == false ? std::nullopt : std::optional(source["available_text"].texts())),
       show_preloader(source["show_preloader"].flag()), eula_base_url(source["eula_base_url"].text()),
@@ -63,9 +63,8 @@ startup_engine_config::startup_engine_config(json_view source)
       client_images_revision(source["client_images_revision"].text()),
       custom_font_available(source["custom_font_available"].flag(true)),
       external_bundle_version(static_cast<int>(source["external_bundle_version"].integer())),
-      video_length(source["video_length_ms"].integer(3000)), progress_speed(source["progress_speed"].number(0.01))
+      progress_speed(source["progress_speed"].number(0.01))
 {
-    downloads = source["downloads"].elements();
     for (const std::int64_t version : source["stored_bundles"].integers())
         stored_bundles.push_back(static_cast<int>(version));
 }
@@ -312,8 +311,9 @@ void register_startup_engine(engine& host)
     auto& languages = host.add_component<language_service>();
     if (const auto game = lang_api::language_of_prefix(config.language))
         languages.set_language(*game);
-    if (const auto device = lang_api::language_of_prefix(config.os_language))
-        languages.set_language_os(*device);
+    if (const auto* detection = host.find_component<language_detection>())
+        if (const auto device = lang_api::language_of_prefix(detection->device_language()))
+            languages.set_language_os(*device);
     if (!config.build_languages.empty())
         languages.build_languages = languages_of(config.build_languages);
     languages.set_available_text(config.available_text);

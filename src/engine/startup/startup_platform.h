@@ -16,7 +16,6 @@ struct startup_engine_config {
     std::optional<int> build;
     std::optional<std::string> revision;
     std::string language;    ///< A prefix; empty keeps the engine's.
-    std::string os_language; ///< The same for the device.
     std::vector<std::string> build_languages;
     /// `false`: the engine has no such list; absent: an empty one.
     std::optional<std::vector<std::string>> available_text;
@@ -28,11 +27,8 @@ struct startup_engine_config {
     bool custom_font_available = true;
     int external_bundle_version = 0;
     std::vector<int> stored_bundles;
-    millis video_length = 3000;
     /// The pace that the engine reports to the loading screen at start.
     double progress_speed = 0.01;
-    /// How the downloads go, one after another, before a scenario scripts more.
-    std::vector<json_view> downloads;
 };
 
 /// The engine's configuration of the start-up, as this build has it.

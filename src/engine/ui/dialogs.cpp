@@ -1,5 +1,6 @@
 #include "engine/ui/dialogs.h"
 
+#include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/map/city_map_controller.h"
@@ -440,9 +441,49 @@ const dialog_service::confirm_logic* dialog_service::find_confirm_logic(std::str
     return find_in(m_confirm_logics, name);
 }
 
-void dialog_service::add_opener(std::string_view name, opener open)
+opener_keys opener_keys::passing_others_on(std::initializer_list<opener_key> keys)
 {
-    m_openers[std::string(name)] = std::move(open);
+    opener_keys passing(keys);
+    passing.m_passes_others_on = true;
+    return passing;
+}
+
+void opener_keys::check(std::string_view opener, const command_params& arguments) const
+{
+    for (const command_params::param& given : arguments.all()) {
+        const opener_key* key = find_first(m_keys, [&](const opener_key& each) { return each.name == given.name; });
+        if (!key) {
+            if (m_passes_others_on)
+                continue;
+            fail("{} reads no {}; it reads {}", opener, given.name, m_keys.empty() ? "no keys" : describe());
+        }
+        if (!key->repeats && std::ranges::count(arguments.all(), given.name, &command_params::param::name) > 1)
+            fail("{} reads one {}", opener, given.name);
+        if (key->kind == opener_key::whole_number && !to_exact_integer(given.value))
+            fail("{}={} is no whole number", given.name, given.value);
+        if (key->kind == opener_key::truth && given.value != "true" && given.value != "false")
+            fail("{}={} is neither true nor false", given.name, given.value);
+    }
+    for (const opener_key& key : m_keys)
+        if (key.is_required && !arguments.find(key.name))
+            fail("{} needs {}={}", opener, key.name, key.shown);
+}
+
+std::string opener_keys::describe() const
+{
+    std::vector<std::string> words;
+    for (const opener_key& key : m_keys) {
+        const std::string word = fmt::format("{}={}{}", key.name, key.shown, key.repeats ? "..." : "");
+        words.push_back(key.is_required ? word : "[" + word + "]");
+    }
+    if (m_passes_others_on)
+        words.emplace_back("[KEY=VALUE...]");
+    return join(words, " ");
+}
+
+void dialog_service::add_opener(std::string_view name, opener_keys keys, opener open)
+{
+    m_openers[std::string(name)] = {std::move(keys), std::move(open)};
 }
 
 callback dialog_service::opener_callback(std::string name)
@@ -452,10 +493,21 @@ callback dialog_service::opener_callback(std::string name)
 
 bool dialog_service::use_opener(std::string_view name, const command_params& arguments)
 {
-    const opener* open = find_in(m_openers, name);
-    if (open)
-        opener{*open}(arguments);
-    return open != nullptr;
+    const keyed_opener* found = find_in(m_openers, name);
+    if (!found)
+        return false;
+    found->keys.check(name, arguments);
+    opener{found->open}(arguments);
+    return true;
+}
+
+std::vector<std::pair<std::string, std::string>> dialog_service::list_openers() const
+{
+    std::vector<std::pair<std::string, std::string>> listed;
+    for (const auto& [name, each] : m_openers)
+        listed.emplace_back(name, each.keys.describe());
+    std::ranges::sort(listed);
+    return listed;
 }
 
 void register_engine_dialogs(engine& host)

@@ -57,6 +57,66 @@ enum vorn_city_shop_error_value {
 /// The shop's words for why it cannot sell something: a `shop_result` or a `vorn_city_shop_error_value`.
 std::string get_error_description(int error);
 
+/// A `KEY=VALUE` argument that an opener reads.
+struct opener_key {
+    enum value_kind { text, whole_number, truth };
+
+    std::string_view name;
+    value_kind kind = text;
+    std::string_view shown = "TEXT"; ///< What a list of the openers writes after the `=`.
+    bool is_required = false;
+    bool repeats = false; ///< A list of words: the key said again for each.
+
+    constexpr opener_key required() const
+    {
+        opener_key key = *this;
+        key.is_required = true;
+        return key;
+    }
+    constexpr opener_key said_again() const
+    {
+        opener_key key = *this;
+        key.repeats = true;
+        return key;
+    }
+};
+
+constexpr opener_key text_key(std::string_view name, std::string_view shown = "TEXT")
+{
+    return {name, opener_key::text, shown};
+}
+constexpr opener_key id_key(std::string_view name)
+{
+    return {name, opener_key::whole_number, "ID"};
+}
+constexpr opener_key number_key(std::string_view name)
+{
+    return {name, opener_key::whole_number, "N"};
+}
+constexpr opener_key flag_key(std::string_view name)
+{
+    return {name, opener_key::truth, "true|false"};
+}
+
+/// What an opener reads of its arguments, declared where it is added: the arguments are checked against it before
+/// the opener runs, and `city_host list` shows it.
+class opener_keys {
+public:
+    opener_keys(std::initializer_list<opener_key> keys = {}) : m_keys(keys) {}
+    /// For an opener that hands the keys it does not name on, as they are.
+    static opener_keys passing_others_on(std::initializer_list<opener_key> keys);
+
+    /// Raises an error for a key that it does not read, a required one that is missing, one said again that is no
+    /// list, and a value that is no whole number or truth value where it wants one.
+    void check(std::string_view opener, const command_params& arguments) const;
+    /// "object=ID [material=TYPE] award=TEXT... [KEY=VALUE...]".
+    std::string describe() const;
+
+private:
+    std::vector<opener_key> m_keys;
+    bool m_passes_others_on = false;
+};
+
 /// The engine's own windows. An opener of a feature's window lives in that feature's folder of the engine, and is
 /// listed here by name so that scenarios can use it.
 class dialog_service {
@@ -155,15 +215,21 @@ public:
     void add_confirm_logic(std::string_view name, confirm_logic is_expired);
     const confirm_logic* find_confirm_logic(std::string_view name) const;
 
-    void add_opener(std::string_view name, opener open);
+    void add_opener(std::string_view name, opener_keys keys, opener open);
     /// For an opener to hand the window that it opens: the engine's side of a callback, which tells that it was
     /// called (a line "NAME" of the transcript).
     static callback opener_callback(std::string name);
-    /// False when there is none of that name.
+    /// False when there is none of that name. Arguments that its keys refuse raise an error, and open nothing.
     bool use_opener(std::string_view name, const command_params& arguments);
+    /// Each opener's name, with its keys as `opener_keys::describe` gives them, in the order of the names.
+    std::vector<std::pair<std::string, std::string>> list_openers() const;
 
 private:
-    name_map<opener> m_openers;
+    struct keyed_opener {
+        opener_keys keys;
+        opener open;
+    };
+    name_map<keyed_opener> m_openers;
     name_map<confirm_logic> m_confirm_logics;
     widget m_popup;
 };

@@ -7,6 +7,16 @@
 #include "support/containers.h"
 
 namespace city {
+namespace {
+
+constexpr std::string_view priorities_section = "message_priorities";
+
+} // namespace
+
+message_queue_service::message_queue_service(const city_data& data)
+{
+    data.will_read(priorities_section);
+}
 
 void message_queue_service::add_messsage_back(queue_item item)
 {
@@ -59,7 +69,7 @@ void message_queue_service::update()
 
 int get_straight_message_priority(std::string_view name)
 {
-    for (const auto& section : framework().data().sections("message_priorities"))
+    for (const auto& section : framework().data().sections(priorities_section))
         if (const json_view priority = section.content[name])
             return priority.small();
     return 0;

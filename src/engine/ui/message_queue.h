@@ -4,6 +4,8 @@
 
 namespace city {
 
+class city_data;
+
 /// A window that waits for its turn; see `create_dialog`.
 struct queue_item {
     std::string tag;
@@ -16,6 +18,9 @@ struct queue_item {
 /// Shows queued windows one after another, each when no other modal window is open.
 class message_queue_service {
 public:
+    /// The "message_priorities" of the data are looked up as windows are queued.
+    explicit message_queue_service(const city_data& data);
+
     /// Behind, or ahead of, the items of the same priority.
     void add_messsage_back(queue_item item);
     void add_messsage_front(queue_item item);

@@ -871,13 +871,14 @@ void register_city_christmas(engine& host)
     competitions::add_competition_points_init();
     host.modules().add<city_christmas_dlg>(dlg_name);
     quest_windows().add_window(dlg_name, show_city_christmas);
-    host.dialogs().add_opener(dlg_name, [](const command_params& arguments) {
-        const vorn_quest_id id = arguments.find_integer("competition_event_id").value_or(0);
-        if (const vorn_quest* quest = quests_processor().get_quest_by(id))
-            show_city_christmas(*quest);
-        else
-            show_dialog(dlg_name, city_christmas_params{.competition_event_id = id});
-    });
+    host.dialogs().add_opener(
+        dlg_name, {id_key("competition_event_id").required()}, [](const command_params& arguments) {
+            const vorn_quest_id id = arguments.find_integer("competition_event_id").value_or(0);
+            if (const vorn_quest* quest = quests_processor().get_quest_by(id))
+                show_city_christmas(*quest);
+            else
+                show_dialog(dlg_name, city_christmas_params{.competition_event_id = id});
+        });
 }
 
 } // namespace city::new_year_2017

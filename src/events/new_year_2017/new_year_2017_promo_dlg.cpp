@@ -132,15 +132,16 @@ void on_complete_goto_room_action(int room_id)
 void register_new_year_2017_promo(engine& host)
 {
     host.modules().add<new_year_2017_promo_dlg>(dlg_name);
-    host.dialogs().add_opener(dlg_name, [](const command_params& arguments) {
-        const window promo = create_dialog(dlg_name);
-        if (auto* params = promo.scripting_object<new_year_2017_promo_params>()) {
-            params->event_id = arguments.find_integer("event_id");
-            if (const auto room = arguments.find_integer("room_id"))
-                params->room_id = static_cast<int>(*room);
-        }
-        promo.do_modal();
-    });
+    host.dialogs().add_opener(
+        dlg_name, {id_key("event_id"), number_key("room_id")}, [](const command_params& arguments) {
+            const window promo = create_dialog(dlg_name);
+            if (auto* params = promo.scripting_object<new_year_2017_promo_params>()) {
+                params->event_id = arguments.find_integer("event_id");
+                if (const auto room = arguments.find_integer("room_id"))
+                    params->room_id = static_cast<int>(*room);
+            }
+            promo.do_modal();
+        });
 }
 
 } // namespace city::new_year_2017

@@ -39,7 +39,7 @@ vorn_cmd_local_status apply_balls(const command_params& params, local_state& sta
         fail("competition_type_name is null");
     // The tree's bubble takes no balls once its competition has ended.
     if (competition_manager().active_competition_expired())
-        fail("competition is expired");
+        fail("competition is expired for {}", competition_point);
 
     const std::vector<ball_entry> entries = split_materials(materials);
     std::set<std::string, std::less<>> listed;

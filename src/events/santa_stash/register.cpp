@@ -58,11 +58,15 @@ void register_santa_stash(engine& host)
     register_santa_stash_entrance(host);
     register_tools_factory(host);
 
-    host.dialogs().add_opener(
-        "santa_stash_dig", [&model](const command_params& arguments) { dig_as_mine_window(model, arguments); });
-    host.dialogs().add_opener("santa_stash_reward", [](const command_params& arguments) {
-        schedule(create_santa_stash_mine_reward_cmd(position_of(arguments), arguments.text("act")));
-    });
+    host.dialogs().add_opener("santa_stash_dig",
+        {number_key("line").required(), number_key("col").required(), text_key("tool", "NAME").required(),
+            number_key("dig_data")},
+        [&model](const command_params& arguments) { dig_as_mine_window(model, arguments); });
+    host.dialogs().add_opener("santa_stash_reward",
+        {number_key("line").required(), number_key("col").required(), text_key("act", "NAME").required()},
+        [](const command_params& arguments) {
+            schedule(create_santa_stash_mine_reward_cmd(position_of(arguments), arguments.text("act")));
+        });
 }
 
 } // namespace city::santa_stash

@@ -152,14 +152,15 @@ void register_santa_stash_entrance(engine& host)
         std::make_unique<scriptable_new_year_santa_stash_buildsite>());
     host.modules().add<new_year_2017_santa_stash_bubble>(new_year_2017_santa_stash_bubble::name);
     host.modules().add<city_new_year_buy_tools_dlg>(city_new_year_buy_tools_dlg::name);
-    host.dialogs().add_opener(city_new_year_buy_tools_dlg::name, [](const command_params& arguments) {
-        buy_tools_params params;
-        if (const auto index = arguments.find_integer("tool_idx"))
-            params.tool_idx = static_cast<int>(*index);
-        if (const std::string* caption = arguments.find("caption_id"))
-            params.caption_id = *caption;
-        show_dialog(city_new_year_buy_tools_dlg::name, std::move(params));
-    });
+    host.dialogs().add_opener(city_new_year_buy_tools_dlg::name,
+        {number_key("tool_idx"), text_key("caption_id", "KEY")}, [](const command_params& arguments) {
+            buy_tools_params params;
+            if (const auto index = arguments.find_integer("tool_idx"))
+                params.tool_idx = static_cast<int>(*index);
+            if (const std::string* caption = arguments.find("caption_id"))
+                params.caption_id = *caption;
+            show_dialog(city_new_year_buy_tools_dlg::name, std::move(params));
+        });
 }
 
 } // namespace city::santa_stash

@@ -47,6 +47,7 @@ ui_christmas_tree_rewards_dlg::ui_christmas_tree_rewards_dlg()
           {
               .page_name = std::string(name),
               .cell_layout = "ui_christmas_tree_rewards_cell",
+              .plain_rewards = {plain_rewards.begin(), plain_rewards.end()},
               .info_updates_counter = false,
               .decorate_cell = [this](const widget& cell, int position) { decorate_cell(cell, position); },
           },

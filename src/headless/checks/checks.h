@@ -15,6 +15,9 @@ struct check_options {
     std::string damage; ///< The one kind to try, such as "huge"; empty for all.
 };
 
+/// The kinds of damage that the bad-input check knows, such as "huge" and "many_members".
+std::vector<std::string> damage_kind_names();
+
 struct check_result {
     std::string summary; ///< How much was tried.
     std::vector<std::string> failures;

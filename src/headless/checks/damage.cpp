@@ -164,17 +164,17 @@ struct damage_kind {
 };
 
 constexpr damage_kind damage_kinds[] = {
-    {"cut short", cut_short},
+    {"cut_short", cut_short},
     {"missing", [](const victim&) { return std::string(); }},
     {"null", [](const victim&) { return std::string("null"); }},
-    {"wrong type", of_wrong_type},
+    {"wrong_type", of_wrong_type},
     {"huge", huge},
     {"negative", negative},
     {"nested", nested},
-    {"many members", wide, is_object},
-    {"many elements", long_array, is_array},
-    {"long text", of_a_megabyte, is_text},
-    {"many rewards", of_many_rewards, is_reward_list},
+    {"many_members", wide, is_object},
+    {"many_elements", long_array, is_array},
+    {"long_text", of_a_megabyte, is_text},
+    {"many_rewards", of_many_rewards, is_reward_list},
 };
 
 /// The places that are damaged together. One that holds much else is damaged alone.
@@ -230,6 +230,14 @@ std::optional<damaged_input> damaged_copy(const document& whole, const place_lis
 }
 
 } // namespace
+
+std::vector<std::string> damage_kind_names()
+{
+    std::vector<std::string> names;
+    for (const damage_kind& kind : damage_kinds)
+        names.emplace_back(kind.name);
+    return names;
+}
 
 std::vector<damaged_input> vandal::damage(const std::string& text, std::string_view source, bool must_parse)
 {

@@ -28,5 +28,7 @@ struct document {
 
 /// A line "PATH: BEFORE became AFTER" for each value in which the states differ.
 std::vector<std::string> differences(const state_node& before, const state_node& after);
+/// One of those lines that a state read in again is meant to make, as save_and_load.cpp lists them.
+bool is_worked_out_anew(const std::string& difference);
 
 } // namespace city::headless

@@ -50,17 +50,17 @@ bool has_cells(const widget& candidate)
     return candidate.control<list_control>() && list_widget(candidate).cell_count() > 0;
 }
 
-std::string as_word(const std::string& text)
-{
-    return text.find_first_of(" \"#\\\n") == text.npos ? text : json_value(text).dump();
-}
-
 std::string step_on(std::string_view step, const widget& target)
 {
     return target ? fmt::format("{} {}", step, as_word(path_of(target))) : "";
 }
 
 } // namespace
+
+std::string as_word(const std::string& text)
+{
+    return text.find_first_of(" \"#\\\n") == text.npos ? text : json_value(text).dump();
+}
 
 random_player::random_player(dice chance, const fake_server& server, const std::vector<script_line>& history)
     : m_dice(chance), m_server(server)

@@ -9,6 +9,9 @@ namespace city::headless {
 
 class fake_server;
 
+/// A word of a step, in quotes when it must be.
+std::string as_word(const std::string& text);
+
 /// Thinks up what a restless player and a moody server do next, as a scenario's step. It only looks at the game, so
 /// the steps alone do the same again.
 class random_player {
@@ -17,6 +20,8 @@ public:
     random_player(dice chance, const fake_server& server, const std::vector<script_line>& history);
 
     std::string next_step();
+    /// The step that sends the command again: `schedule NAME KEY=VALUE...`.
+    static std::string command_step(const std::string& name, const command_params& params);
 
 private:
     // Each gives an empty text when it cannot be done now.
@@ -35,7 +40,6 @@ private:
     std::string upset_server();
     std::string send_state();
 
-    static std::string command_step(const std::string& name, const command_params& params);
     std::string damaged_value(const std::string& key, const std::string& value);
 
     /// Among what is shown and not behind a modal window; dead when none passes the test.

@@ -1,10 +1,12 @@
 #include "headless/checks/refusal_watch.h"
 
+#include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game_state.h"
 #include "engine/platform/preferences.h"
 #include "headless/checks/document.h"
+#include "headless/fake_server.h"
 #include "support/containers.h"
 
 namespace city::headless {
@@ -21,7 +23,7 @@ name_map<std::string> preferences()
 
 } // namespace
 
-refusal_watch::refusal_watch()
+refusal_watch::refusal_watch(fake_server& server) : m_server(server)
 {
     framework().cmd_processor().set_watcher(this);
 }
@@ -29,16 +31,23 @@ refusal_watch::refusal_watch()
 refusal_watch::~refusal_watch()
 {
     framework().cmd_processor().set_watcher(nullptr);
+    m_server.true_values = {};
 }
 
-void refusal_watch::on_local_processing()
+bool refusal_watch::on_local_processing(std::string_view name)
 {
+    if (lets_through && !lets_through(name))
+        return false;
+    ++m_processed;
     m_state = framework().game_state().save();
+    m_server_time = framework().clock().server_time();
     m_preferences = preferences();
+    return true;
 }
 
-void refusal_watch::on_local_refusal(std::string_view name)
+void refusal_watch::on_local_refusal(std::string_view name, std::string_view reason)
 {
+    keep(fmt::format("refused: {}", reason));
     for (const std::string& change : differences(m_state, framework().game_state().save()))
         report_fault("the refused command {} has changed {}", name, change);
     const name_map<std::string> now = preferences();
@@ -49,6 +58,39 @@ void refusal_watch::on_local_refusal(std::string_view name)
     for (const auto& [key, value] : now)
         if (!m_preferences.contains(key))
             report_fault("the refused command {} has set the preference {} to {}", name, key, value);
+}
+
+void refusal_watch::on_local_acceptance(std::string_view)
+{
+    keep("accepted");
+    // A command that is held back, or kept here, has sent nothing new.
+    const auto& received = m_server.received();
+    if (!m_server.true_values || received.empty() ||
+        (!m_states_before.empty() && m_states_before.rbegin()->first >= received.back().serial))
+        return;
+    m_states_before.emplace(received.back().serial, m_state);
+    if (m_states_before.size() > unanswered_kept)
+        m_states_before.erase(m_states_before.begin());
+}
+
+void refusal_watch::answer_refusals_as_before()
+{
+    m_server.true_values = [this](const wire_command& command) { return true_values(command); };
+}
+
+std::optional<state_node> refusal_watch::true_values(const wire_command& command)
+{
+    const auto found = m_states_before.find(command.serial);
+    if (found == m_states_before.end())
+        return std::nullopt;
+    m_last_refused_as_before = command.serial;
+    return found->second;
+}
+
+void refusal_watch::keep(std::string verdict)
+{
+    if (std::exchange(m_keeps_next, false))
+        m_outcome = {std::move(verdict), framework().game_state().save()};
 }
 
 } // namespace city::headless

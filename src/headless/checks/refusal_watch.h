@@ -5,19 +5,58 @@
 
 namespace city::headless {
 
+class fake_server;
+
 /// Reports a fault when a command that is refused locally has changed what would be saved: the game's state or the
-/// preferences that the device keeps.
+/// preferences that the device keeps. It also tells the checks what each command has come to here, and can give the
+/// server the true values for a refusal.
 class refusal_watch final : command_watcher {
 public:
-    refusal_watch();
+    explicit refusal_watch(fake_server& server);
     ~refusal_watch() override;
 
+    /// What a command's local processing has come to, and the state that it has left.
+    struct outcome {
+        std::string verdict; ///< "accepted", or "refused: " and the reason.
+        state_node state;
+    };
+
+    /// Of the commands processed here so far.
+    int processed_count() const { return m_processed; }
+    /// As it was just before the last of them.
+    const state_node& state_before_last() const { return m_state; }
+    millis server_time_before_last() const { return m_server_time; }
+    /// The outcome of the next command to be processed is kept, until the next call.
+    void keep_next_outcome() { m_outcome.reset(), m_keeps_next = true; }
+    const std::optional<outcome>& kept_outcome() const { return m_outcome; }
+    /// Asked before each command's rules run; false leaves the command out.
+    std::function<bool(std::string_view name)> lets_through;
+
+    /// From now on a refusal that has not been scripted with an answer carries the state as it was before the command,
+    /// which the server has not taken.
+    void answer_refusals_as_before();
+    /// The serial of the last command that the server has refused so.
+    std::int64_t last_refused_as_before() const { return m_last_refused_as_before; }
+
 private:
-    void on_local_processing() override;
-    void on_local_refusal(std::string_view name) override;
+    bool on_local_processing(std::string_view name) override;
+    void on_local_refusal(std::string_view name, std::string_view reason) override;
+    void on_local_acceptance(std::string_view name) override;
+    void keep(std::string verdict);
+    std::optional<state_node> true_values(const wire_command& command);
+
+    /// The server answers in order, so only the last few commands can still be refused.
+    static constexpr std::size_t unanswered_kept = 64;
 
     state_node m_state;
+    millis m_server_time = 0;
     name_map<std::string> m_preferences; ///< By "group/key".
+    int m_processed = 0;
+    bool m_keeps_next = false;
+    std::optional<outcome> m_outcome;
+    fake_server& m_server;
+    std::map<std::int64_t, state_node> m_states_before; ///< By the serial of the command sent.
+    std::int64_t m_last_refused_as_before = 0;
 };
 
 } // namespace city::headless

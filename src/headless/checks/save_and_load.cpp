@@ -40,13 +40,13 @@ bool sets_up(const script_line& line)
         [&](const step& each) { return each.kind == step_kind::prepares && each.name == line.words.front().text; });
 }
 
-bool is_meant(const std::string& difference)
+} // namespace
+
+bool is_worked_out_anew(const std::string& difference)
 {
     return std::ranges::any_of(
         not_kept, [&](const char* pattern) { return fnmatch(pattern, difference.c_str(), 0) == 0; });
 }
-
-} // namespace
 
 check_result check_save_and_load(const game_setup& setup, const std::string& scenario, const check_options&)
 {
@@ -61,7 +61,7 @@ check_result check_save_and_load(const game_setup& setup, const std::string& sce
     driver.start_from(saved.state);
 
     std::vector<std::string> failures = differences(saved.state, framework().game_state().save());
-    std::erase_if(failures, is_meant);
+    std::erase_if(failures, is_worked_out_anew);
     driver.settle();
     for (const std::string& fault : driver.lines().take_faults())
         failures.push_back("fault: " + fault);

@@ -48,6 +48,32 @@ std::string cause_of_death(int status)
 
 } // namespace
 
+std::string read_all(int file)
+{
+    std::string text;
+    char buffer[4096];
+    for (ssize_t done; (done = read(file, buffer, sizeof buffer)) != 0;) {
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done < 0)
+            break;
+        text.append(buffer, static_cast<std::size_t>(done));
+    }
+    return text;
+}
+
+void write_all(int file, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t done = write(file, text.data(), text.size());
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0)
+            return;
+        text.remove_prefix(static_cast<std::size_t>(done));
+    }
+}
+
 trial_runner::trial_runner(bool looks_for_leaks)
     : m_notes(std::tmpfile(), std::fclose), m_looks_for_leaks(looks_for_leaks)
 {
@@ -128,6 +154,46 @@ std::optional<trial_runner::timed_step> trial_runner::last_time() const
         2)
         return std::nullopt;
     return timed;
+}
+
+std::optional<std::string> trial_runner::ask_a_copy(const std::function<std::string()>& body, std::string* why) const
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        fail("no pipe to a copy: {}", std::strerror(errno));
+    std::fflush(nullptr);
+    const pid_t copy = fork();
+    if (copy == 0) {
+        close(ends[0]);
+        restart_watchdog(m_stuck_after);
+        std::string answer;
+        int code = EXIT_SUCCESS;
+        try {
+            answer = body();
+        } catch (const std::exception& failure) {
+            answer = failure.what();
+            code = exit_code_after_error;
+        }
+        write_all(ends[1], answer);
+        std::_Exit(code);
+    }
+
+    close(ends[1]);
+    std::string answer = copy > 0 ? read_all(ends[0]) : "";
+    close(ends[0]);
+    int status = 0;
+    if (copy < 0 || waitpid(copy, &status, 0) != copy)
+        fail("no process for a copy: {}", std::strerror(errno));
+    if (status == 0)
+        return answer;
+    if (why)
+        *why = WIFEXITED(status) && WEXITSTATUS(status) == exit_code_after_error ? answer : cause_of_death(status);
+    return std::nullopt;
+}
+
+void trial_runner::watch_copy() const
+{
+    restart_watchdog(m_stuck_after);
 }
 
 std::string trial_runner::take_notes()

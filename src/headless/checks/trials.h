@@ -6,6 +6,10 @@
 
 namespace city::headless {
 
+/// For the pipes between copies of the process: all that comes until the other end closes; all of the text.
+std::string read_all(int file);
+void write_all(int file, std::string_view text);
+
 /// Tries things out in copies of the process. A trial starts from the game as it stands, at no cost, and whatever
 /// ends it (a crash, a sanitizer, a leak, an endless loop) leaves the original to tell what it was doing.
 class trial_runner {
@@ -40,6 +44,13 @@ public:
     std::optional<timed_step> last_time() const;
     /// A failure that the original finds out about a trial.
     void add_failure(std::string report) { m_failures.push_back(std::move(report)); }
+
+    /// Runs the body in a copy of the process, which ends with it, and gives what it has returned: a question put to a
+    /// game that must not be changed by it. Nothing when the copy fails, with the reason in `why`.
+    std::optional<std::string> ask_a_copy(const std::function<std::string()>& body, std::string* why = nullptr) const;
+
+    /// In a copy made otherwise: a step that does not end ends it, as in a trial.
+    void watch_copy() const;
 
     int count() const { return m_count; }
     /// The reports of the trials that failed. The title and the reason are comments, as in a scenario.

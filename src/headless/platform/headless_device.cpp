@@ -2,9 +2,24 @@
 
 #include "engine/engine.h"
 #include "engine/platform/device.h"
+#include "engine/model/object_factory.h"
 #include "engine/platform/http.h"
 
 namespace city::headless {
+
+device_startup_config::device_startup_config(json_view source)
+    : os_language(source["os_language"].text()), video_length(source["video_length_ms"].integer(3000)),
+      downloads(source["downloads"].elements())
+{
+}
+
+const device_startup_config& device_startup_settings()
+{
+    static const device_startup_config empty{json_view()};
+    const auto* found = framework().object_factory().config<device_startup_config>();
+    return found ? *found : empty;
+}
+
 void describe_headless_device(engine& host)
 {
     device_info& device = host.device();

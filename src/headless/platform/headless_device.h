@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/clock.h"
+#include "support/json.h"
 
 namespace city {
 class engine;
@@ -10,6 +11,20 @@ namespace city::headless {
 
 /// The moment at which every game starts.
 constexpr clock_start headless_start{.tick = 10'000, .server_time = 1'700'000'000'000};
+
+/// What only the headless device has of the start-up configuration, member "startup_engine" of "config": its language, the
+/// length of its splash video, and how its downloads go, one after another, before a scenario scripts more. Read when
+/// it is asked, so that a scenario's preparation may change it.
+struct device_startup_config {
+    static constexpr std::string_view section = "startup_engine";
+    explicit device_startup_config(json_view source);
+
+    std::string os_language; ///< A prefix.
+    millis video_length = 3000;
+    std::vector<json_view> downloads;
+};
+
+const device_startup_config& device_startup_settings();
 
 /// What the stand-in's device and build say of themselves.
 void describe_headless_device(engine& host);

@@ -21,6 +21,7 @@ headless_platform::headless_platform()
     m_ads.add_scenario_steps(host);
     host.plug_in<store_link>(&m_store);
     m_store.add_scenario_steps(host);
+    host.plug_in<language_detection>(&m_language);
     host.plug_in<file_api>(&m_documents);
     host.plug_in<video_link>(&m_video);
     host.plug_in<bundle_link>(&m_bundles);
@@ -48,7 +49,9 @@ headless_platform::~headless_platform()
     engine& host = framework();
     host.preferences().set_link(nullptr);
     host.plug_in<ads_service>(nullptr);
+    host.plug_in<ad_mediator>(nullptr);
     host.plug_in<store_link>(nullptr);
+    host.plug_in<language_detection>(nullptr);
     host.plug_in<file_api>(nullptr);
     host.plug_in<video_link>(nullptr);
     host.plug_in<bundle_link>(nullptr);
@@ -63,6 +66,15 @@ headless_platform::~headless_platform()
     host.sound().set_link(nullptr);
     host.statistics().set_link(nullptr);
     host.plug_in<text_measure>(nullptr);
+}
+
+void headless_platform::load_ad_mediator()
+{
+    engine& host = framework();
+    host.plug_in<ad_mediator>(nullptr);
+    m_mediator = configured_mediator::load(host);
+    if (m_mediator)
+        host.plug_in<ad_mediator>(&*m_mediator);
 }
 
 } // namespace city::headless

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "headless/platform/configured_language.h"
+#include "headless/platform/configured_mediator.h"
 #include "headless/platform/device_preferences.h"
 #include "headless/platform/fixed_width_text.h"
 #include "headless/platform/scripted_ads.h"
@@ -29,7 +31,13 @@ public:
     headless_platform& operator=(const headless_platform&) = delete;
     ~headless_platform();
 
+    /// Plugs in the mediation module that the city data configures, or none: once the scenario's preparation has set
+    /// the configuration, before the features register.
+    void load_ad_mediator();
+
 private:
+    configured_language m_language;
+    std::optional<configured_mediator> m_mediator;
     device_preferences m_preferences;
     scripted_ads m_ads;
     scripted_bundles m_bundles;

@@ -89,37 +89,42 @@ ad_monetization_scripting* manager_of_ads()
 // ads_request_video mechanic=NAME` and `open ads_restart` (the manager's `deinit` and `init`).
 void scripted_ads::add_scenario_steps(engine& host)
 {
-    host.dialogs().add_opener("ads_network", [this](const command_params& arguments) {
-        scripted_ads& service = *this;
-        const ad_network network = network_argument(arguments);
-        if (const std::string* provider = arguments.find("provider"))
-            service.set_provider_status(network, provider_status_named(*provider));
-        if (const std::string* load = arguments.find("load"))
-            service.set_load_outcome(network, video_status_named(*load));
-        if (const std::string* show = arguments.find("show"))
-            service.set_show_outcome(network, show_outcome_named(*show));
-        if (const std::string* test = arguments.find("test"))
-            service.set_test_setting(network, *test);
-        if (const std::string* error = arguments.find("sdk_error"))
-            service.set_sdk_error(network, *error);
-    });
+    host.dialogs().add_opener("ads_network",
+        {number_key("network").required(), text_key("provider"), text_key("load"), text_key("show"), text_key("test"),
+            text_key("sdk_error")},
+        [this](const command_params& arguments) {
+            scripted_ads& service = *this;
+            const ad_network network = network_argument(arguments);
+            if (const std::string* provider = arguments.find("provider"))
+                service.set_provider_status(network, provider_status_named(*provider));
+            if (const std::string* load = arguments.find("load"))
+                service.set_load_outcome(network, video_status_named(*load));
+            if (const std::string* show = arguments.find("show"))
+                service.set_show_outcome(network, show_outcome_named(*show));
+            if (const std::string* test = arguments.find("test"))
+                service.set_test_setting(network, *test);
+            if (const std::string* error = arguments.find("sdk_error"))
+                service.set_sdk_error(network, *error);
+        });
+    host.dialogs().add_opener("ads_click", {number_key("network").required()},
+        [this](const command_params& arguments) { click(network_argument(arguments)); });
+    host.dialogs().add_opener("ads_bidder", {text_key("answer", "NAME").required(), text_key("waterfall")},
+        [this](const command_params& arguments) {
+            m_bidder_kit.script(kit_answer_named(arguments.text("answer")), waterfall_of(arguments.text("waterfall")));
+        });
+    host.dialogs().add_opener("ads_no_bidder_kit", {}, [this](const command_params&) { m_has_bidder_kit = false; });
     host.dialogs().add_opener(
-        "ads_click", [this](const command_params& arguments) { click(network_argument(arguments)); });
-    host.dialogs().add_opener("ads_bidder", [this](const command_params& arguments) {
-        m_bidder_kit.script(kit_answer_named(arguments.text("answer")), waterfall_of(arguments.text("waterfall")));
-    });
-    host.dialogs().add_opener("ads_no_bidder_kit", [this](const command_params&) { m_has_bidder_kit = false; });
-    host.dialogs().add_opener("ads_request_video", [](const command_params& arguments) {
-        if (ad_monetization_scripting* manager = manager_of_ads())
-            manager->request_video(arguments.text("mechanic"));
-    });
-    host.dialogs().add_opener("ads_restart", [](const command_params&) {
+        "ads_request_video", {text_key("mechanic", "NAME").required()}, [](const command_params& arguments) {
+            if (ad_monetization_scripting* manager = manager_of_ads())
+                manager->request_video(arguments.text("mechanic"));
+        });
+    host.dialogs().add_opener("ads_restart", {}, [](const command_params&) {
         if (ad_monetization_scripting* manager = manager_of_ads()) {
             manager->deinit();
             manager->init();
         }
     });
-    host.dialogs().add_opener("ads_place_cloud", [](const command_params&) {
+    host.dialogs().add_opener("ads_place_cloud", {}, [](const command_params&) {
         if (ad_monetization* ads = find_ad_monetization())
             ads->processor().place_cloud();
     });

@@ -3,6 +3,7 @@
 #include "engine/commands/command.h"
 #include "engine/log.h"
 #include "engine/ui/dialogs.h"
+#include "headless/platform/headless_device.h"
 #include "support/text.h"
 
 #include <filesystem>
@@ -27,17 +28,19 @@ std::string file_name_of(std::string_view path)
 
 void scripted_bundles::add_scenario_steps(engine& host)
 {
-    host.dialogs().add_opener("script_bundle_download", [this](const command_params& arguments) {
-        scripted_download next;
-        if (const auto progress = to_number(arguments.text("progress")))
-            next.progress = {*progress};
-        next.succeeds = arguments.text("succeeds") != "false";
-        if (const std::string reason = arguments.text("reason"); !reason.empty())
-            next.reason = reason;
-        if (const auto after = arguments.find_integer("after"))
-            next.duration = std::max<millis>(*after, 0);
-        script(std::move(next));
-    });
+    host.dialogs().add_opener("script_bundle_download",
+        {text_key("progress", "N"), flag_key("succeeds"), text_key("reason"), number_key("after")},
+        [this](const command_params& arguments) {
+            scripted_download next;
+            if (const auto progress = to_number(arguments.text("progress")))
+                next.progress = {*progress};
+            next.succeeds = arguments.text("succeeds") != "false";
+            if (const std::string reason = arguments.text("reason"); !reason.empty())
+                next.reason = reason;
+            if (const auto after = arguments.find_integer("after"))
+                next.duration = std::max<millis>(*after, 0);
+            script(std::move(next));
+        });
 }
 
 void scripted_bundles::download(
@@ -46,7 +49,7 @@ void scripted_bundles::download(
     // The configured downloads go first, as the game started with them.
     if (!std::exchange(m_has_read_configuration, true)) {
         std::deque<scripted_download> configured;
-        for (const json_view each : startup_engine_settings().downloads)
+        for (const json_view each : device_startup_settings().downloads)
             configured.push_back(
                 {.progress = each["progress"].is_array() ? numbers_of(each["progress"]) : std::vector<double>{0.5},
                     .succeeds = each["succeeds"].flag(true),

@@ -11,13 +11,13 @@ namespace city::headless {
 void scripted_store::add_scenario_steps(engine& host)
 {
     dialog_service& dialogs = host.dialogs();
-    dialogs.add_opener("iap_restore", [](const command_params& arguments) {
+    dialogs.add_opener("iap_restore", {flag_key("complete")}, [](const command_params& arguments) {
         if (iap_mgr* store = find_iap_mgr())
             store->set_restore_payments_complete(arguments.text("complete") != "false");
     });
-    dialogs.add_opener("store_price",
+    dialogs.add_opener("store_price", {text_key("product", "ID").required(), text_key("price").required()},
         [this](const command_params& arguments) { m_prices[arguments.text("product")] = arguments.text("price"); });
-    dialogs.add_opener("purchase_outcome",
+    dialogs.add_opener("purchase_outcome", {text_key("result", "success|failure").required()},
         [this](const command_params& arguments) { m_purchase_succeeds = arguments.text("result") != "failure"; });
 }
 

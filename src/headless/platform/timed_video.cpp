@@ -3,13 +3,14 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "headless/platform/headless_device.h"
 
 namespace city::headless {
 
 void timed_video::play(std::string_view file_name)
 {
     m_file_name = file_name;
-    m_ends = framework().clock().tick() + startup_engine_settings().video_length;
+    m_ends = framework().clock().tick() + device_startup_settings().video_length;
     trace("video play {}", file_name);
 }
 

@@ -9,10 +9,11 @@ namespace city::headless {
 
 void traced_cross_promo::add_scenario_steps(engine& host)
 {
-    host.dialogs().add_opener("cross_promo_complete_offer", [](const command_params& arguments) {
-        if (cross_promo_manager* manager = get_cross_promo_manager())
-            manager->complete_offer(arguments.text("id"));
-    });
+    host.dialogs().add_opener(
+        "cross_promo_complete_offer", {text_key("id", "ID").required()}, [](const command_params& arguments) {
+            if (cross_promo_manager* manager = get_cross_promo_manager())
+                manager->complete_offer(arguments.text("id"));
+        });
 }
 
 void traced_cross_promo::on_offer_accepted(std::string_view offer_id)

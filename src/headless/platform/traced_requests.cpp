@@ -74,27 +74,33 @@ void traced_requests::introduce(requests_controller& inbox) const
 void traced_requests::add_scenario_steps(engine& host)
 {
     dialog_service& dialogs = host.dialogs();
-    dialogs.add_opener("received_request", [](const command_params& arguments) {
-        json_value entry = json_value::object();
-        json_value fields = json_value::object();
-        for (const command_params::param& each : arguments.all()) {
-            if (std::ranges::find(field_params, each.name) != std::end(field_params))
-                fields.set(each.name, json_value(each.value));
-            else
-                entry.set(each.name, param_value(each.value));
-        }
-        entry.set("fields", std::move(fields));
-        framework().requests().add_request(read_request(entry.view()));
-    });
-    dialogs.add_opener("requests_inbox", [](const command_params& arguments) {
-        requests_controller& inbox = framework().requests();
-        if (const std::optional<std::int64_t> answers = arguments.find_integer("answers_available"))
-            inbox.set_answers_available(static_cast<int>(*answers));
-        inbox.auto_accept_feature_available = flag(arguments, "auto_accept", inbox.auto_accept_feature_available);
-        inbox.room_specific_feature_available = flag(arguments, "room_specific", inbox.room_specific_feature_available);
-        inbox.auto_accept_only_gifts = flag(arguments, "only_gifts", inbox.auto_accept_only_gifts);
-    });
-    dialogs.add_opener("friends_query", [](const command_params& arguments) {
+    dialogs.add_opener("received_request",
+        opener_keys::passing_others_on({text_key("id", "ID").required(), text_key("type", "NAME"),
+            text_key("from_user_id", "ID"), text_key("name")}),
+        [](const command_params& arguments) {
+            json_value entry = json_value::object();
+            json_value fields = json_value::object();
+            for (const command_params::param& each : arguments.all()) {
+                if (std::ranges::find(field_params, each.name) != std::end(field_params))
+                    fields.set(each.name, json_value(each.value));
+                else
+                    entry.set(each.name, param_value(each.value));
+            }
+            entry.set("fields", std::move(fields));
+            framework().requests().add_request(read_request(entry.view()));
+        });
+    dialogs.add_opener("requests_inbox",
+        {number_key("answers_available"), flag_key("auto_accept"), flag_key("room_specific"), flag_key("only_gifts")},
+        [](const command_params& arguments) {
+            requests_controller& inbox = framework().requests();
+            if (const std::optional<std::int64_t> answers = arguments.find_integer("answers_available"))
+                inbox.set_answers_available(static_cast<int>(*answers));
+            inbox.auto_accept_feature_available = flag(arguments, "auto_accept", inbox.auto_accept_feature_available);
+            inbox.room_specific_feature_available =
+                flag(arguments, "room_specific", inbox.room_specific_feature_available);
+            inbox.auto_accept_only_gifts = flag(arguments, "only_gifts", inbox.auto_accept_only_gifts);
+        });
+    dialogs.add_opener("friends_query", {flag_key("completed")}, [](const command_params& arguments) {
         framework().friends().query_friends_completed = flag(arguments, "completed", true);
     });
 }

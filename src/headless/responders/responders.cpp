@@ -1,9 +1,16 @@
 #include "headless/responders/responders.h"
 
+#include "engine/city_data.h"
+#include "engine/engine.h"
+
 namespace city::headless {
 
 void add_responders(fake_server& server)
 {
+    // The server's sections of the sample city, which it reads as commands and travels ask for them.
+    for (const std::string_view section : {"places", "clans_server", "clans_competitions_server", "help_server",
+             "chest_bank_server", "marketplace_offers"})
+        framework().data().will_read(section);
     add_airplane_responders(server);
     add_competition_responders(server);
     add_order_board_responders(server);

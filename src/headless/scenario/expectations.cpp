@@ -154,12 +154,13 @@ finding counter(const question& asked)
 
 finding stored(const question& asked)
 {
-    return compare(asked, game().get_barn_items_count_by_type_name(asked.arguments.word("the type name")));
+    return compare(
+        asked, game().get_barn_items_count_by_type_name(require_type_name(asked.arguments.word("the type name"))));
 }
 
 finding resource(const question& asked)
 {
-    return compare(asked, game().get_resource(asked.arguments.word("the resource")));
+    return compare(asked, game().get_resource(require_type_name(asked.arguments.word("the resource"), true)));
 }
 
 finding preference(const question& asked)

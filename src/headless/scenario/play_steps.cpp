@@ -143,7 +143,11 @@ void schedule_command(scenario_player&, step_arguments& arguments)
 {
     const bool wants_scriptable = arguments.accept("scriptable"); // The engine may have a command of the same name.
     const std::string name = arguments.word("the command");
-    const bool is_native = !wants_scriptable && contains(framework().cmd_processor().native_command_names(), name);
+    const command_processor& processor = framework().cmd_processor();
+    const bool is_native = !wants_scriptable && contains(processor.native_command_names(), name);
+    if (!is_native && !(processor.hooks.command_names && contains(processor.hooks.command_names(), name)))
+        fail("no module and no engine command registers {}{}; `city_host list` names them",
+            wants_scriptable ? "the scriptable command " : "", name);
     const command_params params = arguments.params();
     vorn_command command = is_native ? vorn_command::native(name, params) : vorn_scriptable_command(name, params);
     command.item_id = params.find_integer("item_id").value_or(0);
@@ -195,7 +199,7 @@ void print_state(scenario_player& player, step_arguments& arguments)
     const auto node = find_saved_node(path);
     if (!node)
         fail("the state has no node {}", path);
-    player.print(node->to_json().dump() + "\n");
+    player.print(node->to_json().dump(2) + "\n");
 }
 
 constexpr step steps[] = {

@@ -75,6 +75,7 @@ void scenario_player::play_line(const script_line& line)
     } catch (const error& failure) {
         if (!is_forgiving())
             fail_at(line, failure.what());
+        print(fmt::format("  failed, and the scenario goes on: {}\n", failure.what()));
     } catch (const std::exception& failure) {
         fail_at(line, failure.what());
     }
@@ -83,6 +84,8 @@ void scenario_player::play_line(const script_line& line)
 void scenario_player::try_line(script_line line)
 {
     line.words.erase(line.words.begin());
+    if (line.words.front().text == "expect")
+        fail_at(line, "an expectation is not tried: one that may fail tests nothing");
     ++m_try_depth;
     play_line(line);
     --m_try_depth;
@@ -118,7 +121,7 @@ void scenario_player::run_step(const script_line& line)
     if (chosen.kind != step_kind::prepares)
         m_driver.start();
     if (chosen.kind == step_kind::looks && is_forgiving() && !expects_fault(line))
-        return;
+        return print("> " + line.source + " (left out, as it is tried)\n");
     if (on_step)
         on_step(line);
     print("> " + line.source + "\n");

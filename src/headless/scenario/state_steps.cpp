@@ -22,19 +22,20 @@ state_node from_server(const scenario_player& player, state_node node)
     return player.driver().server().transmit(std::move(node));
 }
 
-/// `[ATTRIBUTE=VALUE...] [JSON]`.
-void read_attributes(step_arguments& arguments, state_node& node)
+/// `[ATTRIBUTE=VALUE...] [JSON]`. The attributes, for `require_stored`.
+command_params read_attributes(step_arguments& arguments, state_node& node)
 {
-    const command_params attributes = arguments.params();
+    command_params attributes = arguments.params();
     for (const auto& [name, value] : attributes.all())
         node.set_attribute(name, value);
     if (arguments.at_json())
         node.merge(arguments.json().view());
+    return attributes;
 }
 
 void set_resource(step_arguments& arguments)
 {
-    const std::string name = arguments.word("the resource");
+    const std::string name = require_type_name(arguments.word("the resource"), true);
     game().set_resource(name, arguments.integer());
     if (!arguments.empty())
         game().set_resource_maximum(name, arguments.integer());
@@ -42,12 +43,23 @@ void set_resource(step_arguments& arguments)
 
 void set_object(scenario_player& player, step_arguments& arguments)
 {
+    game_object& changed = require_named_object(arguments.word("the object"));
+    const object_id id = changed.id();
     state_node object("object");
-    object.set_attribute("id", require_named_object(arguments.word("the object")).id());
-    read_attributes(arguments, object);
+    object.set_attribute("id", id);
+    const command_params attributes = read_attributes(arguments, object);
     state_node response("response");
     response.child("country").child("field").append(std::move(object));
+    const state_node before = state().save();
+    const std::vector<std::string> stored_before = stored_attributes(changed);
     state().apply_response(from_server(player, std::move(response)));
+    try {
+        if (game_object* now = find_object(id))
+            require_stored(*now, attributes, stored_before);
+    } catch (const error&) {
+        state().load(before);
+        throw;
+    }
 }
 
 void set(scenario_player& player, step_arguments& arguments)
@@ -62,7 +74,7 @@ void set(scenario_player& player, step_arguments& arguments)
     else if (what == "level") city.level = arguments.small();
     else if (what == "room") city.room_id = arguments.small();
     else if (what == "owner") city.owner_id = arguments.accept("me") ? city.user_id : name();
-    else if (what == "barn") { const auto type_name = name(); city.set_barn_quantity(type_name, arguments.integer()); }
+    else if (what == "barn") { const auto type_name = require_type_name(name()); city.set_barn_quantity(type_name, arguments.integer()); }
     else if (what == "unlocker") { const auto unlocker = name(); city.set_unlocker(unlocker, arguments.flag()); }
     else if (what == "resource") set_resource(arguments);
     else if (what == "object") set_object(player, arguments);
@@ -73,7 +85,7 @@ void set(scenario_player& player, step_arguments& arguments)
 
 void give(scenario_player&, step_arguments& arguments)
 {
-    const std::string type_name = arguments.word("the type name");
+    const std::string type_name = require_type_name(arguments.word("the type name"), true);
     objects_checks& checks = framework().cmd_processor().get_objects_checks();
     local_state changed(game());
     if (!checks.apply_drop_item(type_name, arguments.integer(), checks.get_drop_check(changed)))
@@ -88,14 +100,21 @@ void place(scenario_player& player, step_arguments& arguments)
     if (!info)
         fail("there is no object type {}", type_name);
     state_node node;
-    read_attributes(arguments, node);
+    const command_params attributes = read_attributes(arguments, node);
     const std::optional<object_id> id = to_integer(node.get_attribute("id"));
     if (id && find_object(*id))
         fail("the id {} is taken", *id);
 
     // The object's times count from now.
     framework().cmd_processor().rebase_timers();
-    trace("placed {} id={}", type_name, field().create_object(*info, from_server(player, node), id).id());
+    game_object& placed = field().create_object(*info, from_server(player, node), id);
+    try {
+        require_stored(placed, attributes);
+    } catch (const error&) {
+        field().remove_object(placed.id());
+        throw;
+    }
+    trace("placed {} id={}", type_name, placed.id());
     state().mark_changed(true);
 }
 
@@ -105,9 +124,18 @@ void remove(scenario_player&, step_arguments& arguments)
     state().mark_changed(true);
 }
 
-/// Objects merge, null removes, and anything else replaces.
-json_value patched(json_view original, json_view patch)
+/// A node, or a list of nodes of one name, is written as an object or an array; an attribute as a value.
+std::string_view kind_of(json_view value)
 {
+    return value.is_object() || value.is_array() ? "a node" : "an attribute";
+}
+
+/// Objects merge, null removes, and anything else replaces what is of its own kind.
+json_value patched(json_view original, json_view patch, const std::string& path)
+{
+    // A node's text may be written as the JSON that it holds.
+    if (original && patch && kind_of(original) != kind_of(patch) && !path.ends_with("/$text"))
+        fail("{} is {}, and the JSON makes it {}", path, kind_of(original), kind_of(patch));
     if (!patch.is_object() || !original.is_object())
         return patch;
     json_value result(original);
@@ -116,7 +144,8 @@ json_value patched(json_view original, json_view patch)
         if (key.starts_with('$') && original[key.substr(1)].is_text() && key != "$text")
             result.erase(key.substr(1));
         if (value)
-            result.set(key, patched(original[key], value));
+            result.set(
+                key, patched(original[key], value, path.empty() ? std::string(key) : path + "/" + std::string(key)));
         else
             result.erase(key);
     }
@@ -125,7 +154,7 @@ json_value patched(json_view original, json_view patch)
 
 void patch_state(scenario_player& player, step_arguments& arguments)
 {
-    const json_value whole = patched(state().save().to_json().view(), arguments.json().view());
+    const json_value whole = patched(state().save().to_json().view(), arguments.json().view(), "");
     state().load(from_server(player, state_node::from_json("state", whole.view())));
 }
 

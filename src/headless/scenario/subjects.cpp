@@ -2,9 +2,12 @@
 
 #include "engine/engine.h"
 #include "engine/model/field.h"
+#include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/object_factory.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "support/containers.h"
 
 namespace city::headless {
 namespace {
@@ -33,6 +36,15 @@ game_object& require_named_object(std::string_view name)
     fail("there is no object {} on the field", name);
 }
 
+std::string require_type_name(std::string_view name, bool or_resource)
+{
+    // The player's counters, which drops and rewards name as they name types.
+    constexpr std::string_view counters[] = {"coins", "gold", "exp"};
+    if (!find_info(name) && !contains(counters, name) && !(or_resource && game().is_resource(name)))
+        fail("the city data knows no {} {}", or_resource ? "type or resource" : "type", name);
+    return std::string(name);
+}
+
 std::optional<state_node> find_saved_node(std::string_view path)
 {
     const state_node state = framework().game_state().save();
@@ -43,6 +55,27 @@ std::optional<state_node> find_saved_node(std::string_view path)
         path.remove_prefix(std::min(name.size() + 1, path.size()));
     }
     return node ? std::optional(*node) : std::nullopt;
+}
+
+std::vector<std::string> stored_attributes(game_object& object)
+{
+    const state_node saved = saved_node_of(object);
+    std::vector<std::string> names;
+    for (const auto& [name, value] : saved.attributes())
+        names.push_back(name);
+    return names;
+}
+
+void require_stored(game_object& object, const command_params& attributes, std::span<const std::string> stored_before)
+{
+    const state_node saved = saved_node_of(object);
+    std::vector<std::string> dropped;
+    for (const auto& [name, value] : attributes.all())
+        if (name != "id" && !saved.find_attribute(name) && value != "0" && !value.empty() &&
+            !contains(stored_before, name))
+            dropped.push_back(name);
+    if (!dropped.empty())
+        fail("{} stores no {}", object.info().type_name, join(dropped, ", "));
 }
 
 property_list properties_of(const state_node& node)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/commands/command.h"
 #include "engine/model/game_object.h"
 #include "engine/ui/internal/widget_control.h"
 
@@ -10,8 +11,18 @@ namespace city::headless {
 game_object* find_named_object(std::string_view name);
 game_object& require_named_object(std::string_view name);
 
+/// A type name that the city data knows; `or_resource` also takes a room resource of the state.
+std::string require_type_name(std::string_view name, bool or_resource = false);
+
 /// Of the state as it would be saved now, by a path such as "country/boosters"; the empty one is the root.
 std::optional<state_node> find_saved_node(std::string_view path);
+
+/// The names of the attributes that the object's saved state holds now.
+std::vector<std::string> stored_attributes(game_object& object);
+/// Fails unless the object's saved state holds each of these attributes: its class drops those that it does not store.
+/// One set to 0 or empty, or one that the state held before (`stored_before`), may be left out as a default.
+void require_stored(
+    game_object& object, const command_params& attributes, std::span<const std::string> stored_before = {});
 
 property_list properties_of(const state_node& node);
 property_list properties_of(game_object& object);

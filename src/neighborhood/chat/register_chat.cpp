@@ -14,11 +14,11 @@ namespace {
 void add_openers(engine& host)
 {
     dialog_service& dialogs = host.dialogs();
-    dialogs.add_opener("chat_send_message", [](const command_params& arguments) {
+    dialogs.add_opener("chat_send_message", {text_key("text").required()}, [](const command_params& arguments) {
         if (neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager())
             manager->send_message(arguments.text("text"));
     });
-    dialogs.add_opener("chat_send_notification", [](const command_params& arguments) {
+    dialogs.add_opener("chat_send_notification", {text_key("text").required()}, [](const command_params& arguments) {
         if (neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager())
             manager->send_notification_message(arguments.text("text"));
     });

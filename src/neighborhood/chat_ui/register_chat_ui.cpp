@@ -28,7 +28,7 @@ void register_chat_ui(engine& host)
     register_ui_chat_utils(host);
     host.modules().add<city_chat>(city_chat_tag);
     register_material_request_dialogs(host);
-    host.dialogs().add_opener(city_chat_tag, [](const command_params&) { open_city_chat(); });
+    host.dialogs().add_opener(city_chat_tag, {}, [](const command_params&) { open_city_chat(); });
     host.hud().add_button({
         .tag = std::string(chat_button_tag),
         .place = hud_place::event_panel,
@@ -44,8 +44,8 @@ void register_chat_ui(engine& host)
                 const widget counter = button.find_child("chat_counter_bg").set_visible(unread > 0);
                 counter.find_child("chat_counter_label").set_caption(to_text(unread));
                 button.find_child("chat_button_image")
-                    .set_texture_name(framework().hud().is_chat_button_online() ? "chat_button_online"
-                                                                                : "chat_button_offline");
+                    .set_texture_name(
+                        framework().hud().is_chat_button_online() ? "chat_button_online" : "chat_button_offline");
             },
     });
 }

@@ -211,7 +211,9 @@ void chest_bank_manager::increment_chest_points(double delta, local_state& state
     // totals change.
     const std::string active = m_data.get_active_chest_number();
     const std::optional<chest_data_map>& held = m_data.get_chests_data().data;
-    if (const chest_data* before = held ? find_in(*held, active) : nullptr)
+    const chest_data* found = held ? find_in(*held, active) : nullptr;
+    const std::optional<chest_data> before = found ? std::optional(*found) : std::nullopt;
+    if (before)
         state.on_rollback([this, active, user = before->user_points, total = before->total_points] {
             chest_data record = m_data.get_chest_data_by_number(active);
             record.user_points = user;
@@ -220,8 +222,15 @@ void chest_bank_manager::increment_chest_points(double delta, local_state& state
         });
     else
         state.on_rollback([this, active] { m_data.set_chest_data_by_number(active, std::nullopt); });
-    if (validate_neighborhood_manager())
-        m_data.increment_points_of(active, delta, own_neighborhood_id());
+    if (!validate_neighborhood_manager())
+        return;
+    m_data.increment_points_of(active, delta, own_neighborhood_id());
+    // The points go when the server refuses the command, unless its answer has brought the chest's record anew.
+    state.on_server_refusal([active, before, after = m_data.get_chest_data_by_number(active)] {
+        chest_bank_manager* still_there = chest_bank_utils::get_chest_bank_manager();
+        if (still_there && still_there->m_data.get_chest_data_by_number(active) == after)
+            still_there->m_data.set_chest_data_by_number(active, before);
+    });
 }
 
 void chest_bank_manager::update_total_points_by_number(

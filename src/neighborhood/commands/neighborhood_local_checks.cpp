@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/model/object_factory.h"
 #include "engine/neighborhood/clans_config.h"
+#include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 
 namespace city::neighborhood::local_checks {
@@ -37,6 +38,15 @@ const clans_config& require_clans_config(delegate_obj_info& services)
     if (!config)
         fail("can't get clans_config");
     return *config;
+}
+
+void undo_own_on_server_refusal(const neighborhood_manager& manager, local_state& state, neighborhood_info before)
+{
+    state.on_server_refusal([before = std::move(before), after = manager.get_own_neighborhood()] {
+        neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
+        if (still_there && still_there->get_own_neighborhood() == after)
+            still_there->cache().try_update_cached_neighborhood_info(before, true);
+    });
 }
 
 } // namespace city::neighborhood::local_checks

@@ -9,7 +9,8 @@ class game_object;
 
 namespace city::neighborhood {
 class neighborhood_manager;
-}
+struct neighborhood_info;
+} // namespace city::neighborhood
 
 /// What the clan commands' rules check again and again. Each refuses the command with the message given.
 namespace city::neighborhood::local_checks {
@@ -22,6 +23,10 @@ std::int64_t require_number(const command_params& params, std::string_view name,
 neighborhood_manager& require_manager();
 /// Refused with "can't get clans_config".
 const clans_config& require_clans_config(delegate_obj_info& services);
+
+/// Once the command has changed the player's own clan record: it comes back as `before` when the server refuses the
+/// command, unless the refusing answer has brought a record of its own.
+void undo_own_on_server_refusal(const neighborhood_manager& manager, local_state& state, neighborhood_info before);
 
 /// Registers every clan command that is processed here first.
 void register_material_commands();

@@ -31,6 +31,20 @@ void move_next_request_time(neighborhood_manager& manager, local_state& state, d
     });
 }
 
+/// Once the command has changed a help request in the chat: it comes back as it was when the server refuses the
+/// command, unless the chat has brought it anew.
+void undo_message_on_server_refusal(local_state& state, chat_message before, chat_message after)
+{
+    state.on_server_refusal([before = std::move(before), after = std::move(after)] {
+        neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager();
+        chat_message_list* common = manager ? manager->get_common_messages() : nullptr;
+        if (!common)
+            return;
+        if (const auto found = std::ranges::find(common->messages, after); found != common->messages.end())
+            *found = before;
+    });
+}
+
 /// The member's newest help request in the chat, which a gift goes to; null without one.
 chat_message* newest_help_request(neighborhood_manager& manager, std::string_view member_id)
 {
@@ -86,8 +100,10 @@ vorn_cmd_local_status skip_material_cooldown(const command_params&, local_state&
         for (chat_message& message : common->messages)
             if (message.type == message_types::help_request && message.user_id == player &&
                 message.decision != player) {
-                const std::optional<double> expire_at = std::exchange(message.expire_at, 0);
-                state.on_rollback([&message, expire_at] { message.expire_at = expire_at; });
+                const chat_message before = message;
+                message.expire_at = 0;
+                state.on_rollback([&message, expire_at = before.expire_at] { message.expire_at = expire_at; });
+                undo_message_on_server_refusal(state, before, message);
             }
     state.gold -= cost;
     return cmd_local_processed_need_send;
@@ -116,12 +132,13 @@ vorn_cmd_local_status commit_material_request(
     chat_message* request = newest_help_request(*manager, member_id);
     if (request && request->item_id && *request->item_id != item_id)
         fail("help request of {} is not for item_id: {}", member_id, item_id);
-    const std::optional<int> given = request ? request->current : std::nullopt;
+    const std::optional<chat_message> before = request ? std::optional(*request) : std::nullopt;
     if (!manager->check_and_update_material_request_message(member_id)) {
         vrblog("commands", "[neighborhood_commit_material_request] too many help responses for {}", member_id);
         return cmd_local_error_processing;
     }
-    state.on_rollback([request, given] { request->current = given; });
+    state.on_rollback([request, given = before->current] { request->current = given; });
+    undo_message_on_server_refusal(state, *before, *request);
 
     state.remove_items_from_barn(material->type_name, 1);
     state.update_modify_flag(vorn_city_update_flag_country);

@@ -9,6 +9,7 @@
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_parser.h"
+#include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/dialogs/neighborhood_emblem.h"
 #include "support/containers.h"
 #include "support/json.h"
@@ -139,6 +140,7 @@ vorn_cmd_local_status change(const command_params& params, local_state& state, d
         own.level = *min_level;
     keep_own_for_rollback(manager, state, before);
     manager.cache().try_update_cached_neighborhood_info(own, true);
+    undo_own_on_server_refusal(manager, state, before);
     return cmd_local_processed_need_send;
 }
 
@@ -260,10 +262,12 @@ vorn_cmd_local_status change_role(const command_params& params, local_state& sta
         (role == leader && manager.get_my_role() != leader))
         fail("can't edit member user");
 
-    keep_own_for_rollback(manager, state, manager.get_own_neighborhood());
+    const neighborhood_info before = manager.get_own_neighborhood();
+    keep_own_for_rollback(manager, state, before);
     manager.role_changed(static_cast<int>(role), member_id, sender_id);
     if (role == leader)
         manager.role_changed(member, sender_id, sender_id);
+    undo_own_on_server_refusal(manager, state, before);
     return cmd_local_processed_need_send;
 }
 
@@ -284,11 +288,21 @@ vorn_cmd_local_status levelup(const command_params& params, local_state& state, 
     neighborhood_parser::pair_list& viewed = manager.get_viewed_exps();
     const std::optional<double> before = viewed.contains(id) ? std::optional(viewed.at(id)) : std::nullopt;
     viewed[id] = static_cast<double>(exp);
-    state.on_rollback([&manager, id, before] {
+    const auto put_back = [id, before](neighborhood_manager& owner) {
         if (before)
-            manager.get_viewed_exps()[id] = *before;
+            owner.get_viewed_exps()[id] = *before;
         else
-            manager.get_viewed_exps().erase(id);
+            owner.get_viewed_exps().erase(id);
+    };
+    state.on_rollback([&manager, put_back] { put_back(manager); });
+    // The level-up counts as unseen again when the server refuses it, unless its answer has brought a view of its own.
+    state.on_server_refusal([id, put_back, seen = static_cast<double>(exp)] {
+        neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
+        if (!still_there)
+            return;
+        const neighborhood_parser::pair_list& viewed = still_there->get_viewed_exps();
+        if (const auto found = viewed.find(id); found != viewed.end() && found->second == seen)
+            put_back(*still_there);
     });
     return cmd_local_processed_need_send;
 }

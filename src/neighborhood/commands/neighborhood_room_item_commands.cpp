@@ -141,6 +141,14 @@ vorn_cmd_local_status item_get_order(const command_params& params, local_state& 
     const std::vector<amount> counters = slot.counters;
     state.on_rollback([&slot, counters] { slot.counters = counters; });
     std::ranges::fill(slot.counters, 0);
+    // The holder's progress comes back when the server refuses the take, unless its answer brought the order anew.
+    state.on_server_refusal([item = params.text("item_id"), index = slot.data_index, version = slot.data_version,
+                                counters, zeroed = slot.counters] {
+        order_slots_service* slots = order_slots();
+        order_slot* still_there = slots ? slots->get_order_by_item_and_index(item, index, version, true) : nullptr;
+        if (still_there && still_there->counters == zeroed)
+            still_there->counters = counters;
+    });
     return cmd_local_processed_need_send;
 }
 

@@ -68,20 +68,19 @@ void register_panels(engine& host)
 
     host.add_component<ui_neighborhood_info>().init();
     if (neighborhood_manager* manager = host.find_component<neighborhood_manager>()) {
-        host.dialogs().add_opener("show_neighborhood_show_dlg",
+        host.dialogs().add_opener("show_neighborhood_show_dlg", {text_key("id", "ID").required()},
             [manager](const command_params& arguments) { show_neighborhood_show_dlg(*manager, arguments.text("id")); });
         host.dialogs().add_opener(
-            "show_neighborhood_filter", [manager](const command_params&) { show_neighborhood_filter(*manager); });
+            "show_neighborhood_filter", {}, [manager](const command_params&) { show_neighborhood_filter(*manager); });
         // The start-up check of the gifts that members sent while the player was away, once every milestone is in.
-        host.dialogs().add_opener("check_neighborhood_offline_gifts", [](const command_params&) {
+        host.dialogs().add_opener("check_neighborhood_offline_gifts", {}, [](const command_params&) {
             if (const vorn_scriptable_checker* checker = framework().checkers().find_checker("offline_gifts_checker"))
-                checker->invoke(vorn_initial_xml_complete | vorn_friends_merge_complete |
-                    vorn_friends_event_query_complete);
+                checker->invoke(
+                    vorn_initial_xml_complete | vorn_friends_merge_complete | vorn_friends_event_query_complete);
         });
         // What the clan's experience growth and the start-up check do.
-        host.dialogs().add_opener("check_neighborhood_level_up", [manager](const command_params&) {
-            manager->check_level_up();
-        });
+        host.dialogs().add_opener(
+            "check_neighborhood_level_up", {}, [manager](const command_params&) { manager->check_level_up(); });
     }
     auto& modules = host.modules();
     modules.add<panels::ui_neighborhood_leave_dlg>(neighborhood::ui_neighborhood_leave_dlg);

@@ -11,6 +11,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/ui/message_checkers.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
+#include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/order_slots_manager.h"
@@ -184,6 +185,7 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
         state.add_to_barn(type_name, count);
     auto* neighborhood = framework().find_component<neighborhood_manager>();
     if (neighborhood) {
+        const neighborhood_info own_before = neighborhood->get_own_neighborhood();
         for (const amount count : clan_exp)
             if (neighborhood->has_own_neighborhood()) {
                 neighborhood_info own = neighborhood->get_own_neighborhood();
@@ -193,6 +195,8 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
                 });
                 neighborhood->on_exp_changed(raised, services.get_game().user_id);
             }
+        if (!clan_exp.empty() && neighborhood->has_own_neighborhood())
+            local_checks::undo_own_on_server_refusal(*neighborhood, state, own_before);
         if (chest_exp && !clan_exp.empty())
             chest_bank->increment_chest_points(static_cast<double>(*chest_exp), state);
     }

@@ -24,14 +24,17 @@ using namespace neighborhood;
 void add_openers(engine& host, generated_quests_manager& quests)
 {
     dialog_service& dialogs = host.dialogs();
-    dialogs.add_opener("send_neighborhood_item_get_order", [](const command_params& arguments) {
-        if (auto* manager = framework().find_component<neighborhood_manager>())
-            manager->send_neighborhood_item_get_order({.house_id = arguments.find_integer("house"),
-                                                          .slot_number = arguments.find_integer("index"),
-                                                          .version = arguments.find_integer("version").value_or(0)},
-                arguments.text("item_ids"));
-    });
-    dialogs.add_opener("send_skip_cooldown",
+    dialogs.add_opener("send_neighborhood_item_get_order",
+        {id_key("house").required(), number_key("index").required(), number_key("version"),
+            text_key("item_ids", "ID,ID")},
+        [](const command_params& arguments) {
+            if (auto* manager = framework().find_component<neighborhood_manager>())
+                manager->send_neighborhood_item_get_order({.house_id = arguments.find_integer("house"),
+                                                              .slot_number = arguments.find_integer("index"),
+                                                              .version = arguments.find_integer("version").value_or(0)},
+                    arguments.text("item_ids"));
+        });
+    dialogs.add_opener("send_skip_cooldown", {text_key("type", "NAME").required()},
         [&quests](const command_params& arguments) { quests.send_skip_cooldown(arguments.text("type")); });
 }
 

@@ -33,22 +33,6 @@ void close_all_modals()
     framework().windows().close_all_modals();
 }
 
-/// The base quest of the restartable event that runs now, if any.
-const vorn_quest* find_running_restartable_event()
-{
-    quest_service& quests = quests_processor();
-    for (const vorn_quest_id id : quests.get_active_quests()) {
-        const vorn_quest* quest = quests.get_quest_by(id);
-        if (!quest || quest->event.empty())
-            continue;
-        const vorn_quest_event* event = quests.get_event_by_name(quest->event);
-        if (event && is_involved_in_restarting_events(*event) && event->quest_event_base &&
-            event->quest_event_base->is_active())
-            return event->quest_event_base;
-    }
-    return nullptr;
-}
-
 /// The answer comes after the windows may have gone: the callbacks hold only the quest's id.
 void do_restart_event(const vorn_quest& event_quest)
 {

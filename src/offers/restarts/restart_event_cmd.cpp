@@ -50,6 +50,15 @@ vorn_cmd_local_status restart_event(const command_params& params, local_state& s
     for (const restart_event_config::item& other : config->get_restart_events())
         if (const vorn_quest* running = quests.get_quest_by(other.quest_id); running && running->is_active())
             fail("another event already started: {}", running->event);
+    if (const vorn_quest* running = find_running_restartable_event())
+        fail("another event already started: {}", running->event);
+
+    // A copy: the walk below changes the quests that the event lists.
+    const std::vector<const vorn_quest*> event_quests = event->quests_list;
+    std::vector<vorn_quest_id> event_quest_ids;
+    for (const vorn_quest* each : event_quests)
+        event_quest_ids.push_back(each->id);
+    std::vector<quest_service::progress_picture> before = quests.take_pictures(event_quest_ids);
 
     std::optional<local_quest_state> quest = get_local_quest(state, quest_id);
     if (!quest)
@@ -66,14 +75,13 @@ vorn_cmd_local_status restart_event(const command_params& params, local_state& s
     quest->end_date = end;
     quest->update_local_state();
 
-    // A copy: the walk changes the quests that the event lists.
-    const std::vector<const vorn_quest*> event_quests = event->quests_list;
     for (const vorn_quest* each : event_quests) {
         if (each->id == quest_id)
             quests.reset_quest_by_id(each->id);
         else
             quests.remove_quest_by_id(each->id);
     }
+    quests.undo_on_server_refusal(state, std::move(before));
     // The quests above go back with a command that fails later; the word that the event has restarted waits until the
     // command holds.
     if (std::function<void()> on_success = get_restart_event_success_callback(quest_id, end))
@@ -83,6 +91,21 @@ vorn_cmd_local_status restart_event(const command_params& params, local_state& s
 }
 
 } // namespace
+
+const vorn_quest* find_running_restartable_event()
+{
+    quest_service& quests = quests_processor();
+    for (const vorn_quest_id id : quests.get_active_quests()) {
+        const vorn_quest* quest = quests.get_quest_by(id);
+        if (!quest || quest->event.empty())
+            continue;
+        const vorn_quest_event* event = quests.get_event_by_name(quest->event);
+        if (event && is_involved_in_restarting_events(*event) && event->quest_event_base &&
+            event->quest_event_base->is_active())
+            return event->quest_event_base;
+    }
+    return nullptr;
+}
 
 void restart_event_init()
 {

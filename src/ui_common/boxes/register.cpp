@@ -41,8 +41,10 @@ void register_boxes(engine& host)
     modules.add<contract_info_dlg>(contract_info_dlg_name, contract_info_dlg::variant::plain);
     modules.add<contract_info_dlg>(contract_info_heliport_bc_dlg_name, contract_info_dlg::variant::heliport);
 
-    host.dialogs().add_opener("show_object_info_msgbox", open_object_box);
-    host.dialogs().add_opener("show_factory_upgrade_info", open_stage_info);
+    host.dialogs().add_opener("show_object_info_msgbox",
+        {text_key("type", "TYPE"), text_key("shop_item", "NAME"), text_key("description")}, open_object_box);
+    host.dialogs().add_opener("show_factory_upgrade_info",
+        {text_key("stage", "TYPE"), text_key("product", "TYPE").said_again()}, open_stage_info);
     add_sale_prize_opener(host.dialogs());
     add_contract_info_opener(host.dialogs());
 }

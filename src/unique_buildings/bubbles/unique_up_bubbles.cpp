@@ -93,7 +93,7 @@ void beltway_up_building_bubble::fill_buff(const object_info& stage) const
         if (kind == "tax_percent")
             text = replace_field(tr("*CityCollectionsBuildingIncomeValueInPercent", "+{value}%"), "value", value * 100);
         else if (kind == "increase_capacity")
-            text = income_value(framework().formats().format_digit_grouping(to_whole(value)));
+            text = income_value(framework().formats().format_digit_grouping_decimal(value));
         find_child(kind + "_label").show().set_caption(text);
         find_child(kind + "_icon").show().set_texture_name(get_device_texture_name(buffs.get_buff_icon(kind)));
         show_description(get_client_string(buffs.get_buff_title(kind)));

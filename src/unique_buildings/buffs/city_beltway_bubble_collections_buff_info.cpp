@@ -70,13 +70,13 @@ void city_beltway_bubble_collections_buff_info::fill_content_as_limit(const game
     constexpr std::string_view kind = "increase_capacity";
     const double own = hub.info().facet<beltway_hub_info>().coins_limit;
     fill_row(find_child("container_cad_buff"), tr("*CityBeltwayCadCollectionInfoLimitProfit", "Capacity"), kind,
-        collections_utils::format_grouped(own));
+        framework().formats().format_digit_grouping_decimal(own));
     const double added = fill_building_rows(kind, [](double increase) {
-        return replace_field(
-            tr("*CityBeltwayDlgTootltipLimit", "+ {value}"), "value", collections_utils::format_grouped(increase));
+        return replace_field(tr("*CityBeltwayDlgTootltipLimit", "+ {value}"), "value",
+            framework().formats().format_digit_grouping_decimal(increase));
     });
     fill_row(find_child("container_summary"), tr("*CityBeltwayCadCollectionInfoSummary", "Summary"), kind,
-        collections_utils::format_grouped(own + added));
+        framework().formats().format_digit_grouping_decimal(own + added));
     for (const std::string_view row :
         {"container_cad_buff", "collection_buff1", "collection_buff2", "collection_buff3", "container_summary"})
         correct_limit_icon(find_child(row));

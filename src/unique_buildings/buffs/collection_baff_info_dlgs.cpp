@@ -138,9 +138,9 @@ void show_line(const widget& line, const figures& values, const std::array<std::
 {
     const std::string_view prefix = added ? "+" : "";
     line.find_child("baff_1_value")
-        .set_caption(fmt::format("{}{}", prefix, collections_utils::format_grouped(values[0])));
+        .set_caption(fmt::format("{}{}", prefix, framework().formats().format_digit_grouping_decimal(values[0])));
     line.find_child("baff_2_value")
-        .set_caption(fmt::format("{}{}", prefix, collections_utils::format_grouped(values[1])));
+        .set_caption(fmt::format("{}{}", prefix, framework().formats().format_digit_grouping_decimal(values[1])));
     line.find_child("baff_1_icon").set_image_name(icons[0]);
     line.find_child("baff_2_icon").set_image_name(icons[1]);
 }
@@ -261,7 +261,7 @@ void airport_contract_baff_info_dlg::on_init_dialog()
     if (const airport_buff_info* known = find_airport_buff_info(kind))
         find_child("baff_1_title").set_caption(tr(known->text, "Commercial contracts profit:"));
 
-    configure_line(find_child("points_baff_line"), collections_utils::format_grouped(profit), kind);
+    configure_line(find_child("points_baff_line"), framework().formats().format_digit_grouping_decimal(profit), kind);
     const auto gives = [&kind](
                            const unique_building_info& stage) { return stage.can_increase_contracts_with_type(kind); };
     for (const object_info* stage : get_baff_stages(*buildings, gives)) {
@@ -274,7 +274,9 @@ void airport_contract_baff_info_dlg::on_init_dialog()
         line.find_child("baff_1_percent").set_caption(format_checked("(+%d%%)", {to_whole(std::trunc(percent))}));
     }
     configure_line(find_child("summ_baff_line"),
-        collections_utils::format_grouped(controller->increase_airport_contract_productivity(profit, kind)), kind);
+        framework().formats().format_digit_grouping_decimal(
+            controller->increase_airport_contract_productivity(profit, kind)),
+        kind);
     align_icons();
     fit_to_lines(find_child("points_baff_line"));
 }

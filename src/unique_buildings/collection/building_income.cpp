@@ -64,7 +64,7 @@ std::optional<building_income> gsm_income(const unique_collection_info& collecti
             return std::nullopt;
         }
         // The chain's icon stands as it is given, on tablets too.
-        return building_income{.value_first = income_value(collections_utils::format_grouped(value)),
+        return building_income{.value_first = income_value(framework().formats().format_digit_grouping_decimal(value)),
             .value_icon_first = chain->icon,
             .description_text = get_client_string(chain->title),
             .icon_widget_tag = std::string(single_widget)};
@@ -127,7 +127,7 @@ building_income beltway_income(const unique_building_info& buffs)
     if (kind == "tax_percent")
         text = income_percent(value * 100);
     else if (kind == "increase_capacity")
-        text = income_value(collections_utils::format_grouped(value));
+        text = income_value(framework().formats().format_digit_grouping_decimal(value));
     return single(std::move(text), buffs.get_buff_icon(kind), "beltway_collection_coins_" + kind);
 }
 

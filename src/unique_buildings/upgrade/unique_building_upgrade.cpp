@@ -35,10 +35,12 @@ std::pair<std::string_view, profit_buff> choose_buff(const unique_building_info&
 {
     if (buffs.population_picker_increase_limit.value_or(0) != 0)
         return {"population_picker_increase_limit",
-            {nullptr, limit_text_key, collections_utils::format_grouped(*buffs.population_picker_increase_limit)}};
+            {nullptr, limit_text_key,
+                framework().formats().format_digit_grouping_decimal(*buffs.population_picker_increase_limit)}};
     if (buffs.population_picker_increase_ratio)
         return {"population_picker_increase_ratio",
-            {nullptr, ratio_text_key, collections_utils::format_grouped(*buffs.population_picker_increase_ratio)}};
+            {nullptr, ratio_text_key,
+                framework().formats().format_digit_grouping_decimal(*buffs.population_picker_increase_ratio)}};
     if (buffs.coins_productivity_limit_increase.value_or(0) > 0)
         return {"coins_productivity_limit_increase",
             {nullptr, ratio_text_key, grouped_per_hour(*buffs.coins_productivity_limit_increase)}};

@@ -108,6 +108,14 @@ TEST_F(common_top_page_test, a_neighbour_next_to_the_top_needs_no_gap_and_arrivi
     EXPECT_EQ(page.pending_ids(), 0U);
 }
 
+TEST_F(common_top_page_test, a_score_with_a_fraction_keeps_it_after_its_grouped_digits)
+{
+    play(R"(http answer neighborhood_ids= {"data": [{"id": 301, "name": "Upper Ford", "cn_rating_score": 1308.04},
+        {"id": 401, "name": "Lower Ford"}, {"id": 7, "name": "Home Reach"}]})");
+    open_world_top(3, own_place(5, 1, 1));
+    play("expect widget neighborhood_cell_3/nbh_rating_score_value_label caption=1,308.04");
+}
+
 TEST_F(common_top_page_test, without_a_top_the_block_starts_with_a_gap_from_the_first_place)
 {
     play("http refuse cn_common_top_57.xml");

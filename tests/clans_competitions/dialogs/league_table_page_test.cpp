@@ -165,6 +165,19 @@ TEST_F(league_table_page_test, the_doubled_points_week_shows_its_plate_and_doubl
         expect visible main/neighborhood_cell_3/gold_week_gain)");
 }
 
+TEST_F(league_table_page_test, points_with_a_fraction_keep_it_after_their_grouped_digits)
+{
+    std::string state = competition_state(2, true, 59);
+    state.replace(state.find(R"("rating_exp": 250)"), 17, R"("rating_exp": 1308.04)");
+    play(state);
+    play(R"(http answer get_top {"expire": 600, "top_list": [{"neighborhood_id": 7, "rating_exp": 10}],
+          "state_settings": {"leagues_conditions": [0, 1, {"min_points_for_place": 1}],
+            "rating_scores_for_leagues": [0, 1, [{"min_group_place": 1, "max_group_place": 1, "rating_score": 40}]],
+            "rewards_for_leagues": [0, 1, [{"min_group_place": 1, "max_group_place": 1, "user_rewards": {}}]]}}
+        tap clans_competitions_hud_button/clans_competitions_button
+        expect widget main/neighborhood_cell_3/user_exp_value_label caption=1,308.04)");
+}
+
 class league_table_page_tablet_test : public league_table_page_test {
 protected:
     league_table_page_tablet_test() : league_table_page_test("device tablet") {}

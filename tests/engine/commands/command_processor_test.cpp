@@ -1,5 +1,5 @@
 #include "engine/events.h"
-#include "engine/model/bare_game.h"
+#include "engine/bare_game.h"
 
 namespace city {
 namespace {

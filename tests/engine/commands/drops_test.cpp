@@ -1,4 +1,4 @@
-#include "engine/model/bare_game.h"
+#include "engine/bare_game.h"
 
 namespace city {
 namespace {

@@ -1,5 +1,5 @@
 #include "engine/commands/native_commands.h"
-#include "engine/model/bare_game.h"
+#include "engine/bare_game.h"
 #include "engine/model/journal.h"
 #include "engine/scene/object_classes.h"
 

@@ -1,5 +1,5 @@
 #include "engine/city_data.h"
-#include "engine/model/bare_game.h"
+#include "engine/bare_game.h"
 
 #include <filesystem>
 #include <fstream>

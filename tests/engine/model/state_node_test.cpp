@@ -1,5 +1,5 @@
 #include "engine/model/state_node.h"
-#include "harness/growth.h"
+#include "support/growth.h"
 
 #include <gmock/gmock.h>
 

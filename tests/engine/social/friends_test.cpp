@@ -1,14 +1,33 @@
+#include "engine/bare_game.h"
 #include "engine/game_controller.h"
 #include "engine/platform/friends.h"
 #include "engine/platform/requests.h"
 #include "engine/ui/message_checkers.h"
-#include "harness/game_test.h"
-#include "harness/growth.h"
+#include "support/growth.h"
 
 namespace city {
 namespace {
 
-using social = game_test;
+/// The device's requests service: it writes down what the controller tells it.
+struct requests_record : requests_link {
+    void on_accepted(std::string_view id) override { heard.push_back(fmt::format("accepted {}", id)); }
+    void on_cancelled(std::string_view id) override { heard.push_back(fmt::format("cancelled {}", id)); }
+    void on_object_used(std::string_view id) override { heard.push_back(fmt::format("used {}", id)); }
+    void on_auto_accepted(const std::vector<std::string>& ids) override
+    {
+        heard.push_back(fmt::format("auto accepted {}", ids.size()));
+    }
+    long count(std::string_view line) const { return std::ranges::count(heard, line); }
+    std::vector<std::string> heard;
+};
+
+class social : public bare_game {
+protected:
+    social() { m_engine.requests().set_link(&m_device); }
+    ~social() override { m_engine.requests().set_link(nullptr); }
+
+    requests_record m_device;
+};
 
 TEST_F(social, friends_keep_their_clans_and_leave_the_list_without_being_forgotten)
 {
@@ -71,6 +90,8 @@ TEST_F(social, the_game_controller_calls_its_listeners_while_they_live)
 
 TEST_F(social, checkers_hear_each_milestone_with_all_the_bits_reached)
 {
+    framework().checkers().reach(vorn_initial_xml_complete);
+    framework().checkers().reach(vorn_friends_event_query_complete);
     std::vector<unsigned> masks;
     framework().checkers().create_checker("test_checker", [&](unsigned mask) { masks.push_back(mask); });
     framework().checkers().reach(vorn_friends_merge_complete);
@@ -89,7 +110,7 @@ TEST_F(social, a_cancelled_request_leaves_the_inbox_and_says_so)
     EXPECT_EQ(requests.requests_by_name("neighborhood_invite_request").front()->field("neighborhood_id"), "7");
     requests.cancel_request("r1");
     EXPECT_TRUE(requests.requests_by_name("neighborhood_invite_request").empty());
-    EXPECT_EQ(traced("request_cancelled r1").size(), 1U);
+    EXPECT_EQ(m_device.count("cancelled r1"), 1);
 }
 
 TEST_F(social, accepting_a_whole_inbox_costs_in_proportion_to_its_requests)
@@ -116,7 +137,7 @@ TEST_F(social, accepting_a_whole_inbox_costs_in_proportion_to_its_requests)
     };
     EXPECT_LT(growth_per_item(4000, seconds_for), 3);
     EXPECT_EQ(requests.get_request_count(), 0);
-    EXPECT_EQ(traced("request_accepted g3999").size(), 3U) << "each round answers every request";
+    EXPECT_EQ(m_device.count("accepted g3999"), 3) << "each round answers every request";
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "engine/ui/animation.h"
 #include "engine/ui/barn_animation.h"
-#include "harness/growth.h"
-#include "ui_test.h"
+#include "support/growth.h"
+#include "engine/ui/ui_test.h"
 
 namespace city {
 namespace {
@@ -99,7 +99,10 @@ TEST_F(animation_test, a_flight_calls_back_and_then_ends_its_window_without_the_
 
     jump(1000);
     EXPECT_TRUE(flight.animation_started());
-    EXPECT_EQ(traced("flight"), std::vector<std::string>{"flight timber,brick to storage"});
+    std::vector<std::string> flying;
+    for (const widget& picture : desktop().find_child("reward_flight").children())
+        flying.push_back(picture.image_name());
+    EXPECT_EQ(flying, (std::vector<std::string>{"timber", "brick"})) << "what has no place to start from stays";
     jump(1000);
     EXPECT_FALSE(flight.animation_started());
     EXPECT_FALSE(desktop().find_child("reward_flight"));

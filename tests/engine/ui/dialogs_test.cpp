@@ -7,7 +7,7 @@
 #include "engine/ui/hud.h"
 #include "engine/ui/info_plate.h"
 #include "engine/ui/message_queue.h"
-#include "ui_test.h"
+#include "engine/ui/ui_test.h"
 
 namespace city {
 namespace {
@@ -65,7 +65,8 @@ TEST_F(dialogs_test, the_money_check_names_the_currency_that_is_short)
              money_case{shop_result_need_more_gold, 5, true, ""},
              money_case{shop_result_need_more_gold, 20, false, "gold"},
          }) {
-        play("set gold 5\n set coins 20");
+        game().gold = 5;
+        game().coins = 20;
         EXPECT_EQ(framework().dialogs().check_enough_bucks(each.kind, each.price), each.is_enough) << each.price;
         const window shown = framework().windows().find_window("not_enough_bucks_dlg");
         EXPECT_EQ(shown.find_child("currency").caption(), each.currency) << each.price;

@@ -1,7 +1,7 @@
 #include "engine/ui/internal/list_control.h"
 #include "engine/ui/list.h"
-#include "harness/growth.h"
-#include "ui_test.h"
+#include "support/growth.h"
+#include "engine/ui/ui_test.h"
 
 namespace city {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/bare_game.h"
 #include "engine/clock.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/windows.h"
-#include "harness/game_test.h"
 #include "support/text.h"
 
 namespace city {
@@ -75,7 +75,7 @@ private:
     std::vector<std::string>& m_calls;
 };
 
-class ui_test : public game_test {
+class ui_test : public bare_game {
 protected:
     ui_test() { framework().modules().add<probe_dlg>("probe", &m_calls); }
     // Nothing may write to the record once it is gone.

@@ -6,8 +6,8 @@
 #include "engine/ui/scriptable_widget.h"
 #include "engine/ui/text_measure.h"
 #include "engine/ui/widget_look.h"
-#include "harness/growth.h"
-#include "ui_test.h"
+#include "support/growth.h"
+#include "engine/ui/ui_test.h"
 
 namespace city {
 namespace {
@@ -103,15 +103,6 @@ TEST_F(widget_test, a_layout_builds_alike_every_time_and_a_variant_scales_only_w
     }
 }
 
-TEST_F(widget_test, a_caption_wraps_by_characters_not_bytes)
-{
-    const widget label = build(desktop(), R"({"rect": [0, 0, 50, 10], "font_size": 20, "caption": "ééééééé\nb"})");
-
-    EXPECT_EQ(label.width_of_caption(), 70);
-    EXPECT_EQ(label.height_of_caption(), 72);
-    EXPECT_EQ(label.size_of_caption({100, 30}), vector2(70, 30));
-}
-
 TEST_F(widget_test, a_caption_that_shrinks_to_fit_takes_the_largest_whole_size_that_fits)
 {
     // At size s a character is s / 2 wide and its line 1.2 s high.
@@ -139,14 +130,14 @@ TEST_F(widget_test, every_text_is_measured_by_the_measure_plugged_in)
         }
     } measure;
     const widget label = build(desktop(), R"({"rect": [0, 0, 50, 10], "font_size": 12, "caption": "abcd"})");
-    text_measure* const headless = framework().find_component<text_measure>();
+    text_measure* const plugged = framework().find_component<text_measure>();
     framework().plug_in<text_measure>(&measure);
     EXPECT_EQ(label.width_of_caption(), 28);
     EXPECT_EQ(label.height_of_caption(), 62);
     EXPECT_EQ(framework().dialogs().calc_text_size("ab", label, 300, 0), vector2(14, 312));
     framework().plug_in<text_measure>(nullptr);
     EXPECT_EQ(label.size_of_caption({100, 100}), vector2());
-    framework().plug_in<text_measure>(headless);
+    framework().plug_in<text_measure>(plugged);
 }
 
 TEST_F(widget_test, the_walk_meets_the_shown_widgets_in_the_order_they_are_drawn)

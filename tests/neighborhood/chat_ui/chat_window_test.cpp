@@ -102,6 +102,18 @@ TEST_F(chat_window, a_grouped_line_shows_no_header_and_is_shorter_than_its_head)
     EXPECT_DOUBLE_EQ(head - grouped, time_label + get_one_time_message_distance());
 }
 
+TEST_F(chat_window, a_message_label_grows_by_the_lines_its_text_wraps_into)
+{
+    // The label is 390 wide and 50 high; a character is 10 wide and a line 24 high. It grows by what the text needs
+    // beyond its height, plus half a line.
+    common().messages = {
+        line("2002", 30, std::string(100, 'a')), line("3003", 20, std::string(50, 'b')), line("2002", 10, "hello")};
+    open_chat();
+    EXPECT_DOUBLE_EQ(at("common_message_cell_0/message_label").rect().height, 50 + (3 * 24 - 50 + 12));
+    EXPECT_DOUBLE_EQ(at("common_message_cell_1/message_label").rect().height, 50 + (2 * 24 - 50 + 12));
+    EXPECT_DOUBLE_EQ(at("common_message_cell_2/message_label").rect().height, 50) << "one line needs no more room";
+}
+
 TEST_F(chat_window, the_oldest_unread_line_carries_the_separator_until_the_tab_is_left)
 {
     for (int age = 100; age > 0; age -= 10)

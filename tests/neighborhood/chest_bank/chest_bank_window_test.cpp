@@ -46,6 +46,12 @@ TEST_F(chest_bank_window, the_bar_of_the_levels_fills_half_a_gap_per_cell_side)
     }
 }
 
+TEST_F(chest_bank_window, points_with_a_fraction_are_shown_with_it)
+{
+    open_with(175.5);
+    play("expect widget rewards_spinboard/1/progress_label caption=175.5");
+}
+
 TEST_F(chest_bank_window, each_level_shows_its_points_its_chest_and_its_rewards)
 {
     open_with(175);

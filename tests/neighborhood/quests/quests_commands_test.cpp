@@ -1,9 +1,12 @@
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/model/game.h"
 #include "engine/platform/versions.h"
 #include "harness/game_test.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
 #include "neighborhood/chest_bank/chest_bank_utils.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/generated_quests_processor.h"
 #include "neighborhood/quests/order_slots_manager.h"
@@ -127,6 +130,23 @@ TEST_F(clan_quest_commands, a_refused_completion_takes_back_the_chest_points)
     quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
     play("schedule generated_quest_complete quest_id=40 chest_exp=25");
     EXPECT_EQ(chest.get_total_points(), 85);
+}
+
+TEST_F(clan_quest_commands, a_completion_that_the_server_refuses_gives_the_clan_neither_experience_nor_chest_points)
+{
+    chest_bank::chest_bank_manager& chest = running_chest();
+    const neighborhood_manager& clan = *neighborhood_utils::get_neighborhood_manager();
+    const amount exp = clan.get_own_neighborhood().exp;
+    one_goal_quest(R"({"t": "event", "a": "pick_house", "k": "event", "c": 1})");
+    quest(40)->rewards = std::vector<order_reward>{{{"9060", 25}}};
+    play("server refuse generated_quest_complete");
+    play("schedule generated_quest_complete quest_id=40 chest_exp=25");
+    play("expect sent generated_quest_complete quest_id=40");
+    settle();
+    EXPECT_TRUE(quest(40)->is(quest_state::wait));
+    EXPECT_EQ(clan.get_own_neighborhood().exp, exp);
+    EXPECT_EQ(chest.get_total_points(), 60);
+    EXPECT_EQ(chest.get_user_points(), 10);
 }
 
 TEST_F(clan_quest_commands, a_completion_adds_the_chest_points_of_its_clan_experience_once)
@@ -405,6 +425,10 @@ TEST_F(clan_quest_counting, leisure_factories_and_military_orders_count_what_the
         "")
         << "a class of its own never matches the class \"event\"";
 
+    // The station's own commands have no local rules here; the engine sends them as they are.
+    for (const char* name : {"pick_bus", "send_bus"})
+        m_engine.cmd_processor().add_native_command(
+            name, [](const auto&, auto&, auto&) { return cmd_local_not_processed; });
     play(R"(type reed_station {"type_id": 9083, "kind": "vorn_building_base", "transport_type": "train"})");
     play(R"(place reed_station id=612 {"$stations": {"3": {"coins": 40, "passengers": 6}}})");
     EXPECT_EQ(counted(R"({"t": "event", "a": "pick_global_station_coins", "k": "event", "c": 5000})",

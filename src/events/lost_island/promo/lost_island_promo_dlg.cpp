@@ -78,7 +78,7 @@ void lost_island_promo_dlg::goto_room(int room_id)
 void register_lost_island_promo(engine& host)
 {
     host.modules().add<lost_island_promo_dlg>(promo_dlg_name);
-    host.dialogs().add_opener(promo_dlg_name, [](const command_params& arguments) {
+    host.dialogs().add_opener(promo_dlg_name, {id_key("event_id")}, [](const command_params& arguments) {
         const window promo = create_dialog(promo_dlg_name);
         if (auto* params = promo.scripting_object<competitions::event_id_param>())
             params->event_id = arguments.find_integer("event_id");

@@ -73,13 +73,14 @@ void register_event_window(engine& host)
     modules.add<competitions::lost_island_events_final_reward_dlg>(
         final_reward_dlg_name, std::string(final_reward_dlg_name), fmt::format("[{}] ", final_reward_dlg_name));
 
-    host.dialogs().add_opener(event_dlg_name, [](const command_params& arguments) {
-        competitions::lost_island_competition_dlg_params params;
-        params.event_id = arguments.find_integer("event_id");
-        if (const std::string* page = arguments.find("page"))
-            params.page = *page;
-        show_dialog(event_dlg_name, params);
-    });
+    host.dialogs().add_opener(
+        event_dlg_name, {id_key("event_id"), text_key("page", "NAME")}, [](const command_params& arguments) {
+            competitions::lost_island_competition_dlg_params params;
+            params.event_id = arguments.find_integer("event_id");
+            if (const std::string* page = arguments.find("page"))
+                params.page = *page;
+            show_dialog(event_dlg_name, params);
+        });
 }
 
 } // namespace city::new_year

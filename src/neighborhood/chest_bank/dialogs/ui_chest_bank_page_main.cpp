@@ -30,7 +30,7 @@ std::string device_image(std::string_view name)
 
 std::string grouped(double number)
 {
-    return framework().formats().format_digit_grouping(to_whole(number));
+    return framework().formats().format_digit_grouping_decimal(number);
 }
 
 /// The slot of reward n among several: with exactly three, the third takes the place of the third and fourth.

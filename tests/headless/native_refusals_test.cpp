@@ -56,7 +56,7 @@ TEST_F(native_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
             "pick item_id=901 resources_to_pick=-5 coins_to_pick=50", "station 901 cannot give -5 units and 50 coins"},
         {"", "pick item_id=901 resources_to_pick=5 coins_to_pick=lots",
             "parameter coins_to_pick is missing or not a whole number"},
-        {"include ../../../scenarios/transport/ring_road.steps", "pick item_id=19601 coins_to_pick=2.5",
+        {"include ../../scenarios/transport/ring_road.steps", "pick item_id=19601 coins_to_pick=2.5",
             "parameter coins_to_pick is missing or not a whole number"},
         {R"(place kenroku_station_2 id=971
             place regional_train_comet id=960)",
@@ -97,7 +97,7 @@ TEST_F(native_refusals, a_load_is_counted_in_whole_units)
 TEST_F(native_refusals, a_sale_set_is_a_whole_index_named_once)
 {
     play(R"(
-        include ../../../scenarios/neighborhood/clan7.steps
+        include ../../scenarios/neighborhood/clan7.steps
         open enter_neighborhood_room id=7
         server-time 1700090000
         set barn clan_brick 0
@@ -249,7 +249,7 @@ TEST_F(native_refusals, an_offer_that_the_server_refused_to_pay_is_finished_agai
 /// The clans' room gets its buildings through its plan, and they are the clan's.
 TEST_F(native_refusals, the_clan_room_builds_and_sells_nothing_by_hand)
 {
-    play(R"(include ../../../scenarios/neighborhood/clan7.steps
+    play(R"(include ../../scenarios/neighborhood/clan7.steps
         open enter_neighborhood_room id=7
         set coins 100000
         place clan_gate_1 id=9310 x=20 y=20 replaces=clan_gate_1 build_unlocked=false skins_idx=2
@@ -278,7 +278,7 @@ TEST_F(native_refusals, the_clan_room_builds_and_sells_nothing_by_hand)
 /// materials or gold.
 TEST_F(native_refusals, another_clans_room_takes_nothing_of_the_player)
 {
-    play(R"(include ../../../scenarios/neighborhood/clan7.steps
+    play(R"(include ../../scenarios/neighborhood/clan7.steps
         open enter_neighborhood_room id=7
         place clan_tower_1 id=9900 x=14 y=6
         set barn clan_brick 3

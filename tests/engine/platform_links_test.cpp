@@ -1,0 +1,93 @@
+#include "engine/bare_game.h"
+#include "engine/offers/payments.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/sound.h"
+
+namespace city {
+namespace {
+
+/// The engine alone: every platform service is a fake of the test's own, or none at all.
+using platform_links = bare_game;
+
+TEST_F(platform_links, preferences_reach_the_device_once_each_and_what_it_held_is_not_written_back)
+{
+    struct : preferences_link {
+        void write(std::string_view group, std::string_view key, std::string_view value) override
+        {
+            heard.push_back(fmt::format("write {}.{}={}", group, key, value));
+        }
+        void erase(std::string_view group, std::string_view key) override
+        {
+            heard.push_back(fmt::format("erase {}.{}", group, key));
+        }
+        std::vector<std::string> heard;
+    } device;
+
+    preference_store& store = m_engine.preferences();
+    store.restore("game", "music", "1");
+    store.set_link(&device);
+    store.set_int("game", "volume", 7);
+    store.remove_dictionary("game", "absent");
+    store.remove_dictionary("game", "music");
+    store.set_link(nullptr);
+    store.set_bool("game", "sound", true);
+
+    EXPECT_EQ(device.heard, (std::vector<std::string>{"write game.volume=7", "erase game.music"}));
+    EXPECT_EQ(store.get_int("game", "volume"), 7);
+    EXPECT_TRUE(store.get_bool("game", "sound"));
+    EXPECT_EQ(store.get_string("game", "music", "gone"), "gone");
+}
+
+TEST_F(platform_links, the_loop_is_the_engines_and_the_mixer_hears_only_what_changes_it)
+{
+    struct : sound_link {
+        void play(std::string_view sample) override { heard.push_back(fmt::format("play {}", sample)); }
+        void play_loop(std::string_view sample) override { heard.push_back(fmt::format("loop {}", sample)); }
+        void stop_loop(std::string_view sample) override { heard.push_back(fmt::format("stop {}", sample)); }
+        void pause_loop(std::string_view sample) override { heard.push_back(fmt::format("pause {}", sample)); }
+        void resume_loop(std::string_view sample) override { heard.push_back(fmt::format("resume {}", sample)); }
+        std::vector<std::string> heard;
+    } mixer;
+
+    sound_service& sound = m_engine.sound();
+    sound.pause_sample_loop();
+    sound.play_sample_loop("rain");
+    sound.set_link(&mixer);
+    sound.pause_sample_loop();
+    sound.pause_sample_loop();
+    sound.resume_sample_loop();
+    m_engine.sound_theme().play_show_dialog_sound();
+    sound.stop_sample_loop();
+    sound.stop_sample_loop();
+    sound.set_link(nullptr);
+
+    EXPECT_EQ(mixer.heard, (std::vector<std::string>{"pause rain", "resume rain", "play show_dialog", "stop rain"}));
+    EXPECT_FALSE(sound.is_playing_sample_loop());
+}
+
+TEST_F(platform_links, a_purchase_ends_on_a_later_turn_and_fails_without_a_store)
+{
+    struct : store_link {
+        void request_products_info(const std::vector<std::string>&) override {}
+        void purchase(std::string_view, std::function<void(bool)> on_result) override
+        {
+            framework().post([on_result = std::move(on_result)] { on_result(true); });
+        }
+    } store;
+
+    std::vector<std::string> results;
+    const auto note = [&](std::string name) {
+        return [&results, name](bool succeeded) { results.push_back(name + (succeeded ? " bought" : " failed")); };
+    };
+    purchase_product("gold_1", note("without"));
+    m_engine.plug_in<store_link>(&store);
+    purchase_product("gold_1", note("with"));
+    m_engine.plug_in<store_link>(nullptr);
+    EXPECT_TRUE(results.empty());
+
+    m_engine.turn();
+    EXPECT_EQ(results, (std::vector<std::string>{"without failed", "with bought"}));
+}
+
+} // namespace
+} // namespace city
