@@ -1,8 +1,8 @@
 #include "startup/splash_screen_config.h"
 
-#include "engine/city_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/object_factory.h"
 #include "engine/platform/device.h"
 #include "engine/startup/language.h"
 #include "engine/startup/startup_platform.h"
@@ -10,7 +10,13 @@
 namespace city {
 namespace {
 
-constexpr std::string_view local_config_section = "splash_screen_local_config";
+/// The splash screen's placement of its pictures, a member of the city's configuration.
+struct splash_screen_local_config {
+    static constexpr std::string_view section = "splash_screen_local_config";
+    explicit splash_screen_local_config(json_view source) : table(source) {}
+    json_view table;
+};
+
 constexpr double android_high_res_cx = 1280;
 constexpr double android_high_res_cy = 800;
 
@@ -162,10 +168,8 @@ splash_screen_config::splash_screen_config()
 
 json_view read_local_config()
 {
-    json_view table;
-    for (const auto& section : framework().data().sections(local_config_section))
-        table = section.content;
-    return table;
+    const auto* config = framework().object_factory().config<splash_screen_local_config>();
+    return config ? config->table : json_view();
 }
 
 double get_city_image_horizontal_offset_from_center()

@@ -1,9 +1,9 @@
 #include "core/string_extensions.h"
-#include "engine/city_data.h"
 #include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/object_factory.h"
 #include "engine/platform/networks.h"
 #include "engine/startup/language.h"
 #include "engine/ui/animation.h"
@@ -14,16 +14,20 @@
 namespace city {
 namespace {
 
-constexpr std::string_view hints_section = "loader_hints_config";
+/// The hints that the splash screen turns through, a member of the city's configuration.
+struct loader_hints_source {
+    static constexpr std::string_view section = "loader_hints_config";
+    explicit loader_hints_source(json_view source) : document(source) {}
+    json_view document;
+};
+
 constexpr double hint_label_width_share = 0.75;
 
 /// The hints document, read once.
 json_view loader_hints_config()
 {
-    json_view document;
-    for (const auto& section : framework().data().sections(hints_section))
-        document = section.content;
-    return document;
+    const auto* config = framework().object_factory().config<loader_hints_source>();
+    return config ? config->document : json_view();
 }
 
 std::string formatted(std::string_view text, vorn_gender gender)

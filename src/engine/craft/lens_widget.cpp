@@ -6,17 +6,19 @@
 namespace city {
 namespace {
 
-struct lens_control final : widget_control {
+struct lens_control final : drawn_control<lens_look> {
     vector2 size;
 
     void configure(json_view description) override { size = description["lens_size"].point(); }
-    void describe(property_list& properties) const override
-    {
-        properties.emplace_back("lens_size", fmt::format("{},{}", size.x, size.y));
-    }
+    lens_look drawn() const override { return {.lens_size = size}; }
 };
 
 } // namespace
+
+void lens_look::describe(property_list& properties) const
+{
+    properties.emplace_back("lens_size", fmt::format("{},{}", lens_size.x, lens_size.y));
+}
 
 lens_widget::lens_widget(const widget& candidate) : widget(expect_control<lens_control>(candidate, "lens widget")) {}
 

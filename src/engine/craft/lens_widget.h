@@ -1,10 +1,17 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
 class layout_manager;
+
+/// What a lens widget draws: the size of the clear lens in its veil.
+struct lens_look {
+    vector2 lens_size;
+
+    void describe(property_list& properties) const;
+};
 
 /// A weak handle to a "city_lens_widget": a veil with a clear lens in its middle. Its description gives "lens_size".
 class lens_widget : public widget {

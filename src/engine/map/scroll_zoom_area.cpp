@@ -17,7 +17,7 @@ double spread_between(vector2 a, vector2 b)
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-class scroll_zoom_control final : public widget_control {
+class scroll_zoom_control final : public drawn_control<scroll_zoom_look> {
 public:
     double scroll_start_delta = 0;
     bool handle_touch_result = true;
@@ -100,11 +100,9 @@ public:
 
     bool clips_children() const override { return true; }
 
-    void describe(property_list& properties) const override
+    scroll_zoom_look drawn() const override
     {
-        properties.emplace_back("zoom", to_text(zoom));
-        properties.emplace_back("scroll_pos", fmt::format("{},{}", to_text(scroll_pos.x), to_text(scroll_pos.y)));
-        properties.emplace_back("is_manual_scroll", is_manual_scroll ? "true" : "false");
+        return {.zoom = zoom, .scroll_pos = scroll_pos, .is_manual_scroll = is_manual_scroll};
     }
 
 private:
@@ -145,6 +143,13 @@ const scroll_zoom_widget& write(const scroll_zoom_widget& area, Member member, V
 }
 
 } // namespace
+
+void scroll_zoom_look::describe(property_list& properties) const
+{
+    properties.emplace_back("zoom", to_text(zoom));
+    properties.emplace_back("scroll_pos", fmt::format("{},{}", to_text(scroll_pos.x), to_text(scroll_pos.y)));
+    properties.emplace_back("is_manual_scroll", is_manual_scroll ? "true" : "false");
+}
 
 scroll_zoom_widget::scroll_zoom_widget(const widget& candidate)
     : widget(expect_control<scroll_zoom_control>(candidate, "scroll_zoom_area"))

@@ -1,10 +1,19 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
 class layout_manager;
+
+/// What a scroll-zoom area draws: the zoom and scroll of its children, and whether a finger moves them.
+struct scroll_zoom_look {
+    double zoom = 1;
+    vector2 scroll_pos;
+    bool is_manual_scroll = false;
+
+    void describe(property_list& properties) const;
+};
 
 /// A weak handle to a "lumo_scroll_zoom_area": a canvas bigger than its widget, which a finger drags and two fingers
 /// pinch. Its children stand in content coordinates; `scroll_pos` is the content point at the view's lower left, in

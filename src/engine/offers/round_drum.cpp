@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view sector_tag = "drum_sector_";
 
-struct round_drum_control final : widget_control {
+struct round_drum_control final : drawn_control<round_drum_look> {
     std::string sector_image;
     std::string plate_image;
     std::string font_file;
@@ -20,19 +20,9 @@ struct round_drum_control final : widget_control {
     std::vector<int> digits;
     std::string drum_image;
 
-    void describe(property_list& properties) const override
+    round_drum_look drawn() const override
     {
-        properties.emplace_back("sectors", to_text(sectors));
-        std::vector<std::string> shown;
-        for (const auto& [color, alpha] : colors)
-            shown.push_back(fmt::format("{:06x}/{}", color, to_text(alpha)));
-        properties.emplace_back("colors", join(shown, ","));
-        std::vector<std::string> numbers;
-        for (const int digit : digits)
-            numbers.push_back(to_text(digit));
-        properties.emplace_back("digits", join(numbers, ","));
-        if (!drum_image.empty())
-            properties.emplace_back("drum_image", drum_image);
+        return {.sectors = sectors, .colors = colors, .digits = digits, .drum_image = drum_image};
     }
 
     void build_picture() const
@@ -79,6 +69,21 @@ struct round_drum_control final : widget_control {
 };
 
 } // namespace
+
+void round_drum_look::describe(property_list& properties) const
+{
+    properties.emplace_back("sectors", to_text(sectors));
+    std::vector<std::string> shown;
+    for (const auto& [color, alpha] : colors)
+        shown.push_back(fmt::format("{:06x}/{}", color, to_text(alpha)));
+    properties.emplace_back("colors", join(shown, ","));
+    std::vector<std::string> numbers;
+    for (const int digit : digits)
+        numbers.push_back(to_text(digit));
+    properties.emplace_back("digits", join(numbers, ","));
+    if (!drum_image.empty())
+        properties.emplace_back("drum_image", drum_image);
+}
 
 round_drum_widget::round_drum_widget(const widget& candidate)
     : widget(expect_control<round_drum_control>(candidate, "round drum"))

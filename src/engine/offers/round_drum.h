@@ -1,10 +1,21 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
 class layout_manager;
+
+/// What a round drum draws: its sectors, coloured in turn by `colors` (an RGB value and an alpha), the digits on them,
+/// and the drum's picture.
+struct round_drum_look {
+    int sectors = 0;
+    std::vector<std::pair<std::uint32_t, double>> colors;
+    std::vector<int> digits;
+    std::string drum_image;
+
+    void describe(property_list& properties) const;
+};
 
 /// A weak handle to a "round_drum": a wheel of sectors, each with a number plate, or one ready-drawn picture. It
 /// shows "sectors", "colors" and "digits" among its properties; the wheel turns by the widget's own rotation.

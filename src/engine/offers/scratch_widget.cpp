@@ -12,14 +12,14 @@ namespace {
 /// The share of the clean area's squares that must be scratched.
 constexpr double cleaned_share = 0.6;
 
-struct scratch_control final : widget_control {
-    void describe(property_list& properties) const override
+struct scratch_control final : drawn_control<scratch_look> {
+    scratch_look drawn() const override
     {
-        properties.emplace_back("ticket_image", ticket_image);
-        properties.emplace_back("scratched", to_text(points));
-        properties.emplace_back("cleaned", to_text(is_cleaned));
-        properties.emplace_back("lock_ui", to_text(lock_ui));
-        properties.emplace_back("pass_touch", to_text(pass_touch));
+        return {.ticket_image = ticket_image,
+            .scratched = points,
+            .cleaned = is_cleaned,
+            .lock_ui = lock_ui,
+            .pass_touch = pass_touch};
     }
 
     bool takes_touches() const override { return !lock_ui && !pass_touch; }
@@ -63,6 +63,15 @@ struct scratch_control final : widget_control {
 };
 
 } // namespace
+
+void scratch_look::describe(property_list& properties) const
+{
+    properties.emplace_back("ticket_image", ticket_image);
+    properties.emplace_back("scratched", to_text(scratched));
+    properties.emplace_back("cleaned", to_text(cleaned));
+    properties.emplace_back("lock_ui", to_text(lock_ui));
+    properties.emplace_back("pass_touch", to_text(pass_touch));
+}
 
 scratch_widget::scratch_widget(const widget& candidate)
     : widget(expect_control<scratch_control>(candidate, "scratch widget"))

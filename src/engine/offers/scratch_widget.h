@@ -1,10 +1,22 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
 class layout_manager;
+
+/// What a scratch ticket draws: its picture, how much of it was scratched, and whether it is clean; and whether it
+/// takes touches.
+struct scratch_look {
+    std::string ticket_image;
+    int scratched = 0;
+    bool cleaned = false;
+    bool lock_ui = false;
+    bool pass_touch = false;
+
+    void describe(property_list& properties) const;
+};
 
 /// A weak handle to a "lumo_scratch_widget": a picture under a layer that the player's finger, or `add_scratch_pos`,
 /// wipes away. Once the scratched points cover three fifths of the clean area, in squares of the eraser's size, it

@@ -22,7 +22,7 @@ struct sprite_sheets_config {
     name_map<int> counts;
 };
 
-struct sprite_sheet_control final : widget_control {
+struct sprite_sheet_control final : drawn_control<sprite_sheet_look> {
     void update(millis tick) override
     {
         if (!is_playing)
@@ -37,11 +37,7 @@ struct sprite_sheet_control final : widget_control {
             is_playing = false;
     }
 
-    void describe(property_list& properties) const override
-    {
-        properties.emplace_back("frame", to_text(current));
-        properties.emplace_back("playing", is_playing ? "true" : "false");
-    }
+    sprite_sheet_look drawn() const override { return {.frame = current, .playing = is_playing}; }
 
     int first = 0;
     int count = 1;
@@ -51,6 +47,12 @@ struct sprite_sheet_control final : widget_control {
 };
 
 } // namespace
+
+void sprite_sheet_look::describe(property_list& properties) const
+{
+    properties.emplace_back("frame", to_text(frame));
+    properties.emplace_back("playing", playing ? "true" : "false");
+}
 
 sprite_sheet_widget::sprite_sheet_widget(const widget& candidate)
     : widget(expect_control<sprite_sheet_control>(candidate, "sprite sheet"))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
@@ -8,6 +8,14 @@ class layout_manager;
 
 /// The frames per second at which a sprite sheet plays.
 constexpr double sprite_frames_per_second = 16;
+
+/// What a sprite sheet draws: the frame it shows, and whether it is still running through its frames.
+struct sprite_sheet_look {
+    int frame = 0;
+    bool playing = false;
+
+    void describe(property_list& properties) const;
+};
 
 /// A weak handle to a "lumo_sprite_sheet": a texture of frames of which one shows at a time. It plays a run of frames
 /// once, at 16 a second, and then keeps the last one; or it shows one frame.

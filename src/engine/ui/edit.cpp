@@ -13,14 +13,14 @@
 namespace city {
 namespace {
 
-struct edit_control final : widget_control {
-    void describe(property_list& properties) const override
+struct edit_control final : drawn_control<edit_look> {
+    edit_look drawn() const override
     {
-        properties.emplace_back("keyboard", to_text(is_keyboard_shown));
-        properties.emplace_back("hide_keyboard_on_destroy", to_text(hide_keyboard_on_destroy));
-        properties.emplace_back("focus", to_text(is_focused));
-        properties.emplace_back("placeholder", placeholder);
-        properties.emplace_back("max_length", to_text(max_length));
+        return {.keyboard = is_keyboard_shown,
+            .hide_keyboard_on_destroy = hide_keyboard_on_destroy,
+            .focus = is_focused,
+            .placeholder = placeholder,
+            .max_length = max_length};
     }
 
     void configure(json_view description) override
@@ -62,6 +62,15 @@ void run_edit_hook(const widget& field, callback edit_control::*hook)
 }
 
 } // namespace
+
+void edit_look::describe(property_list& properties) const
+{
+    properties.emplace_back("keyboard", to_text(keyboard));
+    properties.emplace_back("hide_keyboard_on_destroy", to_text(hide_keyboard_on_destroy));
+    properties.emplace_back("focus", to_text(focus));
+    properties.emplace_back("placeholder", placeholder);
+    properties.emplace_back("max_length", to_text(max_length));
+}
 
 edit_widget::edit_widget(const widget& candidate) : widget(expect_control<edit_control>(candidate, "edit widget")) {}
 

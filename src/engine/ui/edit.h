@@ -1,10 +1,21 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
 class layout_manager;
+
+/// What an edit field draws beyond its caption: the keyboard and the focus, and the placeholder while it is empty.
+struct edit_look {
+    bool keyboard = false;
+    bool hide_keyboard_on_destroy = true;
+    bool focus = false;
+    std::string placeholder;
+    int max_length = 0; ///< 0 for no limit.
+
+    void describe(property_list& properties) const;
+};
 
 /// A weak handle to a "lumo_edit": a text field with the on-screen keyboard. Its text is its caption.
 class edit_widget : public widget {

@@ -44,7 +44,7 @@ widget add_panel(
     return panel;
 }
 
-struct info_plate_control final : widget_control {
+struct info_plate_control final : drawn_control<info_plate_look> {
     std::string object_name;
     std::string shop_item;
     info_plate_type plate_type = info_plate_type::standard;
@@ -81,16 +81,21 @@ struct info_plate_control final : widget_control {
         label.set_caption(framework().formats().format_digit_grouping(value));
     }
 
-    void describe(property_list& properties) const override
+    info_plate_look drawn() const override
     {
-        properties.emplace_back("object_name", object_name);
-        properties.emplace_back("shop_item", shop_item);
-        if (this->properties)
-            properties.emplace_back("properties", fmt::format("{}", *this->properties));
+        return {.object_name = object_name, .shop_item = shop_item, .properties = properties};
     }
 };
 
 } // namespace
+
+void info_plate_look::describe(property_list& properties) const
+{
+    properties.emplace_back("object_name", object_name);
+    properties.emplace_back("shop_item", shop_item);
+    if (this->properties)
+        properties.emplace_back("properties", fmt::format("{}", *this->properties));
+}
 
 info_plate_widget::info_plate_widget(const widget& candidate)
     : widget(expect_control<info_plate_control>(candidate, "info plate"))

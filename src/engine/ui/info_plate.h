@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
@@ -11,6 +11,15 @@ enum class info_plate_type { standard = 0, prize = 1 };
 
 /// A figure that an opener puts on the plate in place of the type's own.
 enum vorn_item_property_flags { vorn_show_experience_property = 1, vorn_show_item_quantity = 2 };
+
+/// What an info plate describes: the object type or shop item, and the properties an opener put in the type's place.
+struct info_plate_look {
+    std::string object_name;
+    std::string shop_item;
+    std::optional<int> properties; ///< `vorn_item_property_flags`.
+
+    void describe(property_list& properties) const;
+};
 
 /// A weak handle to a "city_object_info_plate", which describes an object type: the picture "plate_image", the label
 /// "plate_text" and the type's property panel.

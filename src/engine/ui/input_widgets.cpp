@@ -12,42 +12,35 @@
 namespace city {
 namespace {
 
-struct touch_area_control final : widget_control {
-    void describe(property_list& properties) const override { properties.emplace_back("is_held", to_text(is_held)); }
+struct touch_area_control final : drawn_control<touch_area_look> {
+    touch_area_look drawn() const override { return {.is_held = is_held}; }
 
     callback on_press;
     callback on_release;
     bool is_held = false;
 };
 
-struct switch_control final : widget_control {
+struct switch_control final : drawn_control<switch_look> {
     void configure(json_view description) override
     {
         if (description["state"].text() == "on")
             state = switch_state::on;
     }
 
-    void describe(property_list& properties) const override
-    {
-        properties.emplace_back("state", state == switch_state::on ? "on" : "off");
-    }
+    switch_look drawn() const override { return {.state = state}; }
 
     switch_state state = switch_state::off;
     switch_widget::delegate on_button_pressed;
 };
 
-struct grayscale_control final : widget_control {
+struct grayscale_control final : drawn_control<grayscale_look> {
     void configure(json_view description) override
     {
         is_enabled = description["enabled"].flag(true);
         lightness = description["l"].number();
     }
 
-    void describe(property_list& properties) const override
-    {
-        properties.emplace_back("enabled", to_text(is_enabled));
-        properties.emplace_back("l", to_text(lightness));
-    }
+    grayscale_look drawn() const override { return {.enabled = is_enabled, .l = lightness}; }
 
     bool is_enabled = true;
     double lightness = 0; ///< The shift of its children's lightness, property "l".
@@ -56,7 +49,7 @@ struct grayscale_control final : widget_control {
 // In the order of the enumeration; the layout key "angles_type" takes these names.
 constexpr std::array<std::string_view, 2> angles_type_names = {"standard", "tiny_wo_shadow_orange"};
 
-struct substrate_control final : widget_control {
+struct substrate_control final : drawn_control<substrate_look> {
     void configure(json_view description) override
     {
         if (description["chevron_style"].text() == "none")
@@ -70,18 +63,13 @@ struct substrate_control final : widget_control {
         }
     }
 
-    void describe(property_list& properties) const override
+    substrate_look drawn() const override
     {
-        properties.emplace_back("chevron_style", chevron_style == lumo_chevron_style::none ? "none" : "standard");
-        properties.emplace_back(
-            "angles_type", std::string(angles_type_names.at(static_cast<std::size_t>(angles_type))));
-        const auto byte = [](double share) { return to_text(std::round(share * 255)); };
-        properties.emplace_back("color_multiplier",
-            fmt::format("{},{},{},{}", byte(color_multiplier.r), byte(color_multiplier.g), byte(color_multiplier.b),
-                byte(color_multiplier.a)));
-        static constexpr std::array hover_colors = {"grey", "green", "orange"};
-        properties.emplace_back("hover_color", hover_colors.at(static_cast<std::size_t>(hover_color)));
-        properties.emplace_back("hover_view", hover_view == lumo_substrate_hover_view::bottom ? "bottom" : "none");
+        return {.chevron_style = chevron_style,
+            .angles_type = angles_type,
+            .color_multiplier = color_multiplier,
+            .hover_color = hover_color,
+            .hover_view = hover_view};
     }
 
     lumo_substrate_hover_color_type hover_color = lumo_substrate_hover_color_type::grey;
@@ -103,6 +91,35 @@ void run_touch_action(const widget& target, callback touch_area_control::*action
 }
 
 } // namespace
+
+void touch_area_look::describe(property_list& properties) const
+{
+    properties.emplace_back("is_held", to_text(is_held));
+}
+
+void switch_look::describe(property_list& properties) const
+{
+    properties.emplace_back("state", state == switch_state::on ? "on" : "off");
+}
+
+void grayscale_look::describe(property_list& properties) const
+{
+    properties.emplace_back("enabled", to_text(enabled));
+    properties.emplace_back("l", to_text(l));
+}
+
+void substrate_look::describe(property_list& properties) const
+{
+    properties.emplace_back("chevron_style", chevron_style == lumo_chevron_style::none ? "none" : "standard");
+    properties.emplace_back("angles_type", std::string(angles_type_names.at(static_cast<std::size_t>(angles_type))));
+    const auto byte = [](double share) { return to_text(std::round(share * 255)); };
+    properties.emplace_back("color_multiplier",
+        fmt::format("{},{},{},{}", byte(color_multiplier.r), byte(color_multiplier.g), byte(color_multiplier.b),
+            byte(color_multiplier.a)));
+    static constexpr std::array hover_colors = {"grey", "green", "orange"};
+    properties.emplace_back("hover_color", hover_colors.at(static_cast<std::size_t>(hover_color)));
+    properties.emplace_back("hover_view", hover_view == lumo_substrate_hover_view::bottom ? "bottom" : "none");
+}
 
 touch_area_widget::touch_area_widget(const widget& candidate)
     : widget(expect_control<touch_area_control>(candidate, "touch area"))

@@ -1,10 +1,17 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
 class layout_manager;
+
+/// What a touch area draws: whether a finger holds it.
+struct touch_area_look {
+    bool is_held = false;
+
+    void describe(property_list& properties) const;
+};
 
 /// A weak handle to a "lumo_touch_button": an area that hears the finger go down and come up, and has no tap.
 class touch_area_widget : public widget {
@@ -22,6 +29,13 @@ public:
 
 enum class switch_state { off, on };
 
+/// What a switch draws: the side it is turned to.
+struct switch_look {
+    switch_state state = switch_state::off;
+
+    void describe(property_list& properties) const;
+};
+
 /// A weak handle to a "lumo_switch_button": a tap turns it over and tells its delegate the new state.
 class switch_widget : public widget {
 public:
@@ -37,6 +51,14 @@ public:
     self set_state(switch_state state) const;
     /// Its `on_button_pressed`.
     self set_delegate(delegate on_button_pressed) const;
+};
+
+/// What a grayscale draws: whether its children lose their colour, and the shift of their lightness.
+struct grayscale_look {
+    bool enabled = true;
+    double l = 0;
+
+    void describe(property_list& properties) const;
 };
 
 /// A weak handle to a "lumo_grayscale_widget": it draws what is inside it in colour when enabled, grey otherwise.
@@ -64,6 +86,18 @@ enum class lumo_substrate_angles_type { standard, tiny_wo_shadow_orange };
 enum class lumo_substrate_hover_color_type : int { grey = 0, green = 1, orange = 2 };
 /// Where a substrate draws its highlight: nowhere, or along its lower edge.
 enum class lumo_substrate_hover_view { none, bottom };
+
+/// What a substrate draws beyond the common state: its chevron, its corners, the colour it multiplies by, and how it
+/// shows a finger over it.
+struct substrate_look {
+    lumo_chevron_style chevron_style = lumo_chevron_style::standard;
+    lumo_substrate_angles_type angles_type = lumo_substrate_angles_type::standard;
+    rgba color_multiplier;
+    lumo_substrate_hover_color_type hover_color = lumo_substrate_hover_color_type::grey;
+    lumo_substrate_hover_view hover_view = lumo_substrate_hover_view::none;
+
+    void describe(property_list& properties) const;
+};
 
 /// A weak handle to a "lumo_substrate": the coloured plate under a cell or a button, with its chevron and corners.
 class substrate_widget : public widget {

@@ -16,7 +16,7 @@ struct table_control final : list_control {
     table_control() : list_control(false) {}
 };
 
-struct pager_control final : widget_control {
+struct pager_control final : drawn_control<pager_look> {
     list_widget list;
 
     int page_count() const { return ask_control<list_control>(list, &list_control::page_count); }
@@ -27,14 +27,16 @@ struct pager_control final : widget_control {
         owner().set_action([this] { change_control<list_control>(list, &list_control::turn_page); });
     }
 
-    void describe(property_list& properties) const override
-    {
-        properties.emplace_back("page_count", to_text(page_count()));
-        properties.emplace_back("current_page", to_text(current_page()));
-    }
+    pager_look drawn() const override { return {.page_count = page_count(), .current_page = current_page()}; }
 };
 
 } // namespace
+
+void pager_look::describe(property_list& properties) const
+{
+    properties.emplace_back("page_count", to_text(page_count));
+    properties.emplace_back("current_page", to_text(current_page));
+}
 
 list_widget::list_widget(const widget& candidate) : widget(expect_control<list_control>(candidate, "list")) {}
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/list_delegate.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
@@ -21,6 +22,20 @@ struct table_options {
     /// Only the cells that stand in view are made, the others when a scroll brings them there. It needs the
     /// delegate's `get_cells_cy`; without it every cell is made.
     bool create_cells_on_demand = false;
+};
+
+/// What a list draws beyond its cells: how many it has and shows, how far it is scrolled, and, for a table wider
+/// than itself, how far it is moved sideways.
+struct list_look {
+    int cell_count = 0;
+    int visible_count = 0;
+    double scroll_pos = 0;
+    double bounds_size = 0;                            ///< 0: the list's own length.
+    std::optional<double> virtual_horizontal_position; ///< For a table wider than the list.
+    std::optional<bool> horizontal_scroll;             ///< For a horizontal list.
+    bool cell_sliding_internal = true;
+
+    void describe(property_list& properties) const;
 };
 
 /// A weak handle to a scrolling list: a "lumo_spinboard" runs left to right, a "lumo_table" top to bottom.
@@ -106,6 +121,14 @@ public:
     self animated_scroll(vector2 pos) const;
     bool cell_sliding_internal() const;
     self set_cell_sliding_internal(bool on) const;
+};
+
+/// What a pager draws: a dot for each page of its list, the current one marked.
+struct pager_look {
+    int page_count = 0;
+    int current_page = 0;
+
+    void describe(property_list& properties) const;
 };
 
 /// A weak handle to a "lumo_pager", the row of dots under a list. A tap on it turns to the next page, then the first.

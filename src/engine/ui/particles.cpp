@@ -9,19 +9,24 @@ namespace city {
 namespace {
 
 /// The entries of systems that a host plays; a play starts them all, and each ends after its duration.
-class particle_host_control final : public widget_control {
+class particle_host_control final : public drawn_control<particle_host_look> {
 public:
     std::vector<std::vector<particle_system_pex>> entries;
     int plays = 0;
 
-    void describe(property_list& properties) const override
+    particle_host_look drawn() const override
     {
-        properties.emplace_back("particle_entries", to_text(entries.size()));
-        properties.emplace_back("particle_plays", to_text(plays));
+        return {.particle_entries = static_cast<int>(entries.size()), .particle_plays = plays};
     }
 };
 
 } // namespace
+
+void particle_host_look::describe(property_list& properties) const
+{
+    properties.emplace_back("particle_entries", to_text(particle_entries));
+    properties.emplace_back("particle_plays", to_text(particle_plays));
+}
 
 std::optional<particle_source_pex> particle_source_pex::create(std::string text)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
@@ -31,6 +31,14 @@ struct particle_system_pex {
     particle_source_pex source;
     double duration = 0; ///< Seconds.
     emitter emmiter;
+};
+
+/// What a particle host draws: how many entries of systems it holds, and how often they were started.
+struct particle_host_look {
+    int particle_entries = 0;
+    int particle_plays = 0;
+
+    void describe(property_list& properties) const;
 };
 
 /// A weak handle to a "particle_soft_animation", which plays particle systems over its widget. A play is the

@@ -12,7 +12,7 @@ namespace {
 constexpr millis forced_run_time = 300;
 
 /// Keeps the widget's `pos` at the share that is done, from 0 to 1.
-class progress_control final : public widget_control {
+class progress_control final : public drawn_control<progress_look> {
 public:
     millis all_time = 0;
     int sectors_count = 0;
@@ -65,14 +65,14 @@ public:
         call_if_set(callback(on_finish));
     }
 
-    void describe(property_list& properties) const override
+    progress_look drawn() const override
     {
-        properties.emplace_back("all_progress_time", to_text(all_time));
-        properties.emplace_back("current_progress_time", to_text(m_current_time));
-        properties.emplace_back("sectors_count", to_text(sectors_count));
-        properties.emplace_back("running", to_text(m_is_running));
-        properties.emplace_back("forced", to_text(is_forced()));
-        properties.emplace_back("background_image", background_image);
+        return {.all_progress_time = all_time,
+            .current_progress_time = m_current_time,
+            .sectors_count = sectors_count,
+            .running = m_is_running,
+            .forced = is_forced(),
+            .background_image = background_image};
     }
 
 private:
@@ -99,6 +99,16 @@ private:
 };
 
 } // namespace
+
+void progress_look::describe(property_list& properties) const
+{
+    properties.emplace_back("all_progress_time", to_text(all_progress_time));
+    properties.emplace_back("current_progress_time", to_text(current_progress_time));
+    properties.emplace_back("sectors_count", to_text(sectors_count));
+    properties.emplace_back("running", to_text(running));
+    properties.emplace_back("forced", to_text(forced));
+    properties.emplace_back("background_image", background_image);
+}
 
 progress_widget::progress_widget(const widget& candidate)
     : widget(expect_control<progress_control>(candidate, "progress widget"))

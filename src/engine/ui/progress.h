@@ -1,10 +1,22 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
 class layout_manager;
+
+/// What a progress bar draws beyond the common state: its fill runs over `all_progress_time`, in `sectors_count` parts.
+struct progress_look {
+    millis all_progress_time = 0;
+    millis current_progress_time = 0;
+    int sectors_count = 0;
+    bool running = false;
+    bool forced = false; ///< Running to the end in a fraction of a second.
+    std::string background_image;
+
+    void describe(property_list& properties) const;
+};
 
 /// A weak handle to a "lumo_progress_widget", which fills by itself over a time.
 class progress_widget : public widget {

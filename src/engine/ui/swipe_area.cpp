@@ -9,7 +9,7 @@
 namespace city {
 namespace {
 
-struct swipe_area_control final : widget_control {
+struct swipe_area_control final : drawn_control<swipe_area_look> {
     void configure(json_view description) override
     {
         const std::vector<json_view> area = description["scroll_area"].elements();
@@ -49,11 +49,7 @@ struct swipe_area_control final : widget_control {
         run_hook(owner().tag(), [&] { call_if_set(complete); });
     }
 
-    void describe(property_list& properties) const override
-    {
-        properties.emplace_back("scroll_x", to_text(-offset));
-        properties.emplace_back("animation_scroll", to_text(animation_scroll));
-    }
+    swipe_area_look drawn() const override { return {.scroll_x = -offset, .animation_scroll = animation_scroll}; }
 
     /// Within the scroll area; a negative scroll position is an offset toward the right.
     void move_to(double wanted)
@@ -80,6 +76,12 @@ struct swipe_area_control final : widget_control {
 };
 
 } // namespace
+
+void swipe_area_look::describe(property_list& properties) const
+{
+    properties.emplace_back("scroll_x", to_text(scroll_x));
+    properties.emplace_back("animation_scroll", to_text(animation_scroll));
+}
 
 swipe_area_widget::swipe_area_widget(const widget& candidate)
     : widget(expect_control<swipe_area_control>(candidate, "swipe area"))

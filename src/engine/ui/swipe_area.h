@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
@@ -12,6 +12,14 @@ class layout_manager;
 struct swipe_area_delegate {
     std::function<void(const touch_event& touch, bool bypass_click)> handle_touch;
     callback on_scroll_complete;
+};
+
+/// What a swipe area draws: how far its children are scrolled, and whether a let-go scroll glides to its place.
+struct swipe_area_look {
+    double scroll_x = 0;
+    bool animation_scroll = false;
+
+    void describe(property_list& properties) const;
 };
 
 /// A weak handle to a "lumo_swipe_area": a container that the player drags sideways within its scroll area, as a

@@ -7,7 +7,7 @@
 namespace city {
 namespace {
 
-struct tint_control final : widget_control {
+struct tint_control final : drawn_control<tint_look> {
     void configure(json_view description) override
     {
         hue = description["h"].number(-1);
@@ -15,13 +15,7 @@ struct tint_control final : widget_control {
         lightness = description["l"].number();
     }
 
-    void describe(property_list& properties) const override
-    {
-        properties.emplace_back("h", to_text(hue));
-        properties.emplace_back("s", to_text(saturation));
-        properties.emplace_back("l", to_text(lightness));
-        properties.emplace_back("redraws", to_text(redraws));
-    }
+    tint_look drawn() const override { return {.h = hue, .s = saturation, .l = lightness, .redraws = redraws}; }
 
     double hue = -1;
     double saturation = 0;
@@ -30,6 +24,14 @@ struct tint_control final : widget_control {
 };
 
 } // namespace
+
+void tint_look::describe(property_list& properties) const
+{
+    properties.emplace_back("h", to_text(h));
+    properties.emplace_back("s", to_text(s));
+    properties.emplace_back("l", to_text(l));
+    properties.emplace_back("redraws", to_text(redraws));
+}
 
 tint_widget::tint_widget(const widget& candidate) : widget(expect_control<tint_control>(candidate, "tint widget")) {}
 

@@ -1,10 +1,21 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
 class layout_manager;
+
+/// What a tint draws: the hue, saturation and lightness it gives its contents (a hue of -1: none), and how often it
+/// was redrawn.
+struct tint_look {
+    double h = -1;
+    double s = 0;
+    double l = 0;
+    int redraws = 0;
+
+    void describe(property_list& properties) const;
+};
 
 /// A weak handle to a "lumo_hsl_widget": it draws what is inside it shifted to a hue, a saturation and a lightness.
 /// A hue of -1 switches the tint off, and the contents keep their own colours.

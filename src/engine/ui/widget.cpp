@@ -288,6 +288,12 @@ property_list shown_widget::own_state() const
     return properties;
 }
 
+std::any shown_widget::drawn_state() const
+{
+    const widget_node* node = handle.node();
+    return node && node->control ? node->control->drawn_state() : std::any();
+}
+
 void for_each_shown(const widget& root, const std::function<void(const shown_widget&)>& visit)
 {
     walk_shown(root, 0, visit);

@@ -5,6 +5,9 @@
 
 #include "engine/ui/widget.h"
 
+#include <any>
+#include <concepts>
+
 namespace city {
 
 /// The state of a widget that its layout, the engine and the features set; what a renderer draws from it.
@@ -67,6 +70,14 @@ struct widget_properties {
 /// scenarios.
 using property_list = std::vector<std::pair<std::string, std::string>>;
 
+/// A special widget type's drawable state: a plain struct, declared in the type's header, of what the type draws
+/// beyond the common state, with `describe`, which lists it by name for the screen printer and scenarios.
+template <class State>
+concept widget_state = std::copyable<State> && requires(const State& state, property_list& properties)
+{
+    state.describe(properties);
+};
+
 /// A widget as the walk meets it.
 struct shown_widget {
     widget handle;
@@ -81,6 +92,18 @@ struct shown_widget {
     /// What its type draws beyond the common state: a list's scroll, a progress bar's ring, an edit field's text,
     /// a sprite's frame, ...; empty for a widget of no special type.
     property_list own_state() const;
+
+    /// Its special type's drawable state, if it is of the type whose state `State` is.
+    template <widget_state State>
+    std::optional<State> state() const
+    {
+        const std::any drawn = drawn_state();
+        const auto* found = std::any_cast<State>(&drawn);
+        return found ? std::optional<State>(*found) : std::nullopt;
+    }
+
+    /// Its special type's drawable state, untyped; empty for a widget of no special type.
+    std::any drawn_state() const;
 };
 
 /// Visits the visible widgets from `root` in the order in which they are drawn: each widget before its children, and

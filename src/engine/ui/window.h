@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/widget.h"
+#include "engine/ui/widget_look.h"
 
 namespace city {
 
@@ -11,6 +11,34 @@ enum lumo_bevel_type { lumo_bevel_type_none, lumo_bevel_type_normal, content_scr
 enum lumo_dialog_button_type { lumo_dialog_button_type_none, lumo_dialog_button_type_close };
 enum class lumo_dialog_theme_type { standard, wood };
 enum class lumo_dialog_middle_panel { normal, small };
+
+/// How a window's frame is drawn: its theme, bevel and middle panel, and the picture behind its content.
+struct window_frame_style {
+    int theme_flags = theme_flag_close;
+    bool has_right_close_button = false;
+    lumo_dialog_theme_type theme_type = lumo_dialog_theme_type::standard;
+    lumo_bevel_type bevel_type = lumo_bevel_type_normal;
+    lumo_dialog_middle_panel middle_panel_type = lumo_dialog_middle_panel::normal;
+    int draw_arg_type = 0;
+    std::optional<int> background_index;
+    bool show_side_frame = true;
+    bool close_animation_disabled = false;
+    double tab_shift = 0;
+    std::optional<double> bevel_top;
+    std::optional<double> bevel_bottom;
+    /// The picture drawn behind the window's content; empty for the theme's own.
+    std::string background_resource;
+};
+
+/// What a window draws beyond the common state: its frame, whether it is modal or locked, and its active tab.
+struct window_look {
+    window_frame_style style;
+    bool modal = false;
+    bool locked = false;
+    std::optional<int> active_tab;
+
+    void describe(property_list& properties) const;
+};
 
 /// A weak handle to a window: the host of a `dialog`. Its caption is the frame's title.
 ///

@@ -176,9 +176,14 @@ void window_control::update_frame()
     }
 }
 
-void window_control::describe(property_list& properties) const
+window_look window_control::drawn() const
 {
-    properties.emplace_back("modal", to_text(is_modal));
+    return {.style = style, .modal = is_modal, .locked = is_locked, .active_tab = active_tab};
+}
+
+void window_look::describe(property_list& properties) const
+{
+    properties.emplace_back("modal", to_text(modal));
     properties.emplace_back("theme_flags", to_text(style.theme_flags));
     properties.emplace_back("theme_type", style.theme_type == lumo_dialog_theme_type::wood ? "wood" : "standard");
     properties.emplace_back("bevel_type", to_text(static_cast<int>(style.bevel_type)));
@@ -189,7 +194,7 @@ void window_control::describe(property_list& properties) const
         properties.emplace_back("background_index", to_text(*style.background_index));
     properties.emplace_back("show_side_frame", to_text(style.show_side_frame));
     properties.emplace_back("close_animation_disabled", to_text(style.close_animation_disabled));
-    properties.emplace_back("locked", to_text(is_locked));
+    properties.emplace_back("locked", to_text(locked));
     if (style.bevel_top)
         properties.emplace_back("bevel_top", to_text(*style.bevel_top));
     if (style.bevel_bottom)

@@ -8,7 +8,7 @@ namespace city {
 class dialog;
 
 /// What stands behind a `window` handle: the life of its dialog, the frame and the tabs.
-class window_control final : public widget_control {
+class window_control final : public drawn_control<window_look> {
 public:
     struct tab {
         std::string page_name;
@@ -16,22 +16,7 @@ public:
         int style = 0;
     };
 
-    struct frame_style {
-        int theme_flags = theme_flag_close;
-        bool has_right_close_button = false;
-        lumo_dialog_theme_type theme_type = lumo_dialog_theme_type::standard;
-        lumo_bevel_type bevel_type = lumo_bevel_type_normal;
-        lumo_dialog_middle_panel middle_panel_type = lumo_dialog_middle_panel::normal;
-        int draw_arg_type = 0;
-        std::optional<int> background_index;
-        bool show_side_frame = true;
-        bool close_animation_disabled = false;
-        double tab_shift = 0;
-        std::optional<double> bevel_top;
-        std::optional<double> bevel_bottom;
-        /// The picture drawn behind the window's content; empty for the theme's own.
-        std::string background_resource;
-    };
+    using frame_style = window_frame_style;
 
     frame_style style;
     std::vector<tab> tabs;
@@ -51,7 +36,7 @@ public:
 
     void update(millis tick) override;
     void on_changed() override;
-    void describe(property_list& properties) const override;
+    window_look drawn() const override;
 
 private:
     dialog* module() const;

@@ -163,6 +163,38 @@ TEST_F(widget_test, the_walk_meets_the_shown_widgets_in_the_order_they_are_drawn
     EXPECT_EQ(switch_state, (property_list{{"state", "off"}}));
 }
 
+TEST_F(widget_test, the_walk_gives_a_special_type_its_drawable_state_typed)
+{
+    const widget root = build(desktop(), R"({"tag": "root", "children": [
+        {"tag": "switch", "type": "lumo_switch_button", "state": "on"},
+        {"tag": "bar", "type": "lumo_progress_widget"}]})");
+    progress_widget(root.child("bar")).set_all_progress_time(4000).set_sectors_count(3);
+    std::map<std::string, std::any> drawn;
+    for_each_shown(root, [&](const shown_widget& shown) { drawn[shown.look.tag] = shown.drawn_state(); });
+
+    ASSERT_EQ(drawn.size(), 3);
+    EXPECT_FALSE(drawn["root"].has_value());
+    const auto* toggle = std::any_cast<switch_look>(&drawn["switch"]);
+    ASSERT_TRUE(toggle);
+    EXPECT_EQ(toggle->state, switch_state::on);
+    const auto* bar = std::any_cast<progress_look>(&drawn["bar"]);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->all_progress_time, 4000);
+    EXPECT_EQ(bar->sectors_count, 3);
+    EXPECT_FALSE(bar->running);
+
+    // Asked for another type's state, a widget has none; its state by name is the typed one's.
+    for_each_shown(root, [&](const shown_widget& shown) {
+        if (shown.look.tag != "switch")
+            return;
+        EXPECT_FALSE(shown.state<progress_look>());
+        ASSERT_TRUE(shown.state<switch_look>());
+        property_list listed;
+        shown.state<switch_look>()->describe(listed);
+        EXPECT_EQ(listed, shown.own_state());
+    });
+}
+
 TEST_F(widget_test, a_missing_texture_is_not_taken)
 {
     const widget image = build(desktop(), R"({"texture_name": "sample_missing_texture"})");

@@ -460,17 +460,31 @@ void list_control::handle_touch(const touch_event& touch)
         run_hook("on_scroll_complete", [copy = m_delegate.on_scroll_complete] { copy(); });
 }
 
-void list_control::describe(property_list& properties) const
+list_look list_control::drawn() const
 {
-    properties.emplace_back("cell_count", to_text(m_cells.size()));
-    properties.emplace_back("visible_count", to_text(visible_count()));
-    properties.emplace_back("scroll_pos", to_text(m_scroll));
-    if (m_bounds_size != 0)
-        properties.emplace_back("bounds_size", to_text(m_bounds_size));
+    list_look look{.cell_count = static_cast<int>(m_cells.size()),
+        .visible_count = visible_count(),
+        .scroll_pos = m_scroll,
+        .bounds_size = m_bounds_size,
+        .cell_sliding_internal = cell_sliding_internal};
     if (m_virtual_width > 0)
-        properties.emplace_back("virtual_horizontal_position", to_text(m_virtual_x));
+        look.virtual_horizontal_position = m_virtual_x;
     if (m_is_horizontal)
-        properties.emplace_back("horizontal_scroll", can_scroll_horizontally ? "true" : "false");
+        look.horizontal_scroll = can_scroll_horizontally;
+    return look;
+}
+
+void list_look::describe(property_list& properties) const
+{
+    properties.emplace_back("cell_count", to_text(cell_count));
+    properties.emplace_back("visible_count", to_text(visible_count));
+    properties.emplace_back("scroll_pos", to_text(scroll_pos));
+    if (bounds_size != 0)
+        properties.emplace_back("bounds_size", to_text(bounds_size));
+    if (virtual_horizontal_position)
+        properties.emplace_back("virtual_horizontal_position", to_text(*virtual_horizontal_position));
+    if (horizontal_scroll)
+        properties.emplace_back("horizontal_scroll", *horizontal_scroll ? "true" : "false");
     properties.emplace_back("cell_sliding_internal", cell_sliding_internal ? "true" : "false");
 }
 

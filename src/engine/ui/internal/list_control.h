@@ -8,7 +8,7 @@ namespace city {
 
 /// What stands behind a `list_widget`. Cells stand in lines, `rows` to a line, and the lines follow one another along
 /// the list. There is no recycling: every cell is built, at once or, on demand, once it has come into view.
-class list_control : public widget_control {
+class list_control : public drawn_control<list_look> {
 public:
     explicit list_control(bool is_horizontal) : m_is_horizontal(is_horizontal) {}
 
@@ -72,7 +72,7 @@ public:
     void configure(json_view description) override;
     void update(millis tick) override;
     void on_changed() override;
-    void describe(property_list& properties) const override;
+    list_look drawn() const override;
     bool clips_children() const override { return true; }
     /// Only a list whose delegate asks for it is dragged (`list_delegate::on_scroll`).
     bool takes_touches() const override;

@@ -20,6 +20,8 @@ public:
     virtual void update(millis /*tick*/) {}
     /// The widget's rectangle or caption has changed.
     virtual void on_changed() {}
+    /// Its drawable state (a `widget_state`), and that state by name; nothing for a type that draws nothing more.
+    virtual std::any drawn_state() const { return {}; }
     virtual void describe(property_list& /*properties*/) const {}
     /// Whether the parts of its children that stick out are hidden and take no touches.
     virtual bool clips_children() const { return false; }
@@ -40,6 +42,18 @@ protected:
 private:
     friend class window_system;
     widget m_owner;
+};
+
+/// The control of a special widget type whose drawable state is `State`: the walk hands it out typed, and the
+/// screen printer lists it through the state's `describe`.
+template <widget_state State>
+class drawn_control : public widget_control {
+public:
+    /// What the widget draws now.
+    virtual State drawn() const = 0;
+
+    std::any drawn_state() const final { return drawn(); }
+    void describe(property_list& properties) const final { drawn().describe(properties); }
 };
 
 void report_wrong_widget_type(const widget& candidate, std::string_view expected);
