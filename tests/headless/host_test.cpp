@@ -1,4 +1,5 @@
 #include "app/host_commands.h"
+#include "headless/checks/checks.h"
 #include "support/files.h"
 
 #include <filesystem>
@@ -177,6 +178,17 @@ TEST_F(host_test, every_example_of_the_scenario_docs_plays)
         begin = docs.find(fence, end + fence.size());
     }
     EXPECT_EQ(played, 4);
+}
+
+TEST_F(host_test, the_checks_docs_name_each_kind_of_damage)
+{
+    std::ifstream file("docs/scenarios.md");
+    const std::string docs(std::istreambuf_iterator<char>(file), {});
+    const std::size_t begin = docs.find("| `bad-input "), end = docs.find('\n', begin);
+    ASSERT_NE(begin, std::string::npos);
+    const std::string row = docs.substr(begin, end - begin);
+    for (const std::string& kind : headless::damage_kind_names())
+        EXPECT_THAT(row, HasSubstr("`" + kind + "`"));
 }
 
 TEST_F(host_test, the_data_docs_name_every_section_of_the_sample_city)
