@@ -106,12 +106,7 @@ TEST_F(host_test, the_tour_shows_a_newcomer_no_error_line)
 
 TEST_F(host_test, a_game_state_on_the_seasonal_location_shows_no_error_line)
 {
-    std::istringstream input("set room 115\nstate {\"country\": {\"coins\": 100}}\n");
-    std::streambuf* const keyboard = std::cin.rdbuf(input.rdbuf());
-    const int exit_code = play({"-"});
-    std::cin.rdbuf(keyboard);
-
-    EXPECT_EQ(exit_code, 0);
+    EXPECT_EQ(play({write("seasonal.scenario", "set room 115\nstate {\"country\": {\"coins\": 100}}\n")}), 0);
     EXPECT_THAT(m_output, testing::Not(HasSubstr("\nerror: ")));
 }
 
