@@ -1,4 +1,5 @@
 #include "app/host_commands.h"
+#include "headless/checks/checks.h"
 #include "support/files.h"
 
 #include <filesystem>
@@ -103,6 +104,12 @@ TEST_F(host_test, the_tour_shows_a_newcomer_no_error_line)
     EXPECT_THAT(m_output, testing::Not(HasSubstr("\nerror: ")));
 }
 
+TEST_F(host_test, a_game_state_on_the_seasonal_location_shows_no_error_line)
+{
+    EXPECT_EQ(play({write("seasonal.scenario", "set room 115\nstate {\"country\": {\"coins\": 100}}\n")}), 0);
+    EXPECT_THAT(m_output, testing::Not(HasSubstr("\nerror: ")));
+}
+
 TEST_F(host_test, standard_input_is_played_as_a_scenario)
 {
     std::istringstream input("schedule move_to_room item_id=1 target_klass=island_cottage\nexpect gold 1\n");
@@ -166,6 +173,17 @@ TEST_F(host_test, every_example_of_the_scenario_docs_plays)
         begin = docs.find(fence, end + fence.size());
     }
     EXPECT_EQ(played, 4);
+}
+
+TEST_F(host_test, the_checks_docs_name_each_kind_of_damage)
+{
+    std::ifstream file("docs/scenarios.md");
+    const std::string docs(std::istreambuf_iterator<char>(file), {});
+    const std::size_t begin = docs.find("| `bad-input "), end = docs.find('\n', begin);
+    ASSERT_NE(begin, std::string::npos);
+    const std::string row = docs.substr(begin, end - begin);
+    for (const std::string& kind : headless::damage_kind_names())
+        EXPECT_THAT(row, HasSubstr("`" + kind + "`"));
 }
 
 TEST_F(host_test, the_data_docs_name_every_section_of_the_sample_city)
