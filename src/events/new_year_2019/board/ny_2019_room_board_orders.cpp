@@ -55,8 +55,13 @@ void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool r
     }
     // An answer without a first order leaves the cache, and with it the deadline, as it was.
     const bool takes_new_data = !response || !orders->empty();
+    std::optional<room_board_orders> answer = response && takes_new_data ? orders : std::nullopt;
     m_cache.update_room_board_orders(std::move(orders), !response);
     ++m_changes;
+    if (answer) {
+        m_answer = std::move(answer);
+        m_answer_changes = m_changes;
+    }
     if (takes_new_data)
         calc_next_expire_time();
     refresh_open_board(false);
@@ -271,6 +276,29 @@ void ny_2019_room_board_orders::keep_slot_until_answered(
             return;
         found->qa = std::max<amount>(found->qa - quantity, 0);
         m_cache.update_room_board_orders(std::move(orders), true);
+        ++m_changes;
+        refresh_open_board(false);
+    });
+}
+
+void ny_2019_room_board_orders::keep_shift_until_answered(local_state& state)
+{
+    keep_for_rollback(state);
+    const std::int64_t own = m_changes;
+    const room_board_orders orders = get_data();
+    const std::optional<std::int64_t> before = m_cache.last_complete_order_id;
+    const std::optional<std::int64_t> shifted = orders.empty() ? before : orders.front().oi;
+    // Runs before the put-back above, which serves alone while nothing has changed the board since. Once an answer
+    // has come, the order shifted out goes back only while no later command has shifted another.
+    state.on_server_refusal([this, own, before, shifted] {
+        if (m_changes == own || m_cache.last_complete_order_id != shifted)
+            return;
+        m_cache.last_complete_order_id = before;
+        // The answer was merged as if the order had gone: read it again, as the server holds it.
+        if (m_answer && m_answer_changes == m_changes) {
+            m_cache.update_room_board_orders(*m_answer, false);
+            calc_next_expire_time();
+        }
         ++m_changes;
         refresh_open_board(false);
     });

@@ -67,6 +67,9 @@ public:
     /// toy that the board holds applied, so when the refusal's own answer has brought the board anew, the refusal
     /// takes the command's toys out of the slot instead.
     void keep_slot_until_answered(local_state& state, std::int64_t pair, std::int64_t slot, amount quantity);
+    /// The same for a command that shifts the running order out: when the refusal's own answer has brought the
+    /// board anew, the refusal takes back the order marked done and reads that answer again.
+    void keep_shift_until_answered(local_state& state);
 
     /// Whether an order with that deadline has run out: the board window then locks until the next order comes.
     static bool is_time_up(std::int64_t expire_time, bool endless);
@@ -90,6 +93,9 @@ private:
     ny_2019_cache m_cache;
     /// Counts the board's changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
     std::int64_t m_changes = 0;
+    /// The last answer's orders as they came, and the count of changes that it made.
+    std::optional<room_board_orders> m_answer;
+    std::int64_t m_answer_changes = 0;
     millis m_next_check_tick = 0;
 };
 

@@ -181,7 +181,7 @@ vorn_cmd_local_status expire_order_rule(const command_params& params, local_stat
     const drop_check check = services.get_objects_checks().get_drop_check(state);
     const room_board_order order = require_order(prefix, board);
 
-    board.keep_for_rollback(state);
+    board.keep_shift_until_answered(state);
     std::int64_t full_pairs = 0;
     for (const board_pair& pair : *order.p)
         if (pair.is_full())
@@ -254,7 +254,7 @@ vorn_cmd_local_status complete_order_rule(const command_params& params, local_st
     if (!std::ranges::all_of(*order.p, &board_pair::is_full))
         fail("{}pair not full", prefix);
 
-    board.keep_for_rollback(state);
+    board.keep_shift_until_answered(state);
     for (std::int64_t step = 1; step <= std::ssize(*order.p); ++step)
         credit_step(prefix, board.get_active_order_pair_reward(step), check, services);
     board.set_expire_order();
@@ -290,7 +290,7 @@ vorn_cmd_local_status buy_completion_rule(const command_params& params, local_st
     }
 
     // Checks that follow a change elsewhere are made first here, so that a refusal changes nothing.
-    board.keep_for_rollback(state);
+    board.keep_shift_until_answered(state);
     state.gold -= price;
     for (const board_pair& pair : *order.p)
         for (const board_slot& slot : pair.s.value_or(std::vector<board_slot>()))
