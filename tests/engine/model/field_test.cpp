@@ -55,6 +55,11 @@ protected:
             {"id": 3, "type": "bakery"}]})");
         m_steps.clear();
     }
+    ~city_field() override
+    {
+        // An answer still on its way announces its objects at the teardown's turn: hear it while the list is here.
+        settle();
+    }
 
     state_node saved() { return m_engine.game_state().save(); }
     static std::vector<object_id> ids_of(const game_field::object_list& objects)
