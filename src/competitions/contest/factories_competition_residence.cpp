@@ -17,6 +17,9 @@
 namespace city::competitions::contest {
 namespace {
 
+/// The most points that one order of a residence may bring, its multiplier included.
+constexpr double max_points_of_an_order = 1e6;
+
 template <class... Args>
 void log_refusal(fmt::format_string<Args...> format, Args&&... args)
 {
@@ -191,7 +194,11 @@ bool factories_competition_residence::local_proc_put(
         const object_info* point_material = infos.get_object_info_by_type_name(point_type);
         if (!point_material)
             fail("unknown point material {}", point_type);
-        // Whole points only: a fraction of a point is lost.
+        // Whole points only: a fraction of a point is lost. Each point goes in as a unit of the point material, so
+        // a multiplier from outside that makes the points past any order's measure is refused rather than counted
+        // for ever.
+        if (!(points <= max_points_of_an_order))
+            fail("the order {} gives {} points, more than {}", order->type_name, points, max_points_of_an_order);
         for (amount unit = 1; unit <= to_whole(points); ++unit) {
             game_object* applied = state.get_game_object_by_id(residence->id());
             if (!applied) {
