@@ -15,6 +15,7 @@
 #include "neighborhood/services/chat_service.h"
 #include "neighborhood/services/room_services.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city::neighborhood {
 namespace {
@@ -97,6 +98,17 @@ void neighborhood_manager::neighborhood_request_item_skin_unlock_buildsite(
         m_own_neighborhood_id.value_or(""), item_id, klass, std::move(on_complete), std::move(on_error));
 }
 
+namespace {
+
+/// A field position as the chat's cell: a damaged one that no int holds matches no cell, and is never cast blindly.
+int cell_of(double position)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(
+        to_whole(position), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
 void neighborhood_manager::neighborhood_item_unlock_buildsite(
     const game_object& object, std::string_view klass, callback on_complete, callback on_error) const
 {
@@ -108,8 +120,7 @@ void neighborhood_manager::neighborhood_item_unlock_buildsite(
         [on_complete = std::move(on_complete), place] {
             call_if_set(on_complete);
             if (chat_service* chat_manager = chat())
-                chat_manager->remove_request_skin_unlock_by_ulocked_skin(
-                    static_cast<int>(place.x), static_cast<int>(place.y));
+                chat_manager->remove_request_skin_unlock_by_ulocked_skin(cell_of(place.x), cell_of(place.y));
         },
         std::move(on_error));
 }
