@@ -10,6 +10,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/ui/text_measure.h"
 #include "engine/ui/widget.h"
+#include "support/fixed_width_text.h"
 #include "engine/ui/windows.h"
 #include "support/text.h"
 
@@ -28,26 +29,13 @@ inline state_node country_of(std::string_view members)
     return state_node::from_json("state", json_of(fmt::format(R"({{"country": {{{}}}}})", members)).view());
 }
 
-/// The renderer's measure of a text, plain enough to reckon by hand: every character of these tests is one byte and
-/// half as wide as the font is large, and a line is 1.2 times as high. Lines break at "\n" and before a character
-/// that would pass the width.
+/// The renderer's measure of a text, plain enough to reckon by hand: the fixed-width layout of `support/`, every
+/// character half as wide as the font is large and a line 1.2 times as high.
 class half_em_text final : public text_measure {
 public:
     vector2 measure(std::string_view text, const font_info& font, double width) const override
     {
-        const vector2 character = vector2(0.5, 1.2) * font.size;
-        vector2 size(0, text.empty() ? 0 : character.y);
-        double line = 0;
-        for (const char each : text) {
-            if (each == '\n' || (width > 0 && line > 0 && line + character.x > width)) {
-                size.y += character.y;
-                line = 0;
-            }
-            if (each != '\n')
-                line += character.x;
-            size.x = std::max(size.x, line);
-        }
-        return size;
+        return fixed_width_text_size(text, font.size, width);
     }
 };
 
