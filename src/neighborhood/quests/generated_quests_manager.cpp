@@ -469,13 +469,8 @@ void generated_quests_manager::update_next_update_time()
 
 void generated_quests_manager::on_timer(millis tick)
 {
-    if (m_next_tick == 0) {
-        m_next_tick = tick + ms_per_second;
+    if (!m_seconds.is_due(tick))
         return;
-    }
-    if (tick <= m_next_tick)
-        return;
-    m_next_tick += ms_per_second;
     if (m_next_update_time != -1 && m_next_update_time <= game().get_server_time_msec()) {
         update_next_update_time();
         framework().notify_center().fire_event(quests_events::quest_updated, call_sync);

@@ -668,13 +668,8 @@ void order_slots_manager::on_notify(const notification& event)
 
 void order_slots_manager::on_timer(millis tick)
 {
-    if (m_next_tick == 0) {
-        m_next_tick = tick + ms_per_second;
+    if (!m_seconds.is_due(tick))
         return;
-    }
-    if (tick <= m_next_tick)
-        return;
-    m_next_tick += ms_per_second;
     if (m_next_update_time != -1 && m_next_update_time < game().get_server_time_msec())
         update_slots();
 }
