@@ -129,7 +129,8 @@ protected:
     std::string m_last_refusal;
     std::vector<std::string> m_lines;
     std::vector<std::string> m_faults;
-    engine m_engine{"data"};
+    /// The tests' own data (layouts and settings), never the sample city's.
+    engine m_engine{"tests/engine/data"};
 
 private:
     void send(const wire_command& command) override { m_sent.push_back(command); }
