@@ -79,7 +79,7 @@ protected:
     }
 
     /// Places an object of the type with these state attributes, such as `{"id": 901, "state": 5}`; its times count
-    /// from now. Without an id it takes the next free one.
+    /// from now. Without an id it takes the next free one. An attribute that the object does not keep fails the test.
     game_object& place(std::string_view type_name, std::string_view attributes = "{}")
     {
         const object_info* info = find_info(type_name);
@@ -88,7 +88,36 @@ protected:
         const state_node node = state_node::from_json("object", json_of(attributes).view());
         const std::optional<object_id> id = to_integer(node.get_attribute("id"));
         processor().rebase_timers();
-        return field().create_object(*info, node, id);
+        game_object& placed = field().create_object(*info, node, id);
+        const state_node kept = saved_object(placed.id());
+        for (const auto& [name, value] : node.attributes())
+            if (name != "id" && value != "0" && !value.empty() && !kept.find_attribute(name)) {
+                field().remove_object(placed.id());
+                fail("{} keeps no {}", type_name, name);
+            }
+        return placed;
+    }
+
+    /// The node at that path of the state as the game saves it, such as "country/quests/901"; the test ends when
+    /// there is none.
+    state_node saved_node(std::string_view path)
+    {
+        const state_node state = m_engine.game_state().save();
+        const state_node* node = &state;
+        for (const std::string& name : split_keeping_empty(path, '/'))
+            if (!(node = node->find(name)))
+                fail("the state has no {}", path);
+        return *node;
+    }
+
+    /// The object's record as the game saves it; the test ends when it is not saved.
+    state_node saved_object(object_id id)
+    {
+        const state_node objects = saved_node("country/field");
+        for (const state_node& each : objects.get_childs_vector())
+            if (each.get_integer("id") == id)
+                return each;
+        fail("object {} is not saved", id);
     }
 
     /// The names of the commands sent so far, in order.

@@ -44,18 +44,6 @@ protected:
         settle();
     }
 
-    /// The quest's record as the game saves it.
-    state_node saved_quest(std::string_view id)
-    {
-        const state_node state = m_engine.game_state().save();
-        const state_node* country = state.find("country");
-        const state_node* all = country ? country->find("quests") : nullptr;
-        const state_node* found = all ? all->find(id) : nullptr;
-        if (!found)
-            fail("quest {} is not saved", id);
-        return *found;
-    }
-
     void reload() { m_engine.game_state().load(m_engine.game_state().save()); }
 
     static std::string heard(event_name name) { return fmt::format("{} {}", name.provider, name.event); }
@@ -103,15 +91,15 @@ TEST_F(quests, a_failed_command_leaves_no_trace)
     });
     schedule_native("doomed");
     EXPECT_THAT(m_notified, Not(Contains(heard(events::quests_goal_auto_complete))));
-    EXPECT_EQ(saved_quest("901").get_attribute("quest_ready"), "false");
-    EXPECT_EQ(saved_quest("901").get_attribute("goal_0"), "0");
+    EXPECT_EQ(saved_node("country/quests/901").get_attribute("quest_ready"), "false");
+    EXPECT_EQ(saved_node("country/quests/901").get_attribute("goal_0"), "0");
 
     quests_processor().fire_event("gate:open", 1);
     schedule_native("quest_goal_complete", {{"quest_id", 902}, {"goal", 0}, {"goal", 1}});
     EXPECT_TRUE(m_last_refusal.starts_with("refused quest_goal_complete")) << m_last_refusal;
     EXPECT_EQ(game().coins, 0);
-    EXPECT_EQ(saved_quest("902").get_attribute("goal_0_complete"), "false");
-    EXPECT_EQ(saved_quest("902").get_attribute("goal_1"), "0");
+    EXPECT_EQ(saved_node("country/quests/902").get_attribute("goal_0_complete"), "false");
+    EXPECT_EQ(saved_node("country/quests/902").get_attribute("goal_1"), "0");
 
     game().gold = 1;
     schedule_native("quest_goal_complete", {{"quest_id", 902}, {"goal", 0}, {"goal", 1}, {"goal", 0}});
