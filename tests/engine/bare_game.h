@@ -57,9 +57,8 @@ protected:
         });
         processor().set_server_link(this);
         m_engine.plug_in<text_measure>(&m_text);
-        m_engine.notify_center().subscribe(m_hearing, [this](const notification& event) {
-            m_notified.push_back(event.provider_id + " " + event.event_id);
-        });
+        m_engine.notify_center().subscribe(m_hearing,
+            [this](const notification& event) { m_notified.push_back(event.provider_id + " " + event.event_id); });
     }
     ~bare_game() override
     {

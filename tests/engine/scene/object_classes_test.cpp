@@ -68,7 +68,8 @@ protected:
         m_engine.object_classes().add_class<game_object_test>("game_object_test", &m_steps);
         m_engine.modules().add<sample_dialog>("sample_dialog");
         load(R"("user_id": "1001")");
-        add_type("kiosk", R"({"type_id": 901, "scripts": {"object_class": "game_object_test", "dialog": "sample_dialog"}})");
+        add_type(
+            "kiosk", R"({"type_id": 901, "scripts": {"object_class": "game_object_test", "dialog": "sample_dialog"}})");
         place("kiosk", R"({"id": 901})");
         place("kiosk", R"({"id": 902, "state": 5})");
     }
@@ -148,7 +149,8 @@ TEST_F(object_classes_test, a_class_chooses_which_parts_of_its_object_are_drawn)
 
 TEST_F(object_classes_test, an_unknown_class_is_reported_once_and_behaves_as_its_kind)
 {
-    add_type("shack", R"({"type_id": 902, "kind": "vorn_buildsite_base", "scripts": {"object_class": "no_such_class"}})");
+    add_type(
+        "shack", R"({"type_id": 902, "kind": "vorn_buildsite_base", "scripts": {"object_class": "no_such_class"}})");
     place("shack", R"({"id": 903, "state": 5})");
     place("shack", R"({"id": 904})");
     EXPECT_EQ(times_logged("Failed to load script: no_such_class, creating fake table"), 1u);

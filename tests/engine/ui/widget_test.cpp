@@ -5,9 +5,9 @@
 #include "engine/ui/progress.h"
 #include "engine/ui/scriptable_widget.h"
 #include "engine/ui/text_measure.h"
+#include "engine/ui/ui_test.h"
 #include "engine/ui/widget_look.h"
 #include "support/growth.h"
-#include "engine/ui/ui_test.h"
 
 namespace city {
 namespace {
