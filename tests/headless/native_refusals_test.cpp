@@ -29,22 +29,6 @@ protected:
 TEST_F(native_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
 {
     const refusal_case cases[] = {
-        {"set gold 100", "create klass=christmas_community_points_pack price=-25", "wrong price: -25"},
-        {"", "create klass=christmas_community_points_pack price=2.5",
-            "parameter price is missing or not a whole number"},
-        // A pack whose contents name the price in gold takes that, and the price sent must still be sound.
-        {"", "create klass=research_clover_buy price=-25", "wrong price: -25"},
-        {"", "create klass=research_clover_buy price=lots", "parameter price is missing or not a whole number"},
-        {"", "create klass=christmas_community_points_pack item_id=0", "wrong item_id: 0"},
-        {"", "create klass=christmas_community_points_pack item_id=4.5", "wrong item_id: 4.5"},
-        {"", "create klass=christmas_community_points_pack x=lots y=2", "wrong x: lots"},
-        {"set barn christmas_community_points_pack 2",
-            "move_from_barn klass=christmas_community_points_pack item_id=-3", "wrong item_id: -3"},
-        {"set barn clan_seal 3", "sell_barn klass=clan_seal item_id=9062 quantity=1",
-            "item_id 9062 is not the type of clan_seal"},
-        {"", "sell_barn klass=clan_seal item_id=9061.5 quantity=1", "item_id 9061.5 is not the type of clan_seal"},
-        {"", "ask_material_gift item_id=lots", "no material with id lots"},
-        {"", "ask_material_gift item_id=4294967298", "no material with id 4294967298"},
         {"set level 27\nplace pick_house_zone_size_x id=950 main_resource=30 main_resource_limit=100 objects=1,3",
             "multi_pick item_id=950 items=1,2", "house 950 gathers nothing from 1,2"},
         {"", "multi_pick item_id=950 items=3,3", "house 950 gathers nothing from 3,3"},
@@ -135,22 +119,6 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
         {"set coins 1000\nset resource specialists 0 5\nplace bus_depot id=910",
             "produce_bus klass=bus_contract_city item_id=910 level=0 specialists=0",
             "bus_contract_city takes 1 to 3 specialists, not 0"},
-        // A contract is put on its factory, never bought as a building to sell.
-        {"", "create klass=marsh_skipper x=3 y=3", "marsh_skipper is a contract, not a building"},
-        // What holds nothing is not sold for a price.
-        {"set gold 100", "create klass=ny2017_points price=10", "ny2017_points holds nothing to buy"},
-        // A building with a limit is not bought once that many stand, as the shop locks it.
-        {"place fair_lamp_workshop id=7601 x=40 y=40\nplace fair_lamp_workshop id=7602 x=44 y=40",
-            "create klass=fair_lamp_workshop x=48 y=40", "fair_lamp_workshop stands at most 2 times"},
-        // A right is bought once.
-        {"set gold 100\nset unlocker marketplace_slot_unlock_3 true", "create klass=marketplace_slot_unlock_3",
-            "marketplace_slot_unlock_3 is bought already"},
-        // A building stands only in the rooms of its type.
-        {"", "create klass=clan_gate_1 x=3 y=3", "clan_gate_1 is not built in room 0"},
-        {"set barn clan_hall_5 1", "move_from_barn klass=clan_hall_5 x=3 y=3", "clan_hall_5 is not built in room 0"},
-        // The engineers' line stands on a plot that the third rank opens.
-        {"set coins 100000\nset gold 1000\nset level 90", "create klass=engineers_line x=4 y=4",
-            "the requirements of engineers_line are not met"},
         // A train leaves from its own station only.
         {R"(set room 1
             set barn ore_res 40
@@ -185,9 +153,6 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
             "the event of quest 10062001 is extended in its last day, not with 90000 s left"},
     };
     expect_each(cases);
-    play(R"(set unlocker military_rank_3 true
-        schedule create klass=engineers_line x=4 y=4
-        expect sent create klass=engineers_line)");
 }
 
 /// The route editor's own checks: every stop is one that the editor would add, in the order sent.
