@@ -70,6 +70,19 @@ protected:
         return placed;
     }
 
+    /// The server's word on an object that stands: its attributes ("last_pick_time=5") are merged in.
+    void answer_object(object_id id, std::string_view attributes)
+    {
+        state_node object("object");
+        object.set_attribute("id", id);
+        const command_params given = params_of(attributes);
+        for (const auto& [name, value] : given.all())
+            object.set_attribute(name, value);
+        state_node response("response");
+        response.child("country").child("field").append(std::move(object));
+        m_engine.game_state().apply_response(response);
+    }
+
     /// Schedules one of the engine's own commands, "name param=value ...", as its caller would: the object that
     /// "item_id" names is the command's.
     void schedule_native(std::string_view line)

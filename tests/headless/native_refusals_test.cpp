@@ -29,24 +29,6 @@ protected:
 TEST_F(native_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
 {
     const refusal_case cases[] = {
-        {"set level 27\nplace pick_house_zone_size_x id=950 main_resource=30 main_resource_limit=100 objects=1,3",
-            "multi_pick item_id=950 items=1,2", "house 950 gathers nothing from 1,2"},
-        {"", "multi_pick item_id=950 items=3,3", "house 950 gathers nothing from 3,3"},
-        {"", "multi_pick item_id=950 items=1.5", "house 950 gathers nothing from 1.5"},
-        {"", "multi_pick item_id=950 items=3", "house 950 gathers from all of 1,3, not from 3"},
-        {R"(set resource passengers_capacity 100
-            set resource passengers_store 90
-            place railway_station_brookfield id=901 current_collected_passenger=40 current_collected_coins=200)",
-            "pick item_id=901 resources_to_pick=-5 coins_to_pick=50", "station 901 cannot give -5 units and 50 coins"},
-        {"", "pick item_id=901 resources_to_pick=5 coins_to_pick=lots",
-            "parameter coins_to_pick is missing or not a whole number"},
-        {"include ../../scenarios/transport/ring_road.steps", "pick item_id=19601 coins_to_pick=2.5",
-            "parameter coins_to_pick is missing or not a whole number"},
-        {R"(place kenroku_station_2 id=971
-            place regional_train_comet id=960)",
-            "regional_route item_id=960 place=-1 route=kenroku_station", "wrong place: -1"},
-        {"", "regional_route item_id=960 place=0.5 route=kenroku_station",
-            "parameter place is missing or not a whole number"},
         {"set gold 500\nopen show_materials_sale id=57202\nback", "buy_sale_sets sale_id=57202 sets=0,0",
             "set 0 of sale 57202 is named twice"},
         {"give window_pane 2", "apply_item_from_barn item_id=6004 quantity=1.5",
@@ -54,26 +36,6 @@ TEST_F(native_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
         {R"(state {"country": {"coins_to_gold": {"$text": {"time_left": 600, "start_set": "bay_spring",
              "blocks": [{"block": "harbour", "quantity_set": 1, "state": "lock"}]}}}})",
             "coins_to_gold_start start_set=bay_summer", "the coins-to-premium action has no start set bay_summer"},
-    };
-    expect_each(cases);
-}
-
-TEST_F(native_refusals, a_load_is_counted_in_whole_units)
-{
-    const refusal_case cases[] = {
-        {R"(set room 1
-            set coins 1000
-            set barn ore_res 40
-            place mining_transit_station id=980
-            place mining_transit_train id=981)",
-            "send_resources vehicle=981 item_id=980 place=0 resources=19120:1.5",
-            R"(the load "19120:1.5" is malformed)"},
-        {"", "send_resources vehicle=981 item_id=980 place=0 resources=19120.5:1",
-            R"(the load "19120.5:1" is malformed)"},
-        {"", "send_resources vehicle=981 item_id=980 place=-1 resources=19120:1", "wrong place: -1"},
-        // The window loads each resource into one entry.
-        {"", "send_resources vehicle=981 item_id=980 place=0 resources=19120:1,19120:1",
-            R"(the load "19120:1,19120:1" is malformed)"},
     };
     expect_each(cases);
 }
@@ -119,69 +81,12 @@ TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
         {"set coins 1000\nset resource specialists 0 5\nplace bus_depot id=910",
             "produce_bus klass=bus_contract_city item_id=910 level=0 specialists=0",
             "bus_contract_city takes 1 to 3 specialists, not 0"},
-        // A train leaves from its own station only.
-        {R"(set room 1
-            set barn ore_res 40
-            place mining_transit_station id=980
-            place mining_transit_train id=981
-            place cargo_port id=982)",
-            "send_resources vehicle=981 item_id=982 place=0 resources=19120:1",
-            "object 982 is not the station of vehicle 981"},
-        {"", "send_resources vehicle=981 item_id=977 place=0 resources=19120:1",
-            "object 977 is not the station of vehicle 981"},
-        // The population house gives no more than the city has room for, and a coins house gives no population.
-        {R"(set room 0
-            set level 27
-            set resource max_population_with_tax_rate 1000
-            set resource population 990
-            place pick_house_zone_size_x id=950 main_resource=30 main_resource_limit=100 objects=1,3
-            place clean_house_zone_size_x id=952 main_resource=40 main_resource_limit=100 objects=1,3)",
-            "multi_pick item_id=950 items=1,3", "house 950 gathers 30 residents for a room of 10"},
-        {"", "multi_clean item_id=950 items=1,3", "house 950 gathers residents, not coins"},
-        {"", "multi_pick item_id=952 items=1,3", "house 952 gathers coins, not residents"},
-        {"", "multi_clean item_id=952", "house 952 gathers from all of 1,3, not from none"},
-        // A station is collected as its bubble offers it: not again within its shortest interval, nor without a store.
-        {R"(server-time 1700000000
-            set resource passengers_capacity 100
-            place railway_station_brookfield id=905 current_collected_passenger=40 current_collected_coins=200 last_pick_time=1699999990)",
-            "pick item_id=905 resources_to_pick=5 coins_to_pick=50", "station 905 has nothing to collect now"},
-        {"set object 905 last_pick_time=1699990000\nset resource passengers_capacity 0",
-            "pick item_id=905 resources_to_pick=0 coins_to_pick=50", "station 905 has nothing to collect now"},
         // Extra event time is sold in the event's last day only.
         {"start-quest 10062001\nresponse {\"country\": {\"quests\": {\"10062001\": {\"time_left\": 90000}}}}",
             "vorn_quest_increase_event_time quest_id=10062001",
             "the event of quest 10062001 is extended in its last day, not with 90000 s left"},
     };
     expect_each(cases);
-}
-
-/// The route editor's own checks: every stop is one that the editor would add, in the order sent.
-TEST_F(native_refusals, a_route_is_one_that_the_editor_would_build)
-{
-    play(R"(place central_station_2 id=970
-        place kenroku_station_2 id=971
-        place railway_station_brookfield id=901
-        place royal_station_1 id=972
-        place haven_station_1 id=973
-        place regional_train_comet id=960
-        set unlocker way_central_kenroku true
-        set unlocker way_central_haven true
-        set unlocker forth_bridge true)");
-    const refusal_case cases[] = {
-        {"", "regional_route item_id=960 place=0 route=royal_station",
-            "royal_station cannot join the route: not connected"},
-        {"", "regional_route item_id=960 place=0 route=haven_station", "haven_station cannot join the route: too far"},
-        {"", "regional_route item_id=960 place=0 route=kenroku_station,kenroku_station",
-            "kenroku_station cannot join the route: already in it"},
-        {"", "regional_route item_id=960 place=0 route=kenroku_station,railway_station_brookfield",
-            "railway_station_brookfield cannot join the route: its ways are not finished"},
-        {"remove 901\nset unlocker way_kenroku_brookfield true",
-            "regional_route item_id=960 place=0 route=kenroku_station,railway_station_brookfield",
-            "railway_station_brookfield cannot join the route: not built far enough"},
-    };
-    expect_each(cases);
-    play(R"(schedule regional_route item_id=960 place=0 route=kenroku_station
-        expect sent regional_route route=kenroku_station)");
 }
 
 TEST_F(native_refusals, an_offer_pays_once)

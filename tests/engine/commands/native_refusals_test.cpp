@@ -1,4 +1,9 @@
+#include "engine/map/uber_buildings.h"
 #include "engine/native_game.h"
+#include "engine/transport/regional_routes.h"
+#include "engine/transport/ring_road.h"
+#include "engine/transport/station.h"
+#include "engine/transport/transit.h"
 
 namespace city {
 namespace {
@@ -104,6 +109,182 @@ TEST_F(shop_refusals, a_purchase_fits_the_state_that_the_shop_offers_it_in)
     expect_each(cases);
     game().set_unlocker("sappers_rank", true);
     expect_sent("create klass=sappers_line x=4 y=4");
+}
+
+/// What a bubble collects: a rapid-collection house from all the buildings of its zone, a station what it has
+/// gathered once its interval has passed, a hub of the ring road its coins.
+class collection_refusals : public native_refusals {
+protected:
+    collection_refusals()
+    {
+        register_uber_buildings(m_engine);
+        register_stations(m_engine);
+        register_ring_road(m_engine);
+        add_type("residents_office", R"({"type_id": 7301, "kind": "vorn_uber_house_base", "pick_params": ["house"]})");
+        add_type("tax_office", R"({"type_id": 7302, "kind": "vorn_uber_house_base", "pick_params": ["leisure"]})");
+        add_type("brookfield_halt", R"({"type_id": 7303, "kind": "vorn_station_base", "transport_type": "train",
+            "station_tag": "brookfield_halt", "capacity_resource_name": "passengers_capacity",
+            "store_resource_name": "passengers_store", "data_resource_name": "passengers",
+            "resource_limit": 300, "coins_limit": 600, "minimum_pick_interval": 60000})");
+        add_type("sun_hub", R"({"type_id": 7304, "kind": "vorn_city_beltway_base", "station_tag": "ring_sun"})");
+        m_engine.clock().set_server_time(1700000000 * ms_per_second);
+    }
+};
+
+TEST_F(collection_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
+{
+    const refusal_case cases[] = {
+        {[&] { place("residents_office", "id=950 main_resource=30 main_resource_limit=100 objects=1,3"); },
+            "multi_pick item_id=950 items=1,2", "house 950 gathers nothing from 1,2"},
+        {{}, "multi_pick item_id=950 items=3,3", "house 950 gathers nothing from 3,3"},
+        {{}, "multi_pick item_id=950 items=1.5", "house 950 gathers nothing from 1.5"},
+        {{}, "multi_pick item_id=950 items=3", "house 950 gathers from all of 1,3, not from 3"},
+        {[&] {
+             game().set_resource("passengers_capacity", 100);
+             game().set_resource("passengers_store", 90);
+             place("brookfield_halt", "id=901 current_collected_passenger=40 current_collected_coins=200");
+         },
+            "pick item_id=901 resources_to_pick=-5 coins_to_pick=50", "station 901 cannot give -5 units and 50 coins"},
+        {{}, "pick item_id=901 resources_to_pick=5 coins_to_pick=lots",
+            "parameter coins_to_pick is missing or not a whole number"},
+        {[&] { place("sun_hub", "id=19601 active=1 coins_left=400"); }, "pick item_id=19601 coins_to_pick=2.5",
+            "parameter coins_to_pick is missing or not a whole number"},
+    };
+    expect_each(cases);
+    expect_sent("pick item_id=901 resources_to_pick=5 coins_to_pick=50");
+    expect_sent("pick item_id=19601 coins_to_pick=2");
+}
+
+/// What a bubble would not offer in the state at hand, its command refuses.
+TEST_F(collection_refusals, a_collection_fits_the_state_that_its_bubble_offers_it_in)
+{
+    const refusal_case cases[] = {
+        // The population house gives no more than the city has room for, and a coins house gives no population.
+        {[&] {
+             game().set_resource("max_population_with_tax_rate", 1000);
+             game().set_resource("population", 990);
+             place("residents_office", "id=950 main_resource=30 main_resource_limit=100 objects=1,3");
+             place("tax_office", "id=952 main_resource=40 main_resource_limit=100 objects=1,3");
+         },
+            "multi_pick item_id=950 items=1,3", "house 950 gathers 30 residents for a room of 10"},
+        {{}, "multi_clean item_id=950 items=1,3", "house 950 gathers residents, not coins"},
+        {{}, "multi_pick item_id=952 items=1,3", "house 952 gathers coins, not residents"},
+        {{}, "multi_clean item_id=952", "house 952 gathers from all of 1,3, not from none"},
+        // A station is collected as its bubble offers it: not again within its shortest interval, nor without a store.
+        {[&] {
+             game().set_resource("passengers_capacity", 100);
+             place("brookfield_halt",
+                 "id=905 current_collected_passenger=40 current_collected_coins=200 last_pick_time=1699999990");
+         },
+            "pick item_id=905 resources_to_pick=5 coins_to_pick=50", "station 905 has nothing to collect now"},
+        {[&] {
+             answer_object(905, "last_pick_time=1699990000");
+             game().set_resource("passengers_capacity", 0);
+         },
+            "pick item_id=905 resources_to_pick=0 coins_to_pick=50", "station 905 has nothing to collect now"},
+    };
+    expect_each(cases);
+    game().set_resource("passengers_capacity", 100);
+    expect_sent("pick item_id=905 resources_to_pick=0 coins_to_pick=50");
+    expect_sent("multi_clean item_id=952 items=1,3");
+}
+
+/// The trains' own windows: the transit window loads a train at its station, the route editor adds each stop that
+/// the scheme joins to the one before, over finished ways.
+class transport_refusals : public native_refusals {
+protected:
+    transport_refusals()
+    {
+        register_stations(m_engine);
+        register_regional_routes(m_engine);
+        register_transit(m_engine);
+        m_engine.object_factory().set_config("regional_routes", json_of(R"({"0": {"max_length": 3, "stations": [
+            {"tag": "hub_central", "connected": {"east_halt": [["way_central_east"]],
+                "north_halt": [["way_central_north"]], "bay_halt": [["way_central_bay"]]}},
+            {"tag": "east_halt", "connected": {"hub_central": [["way_central_east"]], "north_halt": [["way_east_north"]]}},
+            {"tag": "north_halt", "connected": {"hub_central": [["way_central_north"]], "east_halt": [["way_east_north"]]}},
+            {"tag": "bay_halt", "too_far": true, "connected": {"hub_central": [["way_central_bay"]]}},
+            {"tag": "crown_halt", "connected": {}}]}})"));
+        add_type("hub_central", R"({"type_id": 7501, "quest_tags": ["hub_central"]})");
+        for (const auto& [name, id] :
+            {std::pair{"east_halt", 7502}, {"north_halt", 7503}, {"bay_halt", 7504}, {"crown_halt", 7505}})
+            add_type(name,
+                fmt::format(R"({{"type_id": {}, "kind": "vorn_station_base", "quest_tags": ["{}"],
+                "transport_type": "train", "station_tag": "{}", "limit_resource_name": "halt_limit",
+                "limits": {{"halt_limit": 1}}}})",
+                    id, name, name));
+        add_type("comet_train", R"({"type_id": 7506, "kind": "vorn_regional_train_base", "transport_type": "train"})");
+        add_type("ore_lump", R"({"type_id": 7511, "is_material": true, "send_cost": 2})");
+        add_type("mine_station", R"({"type_id": 7512, "quest_tags": ["mine_station"], "accessible_rooms": [1]})");
+        add_type("mine_train", R"({"type_id": 7513, "kind": "vorn_transit_vehicle_base", "accessible_rooms": [1],
+            "transport_object_type": "transit_object", "capacity": 300, "send_cost": 50,
+            "transit_station_tag": "mine_station"})");
+        add_type("cargo_quay", R"({"type_id": 7514, "quest_tags": ["cargo_quay"]})");
+    }
+
+    void set_up_mine()
+    {
+        game().room_id = 1;
+        game().coins = 1000;
+        game().set_barn_quantity("ore_lump", 40);
+        place("mine_station", "id=980");
+        place("mine_train", "id=981");
+        place("cargo_quay", "id=982");
+    }
+};
+
+TEST_F(transport_refusals, a_load_is_counted_in_whole_units_and_leaves_from_its_own_station)
+{
+    const refusal_case cases[] = {
+        {[&] { set_up_mine(); }, "send_resources vehicle=981 item_id=980 place=0 resources=7511:1.5",
+            R"(the load "7511:1.5" is malformed)"},
+        {{}, "send_resources vehicle=981 item_id=980 place=0 resources=7511.5:1",
+            R"(the load "7511.5:1" is malformed)"},
+        {{}, "send_resources vehicle=981 item_id=980 place=-1 resources=7511:1", "wrong place: -1"},
+        // The window loads each resource into one entry.
+        {{}, "send_resources vehicle=981 item_id=980 place=0 resources=7511:1,7511:1",
+            R"(the load "7511:1,7511:1" is malformed)"},
+        // A train leaves from its own station only.
+        {{}, "send_resources vehicle=981 item_id=982 place=0 resources=7511:1",
+            "object 982 is not the station of vehicle 981"},
+        {{}, "send_resources vehicle=981 item_id=977 place=0 resources=7511:1",
+            "object 977 is not the station of vehicle 981"},
+    };
+    expect_each(cases);
+    expect_sent("send_resources vehicle=981 item_id=980 place=0 resources=7511:1");
+    EXPECT_EQ(game().get_barn_items_count_by_type_name("ore_lump"), 39);
+}
+
+/// The route editor's own checks: every stop is one that the editor would add, in the order sent.
+TEST_F(transport_refusals, a_route_is_one_that_the_editor_would_build)
+{
+    place("hub_central", "id=970");
+    place("east_halt", "id=971");
+    place("north_halt", "id=901");
+    place("crown_halt", "id=972");
+    place("bay_halt", "id=973");
+    place("comet_train", "id=960");
+    for (const std::string_view way : {"way_central_east", "way_central_bay"})
+        game().set_unlocker(way, true);
+    const refusal_case cases[] = {
+        {{}, "regional_route item_id=960 place=-1 route=east_halt", "wrong place: -1"},
+        {{}, "regional_route item_id=960 place=0.5 route=east_halt",
+            "parameter place is missing or not a whole number"},
+        {{}, "regional_route item_id=960 place=0 route=crown_halt", "crown_halt cannot join the route: not connected"},
+        {{}, "regional_route item_id=960 place=0 route=bay_halt", "bay_halt cannot join the route: too far"},
+        {{}, "regional_route item_id=960 place=0 route=east_halt,east_halt",
+            "east_halt cannot join the route: already in it"},
+        {{}, "regional_route item_id=960 place=0 route=east_halt,north_halt",
+            "north_halt cannot join the route: its ways are not finished"},
+        {[&] {
+             field().remove_object(901);
+             game().set_unlocker("way_east_north", true);
+         },
+            "regional_route item_id=960 place=0 route=east_halt,north_halt",
+            "north_halt cannot join the route: not built far enough"},
+    };
+    expect_each(cases);
+    expect_sent("regional_route item_id=960 place=0 route=east_halt");
 }
 
 } // namespace
