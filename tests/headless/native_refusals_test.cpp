@@ -1,6 +1,5 @@
 #include "engine/announcements/cross_promo.h"
 #include "harness/game_test.h"
-#include "harness/growth.h"
 
 namespace city {
 namespace {
@@ -23,71 +22,6 @@ protected:
         }
     }
 };
-
-/// The engine's own commands take a count, an index or an id only as a whole number in its range, and a name only
-/// when it is that of the record that the command's other parameters point to.
-TEST_F(native_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
-{
-    const refusal_case cases[] = {
-        {"set gold 500\nopen show_materials_sale id=57202\nback", "buy_sale_sets sale_id=57202 sets=0,0",
-            "set 0 of sale 57202 is named twice"},
-        {"give window_pane 2", "apply_item_from_barn item_id=6004 quantity=1.5",
-            "parameter quantity is missing or not a whole number"},
-        {R"(state {"country": {"coins_to_gold": {"$text": {"time_left": 600, "start_set": "bay_spring",
-             "blocks": [{"block": "harbour", "quantity_set": 1, "state": "lock"}]}}}})",
-            "coins_to_gold_start start_set=bay_summer", "the coins-to-premium action has no start set bay_summer"},
-    };
-    expect_each(cases);
-}
-
-TEST_F(native_refusals, a_sale_set_is_a_whole_index_named_once)
-{
-    play(R"(
-        include ../../scenarios/neighborhood/clan7.steps
-        open enter_neighborhood_room id=7
-        server-time 1700090000
-        set barn clan_brick 0
-        set barn clan_beam 0
-        set gold 50
-    )");
-    const refusal_case cases[] = {
-        {"", "buy_sales sale_id=41 sale_index=4294967296", "sale 41 has no set 4294967296"},
-        {"", "buy_sales sale_id=41 sale_index=0 sale_index=0", "sale 41 has no set 0"},
-        {"", "buy_sales sale_id=41 sale_index=0.5", "sale 41 has no set 0.5"},
-    };
-    expect_each(cases);
-}
-
-TEST_F(native_refusals, a_long_list_of_sale_sets_is_refused_in_proportion_to_its_length)
-{
-    play("set gold 500\nopen show_materials_sale id=57202\nback");
-    const auto seconds_for = [&](int size) {
-        std::string sets = "0";
-        for (int set = 1; set < size; ++set)
-            sets += "," + std::to_string(set);
-        return seconds_of([&] {
-            expect_refused("buy_sale_sets sale_id=57202 sets=" + sets, "set 3 of sale 57202 cannot be bought");
-        });
-    };
-    EXPECT_LT(growth_per_item(40000, seconds_for), 3);
-}
-
-/// What a window, a bubble or an editor would not offer in the state at hand, its command refuses: the player gets
-/// nothing for nothing and loses nothing.
-TEST_F(native_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
-{
-    const refusal_case cases[] = {
-        // The start button is inactive while no specialist is free.
-        {"set coins 1000\nset resource specialists 0 5\nplace bus_depot id=910",
-            "produce_bus klass=bus_contract_city item_id=910 level=0 specialists=0",
-            "bus_contract_city takes 1 to 3 specialists, not 0"},
-        // Extra event time is sold in the event's last day only.
-        {"start-quest 10062001\nresponse {\"country\": {\"quests\": {\"10062001\": {\"time_left\": 90000}}}}",
-            "vorn_quest_increase_event_time quest_id=10062001",
-            "the event of quest 10062001 is extended in its last day, not with 90000 s left"},
-    };
-    expect_each(cases);
-}
 
 TEST_F(native_refusals, an_offer_pays_once)
 {

@@ -1,9 +1,18 @@
+#include "engine/announcements/event_time_extension.h"
 #include "engine/map/uber_buildings.h"
+#include "engine/model/sales.h"
 #include "engine/native_game.h"
+#include "engine/offers/coins_to_gold.h"
+#include "engine/offers/sale_controller.h"
+#include "engine/quests/quests_processor.h"
 #include "engine/transport/regional_routes.h"
 #include "engine/transport/ring_road.h"
 #include "engine/transport/station.h"
 #include "engine/transport/transit.h"
+#include "engine/transport/vehicle_contracts.h"
+#include "engine/ui/dialog.h"
+#include "engine/ui/dialogs.h"
+#include "support/growth.h"
 
 namespace city {
 namespace {
@@ -285,6 +294,132 @@ TEST_F(transport_refusals, a_route_is_one_that_the_editor_would_build)
     };
     expect_each(cases);
     expect_sent("regional_route item_id=960 place=0 route=east_halt");
+}
+
+/// The sales window of the engine's own sales, as the features' window would stand on it.
+class sale_window final : public dialog, public sales_materials_params {
+    void on_init_dialog() override { view().set_rect({0, 0, 400, 300}); }
+};
+
+/// Sales, offers, depots, upgrades and quests: what their windows send, each checked as the window checks it.
+class offer_refusals : public native_refusals {
+protected:
+    offer_refusals()
+    {
+        register_sale_controllers(m_engine);
+        register_coins_to_gold(m_engine);
+        register_vehicle_contracts(m_engine);
+        register_event_time_extension(m_engine);
+        m_engine.modules().add<sale_window>(sales_materials_dlg_name);
+        m_engine.object_factory().set_config("materials_sales", json_of(R"({"sales": [{"id": 57202, "kind": "objects",
+            "min_entry_size": 2, "multi_buy": true, "duration": 3600000, "sets": [
+                [{"type": "pier_plank", "quantity": 10, "price": 15}], [{"type": "pier_rope", "quantity": 10, "price": 12}],
+                [{"type": "pier_plank", "quantity": 25, "price": 30}]]}]})"));
+        add_type("pier_plank", R"({"type_id": 7701, "is_material": true})");
+        add_type("pier_rope", R"({"type_id": 7702, "is_material": true})");
+        add_type("brick_crate",
+            R"({"type_id": 7703, "is_pseudo": true, "drops": {"create": {"gold": -35, "pier_plank": 10}}})");
+        add_type("window_glass", R"({"type_id": 7704, "is_material": true, "cost_buy_real": 3})");
+        add_type("pier_frame", R"({"type_id": 7705, "materials": {"window_glass": 2}})");
+        add_type("bus_depot", R"({"type_id": 7706, "kind": "vorn_bus_depot_base", "contracts": ["city_bus"]})");
+        add_type("city_bus", R"({"type_id": 7707, "max_man": 3, "drops": {"put": {"coins": -300}}})");
+        m_engine.clock().set_server_time(1700000000 * ms_per_second);
+    }
+
+    /// The sale's window opens, which starts its controller, and closes again.
+    void open_sale(std::string_view id)
+    {
+        ASSERT_TRUE(m_engine.dialogs().use_opener("show_materials_sale", params_of(fmt::format("id={}", id))));
+        settle();
+        m_engine.windows().close_all_modals();
+        settle();
+    }
+
+    /// A sale of the shop, of one set of that pack, running from now for a day.
+    void start_shop_sale(std::int64_t id, std::string_view pack)
+    {
+        shop_sale sale;
+        sale.info = {.sale_type = "neighborhood_items", .name = "builders' week", .id = id};
+        sale.info.buy_objects_sets.push_back({{std::string(pack), sale_buy_info{0.3, -25}}});
+        sale.start_time = game().get_server_time_sec();
+        sale.end_time = sale.start_time + 86400;
+        m_engine.sales().add_sale(std::move(sale));
+    }
+};
+
+TEST_F(offer_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
+{
+    const refusal_case cases[] = {
+        {[&] {
+             game().gold = 500;
+             open_sale("57202");
+         },
+            "buy_sale_sets sale_id=57202 sets=0,0", "set 0 of sale 57202 is named twice"},
+        {[&] { start_shop_sale(41, "brick_crate"); }, "buy_sales sale_id=41 sale_index=4294967296",
+            "sale 41 has no set 4294967296"},
+        {{}, "buy_sales sale_id=41 sale_index=0 sale_index=0", "sale 41 has no set 0"},
+        {{}, "buy_sales sale_id=41 sale_index=0.5", "sale 41 has no set 0.5"},
+        {[&] {
+             game().set_barn_quantity("window_glass", 2);
+             place("pier_frame", "id=6004");
+         },
+            "apply_item_from_barn item_id=6004 quantity=1.5", "parameter quantity is missing or not a whole number"},
+        {[&] {
+             // The action is kept as the JSON text of its node.
+             const std::string action = json_of(R"({"time_left": 600, "start_set": "bay_spring",
+                 "blocks": [{"block": "harbour", "quantity_set": 1, "state": "lock"}]})")
+                                            .dump();
+             load(fmt::format(R"("user_id": "1001", "owner_id": "1001", "gold": 500, "coins_to_gold": {{"$text": {}}})",
+                 json_value(action).dump()));
+         },
+            "coins_to_gold_start start_set=bay_summer", "the coins-to-premium action has no start set bay_summer"},
+    };
+    expect_each(cases);
+    expect_sent("coins_to_gold_start start_set=bay_spring");
+    expect_sent("buy_sales sale_id=41 sale_index=0");
+    expect_sent("buy_sale_sets sale_id=57202 sets=0,2");
+}
+
+TEST_F(offer_refusals, a_long_list_of_sale_sets_is_refused_in_proportion_to_its_length)
+{
+    game().gold = 500;
+    open_sale("57202");
+    const auto seconds_for = [&](int size) {
+        std::string sets = "0";
+        for (int set = 1; set < size; ++set)
+            sets += "," + std::to_string(set);
+        return seconds_of([&] {
+            expect_refused("buy_sale_sets sale_id=57202 sets=" + sets, "set 3 of sale 57202 cannot be bought");
+        });
+    };
+    EXPECT_LT(growth_per_item(40000, seconds_for), 3);
+}
+
+TEST_F(offer_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
+{
+    quests_processor().add_definitions(json_of(R"({"10062001": {"name": "Lighthouse nights", "lifetime": 86400,
+        "increase_time": true, "increase_time_cost": 12, "increase_time_seconds": 43200, "active_after_lifetime": true}})"));
+    const refusal_case cases[] = {
+        // The start button is inactive while no specialist is free.
+        {[&] {
+             game().coins = 1000;
+             game().set_resource("specialists", 0);
+             game().set_resource_maximum("specialists", 5);
+             place("bus_depot", "id=910");
+         },
+            "produce_bus klass=city_bus item_id=910 level=0 specialists=0", "city_bus takes 1 to 3 specialists, not 0"},
+        // Extra event time is sold in the event's last day only.
+        {[&] {
+             quests_processor().start_quest(10062001);
+             m_engine.game_state().apply_response(state_node::from_json(
+                 "response", json_of(R"({"country": {"quests": {"10062001": {"time_left": 90000}}}})").view()));
+         },
+            "vorn_quest_increase_event_time quest_id=10062001",
+            "the event of quest 10062001 is extended in its last day, not with 90000 s left"},
+    };
+    expect_each(cases);
+    game().set_resource("specialists", 2);
+    expect_sent("produce_bus klass=city_bus item_id=910 level=0 specialists=2");
 }
 
 } // namespace
