@@ -1,7 +1,9 @@
+#include "engine/announcements/cross_promo.h"
 #include "engine/announcements/event_time_extension.h"
 #include "engine/map/uber_buildings.h"
 #include "engine/model/sales.h"
 #include "engine/native_game.h"
+#include "engine/neighborhood/clans_buildsite.h"
 #include "engine/offers/coins_to_gold.h"
 #include "engine/offers/sale_controller.h"
 #include "engine/quests/quests_processor.h"
@@ -397,8 +399,9 @@ TEST_F(offer_refusals, a_long_list_of_sale_sets_is_refused_in_proportion_to_its_
 
 TEST_F(offer_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
 {
-    quests_processor().add_definitions(json_of(R"({"10062001": {"name": "Lighthouse nights", "lifetime": 86400,
-        "increase_time": true, "increase_time_cost": 12, "increase_time_seconds": 43200, "active_after_lifetime": true}})"));
+    quests_processor().add_definitions(
+        json_of(R"({"quests": {"7900001": {"name": "Lighthouse nights", "lifetime": 86400,
+        "increase_time": true, "increase_time_cost": 12, "increase_time_seconds": 43200, "active_after_lifetime": true}}})"));
     const refusal_case cases[] = {
         // The start button is inactive while no specialist is free.
         {[&] {
@@ -410,16 +413,164 @@ TEST_F(offer_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
             "produce_bus klass=city_bus item_id=910 level=0 specialists=0", "city_bus takes 1 to 3 specialists, not 0"},
         // Extra event time is sold in the event's last day only.
         {[&] {
-             quests_processor().start_quest(10062001);
+             quests_processor().start_quest(7900001);
              m_engine.game_state().apply_response(state_node::from_json(
-                 "response", json_of(R"({"country": {"quests": {"10062001": {"time_left": 90000}}}})").view()));
+                 "response", json_of(R"({"country": {"quests": {"7900001": {"time_left": 90000}}}})").view()));
          },
-            "vorn_quest_increase_event_time quest_id=10062001",
-            "the event of quest 10062001 is extended in its last day, not with 90000 s left"},
+            "vorn_quest_increase_event_time quest_id=7900001",
+            "the event of quest 7900001 is extended in its last day, not with 90000 s left"},
     };
     expect_each(cases);
     game().set_resource("specialists", 2);
     expect_sent("produce_bus klass=city_bus item_id=910 level=0 specialists=2");
+}
+
+TEST_F(offer_refusals, an_offer_pays_once)
+{
+    game().gold = 100;
+    m_engine.object_factory().set_config("cross_promo", json_of(R"({"offers": [{"offer_id": "city_tales",
+        "is_own": true, "rewards": [{"type": "gold", "amount": 10}]}]})"));
+    register_cross_promo(m_engine);
+    cross_promo_manager& manager = *get_cross_promo_manager();
+    manager.complete_offer("city_tales");
+    expect_sent("cross_promo_finish_offer offer_id=city_tales");
+    expect_refused("cross_promo_finish_offer offer_id=city_tales", "offer city_tales has been paid");
+    // The manager's own send is refused as well, and its refusal leaves the offer paid.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        manager.finish_offer("city_tales");
+        settle();
+    }
+    EXPECT_EQ(game().gold, 110);
+}
+
+TEST_F(offer_refusals, an_offer_that_the_server_refused_to_pay_is_finished_again)
+{
+    m_engine.object_factory().set_config("cross_promo", json_of(R"({"offers": [{"offer_id": "city_tales",
+        "is_own": true, "rewards": [{"type": "gold", "amount": 10}]}]})"));
+    register_cross_promo(m_engine);
+    cross_promo_manager& manager = *get_cross_promo_manager();
+    manager.complete_offer("city_tales");
+    manager.finish_offer("city_tales");
+    ASSERT_EQ(m_sent.size(), 1u);
+    processor().on_answer({m_sent[0].serial, false, {}});
+    settle();
+    m_sent.clear();
+    manager.finish_offer("city_tales");
+    settle();
+    ASSERT_EQ(m_sent.size(), 1u);
+    EXPECT_EQ(m_sent[0].name, "cross_promo_finish_offer");
+}
+
+TEST_F(native_refusals, a_goal_is_a_whole_index)
+{
+    add_type("timber_mill", R"({"type_id": 7801})");
+    quests_processor().add_definitions(json_of(R"({"quests": {"7900002": {"name": "Timber!", "auto_complete": false,
+        "goals": [{"object_klass": "timber_mill", "object_action": "pick", "count": 3}, {"resource": "fame", "limit": 50}],
+        "goal_rewards": {"complete_0": {"coins": 7}}}}})"));
+    quests_processor().start_quest(7900002);
+    quests_processor().fire_event("timber_mill:pick", 3);
+    const refusal_case cases[] = {
+        {{}, "quest_goal_complete quest_id=7900002 goal=0.5", "quest 7900002 has no open goal 0.5"},
+        {{}, "quest_goal_complete quest_id=7900002 goal=lots", "quest 7900002 has no open goal lots"},
+    };
+    expect_each(cases);
+    expect_sent("quest_goal_complete quest_id=7900002 goal=0");
+}
+
+/// The clans' shared room, entered as the engine travels: a member's own clan, whose buildings come by its plan, and
+/// another clan, whose room is a member's field to look at.
+class clan_room_refusals : public native_refusals {
+protected:
+    clan_room_refusals()
+    {
+        register_clans_buildsites(m_engine);
+        m_engine.object_factory().set_config("neighborhood_room", json_of(R"({"max_materials_quantity": 200,
+            "materials": ["guild_brick", "guild_beam"], "building_map": {"200": [{"pos": [2, 3], "class": "guild_hall_5"}]}})"));
+        add_type("guild_brick", R"({"type_id": 7901, "is_material": true, "cost_buy_real": 2})");
+        add_type("guild_beam", R"({"type_id": 7902, "is_material": true, "cost_buy_real": 2})");
+        add_type("guild_hall_5", R"({"type_id": 7903, "accessible_rooms": [200]})");
+        add_type("guild_gate_1", R"({"type_id": 7904, "kind": "vorn_clans_buildsite_cycled",
+            "superclass_name": "landmark", "accessible_rooms": [200], "last_neighborhood_buildsite": true,
+            "materials": {"guild_beam": 4}, "last_stage_skins": [{"name": "gate_skin_1"}, {"name": "gate_skin_2"},
+            {"name": "gate_skin_3"}, {"name": "gate_skin_4"}, {"name": "gate_skin_5"}]})");
+        add_type("guild_brick_crate",
+            R"({"type_id": 7905, "is_pseudo": true, "drops": {"create": {"gold": -35, "guild_brick": 10}}})");
+        add_type("guild_tower_1", R"({"type_id": 7906, "kind": "vorn_clans_buildsite_base",
+            "superclass_name": "landmark", "accessible_rooms": [200], "progress": 1, "materials": {"guild_brick": 3}})");
+        m_engine.clock().set_server_time(1700000000 * ms_per_second);
+    }
+
+    /// Into the shared room of the player's own clan, or onto that of another clan as its leader's field.
+    void enter_clan_room(std::string_view clan, std::string_view leader = "")
+    {
+        if (leader.empty())
+            m_engine.rooms_api().enter_room(200, {}, {}, {.to = std::string(clan)});
+        else
+            m_engine.rooms_api().visit_to_friend_and_activate_object(
+                leader, 0, 200, 0, {}, {}, {.from = "7", .to = std::string(clan)});
+        arrive();
+        ASSERT_EQ(game().room_id, 200);
+    }
+};
+
+/// The clans' room gets its buildings through its plan, and they are the clan's.
+TEST_F(clan_room_refusals, the_clan_room_builds_and_sells_nothing_by_hand)
+{
+    enter_clan_room("7");
+    game().coins = 100000;
+    game().gold = 100;
+    place("guild_gate_1", "id=9310 x=20 y=20 replaces=guild_gate_1 build_unlocked=false skins_idx=2");
+    game().set_barn_quantity("guild_beam", 4);
+    shop_sale sale;
+    sale.info = {.sale_type = "neighborhood_items", .name = "builders' week", .id = 41};
+    sale.info.buy_objects_sets.push_back({{"guild_brick_crate", sale_buy_info{0.3, -25}}});
+    sale.start_time = game().get_server_time_sec();
+    sale.end_time = sale.start_time + 86400;
+    m_engine.sales().add_sale(std::move(sale));
+    const refusal_case cases[] = {
+        {{}, "create klass=guild_hall_5 x=3 y=3", "guild_hall_5 is built in room 200 only by its plan"},
+        {[&] { game().set_barn_quantity("guild_hall_5", 1); }, "move_from_barn klass=guild_hall_5 x=3 y=3",
+            "guild_hall_5 is built in room 200 only by its plan"},
+        {{}, "sell item_id=9310", "object 9310 of room 200 is the clan's, not for sale"},
+        // A locked skin takes no materials, and a skin is reached only by its materials.
+        {{}, "apply_item_from_barn item_id=9310", "cycled build is not unlocked 9310"},
+        {{}, "buy_all_materials item_id=9310", "cycled build is not unlocked 9310"},
+        {{}, "replace item_id=9310", "cycled build is not unlocked 9310"},
+        {[&] { answer_object(9310, "build_unlocked=true"); }, "replace item_id=9310",
+            "guild_gate_1 still needs materials"},
+        // The clan's materials have a storage of their own, which a pack does not overfill.
+        {[&] {
+             game().set_barn_quantity("guild_brick", 100);
+             game().set_barn_quantity("guild_beam", 95);
+         },
+            "create klass=guild_brick_crate x=-100 y=-100 price=35",
+            "guild_brick_crate does not fit the clan's storage: 205 of 200"},
+        {{}, "buy_sales sale_id=41 sale_index=0", "sale 41 does not fit the clan's storage: 205 of 200"},
+    };
+    expect_each(cases);
+    expect_sent("apply_item_from_barn item_id=9310");
+    EXPECT_EQ(game().get_barn_items_count_by_type_name("guild_beam"), 91);
+}
+
+/// Another clan's room is entered as a member's field: it is looked at, and its buildings take none of the player's
+/// materials or gold.
+TEST_F(clan_room_refusals, another_clans_room_takes_nothing_of_the_player)
+{
+    enter_clan_room("7");
+    place("guild_tower_1", "id=9900 x=14 y=6");
+    game().set_barn_quantity("guild_brick", 3);
+    game().gold = 100;
+    expect_sent("apply_item_from_barn item_id=9900 klass=guild_brick");
+
+    enter_clan_room("9", "3003");
+    ASSERT_EQ(m_fields.asked.back().neighborhood_id, "9");
+    ASSERT_EQ(game().owner_id, "3003");
+    place("guild_tower_1", "id=9901 x=14 y=6");
+    const refusal_case cases[] = {
+        {{}, "apply_item_from_barn item_id=9901 klass=guild_brick", "not allowed on a friend's field"},
+        {{}, "buy_all_materials item_id=9901", "not allowed on a friend's field"},
+    };
+    expect_each(cases);
 }
 
 } // namespace
