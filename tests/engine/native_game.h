@@ -18,27 +18,22 @@ inline command_params params_of(std::string_view text)
     return params;
 }
 
-/// The far end that hands out fields: it answers a travel on the next turn with the state of the player's own
-/// field, without its objects, as the owner and room that the travel names. What the test gives to `arriving` it
-/// brings along.
+/// The far end that hands out fields: it answers a travel on the next turn with the player's state, an empty field,
+/// and the owner and room that the travel names.
 class field_handout : public travel_link {
 public:
     void request_field(std::int64_t serial, const travel_destination& destination) override
     {
         asked.push_back(destination);
-        framework().post([serial, destination, country = std::exchange(arriving, {})] {
+        framework().post([serial, destination] {
             state_node state = framework().game_state().save();
             state_node& arrived = state.child("country");
             arrived.remove_children("field");
-            if (!country.empty())
-                arrived.merge(json_of(fmt::format("{{{}}}", country)).view());
             arrived.set_attribute("owner_id", destination.owner_id).set_attribute("room_id", destination.room_id);
             framework().rooms_api().on_arrival(serial, std::move(state));
         });
     }
 
-    /// Members of the country that the next arrival brings, as `country_of` takes them.
-    std::string arriving;
     std::vector<travel_destination> asked;
 };
 

@@ -29,6 +29,17 @@ protected:
             expect_refused(command, refusal);
         }
     }
+
+    /// A sale of the shop, of one set of that pack, running from now for a day.
+    void start_shop_sale(std::int64_t id, std::string_view pack)
+    {
+        shop_sale sale;
+        sale.info = {.sale_type = "neighborhood_items", .name = "builders' week", .id = id};
+        sale.info.buy_objects_sets.push_back({{std::string(pack), sale_buy_info{0.3, -25}}});
+        sale.start_time = game().get_server_time_sec();
+        sale.end_time = sale.start_time + 86400;
+        m_engine.sales().add_sale(std::move(sale));
+    }
 };
 
 /// The shop's own goods: packs, rights, buildings limited in number or room, and what only a factory makes.
@@ -328,6 +339,17 @@ protected:
         m_engine.clock().set_server_time(1700000000 * ms_per_second);
     }
 
+    /// The cross promotion with one own offer, "city_tales", paying 10 gold, which the player has done.
+    cross_promo_manager& promote_done_offer()
+    {
+        m_engine.object_factory().set_config("cross_promo", json_of(R"({"offers": [{"offer_id": "city_tales",
+            "is_own": true, "rewards": [{"type": "gold", "amount": 10}]}]})"));
+        register_cross_promo(m_engine);
+        cross_promo_manager& manager = *get_cross_promo_manager();
+        manager.complete_offer("city_tales");
+        return manager;
+    }
+
     /// The sale's window opens, which starts its controller, and closes again.
     void open_sale(std::string_view id)
     {
@@ -335,17 +357,6 @@ protected:
         settle();
         m_engine.windows().close_all_modals();
         settle();
-    }
-
-    /// A sale of the shop, of one set of that pack, running from now for a day.
-    void start_shop_sale(std::int64_t id, std::string_view pack)
-    {
-        shop_sale sale;
-        sale.info = {.sale_type = "neighborhood_items", .name = "builders' week", .id = id};
-        sale.info.buy_objects_sets.push_back({{std::string(pack), sale_buy_info{0.3, -25}}});
-        sale.start_time = game().get_server_time_sec();
-        sale.end_time = sale.start_time + 86400;
-        m_engine.sales().add_sale(std::move(sale));
     }
 };
 
@@ -428,11 +439,7 @@ TEST_F(offer_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
 TEST_F(offer_refusals, an_offer_pays_once)
 {
     game().gold = 100;
-    m_engine.object_factory().set_config("cross_promo", json_of(R"({"offers": [{"offer_id": "city_tales",
-        "is_own": true, "rewards": [{"type": "gold", "amount": 10}]}]})"));
-    register_cross_promo(m_engine);
-    cross_promo_manager& manager = *get_cross_promo_manager();
-    manager.complete_offer("city_tales");
+    cross_promo_manager& manager = promote_done_offer();
     expect_sent("cross_promo_finish_offer offer_id=city_tales");
     expect_refused("cross_promo_finish_offer offer_id=city_tales", "offer city_tales has been paid");
     // The manager's own send is refused as well, and its refusal leaves the offer paid.
@@ -445,11 +452,7 @@ TEST_F(offer_refusals, an_offer_pays_once)
 
 TEST_F(offer_refusals, an_offer_that_the_server_refused_to_pay_is_finished_again)
 {
-    m_engine.object_factory().set_config("cross_promo", json_of(R"({"offers": [{"offer_id": "city_tales",
-        "is_own": true, "rewards": [{"type": "gold", "amount": 10}]}]})"));
-    register_cross_promo(m_engine);
-    cross_promo_manager& manager = *get_cross_promo_manager();
-    manager.complete_offer("city_tales");
+    cross_promo_manager& manager = promote_done_offer();
     manager.finish_offer("city_tales");
     ASSERT_EQ(m_sent.size(), 1u);
     processor().on_answer({m_sent[0].serial, false, {}});
@@ -521,12 +524,7 @@ TEST_F(clan_room_refusals, the_clan_room_builds_and_sells_nothing_by_hand)
     game().gold = 100;
     place("guild_gate_1", "id=9310 x=20 y=20 replaces=guild_gate_1 build_unlocked=false skins_idx=2");
     game().set_barn_quantity("guild_beam", 4);
-    shop_sale sale;
-    sale.info = {.sale_type = "neighborhood_items", .name = "builders' week", .id = 41};
-    sale.info.buy_objects_sets.push_back({{"guild_brick_crate", sale_buy_info{0.3, -25}}});
-    sale.start_time = game().get_server_time_sec();
-    sale.end_time = sale.start_time + 86400;
-    m_engine.sales().add_sale(std::move(sale));
+    start_shop_sale(41, "guild_brick_crate");
     const refusal_case cases[] = {
         {{}, "create klass=guild_hall_5 x=3 y=3", "guild_hall_5 is built in room 200 only by its plan"},
         {[&] { game().set_barn_quantity("guild_hall_5", 1); }, "move_from_barn klass=guild_hall_5 x=3 y=3",
