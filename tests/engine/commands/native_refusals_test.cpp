@@ -378,12 +378,8 @@ TEST_F(offer_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
          },
             "apply_item_from_barn item_id=6004 quantity=1.5", "parameter quantity is missing or not a whole number"},
         {[&] {
-             // The action is kept as the JSON text of its node.
-             const std::string action = json_of(R"({"time_left": 600, "start_set": "bay_spring",
-                 "blocks": [{"block": "harbour", "quantity_set": 1, "state": "lock"}]})")
-                                            .dump();
-             load(fmt::format(R"("user_id": "1001", "owner_id": "1001", "gold": 500, "coins_to_gold": {{"$text": {}}})",
-                 json_value(action).dump()));
+             load(R"("user_id": "1001", "owner_id": "1001", "gold": 500, "coins_to_gold": {"$text": {"time_left": 600,
+                 "start_set": "bay_spring", "blocks": [{"block": "harbour", "quantity_set": 1, "state": "lock"}]}})");
          },
             "coins_to_gold_start start_set=bay_summer", "the coins-to-premium action has no start set bay_summer"},
     };
