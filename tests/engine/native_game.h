@@ -13,7 +13,9 @@ inline command_params params_of(std::string_view text)
         if (word.empty())
             continue;
         const auto equals = word.find('=');
-        params.add(word.substr(0, equals), equals == std::string_view::npos ? "" : word.substr(equals + 1));
+        if (equals == std::string::npos)
+            throw std::invalid_argument(fmt::format("\"{}\" is no name=value", word));
+        params.add(word.substr(0, equals), word.substr(equals + 1));
     }
     return params;
 }
@@ -62,6 +64,7 @@ protected:
         processor().rebase_timers();
         game_object& placed = field().create_object(*info, node, to_integer(node.get_attribute("id")));
         m_engine.game_state().mark_changed(true);
+        require_stored(placed.id(), given);
         return placed;
     }
 
@@ -75,7 +78,9 @@ protected:
             object.set_attribute(name, value);
         state_node response("response");
         response.child("country").child("field").append(std::move(object));
+        const state_node before = saved_object(id);
         m_engine.game_state().apply_response(response);
+        require_stored(id, given, before);
     }
 
     /// Schedules one of the engine's own commands, "name param=value ...", as its caller would: the object that
@@ -125,6 +130,29 @@ protected:
     }
 
     field_handout m_fields;
+
+private:
+    /// The object as the state saves it.
+    state_node saved_object(object_id id)
+    {
+        const state_node saved = m_engine.game_state().save();
+        if (const state_node* objects = saved.find_in_country("field"))
+            for (const state_node& each : objects->get_childs_vector())
+                if (each.get_integer("id") == id)
+                    return each;
+        throw std::invalid_argument(fmt::format("object {} is not saved", id));
+    }
+
+    /// A misspelt attribute fails the test: the object as saved holds each one given that is not 0 or empty, unless
+    /// it held it before, as a flag that is saved only while it is off.
+    void require_stored(object_id id, const command_params& given, const state_node& before = state_node())
+    {
+        const state_node object = saved_object(id);
+        for (const auto& [name, value] : given.all())
+            if (name != "id" && value != "0" && !value.empty() && !object.find_attribute(name) &&
+                !before.find_attribute(name))
+                throw std::invalid_argument(fmt::format("object {} stores no {}", id, name));
+    }
 };
 
 /// A command, the message of its refusal, and what is set before it; the setting stays for the cases after.
