@@ -14,7 +14,7 @@ inline command_params params_of(std::string_view text)
             continue;
         const auto equals = word.find('=');
         if (equals == std::string::npos)
-            throw std::invalid_argument(fmt::format("\"{}\" is no name=value", word));
+            fail("\"{}\" is no name=value", word);
         params.add(word.substr(0, equals), word.substr(equals + 1));
     }
     return params;
@@ -40,8 +40,8 @@ public:
 };
 
 /// The engine with the objects, types and state that a test of its own commands declares: every type comes from the
-/// test, every object is placed through the engine's object factory and field, and every command goes through the
-/// command processor to the fake server link.
+/// test, every object is placed through the engine's object factory and field, every travel is answered by the
+/// test's own far end, and every command goes through the command processor to the fake server link.
 class native_game : public bare_game {
 protected:
     native_game()
@@ -50,23 +50,6 @@ protected:
         m_engine.rooms_api().set_link(&m_fields);
     }
     ~native_game() override { m_engine.rooms_api().set_link(nullptr); }
-
-    /// Places an object of a declared type with these attributes ("id=7 x=3 y=4"), whose times count from now.
-    game_object& place(std::string_view type_name, std::string_view attributes = "")
-    {
-        const object_info* info = find_info(type_name);
-        if (!info)
-            throw std::invalid_argument(fmt::format("there is no object type {}", type_name));
-        state_node node;
-        const command_params given = params_of(attributes);
-        for (const auto& [name, value] : given.all())
-            node.set_attribute(name, value);
-        processor().rebase_timers();
-        game_object& placed = field().create_object(*info, node, to_integer(node.get_attribute("id")));
-        m_engine.game_state().mark_changed(true);
-        require_stored(placed.id(), given);
-        return placed;
-    }
 
     /// The server's word on an object that stands: its attributes ("last_pick_time=5") are merged in.
     void answer_object(object_id id, std::string_view attributes)
@@ -132,17 +115,6 @@ protected:
     field_handout m_fields;
 
 private:
-    /// The object as the state saves it.
-    state_node saved_object(object_id id)
-    {
-        const state_node saved = m_engine.game_state().save();
-        if (const state_node* objects = saved.find_in_country("field"))
-            for (const state_node& each : objects->get_childs_vector())
-                if (each.get_integer("id") == id)
-                    return each;
-        throw std::invalid_argument(fmt::format("object {} is not saved", id));
-    }
-
     /// A misspelt attribute fails the test: the object as saved holds each one given that is not 0 or empty, unless
     /// it held it before, as a flag that is saved only while it is off.
     void require_stored(object_id id, const command_params& given, const state_node& before = state_node())
@@ -151,7 +123,7 @@ private:
         for (const auto& [name, value] : given.all())
             if (name != "id" && value != "0" && !value.empty() && !object.find_attribute(name) &&
                 !before.find_attribute(name))
-                throw std::invalid_argument(fmt::format("object {} stores no {}", id, name));
+                fail("object {} keeps no {}", id, name);
     }
 };
 

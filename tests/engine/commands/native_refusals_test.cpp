@@ -109,8 +109,8 @@ TEST_F(shop_refusals, a_purchase_fits_the_state_that_the_shop_offers_it_in)
         // A building with a limit is not bought once that many stand, as the shop locks it.
         {[&] {
              game().coins = 1000;
-             place("lamp_workshop", "id=7601 x=40 y=40");
-             place("lamp_workshop", "id=7602 x=44 y=40");
+             place("lamp_workshop", R"({"id": 7601, "x": 40, "y": 40})");
+             place("lamp_workshop", R"({"id": 7602, "x": 44, "y": 40})");
          },
             "create klass=lamp_workshop x=48 y=40", "lamp_workshop stands at most 2 times"},
         // A right is bought once.
@@ -156,7 +156,10 @@ protected:
 TEST_F(collection_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
 {
     const refusal_case cases[] = {
-        {[&] { place("residents_office", "id=950 main_resource=30 main_resource_limit=100 objects=1,3"); },
+        {[&] {
+             place("residents_office",
+                 R"({"id": 950, "main_resource": 30, "main_resource_limit": 100, "objects": "1,3"})");
+         },
             "multi_pick item_id=950 items=1,2", "house 950 gathers nothing from 1,2"},
         {{}, "multi_pick item_id=950 items=3,3", "house 950 gathers nothing from 3,3"},
         {{}, "multi_pick item_id=950 items=1.5", "house 950 gathers nothing from 1.5"},
@@ -164,13 +167,14 @@ TEST_F(collection_refusals, each_damaged_parameter_is_refused_and_changes_nothin
         {[&] {
              game().set_resource("passengers_capacity", 100);
              game().set_resource("passengers_store", 90);
-             place("brookfield_halt", "id=901 current_collected_passenger=40 current_collected_coins=200");
+             place("brookfield_halt",
+                 R"({"id": 901, "current_collected_passenger": 40, "current_collected_coins": 200})");
          },
             "pick item_id=901 resources_to_pick=-5 coins_to_pick=50", "station 901 cannot give -5 units and 50 coins"},
         {{}, "pick item_id=901 resources_to_pick=5 coins_to_pick=lots",
             "parameter coins_to_pick is missing or not a whole number"},
-        {[&] { place("sun_hub", "id=19601 active=1 coins_left=400"); }, "pick item_id=19601 coins_to_pick=2.5",
-            "parameter coins_to_pick is missing or not a whole number"},
+        {[&] { place("sun_hub", R"({"id": 19601, "active": 1, "coins_left": 400})"); },
+            "pick item_id=19601 coins_to_pick=2.5", "parameter coins_to_pick is missing or not a whole number"},
     };
     expect_each(cases);
     expect_sent("pick item_id=901 resources_to_pick=5 coins_to_pick=50");
@@ -185,8 +189,9 @@ TEST_F(collection_refusals, a_collection_fits_the_state_that_its_bubble_offers_i
         {[&] {
              game().set_resource("max_population_with_tax_rate", 1000);
              game().set_resource("population", 990);
-             place("residents_office", "id=950 main_resource=30 main_resource_limit=100 objects=1,3");
-             place("tax_office", "id=952 main_resource=40 main_resource_limit=100 objects=1,3");
+             place("residents_office",
+                 R"({"id": 950, "main_resource": 30, "main_resource_limit": 100, "objects": "1,3"})");
+             place("tax_office", R"({"id": 952, "main_resource": 40, "main_resource_limit": 100, "objects": "1,3"})");
          },
             "multi_pick item_id=950 items=1,3", "house 950 gathers 30 residents for a room of 10"},
         {{}, "multi_clean item_id=950 items=1,3", "house 950 gathers residents, not coins"},
@@ -196,7 +201,7 @@ TEST_F(collection_refusals, a_collection_fits_the_state_that_its_bubble_offers_i
         {[&] {
              game().set_resource("passengers_capacity", 100);
              place("brookfield_halt",
-                 "id=905 current_collected_passenger=40 current_collected_coins=200 last_pick_time=1699999990");
+                 R"({"id": 905, "current_collected_passenger": 40, "current_collected_coins": 200, "last_pick_time": 1699999990})");
          },
             "pick item_id=905 resources_to_pick=5 coins_to_pick=50", "station 905 has nothing to collect now"},
         {[&] {
@@ -249,9 +254,9 @@ protected:
         game().room_id = 1;
         game().coins = 1000;
         game().set_barn_quantity("ore_lump", 40);
-        place("mine_station", "id=980");
-        place("mine_train", "id=981");
-        place("cargo_quay", "id=982");
+        place("mine_station", R"({"id": 980})");
+        place("mine_train", R"({"id": 981})");
+        place("cargo_quay", R"({"id": 982})");
     }
 };
 
@@ -280,12 +285,12 @@ TEST_F(transport_refusals, a_load_is_counted_in_whole_units_and_leaves_from_its_
 /// The route editor's own checks: every stop is one that the editor would add, in the order sent.
 TEST_F(transport_refusals, a_route_is_one_that_the_editor_would_build)
 {
-    place("hub_central", "id=970");
-    place("east_halt", "id=971");
-    place("north_halt", "id=901");
-    place("crown_halt", "id=972");
-    place("bay_halt", "id=973");
-    place("comet_train", "id=960");
+    place("hub_central", R"({"id": 970})");
+    place("east_halt", R"({"id": 971})");
+    place("north_halt", R"({"id": 901})");
+    place("crown_halt", R"({"id": 972})");
+    place("bay_halt", R"({"id": 973})");
+    place("comet_train", R"({"id": 960})");
     for (const std::string_view way : {"way_central_east", "way_central_bay"})
         game().set_unlocker(way, true);
     const refusal_case cases[] = {
@@ -374,7 +379,7 @@ TEST_F(offer_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
         {{}, "buy_sales sale_id=41 sale_index=0.5", "sale 41 has no set 0.5"},
         {[&] {
              game().set_barn_quantity("window_glass", 2);
-             place("pier_frame", "id=6004");
+             place("pier_frame", R"({"id": 6004})");
          },
             "apply_item_from_barn item_id=6004 quantity=1.5", "parameter quantity is missing or not a whole number"},
         {[&] {
@@ -415,7 +420,7 @@ TEST_F(offer_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
              game().coins = 1000;
              game().set_resource("specialists", 0);
              game().set_resource_maximum("specialists", 5);
-             place("bus_depot", "id=910");
+             place("bus_depot", R"({"id": 910})");
          },
             "produce_bus klass=city_bus item_id=910 level=0 specialists=0", "city_bus takes 1 to 3 specialists, not 0"},
         // Extra event time is sold in the event's last day only.
@@ -450,14 +455,12 @@ TEST_F(offer_refusals, an_offer_that_the_server_refused_to_pay_is_finished_again
 {
     cross_promo_manager& manager = promote_done_offer();
     manager.finish_offer("city_tales");
-    ASSERT_EQ(m_sent.size(), 1u);
-    processor().on_answer({m_sent[0].serial, false, {}});
+    answer("cross_promo_finish_offer", false);
     settle();
     m_sent.clear();
     manager.finish_offer("city_tales");
     settle();
-    ASSERT_EQ(m_sent.size(), 1u);
-    EXPECT_EQ(m_sent[0].name, "cross_promo_finish_offer");
+    EXPECT_EQ(sent_names(), std::vector<std::string>{"cross_promo_finish_offer"});
 }
 
 TEST_F(native_refusals, a_goal_is_a_whole_index)
@@ -518,7 +521,8 @@ TEST_F(clan_room_refusals, the_clan_room_builds_and_sells_nothing_by_hand)
     enter_clan_room("7");
     game().coins = 100000;
     game().gold = 100;
-    place("guild_gate_1", "id=9310 x=20 y=20 replaces=guild_gate_1 build_unlocked=false skins_idx=2");
+    place("guild_gate_1",
+        R"({"id": 9310, "x": 20, "y": 20, "replaces": "guild_gate_1", "build_unlocked": false, "skins_idx": 2})");
     game().set_barn_quantity("guild_beam", 4);
     start_shop_sale(41, "guild_brick_crate");
     const refusal_case cases[] = {
@@ -551,7 +555,7 @@ TEST_F(clan_room_refusals, the_clan_room_builds_and_sells_nothing_by_hand)
 TEST_F(clan_room_refusals, another_clans_room_takes_nothing_of_the_player)
 {
     enter_clan_room("7");
-    place("guild_tower_1", "id=9900 x=14 y=6");
+    place("guild_tower_1", R"({"id": 9900, "x": 14, "y": 6})");
     game().set_barn_quantity("guild_brick", 3);
     game().gold = 100;
     expect_sent("apply_item_from_barn item_id=9900 klass=guild_brick");
@@ -559,7 +563,7 @@ TEST_F(clan_room_refusals, another_clans_room_takes_nothing_of_the_player)
     enter_clan_room("9", "3003");
     ASSERT_EQ(m_fields.asked.back().neighborhood_id, "9");
     ASSERT_EQ(game().owner_id, "3003");
-    place("guild_tower_1", "id=9901 x=14 y=6");
+    place("guild_tower_1", R"({"id": 9901, "x": 14, "y": 6})");
     const refusal_case cases[] = {
         {{}, "apply_item_from_barn item_id=9901 klass=guild_brick", "not allowed on a friend's field"},
         {{}, "buy_all_materials item_id=9901", "not allowed on a friend's field"},
