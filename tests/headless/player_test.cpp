@@ -139,7 +139,10 @@ TEST_F(player_test, an_error_line_fails_its_step_unless_an_expectation_claims_it
             return std::string(failure.what());
         }
     };
-    const std::pair<const char*, const char*> cases[] = {
+    // A tried include leaves out its expectations, and with them the claims on the lines that it writes.
+    const std::string tried = testing::TempDir() + "/tried_pump.steps";
+    std::ofstream(tried) << "schedule dry_pump\nexpect log \"pump is dry\"\nschedule ping\n";
+    const std::pair<std::string, const char*> cases[] = {
         {"schedule dry_pump",
             "file:1: schedule dry_pump: an error that no `expect log` claims: error: the pump is dry"},
         {"schedule ping\nschedule dry_pump\nexpect gold >-1", "file:2: schedule dry_pump: an error that no"},
@@ -149,10 +152,18 @@ TEST_F(player_test, an_error_line_fails_its_step_unless_an_expectation_claims_it
         {"schedule dry_pump\nexpect gold >-1\nserver delay ping 1s\nexpect log \"pump is dry\"\nschedule ping",
             "no failure"},
         {"ignore-errors\nschedule dry_pump", "no failure"},
+        {"schedule dry_pump\nignore-errors", "file:1: schedule dry_pump: an error"},
+        {"try schedule dry_pump\nschedule ping", "file:1: try schedule dry_pump: an error"},
+        {"try include " + tried + "\nschedule ping", "no failure"},
     };
     for (const auto& [lines, reason] : cases)
         EXPECT_THAT(strict_failure_of(lines), HasSubstr(reason)) << lines;
     EXPECT_EQ(failure_of("schedule dry_pump"), "no failure");
+
+    // An expectation that reads the saved state runs the game's writers: what they log is the expectation's.
+    m_engine.game_state().add_handler({.name = "gauge", .save = [](state_node&) { errlog("the gauge is stuck"); }});
+    EXPECT_THAT(strict_failure_of("back\nprint-state country/barn"), HasSubstr("file:2: print-state country/barn: an"));
+    EXPECT_EQ(strict_failure_of("back\nprint-state country/barn\nexpect log \"gauge is stuck\""), "no failure");
 }
 
 TEST_F(player_test, a_refused_attribute_or_node_changes_nothing)

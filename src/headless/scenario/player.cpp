@@ -31,11 +31,12 @@ const step& require_step(std::string_view name)
     fail("there is no such step; docs/scenarios.md lists them");
 }
 
-/// The error lines so far are due before a step that acts, and before a `mark`, which puts them out of sight.
+/// The error lines so far are due before a step that acts, before a `mark`, which puts them out of sight, and before
+/// `ignore-errors`, which forgives only what comes after it.
 bool errors_are_due_before(const script_line& line)
 {
     const step* chosen = find_step(line.words.front().text);
-    return chosen && (chosen->kind == step_kind::acts || chosen->name == "mark");
+    return chosen && (chosen->kind == step_kind::acts || chosen->name == "mark" || chosen->name == "ignore-errors");
 }
 
 bool expects_fault(const script_line& line)
@@ -65,7 +66,7 @@ void scenario_player::play_file(const std::string& path)
 void scenario_player::play(std::string_view text, const std::string& file, int first_line)
 {
     m_suspect.reset();
-    m_include_depth = m_try_depth = 0;
+    m_include_depth = m_try_depth = m_tried_includes = 0;
     // What was logged before these lines is not theirs to answer for.
     m_error_sources.clear();
     m_errors_looked_at = m_driver.lines().size();
@@ -106,8 +107,11 @@ void scenario_player::try_line(script_line line)
     line.words.erase(line.words.begin());
     if (line.words.front().text == "expect")
         fail_at(line, "an expectation is not tried: one that may fail tests nothing");
+    const bool is_include = line.words.front().text == "include";
     ++m_try_depth;
+    m_tried_includes += is_include;
     play_line(line);
+    m_tried_includes -= is_include;
     --m_try_depth;
 }
 
@@ -138,8 +142,9 @@ void scenario_player::run_step(const script_line& line)
     step_arguments arguments(line.words);
     const step& chosen = require_step(arguments.word("the step"));
     m_history.push_back(line);
-    if (chosen.kind != step_kind::looks || chosen.name == "mark")
-        m_error_sources.emplace_back(line, m_driver.lines().size());
+    // An expectation may write too: the game starts at the first step that is not a preparation, and reading the
+    // state or a list's cell runs the game's code.
+    m_error_sources.push_back({line, m_driver.lines().size(), m_tried_includes > 0});
     if (chosen.kind != step_kind::prepares)
         m_driver.start();
     if (chosen.kind == step_kind::looks && is_forgiving() && !expects_fault(line))
@@ -168,15 +173,21 @@ void scenario_player::blame_faults()
 void scenario_player::blame_errors()
 {
     transcript& lines = m_driver.lines();
-    const auto errors = lines.unclaimed_errors(m_errors_looked_at);
+    auto errors = lines.unclaimed_errors(m_errors_looked_at);
     m_errors_looked_at = lines.size();
     const auto sources = std::exchange(m_error_sources, {});
-    if (!m_expects_every_error || m_is_forgiving || errors.empty())
+    if (!m_expects_every_error || m_is_forgiving)
         return;
     // The step that wrote a line is the last one that began before it.
     const auto written_by = [&](std::size_t position) {
-        return std::ranges::count_if(sources, [&](const auto& source) { return source.second <= position; });
+        return std::ranges::count_if(sources, [&](const error_source& source) { return source.position <= position; });
     };
+    std::erase_if(errors, [&](std::size_t position) {
+        const auto steps_before = written_by(position);
+        return steps_before > 0 && sources[steps_before - 1].is_unclaimable;
+    });
+    if (errors.empty())
+        return;
     const auto steps_before = written_by(errors.front());
     std::vector<std::string> texts;
     for (const std::size_t position : errors)
@@ -185,7 +196,7 @@ void scenario_player::blame_errors()
     const std::string reason = "an error that no `expect log` claims: " + join(texts, "\n  ");
     if (steps_before == 0)
         fail("{}", reason);
-    fail_at(sources[steps_before - 1].first, reason);
+    fail_at(sources[steps_before - 1].line, reason);
 }
 
 } // namespace city::headless

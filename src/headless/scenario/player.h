@@ -49,10 +49,18 @@ private:
     std::vector<script_line> m_history;
     int m_include_depth = 0;
     int m_try_depth = 0;
+    int m_tried_includes = 0;
     bool m_is_forgiving = false;
     bool m_expects_every_error = false;
-    /// The steps that may have written the error lines not yet looked at, each with its position in the transcript.
-    std::vector<std::pair<script_line, std::size_t>> m_error_sources;
+    /// A step that may have written the error lines not yet looked at.
+    struct error_source {
+        script_line line;
+        /// Where the transcript stood when it began.
+        std::size_t position;
+        /// In a tried include, whose expectations are left out: nothing can claim what it writes.
+        bool is_unclaimable;
+    };
+    std::vector<error_source> m_error_sources;
     std::size_t m_errors_looked_at = 0;
     /// The step that answers for the faults from that position of the transcript on.
     std::optional<std::pair<script_line, std::size_t>> m_suspect;
