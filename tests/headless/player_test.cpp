@@ -149,6 +149,8 @@ TEST_F(player_test, an_error_line_fails_its_step_unless_an_expectation_claims_it
         {"schedule dry_pump\nschedule ping\nexpect log \"pump is dry\"", "file:1: schedule dry_pump: an error"},
         {"schedule dry_pump\nmark", "file:1: schedule dry_pump: an error"},
         {"schedule dry_pump\nexpect log \"pump is dry\"\nschedule dry_pump\nexpect gold >-1", "file:3:"},
+        {"schedule dry_pump\nexpect log \"pump is dry\"\nexpect log \"pump is dry\"",
+            "file:3: expect log \"pump is dry\": there is no such line, or it is claimed"},
         {"schedule dry_pump\nexpect gold >-1\nserver delay ping 1s\nexpect log \"pump is dry\"\nschedule ping",
             "no failure"},
         {"ignore-errors\nschedule dry_pump", "no failure"},
