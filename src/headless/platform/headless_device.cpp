@@ -39,6 +39,7 @@ void describe_headless_device(engine& host)
     application.textures_download_url = "https://static.example-cdn.test/textures/";
 
     host.backend_connection().kontragent_app_id = "city-headless";
+    host.backend_connection().platform_code = "android_google";
 }
 
 void describe_configured_build(engine& host)
