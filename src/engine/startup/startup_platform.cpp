@@ -89,6 +89,9 @@ void splash_video_player::play_video(std::string_view file_name, delegate listen
     m_is_playing = true;
     if (auto* link = framework().find_component<video_link>())
         link->play(file_name);
+    else
+        // Nothing can show it, so it has played: the start-up that waits for its end goes on, on the next turn.
+        framework().post([this] { on_video_ended(); });
 }
 
 void splash_video_player::close_video()

@@ -52,7 +52,7 @@ public:
     virtual void advance(millis tick) = 0;
 };
 
-/// The splash video. Without a link a video never ends by itself.
+/// The splash video. Without a link nothing can show it, and it has played on the next turn.
 class splash_video_player {
 public:
     struct delegate {
