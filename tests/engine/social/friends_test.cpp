@@ -17,8 +17,20 @@ struct requests_record : requests_link {
     {
         heard.push_back(fmt::format("auto accepted {}", ids.size()));
     }
+    /// Carried out on the next turn, unless it holds them.
+    void answer(const std::vector<std::string>& ids) override
+    {
+        if (is_holding)
+            return;
+        framework().post([this, ids] {
+            for (const std::string& id : ids)
+                heard.push_back(fmt::format("accepted {}", id));
+            framework().requests().on_answered(ids);
+        });
+    }
     long count(std::string_view line) const { return std::ranges::count(heard, line); }
     std::vector<std::string> heard;
+    bool is_holding = false;
 };
 
 class social : public bare_game {
@@ -111,6 +123,40 @@ TEST_F(social, a_cancelled_request_leaves_the_inbox_and_says_so)
     requests.cancel_request("r1");
     EXPECT_TRUE(requests.requests_by_name("neighborhood_invite_request").empty());
     EXPECT_EQ(m_device.count("cancelled r1"), 1);
+}
+
+TEST_F(social, an_answer_ends_when_the_device_has_carried_it_out_and_a_failed_one_leaves_the_request)
+{
+    requests_controller& requests = framework().requests();
+    requests.add_request({"g1", "gift", "2002", {}});
+    requests.add_request({"g2", "gift", "2002", {}});
+    requests.set_answers_available(5);
+    int refreshes = 0;
+    requests.set_refresh_callback([&] { ++refreshes; });
+    m_device.is_holding = true;
+    ASSERT_TRUE(requests.accept_request(*requests.find_request("g1")));
+    ASSERT_TRUE(requests.accept_request(*requests.find_request("g2")));
+    settle();
+    EXPECT_TRUE(requests.is_request_cmd_locker()) << "the device has not answered yet";
+    EXPECT_EQ(requests.get_request_count(), 2);
+    EXPECT_EQ(requests.get_answers_available(), 5);
+
+    refreshes = 0;
+    requests.on_answered({"g1"});
+    requests.on_answer_failed({"g2"});
+    settle();
+    EXPECT_FALSE(requests.is_request_cmd_locker());
+    EXPECT_FALSE(requests.find_request("g1"));
+    EXPECT_TRUE(requests.find_request("g2")) << "a failed answer leaves the request";
+    EXPECT_EQ(requests.get_answers_available(), 4);
+    EXPECT_EQ(refreshes, 1) << "so that the window unlocks";
+
+    requests.set_link(nullptr);
+    ASSERT_TRUE(requests.accept_request(*requests.find_request("g2")));
+    settle();
+    EXPECT_FALSE(requests.is_request_cmd_locker()) << "without a device the answer fails";
+    EXPECT_TRUE(requests.find_request("g2"));
+    EXPECT_EQ(requests.get_answers_available(), 4);
 }
 
 TEST_F(social, accepting_a_whole_inbox_costs_in_proportion_to_its_requests)
