@@ -87,6 +87,23 @@ TEST_F(social, a_long_friends_list_fills_and_answers_in_proportion_to_its_friend
     EXPECT_FALSE(friends.find_friend(std::to_string(first)));
 }
 
+TEST_F(social, the_friends_list_is_fetched_once_the_device_says_so)
+{
+    struct : friends_link {
+        void on_friend_removed(std::string_view) override {}
+        void on_friend_migrated(std::string_view, std::string_view) override {}
+        void update_friend(std::string_view) override {}
+    } device;
+    friends_service& friends = framework().friends();
+    EXPECT_TRUE(friends.is_query_friends_completed()) << "without a device there is nothing to wait for";
+    friends.set_link(&device);
+    friends.add_friend({.user_id = "501", .first_name = "Ada"});
+    EXPECT_FALSE(friends.is_query_friends_completed()) << "the device is still fetching";
+    friends.on_friends_answered();
+    EXPECT_TRUE(friends.is_query_friends_completed());
+    friends.set_link(nullptr);
+}
+
 TEST_F(social, the_game_controller_calls_its_listeners_while_they_live)
 {
     int calls = 0;
