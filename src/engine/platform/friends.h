@@ -71,8 +71,10 @@ public:
     /// nobody fetches it, and it is complete as it stands.
     bool is_query_friends_completed() const { return query_friends_completed; }
     bool query_friends_completed = true;
-    /// The link has filled the list.
-    void on_friends_answered() { query_friends_completed = true; }
+    /// The link has filled the list: those who wait for it are called.
+    void on_friends_answered();
+    /// Calls back once the link has filled the list; at once when it is complete.
+    void when_friends_fetched(callback then);
 
     /// A friend of the list; null for anybody else.
     const friend_profile* find_friend(std::string_view user_id, bool include_unknown = false) const;
@@ -112,6 +114,7 @@ public:
 
 private:
     friends_link* m_link = nullptr;
+    std::vector<callback> m_waiting_for_list;
     lifetime m_life;
     std::vector<std::string> m_order;
     std::set<std::string, std::less<>> m_listed; ///< The ids of the list, to look them up.

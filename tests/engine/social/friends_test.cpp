@@ -104,6 +104,27 @@ TEST_F(social, the_friends_list_is_fetched_once_the_device_says_so)
     friends.set_link(nullptr);
 }
 
+TEST_F(social, the_friends_milestones_wait_for_the_list)
+{
+    struct : friends_link {
+        void on_friend_removed(std::string_view) override {}
+        void on_friend_migrated(std::string_view, std::string_view) override {}
+        void update_friend(std::string_view) override {}
+    } device;
+    friends_service& friends = framework().friends();
+    friends.set_link(&device);
+    std::vector<unsigned> masks;
+    framework().checkers().create_checker("test_checker", [&](unsigned mask) { masks.push_back(mask); });
+    load("");
+    settle();
+    EXPECT_EQ(masks, std::vector<unsigned>{vorn_initial_xml_complete}) << "the device is still fetching the list";
+
+    friends.on_friends_answered();
+    EXPECT_EQ(masks.back(), vorn_initial_xml_complete | vorn_friends_merge_complete | vorn_friends_event_query_complete);
+    EXPECT_EQ(masks.size(), 2u);
+    friends.set_link(nullptr);
+}
+
 TEST_F(social, the_game_controller_calls_its_listeners_while_they_live)
 {
     int calls = 0;
