@@ -164,7 +164,9 @@ void friends_service::attach()
 
 void friends_service::analyze_friends()
 {
-    framework().post([] { framework().notify_center().fire_event(events::friends_ready, call_async); });
+    when_friends_fetched(m_life.guard([] {
+        framework().post([] { framework().notify_center().fire_event(events::friends_ready, call_async); });
+    }));
 }
 
 std::string social_api::get_normalized_user_name(const friend_profile& profile, user_name_kind kind)

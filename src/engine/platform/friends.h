@@ -107,8 +107,8 @@ public:
     /// The picture of a bot, made from its id.
     std::string get_bot_avatar(std::string_view user_id) const;
 
-    /// Looks the list over again; `events::friends_ready` follows on a later turn. The engine does so once the first
-    /// state is in, and whenever the game says that the friends list changed.
+    /// Looks the list over again, once it has been fetched; `events::friends_ready` follows on a later turn. The
+    /// engine does so once the first state is in, and whenever the game says that the friends list changed.
     void analyze_friends();
     void attach();
 

@@ -33,6 +33,13 @@ struct requests_record : requests_link {
     bool is_holding = false;
 };
 
+/// The device's friends service while it is still fetching the list.
+struct fetching_friends : friends_link {
+    void on_friend_removed(std::string_view) override {}
+    void on_friend_migrated(std::string_view, std::string_view) override {}
+    void update_friend(std::string_view) override {}
+};
+
 class social : public bare_game {
 protected:
     social() { m_engine.requests().set_link(&m_device); }
@@ -89,11 +96,7 @@ TEST_F(social, a_long_friends_list_fills_and_answers_in_proportion_to_its_friend
 
 TEST_F(social, the_friends_list_is_fetched_once_the_device_says_so)
 {
-    struct : friends_link {
-        void on_friend_removed(std::string_view) override {}
-        void on_friend_migrated(std::string_view, std::string_view) override {}
-        void update_friend(std::string_view) override {}
-    } device;
+    fetching_friends device;
     friends_service& friends = framework().friends();
     EXPECT_TRUE(friends.is_query_friends_completed()) << "without a device there is nothing to wait for";
     friends.set_link(&device);
@@ -104,24 +107,27 @@ TEST_F(social, the_friends_list_is_fetched_once_the_device_says_so)
     friends.set_link(nullptr);
 }
 
-TEST_F(social, the_friends_milestones_wait_for_the_list)
+TEST_F(social, the_start_up_milestones_and_the_lists_analysis_wait_for_the_list)
 {
-    struct : friends_link {
-        void on_friend_removed(std::string_view) override {}
-        void on_friend_migrated(std::string_view, std::string_view) override {}
-        void update_friend(std::string_view) override {}
-    } device;
+    fetching_friends device;
     friends_service& friends = framework().friends();
     friends.set_link(&device);
     std::vector<unsigned> masks;
     framework().checkers().create_checker("test_checker", [&](unsigned mask) { masks.push_back(mask); });
+    int analyses = 0;
+    const lifetime listening;
+    framework().notify_center().subscribe(
+        listening, [&](const notification& event) { analyses += event.is(events::friends_ready); });
     load("");
     settle();
     EXPECT_EQ(masks, std::vector<unsigned>{vorn_initial_xml_complete}) << "the device is still fetching the list";
+    EXPECT_EQ(analyses, 0) << "nor is the list looked over before it is in";
 
     friends.on_friends_answered();
     EXPECT_EQ(masks.back(), vorn_initial_xml_complete | vorn_friends_merge_complete | vorn_friends_event_query_complete);
     EXPECT_EQ(masks.size(), 2u);
+    settle();
+    EXPECT_EQ(analyses, 1);
     friends.set_link(nullptr);
 }
 
