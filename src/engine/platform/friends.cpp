@@ -164,9 +164,8 @@ void friends_service::attach()
 
 void friends_service::analyze_friends()
 {
-    when_friends_fetched(m_life.guard([] {
-        framework().post([] { framework().notify_center().fire_event(events::friends_ready, call_async); });
-    }));
+    const auto announce = [] { framework().notify_center().fire_event(events::friends_ready, call_async); };
+    when_friends_fetched([announce] { framework().post(announce); });
 }
 
 std::string social_api::get_normalized_user_name(const friend_profile& profile, user_name_kind kind)

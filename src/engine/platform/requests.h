@@ -173,8 +173,8 @@ public:
     int get_answers_available() const { return m_answers_available; }
     void set_answers_available(int answers) { m_answers_available = answers; }
     /// Starts the answer, which the device carries out (`requests_link::answer`): the request stays in the inbox and
-    /// `is_request_cmd_locker` answers true until the device has answered. Without a device it fails on a later turn. False when the request is not there, is not available here,
-    /// or the day's answers are used up.
+    /// `is_request_cmd_locker` answers true until the device has answered. Without a device it fails on a later turn.
+    /// False when the request is not there, is not available here, or the day's answers are used up.
     bool accept_request(const received_request& request);
     /// Places or applies the gift's object at once.
     void use_request_object(const received_request& request);

@@ -124,7 +124,8 @@ TEST_F(social, the_start_up_milestones_and_the_lists_analysis_wait_for_the_list)
     EXPECT_EQ(analyses, 0) << "nor is the list looked over before it is in";
 
     friends.on_friends_answered();
-    EXPECT_EQ(masks.back(), vorn_initial_xml_complete | vorn_friends_merge_complete | vorn_friends_event_query_complete);
+    EXPECT_EQ(
+        masks.back(), vorn_initial_xml_complete | vorn_friends_merge_complete | vorn_friends_event_query_complete);
     EXPECT_EQ(masks.size(), 2u);
     settle();
     EXPECT_EQ(analyses, 1);

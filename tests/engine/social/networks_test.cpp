@@ -36,9 +36,8 @@ class social_network : public bare_game {
 protected:
     social_network()
     {
-        m_engine.notify_center().subscribe(m_listening, [this](const notification& event) {
-            m_answers += event.is(events::query_users_complete);
-        });
+        m_engine.notify_center().subscribe(
+            m_listening, [this](const notification& event) { m_answers += event.is(events::query_users_complete); });
     }
     ~social_network() override { networks().set_link(nullptr); }
 
