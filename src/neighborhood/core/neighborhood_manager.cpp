@@ -37,7 +37,6 @@ namespace {
 constexpr std::string_view last_join_group = "neighborhood_last_join";
 constexpr std::string_view last_join_key = "own_neighborhood_id";
 constexpr std::string_view headquarters_tag = "neighborhood_headquarters_buildsite";
-constexpr std::string_view headquarters_kind = "city_neighborhood_scriptable_buildsite";
 constexpr std::string_view materials_sale_type = "neighborhood_items";
 
 constexpr std::string_view update_field_command_names[] = {
@@ -429,7 +428,7 @@ void neighborhood_manager::init_headquarters_buildsite(bool /*force*/)
     if (found.empty())
         return;
     game_object& headquarters = *found.front();
-    if (!headquarters.is_object_type(headquarters_kind))
+    if (!headquarters.is_object_type(neighborhood_scriptable_buildsite_kind))
         return;
     m_headquarters_buildsite = headquarters.id();
     refresh_headquarters_emblem();
