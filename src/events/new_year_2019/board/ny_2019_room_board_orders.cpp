@@ -35,6 +35,15 @@ std::optional<std::size_t> active_index(const room_board_orders& orders, bool en
     return std::nullopt;
 }
 
+/// The applied count of the slot of the order of that id.
+std::optional<amount> applied(
+    const room_board_orders& orders, std::optional<std::int64_t> order_id, std::int64_t pair, std::int64_t slot)
+{
+    const auto order = std::ranges::find(orders, order_id, &room_board_order::oi);
+    const board_slot* found = order == orders.end() ? nullptr : order->slot(pair, slot);
+    return found ? std::optional(found->qa) : std::nullopt;
+}
+
 } // namespace
 
 bool ny_2019_room_board_orders::is_time_up(std::int64_t expire_time, bool endless)
@@ -56,8 +65,11 @@ void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool r
     // An answer without a first order leaves the cache, and with it the deadline, as it was.
     const bool takes_new_data = !response || !orders->empty();
     std::optional<room_board_orders> answer = response && takes_new_data ? orders : std::nullopt;
+    const room_board_orders before = get_data();
     m_cache.update_room_board_orders(std::move(orders), !response);
     ++m_changes;
+    if (!response || answer)
+        count_fills(before, answer, !response);
     if (answer) {
         m_answer = std::move(answer);
         m_answer_changes = m_changes;
@@ -65,6 +77,33 @@ void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool r
     if (takes_new_data)
         calc_next_expire_time();
     refresh_open_board(false);
+}
+
+void ny_2019_room_board_orders::count_fills(
+    const room_board_orders& before, const std::optional<room_board_orders>& answer, bool replaced)
+{
+    const room_board_orders after = get_data();
+    for (slot_fill& fill : m_fills) {
+        const std::optional<amount> was = applied(before, fill.order_id, fill.pair, fill.slot);
+        const std::optional<amount> is = applied(after, fill.order_id, fill.pair, fill.slot);
+        if (replaced || !answer || !was || !is) {
+            fill.toys = 0;
+            continue;
+        }
+        const amount brought = applied(*answer, fill.order_id, fill.pair, fill.slot).value_or(0);
+        fill.toys = std::clamp<amount>(*is - std::max(brought, *was - fill.toys), 0, fill.toys);
+    }
+    std::erase_if(m_fills, [](const slot_fill& fill) { return fill.toys <= 0; });
+}
+
+amount ny_2019_room_board_orders::take_fill(std::int64_t id)
+{
+    const auto found = std::ranges::find(m_fills, id, &slot_fill::id);
+    if (found == m_fills.end())
+        return 0;
+    const amount toys = found->toys;
+    m_fills.erase(found);
+    return toys;
 }
 
 void ny_2019_room_board_orders::calc_next_expire_time()
@@ -265,16 +304,20 @@ void ny_2019_room_board_orders::keep_slot_until_answered(
     const std::int64_t own = m_changes;
     const std::optional<room_board_order> order = get_active_order();
     const std::optional<std::int64_t> order_id = order ? order->oi : std::nullopt;
+    const std::int64_t id = ++m_last_fill;
+    m_fills.push_back({id, order_id, pair, slot, quantity});
+    state.on_rollback([this, id] { take_fill(id); });
     // Runs before the put-back above, which serves alone while nothing has changed the board since.
-    state.on_server_refusal([this, own, order_id, pair, slot, quantity] {
-        if (m_changes == own)
+    state.on_server_refusal([this, own, order_id, pair, slot, id] {
+        const amount toys = take_fill(id);
+        if (m_changes == own || toys == 0)
             return;
         room_board_orders orders = get_data();
         const std::optional<std::size_t> index = active_index(orders, endless_expire_time);
         board_slot* found = index && orders[*index].oi == order_id ? orders[*index].slot(pair, slot) : nullptr;
         if (!found)
             return;
-        found->qa = std::max<amount>(found->qa - quantity, 0);
+        found->qa = std::max<amount>(found->qa - toys, 0);
         m_cache.update_room_board_orders(std::move(orders), true);
         ++m_changes;
         refresh_open_board(false);
