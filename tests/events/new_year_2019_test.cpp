@@ -311,6 +311,36 @@ TEST_F(new_year_board_test, a_refused_fill_takes_out_of_its_slot_only_the_toys_s
     }
 }
 
+TEST_F(new_year_board_test, a_refused_hand_in_after_a_later_fill_puts_its_order_back_in_front)
+{
+    play("set gold 100");
+    const std::array<std::string_view, 6> fills = {"pair=0 slot=0 item=ny_toy_drum quantity=3",
+        "pair=0 slot=1 item=ny_toy_star quantity=4", "pair=1 slot=0 item=ny_toy_bear quantity=5",
+        "pair=1 slot=1 item=ny_toy_drum quantity=2", "pair=2 slot=0 item=ny_toy_star quantity=3",
+        "pair=2 slot=1 item=ny_toy_bear quantity=4"};
+    for (const std::string_view fill : fills)
+        play(fmt::format("schedule scriptable room_board_buy_slot name=dreamy_bali {}", fill));
+    const room_board_orders before = board().get_data();
+    ASSERT_EQ(before.size(), 2u);
+    play("server refuse room_board_complete_order after 1s\n"
+         "schedule scriptable room_board_complete_order name=dreamy_bali");
+    ASSERT_EQ(board().get_active_order()->oi, 2);
+    // The next order, now running here, takes a star before the refusal comes.
+    play("schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_star quantity=1");
+    wait(millis(1000));
+    settle();
+    play("expect trace server refused room_board_complete_order");
+
+    const room_board_orders orders = board().get_data();
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(text_of({orders[0]}), text_of({before[0]}));
+    EXPECT_EQ(board().get_active_order()->oi, 1);
+    // The next one waits again, with the star that the later fill gave it.
+    room_board_order next = before[1];
+    next.slot(1, 1)->qa = 1;
+    EXPECT_EQ(text_of({orders[1]}), text_of({next}));
+}
+
 TEST_F(new_year_board_test, a_late_failure_leaves_the_board_as_it_was)
 {
     // The second slot's reward is missing: the completion fails after the gold and the first slot were dealt with.

@@ -44,6 +44,23 @@ std::optional<amount> applied(
     return found ? std::optional(found->qa) : std::nullopt;
 }
 
+/// The board as it would be had the first of `before` not been shifted out, with what has changed since in the order
+/// that came up; none once the running order is another.
+std::optional<room_board_orders> unshift(room_board_orders now, const room_board_orders& before)
+{
+    const std::optional<std::int64_t> came_up = before.size() < 2 ? std::nullopt : before[1].oi;
+    if (before.empty() || now.empty() || now.front().oi != came_up)
+        return std::nullopt;
+    if (came_up)
+        now.front().ope = before[1].ope;
+    else
+        now.erase(now.begin());
+    now.insert(now.begin(), before.front());
+    while (now.size() > before.size() && !now.back().oi)
+        now.pop_back();
+    return now;
+}
+
 } // namespace
 
 bool ny_2019_room_board_orders::is_time_up(std::int64_t expire_time, bool endless)
@@ -328,19 +345,27 @@ void ny_2019_room_board_orders::keep_shift_until_answered(local_state& state)
 {
     keep_for_rollback(state);
     const std::int64_t own = m_changes;
-    const room_board_orders orders = get_data();
+    room_board_orders orders = get_data();
     const std::optional<std::int64_t> before = m_cache.last_complete_order_id;
     const std::optional<std::int64_t> shifted = orders.empty() ? before : orders.front().oi;
     // Runs before the put-back above, which serves alone while nothing has changed the board since. Once an answer
-    // has come, the order shifted out goes back only while no later command has shifted another.
-    state.on_server_refusal([this, own, before, shifted] {
+    // or a later command has changed it, the order shifted out goes back only while no later command has shifted
+    // another.
+    state.on_server_refusal([this, own, before, shifted, orders = std::move(orders), expire_time = next_expire_time,
+                                endless = endless_expire_time] {
         if (m_changes == own || m_cache.last_complete_order_id != shifted)
             return;
         m_cache.last_complete_order_id = before;
-        // The answer was merged as if the order had gone: read it again, as the server holds it.
         if (m_answer && m_answer_changes == m_changes) {
+            // The answer was merged as if the order had gone: read it again, as the server holds it.
             m_cache.update_room_board_orders(*m_answer, false);
             calc_next_expire_time();
+        } else if (std::optional<room_board_orders> unshifted = unshift(get_data(), orders)) {
+            // A later command has changed the order that came up: it goes back behind the refused one, waiting
+            // again, with those changes.
+            m_cache.update_room_board_orders(std::move(unshifted), true);
+            next_expire_time = expire_time;
+            endless_expire_time = endless;
         }
         ++m_changes;
         refresh_open_board(false);
