@@ -322,23 +322,31 @@ TEST_F(new_year_board_test, a_refused_hand_in_after_a_later_fill_puts_its_order_
         play(fmt::format("schedule scriptable room_board_buy_slot name=dreamy_bali {}", fill));
     const room_board_orders before = board().get_data();
     ASSERT_EQ(before.size(), 2u);
-    play("server refuse room_board_complete_order after 1s\n"
-         "schedule scriptable room_board_complete_order name=dreamy_bali");
-    ASSERT_EQ(board().get_active_order()->oi, 2);
-    // The next order, now running here, takes a star before the refusal comes.
-    play("schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_star quantity=1");
-    wait(millis(1000));
-    settle();
-    play("expect trace server refused room_board_complete_order");
+    const std::string board_before = fmt::format(
+        R"(state {{"country": {{"room_board_orders": {{"dreamy_bali": {{"$text": {}}}}}}}}})", text_of(before));
+    // The next order, running here once the hand-in has gone, takes a star before the refusal comes; the server
+    // confirms or refuses that fill after it.
+    for (const bool fill_refused : {false, true}) {
+        SCOPED_TRACE(fill_refused ? "the fill is refused too" : "the fill is confirmed");
+        play(board_before + "\nserver refuse room_board_complete_order after 1s\n" +
+            "schedule scriptable room_board_complete_order name=dreamy_bali");
+        ASSERT_EQ(board().get_active_order()->oi, 2);
+        if (fill_refused)
+            play("server refuse room_board_buy_slot after 1s");
+        play("schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_star quantity=1");
+        wait(millis(1000));
+        settle();
+        play("expect trace server refused room_board_complete_order");
 
-    const room_board_orders orders = board().get_data();
-    ASSERT_EQ(orders.size(), 2u);
-    EXPECT_EQ(text_of({orders[0]}), text_of({before[0]}));
-    EXPECT_EQ(board().get_active_order()->oi, 1);
-    // The next one waits again, with the star that the later fill gave it.
-    room_board_order next = before[1];
-    next.slot(1, 1)->qa = 1;
-    EXPECT_EQ(text_of({orders[1]}), text_of({next}));
+        const room_board_orders orders = board().get_data();
+        ASSERT_EQ(orders.size(), 2u);
+        EXPECT_EQ(text_of({orders[0]}), text_of({before[0]}));
+        EXPECT_EQ(board().get_active_order()->oi, 1);
+        // The next one waits again, with the star of the fill while the server holds it.
+        room_board_order next = before[1];
+        next.slot(1, 1)->qa = fill_refused ? 0 : 1;
+        EXPECT_EQ(text_of({orders[1]}), text_of({next}));
+    }
 }
 
 TEST_F(new_year_board_test, a_late_failure_leaves_the_board_as_it_was)

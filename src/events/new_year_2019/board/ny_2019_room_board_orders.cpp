@@ -329,9 +329,10 @@ void ny_2019_room_board_orders::keep_slot_until_answered(
         const amount toys = take_fill(id);
         if (m_changes == own || toys == 0)
             return;
+        // The order may wait again by now, behind a hand-in that the server has refused.
         room_board_orders orders = get_data();
-        const std::optional<std::size_t> index = active_index(orders, endless_expire_time);
-        board_slot* found = index && orders[*index].oi == order_id ? orders[*index].slot(pair, slot) : nullptr;
+        const auto order = std::ranges::find(orders, order_id, &room_board_order::oi);
+        board_slot* found = order == orders.end() ? nullptr : order->slot(pair, slot);
         if (!found)
             return;
         found->qa = std::max<amount>(found->qa - toys, 0);
