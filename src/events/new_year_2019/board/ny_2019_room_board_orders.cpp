@@ -86,7 +86,7 @@ void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool r
     m_cache.update_room_board_orders(std::move(orders), !response);
     ++m_changes;
     if (!response || answer)
-        count_fills(before, answer, !response);
+        count_fills(before, answer);
     if (answer) {
         m_answer = std::move(answer);
         m_answer_changes = m_changes;
@@ -97,13 +97,13 @@ void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool r
 }
 
 void ny_2019_room_board_orders::count_fills(
-    const room_board_orders& before, const std::optional<room_board_orders>& answer, bool replaced)
+    const room_board_orders& before, const std::optional<room_board_orders>& answer)
 {
     const room_board_orders after = get_data();
     for (slot_fill& fill : m_fills) {
         const std::optional<amount> was = applied(before, fill.order_id, fill.pair, fill.slot);
         const std::optional<amount> is = applied(after, fill.order_id, fill.pair, fill.slot);
-        if (replaced || !answer || !was || !is) {
+        if (!answer || !was || !is) {
             fill.toys = 0;
             continue;
         }

@@ -69,7 +69,8 @@ public:
     /// stays.
     void keep_slot_until_answered(local_state& state, std::int64_t pair, std::int64_t slot, amount quantity);
     /// The same for a command that shifts the running order out: when the refusal's own answer has brought the
-    /// board anew, the refusal takes back the order marked done and reads that answer again.
+    /// board anew, the refusal takes back the order marked done and reads that answer again; when a later command has
+    /// changed the order that came up, the refused order goes back in front of it.
     void keep_shift_until_answered(local_state& state);
 
     /// Whether an order with that deadline has run out: the board window then locks until the next order comes.
@@ -96,9 +97,9 @@ private:
         amount toys = 0;
     };
 
-    /// After new data: a merge keeps the larger count, so an answer that holds more than the board did without a
-    /// fill's toys takes them over; a full state takes all of them.
-    void count_fills(const room_board_orders& before, const std::optional<room_board_orders>& answer, bool replaced);
+    /// After new data, the board having been `before`: a merge of an answer keeps the larger count, so an answer that
+    /// holds more than the board did without a fill's toys takes them over; a full state (no answer) takes all.
+    void count_fills(const room_board_orders& before, const std::optional<room_board_orders>& answer);
     /// Forgets the fill; answers how many toys it still had.
     amount take_fill(std::int64_t id);
     void calc_next_expire_time();
