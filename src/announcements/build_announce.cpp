@@ -22,7 +22,6 @@ namespace {
 constexpr event_name quests_new_event_started{"quests_provider_id", "quests_new_event_started"};
 constexpr std::string_view mark_group = "build_announce";
 constexpr std::string_view mark_prefix = "event_end_time_";
-constexpr millis update_interval = 1000;
 constexpr int frame_type = 1;
 
 std::string mark_key(vorn_quest_id id)
@@ -132,13 +131,8 @@ void build_announce::fill_page(int index, const widget& cell) const
 
 void build_announce::on_timer(millis tick)
 {
-    if (m_next_update == 0) {
-        m_next_update = tick + update_interval;
+    if (!m_updates.is_due(tick))
         return;
-    }
-    if (tick <= m_next_update)
-        return;
-    m_next_update += update_interval;
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/quests/quest.h"
 #include "engine/ui/dialog.h"
+#include "support/throttle.h"
 
 namespace city::ui_utils {
 class lifted_widgets;
@@ -42,7 +43,7 @@ private:
     const vorn_quest* m_quest = nullptr;
     std::int64_t m_remaining_time = 0; ///< Seconds.
     amount m_reward_gold_quantity = 0;
-    millis m_next_update = 0;
+    tick_counter m_updates;
 };
 
 struct build_announce_complete_params {

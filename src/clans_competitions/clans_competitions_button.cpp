@@ -182,12 +182,8 @@ void clans_competitions_button::on_timer(millis tick)
 {
     if (!m_button_widget)
         return;
-    if (m_num_tick == 0)
-        m_num_tick = tick + refresh_period;
-    if (tick > m_num_tick) {
-        m_num_tick += refresh_period;
+    if (m_refreshes.is_due(tick))
         update_timer_label_impl(m_end_date - server_seconds());
-    }
 }
 
 void clans_competitions_button::destroy_competitions_button()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widget.h"
+#include "support/throttle.h"
 
 namespace city::clans_competitions {
 
@@ -42,7 +43,7 @@ private:
     widget m_clans_competitions_clock;
     widget m_clans_competitions_counter;
     bool m_shown = false;
-    millis m_num_tick = 0;
+    tick_counter m_refreshes{refresh_period};
     std::optional<double> m_init_competition_panel_x;
 };
 

@@ -16,16 +16,6 @@ protected:
             fmt::format(R"({{{}{}"superclass_name": "{}"}})", members, members.empty() ? "" : ",", superclass);
         return framework().object_factory().add_object_type(std::move(name), *json_value::parse(json));
     }
-
-    /// What has sounded since the last call.
-    std::string heard()
-    {
-        std::vector<std::string> sounds;
-        for (const std::string& line : traced("sound"))
-            sounds.push_back(replace_all(replace_all(line, "sound ", ""), "music/", ""));
-        mark();
-        return join(sounds, "; ");
-    }
 };
 
 TEST_F(sound_maps_test, each_action_map_answers_its_own_action)

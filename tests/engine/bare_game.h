@@ -8,10 +8,12 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
+#include "engine/notifications.h"
 #include "engine/ui/text_measure.h"
 #include "engine/ui/widget.h"
-#include "support/fixed_width_text.h"
 #include "engine/ui/windows.h"
+#include "support/fixed_width_text.h"
+#include "support/lifetime.h"
 #include "support/text.h"
 
 #include <algorithm>
@@ -40,7 +42,7 @@ public:
 };
 
 /// The engine alone, without features and without the headless host: the links and services it needs are the test's
-/// own fakes, and the server answers only when the test does. A fault that the test did not take fails it.
+/// own fakes, and the server answers only when the test does (`answer`). A fault that the test did not take fails it.
 class bare_game : public testing::Test, server_link {
 protected:
     bare_game()
@@ -55,6 +57,8 @@ protected:
         });
         processor().set_server_link(this);
         m_engine.plug_in<text_measure>(&m_text);
+        m_engine.notify_center().subscribe(m_hearing,
+            [this](const notification& event) { m_notified.push_back(event.provider_id + " " + event.event_id); });
     }
     ~bare_game() override
     {
@@ -71,6 +75,85 @@ protected:
     void add_type(std::string name, std::string_view record)
     {
         m_engine.object_factory().add_object_type(std::move(name), json_of(record));
+    }
+
+    /// Places an object of the type with these state attributes, such as `{"id": 901, "state": 5}`; its times count
+    /// from now. Without an id it takes the next free one. An attribute that the object does not keep fails the test.
+    game_object& place(std::string_view type_name, std::string_view attributes = "{}")
+    {
+        const object_info* info = find_info(type_name);
+        if (!info)
+            fail("there is no object type {}", type_name);
+        const state_node node = state_node::from_json("object", json_of(attributes).view());
+        const std::optional<object_id> id = to_integer(node.get_attribute("id"));
+        processor().rebase_timers();
+        game_object& placed = field().create_object(*info, node, id);
+        const state_node kept = saved_object(placed.id());
+        for (const auto& [name, value] : node.attributes())
+            if (name != "id" && value != "0" && !value.empty() && !kept.find_attribute(name)) {
+                field().remove_object(placed.id());
+                fail("{} keeps no {}", type_name, name);
+            }
+        return placed;
+    }
+
+    /// The node at that path of the state as the game saves it, such as "country/quests/901"; the test ends when
+    /// there is none.
+    state_node saved_node(std::string_view path)
+    {
+        const state_node state = m_engine.game_state().save();
+        const state_node* node = &state;
+        for (const std::string& name : split_keeping_empty(path, '/'))
+            if (!(node = node->find(name)))
+                fail("the state has no {}", path);
+        return *node;
+    }
+
+    /// The object's record as the game saves it; the test ends when it is not saved.
+    state_node saved_object(object_id id)
+    {
+        const state_node objects = saved_node("country/field");
+        for (const state_node& each : objects.get_childs_vector())
+            if (each.get_integer("id") == id)
+                return each;
+        fail("object {} is not saved", id);
+    }
+
+    /// The names of the commands sent so far, in order.
+    std::vector<std::string> sent_names() const
+    {
+        std::vector<std::string> names;
+        for (const wire_command& command : m_sent)
+            names.push_back(command.name);
+        return names;
+    }
+
+    /// The last command of that name that was sent; the test ends when there is none.
+    const wire_command& last_sent(std::string_view name) const
+    {
+        const auto found = std::ranges::find(m_sent.rbegin(), m_sent.rend(), name, &wire_command::name);
+        if (found == m_sent.rend())
+            fail("no command {} was sent", name);
+        return *found;
+    }
+
+    /// Answers the oldest command of that name that has no answer yet, as the server would; the game hears the
+    /// answer on its next turn. The test ends when there is no such command.
+    void answer(std::string_view name, bool is_success = true, std::optional<state_node> response = {})
+    {
+        const auto found = std::ranges::find(m_unanswered, name, &wire_command::name);
+        if (found == m_unanswered.end())
+            fail("no command {} waits for its answer", name);
+        const std::int64_t serial = found->serial;
+        m_unanswered.erase(found);
+        processor().on_answer({serial, is_success, std::move(response)});
+    }
+
+    /// Confirms every command that waits for its answer, in the order they were sent.
+    void answer_all()
+    {
+        for (const wire_command& command : std::exchange(m_unanswered, {}))
+            processor().on_answer({command.serial, true, {}});
     }
 
     void wait(millis time)
@@ -126,13 +209,22 @@ protected:
     half_em_text m_text;
     std::vector<std::string> m_steps;
     std::vector<wire_command> m_sent;
+    /// "provider event" of each notification, in the order they were fired.
+    std::vector<std::string> m_notified;
     std::string m_last_refusal;
     std::vector<std::string> m_lines;
     std::vector<std::string> m_faults;
-    engine m_engine{"data"};
+    /// The tests' own data (layouts and settings), never the sample city's.
+    lifetime m_hearing;
+    std::vector<wire_command> m_unanswered;
+    engine m_engine{"tests/engine/data"};
 
 private:
-    void send(const wire_command& command) override { m_sent.push_back(command); }
+    void send(const wire_command& command) override
+    {
+        m_sent.push_back(command);
+        m_unanswered.push_back(command);
+    }
 };
 
 } // namespace city

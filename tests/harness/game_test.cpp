@@ -6,6 +6,7 @@
 #include "headless/game_driver.h"
 #include "headless/scenario/player.h"
 #include "headless/widget_path.h"
+#include "support/text.h"
 
 namespace city {
 
@@ -111,6 +112,15 @@ void game_test::expect_refused(std::string_view command, std::string_view messag
 std::vector<std::string> game_test::traced(std::string_view beginning) const
 {
     return m_driver->lines().since_mark([&](const log_line& line) { return headless::is_trace_of(line, beginning); });
+}
+
+std::string game_test::heard()
+{
+    std::vector<std::string> sounds;
+    for (const std::string& line : traced("sound"))
+        sounds.push_back(replace_all(replace_all(line, "sound ", ""), "music/", ""));
+    mark();
+    return join(sounds, "; ");
 }
 
 bool game_test::logged(std::string_view piece) const

@@ -46,6 +46,8 @@ protected:
     void expect_refused(std::string_view command, std::string_view message);
     /// The transcript's lines that begin with these whole words: `traced("sent tick")`. Half a word matches nothing.
     std::vector<std::string> traced(std::string_view beginning) const;
+    /// The samples that have sounded, music without its folder, joined by "; "; then marks.
+    std::string heard();
     bool logged(std::string_view piece) const;
     bool take_fault(std::string_view piece);
 

@@ -1,23 +1,11 @@
 #include "engine/platform/sound.h"
 #include "harness/game_test.h"
 #include "spaceport/research_center.h"
-#include "support/text.h"
 
 namespace city::spaceport {
 namespace {
 
-class research_center_test : public game_test {
-protected:
-    /// What has sounded since the last call.
-    std::string heard()
-    {
-        std::vector<std::string> sounds;
-        for (const std::string& line : traced("sound"))
-            sounds.push_back(replace_all(replace_all(line, "sound ", ""), "music/", ""));
-        mark();
-        return join(sounds, "; ");
-    }
-};
+using research_center_test = game_test;
 
 TEST_F(research_center_test, a_launch_sounds_by_its_pad_and_by_its_success)
 {

@@ -11,8 +11,6 @@
 namespace city::clans_competitions {
 namespace {
 
-constexpr millis timer_period = 300;
-
 constexpr prefixed_error log_error{"[clans_competitions] [ui_clans_competitions_common_top_dlg] "};
 
 } // namespace
@@ -76,11 +74,8 @@ void clans_competitions_common_top_dlg::on_timer(millis tick)
 {
     if (m_ended || !view())
         return;
-    if (m_next_tick == 0)
-        m_next_tick = tick + timer_period;
-    if (tick <= m_next_tick)
+    if (!m_timer.is_due(tick))
         return;
-    m_next_tick += timer_period;
     for (const auto& page : m_pages)
         page->on_timer(tick);
 }

@@ -3,6 +3,7 @@
 #include "clans_competitions/dialogs/clans_competitions_page.h"
 #include "engine/ui/dialog.h"
 #include "neighborhood/services/clan_competitions_service.h"
+#include "support/throttle.h"
 
 namespace city::clans_competitions {
 
@@ -29,7 +30,8 @@ private:
     void on_info_button_action() const;
 
     std::vector<std::unique_ptr<clans_competitions_page>> m_pages;
-    millis m_next_tick = 0;
+    /// A pass every 300 ms; after a pause the passes catch up.
+    tick_counter m_timer{300};
     bool m_ended = false;
 };
 

@@ -5,7 +5,6 @@
 
 namespace city::chest_bank {
 class chest_bank_cell;
-class chest_bank_manager;
 } // namespace city::chest_bank
 
 namespace city::clans_competitions {

@@ -47,11 +47,8 @@ std::unique_ptr<clans_competitions_page> create_clans_competitions_page(std::str
 void season_countdown::on_timer(
     millis tick, double end_date, const widget& date_time, const std::function<void(bool)>& set_timer_visible)
 {
-    if (m_next_tick == 0)
-        m_next_tick = tick + period;
-    if (tick <= m_next_tick)
+    if (!m_steps.is_due(tick))
         return;
-    m_next_tick += period;
     const double remaining = end_date - static_cast<double>(game().get_server_time_sec());
     if (!date_time)
         return;

@@ -2,6 +2,7 @@
 
 #include "engine/module.h"
 #include "engine/ui/widget.h"
+#include "support/throttle.h"
 
 namespace city {
 class dialog;
@@ -85,7 +86,7 @@ public:
     std::optional<bool> is_timer_visible() const { return m_shown; }
 
 private:
-    millis m_next_tick = 0;
+    tick_counter m_steps{period};
     std::optional<bool> m_shown;
 };
 

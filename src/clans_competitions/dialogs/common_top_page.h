@@ -2,19 +2,9 @@
 
 #include "clans_competitions/clans_competitions_records.h"
 #include "clans_competitions/dialogs/clans_competitions_page.h"
-
-namespace city::chest_bank {
-class chest_bank_manager;
-}
 #include "neighborhood/records/neighborhood_records.h"
 
-namespace city::neighborhood {
-class neighborhood_manager;
-}
-
 namespace city::clans_competitions {
-
-class clans_competitions_manager;
 
 /// Which ranking a top page shows: of all time, or of the current season with its countdown.
 enum class top_kind { world, season };

@@ -4,18 +4,7 @@
 #include "clans_competitions/dialogs/league_table_cells.h"
 #include "clans_competitions/dialogs/league_table_rows.h"
 
-namespace city::chest_bank {
-class chest_bank_manager;
-}
-
-namespace city::neighborhood {
-class neighborhood_manager;
-struct additional_view_param;
-} // namespace city::neighborhood
-
 namespace city::clans_competitions {
-
-class clans_competitions_manager;
 
 /// A unique reward of the league's settings: for every reward group of the league, or for one of them.
 struct unique_reward {

@@ -9,8 +9,6 @@ struct object_info;
 
 namespace city::clans_competitions {
 
-class clans_competitions_manager;
-
 /// The current season's reward ladder, one cell per item, and how far the own clan has come along it. The player takes
 /// the personal rewards that the clan has reached and earned; they fly to the storage.
 class seasons_rewards_page final : public clans_competitions_page {

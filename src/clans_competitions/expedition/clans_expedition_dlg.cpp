@@ -18,7 +18,6 @@ constexpr int expedition_theme_flags = 34;
 constexpr int rewards_tab = 0;
 constexpr int members_tab = 1;
 constexpr int rewards_tab_style = 2;
-constexpr millis timer_period = 300;
 constexpr std::size_t info_images_needed = 7;
 
 constexpr prefixed_error log_error{"[clans_expedition_dlg] "};
@@ -137,11 +136,8 @@ void clans_expedition_dlg::on_timer(millis tick)
 {
     if (!view())
         return;
-    if (m_timer_mark == 0)
-        m_timer_mark = tick + timer_period;
-    if (tick <= m_timer_mark)
+    if (!m_timer.is_due(tick))
         return;
-    m_timer_mark += timer_period;
     if (m_rewards_page)
         m_rewards.on_rewards_page_timer(tick, *event_id);
     if (m_members_page)

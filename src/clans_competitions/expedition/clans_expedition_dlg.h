@@ -4,6 +4,7 @@
 #include "clans_competitions/expedition/clans_expedition_rewards_page.h"
 #include "engine/clans_competitions/clans_expedition.h"
 #include "engine/ui/dialog.h"
+#include "support/throttle.h"
 
 namespace city::clans_competitions {
 
@@ -38,7 +39,8 @@ private:
     widget m_rewards_page;
     widget m_members_page;
     bool m_members_page_hidden = false;
-    millis m_timer_mark = 0;
+    /// A pass every 300 ms; after a pause the passes catch up.
+    tick_counter m_timer{300};
 };
 
 } // namespace city::clans_competitions

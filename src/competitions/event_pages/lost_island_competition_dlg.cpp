@@ -18,7 +18,6 @@
 namespace city::competitions {
 namespace {
 
-constexpr millis timer_period = 300;
 constexpr int window_theme_flags = theme_flag_close | theme_flag_info;
 constexpr std::string_view santa_village_event = "santa_village_event";
 constexpr std::string_view santa_countryside_event = "santa_countryside_event";
@@ -298,13 +297,8 @@ void lost_island_competition_dlg::on_timer(millis tick)
 {
     if (!host().attached())
         return;
-    if (m_timer_mark == 0) {
-        m_timer_mark = tick + timer_period;
+    if (!m_timer.is_due(tick))
         return;
-    }
-    if (tick <= m_timer_mark)
-        return;
-    m_timer_mark += timer_period;
     run_timer_pass(tick);
 }
 

@@ -2,6 +2,7 @@
 
 #include "competitions/event_pages/event_page.h"
 #include "engine/ui/dialog.h"
+#include "support/throttle.h"
 
 namespace city::competitions {
 
@@ -110,7 +111,8 @@ private:
     std::unique_ptr<event_page> m_events_page;
     std::unique_ptr<event_page> m_top_page;
     std::unique_ptr<event_page> m_store_page;
-    millis m_timer_mark = 0;
+    /// A pass every 300 ms; after a pause the passes catch up.
+    tick_counter m_timer{300};
 };
 
 } // namespace city::competitions

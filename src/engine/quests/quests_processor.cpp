@@ -537,7 +537,9 @@ vorn_cmd_local_status quest_service::complete_quest(
     quest.completed_at_time = game().get_server_time_sec();
     quest.rewarded = true;
     apply_rolls(quest.rewards.get_drop_action_rolls("complete"), state, services);
-    competition_manager().mark_in_rewards_taken(quest.id, state);
+    // A game without competitions has no rank rewards to mark.
+    if (auto* competitions = framework().find_component<competition_registry>())
+        competitions->mark_in_rewards_taken(quest.id, state);
     services.get_objects_checks().update_level(state);
     for (const std::string& unlock : quest.unlocks)
         game().set_unlocker(unlock, true);

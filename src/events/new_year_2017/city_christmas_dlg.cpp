@@ -597,15 +597,12 @@ void city_christmas_dlg::on_timer(millis tick)
 {
     if (!is_valid())
         return errlog("Warning! Invalid city_hristmas dialog");
-    if (m_due_tick == 0)
-        m_due_tick = tick + 1000;
-    if (tick <= m_due_tick)
+    // After a pause the window catches up one second per call.
+    if (!m_second_ticks.is_due(tick))
         return;
     ++m_seconds;
     ++m_refresh_seconds;
     per_second_update();
-    // Never moved to the current tick: after a pause the window catches up one second per call.
-    m_due_tick += 1000;
     if (m_seconds == m_extra_refresh_second)
         full_refresh();
 }

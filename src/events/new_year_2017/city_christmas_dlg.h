@@ -5,6 +5,7 @@
 #include "engine/new_year_2017/community_competition.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/list.h"
+#include "support/throttle.h"
 #include "ui_common/reward_flight.h"
 
 namespace city {
@@ -125,7 +126,7 @@ private:
     int m_selected = 1;
     std::int64_t m_seconds = 0;         ///< Since opening.
     std::int64_t m_refresh_seconds = 0; ///< Since the last full refresh.
-    millis m_due_tick = 0;
+    tick_counter m_second_ticks;
     std::int64_t m_extra_refresh_second = 0;
     std::vector<event_entry> m_entries;
 

@@ -207,13 +207,8 @@ void new_year_airballoon_bubble::fill_speed_up_price(const object_info& contract
 
 void new_year_airballoon_bubble::on_timer(millis tick)
 {
-    if (m_next_tick == 0) {
-        m_next_tick = tick + second;
+    if (!m_seconds.is_due(tick))
         return;
-    }
-    if (tick <= m_next_tick)
-        return;
-    m_next_tick += second;
     ++m_ticks_from_start;
 
     const game_object* object = get_object();

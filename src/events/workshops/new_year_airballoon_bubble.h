@@ -3,6 +3,7 @@
 #include "engine/model/game_object.h"
 #include "engine/scene/bubble.h"
 #include "engine/ui/dialog.h"
+#include "support/throttle.h"
 
 namespace city {
 class engine;
@@ -34,7 +35,7 @@ private:
 
     double m_process_end = 0; ///< Seconds of the trip left when the popup was filled.
     std::int64_t m_ticks_from_start = 0;
-    millis m_next_tick = 0;
+    tick_counter m_seconds;
     widget m_timer;
     std::string m_speed_up_template;
     bool m_lock_interface = false;

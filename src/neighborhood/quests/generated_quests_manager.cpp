@@ -8,6 +8,7 @@
 #include "core/ui_utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/bounds.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/state_node.h"
@@ -27,13 +28,6 @@ namespace city::neighborhood {
 namespace {
 
 constexpr std::string_view node_name = "generated_quests";
-
-/// Seconds to milliseconds, held at the largest quantity for times that a damaged state makes absurd.
-millis to_msec(std::int64_t seconds)
-{
-    constexpr std::int64_t bound = largest_quantity / ms_per_second;
-    return std::clamp(seconds, -bound, bound) * ms_per_second;
-}
 
 std::optional<std::int64_t> extra(json_view data, std::string_view key)
 {
@@ -470,18 +464,13 @@ void generated_quests_manager::update_next_update_time()
             if (left > 0 && (!nearest || left < *nearest))
                 nearest = left;
     }
-    m_next_update_time = nearest ? game().get_server_time_msec() + to_msec(*nearest) : -1;
+    m_next_update_time = nearest ? game().get_server_time_msec() + bounded_msec(*nearest) : -1;
 }
 
 void generated_quests_manager::on_timer(millis tick)
 {
-    if (m_next_tick == 0) {
-        m_next_tick = tick + ms_per_second;
+    if (!m_seconds.is_due(tick))
         return;
-    }
-    if (tick <= m_next_tick)
-        return;
-    m_next_tick += ms_per_second;
     if (m_next_update_time != -1 && m_next_update_time <= game().get_server_time_msec()) {
         update_next_update_time();
         framework().notify_center().fire_event(quests_events::quest_updated, call_sync);
@@ -504,7 +493,7 @@ std::map<millis, std::string> generated_quests_manager::get_notifications() cons
     for (const auto& [id, quest] : m_quests) {
         if (!quest_is_active(quest.get()) || !quest->duration)
             continue;
-        const millis delay = to_msec(get_time_to_expire(quest.get())) - to_msec(*quest->duration) / 4;
+        const millis delay = bounded_msec(get_time_to_expire(quest.get())) - bounded_msec(*quest->duration) / 4;
         if (delay > 0)
             result[delay] = tr(
                 "*CityNeighborhoodsGeneratedQuestsNotification", "You have little time left to complete quest, hurry!");

@@ -3,6 +3,7 @@
 #include "engine/module.h"
 #include "neighborhood/quests/generated_quest.h"
 #include "neighborhood/services/quests_services.h"
+#include "support/throttle.h"
 
 namespace city {
 class engine;
@@ -137,7 +138,7 @@ private:
     std::map<std::int64_t, generated_quest> m_previous;
     goals_index m_goals;
     millis m_next_update_time = -1;
-    millis m_next_tick = 0;
+    tick_counter m_seconds;
 };
 
 /// Null, with a log line, while the clan quests are not part of the game.

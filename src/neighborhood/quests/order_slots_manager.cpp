@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/military/military_config.h"
+#include "engine/model/bounds.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
@@ -31,13 +32,6 @@ namespace {
 constexpr std::string_view node_name = "neighborhood_order_slots";
 constexpr std::string_view port_type = "port";
 constexpr int drawn_cells = 8;
-
-/// Seconds to milliseconds, held at the largest quantity for times that a damaged state makes absurd.
-millis to_msec(std::int64_t seconds)
-{
-    constexpr std::int64_t bound = largest_quantity / ms_per_second;
-    return std::clamp(seconds, -bound, bound) * ms_per_second;
-}
 
 constexpr prefixed_error log_error{"[order_slots_manager] "};
 
@@ -674,13 +668,8 @@ void order_slots_manager::on_notify(const notification& event)
 
 void order_slots_manager::on_timer(millis tick)
 {
-    if (m_next_tick == 0) {
-        m_next_tick = tick + ms_per_second;
+    if (!m_seconds.is_due(tick))
         return;
-    }
-    if (tick <= m_next_tick)
-        return;
-    m_next_tick += ms_per_second;
     if (m_next_update_time != -1 && m_next_update_time < game().get_server_time_msec())
         update_slots();
 }
@@ -704,7 +693,7 @@ void order_slots_manager::update_next_update_time()
         for (const order_slot& slot : list)
             if (const std::int64_t left = slot.expire_time - now; left >= 0 && (!nearest || left < *nearest))
                 nearest = left;
-    m_next_update_time = nearest ? game().get_server_time_msec() + to_msec(*nearest) : -1;
+    m_next_update_time = nearest ? game().get_server_time_msec() + bounded_msec(*nearest) : -1;
 }
 
 order_slots_manager* get_order_slots_manager()

@@ -3,6 +3,7 @@
 #include "engine/module.h"
 #include "neighborhood/quests/generated_quest.h"
 #include "neighborhood/services/quests_services.h"
+#include "support/throttle.h"
 
 namespace city {
 class engine;
@@ -102,7 +103,7 @@ private:
     name_map<std::vector<order_slot>> m_slots;
     name_map<bool> m_pending{{"order_port", false}, {"order_", false}};
     millis m_next_update_time = -1;
-    millis m_next_tick = 0;
+    tick_counter m_seconds;
 };
 
 /// Null, with a log line, while the order slots are not part of the game.

@@ -390,16 +390,24 @@ void coins_to_gold_dlg::set_buy_buttons_locked(const widget& tapped) const
     }
 }
 
-void coins_to_gold_dlg::open_coins_to_cash_buy_functional(const widget& cell, int block, int item)
+const coins_to_gold_item* coins_to_gold_dlg::affordable_item(int block, int item) const
 {
     const coins_to_gold_block* record = block_at(block);
     const coins_to_gold_item* bought = record ? element_at(record->get_block_item_vector(), item - 1) : nullptr;
     if (!bought)
-        return;
+        return nullptr;
     if (!get_coins_to_gold().check_enough_coins(bought->coins)) {
         framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
-        return;
+        return nullptr;
     }
+    return bought;
+}
+
+void coins_to_gold_dlg::open_coins_to_cash_buy_functional(const widget& cell, int block, int item)
+{
+    const coins_to_gold_item* bought = affordable_item(block, item);
+    if (!bought)
+        return;
     set_buy_buttons_locked(cell);
     const progress_widget shadow(cell.find_child("progress_widget_shadow"));
     const progress_widget progress(cell.find_child("progress_widget"));
@@ -424,18 +432,13 @@ void coins_to_gold_dlg::open_coins_to_cash_buy_functional(const widget& cell, in
 
 void coins_to_gold_dlg::coins_to_cash_buy(int block, int item)
 {
-    const coins_to_gold_block* record = block_at(block);
-    const coins_to_gold_item* bought = record ? element_at(record->get_block_item_vector(), item - 1) : nullptr;
+    const coins_to_gold_item* bought = affordable_item(block, item);
     if (!bought)
         return;
-    if (!get_coins_to_gold().check_enough_coins(bought->coins)) {
-        framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_coins);
-        return;
-    }
     show_dialog(coins_to_gold_reward_name,
         coins_to_gold_reward_params{
             .reward_value = bought->gold,
-            .translate_key = std::string(stem_of(*record)),
+            .translate_key = std::string(stem_of(*block_at(block))),
             .item_id = item,
             .block_id = block,
             .update_callback =

@@ -19,7 +19,6 @@ constexpr auto wire_name = "start_lottery_ticket_action";
 constexpr std::string_view preference_group = "lottery_ticket";
 constexpr std::string_view preference_key = "action_dlg_shown_time";
 constexpr double show_again_after = 86400;
-constexpr millis timer_period = 250;
 constexpr int points_per_pause = 20;
 
 using stroke = std::pair<vector2, vector2>;
@@ -184,7 +183,7 @@ void lottery_ticket_dlg::on_init_dialog()
     m_is_animating = false;
     m_is_cleaned = false;
     m_open_shop_at_close = true;
-    m_next_tick = 0;
+    m_timer.reset();
     load_content("lottery_ticket_dlg");
 
     child("shop_button").set_action([this] { show_ruby_dlg(); }).set_active(false);
@@ -232,11 +231,8 @@ bool lottery_ticket_dlg::on_end_dialog()
 
 void lottery_ticket_dlg::on_timer(millis tick)
 {
-    if (m_next_tick == 0)
-        m_next_tick = tick + timer_period;
-    if (tick <= m_next_tick)
+    if (!m_timer.is_due(tick))
         return;
-    m_next_tick += timer_period;
     update_timer();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/offers/lottery_ticket.h"
 #include "engine/ui/dialog.h"
 #include "support/geometry.h"
+#include "support/throttle.h"
 
 namespace city::offers {
 
@@ -47,7 +48,8 @@ class lottery_ticket_dlg : public dialog, public lottery_ticket_dlg_params {
     bool m_is_animating = false;
     bool m_is_cleaned = false;
     bool m_open_shop_at_close = true;
-    millis m_next_tick = 0;
+    /// A pass every 250 ms; after a pause the passes catch up.
+    tick_counter m_timer{250};
 };
 
 } // namespace city::offers

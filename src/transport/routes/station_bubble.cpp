@@ -16,7 +16,6 @@ namespace city {
 namespace {
 
 constexpr double seconds_per_hour = 3600;
-constexpr millis refresh_period = 1000;
 /// The gap kept under a button that comes or goes.
 constexpr double button_gap = 6;
 
@@ -151,13 +150,8 @@ void station_bubble::set_content()
 
 void station_bubble::on_timer(millis tick)
 {
-    if (m_next_tick == 0) {
-        m_next_tick = tick + refresh_period;
+    if (!m_refreshes.is_due(tick))
         return;
-    }
-    if (tick <= m_next_tick)
-        return;
-    m_next_tick += refresh_period;
     update_data();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/bubble.h"
+#include "support/throttle.h"
 
 namespace city {
 
@@ -53,7 +54,7 @@ private:
     void remove_build_button();
 
     const station_bubble_look& m_look;
-    millis m_next_tick = 0;
+    tick_counter m_refreshes;
     bool m_collect_btn_visible = true; ///< The layout shows it at first.
     widget m_collect_btn;
 };

@@ -5,9 +5,9 @@
 #include "engine/ui/progress.h"
 #include "engine/ui/scriptable_widget.h"
 #include "engine/ui/text_measure.h"
+#include "engine/ui/ui_test.h"
 #include "engine/ui/widget_look.h"
 #include "support/growth.h"
-#include "engine/ui/ui_test.h"
 
 namespace city {
 namespace {
@@ -80,8 +80,8 @@ TEST_F(widget_test, clearing_many_children_costs_in_proportion_to_them)
 
 TEST_F(widget_test, a_layout_builds_alike_every_time_and_a_variant_scales_only_what_it_builds)
 {
-    constexpr std::string_view plain = "multi_quest_goals_dlg_rewards_container";
-    constexpr std::string_view scaled = "multi_quest_goals_dlg_rewards_container_hd";
+    constexpr std::string_view plain = "reward_strip";
+    constexpr std::string_view scaled = "reward_strip_hd";
     const struct {
         std::string_view layout;
         rectangle button;

@@ -1,20 +1,24 @@
-#include "engine/commands/command_processor.h"
-#include "engine/model/game.h"
+#include "engine/bare_game.h"
+#include "engine/events.h"
 #include "engine/quests/quest_windows.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
 #include "engine/ui/dialogs.h"
-#include "harness/game_test.h"
+#include "engine/ui/list.h"
 
 namespace city {
 namespace {
 
-class quests : public game_test {
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+/// Two quests of an event, an achievement that the first unlocks and two tutorial steps, with nothing in hand.
+class quests : public bare_game {
 protected:
     quests()
     {
-        play(R"(
-            quests {"quests": {
+        const json_value document = json_of(R"({"quests": {
               "901": {"auto_complete": false, "rewards": {"complete": {"coins": 10}}, "event": "fair", "unlocks": ["tent"],
                       "list_cell": "test_cell", "reward_window": "cheer",
                       "goals": [{"object_klass": "stall", "object_action": "pick"}]},
@@ -24,15 +28,25 @@ protected:
               "events": {"fair": {"quest_event_base": 902}},
               "achievements": {"trader": [901]},
               "tutorial": {"910": {"script": "test_script", "event": "stall:pick", "count": 2, "next": 911},
-                           "911": {"script": "test_script", "after": [910]}}}
-            set coins 0
-            set gold 0
-            start-quest 901
-            start-quest 902
-        )");
+                           "911": {"script": "test_script", "after": [910]}}})");
+        tutorial().add_quests(document["tutorial"]);
+        quests_processor().add_definitions(document);
+        load(R"("user_id": "1001", "coins": 0, "gold": 0)");
+        quests_processor().start_quest(901);
+        quests_processor().start_quest(902);
     }
 
     static const vorn_quest& quest(vorn_quest_id id) { return *quests_processor().get_quest_by(id); }
+
+    void schedule_native(std::string name, command_params params = {})
+    {
+        schedule(vorn_command::native(std::move(name), std::move(params)));
+        settle();
+    }
+
+    void reload() { m_engine.game_state().load(m_engine.game_state().save()); }
+
+    static std::string heard(event_name name) { return fmt::format("{} {}", name.provider, name.event); }
 };
 
 TEST_F(quests, events_and_achievements_list_their_quests)
@@ -52,44 +66,45 @@ TEST_F(quests, a_reward_that_is_taken_in_every_way_at_once_is_paid_once)
         "cheer", [&](const vorn_quest&) { return cheer = framework().dialogs().show_message_box({}); });
     quests_processor().fire_event("stall:pick");
 
-    framework().cmd_processor().schedule(quests_processor().create_quest_complete_command(quest(901)), 100);
+    processor().schedule(quests_processor().create_quest_complete_command(quest(901)), 100);
     quests_processor().end_non_auto_complete_quest(901);
     EXPECT_TRUE(quest(901).completed);
     quests_processor().update();
     wait(200);
 
-    EXPECT_EQ(sent(), std::vector<std::string>{"quest_complete"});
+    EXPECT_THAT(sent_names(), ElementsAre("quest_complete"));
+    EXPECT_EQ(m_last_refusal, "");
     EXPECT_EQ(game().coins, 10);
     EXPECT_TRUE(game().get_unlocker("tent"));
 
-    play("expect not notified quests_new_reward_finished");
+    EXPECT_THAT(m_notified, Not(Contains(heard(events::quests_new_reward_finished))));
     cheer.end_dialog();
     settle();
-    play("expect notified quests_new_reward_finished");
+    EXPECT_THAT(m_notified, Contains(heard(events::quests_new_reward_finished)));
 }
 
 TEST_F(quests, a_failed_command_leaves_no_trace)
 {
-    framework().cmd_processor().add_native_command("doomed", [](auto&, auto&, delegate_obj_info& services) {
+    processor().add_native_command("doomed", [](auto&, auto&, delegate_obj_info& services) {
         services.get_quests_processor().fire_event("stall:pick");
         return cmd_local_error_processing;
     });
-    play(R"(
-        schedule doomed
-        expect not notified quests_goal_auto_complete
-        expect state country/quests/901 quest_ready=false goal_0=0
+    schedule_native("doomed");
+    EXPECT_THAT(m_notified, Not(Contains(heard(events::quests_goal_auto_complete))));
+    EXPECT_EQ(saved_node("country/quests/901").get_attribute("quest_ready"), "false");
+    EXPECT_EQ(saved_node("country/quests/901").get_attribute("goal_0"), "0");
 
-        quest-event gate:open 1
-        schedule quest_goal_complete quest_id=902 goal=0 goal=1
-        expect refused quest_goal_complete
-        expect coins 0
-        expect state country/quests/902 goal_0_complete=false goal_1=0
+    quests_processor().fire_event("gate:open", 1);
+    schedule_native("quest_goal_complete", {{"quest_id", 902}, {"goal", 0}, {"goal", 1}});
+    EXPECT_TRUE(m_last_refusal.starts_with("refused quest_goal_complete")) << m_last_refusal;
+    EXPECT_EQ(game().coins, 0);
+    EXPECT_EQ(saved_node("country/quests/902").get_attribute("goal_0_complete"), "false");
+    EXPECT_EQ(saved_node("country/quests/902").get_attribute("goal_1"), "0");
 
-        set gold 1
-        schedule quest_goal_complete quest_id=902 goal=0 goal=1 goal=0
-        expect sent quest_complete quest_id=902
-        expect coins 3
-    )");
+    game().gold = 1;
+    schedule_native("quest_goal_complete", {{"quest_id", 902}, {"goal", 0}, {"goal", 1}, {"goal", 0}});
+    EXPECT_EQ(last_sent("quest_complete").params.find_integer("quest_id"), 902);
+    EXPECT_EQ(game().coins, 3);
 }
 
 struct test_cell : quest_list_cell {
@@ -102,20 +117,23 @@ struct test_cell : quest_list_cell {
 
 TEST_F(quests, the_list_hosts_named_cells_and_asks_the_hook_first)
 {
-    framework().modules().add<test_cell>("test_cell");
+    m_engine.modules().add<test_cell>("test_cell");
     quest_windows().add_list_entries([] { return std::vector<quest_list_entry>{{"test_cell", 0, "extra_"}}; });
     auto answer = quest_press_result::processed_success;
     quest_windows().quest_button_pressed = [&](vorn_quest_id) { return answer; };
 
-    play(R"(
-        open show_quest_list
-        expect widget quests_table cell_count=2
-        expect widget cell_extra_0 caption=ticked
-        tap cell_901
-        expect closed quest_dlg
-    )");
+    ASSERT_TRUE(m_engine.dialogs().use_opener("show_quest_list", {}));
+    settle();
+    const widget list = desktop().find_child("quests_table");
+    EXPECT_EQ(list_widget(list).cell_count(), 2);
+    EXPECT_EQ(list.find_child("cell_extra_0").caption(), "ticked");
+    ASSERT_TRUE(list.find_child("cell_901"));
+    tap(list.find_child("cell_901"));
+    EXPECT_FALSE(m_engine.windows().find_window("quest_dlg"));
+
     answer = quest_press_result::not_processed;
-    play("tap cell_901\nexpect window quest_dlg");
+    tap(list.find_child("cell_901"));
+    EXPECT_TRUE(m_engine.windows().find_window("quest_dlg"));
 }
 
 struct test_script : tutorial_script {
@@ -133,13 +151,13 @@ struct test_script : tutorial_script {
 TEST_F(quests, a_tutorial_advances_on_its_events_and_outlasts_a_reload)
 {
     std::string calls;
-    framework().modules().add<test_script>("test_script", &calls);
+    m_engine.modules().add<test_script>("test_script", &calls);
     EXPECT_FALSE(tutorial().check_can_start_quest(911));
 
     tutorial().start_tutorial_quest(910, false, true);
     tutorial().fire_event("stall:pick");
     tutorial().fire_event("stall:put");
-    play("reload");
+    reload();
     EXPECT_TRUE(tutorial().is_active_quest(910));
 
     tutorial().fire_event("stall:pick");
@@ -148,7 +166,7 @@ TEST_F(quests, a_tutorial_advances_on_its_events_and_outlasts_a_reload)
 
     tutorial().fire_event("tutorial:next");
     settle();
-    play("reload");
+    reload();
     EXPECT_FALSE(is_tutorial_mode() || tutorial().check_can_start_quest(910));
 }
 

@@ -1,18 +1,26 @@
+#include "engine/bare_game.h"
 #include "engine/model/field.h"
-#include "engine/model/object_factory.h"
 #include "engine/scene/object_classes.h"
 #include "engine/scene/object_dialog_params.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/windows.h"
-#include "harness/game_test.h"
 
 namespace city {
 namespace {
 
-/// The class to start from: it logs what the engine asks of it, and leaves the answers to the engine where it can.
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The class to start from: it writes down what the engine asks of it, and leaves the answers to the engine where it
+/// can.
 class game_object_test : public vorn_building_base {
 public:
+    explicit game_object_test(std::vector<std::string>* steps) : m_steps(*steps) {}
+
     std::string some_field = "abc";
     int some_value = 123;
     bool allows_actions = true;
@@ -33,7 +41,7 @@ public:
     bool is_queued_action_object(vorn_action) override { return true; }
     callback get_action_succes_callback(vorn_action action) override
     {
-        return [action] { conlog("succeeded {}", action_name(action)); };
+        return [&steps = m_steps, action] { steps.push_back(fmt::format("succeeded {}", action_name(action))); };
     }
 
     void set_default_drawing_table() override { native().set_drawing_enabled("awning", false); }
@@ -46,26 +54,47 @@ public:
     }
 
 private:
-    void say(std::string_view method) const { conlog("--- [game_object_test] {} {}", method, id()); }
+    void say(std::string_view method) const { m_steps.push_back(fmt::format("{} {}", method, id())); }
+
+    std::vector<std::string>& m_steps;
 };
 
 struct sample_dialog : dialog, object_dialog_params {};
 
-class object_classes_test : public game_test {
+class object_classes_test : public bare_game {
 protected:
     object_classes_test()
     {
-        framework().object_classes().add_class<game_object_test>("game_object_test");
-        framework().modules().add<sample_dialog>("sample_dialog");
-        play(R"(
-            type kiosk {"type_id": 901, "scripts": {"object_class": "game_object_test", "dialog": "sample_dialog"}}
-            place kiosk id=901
-            place kiosk id=902 state=5)");
+        m_engine.object_classes().add_class<game_object_test>("game_object_test", &m_steps);
+        m_engine.modules().add<sample_dialog>("sample_dialog");
+        load(R"("user_id": "1001")");
+        add_type(
+            "kiosk", R"({"type_id": 901, "scripts": {"object_class": "game_object_test", "dialog": "sample_dialog"}})");
+        place("kiosk", R"({"id": 901})");
+        place("kiosk", R"({"id": 902, "state": 5})");
     }
 
     static game_object_test& kiosk(object_id id)
     {
         return dynamic_cast<game_object_test&>(find_object(id)->scripting_object());
+    }
+    static std::string status_image(object_id id) { return find_object(id)->scripting_object().shown_status_image(); }
+
+    scene_view_service& scene() { return m_engine.scene_view(); }
+    void tap_object(object_id id)
+    {
+        scene().tap_object(*find_object(id));
+        m_engine.turn();
+    }
+    /// The bubble shown over the field, by its module's name; empty when there is none.
+    std::string bubble() const
+    {
+        const widget shown = framework().scene_view().get_bubble();
+        return shown ? shown.tag() : "";
+    }
+    std::size_t times_logged(std::string_view piece) const
+    {
+        return std::ranges::count_if(m_lines, [&](const std::string& line) { return contains_text(line, piece); });
     }
 };
 
@@ -100,21 +129,16 @@ TEST(object_kinds, a_kind_derives_from_its_whole_line_whatever_order_the_kinds_c
 TEST_F(object_classes_test, a_reload_keeps_live_instances_and_skips_dead_ones)
 {
     kiosk(901).some_field = "changed";
-    play(R"(
-        expect object 901 status_image=changed
-        expect object 902 status_image=abc
-        remove 902
-        expect log "on_destroy 902")");
-    mark();
+    EXPECT_EQ(status_image(901), "changed");
+    EXPECT_EQ(status_image(902), "abc");
+    field().remove_object(902);
+    EXPECT_THAT(take_steps(), Contains("on_destroy 902"));
 
-    framework().object_classes().reload_scriptable_game_objects();
-    play(R"(
-        notify test ping
-        expect log "loaded new script:game_object_test"
-        expect log "on_reload 901"
-        expect log "ping 901"
-        expect not log " 902"
-        expect object 901 status_image=changed)");
+    m_engine.object_classes().reload_scriptable_game_objects();
+    m_engine.notify_center().fire_event({"test", "ping"}, call_sync);
+    EXPECT_TRUE(logged("loaded new script:game_object_test"));
+    EXPECT_THAT(take_steps(), ElementsAre("on_reload 901", "ping 901"));
+    EXPECT_EQ(status_image(901), "changed");
 }
 
 TEST_F(object_classes_test, a_class_chooses_which_parts_of_its_object_are_drawn)
@@ -125,97 +149,100 @@ TEST_F(object_classes_test, a_class_chooses_which_parts_of_its_object_are_drawn)
 
 TEST_F(object_classes_test, an_unknown_class_is_reported_once_and_behaves_as_its_kind)
 {
-    play(R"(
-        type shack {"type_id": 902, "kind": "vorn_buildsite_base", "scripts": {"object_class": "no_such_class"}}
-        place shack id=903 state=5
-        place shack id=904
-        expect log "Failed to load script: no_such_class, creating fake table"
-        expect not log "Failed to load script"
-        expect object 903 status_image=status_dirty)");
+    add_type(
+        "shack", R"({"type_id": 902, "kind": "vorn_buildsite_base", "scripts": {"object_class": "no_such_class"}})");
+    place("shack", R"({"id": 903, "state": 5})");
+    place("shack", R"({"id": 904})");
+    EXPECT_EQ(times_logged("Failed to load script: no_such_class, creating fake table"), 1u);
+    EXPECT_EQ(status_image(903), "status_dirty");
     EXPECT_TRUE(find_object(903)->is_object_type("vorn_building_base"));
     EXPECT_FALSE(find_object(901)->is_object_type("vorn_buildsite_base"));
 }
 
 TEST_F(object_classes_test, a_second_tap_opens_the_dialog_for_that_object)
 {
-    play(R"(
-        tap-object 901
-        expect opened default_bubble
-        expect not window
-        tap-object 901)");
-    const auto* opened = framework().windows().find_module<sample_dialog>("sample_dialog");
+    tap_object(901);
+    EXPECT_EQ(bubble(), "default_bubble");
+    EXPECT_FALSE(m_engine.windows().get_active_modal_dialog());
+
+    tap_object(901);
+    const auto* opened = m_engine.windows().find_module<sample_dialog>("sample_dialog");
     ASSERT_TRUE(opened);
     EXPECT_EQ(opened->native_object, 901);
 }
 
 TEST_F(object_classes_test, a_tap_on_the_screen_reaches_the_object_whose_cells_lie_under_it)
 {
-    play(R"(
-        type stall {"type_id": 903, "size": [2, 3], "scripts": {"object_class": "game_object_test"}}
-        place stall id=911 x=10 y=20
-        place stall id=910 x=11 y=21)");
-    scene_view_service& scene = framework().scene_view();
-    scene.set_zoom(0.5);
-    const auto on_screen = [&](vector2 cell) { return scene.field_to_screen(cell); };
-    EXPECT_EQ(scene.screen_to_field(on_screen({10.5, 20.25})), vector2(10.5, 20.25));
+    add_type("stall", R"({"type_id": 903, "size": [2, 3], "scripts": {"object_class": "game_object_test"}})");
+    place("stall", R"({"id": 911, "x": 10, "y": 20})");
+    place("stall", R"({"id": 910, "x": 11, "y": 21})");
+    scene().set_zoom(0.5);
+    const auto on_screen = [&](vector2 cell) { return scene().field_to_screen(cell); };
+    EXPECT_EQ(scene().screen_to_field(on_screen({10.5, 20.25})), vector2(10.5, 20.25));
     const struct {
         vector2 cell;
         object_id found;
     } cases[] = {{{10, 20}, 911}, {{11.5, 22.9}, 910}, {{12.5, 23.5}, 910}, {{12, 20}, 0}, {{10, 19.9}, 0}};
     for (const auto& [cell, found] : cases) {
-        const game_object* object = scene.object_at_screen(on_screen(cell));
+        const game_object* object = scene().object_at_screen(on_screen(cell));
         EXPECT_EQ(object ? object->id() : 0, found) << to_text(cell);
     }
 
-    EXPECT_FALSE(scene.tap_field(on_screen({30, 30})));
-    EXPECT_TRUE(scene.tap_field(on_screen({10, 20})));
-    play("expect opened default_bubble");
+    EXPECT_FALSE(scene().tap_field(on_screen({30, 30})));
+    EXPECT_EQ(bubble(), "");
+    EXPECT_TRUE(scene().tap_field(on_screen({10, 20})));
+    m_engine.turn();
+    EXPECT_EQ(bubble(), "default_bubble");
 }
 
 TEST_F(object_classes_test, on_a_friends_field_a_tap_takes_the_friends_action)
 {
-    play(R"(
-        set owner 77
-        tap-object 902
-        expect not refused
-        tap-object 902
-        expect window sample_dialog)");
+    game().owner_id = "77";
+    tap_object(902);
+    EXPECT_EQ(m_last_refusal, "");
+    tap_object(902);
+    EXPECT_TRUE(m_engine.windows().find_window("sample_dialog"));
 }
 
 TEST_F(object_classes_test, a_class_can_take_the_tap_or_refuse_the_action)
 {
     kiosk(902).takes_touches = true;
-    play("tap-object 902");
+    tap_object(902);
     kiosk(902).takes_touches = kiosk(902).allows_actions = false;
-    play(R"(
-        tap-object 902
-        expect not sent)");
+    tap_object(902);
+    settle();
+    EXPECT_THAT(m_sent, IsEmpty());
 }
 
 TEST_F(object_classes_test, a_queued_action_keeps_the_object_busy_until_its_answer)
 {
-    play(R"(
-        server delay clean 1s
-        tap-object 902
-        expect sent clean item_id=902
-        expect not log succeeded
-        expect object 902 time_left=5000)");
+    tap_object(902);
+    EXPECT_EQ(last_sent("clean").params.to_text(), "item_id=902");
+    EXPECT_THAT(take_steps(), Not(Contains(HasSubstr("succeeded"))));
+    EXPECT_EQ(find_object(902)->time_left(), 5000);
     EXPECT_EQ(find_object(902)->object_process_state, object_process_state_progress);
-    play(R"(
-        wait 1s
-        expect log "succeeded action_clean")");
+
+    wait(1000);
+    EXPECT_EQ(find_object(902)->object_process_state, object_process_state_progress);
+    answer("clean");
+    settle();
+    EXPECT_THAT(take_steps(), Contains("succeeded action_clean"));
     EXPECT_EQ(find_object(902)->object_process_state, object_process_state_none);
 }
 
 TEST_F(object_classes_test, placing_and_selling_report_their_success)
 {
-    play(R"(
-        action 901 action_create
-        expect log "succeeded action_create"
-        tap-object 901
-        action 901 action_delete
-        expect log "succeeded action_delete")");
-    EXPECT_FALSE(framework().scene_view().get_bubble());
+    scene().use_action(*find_object(901), action_create);
+    answer_all();
+    settle();
+    EXPECT_THAT(take_steps(), Contains("succeeded action_create"));
+
+    tap_object(901);
+    scene().use_action(*find_object(901), action_delete);
+    answer_all();
+    settle();
+    EXPECT_THAT(take_steps(), Contains("succeeded action_delete"));
+    EXPECT_EQ(bubble(), "");
 }
 
 } // namespace
