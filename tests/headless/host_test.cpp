@@ -70,6 +70,9 @@ TEST_F(host_test, a_missing_scenario_and_a_bad_data_file_are_reported)
 {
     EXPECT_EQ(play({"absent.scenario"}), 1);
     EXPECT_THAT(m_errors, HasSubstr("absent.scenario: cannot be read"));
+    const std::string folder = std::filesystem::path(write("tour/a.scenario", "")).parent_path();
+    EXPECT_EQ(play({folder}), 1);
+    EXPECT_THAT(m_errors, HasSubstr(folder + ": is a folder; give its scenarios, as in " + folder + "/*.scenario"));
 
     write("city/broken.json", "{\n\"strings\": }");
     EXPECT_EQ(play({write("empty.scenario", "")}, {.data_folder = m_folder}), 1);
