@@ -43,6 +43,7 @@ void play_scenario(const std::string& file, const host_options& options)
             std::cout << headless::to_text(line) << '\n';
     };
     headless::scenario_player player(driver, [](std::string_view text) { std::cout << text; });
+    player.expect_every_error();
     if (file == "-")
         player.play(std::string(std::istreambuf_iterator<char>(std::cin), {}), "<stdin>");
     else

@@ -52,6 +52,15 @@ std::vector<std::string> transcript::take_faults(std::string_view piece, std::si
     return texts;
 }
 
+std::vector<std::size_t> transcript::unclaimed_errors(std::size_t from) const
+{
+    std::vector<std::size_t> positions;
+    for (std::size_t i = from; i < size(); ++i)
+        if (m_entries[i].line.kind == log_kind::error && !m_entries[i].is_claimed)
+            positions.push_back(i);
+    return positions;
+}
+
 bool is_trace_of(const log_line& line, std::string_view beginning)
 {
     if (line.kind != log_kind::trace || !line.text.starts_with(beginning))

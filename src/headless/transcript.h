@@ -28,6 +28,8 @@ public:
 
     /// Claims the faults from that position on that hold the piece, and gives their texts.
     std::vector<std::string> take_faults(std::string_view piece = "", std::size_t from = 0);
+    /// The positions of the error lines from that position on that no expectation has claimed.
+    std::vector<std::size_t> unclaimed_errors(std::size_t from = 0) const;
 
 private:
     struct entry {

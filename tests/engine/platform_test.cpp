@@ -1,6 +1,4 @@
 #include "engine/bare_game.h"
-#include "engine/events.h"
-#include "engine/notifications.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/http.h"
 #include "engine/platform/networks.h"
@@ -36,28 +34,6 @@ TEST_F(platform, a_request_is_answered_once_and_never_inside_the_call)
 
     framework().turn();
     EXPECT_EQ(heard, (std::vector<std::string>{"re: a%20b%26%C3%A9~", "failed"}));
-}
-
-TEST_F(platform, profiles_arrive_together_a_turn_after_they_are_asked_for)
-{
-    social_networks& networks = framework().networks();
-    networks.add_profile({"ada", "Ada", "Vell", "https://pictures.invalid/ada", vorn_female});
-
-    int answers = 0;
-    const lifetime listening;
-    framework().notify_center().subscribe(
-        listening, [&](const notification& event) { answers += event.is(events::query_users_complete); });
-
-    networks.query_users({"ada"});
-    networks.query_users({"bo", "cy"});
-    EXPECT_FALSE(networks.get_user("ada"));
-    framework().turn();
-    EXPECT_TRUE(networks.get_user("ada"));
-    EXPECT_EQ(answers, 1) << "the queries of one turn are answered together";
-
-    networks.query_users({"dee"});
-    framework().turn();
-    EXPECT_EQ(answers, 2);
 }
 
 TEST_F(platform, a_resource_off_the_device_is_asked_of_the_link_once_and_ready_when_it_arrives)

@@ -104,6 +104,11 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
     };
     const mistake mistakes[] = {
         {[] { game().gold = -5; }, "the player has -5 gold", "expect gold >-1"},
+        {[] {
+             errlog("the trap is sprung");
+             game().gold = -6;
+         },
+            "the player has -6 gold", "expect gold >-1"},
         {refuse_too_late([] { game().city_name += "!"; }), "the refused command leaky has changed /country/city_name",
             "leaky has changed"},
         {refuse_too_late([] { framework().preferences().set_int("seen", "trap", 1); }),
@@ -129,8 +134,11 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
         if (failures.empty() || on_replay.empty())
             continue;
         game_driver driver(setup);
-        EXPECT_THAT([&] { scenario_player(driver).play(failures.front(), "replay"); },
-            testing::ThrowsMessage<error>(HasSubstr(on_replay)))
+        // As `city_host play` plays it.
+        scenario_player player(driver);
+        player.expect_every_error();
+        EXPECT_THAT(
+            [&] { player.play(failures.front(), "replay"); }, testing::ThrowsMessage<error>(HasSubstr(on_replay)))
             << reason;
     }
     EXPECT_THAT(failures_of(check_random_play, with_button([] {})), IsEmpty());

@@ -66,6 +66,16 @@ TEST_F(host_test, each_scenario_gets_a_fresh_game_and_one_failure_fails_the_run)
     EXPECT_THAT(m_output, HasSubstr("passed " + good));
 }
 
+TEST_F(host_test, a_played_scenario_answers_for_each_error_line_of_the_game)
+{
+    const std::string step = "open cross_promo_rewards_dlg offer=nothing\n";
+    EXPECT_EQ(play({write("unexpected.scenario", step)}), 1);
+    EXPECT_THAT(m_errors,
+        HasSubstr(":1: open cross_promo_rewards_dlg offer=nothing: an error that no `expect log` "
+                  "claims: error: [city_cross_promo_rewards_dlg] offer not found"));
+    EXPECT_EQ(play({write("expected.scenario", step + "expect log \"offer not found\"\n")}), 0) << m_errors;
+}
+
 TEST_F(host_test, a_missing_scenario_and_a_bad_data_file_are_reported)
 {
     EXPECT_EQ(play({"absent.scenario"}), 1);

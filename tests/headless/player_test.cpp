@@ -122,6 +122,39 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         EXPECT_THAT(failure_of(lines), HasSubstr(reason)) << lines;
 }
 
+TEST_F(player_test, an_error_line_fails_its_step_unless_an_expectation_claims_it_in_time)
+{
+    m_engine.cmd_processor().add_native_command("dry_pump", [](const auto&, auto&, auto&) {
+        errlog("the pump is dry");
+        return cmd_local_processed;
+    });
+    const auto strict_failure_of = [&](std::string_view lines) {
+        try {
+            mark();
+            headless::scenario_player player(*m_driver);
+            player.expect_every_error();
+            player.play(lines, "file");
+            return std::string("no failure");
+        } catch (const error& failure) {
+            return std::string(failure.what());
+        }
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"schedule dry_pump",
+            "file:1: schedule dry_pump: an error that no `expect log` claims: error: the pump is dry"},
+        {"schedule ping\nschedule dry_pump\nexpect gold >-1", "file:2: schedule dry_pump: an error that no"},
+        {"schedule dry_pump\nschedule ping\nexpect log \"pump is dry\"", "file:1: schedule dry_pump: an error"},
+        {"schedule dry_pump\nmark", "file:1: schedule dry_pump: an error"},
+        {"schedule dry_pump\nexpect log \"pump is dry\"\nschedule dry_pump\nexpect gold >-1", "file:3:"},
+        {"schedule dry_pump\nexpect gold >-1\nserver delay ping 1s\nexpect log \"pump is dry\"\nschedule ping",
+            "no failure"},
+        {"ignore-errors\nschedule dry_pump", "no failure"},
+    };
+    for (const auto& [lines, reason] : cases)
+        EXPECT_THAT(strict_failure_of(lines), HasSubstr(reason)) << lines;
+    EXPECT_EQ(failure_of("schedule dry_pump"), "no failure");
+}
+
 TEST_F(player_test, a_refused_attribute_or_node_changes_nothing)
 {
     const state_node before = framework().game_state().save();

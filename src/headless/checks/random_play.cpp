@@ -403,8 +403,10 @@ check_result check_random_play(const game_setup& setup, const std::string& scena
     std::int64_t played = 0;
     trial_runner trials(/*looks_for_leaks=*/true);
     for (int first = options.first_seed; first < std::min(options.first_seed + 2, end_seed); ++first) {
-        // The scenario may have been written for the other device, so its expectations do not count.
-        const std::string opening = fmt::format("device {}\ntry include {}", first % 2 ? "phone" : "tablet", path);
+        // The scenario may have been written for the other device, so its expectations do not count; the error lines
+        // that they would claim, and those of the random steps, are left alone when the report is played.
+        const std::string opening =
+            fmt::format("device {}\nignore-errors\ntry include {}", first % 2 ? "phone" : "tablet", path);
         trials.run([&] {
             random_game game(setup, trials);
             game.player().play(opening, "the opening");

@@ -16,12 +16,26 @@ constexpr int deepest_include = 16;
     fail("{}:{}: {}: {}", line.file, line.number, line.source.substr(0, line.source.find('\n')), reason);
 }
 
-const step& require_step(std::string_view name)
+const step* find_step(std::string_view name)
 {
     for (const auto steps : {setup_steps(), state_steps(), play_steps(), server_steps(), expectation_steps()})
         if (const step* found = find_first(steps, [&](const step& each) { return each.name == name; }))
-            return *found;
+            return found;
+    return nullptr;
+}
+
+const step& require_step(std::string_view name)
+{
+    if (const step* found = find_step(name))
+        return *found;
     fail("there is no such step; docs/scenarios.md lists them");
+}
+
+/// The error lines so far are due before a step that acts, and before a `mark`, which puts them out of sight.
+bool errors_are_due_before(const script_line& line)
+{
+    const step* chosen = find_step(line.words.front().text);
+    return chosen && (chosen->kind == step_kind::acts || chosen->name == "mark");
 }
 
 bool expects_fault(const script_line& line)
@@ -52,9 +66,13 @@ void scenario_player::play(std::string_view text, const std::string& file, int f
 {
     m_suspect.reset();
     m_include_depth = m_try_depth = 0;
+    // What was logged before these lines is not theirs to answer for.
+    m_error_sources.clear();
+    m_errors_looked_at = m_driver.lines().size();
     for (const script_line& line : parse_script(text, file, first_line))
         play_line(line);
     blame_faults();
+    blame_errors();
 }
 
 void scenario_player::play_line(const script_line& line)
@@ -67,6 +85,8 @@ void scenario_player::play_line(const script_line& line)
         blame_faults();
         m_suspect = {line, m_driver.lines().size()};
     }
+    if (errors_are_due_before(line))
+        blame_errors();
     if (line.words.front().text == "include")
         return include(line);
 
@@ -118,6 +138,8 @@ void scenario_player::run_step(const script_line& line)
     step_arguments arguments(line.words);
     const step& chosen = require_step(arguments.word("the step"));
     m_history.push_back(line);
+    if (chosen.kind != step_kind::looks || chosen.name == "mark")
+        m_error_sources.emplace_back(line, m_driver.lines().size());
     if (chosen.kind != step_kind::prepares)
         m_driver.start();
     if (chosen.kind == step_kind::looks && is_forgiving() && !expects_fault(line))
@@ -141,6 +163,29 @@ void scenario_player::blame_faults()
     const auto& [line, position] = *m_suspect;
     if (const auto faults = m_driver.lines().take_faults("", position); !faults.empty())
         fail_at(line, "fault: " + join(faults, "\n  fault: "));
+}
+
+void scenario_player::blame_errors()
+{
+    transcript& lines = m_driver.lines();
+    const auto errors = lines.unclaimed_errors(m_errors_looked_at);
+    m_errors_looked_at = lines.size();
+    const auto sources = std::exchange(m_error_sources, {});
+    if (!m_expects_every_error || m_is_forgiving || errors.empty())
+        return;
+    // The step that wrote a line is the last one that began before it.
+    const auto written_by = [&](std::size_t position) {
+        return std::ranges::count_if(sources, [&](const auto& source) { return source.second <= position; });
+    };
+    const auto steps_before = written_by(errors.front());
+    std::vector<std::string> texts;
+    for (const std::size_t position : errors)
+        if (written_by(position) == steps_before)
+            texts.push_back("error: " + lines.text_at(position));
+    const std::string reason = "an error that no `expect log` claims: " + join(texts, "\n  ");
+    if (steps_before == 0)
+        fail("{}", reason);
+    fail_at(sources[steps_before - 1].first, reason);
 }
 
 } // namespace city::headless

@@ -21,6 +21,9 @@ public:
 
     /// As if every further line began with `try`.
     void forgive_from_now_on() { m_is_forgiving = true; }
+    /// An error line in the game's logs fails the step that wrote it, unless an expectation claims it before the
+    /// next step that acts, the next `mark` or the end.
+    void expect_every_error(bool expects = true) { m_expects_every_error = expects; }
 
     /// Hears of each step before it runs.
     std::function<void(const script_line& line)> on_step;
@@ -38,6 +41,7 @@ private:
     void include(const script_line& line);
     void run_step(const script_line& line);
     void blame_faults();
+    void blame_errors();
     bool is_forgiving() const { return m_is_forgiving || m_try_depth > 0; }
 
     game_driver& m_driver;
@@ -46,6 +50,10 @@ private:
     int m_include_depth = 0;
     int m_try_depth = 0;
     bool m_is_forgiving = false;
+    bool m_expects_every_error = false;
+    /// The steps that may have written the error lines not yet looked at, each with its position in the transcript.
+    std::vector<std::pair<script_line, std::size_t>> m_error_sources;
+    std::size_t m_errors_looked_at = 0;
     /// The step that answers for the faults from that position of the transcript on.
     std::optional<std::pair<script_line, std::size_t>> m_suspect;
 };

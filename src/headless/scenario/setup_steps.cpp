@@ -191,6 +191,11 @@ void set_tick(scenario_player&, step_arguments& arguments)
     framework().clock().set_tick(arguments.small());
 }
 
+void ignore_errors(scenario_player& player, step_arguments&)
+{
+    player.expect_every_error(false);
+}
+
 void mark(scenario_player& player, step_arguments&)
 {
     player.driver().lines().mark();
@@ -208,6 +213,7 @@ constexpr step steps[] = {
     {"seed", step_kind::prepares, set_seed},
     {"server-time", step_kind::prepares, set_server_time},
     {"tick-clock", step_kind::prepares, set_tick},
+    {"ignore-errors", step_kind::prepares, ignore_errors},
     {"mark", step_kind::looks, mark},
 };
 
