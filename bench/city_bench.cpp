@@ -87,8 +87,9 @@ public:
     command_outcome(const command_outcome&) = delete;
     ~command_outcome() override { framework().cmd_processor().set_watcher(nullptr); }
 
-    void on_local_processing() override { m_is_processed = true; }
-    void on_local_refusal(std::string_view) override { m_is_refused = true; }
+    bool on_local_processing(std::string_view) override { return m_is_processed = true; }
+    void on_local_refusal(std::string_view, std::string_view) override { m_is_refused = true; }
+    void on_local_acceptance(std::string_view) override {}
 
     bool has_passed() const { return m_is_processed && !m_is_refused; }
     void forget() { m_is_processed = m_is_refused = false; }
