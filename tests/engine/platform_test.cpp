@@ -39,13 +39,15 @@ TEST_F(platform, a_request_is_answered_once_and_never_inside_the_call)
 TEST_F(platform, a_resource_off_the_device_is_asked_of_the_link_once_and_ready_when_it_arrives)
 {
     struct : resource_link {
-        void download(std::string_view name, callback done) override
+        void download(std::string_view name, std::function<void(bool arrived)> done) override
         {
             asked.emplace_back(name);
-            arrive = std::move(done);
+            answer = std::move(done);
         }
+        void arrive() { answer(true); }
+        void fail() { answer(false); }
         std::vector<std::string> asked;
-        callback arrive;
+        std::function<void(bool)> answer;
     } link;
     resource_manager& resources = framework().resources_mgr();
     resources.set_status("music/late", resource_status::not_downloaded);
@@ -61,10 +63,16 @@ TEST_F(platform, a_resource_off_the_device_is_asked_of_the_link_once_and_ready_w
     resources.get_resource(resource_type_mp3, "music/here")->touch();
     EXPECT_EQ(link.asked, std::vector<std::string>{"music/late"});
     EXPECT_FALSE(music.ready);
+
+    // A download that failed is asked for again the next time the resource is wanted.
+    link.fail();
+    EXPECT_FALSE(music.ready);
+    music.touch();
+    EXPECT_EQ(link.asked, (std::vector<std::string>{"music/late", "music/late"}));
     link.arrive();
     EXPECT_TRUE(music.ready);
     music.touch();
-    EXPECT_EQ(link.asked.size(), 1u);
+    EXPECT_EQ(link.asked.size(), 2u);
     framework().plug_in<resource_link>(nullptr);
 }
 
