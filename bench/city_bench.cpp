@@ -61,8 +61,7 @@ constexpr command_case costliest_commands[] = {
     {"chests", "chests/road_prizes_paid_roll.scenario", "tap ui_road_prizes_dlg/buy_drop_btn", "road_prizes_roll_dice"},
     {"clans_competitions", "clans_competitions/season_rewards_refused.scenario",
         "tap seasons_rewards_spinboard/1/take_reward_button", "cn_take_rewards_for_season"},
-    {"competitions", "competitions/research/budget_launch.scenario", "schedule scriptable execute_budget_mission",
-        "execute_budget_mission"},
+    {"competitions", "competitions/research/budget_launch.scenario", "tap launch_btn", "execute_budget_mission"},
     {"core", "tour/core.steps", "schedule move_to_room item_id=1 target_klass=island_cottage", "move_to_room"},
     {"craft", "craft/production/factory_force.scenario", "schedule craft_put_contract", "craft_put_contract"},
     {"events", "events/lost_island_main_building.scenario", "schedule replace item_id=7902", "replace"},
@@ -87,8 +86,9 @@ public:
     command_outcome(const command_outcome&) = delete;
     ~command_outcome() override { framework().cmd_processor().set_watcher(nullptr); }
 
-    void on_local_processing() override { m_is_processed = true; }
-    void on_local_refusal(std::string_view) override { m_is_refused = true; }
+    bool on_local_processing(std::string_view) override { return m_is_processed = true; }
+    void on_local_refusal(std::string_view, std::string_view) override { m_is_refused = true; }
+    void on_local_acceptance(std::string_view) override {}
 
     bool has_passed() const { return m_is_processed && !m_is_refused; }
     void forget() { m_is_processed = m_is_refused = false; }

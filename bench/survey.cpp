@@ -66,8 +66,13 @@ public:
         }
     }
 
-    void on_local_processing() override { m_command_start = clock_type::now(); }
-    void on_local_refusal(std::string_view) override { m_command_start.reset(); }
+    bool on_local_processing(std::string_view) override
+    {
+        m_command_start = clock_type::now();
+        return true;
+    }
+    void on_local_refusal(std::string_view, std::string_view) override { m_command_start.reset(); }
+    void on_local_acceptance(std::string_view) override {}
 
 private:
     std::ostream& m_out;

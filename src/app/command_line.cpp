@@ -1,6 +1,7 @@
 #include "app/host_commands.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 
 namespace city {
@@ -18,8 +19,8 @@ int run_city_host(int argc, const char* const* argv)
     std::vector<std::string> files;
     const auto add_scenario_command = [&](const std::string& name, const std::string& description) {
         CLI::App* command = program.add_subcommand(name, description);
-        command->option_defaults()->always_capture_default();
         command->add_option("FILE", files, "Scenarios (docs/scenarios.md)")->required();
+        command->option_defaults()->always_capture_default();
         command->add_flag("-v,--verbose", options.verbose, "Show every line of the transcript");
         return command;
     };
@@ -34,6 +35,7 @@ int run_city_host(int argc, const char* const* argv)
     random_play
         ->add_option(
             "--steps-in-all", options.checks.steps_in_all, "For each scenario, in games of --steps; replaces --games")
+        ->default_str("")
         ->check(CLI::Range(std::int64_t{1}, std::numeric_limits<std::int64_t>::max(), "at least 1"));
 
     CLI::App* bad_input = add_scenario_command("bad-input", "Play scenarios with their states and answers damaged");
@@ -45,7 +47,7 @@ int run_city_host(int argc, const char* const* argv)
 
     CLI::App* save_and_load =
         add_scenario_command("save-and-load", "Load each scenario's last state into a fresh game");
-    program.add_subcommand("list", "List the registered modules and wire commands");
+    program.add_subcommand("list", "List the registered modules, wire commands and openers with their keys");
 
     try {
         program.parse(argc, argv);
@@ -60,6 +62,11 @@ int run_city_host(int argc, const char* const* argv)
             return EXIT_FAILURE;
         }
         return program.exit(failure);
+    }
+    if (!std::filesystem::is_directory(std::filesystem::path(options.data_folder) / "city")) {
+        std::cerr << "city_host: " << options.data_folder
+                  << "/city: no city data; run city_host in the project's folder, or give it with --data FOLDER\n";
+        return EXIT_FAILURE;
     }
     if (*random_play)
         return check_scenarios(headless::check_random_play, files, options);

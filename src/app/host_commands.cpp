@@ -7,6 +7,7 @@
 #include "headless/game_driver.h"
 #include "headless/scenario/player.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace city {
@@ -25,8 +26,16 @@ bool run_reporting_failure(Job job)
     }
 }
 
+/// A folder is easily given for its scenarios; it is no scenario itself.
+void refuse_a_folder(const std::string& file)
+{
+    if (std::filesystem::is_directory(file))
+        fail("{}: is a folder; give its scenarios, as in {}/*.scenario", file, file);
+}
+
 void play_scenario(const std::string& file, const host_options& options)
 {
+    refuse_a_folder(file);
     headless::game_driver driver(
         {.register_features = register_features, .data_folder = options.data_folder, .reads_all_data = true});
     driver.lines().on_line = [&](const log_line& line) {
@@ -43,6 +52,7 @@ void play_scenario(const std::string& file, const host_options& options)
 
 void check_scenario(headless::check& check, const std::string& file, const host_options& options)
 {
+    refuse_a_folder(file);
     headless::game_setup setup{
         .register_features = register_features, .data_folder = options.data_folder, .reads_all_data = true};
     if (options.verbose)

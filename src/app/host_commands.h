@@ -15,7 +15,7 @@ struct host_options {
 int play_scenarios(const std::vector<std::string>& files, const host_options& options);
 /// One of the checks on each scenario, with its failures on standard output.
 int check_scenarios(headless::check& check, const std::vector<std::string>& files, const host_options& options);
-/// The registered modules and wire commands, one "KIND NAME" a line.
+/// The registered modules, wire commands and openers, one "KIND NAME" a line (an opener with its keys).
 int list_registered(const host_options& options);
 
 /// The whole program: its command line (`city_host --help`), and what that asks for.

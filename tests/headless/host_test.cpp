@@ -80,6 +80,9 @@ TEST_F(host_test, a_missing_scenario_and_a_bad_data_file_are_reported)
 {
     EXPECT_EQ(play({"absent.scenario"}), 1);
     EXPECT_THAT(m_errors, HasSubstr("absent.scenario: cannot be read"));
+    const std::string folder = std::filesystem::path(write("tour/a.scenario", "")).parent_path();
+    EXPECT_EQ(play({folder}), 1);
+    EXPECT_THAT(m_errors, HasSubstr(folder + ": is a folder; give its scenarios, as in " + folder + "/*.scenario"));
 
     write("city/broken.json", "{\n\"strings\": }");
     EXPECT_EQ(play({write("empty.scenario", "")}, {.data_folder = m_folder}), 1);
@@ -226,6 +229,28 @@ TEST_F(host_test, the_command_line_refuses_what_would_check_nothing)
 
     EXPECT_EQ(run({"bad-input", "--help"}), 0);
     EXPECT_THAT(m_output, HasSubstr("many_members"));
+}
+
+TEST_F(host_test, a_folder_without_the_city_data_says_where_to_run_or_what_to_give)
+{
+    const std::string scenario = write("empty.scenario", "");
+    for (std::vector<const char*> arguments : {std::vector<const char*>{"play", scenario.c_str()}, {"list"}}) {
+        arguments.insert(arguments.begin(), {"--data", m_folder.c_str()});
+        EXPECT_EQ(run(arguments), 1) << arguments[2];
+        EXPECT_THAT(m_errors, HasSubstr(m_folder + "/city: no city data; run city_host in the project's folder, "
+                                                  "or give it with --data FOLDER"))
+            << arguments[2];
+        EXPECT_THAT(m_output, testing::Not(HasSubstr("passed")));
+    }
+}
+
+TEST_F(host_test, the_help_names_what_each_subcommand_takes_and_no_default_that_it_would_refuse)
+{
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_THAT(m_output, HasSubstr("List the registered modules, wire commands and openers with their keys"));
+    EXPECT_EQ(run({"random-play", "--help"}), 0);
+    EXPECT_THAT(m_output, testing::Not(testing::ContainsRegex("at least 1=0|=\\[\\]")));
+    EXPECT_THAT(m_output, HasSubstr("--steps-in-all"));
 }
 
 } // namespace
