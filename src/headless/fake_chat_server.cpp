@@ -49,9 +49,28 @@ fake_chat_server::~fake_chat_server()
     client().set_link(nullptr);
 }
 
+void fake_chat_server::refuse_next(std::string step, std::string scripted_by)
+{
+    if (step != "connect" && step != "login" && step != "join")
+        fail("\"{}\" is none of connect, login and join", step);
+    m_refusals.push_back({std::move(step), std::move(scripted_by)});
+}
+
+std::vector<std::string> fake_chat_server::take_untaken_refusals()
+{
+    std::vector<std::string> blamed;
+    std::erase_if(m_refusals, [&](const refusal& each) {
+        if (each.scripted_by.empty())
+            return false;
+        blamed.push_back(fmt::format("{}: no chat {} came to take this reply", each.scripted_by, each.step));
+        return true;
+    });
+    return blamed;
+}
+
 bool fake_chat_server::take_refusal(std::string_view step)
 {
-    const auto found = std::ranges::find(m_refusals, step);
+    const auto found = std::ranges::find(m_refusals, step, &refusal::step);
     if (found == m_refusals.end())
         return false;
     m_refusals.erase(found);

@@ -6,14 +6,17 @@ namespace city::headless {
 
 /// The far end of the clans' chat. It connects, logs in and joins on a later turn, keeps each room's history and
 /// replays it, marked offline, to whoever joins, and passes every message sent to the room back to its sender, while
-/// the sender is logged in. What it is told to refuse ("connect", "login" or "join") fails once.
+/// the sender is logged in. What it is told to refuse ("connect", "login" or "join") fails once; `scripted_by` is the
+/// step to blame if that never comes, as with the server's replies.
 class fake_chat_server final : chat_link {
 public:
     fake_chat_server();
     fake_chat_server(const fake_chat_server&) = delete;
     ~fake_chat_server() override;
 
-    void refuse_next(std::string step) { m_refusals.push_back(std::move(step)); }
+    void refuse_next(std::string step, std::string scripted_by = "");
+    /// Takes out the refusals that nothing has taken and that a step answers for: "STEP: why".
+    std::vector<std::string> take_untaken_refusals();
     /// A message from the server into the player's room, as if another member had sent it.
     void deliver(chat_extension_response response);
     void lose_connection();
@@ -28,7 +31,11 @@ private:
     bool take_refusal(std::string_view step);
     void later(callback answer);
 
-    std::vector<std::string> m_refusals;
+    struct refusal {
+        std::string step;
+        std::string scripted_by;
+    };
+    std::vector<refusal> m_refusals;
     std::string m_user;
     bool m_is_logged_out = false;
     std::int64_t m_room = 0;

@@ -13,6 +13,8 @@ struct scripted_reply {
     bool is_success = true;
     std::optional<Content> content; ///< In place of the responder's.
     millis delay = 0;
+    /// The step that scripted it, which is to blame when nothing takes it; empty where that is no one's fault.
+    std::string scripted_by;
 };
 
 using command_reply = scripted_reply<state_node>;
@@ -45,6 +47,8 @@ public:
     /// The script refuses the next command of that name at once.
     bool refuses_at_once(std::string_view name) const;
     bool is_next_request_scripted() const;
+    /// Takes out the replies that nothing has taken and that a step answers for: "STEP: why", in the order scripted.
+    std::vector<std::string> take_untaken_replies();
 
     /// These may change each state, response or object's node, and each HTTP reply, on its way into the game.
     std::function<void(state_node& node)> tamper_with_node;

@@ -117,6 +117,11 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         {"open splash_screen need_to_show_preloader=yes", "need_to_show_preloader=yes is neither true nor false"},
         {"open show_quest_list page=2", "show_quest_list reads no page; it reads no keys"},
         {"open join_neighborhood id=12", "no search has brought the clan 12"},
+        {"http answer", "the body is missing"},
+        {"http answer /top after 1s", "the body is missing"},
+        {"http answer /top", "the body is missing: JSON or a quoted text"},
+        {"http answer /top plain", "the body is missing: JSON or a quoted text"},
+        {"chat refuse conect", "\"conect\" is none of connect, login and join"},
     };
     for (const auto& [lines, reason] : cases)
         EXPECT_THAT(failure_of(lines), HasSubstr(reason)) << lines;
@@ -166,6 +171,38 @@ TEST_F(player_test, an_error_line_fails_its_step_unless_an_expectation_claims_it
     m_engine.game_state().add_handler({.name = "gauge", .save = [](state_node&) { errlog("the gauge is stuck"); }});
     EXPECT_THAT(strict_failure_of("back\nprint-state country/barn"), HasSubstr("file:2: print-state country/barn: an"));
     EXPECT_EQ(strict_failure_of("back\nprint-state country/barn\nexpect log \"gauge is stuck\""), "no failure");
+}
+
+TEST_F(player_test, a_scripted_reply_that_nothing_takes_fails_the_step_that_scripted_it)
+{
+    const auto strict_failure_of = [&](std::string_view lines) {
+        try {
+            headless::scenario_player player(*m_driver);
+            player.expect_every_error();
+            player.play(lines, "file");
+            return std::string("no failure");
+        } catch (const error& failure) {
+            return std::string(failure.what());
+        }
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {"server answer ping {\"country\": {}}\nschedule ping\nserver refuse\nschedule one", "no failure"},
+        {"server answer pnig {\"country\": {}}\nschedule ping",
+            "file:1: server answer pnig {\"country\": {}}: no command pnig came to take this reply"},
+        {"server refuse\nserver delay ping 1s\nschedule ping", "file:2: server delay ping 1s: no command ping came"},
+        {"server answer ping\nserver answer ping\nschedule ping", "file:2: server answer ping: no command ping"},
+        {"server refuse travel", "file:1: server refuse travel: no travel came to take this reply"},
+        {"server answer\nback", "file:1: server answer: no command came to take this reply"},
+        {"http answer /top \"x\"", "file:1: http answer /top \"x\": no request for an address with /top came"},
+        {"http refuse", "file:1: http refuse: no request came to take this reply"},
+        {"chat refuse login", "file:1: chat refuse login: no chat login came to take this reply"},
+        {"ignore-errors\nserver answer pnig", "no failure"},
+        {"server answer pnig\nignore-errors", "file:1: server answer pnig: no command pnig came"},
+    };
+    for (const auto& [lines, reason] : cases)
+        EXPECT_THAT(strict_failure_of(lines), HasSubstr(reason)) << lines;
+    // A reply that a test scripts for the commands it sends itself is not the player's to blame.
+    EXPECT_EQ(failure_of("server answer pnig"), "no failure");
 }
 
 TEST_F(player_test, a_refused_attribute_or_node_changes_nothing)

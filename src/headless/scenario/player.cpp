@@ -11,9 +11,14 @@ namespace {
 
 constexpr int deepest_include = 16;
 
+std::string_view first_line(std::string_view source)
+{
+    return source.substr(0, source.find('\n'));
+}
+
 [[noreturn]] void fail_at(const script_line& line, std::string_view reason)
 {
-    fail("{}:{}: {}: {}", line.file, line.number, line.source.substr(0, line.source.find('\n')), reason);
+    fail("{}:{}: {}: {}", line.file, line.number, first_line(line.source), reason);
 }
 
 const step* find_step(std::string_view name)
@@ -74,6 +79,7 @@ void scenario_player::play(std::string_view text, const std::string& file, int f
         play_line(line);
     blame_faults();
     blame_errors();
+    blame_untaken_replies();
 }
 
 void scenario_player::play_line(const script_line& line)
@@ -152,13 +158,30 @@ void scenario_player::run_step(const script_line& line)
     if (on_step)
         on_step(line);
     print("> " + line.source + "\n");
+    m_running = &line;
     chosen.run(*this, arguments);
+    m_running = nullptr;
     arguments.require_end();
     if (chosen.kind != step_kind::acts)
         return;
     m_driver.settle();
     if (!m_driver.has_settled())
         report_fault("the game does not come to rest");
+}
+
+std::string scenario_player::step_to_blame() const
+{
+    if (!m_running || !m_expects_every_error || m_is_forgiving)
+        return "";
+    return fmt::format("{}:{}: {}", m_running->file, m_running->number, first_line(m_running->source));
+}
+
+void scenario_player::blame_untaken_replies()
+{
+    auto untaken = m_driver.server().take_untaken_replies();
+    std::ranges::move(m_driver.chat_server().take_untaken_refusals(), std::back_inserter(untaken));
+    if (!untaken.empty())
+        fail("{}", join(untaken, "\n"));
 }
 
 void scenario_player::blame_faults()

@@ -22,8 +22,11 @@ public:
     /// As if every further line began with `try`.
     void forgive_from_now_on() { m_is_forgiving = true; }
     /// An error line in the game's logs fails the step that wrote it, unless an expectation claims it before the
-    /// next step that acts, the next `mark` or the end.
+    /// next step that acts, the next `mark` or the end; and a scripted reply that nothing has taken by the end fails
+    /// the step that scripted it.
     void expect_every_error(bool expects = true) { m_expects_every_error = expects; }
+    /// The running step, for a reply that it scripts to name if nothing takes it; empty where no one is to blame.
+    std::string step_to_blame() const;
 
     /// Hears of each step before it runs.
     std::function<void(const script_line& line)> on_step;
@@ -42,6 +45,7 @@ private:
     void run_step(const script_line& line);
     void blame_faults();
     void blame_errors();
+    void blame_untaken_replies();
     bool is_forgiving() const { return m_is_forgiving || m_try_depth > 0; }
 
     game_driver& m_driver;
@@ -52,6 +56,7 @@ private:
     int m_tried_includes = 0;
     bool m_is_forgiving = false;
     bool m_expects_every_error = false;
+    const script_line* m_running = nullptr;
     /// A step that may have written the error lines not yet looked at.
     struct error_source {
         script_line line;

@@ -51,7 +51,7 @@ private:
 
     script_word read_word()
     {
-        script_word word{.is_json = at_bracket()};
+        script_word word{.is_json = at_bracket(), .is_quoted = peek() == '"'};
         while (!at_line_end() && !at_blank()) {
             if (peek() == '"')
                 word.text += read_quoted();

@@ -7,7 +7,8 @@ namespace city::headless {
 
 struct script_word {
     std::string text;     ///< Without its quotes.
-    bool is_json = false; ///< Written bare, in brackets.
+    bool is_json = false;   ///< Written bare, in brackets.
+    bool is_quoted = false; ///< Begins with a quote.
 };
 
 /// A step of a scenario; without words, a comment on a line of its own.
@@ -30,6 +31,8 @@ public:
     std::size_t size() const { return m_words.size(); }
     bool at(std::string_view keyword) const { return !empty() && m_words.front().text == keyword; }
     bool at_json() const { return !empty() && m_words.front().is_json; }
+    /// At JSON or a quoted text, such as a body.
+    bool at_body() const { return at_json() || (!empty() && m_words.front().is_quoted); }
     /// Takes the next word if it is that one.
     bool accept(std::string_view keyword);
 

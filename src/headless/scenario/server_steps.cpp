@@ -31,25 +31,34 @@ bool at_plain_word(const step_arguments& arguments)
 
 void script_command(scenario_player& player, step_arguments& arguments)
 {
-    player.driver().server().script(read_reply<command_reply>(arguments, [&](command_reply& reply) {
+    command_reply reply = read_reply<command_reply>(arguments, [&](command_reply& each) {
         if (at_plain_word(arguments))
-            reply.target = arguments.word("the command");
+            each.target = arguments.word("the command");
         if (arguments.at_json())
-            reply.content = response_from(arguments.json().view());
-    }));
+            each.content = response_from(arguments.json().view());
+    });
+    reply.scripted_by = player.step_to_blame();
+    player.driver().server().script(std::move(reply));
 }
 
 void script_request(scenario_player& player, step_arguments& arguments)
 {
-    player.driver().server().script(read_reply<http_reply>(arguments, [&](http_reply& reply) {
-        if (at_plain_word(arguments))
-            reply.target = arguments.word("the address");
-        if (!reply.is_success)
+    http_reply reply = read_reply<http_reply>(arguments, [&](http_reply& each) {
+        if (!each.is_success) {
+            if (at_plain_word(arguments))
+                each.target = arguments.word("the address");
             return;
-        // The body goes out as it is written, so that it may be malformed. A lone word is the body.
-        const bool has_more = !arguments.empty() && !arguments.at("after");
-        reply.content = has_more ? arguments.word("the body") : std::exchange(reply.target, "");
-    }));
+        }
+        // The body goes out as it is written, so that it may be malformed: bare JSON or a quoted text. A lone body
+        // answers the next request, whatever its address.
+        if (at_plain_word(arguments) && !arguments.at_body())
+            each.target = arguments.word("the address");
+        if (!arguments.at_body())
+            fail("the body is missing: JSON or a quoted text");
+        each.content = arguments.word("the body");
+    });
+    reply.scripted_by = player.step_to_blame();
+    player.driver().server().script(std::move(reply));
 }
 
 /// `refuse connect|login|join`, `lose`, or `receive JSON`: a message from another member of the room, its members
@@ -58,7 +67,7 @@ void script_chat(scenario_player& player, step_arguments& arguments)
 {
     fake_chat_server& chat = player.driver().chat_server();
     if (arguments.accept("refuse"))
-        return chat.refuse_next(arguments.word("connect, login or join"));
+        return chat.refuse_next(arguments.word("connect, login or join"), player.step_to_blame());
     if (arguments.accept("lose"))
         return chat.lose_connection();
     if (!arguments.accept("receive"))
