@@ -56,11 +56,14 @@ protected:
         settle();
     }
 
-    std::string failure_of(std::string_view lines)
+    /// A strict player is that of `city_host play`: every error line and every scripted reply must be accounted for.
+    std::string failure_of(std::string_view lines, bool is_strict = false)
     {
         try {
             mark();
-            headless::scenario_player(*m_driver).play(lines, "file");
+            headless::scenario_player player(*m_driver);
+            player.expect_every_error(is_strict);
+            player.play(lines, "file");
             return "no failure";
         } catch (const error& failure) {
             return failure.what();
@@ -133,17 +136,7 @@ TEST_F(player_test, an_error_line_fails_its_step_unless_an_expectation_claims_it
         errlog("the pump is dry");
         return cmd_local_processed;
     });
-    const auto strict_failure_of = [&](std::string_view lines) {
-        try {
-            mark();
-            headless::scenario_player player(*m_driver);
-            player.expect_every_error();
-            player.play(lines, "file");
-            return std::string("no failure");
-        } catch (const error& failure) {
-            return std::string(failure.what());
-        }
-    };
+    const auto strict_failure_of = [&](std::string_view lines) { return failure_of(lines, true); };
     // A tried include leaves out its expectations, and with them the claims on the lines that it writes.
     const std::string tried = testing::TempDir() + "/tried_pump.steps";
     std::ofstream(tried) << "schedule dry_pump\nexpect log \"pump is dry\"\nschedule ping\n";
@@ -175,16 +168,7 @@ TEST_F(player_test, an_error_line_fails_its_step_unless_an_expectation_claims_it
 
 TEST_F(player_test, a_scripted_reply_that_nothing_takes_fails_the_step_that_scripted_it)
 {
-    const auto strict_failure_of = [&](std::string_view lines) {
-        try {
-            headless::scenario_player player(*m_driver);
-            player.expect_every_error();
-            player.play(lines, "file");
-            return std::string("no failure");
-        } catch (const error& failure) {
-            return std::string(failure.what());
-        }
-    };
+    const auto strict_failure_of = [&](std::string_view lines) { return failure_of(lines, true); };
     const std::pair<const char*, const char*> cases[] = {
         {"server answer ping {\"country\": {}}\nschedule ping\nserver refuse\nschedule one", "no failure"},
         {"server answer pnig {\"country\": {}}\nschedule ping",
