@@ -7,7 +7,7 @@ set -u
 folder=$1
 shift
 name=$1
-src=$(dirname "$folder")
+src=$(dirname "$0")/../src
 folders=$(find "$src" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
 grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "$folder" |
     awk -v allowed=" $* " -v folders=" $folders " -v name="$name" '
