@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # check_includes.sh FOLDER NAME ALLOWED...: fails when a source of FOLDER includes a folder that is not allowed.
-# A quoted include names a path from src/; one in angle brackets that starts with a folder of src/ counts the same,
-# and neither may climb with "..". An "internal" folder is the inside of the engine: only engine/ and headless/ may
-# include from it.
+# A quoted include names a path from src/; one in angle brackets that starts with a folder of src/, or of the folder
+# that FOLDER lies in, counts the same, and neither may climb with "..". An "internal" folder is the inside of the
+# engine: only engine/ and headless/ may include from it.
 set -u
 folder=$1
 shift
 name=$1
 src=$(dirname "$0")/../src
-folders=$(find "$src" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
+folders=$(find "$src" "$(dirname "$folder")" -mindepth 1 -maxdepth 1 -type d -printf '%f ')
 grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "$folder" |
     awk -v allowed=" $* " -v folders=" $folders " -v name="$name" '
     {

@@ -71,7 +71,12 @@ void clans_competitions_data::reset_data()
 
 void clans_competitions_data::parse_competition_data(const state_node& state, bool response)
 {
-    m_cache.update_competitions_data(clans_competitions_parser::parse_competitions_data(&state), !response);
+    std::optional<competitions_data> parsed = clans_competitions_parser::parse_competitions_data(&state);
+    if (parsed && (*parsed)["season_users"]) {
+        m_answered_season_users = json_value((*parsed)["season_users"]);
+        ++m_season_users_news;
+    }
+    m_cache.update_competitions_data(std::move(parsed), !response);
     const auto calculated = m_cache.get_last_calculated_state();
     if (calculated != m_last_competitions_calculated_state) {
         m_last_competitions_calculated_state = calculated;
@@ -293,6 +298,16 @@ double clans_competitions_data::get_season_rating(
 std::vector<json_value> clans_competitions_data::get_seasons() const
 {
     return values_of(get_competitions_data()["seasons"]);
+}
+
+bool clans_competitions_data::is_reward_answered_completed(
+    const std::string& season_number, std::int64_t index, std::int64_t news) const
+{
+    if (m_season_users_news == news)
+        return false;
+    const json_view completed = m_answered_season_users.view()[season_number]["rewards_completed"];
+    return std::ranges::any_of(
+        completed.elements(), [index](const json_view value) { return value.as_integer() == index; });
 }
 
 std::vector<json_value> clans_competitions_data::get_season_holded_rewards(const std::string& season_number) const

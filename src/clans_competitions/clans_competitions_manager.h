@@ -25,6 +25,7 @@ struct season_take_undo {
     std::string season;
     std::vector<std::int64_t> completed; ///< The indexes that it marked taken.
     std::vector<std::int64_t> released;  ///< The indexes that it took off the held list.
+    std::int64_t season_news = 0;        ///< `clans_competitions_data::season_users_news` at the take.
 };
 
 /// The set of 0-based season reward indexes.

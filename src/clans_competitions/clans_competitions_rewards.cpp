@@ -257,11 +257,18 @@ void clans_competitions_manager::undo_season_take(const season_take_undo& undo)
         const std::optional<std::int64_t> index = value.view().as_integer();
         return index && std::ranges::find(indexes, *index) != indexes.end();
     };
+    // What an answer since the take says is taken stays taken.
+    const auto answered = [&](std::int64_t index) {
+        return data().is_reward_answered_completed(undo.season, index, undo.season_news);
+    };
     std::vector<json_value> completed = get_season_rewards_completed(undo.season);
-    std::erase_if(completed, [&](const json_value& value) { return is_one_of(undo.completed, value); });
+    std::erase_if(completed, [&](const json_value& value) {
+        return is_one_of(undo.completed, value) && !answered(value.view().as_integer().value_or(-1));
+    });
     std::vector<json_value> held = get_season_holded_rewards(undo.season);
     for (const std::int64_t index : undo.released)
-        if (std::ranges::none_of(held, [&](const json_value& value) { return is_one_of({index}, value); }))
+        if (!answered(index) &&
+            std::ranges::none_of(held, [&](const json_value& value) { return is_one_of({index}, value); }))
             held.emplace_back(index);
     set_season_reward_lists(undo.season, held, completed);
 }

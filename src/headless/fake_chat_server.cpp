@@ -72,8 +72,14 @@ void fake_chat_server::connect(std::string_view, std::string_view)
 void fake_chat_server::login(std::string_view user_name, std::string_view, const chat_extension_params&)
 {
     m_user = user_name;
+    m_is_logged_out = false;
     const bool is_refused = take_refusal("login");
     later([is_refused] { client().on_login(!is_refused, static_cast<double>(game().get_server_time_msec())); });
+}
+
+void fake_chat_server::logout()
+{
+    m_is_logged_out = true;
 }
 
 void fake_chat_server::send_extension_request(std::string_view request_id, const chat_extension_params& params)
@@ -91,7 +97,7 @@ void fake_chat_server::send_extension_request(std::string_view request_id, const
         });
         return;
     }
-    if (request_id != message_request)
+    if (request_id != message_request || m_is_logged_out)
         return;
     chat_extension_params echoed = params;
     echoed.add_string("user_name", m_user).add_long("time", game().get_server_time_msec());

@@ -5,8 +5,8 @@
 namespace city::headless {
 
 /// The far end of the clans' chat. It connects, logs in and joins on a later turn, keeps each room's history and
-/// replays it, marked offline, to whoever joins, and passes every message sent to the room back to its sender. What it
-/// is told to refuse ("connect", "login" or "join") fails once.
+/// replays it, marked offline, to whoever joins, and passes every message sent to the room back to its sender, while
+/// the sender is logged in. What it is told to refuse ("connect", "login" or "join") fails once.
 class fake_chat_server final : chat_link {
 public:
     fake_chat_server();
@@ -21,6 +21,7 @@ public:
 private:
     void connect(std::string_view host, std::string_view port) override;
     void login(std::string_view user_name, std::string_view zone, const chat_extension_params& params) override;
+    void logout() override;
     void send_extension_request(std::string_view request_id, const chat_extension_params& params) override;
     void disconnect() override;
 
@@ -29,6 +30,7 @@ private:
 
     std::vector<std::string> m_refusals;
     std::string m_user;
+    bool m_is_logged_out = false;
     std::int64_t m_room = 0;
     std::map<std::int64_t, std::vector<chat_extension_response>> m_history;
 };

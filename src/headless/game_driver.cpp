@@ -47,7 +47,7 @@ void game_driver::start()
 void game_driver::start_from(const state_node& state)
 {
     m_is_started = true;
-    m_platform.load_ad_mediator();
+    m_platform.configure();
     m_setup.register_features(m_engine);
     m_engine.game_state().load(m_server.transmit(state));
 }

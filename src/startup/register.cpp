@@ -1,6 +1,5 @@
 #include "startup/register.h"
 
-#include "engine/city_data.h"
 #include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -21,9 +20,6 @@ void add_splash_screen_openers(engine& host)
 {
     auto& dialogs = host.dialogs();
     auto& started = host.component<startup_host>();
-    // The splash screen reads these as it shows its parts, which a small screen leaves out.
-    for (const std::string_view section : {"splash_screen_local_config", "loader_hints_config"})
-        host.data().will_read(section);
     dialogs.add_opener(
         splash_screen_name, {flag_key("need_to_show_preloader")}, [&started](const command_params& arguments) {
             started.open_splash_screen(arguments.text("need_to_show_preloader") == "true");

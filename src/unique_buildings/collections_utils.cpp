@@ -3,6 +3,7 @@
 #include "core/city_utils.h"
 #include "engine/collections/unique_collections.h"
 #include "engine/engine.h"
+#include "engine/map/map_windows.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game_object.h"
@@ -15,7 +16,6 @@
 namespace city::collections_utils {
 namespace {
 
-constexpr std::string_view gsm_map_dlg_name = "uber_telecom_map_dlg";
 constexpr std::string_view regional_statistic_opener = "show_tranport_regional_statistic_dlg";
 constexpr std::string_view material_info_title_key = "*CityCollectionMaterialInfoTitle";
 
@@ -43,7 +43,7 @@ callback focus_rule(std::string tag)
 
 callback open_gsm_map()
 {
-    return [] { show_dialog(gsm_map_dlg_name); };
+    return [] { show_dialog(uber_telecom_map_dlg_name); };
 }
 
 } // namespace

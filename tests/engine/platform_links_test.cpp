@@ -2,6 +2,7 @@
 #include "engine/offers/payments.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/sound.h"
+#include "engine/startup/startup_platform.h"
 
 namespace city {
 namespace {
@@ -87,6 +88,20 @@ TEST_F(platform_links, a_purchase_ends_on_a_later_turn_and_fails_without_a_store
 
     m_engine.turn();
     EXPECT_EQ(results, (std::vector<std::string>{"without failed", "with bought"}));
+}
+
+TEST_F(platform_links, a_splash_video_that_no_player_can_show_has_played_on_the_next_turn)
+{
+    splash_video_player& player = m_engine.add_component<splash_video_player>();
+    int played = 0;
+    player.play_video("partner_intro.mp4", {.on_video_played = [&] { ++played; }});
+    EXPECT_EQ(played, 0);
+
+    settle();
+    EXPECT_EQ(played, 1);
+    EXPECT_FALSE(player.is_playing());
+    settle();
+    EXPECT_EQ(played, 1);
 }
 
 } // namespace

@@ -1,6 +1,4 @@
 #include "engine/bare_game.h"
-#include "engine/events.h"
-#include "engine/notifications.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/http.h"
 #include "engine/platform/networks.h"
@@ -57,38 +55,18 @@ TEST_F(platform, a_download_into_a_file_fails_where_no_documents_folder_is_plugg
     EXPECT_EQ(heard, std::vector<std::string>{"failed"});
 }
 
-TEST_F(platform, profiles_arrive_together_a_turn_after_they_are_asked_for)
-{
-    social_networks& networks = framework().networks();
-    networks.add_profile({"ada", "Ada", "Vell", "https://pictures.invalid/ada", vorn_female});
-
-    int answers = 0;
-    const lifetime listening;
-    framework().notify_center().subscribe(
-        listening, [&](const notification& event) { answers += event.is(events::query_users_complete); });
-
-    networks.query_users({"ada"});
-    networks.query_users({"bo", "cy"});
-    EXPECT_FALSE(networks.get_user("ada"));
-    framework().turn();
-    EXPECT_TRUE(networks.get_user("ada"));
-    EXPECT_EQ(answers, 1) << "the queries of one turn are answered together";
-
-    networks.query_users({"dee"});
-    framework().turn();
-    EXPECT_EQ(answers, 2);
-}
-
 TEST_F(platform, a_resource_off_the_device_is_asked_of_the_link_once_and_ready_when_it_arrives)
 {
     struct : resource_link {
-        void download(std::string_view name, callback done) override
+        void download(std::string_view name, std::function<void(bool arrived)> done) override
         {
             asked.emplace_back(name);
-            arrive = std::move(done);
+            answer = std::move(done);
         }
+        void arrive() { answer(true); }
+        void fail() { answer(false); }
         std::vector<std::string> asked;
-        callback arrive;
+        std::function<void(bool)> answer;
     } link;
     resource_manager& resources = framework().resources_mgr();
     resources.set_status("music/late", resource_status::not_downloaded);
@@ -104,10 +82,16 @@ TEST_F(platform, a_resource_off_the_device_is_asked_of_the_link_once_and_ready_w
     resources.get_resource(resource_type_mp3, "music/here")->touch();
     EXPECT_EQ(link.asked, std::vector<std::string>{"music/late"});
     EXPECT_FALSE(music.ready);
+
+    // A download that failed is asked for again the next time the resource is wanted.
+    link.fail();
+    EXPECT_FALSE(music.ready);
+    music.touch();
+    EXPECT_EQ(link.asked, (std::vector<std::string>{"music/late", "music/late"}));
     link.arrive();
     EXPECT_TRUE(music.ready);
     music.touch();
-    EXPECT_EQ(link.asked.size(), 1u);
+    EXPECT_EQ(link.asked.size(), 2u);
     framework().plug_in<resource_link>(nullptr);
 }
 

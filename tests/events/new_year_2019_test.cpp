@@ -271,6 +271,84 @@ TEST_F(new_year_board_test, what_the_server_refuses_leaves_the_board_as_it_was)
     EXPECT_EQ(text_of(board().get_data()), before);
 }
 
+TEST_F(new_year_board_test, a_refused_fill_takes_out_of_its_slot_only_the_toys_still_its_own)
+{
+    // The running order with its first slot, of three drums, holding that many.
+    const room_board_orders empty = board().get_data();
+    const auto board_with_drums = [&](amount drums) {
+        room_board_orders orders = empty;
+        orders.front().slot(1, 1)->qa = drums;
+        return fmt::format(
+            R"({{"country": {{"room_board_orders": {{"dreamy_bali": {{"$text": {}}}}}}}}})", text_of(orders));
+    };
+    const std::string fill =
+        "schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_drum quantity=1";
+    struct row {
+        std::string_view name;
+        std::optional<amount> refusal_board; ///< The drums of the board that the refusal's answer brings.
+        std::optional<amount> between_board; ///< Of an answer to something else before the refusal.
+        bool later_fill;                     ///< A second drum in flight behind the refused one.
+        amount drums;
+    };
+    const row rows[] = {
+        {"the refusal's answer holds a drum put in elsewhere", 2, {}, false, 2},
+        {"an answer before it held them, and a fill followed", {}, 2, true, 3},
+        {"a later fill is still in flight", 0, {}, true, 1},
+    };
+    for (const row& row : rows) {
+        SCOPED_TRACE(row.name);
+        play("state " + board_with_drums(0) + "\nset gold 100");
+        play(fmt::format(
+            "server refuse {} after 1s\n{}", row.refusal_board ? board_with_drums(*row.refusal_board) : "", fill));
+        if (row.between_board)
+            play("response " + board_with_drums(*row.between_board));
+        if (row.later_fill)
+            play(fill);
+        wait(millis(1000));
+        settle();
+        play("expect trace server refused room_board_buy_slot");
+        EXPECT_EQ(board().get_active_order_pair_slot(1, 1)->qa, row.drums);
+    }
+}
+
+TEST_F(new_year_board_test, a_refused_hand_in_after_a_later_fill_puts_its_order_back_in_front)
+{
+    play("set gold 100");
+    const std::array<std::string_view, 6> fills = {"pair=0 slot=0 item=ny_toy_drum quantity=3",
+        "pair=0 slot=1 item=ny_toy_star quantity=4", "pair=1 slot=0 item=ny_toy_bear quantity=5",
+        "pair=1 slot=1 item=ny_toy_drum quantity=2", "pair=2 slot=0 item=ny_toy_star quantity=3",
+        "pair=2 slot=1 item=ny_toy_bear quantity=4"};
+    for (const std::string_view fill : fills)
+        play(fmt::format("schedule scriptable room_board_buy_slot name=dreamy_bali {}", fill));
+    const room_board_orders before = board().get_data();
+    ASSERT_EQ(before.size(), 2u);
+    const std::string board_before = fmt::format(
+        R"(state {{"country": {{"room_board_orders": {{"dreamy_bali": {{"$text": {}}}}}}}}})", text_of(before));
+    // The next order, running here once the hand-in has gone, takes a star before the refusal comes; the server
+    // confirms or refuses that fill after it.
+    for (const bool fill_refused : {false, true}) {
+        SCOPED_TRACE(fill_refused ? "the fill is refused too" : "the fill is confirmed");
+        play(board_before + "\nserver refuse room_board_complete_order after 1s\n" +
+            "schedule scriptable room_board_complete_order name=dreamy_bali");
+        ASSERT_EQ(board().get_active_order()->oi, 2);
+        if (fill_refused)
+            play("server refuse room_board_buy_slot after 1s");
+        play("schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_star quantity=1");
+        wait(millis(1000));
+        settle();
+        play("expect trace server refused room_board_complete_order");
+
+        const room_board_orders orders = board().get_data();
+        ASSERT_EQ(orders.size(), 2u);
+        EXPECT_EQ(text_of({orders[0]}), text_of({before[0]}));
+        EXPECT_EQ(board().get_active_order()->oi, 1);
+        // The next one waits again, with the star of the fill while the server holds it.
+        room_board_order next = before[1];
+        next.slot(1, 1)->qa = fill_refused ? 0 : 1;
+        EXPECT_EQ(text_of({orders[1]}), text_of({next}));
+    }
+}
+
 TEST_F(new_year_board_test, a_late_failure_leaves_the_board_as_it_was)
 {
     // The second slot's reward is missing: the completion fails after the gold and the first slot were dealt with.

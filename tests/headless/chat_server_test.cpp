@@ -45,6 +45,30 @@ TEST_F(chat_link_test, a_member_connects_logs_in_joins_and_hears_the_room_with_i
             "connected", "logged in", "joined 7", "2002: aGk= (offline)", "1001: eW8= (offline)"}));
 }
 
+TEST_F(chat_link_test, a_member_who_logged_out_no_longer_speaks_in_the_room)
+{
+    chat_client_adapter& client = framework().chat_client();
+    std::vector<std::string> heard;
+    client.connection_completed_action = [&] { client.login_with_params("1001", "", "clans", {}); };
+    client.login_completed_action = [&] {
+        client.send_extension_request(
+            "com.orvikast.smartfox.JoinOrCreateRoom", &chat_extension_params().add_string("n", "7"));
+    };
+    client.set_extension_response_callback(
+        [&](const chat_extension_response& response) { heard.push_back(response.params.get_string("m")); });
+    client.connect("chat.invalid", "9933");
+    settle();
+    const auto say = [&](std::string_view text) {
+        client.send_extension_request("com.orvikast.smartfox.Message", &chat_extension_params().add_string("m", text));
+        settle();
+    };
+
+    say("before");
+    client.logout();
+    say("after");
+    EXPECT_EQ(heard, (std::vector<std::string>{"before"}));
+}
+
 TEST_F(chat_link_test, a_refused_login_and_a_connection_without_internet_fail)
 {
     chat_client_adapter& client = framework().chat_client();

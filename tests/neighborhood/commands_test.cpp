@@ -491,5 +491,28 @@ TEST_F(clan_commands, a_command_that_the_server_refuses_leaves_the_clan_and_the_
     }
 }
 
+TEST_F(clan_commands, a_refused_level_up_keeps_the_view_that_its_answer_brought)
+{
+    manager().enter_neighborhood_room("7");
+    settle();
+    // The answer's view of the clan's experience, and the view after the refusal of a level-up seen at 120.
+    const struct {
+        std::string_view answered;
+        double viewed;
+    } cases[] = {{"7:120", 120}, {"7:100", 100}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.answered);
+        manager().get_viewed_exps().erase("7");
+        play(fmt::format(
+            R"(server refuse neighborhood_levelup {{"country": {{"neighborhood_exps": "{}"}}}})", each.answered));
+        play("schedule neighborhood_levelup nd_id=7 nd_exp=120");
+        settle();
+        play("expect trace server refused neighborhood_levelup");
+        const double* viewed = find_in(manager().get_viewed_exps(), "7");
+        ASSERT_TRUE(viewed);
+        EXPECT_EQ(*viewed, each.viewed);
+    }
+}
+
 } // namespace
 } // namespace city::neighborhood

@@ -193,6 +193,42 @@ TEST_F(chain_rules_test, a_launch_that_the_server_refuses_leaves_its_mission_loc
     EXPECT_EQ(pad.last_launch().mission, "");
 }
 
+TEST_F(chain_rules_test, a_refused_launch_locks_its_mission_again_only_while_the_mark_is_still_its_own)
+{
+    struct row {
+        std::string_view name;
+        std::string_view first;  ///< The reply to the first launch.
+        std::string_view second; ///< To a launch of another pad, still in flight, that draws the same mission.
+        bool unlocked;
+    };
+    const row rows[] = {
+        {"the answer holds the mission unlocked", R"(refuse {"country": {"unlockers": {"moon_flyby": 1}}})", "", true},
+        {"a later launch still in flight draws it", "refuse", "answer", true},
+        {"the first was accepted", "answer", "refuse", true},
+        {"both are refused", "refuse", "refuse", false},
+    };
+    play(
+        R"(config spaceport_config {"rockets": {"comet_rocket": {"missions": ["moon_flyby"], "launch_contract": "launch_comet_rocket"}},
+  "missions": {"moon_flyby": {"percent": 100, "rewards": {"coins": 1000}}}})");
+    for (const row& row : rows) {
+        SCOPED_TRACE(row.name);
+        play("set unlocker moon_flyby false\nplace space_launch_pad id=9795\nplace space_launch_pad id=9796");
+        play(fmt::format(
+            "server {} after 1s\nset barn comet_rocket 1\naction 9795 action_load_single_contract launch_comet_rocket",
+            row.first));
+        if (!row.second.empty())
+            play(fmt::format(
+                "server {} after 1s\nset barn comet_rocket 1\naction 9796 action_load_single_contract launch_comet_rocket",
+                row.second));
+        ASSERT_TRUE(game().get_unlocker("moon_flyby"));
+        ASSERT_EQ(game().get_barn_items_count_by_type_name("comet_rocket"), 0);
+        wait(millis(2000));
+        settle();
+        EXPECT_EQ(game().get_unlocker("moon_flyby"), row.unlocked);
+        play("remove 9795\nremove 9796");
+    }
+}
+
 TEST_F(chain_rules_test, the_contract_to_launch_is_the_first_whose_rocket_is_stored)
 {
     play(

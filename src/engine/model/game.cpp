@@ -111,6 +111,12 @@ bool city_game::get_unlocker(std::string_view name) const
     return m_unlockers.contains(name);
 }
 
+std::int64_t city_game::get_unlocker_news(std::string_view name) const
+{
+    const auto found = m_unlocker_news.find(name);
+    return found == m_unlocker_news.end() ? 0 : found->second;
+}
+
 void city_game::set_barn_quantity(std::string_view type_name, amount quantity)
 {
     set_entry(m_barn, type_name, quantity > 0 ? std::optional(bounded(quantity)) : std::nullopt);
@@ -233,8 +239,10 @@ void city_game::parse(const state_node& country)
         set_resource(name, value);
     for (const auto& [name, maximum] : read_table(country, "resource_maxima"))
         set_resource_maximum(name, maximum);
-    for (const auto& [name, unlocked] : read_table(country, "unlockers"))
+    for (const auto& [name, unlocked] : read_table(country, "unlockers")) {
         set_unlocker(name, unlocked != 0);
+        ++m_unlocker_news[name];
+    }
     if (const state_node* gifts = country.find("received_gifts")) {
         m_received_gifts.clear();
         for (const state_node& gift : gifts->get_childs_vector()) {

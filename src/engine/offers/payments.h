@@ -34,7 +34,7 @@ public:
     bool check_restore_payments_complete() const { return m_restore_complete; }
     void set_restore_payments_complete(bool complete) { m_restore_complete = complete; }
 
-    /// Asks the store without waiting; a price that the store knows arrives on a later turn.
+    /// Asks the store without waiting; a price that the store knows arrives when it answers, at once or later.
     void request_products_info(const std::vector<std::string>& ids);
     /// The store's answer for a product.
     void on_product_info(std::string product_id, product_info info);

@@ -110,6 +110,8 @@ void chat_client_adapter::connect(std::string_view host, std::string_view port)
 void chat_client_adapter::logout()
 {
     trace("chat logout");
+    if (m_link && connection_completed)
+        m_link->logout();
 }
 
 void chat_client_adapter::login_with_params(std::string_view user_name, std::string_view /*password*/,

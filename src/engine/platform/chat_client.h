@@ -44,6 +44,8 @@ public:
     virtual ~chat_link() = default;
     virtual void connect(std::string_view host, std::string_view port) = 0;
     virtual void login(std::string_view user_name, std::string_view zone, const chat_extension_params& params) = 0;
+    /// Ends the session of whoever logged in on this connection; the connection stays.
+    virtual void logout() = 0;
     virtual void send_extension_request(std::string_view request_id, const chat_extension_params& params) = 0;
     virtual void disconnect() = 0;
 };

@@ -97,6 +97,21 @@ void friends_service::add_friend(friend_profile profile)
     m_people[profile.user_id] = std::move(profile);
 }
 
+void friends_service::on_friends_answered()
+{
+    query_friends_completed = true;
+    for (const callback& then : std::exchange(m_waiting_for_list, {}))
+        then();
+}
+
+void friends_service::when_friends_fetched(callback then)
+{
+    if (is_query_friends_completed())
+        then();
+    else
+        m_waiting_for_list.push_back(std::move(then));
+}
+
 void friends_service::add_game_friend(game_friend record)
 {
     m_game_friends[record.user_id] = std::move(record);
@@ -149,7 +164,8 @@ void friends_service::attach()
 
 void friends_service::analyze_friends()
 {
-    framework().post([] { framework().notify_center().fire_event(events::friends_ready, call_async); });
+    const auto announce = [] { framework().notify_center().fire_event(events::friends_ready, call_async); };
+    when_friends_fetched([announce] { framework().post(announce); });
 }
 
 std::string social_api::get_normalized_user_name(const friend_profile& profile, user_name_kind kind)

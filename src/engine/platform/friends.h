@@ -44,7 +44,8 @@ struct game_friend {
 };
 
 /// The device's friends service, which the host plugs in (`friends_service::set_link`) and which fills the list
-/// with `friends_service::add_friend`. It hears of each change that the game makes to the list.
+/// with `friends_service::add_friend`, then says that it has (`friends_service::on_friends_answered`). It hears of
+/// each change that the game makes to the list.
 class friends_link {
 public:
     virtual ~friends_link() = default;
@@ -57,13 +58,23 @@ public:
 /// The friends list and the game's records of friends.
 class friends_service {
 public:
-    void set_link(friends_link* link) { m_link = link; }
+    /// A link fetches the friends list, which is not complete until it has answered.
+    void set_link(friends_link* link)
+    {
+        m_link = link;
+        query_friends_completed = !link;
+    }
 
     /// The friends' user ids, in the list's order.
     const std::vector<std::string>& get_friends() const { return m_order; }
-    /// The friends list has been fetched from the network; before that a friend may still be unknown.
+    /// The friends list has been fetched from the network; before that a friend may still be unknown. Without a link
+    /// nobody fetches it, and it is complete as it stands.
     bool is_query_friends_completed() const { return query_friends_completed; }
     bool query_friends_completed = true;
+    /// The link has filled the list: those who wait for it are called.
+    void on_friends_answered();
+    /// Calls back once the link has filled the list; at once when it is complete.
+    void when_friends_fetched(callback then);
 
     /// A friend of the list; null for anybody else.
     const friend_profile* find_friend(std::string_view user_id, bool include_unknown = false) const;
@@ -96,13 +107,14 @@ public:
     /// The picture of a bot, made from its id.
     std::string get_bot_avatar(std::string_view user_id) const;
 
-    /// Looks the list over again; `events::friends_ready` follows on a later turn. The engine does so once the first
-    /// state is in, and whenever the game says that the friends list changed.
+    /// Looks the list over again, once it has been fetched; `events::friends_ready` follows on a later turn. The
+    /// engine does so once the first state is in, and whenever the game says that the friends list changed.
     void analyze_friends();
     void attach();
 
 private:
     friends_link* m_link = nullptr;
+    std::vector<callback> m_waiting_for_list;
     lifetime m_life;
     std::vector<std::string> m_order;
     std::set<std::string, std::less<>> m_listed; ///< The ids of the list, to look them up.

@@ -6,19 +6,20 @@ namespace city {
 
 class city_data;
 
-/// The game server's side services. The sample city's "backend_connection" sections may set both members.
+/// The game server's side services. The city data's "backend_connection" sections may set the server, the token, the
+/// chat server, the configuration's name and the server's features; the host tells the rest.
 class backend_connection_service {
 public:
     explicit backend_connection_service(const city_data& data);
 
     /// The base address of the game server's side services; empty when there is none.
-    std::string game_server = "https://game.invalid";
+    std::string game_server;
     /// The application's id at the statistics and help services.
     std::string kontragent_app_id;
     /// The player's token for those services. As the engine starts, the logger learns to mask it in every line.
     std::string access_token;
     /// The store and system that the build is made for: "ios", "android_google", "wstore", "desktop_qt", ...
-    std::string platform_code = "android_google";
+    std::string platform_code;
 
     const std::string& get_platform_code() const { return platform_code; }
 

@@ -68,7 +68,7 @@ const std::string& social_networks::get_user_id() const
 
 const user_profile* social_networks::get_user(std::string_view uid) const
 {
-    return uid == get_user_id() || m_queried.contains(uid) ? find_in(m_profiles, uid) : nullptr;
+    return uid == get_user_id() || m_answered.contains(uid) ? find_in(m_profiles, uid) : nullptr;
 }
 
 bool social_networks::check_uid(std::string_view uid) const
@@ -76,18 +76,30 @@ bool social_networks::check_uid(std::string_view uid) const
     return !uid.empty() && std::ranges::all_of(uid, is_uid_letter);
 }
 
-void social_networks::query_users(std::vector<std::string> uids)
+void social_networks::query_users(const std::vector<std::string>& uids)
 {
-    if (m_link)
-        m_link->query_users(uids);
-    std::ranges::move(uids, std::back_inserter(m_batch));
-    if (std::exchange(m_is_batch_posted, true))
+    if (!m_link)
+        return;
+    m_link->query_users(uids);
+    // An answer that comes by the next turn is told on it.
+    tell_answers_later();
+}
+
+void social_networks::on_users_answered(const std::vector<std::string>& uids)
+{
+    m_answered.insert(uids.begin(), uids.end());
+    m_is_answer_untold = true;
+    tell_answers_later();
+}
+
+void social_networks::tell_answers_later()
+{
+    if (std::exchange(m_is_telling_posted, true))
         return;
     framework().post([this] {
-        m_queried.insert(m_batch.begin(), m_batch.end());
-        m_batch.clear();
-        m_is_batch_posted = false;
-        framework().notify_center().fire_event(events::query_users_complete, call_sync);
+        m_is_telling_posted = false;
+        if (std::exchange(m_is_answer_untold, false))
+            framework().notify_center().fire_event(events::query_users_complete, call_sync);
     });
 }
 

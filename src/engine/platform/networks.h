@@ -39,7 +39,9 @@ public:
     virtual ~social_link() = default;
     virtual void send_request(const social_request& request) = 0;
     virtual void send_to_wall(const name_map<std::string>& post) = 0;
-    /// The network answers with `social_networks::add_profile`, before the engine's notification on a later turn.
+    /// Asks the network for these people. It answers on the game thread, never inside this call: first
+    /// `social_networks::add_profile` for each of them it has found, then `social_networks::on_users_answered` with the
+    /// ids it answers for, found or not. A query that fails is answered in the same way, with nobody found.
     virtual void query_users(const std::vector<std::string>& uids) = 0;
     /// Takes the player to a friend's city.
     virtual void visit(std::string_view uid, object_id object, int room_id) = 0;
@@ -87,15 +89,20 @@ public:
     const user_profile* get_user(std::string_view uid) const;
     /// Whether the id can be queried: the network's ids are made of letters, digits and "_-:.".
     bool check_uid(std::string_view uid) const;
-    /// `events::query_users_complete` follows on a later turn. The queries of one turn
-    /// go out as one batch and are answered by one notification, so that a list asking for each of its rows is told
-    /// once, not once a row.
-    void query_users(std::vector<std::string> uids);
+    /// Asks the network for these people; `events::query_users_complete` tells of its answer on a later turn. The
+    /// answers that have come by a turn are told by one notification, so that a list asking for each of its rows is
+    /// told once, not once a row: an answer that comes by the turn after the queries is told on that turn, a later one
+    /// on the turn after it comes. Without a link nobody answers, and nothing is told.
+    void query_users(const std::vector<std::string>& uids);
+    /// The network's answer for these ids: those that it has found it has added with `add_profile`. The others stay
+    /// unknown, and may be asked for again.
+    void on_users_answered(const std::vector<std::string>& uids);
 
     /// False for the player's own id, a bad one, or without internet.
     bool visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id) const;
 
-    /// What the network knows of someone. One of the same uid is replaced.
+    /// What the network knows of someone, known to the game once the network has answered for them. One of the same
+    /// uid is replaced.
     void add_profile(user_profile profile);
 
     network_type get_current_network() const { return current_network; }
@@ -118,12 +125,14 @@ public:
     std::vector<name_map<std::string>> wall_posts;
 
 private:
+    void tell_answers_later();
+
     social_link* m_link = nullptr;
     name_map<user_profile> m_profiles;
-    std::set<std::string, std::less<>> m_queried;
-    /// Asked for in this turn; the answer is posted with the first of them.
-    std::vector<std::string> m_batch;
-    bool m_is_batch_posted = false;
+    /// The ids that the network has answered for.
+    std::set<std::string, std::less<>> m_answered;
+    bool m_is_answer_untold = false;
+    bool m_is_telling_posted = false;
 };
 
 namespace social_api {

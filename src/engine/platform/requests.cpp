@@ -213,7 +213,7 @@ bool requests_controller::accept_request(const received_request& request)
 {
     if (!start_answer(request))
         return false;
-    framework().post([this, id = request.id] { complete_answers({id}); });
+    carry_out({request.id});
     return true;
 }
 
@@ -230,7 +230,15 @@ bool requests_controller::start_answer(const received_request& request)
     return true;
 }
 
-void requests_controller::complete_answers(const std::vector<std::string>& ids)
+void requests_controller::carry_out(const std::vector<std::string>& ids)
+{
+    if (m_link)
+        m_link->answer(ids);
+    else
+        framework().post([this, ids] { on_answer_failed(ids); });
+}
+
+void requests_controller::on_answered(const std::vector<std::string>& ids)
 {
     std::set<std::string, std::less<>> done;
     for (const std::string& id : ids) {
@@ -240,11 +248,16 @@ void requests_controller::complete_answers(const std::vector<std::string>& ids)
         const request_info* info = m_processor.get_request_info(request->name);
         if (!(info && info->without_per_day_limit) && m_answers_available > 0)
             --m_answers_available;
-        if (m_link)
-            m_link->on_accepted(id);
         done.insert(id);
     }
     remove_all(done);
+}
+
+void requests_controller::on_answer_failed(const std::vector<std::string>& ids)
+{
+    // The window stays locked while an answer is in flight: it hears that this one is over.
+    if (std::ranges::count_if(ids, [this](const std::string& id) { return m_in_flight.erase(id) > 0; }) > 0)
+        changed();
 }
 
 void requests_controller::use_request_object(const received_request& request)
@@ -258,7 +271,7 @@ void requests_controller::use_request_object(const received_request& request)
 
 void requests_controller::auto_accept_requests(const std::vector<received_request>& requests)
 {
-    // The answers are carried out together on the next turn, in this order, and the inbox changes once.
+    // The device carries out the answers together, in this order, and the inbox changes once.
     std::vector<std::string> ids;
     for (const received_request& request : requests)
         if (start_answer(request))
@@ -266,7 +279,7 @@ void requests_controller::auto_accept_requests(const std::vector<received_reques
     if (m_link)
         m_link->on_auto_accepted(ids);
     if (!ids.empty())
-        framework().post([this, ids] { complete_answers(ids); });
+        carry_out(ids);
 }
 
 void requests_controller::add_request(received_request request)

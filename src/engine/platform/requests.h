@@ -136,15 +136,20 @@ struct send_gift_info {
 };
 
 /// The device's requests service, which the host plugs in (`requests_controller::set_link`) and which fills the inbox
-/// with `requests_controller::add_request`. It hears how each request was answered.
+/// with `requests_controller::add_request`. It carries out the answers that the player starts, and hears how each
+/// request left the inbox.
 class requests_link {
 public:
     virtual ~requests_link() = default;
+    /// The request has left the inbox answered (`requests_controller::accept`).
     virtual void on_accepted(std::string_view id) = 0;
     virtual void on_cancelled(std::string_view id) = 0;
     virtual void on_object_used(std::string_view id) = 0;
     /// The ids that accept-all has started to answer; none when it found none.
     virtual void on_auto_accepted(const std::vector<std::string>& ids) = 0;
+    /// Carries out the answers that the player has started. The device answers on the game thread, never inside this
+    /// call: `requests_controller::on_answered` with the ids it has carried out, `on_answer_failed` with the others.
+    virtual void answer(const std::vector<std::string>& ids) = 0;
 };
 
 /// The engine's inbox of received requests.
@@ -167,14 +172,14 @@ public:
     /// Answers left today; 0 is none.
     int get_answers_available() const { return m_answers_available; }
     void set_answers_available(int answers) { m_answers_available = answers; }
-    /// Starts the answer, which is carried out on a later turn: the request stays in the inbox and
-    /// `is_request_cmd_locker` answers true until then. False when the request is not there, is not available here,
-    /// or the day's answers are used up.
+    /// Starts the answer, which the device carries out (`requests_link::answer`): the request stays in the inbox and
+    /// `is_request_cmd_locker` answers true until the device has answered. Without a device it fails on a later turn.
+    /// False when the request is not there, is not available here, or the day's answers are used up.
     bool accept_request(const received_request& request);
     /// Places or applies the gift's object at once.
     void use_request_object(const received_request& request);
     void cancel_request(const received_request& request) { cancel_request(request.id); }
-    /// Answers every one of them.
+    /// Answers every one of them, as `accept_request` does.
     void auto_accept_requests(const std::vector<received_request>& requests);
     /// An answer is being carried out.
     bool is_request_cmd_locker() const { return !m_in_flight.empty(); }
@@ -198,6 +203,10 @@ public:
     void cancel_request(std::string_view id);
     /// One of the same id is replaced.
     void add_request(received_request request);
+    /// The device has carried out these answers: each request leaves the inbox, and counts among the day's answers.
+    void on_answered(const std::vector<std::string>& ids);
+    /// The device could not carry out these answers: the requests stay in the inbox, and may be answered again.
+    void on_answer_failed(const std::vector<std::string>& ids);
 
 private:
     bool start_answer(const received_request& request);
@@ -205,7 +214,7 @@ private:
     void remove_all(const std::set<std::string, std::less<>>& ids);
     void index_requests();
     void changed();
-    void complete_answers(const std::vector<std::string>& ids);
+    void carry_out(const std::vector<std::string>& ids);
 
     requests_link* m_link = nullptr;
     std::vector<received_request> m_requests;

@@ -13,9 +13,9 @@ void vorn_resource::touch()
     resource_link* link = framework().find_component<resource_link>();
     if (ready || !link || std::exchange(m_is_downloading, true))
         return;
-    link->download(m_name, [this] {
+    link->download(m_name, [this](bool arrived) {
         m_is_downloading = false;
-        ready = true;
+        ready = ready || arrived;
     });
 }
 

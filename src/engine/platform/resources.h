@@ -13,8 +13,9 @@ enum vorn_resource_type { resource_type_mp3 };
 class resource_link {
 public:
     virtual ~resource_link() = default;
-    /// Fetches the resource; `done` runs on the game thread once it is on the device, never inside the call.
-    virtual void download(std::string_view name, callback done) = 0;
+    /// Fetches the resource; `done` runs once on the game thread, never inside the call: with true once it is on the
+    /// device, with false when the download failed (the next time the resource is wanted it is asked for again).
+    virtual void download(std::string_view name, std::function<void(bool arrived)> done) = 0;
 };
 
 /// A downloadable resource. It lasts as long as the engine.
@@ -22,7 +23,8 @@ class vorn_resource {
 public:
     explicit vorn_resource(std::string name) : m_name(std::move(name)) {}
 
-    /// Marks it as wanted: one that is not on the device is asked of the resource link, once until it arrives.
+    /// Marks it as wanted: one that is not on the device is asked of the resource link, once until it arrives or the
+    /// download fails.
     void touch();
 
     bool ready = true;

@@ -52,9 +52,7 @@ bundle_link* bundles_link()
 } // namespace
 
 startup_engine_config::startup_engine_config(json_view source)
-    : build(source["build"].as_integer() ? std::optional<int>(static_cast<int>(source["build"].integer()))
-                                         : std::nullopt),
-      revision(source["revision"].as_text()), language(source["language"].text()),
+    : language(source["language"].text()),
       build_languages(source["build_languages"].texts()),
       available_text(
           source["available_text"].as_bool() == false ? std::nullopt : std::optional(source["available_text"].texts())),
@@ -65,8 +63,6 @@ startup_engine_config::startup_engine_config(json_view source)
       external_bundle_version(static_cast<int>(source["external_bundle_version"].integer())),
       progress_speed(source["progress_speed"].number(0.01))
 {
-    for (const std::int64_t version : source["stored_bundles"].integers())
-        stored_bundles.push_back(static_cast<int>(version));
 }
 
 const startup_engine_config& startup_engine_settings()
@@ -93,6 +89,9 @@ void splash_video_player::play_video(std::string_view file_name, delegate listen
     m_is_playing = true;
     if (auto* link = framework().find_component<video_link>())
         link->play(file_name);
+    else
+        // Nothing can show it, so it has played: the start-up that waits for its end goes on, on the next turn.
+        framework().post([this] { on_video_ended(); });
 }
 
 void splash_video_player::close_video()
@@ -161,12 +160,12 @@ int bundle_service::external_bundle_version(vorn_external_bundle_type) const
     return startup_engine_settings().external_bundle_version;
 }
 
-std::string bundle_service::external_bundle_file_name(int version) const
+std::string bundle_service::external_bundle_file_name(int version)
 {
     return fmt::format("client_images_{}", version);
 }
 
-std::string bundle_service::external_diff_file_name(int version) const
+std::string bundle_service::external_diff_file_name(int version)
 {
     return fmt::format("client_images_diff_{}", version);
 }
@@ -302,12 +301,6 @@ void startup_host::notify_callback(const notification& event)
 void register_startup_engine(engine& host)
 {
     const startup_engine_config& config = startup_engine_settings();
-    application_info& application = host.application();
-    if (config.build)
-        application.build = *config.build;
-    if (config.revision)
-        application.app_revision = config.revision;
-
     auto& languages = host.add_component<language_service>();
     if (const auto game = lang_api::language_of_prefix(config.language))
         languages.set_language(*game);
@@ -320,10 +313,7 @@ void register_startup_engine(engine& host)
     host.add_component<language_controller>(languages);
 
     host.add_component<splash_video_player>();
-    const file_api& folder = documents();
-    auto& bundles = host.add_component<bundle_service>();
-    for (const int version : config.stored_bundles)
-        folder.write_file(folder.get_documents_path(bundles.external_bundle_file_name(version), "zip"), "bundle");
+    host.add_component<bundle_service>();
 
     host.modules().add<external_bundles_progress_dlg>(bundle_progress_window_name);
     auto& started = host.add_component<startup_host>();

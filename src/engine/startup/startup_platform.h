@@ -13,8 +13,6 @@ struct startup_engine_config {
     static constexpr std::string_view section = "startup_engine";
     explicit startup_engine_config(json_view source);
 
-    std::optional<int> build;
-    std::optional<std::string> revision;
     std::string language;    ///< A prefix; empty keeps the engine's.
     std::vector<std::string> build_languages;
     /// `false`: the engine has no such list; absent: an empty one.
@@ -26,7 +24,6 @@ struct startup_engine_config {
     std::string client_images_revision;
     bool custom_font_available = true;
     int external_bundle_version = 0;
-    std::vector<int> stored_bundles;
     /// The pace that the engine reports to the loading screen at start.
     double progress_speed = 0.01;
 };
@@ -55,7 +52,7 @@ public:
     virtual void advance(millis tick) = 0;
 };
 
-/// The splash video. Without a link a video never ends by itself.
+/// The splash video. Without a link nothing can show it, and it has played on the next turn.
 class splash_video_player {
 public:
     struct delegate {
@@ -165,8 +162,8 @@ public:
     using download_delegate = bundle_download_delegate;
 
     int external_bundle_version(vorn_external_bundle_type type) const;
-    std::string external_bundle_file_name(int version) const;
-    std::string external_diff_file_name(int version) const;
+    static std::string external_bundle_file_name(int version);
+    static std::string external_diff_file_name(int version);
     bool bundle_exists(const std::string& path, vorn_external_bundle_type type) const;
     void download_file(const std::string& local_path, const std::string& net_path, download_delegate delegate);
     void mark_external_bundle_downloaded(vorn_external_bundle_type type);

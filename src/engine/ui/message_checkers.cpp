@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
+#include "engine/platform/friends.h"
 #include "engine/ui/message_queue.h"
 
 namespace city {
@@ -45,7 +46,10 @@ void message_checkers::attach()
         if (!event.is(events::initial_state_processed))
             return;
         reach(vorn_initial_xml_complete);
-        framework().post([this] { reach(vorn_friends_merge_complete | vorn_friends_event_query_complete); });
+        framework().post([this] {
+            framework().friends().when_friends_fetched(
+                m_life.guard([this] { reach(vorn_friends_merge_complete | vorn_friends_event_query_complete); }));
+        });
     });
 }
 

@@ -47,7 +47,8 @@ private:
 };
 
 /// Checkers by name. Each milestone reached calls every checker with the mask of all reached so far: the initial
-/// state when it has been processed, then the friends' merge and their event query on the next turn.
+/// state when it has been processed, then the friends' merge and their event query on the next turn, or once the
+/// device has filled the friends list when it has not by then.
 class message_checkers {
 public:
     /// One of the same name is replaced. A checker that hears room changes is also called, with `vorn_room_changed`,

@@ -9,8 +9,12 @@ namespace city::headless {
 
 device_startup_config::device_startup_config(json_view source)
     : os_language(source["os_language"].text()), video_length(source["video_length_ms"].integer(3000)),
-      downloads(source["downloads"].elements())
+      downloads(source["downloads"].elements()),
+      build(source["build"].as_integer() ? std::optional<int>(static_cast<int>(source["build"].integer())) : std::nullopt),
+      revision(source["revision"].as_text())
 {
+    for (const std::int64_t version : source["stored_bundles"].integers())
+        stored_bundles.push_back(static_cast<int>(version));
 }
 
 const device_startup_config& device_startup_settings()
@@ -35,6 +39,17 @@ void describe_headless_device(engine& host)
     application.textures_download_url = "https://static.example-cdn.test/textures/";
 
     host.backend_connection().kontragent_app_id = "city-headless";
+    host.backend_connection().platform_code = "android_google";
+}
+
+void describe_configured_build(engine& host)
+{
+    const device_startup_config& config = device_startup_settings();
+    application_info& application = host.application();
+    if (config.build)
+        application.build = *config.build;
+    if (config.revision)
+        application.app_revision = config.revision;
 }
 
 } // namespace city::headless

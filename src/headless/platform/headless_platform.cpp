@@ -71,9 +71,14 @@ headless_platform::~headless_platform()
     host.plug_in<text_measure>(nullptr);
 }
 
-void headless_platform::load_ad_mediator()
+void headless_platform::configure()
 {
     engine& host = framework();
+    describe_configured_build(host);
+    for (const int version : device_startup_settings().stored_bundles)
+        m_documents.write_file(
+            m_documents.get_documents_path(bundle_service::external_bundle_file_name(version), "zip"), "bundle");
+
     host.plug_in<ad_mediator>(nullptr);
     m_mediator = configured_mediator::load(host);
     if (m_mediator)

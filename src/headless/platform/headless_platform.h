@@ -32,9 +32,10 @@ public:
     headless_platform& operator=(const headless_platform&) = delete;
     ~headless_platform();
 
-    /// Plugs in the mediation module that the city data configures, or none: once the scenario's preparation has set
-    /// the configuration, before the features register.
-    void load_ad_mediator();
+    /// Once the scenario's preparation has set the configuration, before the features register: takes the build that
+    /// it names, stores the bundles that it says the documents hold, and plugs in the mediation module that it
+    /// configures, or none.
+    void configure();
 
 private:
     configured_language m_language;

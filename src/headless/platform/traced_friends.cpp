@@ -40,6 +40,7 @@ void traced_friends::introduce(friends_service& friends) const
                 friends.add_game_friend({profile.user_id, neighborhoods.texts(), profile.level, ""});
             friends.add_friend(std::move(profile));
         }
+    friends.on_friends_answered();
 }
 
 void traced_friends::on_friend_removed(std::string_view user_id)

@@ -8,7 +8,7 @@ namespace city::headless {
 /// "friend_removed UID", "friend_migrated OLD NEW" and "friend_update UID".
 class traced_friends final : public friends_link {
 public:
-    /// Fills the engine's list with everyone that the city data names.
+    /// Fills the engine's list with everyone that the city data names, and says that it is complete.
     void introduce(friends_service& friends) const;
 
     void on_friend_removed(std::string_view user_id) override;

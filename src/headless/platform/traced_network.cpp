@@ -3,6 +3,7 @@
 #include "engine/city_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/platform/networks.h"
 #include "support/text.h"
 
 namespace city::headless {
@@ -53,6 +54,13 @@ void traced_network::send_to_wall(const name_map<std::string>& post)
 void traced_network::query_users(const std::vector<std::string>& uids)
 {
     trace("query_users {}", join(uids, " "));
+    std::ranges::copy(uids, std::back_inserter(m_asked));
+    if (std::exchange(m_is_answer_posted, true))
+        return;
+    framework().post(m_life.guard([this] {
+        m_is_answer_posted = false;
+        framework().networks().on_users_answered(std::exchange(m_asked, {}));
+    }));
 }
 
 void traced_network::visit(std::string_view uid, object_id object, int room_id)

@@ -125,4 +125,13 @@ void traced_requests::on_auto_accepted(const std::vector<std::string>& ids)
     trace("requests_auto_accepted {}", join(ids, " "));
 }
 
+void traced_requests::answer(const std::vector<std::string>& ids)
+{
+    framework().post([ids] {
+        for (const std::string& id : ids)
+            trace("request_accepted {}", id);
+        framework().requests().on_answered(ids);
+    });
+}
+
 } // namespace city::headless

@@ -8,7 +8,7 @@ namespace city::headless {
 /// The inbox holds the "received_requests" sections of the city data, "send_gifts" names the gift that goes back to
 /// each friend, and "requests_inbox" the answers left today ("answers_available"). Each answer is a line of the
 /// transcript: "request_accepted ID", "request_cancelled ID", "request_object_used ID" and "requests_auto_accepted"
-/// with the ids.
+/// with the ids. It carries out every answer on the next turn.
 class traced_requests final : public requests_link {
 public:
     /// Fills the engine's inbox from the city data.
@@ -22,6 +22,7 @@ public:
     void on_cancelled(std::string_view id) override;
     void on_object_used(std::string_view id) override;
     void on_auto_accepted(const std::vector<std::string>& ids) override;
+    void answer(const std::vector<std::string>& ids) override;
 };
 
 } // namespace city::headless

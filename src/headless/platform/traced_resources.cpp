@@ -5,10 +5,10 @@
 
 namespace city::headless {
 
-void traced_resources::download(std::string_view name, callback done)
+void traced_resources::download(std::string_view name, std::function<void(bool arrived)> done)
 {
     trace("download {}", name);
-    framework().post(std::move(done));
+    framework().post([done = std::move(done)] { done(true); });
 }
 
 } // namespace city::headless

@@ -7,7 +7,7 @@ namespace city::headless {
 /// Downloads nothing: each download is the transcript line "download NAME", and the resource is there a turn later.
 class traced_resources final : public resource_link {
 public:
-    void download(std::string_view name, callback done) override;
+    void download(std::string_view name, std::function<void(bool arrived)> done) override;
 };
 
 } // namespace city::headless

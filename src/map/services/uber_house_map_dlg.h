@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/map/map_windows.h"
 #include "map/services/service_map_dlg.h"
 
 namespace city {
@@ -11,7 +12,7 @@ class game_object;
 /// collection while the window is open.
 class uber_house_map_dlg : public service_map_dlg {
 public:
-    static constexpr std::string_view name = "uber_house_map_dlg";
+    static constexpr std::string_view name = uber_house_map_dlg_name;
 
 private:
     struct zone_houses {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/map/map_windows.h"
 #include "map/services/service_map_dlg.h"
 
 namespace city {
@@ -15,7 +16,7 @@ struct uber_telecom_map_params {
 /// their names, the coins waiting in all towers and how far the network is built.
 class uber_telecom_map_dlg : public service_map_dlg, public uber_telecom_map_params {
 public:
-    static constexpr std::string_view name = "uber_telecom_map_dlg";
+    static constexpr std::string_view name = uber_telecom_map_dlg_name;
 
     /// The sum of the final stages' `stage_int` over every tower chain.
     static amount get_total_prifit_maximum();

@@ -295,15 +295,23 @@ vorn_cmd_local_status levelup(const command_params& params, local_state& state, 
             owner.get_viewed_exps().erase(id);
     };
     state.on_rollback([&manager, put_back] { put_back(manager); });
-    // The level-up counts as unseen again when the server refuses it, unless its answer has brought a view of its own.
-    state.on_server_refusal([id, put_back, seen = static_cast<double>(exp)] {
-        neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
-        if (!still_there)
-            return;
-        const neighborhood_parser::pair_list& viewed = still_there->get_viewed_exps();
-        if (const auto found = viewed.find(id); found != viewed.end() && found->second == seen)
-            put_back(*still_there);
-    });
+    // The level-up counts as unseen again when the server refuses it, unless a later command has moved the view on.
+    // A view that an answer has brought since stays, as it would have without the command.
+    state.on_server_refusal(
+        [id, before, put_back, seen = static_cast<double>(exp), news = manager.get_answered_view(id).news] {
+            neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
+            if (!still_there)
+                return;
+            neighborhood_parser::pair_list& viewed = still_there->get_viewed_exps();
+            const auto found = viewed.find(id);
+            if (found == viewed.end() || found->second != seen)
+                return;
+            const neighborhood_manager::answered_view answered = still_there->get_answered_view(id);
+            if (answered.news == news)
+                put_back(*still_there);
+            else
+                found->second = before ? std::max(*before, answered.exp) : answered.exp;
+        });
     return cmd_local_processed_need_send;
 }
 

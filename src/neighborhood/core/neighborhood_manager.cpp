@@ -37,7 +37,6 @@ namespace {
 constexpr std::string_view last_join_group = "neighborhood_last_join";
 constexpr std::string_view last_join_key = "own_neighborhood_id";
 constexpr std::string_view headquarters_tag = "neighborhood_headquarters_buildsite";
-constexpr std::string_view headquarters_kind = "city_neighborhood_scriptable_buildsite";
 constexpr std::string_view materials_sale_type = "neighborhood_items";
 
 constexpr std::string_view update_field_command_names[] = {
@@ -208,8 +207,18 @@ void neighborhood_manager::fill_friend_neighborhoods_data(const std::optional<js
     m_current_field_neighborhood_id = id_text(records.front());
 }
 
+neighborhood_manager::answered_view neighborhood_manager::get_answered_view(std::string_view id) const
+{
+    const answered_view* found = find_in(m_answered_views, id);
+    return found ? *found : answered_view{};
+}
+
 void neighborhood_manager::update_exps_viewed(const neighborhood_parser::pair_list& viewed)
 {
+    for (const auto& [id, exp] : viewed) {
+        answered_view& answered = m_answered_views[id];
+        answered = {answered.news + 1, exp};
+    }
     if (viewed.empty())
         return;
     if (m_lvl_ups_viewed.empty()) {
@@ -429,7 +438,7 @@ void neighborhood_manager::init_headquarters_buildsite(bool /*force*/)
     if (found.empty())
         return;
     game_object& headquarters = *found.front();
-    if (!headquarters.is_object_type(headquarters_kind))
+    if (!headquarters.is_object_type(neighborhood_scriptable_buildsite_kind))
         return;
     m_headquarters_buildsite = headquarters.id();
     refresh_headquarters_emblem();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/map/map_windows.h"
 #include "engine/transport/ring_road.h"
 #include "engine/ui/dialog.h"
 
@@ -10,7 +11,7 @@ namespace city::transport {
 /// makes every move.
 class beltway_map_dlg final : public dialog, public beltway_map_dlg_params {
 public:
-    static constexpr std::string_view name = "beltway_map_dlg";
+    static constexpr std::string_view name = beltways_map_dlg_name;
 
 private:
     static constexpr millis update_period = 3000;

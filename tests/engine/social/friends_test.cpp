@@ -17,8 +17,27 @@ struct requests_record : requests_link {
     {
         heard.push_back(fmt::format("auto accepted {}", ids.size()));
     }
+    /// Carried out on the next turn, unless it holds them.
+    void answer(const std::vector<std::string>& ids) override
+    {
+        if (is_holding)
+            return;
+        framework().post([this, ids] {
+            for (const std::string& id : ids)
+                heard.push_back(fmt::format("accepted {}", id));
+            framework().requests().on_answered(ids);
+        });
+    }
     long count(std::string_view line) const { return std::ranges::count(heard, line); }
     std::vector<std::string> heard;
+    bool is_holding = false;
+};
+
+/// The device's friends service while it is still fetching the list.
+struct fetching_friends : friends_link {
+    void on_friend_removed(std::string_view) override {}
+    void on_friend_migrated(std::string_view, std::string_view) override {}
+    void update_friend(std::string_view) override {}
 };
 
 class social : public bare_game {
@@ -75,6 +94,44 @@ TEST_F(social, a_long_friends_list_fills_and_answers_in_proportion_to_its_friend
     EXPECT_FALSE(friends.find_friend(std::to_string(first)));
 }
 
+TEST_F(social, the_friends_list_is_fetched_once_the_device_says_so)
+{
+    fetching_friends device;
+    friends_service& friends = framework().friends();
+    EXPECT_TRUE(friends.is_query_friends_completed()) << "without a device there is nothing to wait for";
+    friends.set_link(&device);
+    friends.add_friend({.user_id = "501", .first_name = "Ada"});
+    EXPECT_FALSE(friends.is_query_friends_completed()) << "the device is still fetching";
+    friends.on_friends_answered();
+    EXPECT_TRUE(friends.is_query_friends_completed());
+    friends.set_link(nullptr);
+}
+
+TEST_F(social, the_start_up_milestones_and_the_lists_analysis_wait_for_the_list)
+{
+    fetching_friends device;
+    friends_service& friends = framework().friends();
+    friends.set_link(&device);
+    std::vector<unsigned> masks;
+    framework().checkers().create_checker("test_checker", [&](unsigned mask) { masks.push_back(mask); });
+    int analyses = 0;
+    const lifetime listening;
+    framework().notify_center().subscribe(
+        listening, [&](const notification& event) { analyses += event.is(events::friends_ready); });
+    load("");
+    settle();
+    EXPECT_EQ(masks, std::vector<unsigned>{vorn_initial_xml_complete}) << "the device is still fetching the list";
+    EXPECT_EQ(analyses, 0) << "nor is the list looked over before it is in";
+
+    friends.on_friends_answered();
+    EXPECT_EQ(
+        masks.back(), vorn_initial_xml_complete | vorn_friends_merge_complete | vorn_friends_event_query_complete);
+    EXPECT_EQ(masks.size(), 2u);
+    settle();
+    EXPECT_EQ(analyses, 1);
+    friends.set_link(nullptr);
+}
+
 TEST_F(social, the_game_controller_calls_its_listeners_while_they_live)
 {
     int calls = 0;
@@ -111,6 +168,40 @@ TEST_F(social, a_cancelled_request_leaves_the_inbox_and_says_so)
     requests.cancel_request("r1");
     EXPECT_TRUE(requests.requests_by_name("neighborhood_invite_request").empty());
     EXPECT_EQ(m_device.count("cancelled r1"), 1);
+}
+
+TEST_F(social, an_answer_ends_when_the_device_has_carried_it_out_and_a_failed_one_leaves_the_request)
+{
+    requests_controller& requests = framework().requests();
+    requests.add_request({"g1", "gift", "2002", {}});
+    requests.add_request({"g2", "gift", "2002", {}});
+    requests.set_answers_available(5);
+    int refreshes = 0;
+    requests.set_refresh_callback([&] { ++refreshes; });
+    m_device.is_holding = true;
+    ASSERT_TRUE(requests.accept_request(*requests.find_request("g1")));
+    ASSERT_TRUE(requests.accept_request(*requests.find_request("g2")));
+    settle();
+    EXPECT_TRUE(requests.is_request_cmd_locker()) << "the device has not answered yet";
+    EXPECT_EQ(requests.get_request_count(), 2);
+    EXPECT_EQ(requests.get_answers_available(), 5);
+
+    refreshes = 0;
+    requests.on_answered({"g1"});
+    requests.on_answer_failed({"g2"});
+    settle();
+    EXPECT_FALSE(requests.is_request_cmd_locker());
+    EXPECT_FALSE(requests.find_request("g1"));
+    EXPECT_TRUE(requests.find_request("g2")) << "a failed answer leaves the request";
+    EXPECT_EQ(requests.get_answers_available(), 4);
+    EXPECT_EQ(refreshes, 1) << "so that the window unlocks";
+
+    requests.set_link(nullptr);
+    ASSERT_TRUE(requests.accept_request(*requests.find_request("g2")));
+    settle();
+    EXPECT_FALSE(requests.is_request_cmd_locker()) << "without a device the answer fails";
+    EXPECT_TRUE(requests.find_request("g2"));
+    EXPECT_EQ(requests.get_answers_available(), 4);
 }
 
 TEST_F(social, accepting_a_whole_inbox_costs_in_proportion_to_its_requests)

@@ -35,6 +35,32 @@ std::optional<std::size_t> active_index(const room_board_orders& orders, bool en
     return std::nullopt;
 }
 
+/// The applied count of the slot of the order of that id.
+std::optional<amount> applied(
+    const room_board_orders& orders, std::optional<std::int64_t> order_id, std::int64_t pair, std::int64_t slot)
+{
+    const auto order = std::ranges::find(orders, order_id, &room_board_order::oi);
+    const board_slot* found = order == orders.end() ? nullptr : order->slot(pair, slot);
+    return found ? std::optional(found->qa) : std::nullopt;
+}
+
+/// The board as it would be had the first of `before` not been shifted out, with what has changed since in the order
+/// that came up; none once the running order is another.
+std::optional<room_board_orders> unshift(room_board_orders now, const room_board_orders& before)
+{
+    const std::optional<std::int64_t> came_up = before.size() < 2 ? std::nullopt : before[1].oi;
+    if (before.empty() || now.empty() || now.front().oi != came_up)
+        return std::nullopt;
+    if (came_up)
+        now.front().ope = before[1].ope;
+    else
+        now.erase(now.begin());
+    now.insert(now.begin(), before.front());
+    while (now.size() > before.size() && !now.back().oi)
+        now.pop_back();
+    return now;
+}
+
 } // namespace
 
 bool ny_2019_room_board_orders::is_time_up(std::int64_t expire_time, bool endless)
@@ -56,8 +82,11 @@ void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool r
     // An answer without a first order leaves the cache, and with it the deadline, as it was.
     const bool takes_new_data = !response || !orders->empty();
     std::optional<room_board_orders> answer = response && takes_new_data ? orders : std::nullopt;
+    const room_board_orders before = get_data();
     m_cache.update_room_board_orders(std::move(orders), !response);
     ++m_changes;
+    if (!response || answer)
+        count_fills(before, answer);
     if (answer) {
         m_answer = std::move(answer);
         m_answer_changes = m_changes;
@@ -65,6 +94,33 @@ void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool r
     if (takes_new_data)
         calc_next_expire_time();
     refresh_open_board(false);
+}
+
+void ny_2019_room_board_orders::count_fills(
+    const room_board_orders& before, const std::optional<room_board_orders>& answer)
+{
+    const room_board_orders after = get_data();
+    for (slot_fill& fill : m_fills) {
+        const std::optional<amount> was = applied(before, fill.order_id, fill.pair, fill.slot);
+        const std::optional<amount> is = applied(after, fill.order_id, fill.pair, fill.slot);
+        if (!answer || !was || !is) {
+            fill.toys = 0;
+            continue;
+        }
+        const amount brought = applied(*answer, fill.order_id, fill.pair, fill.slot).value_or(0);
+        fill.toys = std::clamp<amount>(*is - std::max(brought, *was - fill.toys), 0, fill.toys);
+    }
+    std::erase_if(m_fills, [](const slot_fill& fill) { return fill.toys <= 0; });
+}
+
+amount ny_2019_room_board_orders::take_fill(std::int64_t id)
+{
+    const auto found = std::ranges::find(m_fills, id, &slot_fill::id);
+    if (found == m_fills.end())
+        return 0;
+    const amount toys = found->toys;
+    m_fills.erase(found);
+    return toys;
 }
 
 void ny_2019_room_board_orders::calc_next_expire_time()
@@ -265,16 +321,21 @@ void ny_2019_room_board_orders::keep_slot_until_answered(
     const std::int64_t own = m_changes;
     const std::optional<room_board_order> order = get_active_order();
     const std::optional<std::int64_t> order_id = order ? order->oi : std::nullopt;
+    const std::int64_t id = ++m_last_fill;
+    m_fills.push_back({id, order_id, pair, slot, quantity});
+    state.on_rollback([this, id] { take_fill(id); });
     // Runs before the put-back above, which serves alone while nothing has changed the board since.
-    state.on_server_refusal([this, own, order_id, pair, slot, quantity] {
-        if (m_changes == own)
+    state.on_server_refusal([this, own, order_id, pair, slot, id] {
+        const amount toys = take_fill(id);
+        if (m_changes == own || toys == 0)
             return;
+        // The order may wait again by now, behind a hand-in that the server has refused.
         room_board_orders orders = get_data();
-        const std::optional<std::size_t> index = active_index(orders, endless_expire_time);
-        board_slot* found = index && orders[*index].oi == order_id ? orders[*index].slot(pair, slot) : nullptr;
+        const auto order = std::ranges::find(orders, order_id, &room_board_order::oi);
+        board_slot* found = order == orders.end() ? nullptr : order->slot(pair, slot);
         if (!found)
             return;
-        found->qa = std::max<amount>(found->qa - quantity, 0);
+        found->qa = std::max<amount>(found->qa - toys, 0);
         m_cache.update_room_board_orders(std::move(orders), true);
         ++m_changes;
         refresh_open_board(false);
@@ -285,19 +346,27 @@ void ny_2019_room_board_orders::keep_shift_until_answered(local_state& state)
 {
     keep_for_rollback(state);
     const std::int64_t own = m_changes;
-    const room_board_orders orders = get_data();
+    room_board_orders orders = get_data();
     const std::optional<std::int64_t> before = m_cache.last_complete_order_id;
     const std::optional<std::int64_t> shifted = orders.empty() ? before : orders.front().oi;
     // Runs before the put-back above, which serves alone while nothing has changed the board since. Once an answer
-    // has come, the order shifted out goes back only while no later command has shifted another.
-    state.on_server_refusal([this, own, before, shifted] {
+    // or a later command has changed it, the order shifted out goes back only while no later command has shifted
+    // another.
+    state.on_server_refusal([this, own, before, shifted, orders = std::move(orders), expire_time = next_expire_time,
+                                endless = endless_expire_time] {
         if (m_changes == own || m_cache.last_complete_order_id != shifted)
             return;
         m_cache.last_complete_order_id = before;
-        // The answer was merged as if the order had gone: read it again, as the server holds it.
         if (m_answer && m_answer_changes == m_changes) {
+            // The answer was merged as if the order had gone: read it again, as the server holds it.
             m_cache.update_room_board_orders(*m_answer, false);
             calc_next_expire_time();
+        } else if (std::optional<room_board_orders> unshifted = unshift(get_data(), orders)) {
+            // A later command has changed the order that came up: it goes back behind the refused one, waiting
+            // again, with those changes.
+            m_cache.update_room_board_orders(std::move(unshifted), true);
+            next_expire_time = expire_time;
+            endless_expire_time = endless;
         }
         ++m_changes;
         refresh_open_board(false);

@@ -64,11 +64,13 @@ public:
     /// local state.
     void keep_for_rollback(local_state& state);
     /// The same for a command that adds `quantity` to the running order's slot (counted from 1). An answer keeps every
-    /// toy that the board holds applied, so when the refusal's own answer has brought the board anew, the refusal
-    /// takes the command's toys out of the slot instead.
+    /// toy that the board holds applied, so once an answer has brought the board anew, the refusal takes out of the
+    /// slot those of the command's toys that the slot still counts as its own: what an answer has brought itself
+    /// stays.
     void keep_slot_until_answered(local_state& state, std::int64_t pair, std::int64_t slot, amount quantity);
     /// The same for a command that shifts the running order out: when the refusal's own answer has brought the
-    /// board anew, the refusal takes back the order marked done and reads that answer again.
+    /// board anew, the refusal takes back the order marked done and reads that answer again; when a later command has
+    /// changed the order that came up, the refused order goes back in front of it.
     void keep_shift_until_answered(local_state& state);
 
     /// Whether an order with that deadline has run out: the board window then locks until the next order comes.
@@ -85,6 +87,21 @@ public:
     const ny_2019_cache& cache() const { return m_cache; }
 
 private:
+    /// A slot's fill that the server may still refuse, and how many of its toys the slot counts beyond what it would
+    /// hold without them.
+    struct slot_fill {
+        std::int64_t id = 0;
+        std::optional<std::int64_t> order_id;
+        std::int64_t pair = 0;
+        std::int64_t slot = 0;
+        amount toys = 0;
+    };
+
+    /// After new data, the board having been `before`: a merge of an answer keeps the larger count, so an answer that
+    /// holds more than the board did without a fill's toys takes them over; a full state (no answer) takes all.
+    void count_fills(const room_board_orders& before, const std::optional<room_board_orders>& answer);
+    /// Forgets the fill; answers how many toys it still had.
+    amount take_fill(std::int64_t id);
     void calc_next_expire_time();
     void generate_orders() const;
     void check_expiry();
@@ -96,6 +113,8 @@ private:
     /// The last answer's orders as they came, and the count of changes that it made.
     std::optional<room_board_orders> m_answer;
     std::int64_t m_answer_changes = 0;
+    std::vector<slot_fill> m_fills;
+    std::int64_t m_last_fill = 0;
     millis m_next_check_tick = 0;
 };
 
