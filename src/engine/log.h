@@ -19,18 +19,24 @@ struct log_line {
     std::string text;
 };
 
-/// Keeps nothing: lines go to the sink, and without one they are not even formatted.
+/// Lines go to the sink, and without one they are not even formatted. Only until a sink is first set, an empty one
+/// too, the warnings, errors and faults are kept, and that sink hears them first: what went wrong while the engine
+/// was built and started is not lost.
 class logger {
 public:
-    void set_sink(std::function<void(const log_line&)> sink) { m_sink = std::move(sink); }
+    void set_sink(std::function<void(const log_line&)> sink);
     /// From now on the secret reads "***" in every line, as it stands and as it stands in an address, whatever the
     /// line shows: a request's address or body, or a reply.
     void hide(std::string_view secret);
     void write(log_kind kind, std::string_view channel, fmt::string_view format, fmt::format_args args) const;
 
 private:
+    std::string masked(std::string text) const;
+
     std::function<void(const log_line&)> m_sink;
     std::vector<std::string> m_secrets;
+    bool m_has_had_sink = false;
+    mutable std::vector<log_line> m_kept;
 };
 
 void write_log(log_kind kind, std::string_view channel, fmt::string_view format, fmt::format_args args);

@@ -43,7 +43,8 @@ public:
 
 /// The engine alone, without features and without the headless host: the links and services it needs are the test's
 /// own fakes, and the server answers only when the test does (`answer`). A fault that the test did not take fails it.
-class bare_game : public testing::Test, server_link {
+/// It watches the command processor, which tells it of every refusal.
+class bare_game : public testing::Test, server_link, command_watcher {
 protected:
     bare_game()
     {
@@ -52,10 +53,9 @@ protected:
                 m_faults.push_back(line.text);
             else
                 m_lines.push_back(line.text);
-            if (line.text.starts_with("refused "))
-                m_last_refusal = line.text;
         });
         processor().set_server_link(this);
+        processor().set_watcher(this);
         m_engine.plug_in<text_measure>(&m_text);
         m_engine.notify_center().subscribe(m_hearing,
             [this](const notification& event) { m_notified.push_back(event.provider_id + " " + event.event_id); });
@@ -64,6 +64,7 @@ protected:
     {
         m_engine.windows().close_all_modals();
         m_engine.turn();
+        processor().set_watcher(nullptr);
         m_engine.plug_in<text_measure>(nullptr);
         m_engine.log().set_sink({});
         for (const std::string& fault : m_faults)
@@ -211,6 +212,7 @@ protected:
     std::vector<wire_command> m_sent;
     /// "provider event" of each notification, in the order they were fired.
     std::vector<std::string> m_notified;
+    /// "refused NAME: REASON", as the command processor tells of the last refusal.
     std::string m_last_refusal;
     std::vector<std::string> m_lines;
     std::vector<std::string> m_faults;
@@ -225,6 +227,12 @@ private:
         m_sent.push_back(command);
         m_unanswered.push_back(command);
     }
+    bool on_local_processing(std::string_view) override { return true; }
+    void on_local_refusal(std::string_view name, std::string_view reason) override
+    {
+        m_last_refusal = fmt::format("refused {}: {}", name, reason);
+    }
+    void on_local_acceptance(std::string_view) override {}
 };
 
 } // namespace city

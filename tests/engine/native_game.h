@@ -2,6 +2,7 @@
 
 #include "engine/bare_game.h"
 #include "engine/model/rooms_api.h"
+#include "support/containers.h"
 
 namespace city {
 
@@ -73,12 +74,15 @@ protected:
         const auto space = line.find(' ');
         const std::string name(line.substr(0, space));
         const command_params params = params_of(space == std::string_view::npos ? "" : line.substr(space + 1));
+        if (!contains(processor().native_command_names(), name))
+            fail("the engine has no command {}", name);
         vorn_command command = vorn_command::native(name, params);
         command.item_id = params.find_integer("item_id").value_or(0);
         schedule(std::move(command));
     }
 
-    /// The command is refused with exactly that message, nothing is sent and the state is as it was.
+    /// The command is refused with exactly that message, and once its refusal has been answered, nothing is sent and
+    /// the state is as it was.
     void expect_refused(std::string_view line, std::string_view message)
     {
         SCOPED_TRACE(line);
@@ -86,13 +90,14 @@ protected:
         m_last_refusal.clear();
         m_sent.clear();
         schedule_native(line);
+        settle();
         const std::string name(line.substr(0, line.find(' ')));
         EXPECT_EQ(m_last_refusal, fmt::format("refused {}: {}", name, message));
         EXPECT_THAT(m_sent, testing::IsEmpty());
         EXPECT_TRUE(m_engine.game_state().save() == before);
     }
 
-    /// The command goes out: its local processing accepted it.
+    /// The command goes out with the parameters given: its local processing accepted it.
     void expect_sent(std::string_view line)
     {
         SCOPED_TRACE(line);
@@ -101,7 +106,13 @@ protected:
         schedule_native(line);
         EXPECT_EQ(m_last_refusal, "");
         ASSERT_EQ(m_sent.size(), 1u);
-        EXPECT_EQ(m_sent[0].name, line.substr(0, line.find(' ')));
+        const auto space = line.find(' ');
+        EXPECT_EQ(m_sent[0].name, line.substr(0, space));
+        const command_params given = params_of(space == std::string_view::npos ? "" : line.substr(space + 1));
+        for (const command_params::param& each : given.all())
+            EXPECT_TRUE(std::ranges::any_of(m_sent[0].params.all(),
+                [&](const command_params::param& sent) { return sent.name == each.name && sent.value == each.value; }))
+                << each.name << "=" << each.value << " is not in " << m_sent[0].params.to_text();
     }
 
     /// Turns until every travel has been answered.

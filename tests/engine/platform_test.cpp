@@ -36,6 +36,25 @@ TEST_F(platform, a_request_is_answered_once_and_never_inside_the_call)
     EXPECT_EQ(heard, (std::vector<std::string>{"re: a%20b%26%C3%A9~", "failed"}));
 }
 
+TEST_F(platform, a_download_into_a_file_fails_where_no_documents_folder_is_plugged_in)
+{
+    struct : http_link {
+        void send(const http_request& request) override
+        {
+            framework().http_service().on_answer(request.serial, "the file");
+        }
+    } network;
+
+    std::vector<std::string> heard;
+    http_client& http = framework().http_service();
+    http.set_link(&network);
+    http.download_file({"https://game.invalid/pictures/ada.png", "pictures/ada.png", [&] { heard.push_back("written"); },
+        [&] { heard.push_back("failed"); }});
+    http.set_link(nullptr);
+    framework().turn();
+    EXPECT_EQ(heard, std::vector<std::string>{"failed"});
+}
+
 TEST_F(platform, a_resource_off_the_device_is_asked_of_the_link_once_and_ready_when_it_arrives)
 {
     struct : resource_link {

@@ -95,6 +95,16 @@ TEST_F(requests_window, a_sender_unknown_while_the_friends_list_loads_disables_t
          "expect widget requests_accept_all_button disabled=false");
 }
 
+TEST_F(requests_window, what_waits_for_the_friends_list_runs_once_the_query_completes)
+{
+    play("open friends_query completed=false");
+    int told = 0;
+    framework().friends().when_friends_fetched([&] { ++told; });
+    EXPECT_EQ(told, 0);
+    play("open friends_query completed=true");
+    EXPECT_EQ(told, 1);
+}
+
 TEST_F(requests_window, answer_buttons_follow_the_kind_of_gift)
 {
     play("open received_request id=a name=send_gift_new from_user_id=2010 item_id=3760 push_time=4 "

@@ -197,15 +197,21 @@ TEST_F(chain_rules_test, a_refused_launch_locks_its_mission_again_only_while_the
 {
     struct row {
         std::string_view name;
-        std::string_view first;  ///< The reply to the first launch.
-        std::string_view second; ///< To a launch of another pad, still in flight, that draws the same mission.
+        std::string_view first;   ///< The reply to the first launch.
+        std::string_view between; ///< What comes before the second launch, if anything.
+        std::string_view second;  ///< To a launch of another pad, still in flight, that draws the same mission.
         bool unlocked;
     };
     const row rows[] = {
-        {"the answer holds the mission unlocked", R"(refuse {"country": {"unlockers": {"moon_flyby": 1}}})", "", true},
-        {"a later launch still in flight draws it", "refuse", "answer", true},
-        {"the first was accepted", "answer", "refuse", true},
-        {"both are refused", "refuse", "refuse", false},
+        {"the answer holds the mission unlocked", R"(refuse {"country": {"unlockers": {"moon_flyby": 1}}})", "", "",
+            true},
+        {"a later launch still in flight draws it", "refuse", "", "answer", true},
+        {"the first was accepted", "answer", "", "refuse", true},
+        {"both are refused", "refuse", "", "refuse", false},
+        {"an answer locked it, then a later launch drew it", "refuse",
+            R"(response {"country": {"unlockers": {"moon_flyby": 0}}})", "answer", true},
+        {"a state without it came, then a later launch drew it", "refuse",
+            R"(state {"country": {"unlockers": {"moon_flyby": null}}})", "answer", true},
     };
     play(
         R"(config spaceport_config {"rockets": {"comet_rocket": {"missions": ["moon_flyby"], "launch_contract": "launch_comet_rocket"}},
@@ -216,6 +222,8 @@ TEST_F(chain_rules_test, a_refused_launch_locks_its_mission_again_only_while_the
         play(fmt::format(
             "server {} after 1s\nset barn comet_rocket 1\naction 9795 action_load_single_contract launch_comet_rocket",
             row.first));
+        if (!row.between.empty())
+            play(row.between);
         if (!row.second.empty())
             play(fmt::format(
                 "server {} after 1s\nset barn comet_rocket 1\naction 9796 action_load_single_contract launch_comet_rocket",

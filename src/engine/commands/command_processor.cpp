@@ -112,7 +112,7 @@ void command_processor::process(batch commands)
         add_standard_params(command);
         if (is_allowed_here(command))
             allowed.push_back(std::move(command));
-        else
+        else if (!m_watcher || m_watcher->on_local_processing(command.m_name))
             refuse(command, "not allowed on a friend's field");
     }
     if (allowed.empty())
@@ -150,8 +150,6 @@ void command_processor::process_locally(vorn_command& command)
     try {
         status = run_local_proc(command, state);
     } catch (const error& refusal) {
-        if (m_watcher)
-            m_watcher->on_local_refusal(command.m_name, refusal.what());
         return refuse(command, refusal.what());
     } catch (const std::exception& failure) {
         report_fault("exception in command {}: {}", command.m_name, failure.what());
@@ -234,6 +232,8 @@ std::int64_t command_processor::open(
 
 void command_processor::refuse(vorn_command& command, std::string_view reason)
 {
+    if (m_watcher)
+        m_watcher->on_local_refusal(command.m_name, reason);
     trace("refused {}: {}", command.m_name, reason);
     command.has_cmd_id = false;
     const std::int64_t serial = open(command, false);

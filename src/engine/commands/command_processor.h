@@ -22,13 +22,15 @@ public:
     virtual void send(const wire_command& command) = 0;
 };
 
-/// For tools that check what commands do.
+/// For tools that check what commands do. Every command processed here is told as processed, then as refused or
+/// accepted.
 class command_watcher {
 public:
     virtual ~command_watcher() = default;
-    /// Just before a command's rules run. False leaves the command out, as if it had never been scheduled.
+    /// Just before a command's rules run, or before it is refused on a friend's field. False leaves the command out,
+    /// as if it had never been scheduled.
     virtual bool on_local_processing(std::string_view name) = 0;
-    /// After they have failed, and their changes have been undone.
+    /// After it has been refused, whichever way its rules failed, and their changes have been undone.
     virtual void on_local_refusal(std::string_view name, std::string_view reason) = 0;
     /// After they have passed and the command has gone its way: sent, held back or kept here.
     virtual void on_local_acceptance(std::string_view name) = 0;

@@ -114,7 +114,7 @@ bool city_game::get_unlocker(std::string_view name) const
 std::int64_t city_game::get_unlocker_news(std::string_view name) const
 {
     const auto found = m_unlocker_news.find(name);
-    return found == m_unlocker_news.end() ? 0 : found->second;
+    return m_full_states + (found == m_unlocker_news.end() ? 0 : found->second);
 }
 
 void city_game::set_barn_quantity(std::string_view type_name, amount quantity)
@@ -216,6 +216,8 @@ void city_game::reset()
         table->clear();
     m_received_gifts.clear();
     m_sent_game_requests.clear();
+    // A full state speaks of every unlocker: those it leaves out are locked.
+    ++m_full_states;
 }
 
 void city_game::parse(const state_node& country)

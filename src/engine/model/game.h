@@ -117,8 +117,8 @@ public:
     bool is_resource(std::string_view name) const;
 
     bool get_unlocker(std::string_view name) const;
-    /// How many states and answers have named the unlocker, a reload's too: an undo that finds this changed knows that
-    /// the server has spoken of it since.
+    /// How many states and answers have spoken of the unlocker, a reload's too (a full state speaks of every one): an
+    /// undo that finds this changed knows that the server has spoken of it since.
     std::int64_t get_unlocker_news(std::string_view name) const;
 
     /// Who works where: object id, as text, to job to user id.
@@ -166,6 +166,7 @@ private:
     item_amounts m_resource_maxima;
     item_amounts m_unlockers;
     name_map<std::int64_t> m_unlocker_news;
+    std::int64_t m_full_states = 0;
     std::vector<received_gift> m_received_gifts;
     std::vector<sent_game_request> m_sent_game_requests;
     staff_map m_staff;

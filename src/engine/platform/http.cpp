@@ -67,7 +67,9 @@ void http_client::download_file(vorn_file_download_param_scripting param)
             .method = "GET",
             .complete_callback =
                 [shared](const vorn_net_param_scripting& reply) {
-                    const bool written = documents().write_file(shared->file_path, reply.data);
+                    // Without a documents folder there is nowhere to write it.
+                    const auto* folder = framework().find_component<file_api>();
+                    const bool written = folder && folder->write_file(shared->file_path, reply.data);
                     call_if_set(written ? shared->complete_callback : shared->error_calback);
                 },
             .error_calback = [shared](const vorn_net_param_scripting&) { call_if_set(shared->error_calback); },

@@ -77,7 +77,8 @@ struct vorn_file_download_param_scripting {
 class http_client {
 public:
     void download(std::string_view url, vorn_net_param_scripting param);
-    /// A GET whose reply is written to the file of the documents folder; a reply that cannot be written is a failure.
+    /// A GET whose reply is written to the file of the documents folder; a reply that cannot be written, or a game
+    /// with no documents folder plugged in, is a failure.
     void download_file(vorn_file_download_param_scripting param);
 
     void set_link(http_link* link) { m_link = link; }

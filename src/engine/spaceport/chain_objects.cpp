@@ -60,10 +60,11 @@ void hold_mission_unlock(const std::string& name, local_state& state)
         game().set_unlocker(name, true);
         held.insert_or_assign(name, mission_unlocks::holders{1, news});
     }
-    state.on_server_refusal([name] {
+    state.on_server_refusal([name, news] {
         name_map<mission_unlocks::holders>& now = unlocks().by_mission;
         const auto mine = now.find(name);
-        if (mine == now.end())
+        // Launches that drew the mission after the server had spoken of it again hold it now, not this one.
+        if (mine == now.end() || mine->second.news != news)
             return;
         // The server's word on the mission stands.
         if (mine->second.news != game().get_unlocker_news(name)) {

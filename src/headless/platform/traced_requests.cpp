@@ -100,8 +100,13 @@ void traced_requests::add_scenario_steps(engine& host)
                 flag(arguments, "room_specific", inbox.room_specific_feature_available);
             inbox.auto_accept_only_gifts = flag(arguments, "only_gifts", inbox.auto_accept_only_gifts);
         });
+    // The device's answer to the friends query, or a query that is still on its way.
     dialogs.add_opener("friends_query", {flag_key("completed")}, [](const command_params& arguments) {
-        framework().friends().query_friends_completed = flag(arguments, "completed", true);
+        friends_service& friends = framework().friends();
+        if (flag(arguments, "completed", true))
+            friends.on_friends_answered();
+        else
+            friends.query_friends_completed = false;
     });
 }
 

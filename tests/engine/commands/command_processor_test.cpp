@@ -124,6 +124,24 @@ TEST_F(command_pipeline, a_friends_field_refuses_before_the_hook)
     EXPECT_EQ(m_last_refusal, "refused put: not allowed on a friend's field");
 }
 
+TEST_F(command_pipeline, a_watcher_hears_of_rules_that_fail_whichever_way_they_fail)
+{
+    const std::pair<callback, std::string> cases[] = {
+        {[] { fail("no slot 9"); }, "refused x: no slot 9"},
+        {[] { throw std::logic_error("slot 9 is broken"); }, "refused x: slot 9 is broken"},
+    };
+    for (const auto& [failing, refusal] : cases) {
+        m_last_refusal.clear();
+        m_during_processing = failing;
+        schedule_noted("x");
+        wait(0);
+        EXPECT_EQ(m_last_refusal, refusal);
+        EXPECT_THAT(take_steps(), ElementsAre("local x", "x failed"));
+        EXPECT_EQ(game().coins, 100);
+    }
+    EXPECT_TRUE(take_fault("exception in command x: slot 9 is broken"));
+}
+
 TEST_F(command_pipeline, honours_the_scheduling_and_the_commit_delay)
 {
     m_status = cmd_local_processed_need_send_delay;

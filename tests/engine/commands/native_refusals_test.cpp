@@ -442,12 +442,16 @@ TEST_F(offer_refusals, an_offer_pays_once)
     game().gold = 100;
     cross_promo_manager& manager = promote_done_offer();
     expect_sent("cross_promo_finish_offer offer_id=city_tales");
+    answer("cross_promo_finish_offer");
+    settle();
     expect_refused("cross_promo_finish_offer offer_id=city_tales", "offer city_tales has been paid");
     // The manager's own send is refused as well, and its refusal leaves the offer paid.
     for (int attempt = 0; attempt < 2; ++attempt) {
         manager.finish_offer("city_tales");
         settle();
+        EXPECT_EQ(m_last_refusal, "refused cross_promo_finish_offer: offer city_tales has been paid");
     }
+    EXPECT_THAT(m_sent, testing::IsEmpty());
     EXPECT_EQ(game().gold, 110);
 }
 
