@@ -68,6 +68,12 @@ std::vector<std::string> fake_chat_server::take_untaken_refusals()
     return blamed;
 }
 
+void fake_chat_server::forget_who_scripted()
+{
+    for (refusal& each : m_refusals)
+        each.scripted_by.clear();
+}
+
 bool fake_chat_server::take_refusal(std::string_view step)
 {
     const auto found = std::ranges::find(m_refusals, step, &refusal::step);

@@ -17,6 +17,8 @@ public:
     void refuse_next(std::string step, std::string scripted_by = "");
     /// Takes out the refusals that nothing has taken and that a step answers for: "STEP: why".
     std::vector<std::string> take_untaken_refusals();
+    /// The refusals scripted so far stay, and no step answers for them any longer.
+    void forget_who_scripted();
     /// A message from the server into the player's room, as if another member had sent it.
     void deliver(chat_extension_response response);
     void lose_connection();

@@ -104,6 +104,14 @@ std::vector<std::string> fake_server::take_untaken_replies()
     return blamed;
 }
 
+void fake_server::forget_who_scripted()
+{
+    for (command_reply& reply : m_command_script)
+        reply.scripted_by.clear();
+    for (http_reply& reply : m_http_script)
+        reply.scripted_by.clear();
+}
+
 bool fake_server::refuses_at_once(std::string_view name) const
 {
     const auto reply = std::ranges::find_if(

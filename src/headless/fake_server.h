@@ -49,6 +49,8 @@ public:
     bool is_next_request_scripted() const;
     /// Takes out the replies that nothing has taken and that a step answers for: "STEP: why", in the order scripted.
     std::vector<std::string> take_untaken_replies();
+    /// The replies scripted so far stay, and no step answers for them any longer.
+    void forget_who_scripted();
 
     /// These may change each state, response or object's node, and each HTTP reply, on its way into the game.
     std::function<void(state_node& node)> tamper_with_node;

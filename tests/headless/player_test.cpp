@@ -187,6 +187,10 @@ TEST_F(player_test, a_scripted_reply_that_nothing_takes_fails_the_step_that_scri
         EXPECT_THAT(strict_failure_of(lines), HasSubstr(reason)) << lines;
     // A reply that a test scripts for the commands it sends itself is not the player's to blame.
     EXPECT_EQ(failure_of("server answer pnig"), "no failure");
+    // Nor is what an earlier play, which failed before its end, left waiting on the same game.
+    EXPECT_THAT(strict_failure_of("server answer pnig\nfly away"), HasSubstr("file:2: fly away"));
+    EXPECT_EQ(failure_of("back"), "no failure");
+    EXPECT_EQ(strict_failure_of("back"), "no failure");
 }
 
 TEST_F(player_test, a_refused_attribute_or_node_changes_nothing)

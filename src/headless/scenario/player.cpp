@@ -75,6 +75,9 @@ void scenario_player::play(std::string_view text, const std::string& file, int f
     // What was logged before these lines is not theirs to answer for.
     m_error_sources.clear();
     m_errors_looked_at = m_driver.lines().size();
+    // Nor are the replies scripted before them, by a play that failed before its end.
+    m_driver.server().forget_who_scripted();
+    m_driver.chat_server().forget_who_scripted();
     for (const script_line& line : parse_script(text, file, first_line))
         play_line(line);
     blame_faults();
