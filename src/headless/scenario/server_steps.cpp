@@ -53,6 +53,10 @@ void script_request(scenario_player& player, step_arguments& arguments)
         // answers the next request, whatever its address.
         if (at_plain_word(arguments) && !arguments.at_body())
             each.target = arguments.word("the address");
+        if (at_plain_word(arguments) && !arguments.at_body()) {
+            const std::string bare = arguments.word("the body");
+            fail("{} is no body: write JSON or a quoted text, \"{}\"", bare, bare);
+        }
         if (!arguments.at_body())
             fail("the body is missing: JSON or a quoted text");
         each.content = arguments.word("the body");
