@@ -125,6 +125,7 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         {"http answer /top", "the body is missing: JSON or a quoted text"},
         {"http answer /top plain", "file:1: http answer /top plain: plain is no body: write JSON or a quoted text, \"plain\""},
         {"http answer /top 42", "42 is no body: write JSON or a quoted text, \"42\""},
+        {"open purchase_outcome result=fail", "result=fail is neither success nor failure"},
         {"chat refuse conect", "\"conect\" is none of connect, login and join"},
     };
     for (const auto& [lines, reason] : cases)
