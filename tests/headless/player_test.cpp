@@ -189,6 +189,12 @@ TEST_F(player_test, a_scripted_reply_that_nothing_takes_fails_the_step_that_scri
         EXPECT_THAT(strict_failure_of(lines), HasSubstr(reason)) << lines;
     // A reply that a test scripts for the commands it sends itself is not the player's to blame.
     EXPECT_EQ(failure_of("server answer pnig"), "no failure");
+    // An included file's step is to blame, not the include, whether tried or not.
+    const std::string included = testing::TempDir() + "/replies.steps";
+    std::ofstream(included) << "# A reply.\nserver answer pnig\n";
+    for (const std::string how : {"include ", "try include "})
+        EXPECT_THAT(strict_failure_of(how + included + "\nschedule ping"),
+            HasSubstr(included + ":2: server answer pnig: no command pnig came"));
     // Nor is what an earlier play, which failed before its end, left waiting on the same game.
     EXPECT_THAT(strict_failure_of("server answer pnig\nfly away"), HasSubstr("file:2: fly away"));
     EXPECT_EQ(failure_of("back"), "no failure");
