@@ -221,7 +221,7 @@ TEST_F(order_board, success_is_reported_for_the_command_and_for_the_request_afte
 TEST_F(order_board, skipping_makes_a_placeholder_of_a_deleted_order)
 {
     play(std::string(no_new_orders) + first_order(R"("state": "canceled", "cooldown_time": 60)") +
-         "\nschedule craft_board_skip_cooldown order=0");
+        "\nschedule craft_board_skip_cooldown order=0");
     EXPECT_TRUE(board().get_order(0)->stub);
     EXPECT_EQ(board().get_order(0)->get_timestamp(), 0);
     EXPECT_EQ(game().gold, 96);
