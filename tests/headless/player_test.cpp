@@ -201,6 +201,25 @@ TEST_F(player_test, a_scripted_reply_that_nothing_takes_fails_the_step_that_scri
     EXPECT_EQ(strict_failure_of("back"), "no failure");
 }
 
+TEST_F(player_test, a_test_answers_at_its_end_for_each_reply_that_it_scripts)
+{
+    play("server answer ping {\"country\": {}}");
+    play("schedule ping");
+    EXPECT_THAT(m_driver->server().take_untaken_replies(), testing::IsEmpty());
+
+    const int line = __LINE__ + 1;
+    play("server answer pnig {\"country\": {}}\nschedule ping\nchat refuse login");
+    EXPECT_THAT(m_driver->server().take_untaken_replies(),
+        ElementsAre(fmt::format(
+            R"(tests/headless/player_test.cpp:{}: server answer pnig {{"country": {{}}}}: no command pnig came to take )"
+            "this reply",
+            line)));
+    EXPECT_THAT(m_driver->chat_server().take_untaken_refusals(),
+        ElementsAre(fmt::format("tests/headless/player_test.cpp:{}: chat refuse login: no chat login came to take this "
+                                "reply",
+            line + 2)));
+}
+
 TEST_F(player_test, a_refused_attribute_or_node_changes_nothing)
 {
     const state_node before = framework().game_state().save();

@@ -174,13 +174,15 @@ void scenario_player::run_step(const script_line& line)
 
 std::string scenario_player::step_to_blame() const
 {
-    if (!m_running || !m_expects_every_error || m_is_forgiving)
+    if (!m_running || !(m_expects_every_error || m_caller_takes_untaken) || m_is_forgiving)
         return "";
     return fmt::format("{}:{}: {}", m_running->file, m_running->number, first_line(m_running->source));
 }
 
 void scenario_player::blame_untaken_replies()
 {
+    if (m_caller_takes_untaken)
+        return;
     auto untaken = m_driver.server().take_untaken_replies();
     std::ranges::move(m_driver.chat_server().take_untaken_refusals(), std::back_inserter(untaken));
     if (!untaken.empty())
