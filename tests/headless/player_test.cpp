@@ -206,6 +206,11 @@ TEST_F(player_test, a_test_answers_at_its_end_for_each_reply_that_it_scripts)
     play("server answer ping {\"country\": {}}");
     play("schedule ping");
     EXPECT_THAT(m_driver->server().take_untaken_replies(), testing::IsEmpty());
+    // A play of its own on the same game, which fails or not, neither takes the test's replies nor blames them.
+    play("server answer pnig {\"country\": {}}");
+    EXPECT_THAT(failure_of("server answer ping\nfly away", true), HasSubstr("file:2: fly away"));
+    EXPECT_EQ(failure_of("back", true), "no failure");
+    EXPECT_THAT(m_driver->server().take_untaken_replies(), ElementsAre(HasSubstr("no command pnig came")));
 
     const int line = __LINE__ + 1;
     play("server answer pnig {\"country\": {}}\nschedule ping\nchat refuse login");

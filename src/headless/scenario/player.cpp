@@ -75,13 +75,19 @@ void scenario_player::play(std::string_view text, const std::string& file, int f
     // What was logged before these lines is not theirs to answer for.
     m_error_sources.clear();
     m_errors_looked_at = m_driver.lines().size();
-    // Nor are the replies scripted before them, by a play that failed before its end.
-    m_driver.server().forget_who_scripted();
-    m_driver.chat_server().forget_who_scripted();
-    for (const script_line& line : parse_script(text, file, first_line))
-        play_line(line);
-    blame_faults();
-    blame_errors();
+    try {
+        for (const script_line& line : parse_script(text, file, first_line))
+            play_line(line);
+        blame_faults();
+        blame_errors();
+    } catch (const error&) {
+        // What this play left waiting is no later play's to answer for.
+        if (const void* play = looking_play()) {
+            m_driver.server().forget_who_scripted(play);
+            m_driver.chat_server().forget_who_scripted(play);
+        }
+        throw;
+    }
     blame_untaken_replies();
 }
 
@@ -183,8 +189,8 @@ void scenario_player::blame_untaken_replies()
 {
     if (m_caller_takes_untaken)
         return;
-    auto untaken = m_driver.server().take_untaken_replies();
-    std::ranges::move(m_driver.chat_server().take_untaken_refusals(), std::back_inserter(untaken));
+    auto untaken = m_driver.server().take_untaken_replies(this);
+    std::ranges::move(m_driver.chat_server().take_untaken_refusals(this), std::back_inserter(untaken));
     if (!untaken.empty())
         fail("{}", join(untaken, "\n"));
 }

@@ -30,6 +30,8 @@ public:
     void leave_untaken_replies_to_caller() { m_caller_takes_untaken = true; }
     /// The running step, for a reply that it scripts to name if nothing takes it; empty where no one is to blame.
     std::string step_to_blame() const;
+    /// The play that looks at its end for the replies that the running step scripts; none where its caller does.
+    const void* looking_play() const { return m_caller_takes_untaken ? nullptr : this; }
 
     /// Hears of each step before it runs.
     std::function<void(const script_line& line)> on_step;

@@ -38,6 +38,7 @@ void script_command(scenario_player& player, step_arguments& arguments)
             each.content = response_from(arguments.json().view());
     });
     reply.scripted_by = player.step_to_blame();
+    reply.play = player.looking_play();
     player.driver().server().script(std::move(reply));
 }
 
@@ -62,6 +63,7 @@ void script_request(scenario_player& player, step_arguments& arguments)
         each.content = arguments.word("the body");
     });
     reply.scripted_by = player.step_to_blame();
+    reply.play = player.looking_play();
     player.driver().server().script(std::move(reply));
 }
 
@@ -71,7 +73,7 @@ void script_chat(scenario_player& player, step_arguments& arguments)
 {
     fake_chat_server& chat = player.driver().chat_server();
     if (arguments.accept("refuse"))
-        return chat.refuse_next(arguments.word("connect, login or join"), player.step_to_blame());
+        return chat.refuse_next(arguments.word("connect, login or join"), player.step_to_blame(), player.looking_play());
     if (arguments.accept("lose"))
         return chat.lose_connection();
     if (!arguments.accept("receive"))
