@@ -98,6 +98,9 @@ private:
     bool m_is_refused = false;
 };
 
+/// A second of play.
+constexpr int frames_after_load = 60;
+
 vorn_command again(const wire_command& sent)
 {
     const bool is_native = contains(framework().cmd_processor().native_command_names(), sent.name);
@@ -131,9 +134,11 @@ void costliest_command(benchmark::State& state, const command_case& subject)
     for ([[maybe_unused]] auto each : state) {
         framework().game_state().load(before);
         city.driver().settle();
-        // As in play, a frame at least lies between the last update of the state and the command, which therefore
-        // finds the running timers to age.
-        city.next_frame();
+        // As in play, time lies between a load and the player's next command: the command finds the running timers
+        // to age, and the allocator has sorted out what the load freed. The first allocations after freeing a whole
+        // state sort the freed blocks, which with 50,000 objects takes longer than any command.
+        for (int frame = 0; frame < frames_after_load; ++frame)
+            city.next_frame();
         outcome.forget();
         vorn_command scheduled = again(command);
         state.SetIterationTime(time_of([&] { schedule(std::move(scheduled)); }));
