@@ -1,5 +1,6 @@
 #include "generated_city.h"
 
+#include "engine/announcements/cross_promo.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
@@ -51,12 +52,23 @@ struct command_case {
     std::string_view scenario;
     std::string_view step;
     std::string_view command;
+    /// Puts back, before each round, what remembers the last round's command outside the state.
+    void (*renew)(const wire_command& sent) = nullptr;
 };
+
+/// The engine keeps its offers for the run: the offer that a round has paid is paid for the rest of it.
+void unpay_offer(const wire_command& sent)
+{
+    cross_promo_manager* manager = get_cross_promo_manager();
+    if (cross_promo_offer* offer = manager ? manager->find_offer(sent.params.text("offer_id")) : nullptr)
+        offer->finished = offer->paid = false;
+}
 
 /// The costliest command of each feature.
 constexpr command_case costliest_commands[] = {
     {"ads", "ads/pending_show.scenario", "tap video_btn", "pick_bubble"},
-    {"announcements", "announcements/cross_promo.scenario", "tap accept_button", "cross_promo_finish_offer"},
+    {"announcements", "announcements/cross_promo.scenario", "tap accept_button", "cross_promo_finish_offer",
+        unpay_offer},
     {"boosters", "boosters/levels.scenario", "tap booster_level_cell_0/buy_btn", "booster_level_activate"},
     {"chests", "chests/road_prizes_paid_roll.scenario", "tap ui_road_prizes_dlg/buy_drop_btn", "road_prizes_roll_dice"},
     {"clans_competitions", "clans_competitions/season_rewards_refused.scenario",
@@ -139,6 +151,8 @@ void costliest_command(benchmark::State& state, const command_case& subject)
         // state sort the freed blocks, which with 50,000 objects takes longer than any command.
         for (int frame = 0; frame < frames_after_load; ++frame)
             city.next_frame();
+        if (subject.renew)
+            subject.renew(command);
         outcome.forget();
         vorn_command scheduled = again(command);
         state.SetIterationTime(time_of([&] { schedule(std::move(scheduled)); }));
