@@ -1,5 +1,6 @@
 #include "generated_city.h"
 
+#include "chests/road_prizes_manager.h"
 #include "engine/announcements/cross_promo.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
@@ -56,6 +57,17 @@ struct command_case {
     void (*renew)(const wire_command& sent) = nullptr;
 };
 
+/// The board takes no roll while the token walks the last one: the player waits for it.
+void await_token(const wire_command&)
+{
+    constexpr int longest_walk = 60 * 30;
+    const road_prizes* component = get_road_prizes();
+    const auto* manager =
+        component ? dynamic_cast<const chests::road_prizes_manager*>(component->road_prizes_scripting) : nullptr;
+    for (int frame = 0; manager && manager->are_dice_moving() && frame < longest_walk; ++frame)
+        generated_city::next_frame();
+}
+
 /// The engine keeps its offers for the run: the offer that a round has paid is paid for the rest of it.
 void unpay_offer(const wire_command& sent)
 {
@@ -70,7 +82,8 @@ constexpr command_case costliest_commands[] = {
     {"announcements", "announcements/cross_promo.scenario", "tap accept_button", "cross_promo_finish_offer",
         unpay_offer},
     {"boosters", "boosters/levels.scenario", "tap booster_level_cell_0/buy_btn", "booster_level_activate"},
-    {"chests", "chests/road_prizes_paid_roll.scenario", "tap ui_road_prizes_dlg/buy_drop_btn", "road_prizes_roll_dice"},
+    {"chests", "chests/road_prizes_paid_roll.scenario", "tap ui_road_prizes_dlg/buy_drop_btn", "road_prizes_roll_dice",
+        await_token},
     {"clans_competitions", "clans_competitions/season_rewards_refused.scenario",
         "tap seasons_rewards_spinboard/1/take_reward_button", "cn_take_rewards_for_season"},
     {"competitions", "competitions/research/budget_launch.scenario", "tap launch_btn", "execute_budget_mission"},
