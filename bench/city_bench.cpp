@@ -154,6 +154,8 @@ void costliest_command(benchmark::State& state, const command_case& subject)
     if (sent == received.end())
         return state.SkipWithError("the step did not send the command");
     const wire_command command = *sent;
+    // Such as the goal that the step completes before the quest: what they leave may lie outside the state.
+    const std::vector<wire_command> leading(received.begin() + static_cast<std::ptrdiff_t>(earlier), sent);
 
     command_outcome outcome;
     for ([[maybe_unused]] auto each : state) {
@@ -164,6 +166,10 @@ void costliest_command(benchmark::State& state, const command_case& subject)
         // state sort the freed blocks, which with 50,000 objects takes longer than any command.
         for (int frame = 0; frame < frames_after_load; ++frame)
             city.next_frame();
+        for (const wire_command& each : leading) {
+            schedule(again(each));
+            city.driver().settle();
+        }
         if (subject.renew)
             subject.renew(command);
         outcome.forget();
