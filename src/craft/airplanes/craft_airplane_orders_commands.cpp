@@ -111,6 +111,17 @@ bool is_as_left(airplane_order order, const airplane_order& changed)
     return order == changed;
 }
 
+/// The order held before, with the rewards that an answer has brought since the command in place of its own.
+airplane_order restored(airplane_order before, const airplane_order& now, const airplane_order& changed)
+{
+    for (int index = 0; index < count_of(before.slots) && index < count_of(now.slots); ++index) {
+        const airplane_slot* left = changed.get_slot(index);
+        if (!left || now.slots[index].rewards != left->rewards)
+            before.slots[index].rewards = now.slots[index].rewards;
+    }
+    return before;
+}
+
 /// Should the command fail after all, here or at the server, the order held before comes back. The server's answer
 /// does not undo progress that the server has not seen, so a refusal puts it back unless the answer brought another.
 void undo_on_failure(local_state& state, const std::string& key, const airplane_order& before, airplane_order changed)
@@ -118,7 +129,7 @@ void undo_on_failure(local_state& state, const std::string& key, const airplane_
     state.on_rollback([key, before] { model().set_airplane_data(key, before); });
     state.on_server_refusal([key, before, changed = std::move(changed)] {
         if (const std::optional<airplane_order> now = model().get_airplane_data(key); now && is_as_left(*now, changed))
-            model().set_airplane_data(key, before);
+            model().set_airplane_data(key, restored(before, *now, changed));
     });
 }
 

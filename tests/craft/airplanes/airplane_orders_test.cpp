@@ -321,6 +321,30 @@ TEST_F(airplane_orders_test, an_order_refused_by_the_server_is_as_the_server_has
     }
 }
 
+TEST_F(airplane_orders_test, a_refusal_keeps_the_rewards_that_the_server_answers_with)
+{
+    // The answer rolls its own rewards: the undo puts back what the command changed, and keeps them.
+    const struct {
+        std::string order, answer, wire_name, params;
+    } cases[] = {
+        {with_slot(open_slot), with_slot(fmt::format(R"({}, "r": {{"coins": 9}})", open_slot)),
+            "airplane_put_products_in_slot", "airplane=4001 slot_index=0 item=craft_iron quantity=2"},
+        {with_slot(full_slot), with_slot(R"("it": "craft_iron", "q": 4, "aq": 4, "r": {"coins": 9})"),
+            "airplane_send_order", "airplane=4001 target_country=XV"},
+    };
+    for (const auto& [members, answer, wire_name, params] : cases) {
+        SCOPED_TRACE(wire_name);
+        receive("response", members);
+        play("set barn craft_iron 5");
+        play(fmt::format(R"(server refuse {} {{"country": {{"airplanes_orders": {{"$text": {{"{}": {{{}}}}}}}}}}})",
+            wire_name, heron, answer));
+        play(fmt::format("schedule {} {}", wire_name, params));
+        settle();
+        EXPECT_THAT(traced("server refused " + wire_name), testing::SizeIs(1));
+        EXPECT_EQ(saved(), as_saved(answer));
+    }
+}
+
 TEST_F(airplane_orders_test, an_action_out_of_its_phase_never_becomes_a_command)
 {
     int errors = 0;
