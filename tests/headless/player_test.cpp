@@ -16,6 +16,7 @@
 
 #include <fstream>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 namespace city {
 namespace {
@@ -223,6 +224,22 @@ TEST_F(player_test, a_test_answers_at_its_end_for_each_reply_that_it_scripts)
         ElementsAre(fmt::format("tests/headless/player_test.cpp:{}: chat refuse login: no chat login came to take this "
                                 "reply",
             line + 2)));
+}
+
+/// A game test that only scripts a reply, which its end must then blame.
+class scripts_a_dead_reply : public game_test {
+public:
+    void TestBody() override { play("server answer pnig {\"country\": {}}"); }
+};
+
+TEST(game_test_end, fails_the_test_on_a_reply_that_nothing_took)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            scripts_a_dead_reply test;
+            test.TestBody();
+        },
+        "no command pnig came to take this reply");
 }
 
 TEST_F(player_test, a_refused_attribute_or_node_changes_nothing)
