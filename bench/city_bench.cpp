@@ -1,5 +1,7 @@
 #include "generated_city.h"
 
+#include "chests/road_prizes_manager.h"
+#include "engine/announcements/cross_promo.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
@@ -51,14 +53,37 @@ struct command_case {
     std::string_view scenario;
     std::string_view step;
     std::string_view command;
+    /// Puts back, before each round, what remembers the last round's command outside the state.
+    void (*renew)(const wire_command& sent) = nullptr;
 };
+
+/// The board takes no roll while the token walks the last one: the player waits for it.
+void await_token(const wire_command&)
+{
+    constexpr int longest_walk = 60 * 30;
+    const road_prizes* component = get_road_prizes();
+    const auto* manager =
+        component ? dynamic_cast<const chests::road_prizes_manager*>(component->road_prizes_scripting) : nullptr;
+    for (int frame = 0; manager && manager->are_dice_moving() && frame < longest_walk; ++frame)
+        generated_city::next_frame();
+}
+
+/// The engine keeps its offers for the run: the offer that a round has paid is paid for the rest of it.
+void unpay_offer(const wire_command& sent)
+{
+    cross_promo_manager* manager = get_cross_promo_manager();
+    if (cross_promo_offer* offer = manager ? manager->find_offer(sent.params.text("offer_id")) : nullptr)
+        offer->finished = offer->paid = false;
+}
 
 /// The costliest command of each feature.
 constexpr command_case costliest_commands[] = {
     {"ads", "ads/pending_show.scenario", "tap video_btn", "pick_bubble"},
-    {"announcements", "announcements/cross_promo.scenario", "tap accept_button", "cross_promo_finish_offer"},
+    {"announcements", "announcements/cross_promo.scenario", "tap accept_button", "cross_promo_finish_offer",
+        unpay_offer},
     {"boosters", "boosters/levels.scenario", "tap booster_level_cell_0/buy_btn", "booster_level_activate"},
-    {"chests", "chests/road_prizes_paid_roll.scenario", "tap ui_road_prizes_dlg/buy_drop_btn", "road_prizes_roll_dice"},
+    {"chests", "chests/road_prizes_paid_roll.scenario", "tap ui_road_prizes_dlg/buy_drop_btn", "road_prizes_roll_dice",
+        await_token},
     {"clans_competitions", "clans_competitions/season_rewards_refused.scenario",
         "tap seasons_rewards_spinboard/1/take_reward_button", "cn_take_rewards_for_season"},
     {"competitions", "competitions/research/budget_launch.scenario", "tap launch_btn", "execute_budget_mission"},
@@ -98,6 +123,9 @@ private:
     bool m_is_refused = false;
 };
 
+/// A second of play.
+constexpr int frames_after_load = 60;
+
 vorn_command again(const wire_command& sent)
 {
     const bool is_native = contains(framework().cmd_processor().native_command_names(), sent.name);
@@ -126,14 +154,24 @@ void costliest_command(benchmark::State& state, const command_case& subject)
     if (sent == received.end())
         return state.SkipWithError("the step did not send the command");
     const wire_command command = *sent;
+    // Such as the goal that the step completes before the quest: what they leave may lie outside the state.
+    const std::vector<wire_command> leading(received.begin() + static_cast<std::ptrdiff_t>(earlier), sent);
 
     command_outcome outcome;
     for ([[maybe_unused]] auto each : state) {
         framework().game_state().load(before);
         city.driver().settle();
-        // As in play, a frame at least lies between the last update of the state and the command, which therefore
-        // finds the running timers to age.
-        city.next_frame();
+        // As in play, time lies between a load and the player's next command: the command finds the running timers
+        // to age, and the allocator has sorted out what the load freed. The first allocations after freeing a whole
+        // state sort the freed blocks, which with 50,000 objects takes longer than any command.
+        for (int frame = 0; frame < frames_after_load; ++frame)
+            city.next_frame();
+        for (const wire_command& each : leading) {
+            schedule(again(each));
+            city.driver().settle();
+        }
+        if (subject.renew)
+            subject.renew(command);
         outcome.forget();
         vorn_command scheduled = again(command);
         state.SetIterationTime(time_of([&] { schedule(std::move(scheduled)); }));

@@ -300,14 +300,16 @@ std::vector<json_value> clans_competitions_data::get_seasons() const
     return values_of(get_competitions_data()["seasons"]);
 }
 
-bool clans_competitions_data::is_reward_answered_completed(
-    const std::string& season_number, std::int64_t index, std::int64_t news) const
+std::set<std::int64_t> clans_competitions_data::get_answered_completed_rewards(
+    const std::string& season_number, std::int64_t news) const
 {
+    std::set<std::int64_t> taken;
     if (m_season_users_news == news)
-        return false;
-    const json_view completed = m_answered_season_users.view()[season_number]["rewards_completed"];
-    return std::ranges::any_of(
-        completed.elements(), [index](const json_view value) { return value.as_integer() == index; });
+        return taken;
+    for (const json_view value : m_answered_season_users.view()[season_number]["rewards_completed"].elements())
+        if (const std::optional<std::int64_t> index = value.as_integer())
+            taken.insert(*index);
+    return taken;
 }
 
 std::vector<json_value> clans_competitions_data::get_season_holded_rewards(const std::string& season_number) const

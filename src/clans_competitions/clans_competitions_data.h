@@ -73,8 +73,9 @@ public:
     void set_season_users(const std::optional<json_value>& records);
     /// How many states and answers have brought the player's season records.
     std::int64_t season_users_news() const { return m_season_users_news; }
-    /// Whether one of them that came after the first `news` lists the season's reward as taken, as the server holds it.
-    bool is_reward_answered_completed(const std::string& season_number, std::int64_t index, std::int64_t news) const;
+    /// The season's rewards that an answer which came after the first `news` lists as taken, as the server holds them;
+    /// none when no answer has come since.
+    std::set<std::int64_t> get_answered_completed_rewards(const std::string& season_number, std::int64_t news) const;
     std::vector<std::int64_t> get_season_clan_ids(const std::string& season_number) const;
     std::vector<json_value> get_season_clan_competition_numbers(
         const std::string& season_number, std::int64_t clan_id) const;

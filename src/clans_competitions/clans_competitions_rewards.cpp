@@ -258,9 +258,8 @@ void clans_competitions_manager::undo_season_take(const season_take_undo& undo)
         return index && std::ranges::find(indexes, *index) != indexes.end();
     };
     // What an answer since the take says is taken stays taken.
-    const auto answered = [&](std::int64_t index) {
-        return data().is_reward_answered_completed(undo.season, index, undo.season_news);
-    };
+    const std::set<std::int64_t> answered_taken = data().get_answered_completed_rewards(undo.season, undo.season_news);
+    const auto answered = [&](std::int64_t index) { return answered_taken.contains(index); };
     std::vector<json_value> completed = get_season_rewards_completed(undo.season);
     std::erase_if(completed, [&](const json_value& value) {
         return is_one_of(undo.completed, value) && !answered(value.view().as_integer().value_or(-1));

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/model/game.h"
+#include "headless/fake_server.h"
 #include "support/text.h"
 
 namespace city::headless {
@@ -49,23 +50,30 @@ fake_chat_server::~fake_chat_server()
     client().set_link(nullptr);
 }
 
-void fake_chat_server::refuse_next(std::string step, std::string scripted_by)
+void fake_chat_server::refuse_next(std::string step, std::string scripted_by, const void* play)
 {
     if (step != "connect" && step != "login" && step != "join")
         fail("\"{}\" is none of connect, login and join", step);
-    m_refusals.push_back({std::move(step), std::move(scripted_by)});
+    m_refusals.push_back({std::move(step), std::move(scripted_by), play});
 }
 
-std::vector<std::string> fake_chat_server::take_untaken_refusals()
+std::vector<std::string> fake_chat_server::take_untaken_refusals(const void* play)
 {
     std::vector<std::string> blamed;
     std::erase_if(m_refusals, [&](const refusal& each) {
-        if (each.scripted_by.empty())
+        if (!is_blamed_in(each, play))
             return false;
         blamed.push_back(fmt::format("{}: no chat {} came to take this reply", each.scripted_by, each.step));
         return true;
     });
     return blamed;
+}
+
+void fake_chat_server::forget_who_scripted(const void* play)
+{
+    for (refusal& each : m_refusals)
+        if (is_blamed_in(each, play))
+            each.scripted_by.clear();
 }
 
 bool fake_chat_server::take_refusal(std::string_view step)

@@ -14,9 +14,10 @@ public:
     fake_chat_server(const fake_chat_server&) = delete;
     ~fake_chat_server() override;
 
-    void refuse_next(std::string step, std::string scripted_by = "");
+    void refuse_next(std::string step, std::string scripted_by = "", const void* play = nullptr);
     /// Takes out the refusals that nothing has taken and that a step answers for: "STEP: why".
-    std::vector<std::string> take_untaken_refusals();
+    std::vector<std::string> take_untaken_refusals(const void* play = nullptr);
+    void forget_who_scripted(const void* play);
     /// A message from the server into the player's room, as if another member had sent it.
     void deliver(chat_extension_response response);
     void lose_connection();
@@ -34,6 +35,7 @@ private:
     struct refusal {
         std::string step;
         std::string scripted_by;
+        const void* play = nullptr;
     };
     std::vector<refusal> m_refusals;
     std::string m_user;

@@ -26,10 +26,10 @@ Reply take_reply(std::vector<Reply>& script, Test fits)
 
 /// Takes out the replies that a step answers for; `why` tells what each was waiting for.
 template <class Reply, class Why>
-void take_untaken(std::vector<Reply>& script, Why why, std::vector<std::string>& blamed)
+void take_untaken(std::vector<Reply>& script, const void* play, Why why, std::vector<std::string>& blamed)
 {
     std::erase_if(script, [&](const Reply& each) {
-        if (each.scripted_by.empty())
+        if (!is_blamed_in(each, play))
             return false;
         blamed.push_back(fmt::format("{}: {} came to take this reply", each.scripted_by, why(each.target)));
         return true;
@@ -92,16 +92,26 @@ bool fake_server::is_next_request_scripted() const
     return std::ranges::count(m_http_script, "", &http_reply::target) > 0;
 }
 
-std::vector<std::string> fake_server::take_untaken_replies()
+std::vector<std::string> fake_server::take_untaken_replies(const void* play)
 {
     std::vector<std::string> blamed;
-    take_untaken(m_command_script, [](const std::string& name) {
+    take_untaken(m_command_script, play, [](const std::string& name) {
         return name.empty() ? std::string("no command") : name == "travel" ? "no travel" : "no command " + name;
     }, blamed);
-    take_untaken(m_http_script, [](const std::string& piece) {
+    take_untaken(m_http_script, play, [](const std::string& piece) {
         return piece.empty() ? std::string("no request") : "no request for an address with " + piece;
     }, blamed);
     return blamed;
+}
+
+void fake_server::forget_who_scripted(const void* play)
+{
+    for (command_reply& reply : m_command_script)
+        if (is_blamed_in(reply, play))
+            reply.scripted_by.clear();
+    for (http_reply& reply : m_http_script)
+        if (is_blamed_in(reply, play))
+            reply.scripted_by.clear();
 }
 
 bool fake_server::refuses_at_once(std::string_view name) const

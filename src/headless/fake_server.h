@@ -15,7 +15,16 @@ struct scripted_reply {
     millis delay = 0;
     /// The step that scripted it, which is to blame when nothing takes it; empty where that is no one's fault.
     std::string scripted_by;
+    /// The play that looks for it at its end; none where the caller of the play does.
+    const void* play = nullptr;
 };
+
+/// Whether a step of that play, or of any if none is given, answers for the reply, or the chat server's refusal.
+template <class Reply>
+bool is_blamed_in(const Reply& reply, const void* play)
+{
+    return !reply.scripted_by.empty() && (!play || reply.play == play);
+}
 
 using command_reply = scripted_reply<state_node>;
 using http_reply = scripted_reply<std::string>;
@@ -48,7 +57,10 @@ public:
     bool refuses_at_once(std::string_view name) const;
     bool is_next_request_scripted() const;
     /// Takes out the replies that nothing has taken and that a step answers for: "STEP: why", in the order scripted.
-    std::vector<std::string> take_untaken_replies();
+    /// Only those of that play, if one is given.
+    std::vector<std::string> take_untaken_replies(const void* play = nullptr);
+    /// That play's replies stay, and no step answers for them any longer: the play has failed.
+    void forget_who_scripted(const void* play);
 
     /// These may change each state, response or object's node, and each HTTP reply, on its way into the game.
     std::function<void(state_node& node)> tamper_with_node;

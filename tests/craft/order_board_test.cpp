@@ -23,11 +23,14 @@ std::string answer(std::string_view orders, bool full_update = false)
         R"(response {{"country": {{"craft_orders_board": {{"full_update": {}, "$text": {}}}}}}})", full_update, orders);
 }
 
-/// Gives the first cell an order with these members, and keeps the server from replacing it.
+/// Gives the first cell an order with these members.
 std::string first_order(std::string_view members)
 {
-    return "server answer craft_board_get_orders {}\n" + answer(fmt::format(R"([{{"v": 5, {}}}])", members));
+    return answer(fmt::format(R"([{{"v": 5, {}}}])", members));
 }
+
+/// For an order that makes the board ask for new ones: keeps the server from replacing it.
+constexpr std::string_view no_new_orders = "server answer craft_board_get_orders {}\n";
 
 board_order order_from(std::string_view members)
 {
@@ -125,7 +128,7 @@ TEST_F(order_board, cells_open_by_level_once_the_whole_configuration_is_there)
 
 TEST_F(order_board, each_used_up_order_is_asked_about_once)
 {
-    play(first_order(R"("state": "completed")") + "\nexpect sent craft_board_get_orders");
+    play(std::string(no_new_orders) + first_order(R"("state": "completed")") + "\nexpect sent craft_board_get_orders");
     EXPECT_FALSE(board().check_and_send_get_orders());
 
     play("server answer craft_board_get_orders {}\n" + answer(R"([{"v": 6, "state": "completed"}])"));
@@ -166,7 +169,7 @@ TEST_F(order_board, a_cooldown_ends_once_even_in_a_closed_cell)
 
 TEST_F(order_board, slots_that_repeat_a_material_share_its_stock)
 {
-    play("give craft_iron 4\ngive craft_timber 9\n" + first_order(R"("state": "active",
+    play(fmt::format("give craft_iron 4\ngive craft_timber 9\n{}", no_new_orders) + first_order(R"("state": "active",
         "slots": [{"item_id": 2102, "quantity": 3}, {"item_id": 2101, "quantity": 2}, {"item_id": 2102, "quantity": 3}],
         "rewards": [{"item_id": 3, "quantity": 20000}, {"item_id": 1, "quantity": -5}])"));
     const board_order order = *board().get_order(0);
@@ -217,7 +220,8 @@ TEST_F(order_board, success_is_reported_for_the_command_and_for_the_request_afte
 
 TEST_F(order_board, skipping_makes_a_placeholder_of_a_deleted_order)
 {
-    play(first_order(R"("state": "canceled", "cooldown_time": 60)") + "\nschedule craft_board_skip_cooldown order=0");
+    play(std::string(no_new_orders) + first_order(R"("state": "canceled", "cooldown_time": 60)") +
+        "\nschedule craft_board_skip_cooldown order=0");
     EXPECT_TRUE(board().get_order(0)->stub);
     EXPECT_EQ(board().get_order(0)->get_timestamp(), 0);
     EXPECT_EQ(game().gold, 96);
@@ -277,7 +281,7 @@ TEST_F(order_board, an_order_refused_by_the_server_is_as_the_server_has_it)
         {R"("state": "active")", "cancel_order order=0"},
         {R"("state": "canceled", "cooldown_time": 30)", "skip_cooldown order=0"},
     };
-    play("set gold 10\nset room 1\ngive craft_iron 1\nserver answer craft_board_get_orders {}");
+    play("set gold 10\nset room 1\ngive craft_iron 1");
     for (const auto& [members, command] : cases) {
         SCOPED_TRACE(command);
         const std::string orders = fmt::format(R"([{{"v": 5, {}}}])", members);

@@ -25,6 +25,11 @@ game_test::~game_test()
     m_engine.turn();
     for (const std::string& fault : m_driver->lines().take_faults())
         ADD_FAILURE() << fault;
+    // A reply scripted for a command that never came tests nothing.
+    auto untaken = m_driver->server().take_untaken_replies();
+    std::ranges::move(m_driver->chat_server().take_untaken_refusals(), std::back_inserter(untaken));
+    for (const std::string& reply : untaken)
+        ADD_FAILURE() << reply;
 }
 
 namespace {
@@ -41,8 +46,9 @@ std::string from_checkout_root(std::string_view file)
 
 void game_test::play(std::string_view lines, std::source_location caller)
 {
-    headless::scenario_player(*m_driver).play(
-        lines, from_checkout_root(caller.file_name()), static_cast<int>(caller.line()));
+    headless::scenario_player player(*m_driver);
+    player.leave_untaken_replies_to_caller();
+    player.play(lines, from_checkout_root(caller.file_name()), static_cast<int>(caller.line()));
 }
 
 void game_test::tap(const widget& target)

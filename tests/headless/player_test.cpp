@@ -123,7 +123,9 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         {"http answer", "the body is missing"},
         {"http answer /top after 1s", "the body is missing"},
         {"http answer /top", "the body is missing: JSON or a quoted text"},
-        {"http answer /top plain", "the body is missing: JSON or a quoted text"},
+        {"http answer /top plain", "file:1: http answer /top plain: plain is no body: write JSON or a quoted text, \"plain\""},
+        {"http answer /top 42", "42 is no body: write JSON or a quoted text, \"42\""},
+        {"open purchase_outcome result=fail", "result=fail is neither success nor failure"},
         {"chat refuse conect", "\"conect\" is none of connect, login and join"},
     };
     for (const auto& [lines, reason] : cases)
@@ -187,6 +189,40 @@ TEST_F(player_test, a_scripted_reply_that_nothing_takes_fails_the_step_that_scri
         EXPECT_THAT(strict_failure_of(lines), HasSubstr(reason)) << lines;
     // A reply that a test scripts for the commands it sends itself is not the player's to blame.
     EXPECT_EQ(failure_of("server answer pnig"), "no failure");
+    // An included file's step is to blame, not the include, whether tried or not.
+    const std::string included = testing::TempDir() + "/replies.steps";
+    std::ofstream(included) << "# A reply.\nserver answer pnig\n";
+    for (const std::string how : {"include ", "try include "})
+        EXPECT_THAT(strict_failure_of(how + included + "\nschedule ping"),
+            HasSubstr(included + ":2: server answer pnig: no command pnig came"));
+    // Nor is what an earlier play, which failed before its end, left waiting on the same game.
+    EXPECT_THAT(strict_failure_of("server answer pnig\nfly away"), HasSubstr("file:2: fly away"));
+    EXPECT_EQ(failure_of("back"), "no failure");
+    EXPECT_EQ(strict_failure_of("back"), "no failure");
+}
+
+TEST_F(player_test, a_test_answers_at_its_end_for_each_reply_that_it_scripts)
+{
+    play("server answer ping {\"country\": {}}");
+    play("schedule ping");
+    EXPECT_THAT(m_driver->server().take_untaken_replies(), testing::IsEmpty());
+    // A play of its own on the same game, which fails or not, neither takes the test's replies nor blames them.
+    play("server answer pnig {\"country\": {}}");
+    EXPECT_THAT(failure_of("server answer ping\nfly away", true), HasSubstr("file:2: fly away"));
+    EXPECT_EQ(failure_of("back", true), "no failure");
+    EXPECT_THAT(m_driver->server().take_untaken_replies(), ElementsAre(HasSubstr("no command pnig came")));
+
+    const int line = __LINE__ + 1;
+    play("server answer pnig {\"country\": {}}\nschedule ping\nchat refuse login");
+    EXPECT_THAT(m_driver->server().take_untaken_replies(),
+        ElementsAre(fmt::format(
+            R"(tests/headless/player_test.cpp:{}: server answer pnig {{"country": {{}}}}: no command pnig came to take )"
+            "this reply",
+            line)));
+    EXPECT_THAT(m_driver->chat_server().take_untaken_refusals(),
+        ElementsAre(fmt::format("tests/headless/player_test.cpp:{}: chat refuse login: no chat login came to take this "
+                                "reply",
+            line + 2)));
 }
 
 TEST_F(player_test, a_refused_attribute_or_node_changes_nothing)

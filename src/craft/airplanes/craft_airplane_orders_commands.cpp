@@ -102,13 +102,22 @@ airplane_order require_order(std::string_view order_key)
     return std::move(*order);
 }
 
+/// Whether the order is still as the command left it. The rewards are the server's to roll: an answer brings its
+/// own in place of those rolled here, and that alone makes no other order.
+bool is_as_left(airplane_order order, const airplane_order& changed)
+{
+    for (int index = 0; index < count_of(order.slots) && index < count_of(changed.slots); ++index)
+        order.slots[index].rewards = changed.slots[index].rewards;
+    return order == changed;
+}
+
 /// Should the command fail after all, here or at the server, the order held before comes back. The server's answer
 /// does not undo progress that the server has not seen, so a refusal puts it back unless the answer brought another.
 void undo_on_failure(local_state& state, const std::string& key, const airplane_order& before, airplane_order changed)
 {
     state.on_rollback([key, before] { model().set_airplane_data(key, before); });
     state.on_server_refusal([key, before, changed = std::move(changed)] {
-        if (model().get_airplane_data(key) == changed)
+        if (const std::optional<airplane_order> now = model().get_airplane_data(key); now && is_as_left(*now, changed))
             model().set_airplane_data(key, before);
     });
 }

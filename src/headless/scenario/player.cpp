@@ -75,10 +75,19 @@ void scenario_player::play(std::string_view text, const std::string& file, int f
     // What was logged before these lines is not theirs to answer for.
     m_error_sources.clear();
     m_errors_looked_at = m_driver.lines().size();
-    for (const script_line& line : parse_script(text, file, first_line))
-        play_line(line);
-    blame_faults();
-    blame_errors();
+    try {
+        for (const script_line& line : parse_script(text, file, first_line))
+            play_line(line);
+        blame_faults();
+        blame_errors();
+    } catch (const error&) {
+        // What this play left waiting is no later play's to answer for.
+        if (const void* play = looking_play()) {
+            m_driver.server().forget_who_scripted(play);
+            m_driver.chat_server().forget_who_scripted(play);
+        }
+        throw;
+    }
     blame_untaken_replies();
 }
 
@@ -171,15 +180,17 @@ void scenario_player::run_step(const script_line& line)
 
 std::string scenario_player::step_to_blame() const
 {
-    if (!m_running || !m_expects_every_error || m_is_forgiving)
+    if (!m_running || !(m_expects_every_error || m_caller_takes_untaken) || m_is_forgiving)
         return "";
     return fmt::format("{}:{}: {}", m_running->file, m_running->number, first_line(m_running->source));
 }
 
 void scenario_player::blame_untaken_replies()
 {
-    auto untaken = m_driver.server().take_untaken_replies();
-    std::ranges::move(m_driver.chat_server().take_untaken_refusals(), std::back_inserter(untaken));
+    if (m_caller_takes_untaken)
+        return;
+    auto untaken = m_driver.server().take_untaken_replies(this);
+    std::ranges::move(m_driver.chat_server().take_untaken_refusals(this), std::back_inserter(untaken));
     if (!untaken.empty())
         fail("{}", join(untaken, "\n"));
 }

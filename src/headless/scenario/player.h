@@ -25,8 +25,13 @@ public:
     /// next step that acts, the next `mark` or the end; and a scripted reply that nothing has taken by the end fails
     /// the step that scripted it.
     void expect_every_error(bool expects = true) { m_expects_every_error = expects; }
+    /// Scripted replies name the step that scripted them, but the caller, not the end of `play`, looks for those
+    /// that nothing has taken (`fake_server::take_untaken_replies`): a test may send their commands afterwards.
+    void leave_untaken_replies_to_caller() { m_caller_takes_untaken = true; }
     /// The running step, for a reply that it scripts to name if nothing takes it; empty where no one is to blame.
     std::string step_to_blame() const;
+    /// The play that looks at its end for the replies that the running step scripts; none where its caller does.
+    const void* looking_play() const { return m_caller_takes_untaken ? nullptr : this; }
 
     /// Hears of each step before it runs.
     std::function<void(const script_line& line)> on_step;
@@ -56,6 +61,7 @@ private:
     int m_tried_includes = 0;
     bool m_is_forgiving = false;
     bool m_expects_every_error = false;
+    bool m_caller_takes_untaken = false;
     const script_line* m_running = nullptr;
     /// A step that may have written the error lines not yet looked at.
     struct error_source {

@@ -38,6 +38,7 @@ void script_command(scenario_player& player, step_arguments& arguments)
             each.content = response_from(arguments.json().view());
     });
     reply.scripted_by = player.step_to_blame();
+    reply.play = player.looking_play();
     player.driver().server().script(std::move(reply));
 }
 
@@ -53,11 +54,16 @@ void script_request(scenario_player& player, step_arguments& arguments)
         // answers the next request, whatever its address.
         if (at_plain_word(arguments) && !arguments.at_body())
             each.target = arguments.word("the address");
+        if (at_plain_word(arguments) && !arguments.at_body()) {
+            const std::string bare = arguments.word("the body");
+            fail("{} is no body: write JSON or a quoted text, \"{}\"", bare, bare);
+        }
         if (!arguments.at_body())
             fail("the body is missing: JSON or a quoted text");
         each.content = arguments.word("the body");
     });
     reply.scripted_by = player.step_to_blame();
+    reply.play = player.looking_play();
     player.driver().server().script(std::move(reply));
 }
 
@@ -67,7 +73,7 @@ void script_chat(scenario_player& player, step_arguments& arguments)
 {
     fake_chat_server& chat = player.driver().chat_server();
     if (arguments.accept("refuse"))
-        return chat.refuse_next(arguments.word("connect, login or join"), player.step_to_blame());
+        return chat.refuse_next(arguments.word("connect, login or join"), player.step_to_blame(), player.looking_play());
     if (arguments.accept("lose"))
         return chat.lose_connection();
     if (!arguments.accept("receive"))

@@ -36,16 +36,20 @@ class common_top_page_test : public game_test {
 protected:
     common_top_page_test() { play("include ../../../scenarios/clans_competitions/competitions.steps"); }
 
-    common_top_page& open_world_top(int top_size, std::optional<std::string> place)
+    /// Without a `top_size` the test has scripted the top file's reply, and with `records_answered` the clan
+    /// records' reply; otherwise the records stay on their way.
+    common_top_page& open_world_top(
+        std::optional<int> top_size, std::optional<std::string> place, bool records_answered = false)
     {
         // The league table gets no group, so that only the world top asks for clan records.
         play(R"(http answer get_top {"error": "busy"})");
-        play("http answer cn_common_top_57.xml " + world_top_file(top_size));
+        if (top_size)
+            play("http answer cn_common_top_57.xml " + world_top_file(*top_size));
         if (place)
             play("http answer get_common_top_place " + *place);
-        play(R"(http delay neighborhood_ids= 10s
-            tap clans_competitions_hud_button/clans_competitions_button
-            tap tab_widget_2)");
+        if (!records_answered)
+            play("http delay neighborhood_ids= 10s");
+        play("tap clans_competitions_hud_button/clans_competitions_button\ntap tab_widget_2");
         auto* window = desktop().find_child("ui_clans_competitions_dlg").scripting_object<clans_competitions_dlg>();
         return dynamic_cast<common_top_page&>(*window->page(competitions_tab::global_top));
     }
@@ -100,7 +104,7 @@ TEST_F(common_top_page_test, a_neighbour_next_to_the_top_needs_no_gap_and_arrivi
 {
     play(R"(http answer neighborhood_ids= {"data": [{"id": 301, "name": "Upper Ford", "cn_rating_score": 88000},
         {"id": 401, "name": "Lower Ford"}, {"id": 7, "name": "Home Reach"}]})");
-    const common_top_page& page = open_world_top(3, own_place(5, 1, 1));
+    const common_top_page& page = open_world_top(3, own_place(5, 1, 1), true);
     ASSERT_EQ(page.rows().size(), 6U);
     EXPECT_EQ(page.rows().at(4).id, "301");
     play(R"(expect widget neighborhood_cell_3/neighborhood_name_label caption="Upper Ford"
@@ -112,14 +116,14 @@ TEST_F(common_top_page_test, a_score_with_a_fraction_keeps_it_after_its_grouped_
 {
     play(R"(http answer neighborhood_ids= {"data": [{"id": 301, "name": "Upper Ford", "cn_rating_score": 1308.04},
         {"id": 401, "name": "Lower Ford"}, {"id": 7, "name": "Home Reach"}]})");
-    open_world_top(3, own_place(5, 1, 1));
+    open_world_top(3, own_place(5, 1, 1), true);
     play("expect widget neighborhood_cell_3/nbh_rating_score_value_label caption=1,308.04");
 }
 
 TEST_F(common_top_page_test, without_a_top_the_block_starts_with_a_gap_from_the_first_place)
 {
     play("http refuse cn_common_top_57.xml");
-    const common_top_page& page = open_world_top(0, own_place(40, 2, 0));
+    const common_top_page& page = open_world_top(std::nullopt, own_place(40, 2, 0));
     EXPECT_EQ(page.rows().at(1).first_rating_place, 1);
     EXPECT_EQ(page.rows().at(1).rating_place, 37);
 }

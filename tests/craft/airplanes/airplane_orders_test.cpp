@@ -307,13 +307,16 @@ TEST_F(airplane_orders_test, an_order_refused_by_the_server_is_as_the_server_has
     };
     for (const auto& [members, wire_name, params] : cases) {
         SCOPED_TRACE(wire_name);
-        receive("state", members);
+        // As an answer: a full state with the plane loaded would make the game send it itself.
+        receive("response", members);
         play("set gold 10\nset barn craft_iron 5");
         const std::string before = saved();
         play(fmt::format(R"(server refuse {} {{"country": {{"airplanes_orders": {{"$text": {{"{}": {{{}}}}}}}}}}})",
             wire_name, heron, members));
-        play(fmt::format("schedule {} {}\nexpect sent {}", wire_name, params, wire_name));
+        play(fmt::format("schedule {} {}", wire_name, params));
         settle();
+        EXPECT_EQ(last_refusal(), "");
+        EXPECT_THAT(traced("server refused " + wire_name), testing::SizeIs(1));
         EXPECT_EQ(saved(), before);
     }
 }

@@ -184,7 +184,14 @@ TEST_F(order_commands, points_that_the_server_refuses_are_taken_back_while_the_r
     ASSERT_TRUE(slot && slot->top);
     const competitions::competition_data before = *slot;
     find_military_order(1)->military_points = 200;
-    play("server refuse military_complete_order after 1s\nschedule military_complete_order order_index=1");
+    // The server's refusal carries its board and storage as they were, with the order still to be done.
+    state_node kept = m_engine.game_state().save();
+    state_node answer;
+    for (const std::string_view name : {"military_orders", "barn"})
+        answer.child("country").append(*kept.child("country").find(name));
+    const std::string refusal =
+        fmt::format("server refuse military_complete_order {} after 1s", answer.to_json().dump());
+    play(refusal + "\nschedule military_complete_order order_index=1");
     ASSERT_EQ(slot->owner.rating, 330);
     wait(millis(1000));
     settle();
@@ -194,11 +201,16 @@ TEST_F(order_commands, points_that_the_server_refuses_are_taken_back_while_the_r
     EXPECT_EQ(competition_manager().get_competition_points(competition_id), 130);
 
     // Once the rating has moved on, a late refusal leaves it.
-    find_military_order(2)->military_points = 50;
-    play("server refuse military_complete_order after 1s\nschedule military_complete_order order_index=2");
+    ASSERT_FALSE(find_military_order(1)->is_empty);
+    find_military_order(1)->military_points = 50;
+    play(refusal + "\nschedule military_complete_order order_index=1");
+    ASSERT_EQ(last_refusal(), "");
+    ASSERT_EQ(slot->owner.rating, 180);
     slot->owner.rating = 1000;
+    mark();
     wait(millis(1000));
     settle();
+    EXPECT_EQ(traced("server refused military_complete_order").size(), 1);
     EXPECT_EQ(slot->owner.rating, 1000);
 }
 
