@@ -16,7 +16,7 @@ std::string order_answer(int containers)
 
 class cargo_ship_dlg : public game_test {
 protected:
-    void SetUp() override { play("set resource coal_res 25\nset object 8420 has_order=false"); }
+    void SetUp() override { play("set object 8420 has_order=false"); }
 };
 
 // An order never holds more than three containers: an answer that says otherwise must not make the window build
@@ -24,7 +24,8 @@ protected:
 TEST_F(cargo_ship_dlg, an_answer_with_too_many_containers_shows_only_those_an_order_can_hold)
 {
     play(order_answer(50) + "\ntap-object 8420\nwait 0s");
-    play("expect visible contener_3\nexpect not widget contener_4\nexpect widget send_button/button_label caption=Cancel");
+    play(
+        "expect visible contener_3\nexpect not widget contener_4\nexpect widget send_button/button_label caption=Cancel");
 }
 
 } // namespace
