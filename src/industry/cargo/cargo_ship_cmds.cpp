@@ -20,7 +20,6 @@ constexpr auto start_name = "industrial_ship_start";
 constexpr auto skip_name = "industrial_ship_skip";
 constexpr auto force_name = "industrial_ship_force";
 constexpr auto generate_name = "shipping_resources_generate";
-constexpr int most_slots = 3;
 constexpr std::string_view license = "industrial_complex_license";
 
 struct found_ship {
@@ -70,7 +69,7 @@ vorn_cmd_local_status load(const command_params& params, local_state& state, del
 {
     const std::int64_t slot_index = params.integer("slot");
     const amount buy_real = params.integer("buy_real");
-    if (slot_index < 0 || slot_index >= most_slots)
+    if (slot_index < 0 || slot_index >= industrial_complex_utils::most_slots)
         fail("Slot is incorrect: {}", slot_index);
     auto [ship, order] = require_ship(params.text("ship_id"), "Object is empty");
     if (ship.object_state != object_state_working)

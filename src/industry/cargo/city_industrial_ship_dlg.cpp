@@ -143,7 +143,9 @@ void city_industrial_ship_dlg::update_data()
     const widget ocean = child("ocean_image");
     const rectangle cell_rect = framework().device().is_tablet ? tablet_cell : phone_cell;
     int loaded = 0;
-    const auto& slots = ship_order->get_slots();
+    // An order holds at most three containers: slots beyond them cannot be loaded and get no cell.
+    const auto& all_slots = ship_order->get_slots();
+    const auto slots = std::span(all_slots).first(std::min<std::size_t>(all_slots.size(), most_slots));
     for (std::size_t index = 0; index < slots.size(); ++index) {
         if (index >= m_conteners.size())
             m_conteners.push_back(ocean.create_child("city_industrial_ship_contener_cell", cell_rect)

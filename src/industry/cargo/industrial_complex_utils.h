@@ -10,6 +10,9 @@ struct shipping_slot;
 /// The cargo ships' commands as the windows and the engine use them.
 namespace city::industry::industrial_complex_utils {
 
+/// The containers that an order holds at most: wire slots 0 to 2.
+constexpr int most_slots = 3;
+
 /// Registers the ships' commands.
 void load();
 
