@@ -1,4 +1,3 @@
-#include "engine/ui/internal/list_control.h"
 #include "engine/ui/list.h"
 #include "support/growth.h"
 #include "engine/ui/ui_test.h"
