@@ -11,8 +11,6 @@ struct water_and_power {
     bool is_power_enough = false;
 };
 water_and_power check_water_and_power(const object_info& item);
-/// Never for an item without a limit.
-bool is_limit_reached(const object_info& item);
 
 /// The contest's shop: its factories and other buildings in a carousel, each bought through the engine's placement
 /// after the page has checked money, water and power, with the counts of both kinds against their limits.

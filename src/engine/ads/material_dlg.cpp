@@ -16,11 +16,6 @@ constexpr std::string_view not_enough_water_name = "not_enough_water_dlg";
 constexpr std::string_view not_enough_energy_name = "not_enough_energy_dlg";
 constexpr double row_height = 90;
 
-/// A window of the native game that only says what it is for.
-class notice_dlg final : public dialog {
-    void on_init_dialog() override { load_content(module_name()); }
-};
-
 std::string buy_error_of(const std::string& material)
 {
     const object_info* info = find_info(material);
@@ -117,8 +112,8 @@ void city_notenough_dialogs::show_not_enough_for_shop_error(int error)
 void register_material_dlg(engine& host)
 {
     host.modules().add<material_dlg>(material_dlg_name);
-    host.modules().add<notice_dlg>(not_enough_water_name);
-    host.modules().add<notice_dlg>(not_enough_energy_name);
+    register_placeholder_dialog(host, not_enough_water_name);
+    register_placeholder_dialog(host, not_enough_energy_name);
     host.dialogs().add_opener(material_dlg_name, {id_key("object").required()}, [](const command_params& arguments) {
         show_dialog(material_dlg_name, material_dlg_params{arguments.find_integer("object").value_or(0)});
     });

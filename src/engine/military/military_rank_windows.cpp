@@ -15,11 +15,6 @@ namespace {
 
 constexpr std::string_view top_players_tag = "military_top_players_dlg";
 
-/// Stands for a window of the native game.
-class top_players_dlg final : public dialog {
-    void on_init_dialog() override { load_content(top_players_tag); }
-};
-
 window show_level_up(const vorn_quest& rank)
 {
     return show_dialog(points_vv_level_up_dlg_name,
@@ -67,7 +62,7 @@ void complete_military_top_quest_and_show_prize_dlg(const vorn_quest& quest)
 
 void register_military_rank_windows(engine& host)
 {
-    host.modules().add<top_players_dlg>(top_players_tag);
+    register_placeholder_dialog(host, top_players_tag);
     quest_windows().add_window(points_vv_level_up_dlg_name, show_level_up);
 
     add_numbered_opener("show_military_rank_info_dlg", "level", show_military_rank_info_dlg);

@@ -4,8 +4,8 @@
 #include "engine/log.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/hud.h"
+#include "engine/ui/internal/window_control.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/window_control.h"
 #include "engine/ui/windows.h"
 #include "support/text.h"
 

@@ -4,7 +4,7 @@
 #include "engine/ui/input_widgets.h"
 #include "engine/ui/internal/list_control.h"
 #include "engine/ui/internal/widget_node.h"
-#include "engine/ui/window_control.h"
+#include "engine/ui/internal/window_control.h"
 #include "engine/ui/windows.h"
 
 namespace city {

@@ -1,6 +1,6 @@
 #include "engine/ui/window.h"
 
-#include "engine/ui/window_control.h"
+#include "engine/ui/internal/window_control.h"
 #include "support/containers.h"
 #include "support/text.h"
 

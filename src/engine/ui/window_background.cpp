@@ -1,6 +1,6 @@
 #include "engine/ui/window_background.h"
 
-#include "engine/ui/window_control.h"
+#include "engine/ui/internal/window_control.h"
 
 namespace city {
 

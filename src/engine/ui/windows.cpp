@@ -5,8 +5,8 @@
 #include "engine/platform/device.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/internal/widget_node.h"
+#include "engine/ui/internal/window_control.h"
 #include "engine/ui/layouts.h"
-#include "engine/ui/window_control.h"
 
 namespace city {
 namespace {

@@ -1,7 +1,6 @@
-#include "engine/ui/internal/list_control.h"
 #include "engine/ui/list.h"
-#include "support/growth.h"
 #include "engine/ui/ui_test.h"
+#include "support/growth.h"
 
 namespace city {
 namespace {

@@ -1,7 +1,6 @@
 #include "engine/engine.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/input_widgets.h"
-#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scriptable_widget.h"
 #include "engine/ui/text_measure.h"
@@ -217,7 +216,7 @@ TEST_F(widget_test, only_a_web_address_is_fetched_as_a_remote_picture)
     };
     for (const auto& [address, fetched] : cases) {
         image.set_remote_texture("https://pictures.invalid/before.png").set_remote_texture(address);
-        EXPECT_EQ(image.node()->remote_texture, fetched) << address;
+        EXPECT_EQ(image.look()->remote_texture, fetched) << address;
     }
     EXPECT_TRUE(logged("takes no remote picture from file:///etc/passwd"));
 }

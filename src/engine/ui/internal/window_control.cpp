@@ -1,4 +1,4 @@
-#include "engine/ui/window_control.h"
+#include "engine/ui/internal/window_control.h"
 
 #include "engine/engine.h"
 #include "engine/log.h"
