@@ -251,6 +251,7 @@ void scene_view_service::focus_on_object_without_bubble(const game_object& objec
 {
     reset_selected_object();
     trace("focus {} {} without bubble", object.info().type_name, object.id());
+    m_view_center = object.position;
 }
 
 // The camera looks at the field's origin in the middle of the screen; a cell is 32 units at zoom 1.

@@ -195,6 +195,21 @@ TEST_F(object_classes_test, a_tap_on_the_screen_reaches_the_object_whose_cells_l
     EXPECT_EQ(bubble(), "default_bubble");
 }
 
+TEST_F(object_classes_test, focusing_on_an_object_centres_the_field_view_there_with_or_without_its_bubble)
+{
+    place("kiosk", R"({"id": 903, "x": 7, "y": 4})");
+    place("kiosk", R"({"id": 904, "x": 15, "y": 9})");
+    scene().focus_on_object(*find_object(903), true);
+    EXPECT_EQ(scene().get_field_view_center(), vector2(7, 4));
+
+    tap_object(901);
+    ASSERT_EQ(bubble(), "default_bubble");
+    scene().focus_on_object_without_bubble(*find_object(904), true);
+    m_engine.turn();
+    EXPECT_EQ(scene().get_field_view_center(), vector2(15, 9));
+    EXPECT_EQ(bubble(), "");
+}
+
 TEST_F(object_classes_test, on_a_friends_field_a_tap_takes_the_friends_action)
 {
     game().owner_id = "77";
