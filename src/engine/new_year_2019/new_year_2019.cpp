@@ -60,7 +60,7 @@ timed_handler new_year_2019::clickers_handler() const
     };
 }
 
-const new_year_2019::clicker_picture* new_year_2019::find_picture(std::string_view zone_name, double x, double y) const
+const clicker_picture* new_year_2019::find_picture(std::string_view zone_name, double x, double y) const
 {
     const auto found = std::ranges::find_if(m_clickers,
         [&](const clicker_picture& each) { return each.zone_name == zone_name && each.x == x && each.y == y; });
@@ -104,6 +104,8 @@ vector2 new_year_2019::get_clicker_coord(std::string_view zone_name, double x, d
 void new_year_2019::highlight_and_activate_clicker(
     std::string_view zone_name, double x, double y, std::string_view type)
 {
+    if (clicker_picture* picture = find_picture(zone_name, x, y))
+        picture->highlighted = true;
     trace("clicker highlighted {} {}_{} {}", zone_name, x, y, type);
 }
 

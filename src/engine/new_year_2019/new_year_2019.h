@@ -46,6 +46,19 @@ public:
     virtual void clickers_run_tick_command(millis time_to_process_tick) = 0;
 };
 
+/// A clicker's picture on the field, as a renderer draws it: the module's clicker at a point of a zone, and where that
+/// stands.
+struct clicker_picture {
+    std::string zone_name;
+    double x = 0;
+    double y = 0;
+    std::string type;
+    /// Its zone's origin plus its point.
+    vector2 coord;
+    /// Pointed out to the player, until it is hidden.
+    bool highlighted = false;
+};
+
 /// The game's seasonal-location component, `new_year_2019`. It hands the module every full state and server answer,
 /// writes back its board when the state is saved, runs it for the board action of the Santa residence, and tells of
 /// the first workroom that comes onto the field.
@@ -67,26 +80,25 @@ public:
     bool hide_clicker(std::string_view zone_name, double x, double y, std::string_view type);
     /// Where it stands; 0 and 0 while it is not shown.
     vector2 get_clicker_coord(std::string_view zone_name, double x, double y, std::string_view type) const;
+    /// Marks a shown one as highlighted; one that is not shown is left alone.
     void highlight_and_activate_clicker(std::string_view zone_name, double x, double y, std::string_view type);
     /// The player has cleared the area of this unlock: the module hears of it, then "country_unlock_droped" goes out
     /// with the unlock's type id.
     void clear_zone(std::string_view unlock_name);
     /// The player taps a shown clicker: false when none stands there.
     bool tap_clicker(std::string_view zone_name, double x, double y);
+    /// The pictures shown now, in the order in which they were shown.
+    const std::vector<clicker_picture>& get_shown_clickers() const { return m_clickers; }
 
     /// Switches the clickers' generation off for this run.
     bool is_skip_clickers_generating = false;
 
 private:
-    struct clicker_picture {
-        std::string zone_name;
-        double x = 0;
-        double y = 0;
-        std::string type;
-        vector2 coord;
-    };
-
     const clicker_picture* find_picture(std::string_view zone_name, double x, double y) const;
+    clicker_picture* find_picture(std::string_view zone_name, double x, double y)
+    {
+        return const_cast<clicker_picture*>(std::as_const(*this).find_picture(zone_name, x, y));
+    }
 
     void watch_first_workroom(bool announce);
 
