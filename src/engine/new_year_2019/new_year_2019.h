@@ -87,7 +87,7 @@ public:
     void clear_zone(std::string_view unlock_name);
     /// The player taps a shown clicker: false when none stands there.
     bool tap_clicker(std::string_view zone_name, double x, double y);
-    /// The pictures shown now, in the order in which they were shown.
+    /// The pictures shown now, in the order in which they were shown. A full state drops them all, before it is read.
     const std::vector<clicker_picture>& get_shown_clickers() const { return m_clickers; }
 
     /// Switches the clickers' generation off for this run.
