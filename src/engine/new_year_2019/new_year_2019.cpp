@@ -130,7 +130,8 @@ bool new_year_2019::tap_clicker(std::string_view zone_name, double x, double y)
     if (!picture)
         return false;
     const clicker_picture tapped = *picture;
-    m_module.handle_clicker_on_click(tapped.zone_name, tapped.x, tapped.y, tapped.type, tapped.coord);
+    m_module.handle_clicker_on_click(
+        tapped.zone_name, tapped.x, tapped.y, tapped.type, framework().scene_view().field_to_screen(tapped.coord));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/bare_game.h"
 #include "engine/events.h"
 #include "engine/new_year_2019/new_year_2019.h"
+#include "engine/scene/scene_view.h"
 
 namespace city {
 namespace {
@@ -86,9 +87,13 @@ TEST_F(clicker_pictures_test, the_renderer_reads_every_shown_clicker_where_it_st
     EXPECT_THAT(drawn(), ElementsAre("glade 12_7 fir at 112,57", "pond 3_4 snowdrift at 3,4"));
 
     // The picture that the renderer draws is the one that a tap reaches, and the one whose place the module asks.
+    // The module hears where the tap was on the screen, for the reward to fly from there.
+    m_engine.scene_view().set_zoom(0.5);
     EXPECT_FALSE(location().tap_clicker("glade", 40, 20));
     EXPECT_TRUE(location().tap_clicker("glade", 12, 7));
-    EXPECT_THAT(m_location.taps, ElementsAre("glade 12_7 fir at 112,57"));
+    const vector2 on_screen = m_engine.scene_view().field_to_screen({112, 57});
+    ASSERT_NE(on_screen, (vector2{112, 57}));
+    EXPECT_THAT(m_location.taps, ElementsAre(fmt::format("glade 12_7 fir at {},{}", on_screen.x, on_screen.y)));
     EXPECT_EQ(location().get_clicker_coord("glade", 12, 7, "fir"), (vector2{112, 57}));
     EXPECT_EQ(location().get_clicker_coord("glade", 40, 20, "snowdrift"), vector2());
 }
