@@ -7,6 +7,9 @@ namespace city::events {
 
 // clang-format off
 constexpr event_name country_field_changed{"country_provider_id", "country_field_changed_event"};
+/// The field is drawn anew after a full state: fired once the state is loaded and everybody has heard of it, so that
+/// what the field shows beside its objects is shown again.
+constexpr event_name country_make_render_after_parse_gs{"country_provider_id", "country_make_render_after_parse_gs"};
 constexpr event_name country_field_owner_changed{"country_provider_id", "country_field_owner_changed"};
 constexpr event_name country_level_changed{"country_provider_id", "country_level_changed"};
 constexpr event_name country_room_changed{"country_provider_id", "country_room_changed"};

@@ -77,6 +77,7 @@ void state_service::load(const state_node& state)
         announce(events::initial_state_loaded);
         announce(events::initial_state_processed);
     }
+    announce(events::country_make_render_after_parse_gs);
 }
 
 void state_service::apply_response(const state_node& response)

@@ -30,7 +30,7 @@ public:
     /// The sample city's starting state: the "state" sections of the city data, merged.
     state_node initial_state() const;
 
-    /// Resets, parses, and then announces the changes (engine/events.h).
+    /// Resets, parses, and then announces the changes (engine/events.h); last, that the field is drawn anew.
     void load(const state_node& state);
     void apply_response(const state_node& response);
     /// A full state that `load` reads back, with its times relative to now. The nodes beside "country" come back as the

@@ -23,7 +23,13 @@ new_year_2019::new_year_2019(engine& host, new_year_2019_scripting_object& modul
 {
     host.game_state().add_handler({
         .name = std::string(board_node),
-        .reset_data = [this] { m_module.reset_data(); },
+        // A full state replaces the field, and the pictures on it: the module shows its clickers again while it reads
+        // the state or once the field is drawn.
+        .reset_data =
+            [this] {
+                m_clickers.clear();
+                m_module.reset_data();
+            },
         .parse_game_state =
             [this](const state_node& state) {
                 m_module.parse_game_state(state);
@@ -124,7 +130,8 @@ bool new_year_2019::tap_clicker(std::string_view zone_name, double x, double y)
     if (!picture)
         return false;
     const clicker_picture tapped = *picture;
-    m_module.handle_clicker_on_click(tapped.zone_name, tapped.x, tapped.y, tapped.type, tapped.coord);
+    m_module.handle_clicker_on_click(
+        tapped.zone_name, tapped.x, tapped.y, tapped.type, framework().scene_view().field_to_screen(tapped.coord));
     return true;
 }
 

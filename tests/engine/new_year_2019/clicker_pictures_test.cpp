@@ -1,5 +1,7 @@
 #include "engine/bare_game.h"
+#include "engine/events.h"
 #include "engine/new_year_2019/new_year_2019.h"
+#include "engine/scene/scene_view.h"
 
 namespace city {
 namespace {
@@ -11,8 +13,10 @@ using testing::IsEmpty;
 class quiet_location final : public new_year_2019_scripting_object {
 public:
     std::vector<std::string> taps;
+    /// Shown while a full state is read, as the module shows a clicker that cannot wait for the field to be drawn.
+    std::function<void()> on_game_state;
 
-    void parse_game_state(const state_node&) override {}
+    void parse_game_state(const state_node&) override { call_if_set(on_game_state); }
     void parse_server_response(const state_node&) override {}
     void reset_data() override {}
     std::string get_new_year_2019_json() const override { return ""; }
@@ -83,9 +87,13 @@ TEST_F(clicker_pictures_test, the_renderer_reads_every_shown_clicker_where_it_st
     EXPECT_THAT(drawn(), ElementsAre("glade 12_7 fir at 112,57", "pond 3_4 snowdrift at 3,4"));
 
     // The picture that the renderer draws is the one that a tap reaches, and the one whose place the module asks.
+    // The module hears where the tap was on the screen, for the reward to fly from there.
+    m_engine.scene_view().set_zoom(0.5);
     EXPECT_FALSE(location().tap_clicker("glade", 40, 20));
     EXPECT_TRUE(location().tap_clicker("glade", 12, 7));
-    EXPECT_THAT(m_location.taps, ElementsAre("glade 12_7 fir at 112,57"));
+    const vector2 on_screen = m_engine.scene_view().field_to_screen({112, 57});
+    ASSERT_NE(on_screen, (vector2{112, 57}));
+    EXPECT_THAT(m_location.taps, ElementsAre(fmt::format("glade 12_7 fir at {},{}", on_screen.x, on_screen.y)));
     EXPECT_EQ(location().get_clicker_coord("glade", 12, 7, "fir"), (vector2{112, 57}));
     EXPECT_EQ(location().get_clicker_coord("glade", 40, 20, "snowdrift"), vector2());
 }
@@ -107,6 +115,39 @@ TEST_F(clicker_pictures_test, a_highlight_marks_its_own_picture_until_that_is_hi
     EXPECT_THAT(drawn(), ElementsAre("glade 40_20 snowdrift at 140,70"));
     location().show_clicker("glade", 12, 7, "fir");
     EXPECT_THAT(drawn(), ElementsAre("glade 40_20 snowdrift at 140,70", "glade 12_7 fir at 112,57"));
+}
+
+TEST_F(clicker_pictures_test, a_full_state_draws_the_field_anew_with_only_what_is_shown_again)
+{
+    location().show_clicker("glade", 40, 20, "snowdrift");
+    location().show_clicker("glade", 12, 7, "fir");
+    location().highlight_and_activate_clicker("glade", 12, 7, "fir");
+    std::vector<std::vector<std::string>> drawn_when_told;
+    lifetime hearing;
+    m_engine.notify_center().subscribe(hearing, [&](const notification& event) {
+        if (event.is(events::country_make_render_after_parse_gs))
+            drawn_when_told.push_back(drawn());
+    });
+
+    // A server's answer leaves the field as it is drawn.
+    m_engine.game_state().apply_response(country_of(R"("gold": "5")"));
+    EXPECT_THAT(drawn_when_told, IsEmpty());
+    EXPECT_THAT(drawn(), ElementsAre("glade 40_20 snowdrift at 140,70", "glade 12_7 fir at 112,57 highlighted"));
+
+    // A full state replaces the field: what the module shows while it reads the state stands, nothing from before;
+    // then the engine tells once that the field is drawn, for the module to show the rest.
+    m_location.on_game_state = [this] { location().show_clicker("glade", 40, 20, "snowdrift"); };
+    load(R"("user_id": "1001", "room_id": "115")");
+    EXPECT_THAT(drawn_when_told, ElementsAre(ElementsAre("glade 40_20 snowdrift at 140,70")));
+    EXPECT_FALSE(location().tap_clicker("glade", 12, 7));
+    EXPECT_EQ(location().get_clicker_coord("glade", 12, 7, "fir"), vector2());
+
+    // In another room none is left to tap.
+    m_location.on_game_state = nullptr;
+    load(R"("user_id": "1001", "room_id": "0")");
+    EXPECT_THAT(drawn(), IsEmpty());
+    EXPECT_FALSE(location().tap_clicker("glade", 40, 20));
+    EXPECT_THAT(m_location.taps, IsEmpty());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/floating_tooltip.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -33,7 +34,6 @@ constexpr std::string_view lost_toy = "Lost toy";
 constexpr rgba tooltip_font = rgba::from_bytes(211, 3, 9);
 constexpr rgba tooltip_border = rgba::from_bytes(255, 255, 255);
 constexpr event_name unlock_droped{"country_provider_id", "country_unlock_droped"};
-constexpr event_name render_after_parse{"country_provider_id", "country_make_render_after_parse_gs"};
 constexpr std::string_view quests_processor_provider = "vorn_quests_processor_event";
 
 constexpr prefixed_verbose log_general{"general", "[new_year_2019] [ny_2019_clickers] "};
@@ -350,7 +350,7 @@ void ny_2019_clickers_manager::on_notification_received(const notification& even
         event.event_id == fmt::format("quest_complete_{}:touch", owner->get_start_tutorial_clicker_quest())) {
         if (m_config->unlock_for_tutorial)
             handle_clicker_on_zone_cleared(*m_config->unlock_for_tutorial);
-    } else if (event.is(render_after_parse)) {
+    } else if (event.is(events::country_make_render_after_parse_gs)) {
         if (is_own_clicker_room())
             activate_all_clickers();
         else
