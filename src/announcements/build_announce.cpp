@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game_state.h"
+#include "engine/offers/restart_events.h"
 #include "engine/platform/browser.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/strings.h"
@@ -19,7 +20,6 @@
 namespace city::announcements {
 namespace {
 
-constexpr event_name quests_new_event_started{"quests_provider_id", "quests_new_event_started"};
 constexpr std::string_view mark_group = "build_announce";
 constexpr std::string_view mark_prefix = "event_end_time_";
 constexpr int frame_type = 1;

@@ -170,7 +170,7 @@ void competition_scripting_manager::on_notify(const notification& event)
 {
     if (event.is(events::initial_state_processed) || event.is(events::country_room_changed)) {
         take_lost_rewards(*this);
-    } else if (event.is(on_leave_neighborhood)) {
+    } else if (event.is(events::on_leave_neighborhood)) {
         take_all_clan_rewards();
         m_group = m_neighborhood = nullptr;
     } else if (event.is(external_bundles_downloaded)) {

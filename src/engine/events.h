@@ -31,12 +31,19 @@ constexpr event_name initial_state_processed{"command_processor_provider_id", "c
 /// The player's level has risen.
 constexpr event_name ruby_level_up{"ruby_manager_events_provider_id", "ruby_level_up_event"};
 
+/// A quest whose goals have all been met, and whose reward waits.
+constexpr event_name quests_ready{"quests_provider_id", "quests_ready"};
 constexpr event_name quests_goal_ready{"quests_provider_id", "quests_goal_ready"};
 constexpr event_name quests_goal_complete{"quests_provider_id", "quests_goal_complete"};
 constexpr event_name quests_goal_auto_complete{"quests_provider_id", "quests_goal_auto_complete"};
 constexpr event_name quests_new_quest_complete{"quests_provider_id", "quests_new_quest_complete"};
 constexpr event_name quests_new_reward_finished{"quests_provider_id", "quests_new_reward_finished"};
 
+// The clans' own, which the engine answers: a player leaves a clan; the server confirms a clan quest's completion, and
+// the engine's animation of it ends.
+constexpr event_name on_leave_neighborhood{"neighborhood_manager", "on_leave_neighborhood"};
+constexpr event_name generated_quest_complete{"generate_quests_provider_id", "generate_quests_new_quest_complete"};
+constexpr event_name generated_quest_complete_animation_ends{"generate_quests_provider_id", "generate_quest_complete_animation_ends"};
 constexpr event_name query_users_complete{"social_networks", "network_event_query_users_complete"};
 /// The device's screen has changed.
 constexpr event_name device_info_changed{"window_system", "device_info_changed"};

@@ -7,8 +7,6 @@ namespace city {
 
 class widget;
 
-constexpr event_name on_leave_neighborhood{"neighborhood_manager", "on_leave_neighborhood"};
-
 /// What the engine tells and asks the game's competition manager.
 class competition_scripting_hooks {
 public:

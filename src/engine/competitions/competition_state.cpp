@@ -2,6 +2,7 @@
 
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/quests/quests_processor.h"
@@ -50,7 +51,7 @@ competition_state::competition_state(engine& host, competition_scripting_hooks& 
         .save = [this](state_node& country) { save(country); },
     });
     host.notify_center().subscribe(m_life, [this](const notification& event) {
-        if (event.is(on_leave_neighborhood))
+        if (event.is(events::on_leave_neighborhood))
             m_neighborhood_text.clear();
         m_manager.on_notify(event);
     });

@@ -1,14 +1,12 @@
 #include "engine/neighborhood/quest_complete_presenter.h"
 
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/ui/dialog.h"
 #include "support/lifetime.h"
 
 namespace city {
 namespace {
-
-constexpr event_name new_quest_complete{"generate_quests_provider_id", "generate_quests_new_quest_complete"};
-constexpr event_name complete_animation_ends{"generate_quests_provider_id", "generate_quest_complete_animation_ends"};
 
 /// Holds the presenter's subscription for as long as the engine.
 struct quest_complete_presenter {
@@ -21,13 +19,13 @@ void register_quest_complete_presenter(engine& host)
 {
     auto& presenter = host.add_component<quest_complete_presenter>();
     host.notify_center().subscribe(presenter.life, [](const notification& event) {
-        if (!event.is(new_quest_complete))
+        if (!event.is(events::generated_quest_complete))
             return;
         const std::optional<std::int64_t> id = event.value.as_integer();
         if (!id)
             return;
         show_dialog(ui_generated_quest_complete_dlg, generated_quest_complete_params{.m_quest = id});
-        framework().notify_center().fire_event(complete_animation_ends, call_async, *id);
+        framework().notify_center().fire_event(events::generated_quest_complete_animation_ends, call_async, *id);
     });
 }
 

@@ -21,8 +21,6 @@ constexpr auto quest_complete_command = "quest_complete";
 constexpr auto goal_complete_command = "quest_goal_complete";
 constexpr auto state_section = "quests";
 
-/// A quest whose goals have all been met, and whose reward waits.
-constexpr event_name quests_ready{"quests_provider_id", "quests_ready"};
 constexpr std::string_view competition_goal_klass = "competition";
 
 /// The competition that a quest's goals of the kind "competition" count: the quest's own `competition_id`, else that
@@ -332,7 +330,7 @@ void quest_service::update_readiness(vorn_quest& quest)
         !std::ranges::all_of(quest.goals, &vorn_quest_goal::is_complete))
         return;
     quest.quest_ready = true;
-    announce(quests_ready, quest);
+    announce(events::quests_ready, quest);
 }
 
 void quest_service::update()

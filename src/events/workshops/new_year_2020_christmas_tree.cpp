@@ -18,7 +18,6 @@
 namespace city::new_year {
 namespace {
 
-constexpr event_name quests_ready{"quests_provider_id", "quests_ready"};
 constexpr event_name quests_ready_completed{"quests_provider_id", "quests_ready_completed"};
 constexpr std::string_view status_texture = "christmas_tree_status_image";
 constexpr std::array subitem_postfixes = {"select", "bg", "anim1", "anim2", "anim3", "anim4", "anim5"};
@@ -60,7 +59,7 @@ void new_year_2020_christmas_tree_object::on_notification_received(const notific
 {
     if (event.is(events::country_room_changed)) {
         change_textures();
-    } else if (event.is(quests_ready)) {
+    } else if (event.is(events::quests_ready)) {
         change_textures();
         update_status();
     } else if (event.is(quests_ready_completed)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events.h"
 #include "engine/notifications.h"
 
 /// What the clan layer announces, and the engine's notifications that it answers.
@@ -9,7 +10,7 @@ constexpr std::string_view provider = "neighborhood_manager";
 
 // clang-format off
 constexpr event_name on_neighborhood_changed{provider, "on_neighborhood_changed"};
-constexpr event_name on_leave_neighborhood{provider, "on_leave_neighborhood"};
+constexpr event_name on_leave_neighborhood = city::events::on_leave_neighborhood;
 constexpr event_name update_neighborhood_info{provider, "update_neighborhood_info"};
 constexpr event_name foreign_neighborhood_info_updated{provider, "foreign_neighborhood_info_updated"};
 constexpr event_name on_neighborhood_search_result_changed{provider, "on_neighborhood_search_result_changed"};

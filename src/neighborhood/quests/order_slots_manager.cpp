@@ -6,6 +6,7 @@
 #include "core/string_extensions.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/military/military_config.h"
 #include "engine/model/bounds.h"
@@ -662,7 +663,7 @@ void order_slots_manager::on_quest_cancel(const generated_quest* quest)
 
 void order_slots_manager::on_notify(const notification& event)
 {
-    if (event.is(quests_events::country_game_state_changed))
+    if (event.is(city::events::country_game_state_changed))
         update_orders_buildings();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/events.h"
 #include "engine/notifications.h"
 
 /// What the clan quests and the order slots announce.
@@ -11,15 +12,14 @@ constexpr std::string_view provider = "generate_quests_provider_id";
 constexpr event_name quest_updated{provider, "generate_quests_quest_updated"};
 constexpr event_name new_quest_accepted{provider, "generate_quests_new_quest_accepted"};
 constexpr event_name goal_complete{provider, "generate_quest_goal_complete"};
-constexpr event_name new_quest_complete{provider, "generate_quests_new_quest_complete"};
+constexpr event_name new_quest_complete = city::events::generated_quest_complete;
 constexpr event_name new_quest_cancel{provider, "generate_quests_new_quest_cancel"};
 constexpr event_name new_quest_clean{provider, "generate_quests_new_quest_clean"};
 constexpr event_name goal_counter_changed{provider, "generate_quest_goal_couner_changed"};
 /// From the engine, when its quest-complete animation has ended; the value is the quest id.
-constexpr event_name complete_animation_ends{provider, "generate_quest_complete_animation_ends"};
+constexpr event_name complete_animation_ends = city::events::generated_quest_complete_animation_ends;
 
 constexpr event_name order_slots_updated{"order_slots_manager_provider_id", "order_slots_updated"};
-constexpr event_name country_game_state_changed{"country_provider_id", "country_game_state_changed_event"};
 // clang-format on
 
 } // namespace city::neighborhood::quests_events

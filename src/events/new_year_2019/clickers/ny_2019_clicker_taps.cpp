@@ -33,7 +33,6 @@ constexpr std::string_view storage_button = "storage_button";
 constexpr std::string_view lost_toy = "Lost toy";
 constexpr rgba tooltip_font = rgba::from_bytes(211, 3, 9);
 constexpr rgba tooltip_border = rgba::from_bytes(255, 255, 255);
-constexpr event_name unlock_droped{"country_provider_id", "country_unlock_droped"};
 constexpr std::string_view quests_processor_provider = "vorn_quests_processor_event";
 
 constexpr prefixed_verbose log_general{"general", "[new_year_2019] [ny_2019_clickers] "};
@@ -336,7 +335,7 @@ void ny_2019_clickers_manager::on_notification_received(const notification& even
     if (!m_config)
         return;
     const new_year_2019_manager* owner = manager();
-    if (event.is(unlock_droped)) {
+    if (event.is(country_unlock_droped)) {
         const object_info* info = framework().object_factory().get_object_info_by_type_id(
             object_type_id(event.value.as_integer().value_or(0)));
         if (!info)

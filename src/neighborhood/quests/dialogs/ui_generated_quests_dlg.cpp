@@ -6,6 +6,7 @@
 #include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
@@ -368,7 +369,7 @@ void ui_generated_quests_dlg::notify_callback(const notification& event)
             close();
         return;
     }
-    if (event.is(country_game_state_changed))
+    if (event.is(city::events::country_game_state_changed))
         update_dialog();
 }
 
