@@ -1,6 +1,8 @@
 #include "engine/engine.h"
+#include "engine/offers/scratch_widget.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/input_widgets.h"
+#include "engine/ui/list.h"
 #include "engine/ui/particles.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scriptable_widget.h"
@@ -240,6 +242,31 @@ TEST_F(widget_test, a_particle_host_hands_out_every_system_that_it_plays)
         entries, (std::vector<std::string>{"stars 0.5s at (30, 40) + glow -1s at (0, 0)", "sparks 2s at (-5, 7.5)"}));
     EXPECT_EQ(look.particle_plays, 2);
     EXPECT_EQ(listed, (property_list{{"particle_entries", "2"}, {"particle_plays", "2"}}));
+}
+
+TEST_F(widget_test, the_walk_hands_out_what_a_renderer_draws_beyond_the_listing)
+{
+    const auto [list, list_listed] = drawn_at<list_look>(build(desktop(),
+        R"({"type": "lumo_table", "tag": "table", "rect": [0, 0, 100, 200], "cell_height": 50, "bottom_fade": 12})"));
+    EXPECT_EQ(list.bottom_fade, 12);
+    EXPECT_EQ(list_listed,
+        (property_list{
+            {"cell_count", "0"}, {"visible_count", "4"}, {"scroll_pos", "0"}, {"cell_sliding_internal", "true"}}));
+
+    // The eraser wipes squares of its size in the clean area, the right half here; a scratch outside it is counted
+    // but wipes nothing, and one in a wiped square wipes it once.
+    register_scratch_widget(framework().json_ui_manager());
+    const scratch_widget ticket(build(desktop(), R"({"type": "lumo_scratch_widget", "rect": [10, 10, 100, 50]})"));
+    ticket.set_image("ticket", "coin", 10).set_clean_area(0.5, 0, 0.5, 1);
+    for (const vector2 point : {vector2{55, 5}, vector2{10, 10}, vector2{57, 8}, vector2{75, 32}})
+        ticket.add_scratch_pos(point);
+    const auto [scratch, scratch_listed] = drawn_at<scratch_look>(ticket);
+    EXPECT_EQ(scratch.eraser_image, "coin");
+    EXPECT_EQ(scratch.eraser_size, 10);
+    EXPECT_EQ(scratch.wiped, (std::vector<rectangle>{{50, 0, 10, 10}, {70, 30, 10, 10}}));
+    EXPECT_EQ(scratch_listed,
+        (property_list{{"ticket_image", "ticket"}, {"scratched", "4"}, {"cleaned", "false"}, {"lock_ui", "false"},
+            {"pass_touch", "false"}}));
 }
 
 TEST_F(widget_test, a_missing_texture_is_not_taken)
