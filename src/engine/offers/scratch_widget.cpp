@@ -15,11 +15,18 @@ constexpr double cleaned_share = 0.6;
 struct scratch_control final : drawn_control<scratch_look> {
     scratch_look drawn() const override
     {
-        return {.ticket_image = ticket_image,
+        scratch_look look{.ticket_image = ticket_image,
             .scratched = points,
             .cleaned = is_cleaned,
             .lock_ui = lock_ui,
-            .pass_touch = pass_touch};
+            .pass_touch = pass_touch,
+            .eraser_image = eraser_image,
+            .eraser_size = eraser_size};
+        const rectangle area = clean_rect();
+        const double side = square_side();
+        for (const auto& [column, row] : squares)
+            look.wiped.push_back({area.x + column * side, area.y + row * side, side, side});
+        return look;
     }
 
     bool takes_touches() const override { return !lock_ui && !pass_touch; }
@@ -34,10 +41,8 @@ struct scratch_control final : drawn_control<scratch_look> {
     void scratch(vector2 point)
     {
         ++points;
-        const rectangle size = owner().rect();
-        const rectangle area{clean_area.x * size.width, clean_area.y * size.height, clean_area.width * size.width,
-            clean_area.height * size.height};
-        const double side = std::max(1.0, eraser_size);
+        const rectangle area = clean_rect();
+        const double side = square_side();
         if (point.x < area.x || point.y < area.y || point.x > area.x + area.width || point.y > area.y + area.height)
             return;
         const auto column = static_cast<int>((point.x - area.x) / side);
@@ -49,6 +54,17 @@ struct scratch_control final : drawn_control<scratch_look> {
         is_cleaned = true;
         run_hook("scratch_widget", [copy = on_cleaned] { call_if_set(copy); });
     }
+
+    /// The clean area in the widget's own coordinates.
+    rectangle clean_rect() const
+    {
+        const rectangle size = owner().rect();
+        return {clean_area.x * size.width, clean_area.y * size.height, clean_area.width * size.width,
+            clean_area.height * size.height};
+    }
+
+    /// The squares of the clean area that are counted, and wiped, are the eraser's size.
+    double square_side() const { return std::max(1.0, eraser_size); }
 
     std::string ticket_image;
     std::string eraser_image;

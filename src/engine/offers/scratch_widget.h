@@ -6,14 +6,19 @@ namespace city {
 
 class layout_manager;
 
-/// What a scratch ticket draws: its picture, how much of it was scratched, and whether it is clean; and whether it
-/// takes touches.
+/// What a scratch ticket draws: its picture, the eraser that wipes its layer and what it has wiped, how much of it was
+/// scratched, and whether it is clean; and whether it takes touches. `describe` lists all but the eraser and the
+/// wiped squares.
 struct scratch_look {
     std::string ticket_image;
     int scratched = 0;
     bool cleaned = false;
     bool lock_ui = false;
     bool pass_touch = false;
+    std::string eraser_image;
+    double eraser_size = 1;
+    /// The squares of the clean area that the eraser has wiped, in the widget's own coordinates.
+    std::vector<rectangle> wiped;
 
     void describe(property_list& properties) const;
 };

@@ -24,8 +24,9 @@ struct table_options {
     bool create_cells_on_demand = false;
 };
 
-/// What a list draws beyond its cells: how many it has and shows, how far it is scrolled, and, for a table wider
-/// than itself, how far it is moved sideways.
+/// What a list draws beyond its cells: how many it has and shows, how far it is scrolled, the strip at its end in
+/// which cells fade out, and, for a table wider than itself, how far it is moved sideways. `describe` lists all but
+/// the fade.
 struct list_look {
     int cell_count = 0;
     int visible_count = 0;
@@ -34,6 +35,7 @@ struct list_look {
     std::optional<double> virtual_horizontal_position; ///< For a table wider than the list.
     std::optional<bool> horizontal_scroll;             ///< For a horizontal list.
     bool cell_sliding_internal = true;
+    double bottom_fade = 0; ///< 0: no fade.
 
     void describe(property_list& properties) const;
 };

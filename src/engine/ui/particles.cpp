@@ -14,17 +14,14 @@ public:
     std::vector<std::vector<particle_system_pex>> entries;
     int plays = 0;
 
-    particle_host_look drawn() const override
-    {
-        return {.particle_entries = static_cast<int>(entries.size()), .particle_plays = plays};
-    }
+    particle_host_look drawn() const override { return {.particle_entries = entries, .particle_plays = plays}; }
 };
 
 } // namespace
 
 void particle_host_look::describe(property_list& properties) const
 {
-    properties.emplace_back("particle_entries", to_text(particle_entries));
+    properties.emplace_back("particle_entries", to_text(static_cast<int>(particle_entries.size())));
     properties.emplace_back("particle_plays", to_text(particle_plays));
 }
 

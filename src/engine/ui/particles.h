@@ -29,13 +29,15 @@ struct particle_system_pex {
     };
 
     particle_source_pex source;
-    double duration = 0; ///< Seconds.
+    double duration = 0; ///< Seconds; -1 for no end.
     emitter emmiter;
 };
 
-/// What a particle host draws: how many entries of systems it holds, and how often they were started.
+/// What a particle host draws: its entries, each a group of systems that play together, in the order in which they
+/// were created, and how often they were started. Each play starts every system of every entry anew, and each runs
+/// for its duration. `describe` lists the number of entries and of plays.
 struct particle_host_look {
-    int particle_entries = 0;
+    std::vector<std::vector<particle_system_pex>> particle_entries;
     int particle_plays = 0;
 
     void describe(property_list& properties) const;

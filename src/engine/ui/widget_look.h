@@ -71,7 +71,8 @@ struct widget_properties {
 using property_list = std::vector<std::pair<std::string, std::string>>;
 
 /// A special widget type's drawable state: a plain struct, declared in the type's header, of what the type draws
-/// beyond the common state, with `describe`, which lists it by name for the screen printer and scenarios.
+/// beyond the common state, with `describe`, which lists it by name for the screen printer and scenarios (all of it
+/// but what only a renderer needs, such as a particle host's systems).
 template <class State>
 concept widget_state = std::copyable<State> && requires(const State& state, property_list& properties)
 {

@@ -30,12 +30,20 @@ struct window_frame_style {
     std::string background_resource;
 };
 
-/// What a window draws beyond the common state: its frame, whether it is modal or locked, and its active tab.
+/// A tab of a window as it is drawn: its button, in the look that the tab's style names (0 the standard one).
+struct window_tab_look {
+    widget button;
+    int style = 0;
+};
+
+/// What a window draws beyond the common state: its frame, whether it is modal or locked, and its tabs with the
+/// active one. `describe` lists all but the tabs.
 struct window_look {
     window_frame_style style;
     bool modal = false;
     bool locked = false;
     std::optional<int> active_tab;
+    std::vector<window_tab_look> tabs; ///< In the order added, hidden ones included.
 
     void describe(property_list& properties) const;
 };

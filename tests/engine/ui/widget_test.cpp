@@ -1,6 +1,9 @@
 #include "engine/engine.h"
+#include "engine/offers/scratch_widget.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/input_widgets.h"
+#include "engine/ui/list.h"
+#include "engine/ui/particles.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scriptable_widget.h"
 #include "engine/ui/text_measure.h"
@@ -12,6 +15,22 @@ namespace city {
 namespace {
 
 using widget_test = ui_test;
+
+/// What the walk hands a renderer for the widget that it starts from, and what it lists of it by name.
+template <widget_state State>
+std::pair<State, property_list> drawn_at(const widget& target)
+{
+    std::optional<State> state;
+    property_list listed;
+    for_each_shown(target, [&](const shown_widget& shown) {
+        if (shown.depth == 0) {
+            state = shown.state<State>();
+            listed = shown.own_state();
+        }
+    });
+    EXPECT_TRUE(state) << target.tag();
+    return {state.value_or(State{}), listed};
+}
 
 TEST_F(widget_test, alignment_is_resolved_once_and_screen_rectangles_are_live)
 {
@@ -192,6 +211,62 @@ TEST_F(widget_test, the_walk_gives_a_special_type_its_drawable_state_typed)
         shown.state<switch_look>()->describe(listed);
         EXPECT_EQ(listed, shown.own_state());
     });
+}
+
+particle_system_pex particle_system(std::string text, double duration, vector2 emitter)
+{
+    particle_system_pex system(particle_source_pex::create(std::move(text)).value());
+    system.duration = duration;
+    system.emmiter.position = emitter;
+    return system;
+}
+
+TEST_F(widget_test, a_particle_host_hands_out_every_system_that_it_plays)
+{
+    const particle_host_widget host(build(desktop(), R"({"type": "particle_soft_animation"})"));
+    const int stars = host.create_particle(particle_system("stars", 0.5, {30, 40}));
+    host.add_animation(stars, particle_system("glow", -1, {0, 0}));
+    const int sparks = host.create_particle(particle_system("sparks", 2, {-5, 7.5}));
+    host.add_animation(sparks + 1, particle_system("lost", 1, {0, 0})).play().play();
+
+    const auto [look, listed] = drawn_at<particle_host_look>(host);
+    std::vector<std::string> entries;
+    for (const auto& entry : look.particle_entries) {
+        std::vector<std::string> systems;
+        for (const particle_system_pex& system : entry)
+            systems.push_back(fmt::format(
+                "{} {}s at {}", system.source.text(), to_text(system.duration), to_text(system.emmiter.position)));
+        entries.push_back(join(systems, " + "));
+    }
+    EXPECT_EQ(
+        entries, (std::vector<std::string>{"stars 0.5s at (30, 40) + glow -1s at (0, 0)", "sparks 2s at (-5, 7.5)"}));
+    EXPECT_EQ(look.particle_plays, 2);
+    EXPECT_EQ(listed, (property_list{{"particle_entries", "2"}, {"particle_plays", "2"}}));
+}
+
+TEST_F(widget_test, the_walk_hands_out_what_a_renderer_draws_beyond_the_listing)
+{
+    const auto [list, list_listed] = drawn_at<list_look>(build(desktop(),
+        R"({"type": "lumo_table", "tag": "table", "rect": [0, 0, 100, 200], "cell_height": 50, "bottom_fade": 12})"));
+    EXPECT_EQ(list.bottom_fade, 12);
+    EXPECT_EQ(list_listed,
+        (property_list{
+            {"cell_count", "0"}, {"visible_count", "4"}, {"scroll_pos", "0"}, {"cell_sliding_internal", "true"}}));
+
+    // The eraser wipes squares of its size in the clean area, the right half here; a scratch outside it is counted
+    // but wipes nothing, and one in a wiped square wipes it once.
+    register_scratch_widget(framework().json_ui_manager());
+    const scratch_widget ticket(build(desktop(), R"({"type": "lumo_scratch_widget", "rect": [10, 10, 100, 50]})"));
+    ticket.set_image("ticket", "coin", 10).set_clean_area(0.5, 0, 0.5, 1);
+    for (const vector2 point : {vector2{55, 5}, vector2{10, 10}, vector2{57, 8}, vector2{75, 32}})
+        ticket.add_scratch_pos(point);
+    const auto [scratch, scratch_listed] = drawn_at<scratch_look>(ticket);
+    EXPECT_EQ(scratch.eraser_image, "coin");
+    EXPECT_EQ(scratch.eraser_size, 10);
+    EXPECT_EQ(scratch.wiped, (std::vector<rectangle>{{50, 0, 10, 10}, {70, 30, 10, 10}}));
+    EXPECT_EQ(scratch_listed,
+        (property_list{{"ticket_image", "ticket"}, {"scratched", "4"}, {"cleaned", "false"}, {"lock_ui", "false"},
+            {"pass_touch", "false"}}));
 }
 
 TEST_F(widget_test, a_missing_texture_is_not_taken)

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_test.h"
 
 #include "engine/engine.h"
+#include "engine/ui/widget_look.h"
+#include "engine/ui/window.h"
 
 namespace city {
 namespace {
@@ -177,6 +179,27 @@ TEST_F(window_test, a_hidden_tab_keeps_its_index)
     tap(opened.child("tab_third"));
     EXPECT_EQ(calls(), "third release");
     EXPECT_EQ(opened.active_tab(), 2);
+}
+
+TEST_F(window_test, its_tabs_are_drawn_by_their_buttons_in_their_styles)
+{
+    const window opened = open();
+    opened.add_tab("Rewards", "rewards", 2);
+    opened.add_tab("Top", "top");
+    opened.set_tab_tag(0, "rewards_tab").set_tab_visible(1, false).activate_tab(0);
+
+    std::optional<window_look> look;
+    for_each_shown(opened, [&](const shown_widget& shown) {
+        if (shown.depth == 0)
+            look = shown.state<window_look>();
+    });
+    ASSERT_TRUE(look);
+    ASSERT_EQ(look->tabs.size(), 2);
+    EXPECT_EQ(look->tabs[0].button, opened.child("rewards_tab"));
+    EXPECT_EQ(look->tabs[0].style, 2);
+    EXPECT_EQ(look->tabs[1].button, opened.tab_button(1));
+    EXPECT_EQ(look->tabs[1].style, 0);
+    EXPECT_EQ(look->active_tab, 0);
 }
 
 TEST_F(window_test, it_is_found_by_its_current_tag_and_type)

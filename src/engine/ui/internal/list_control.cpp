@@ -466,7 +466,8 @@ list_look list_control::drawn() const
         .visible_count = visible_count(),
         .scroll_pos = m_scroll,
         .bounds_size = m_bounds_size,
-        .cell_sliding_internal = cell_sliding_internal};
+        .cell_sliding_internal = cell_sliding_internal,
+        .bottom_fade = m_bottom_fade};
     if (m_virtual_width > 0)
         look.virtual_horizontal_position = m_virtual_x;
     if (m_is_horizontal)

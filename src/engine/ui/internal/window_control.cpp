@@ -178,7 +178,10 @@ void window_control::update_frame()
 
 window_look window_control::drawn() const
 {
-    return {.style = style, .modal = is_modal, .locked = is_locked, .active_tab = active_tab};
+    window_look look{.style = style, .modal = is_modal, .locked = is_locked, .active_tab = active_tab};
+    for (const tab& each : tabs)
+        look.tabs.push_back({.button = each.button, .style = each.style});
+    return look;
 }
 
 void window_look::describe(property_list& properties) const
