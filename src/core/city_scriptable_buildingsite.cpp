@@ -1,6 +1,6 @@
 #include "core/city_scriptable_buildingsite.h"
 
-#include "engine/engine.h"
+#include "engine/marketplace/marketplace_config.h"
 #include "engine/model/object_factory.h"
 #include "support/containers.h"
 
@@ -9,19 +9,6 @@ namespace {
 
 constexpr int population_picker_count = 10;
 constexpr int population_picker_stage_count = 4;
-
-struct marketplace_buildings {
-    static constexpr std::string_view section = "marketplace";
-
-    explicit marketplace_buildings(json_view source)
-        : global_marketplace_building(source["global_marketplace_building"].text()),
-          own_marketplace_building(source["own_marketplace_building"].text())
-    {
-    }
-
-    std::string global_marketplace_building;
-    std::string own_marketplace_building;
-};
 
 bool is_population_picker_stage(std::string_view type_name)
 {
@@ -45,7 +32,7 @@ std::optional<buildsite_table_id> choose_table(const object_info& info)
         return scriptable_space_research_center_buildsite;
     if (type == "research_center_buildsite_real" || type == "research_center_buildsite")
         return scriptable_research_science_center_buildsite;
-    if (const auto* marketplace = framework().object_factory().config<marketplace_buildings>()) {
+    if (const auto* marketplace = get_marketplace_config()) {
         if (type == marketplace->global_marketplace_building)
             return scriptable_marketplace_global_offers_buildsite;
         if (type == marketplace->own_marketplace_building)

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/military/military_base.h"
 #include "engine/military/military_config.h"
+#include "engine/military/military_rank_windows.h"
 #include "engine/military/military_ranks.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -117,7 +118,7 @@ void show_reward_info_dialog(const object_info* info)
         return;
     object_info_msgbox_params params;
     params.m_object_info = info;
-    show_dialog("object_info_msgbox", params);
+    show_dialog(object_info_msgbox_name, params);
 }
 
 void info_button_action_for_house(const object_info* info)
@@ -142,7 +143,7 @@ std::string get_lock_image_name(const object_info* info, bool is_rank_ahead, std
     if (!is_rank_ahead)
         return ui_utils::get_device_texture_name("icon_unlock_green");
     return ui_utils::get_device_texture_name(
-        dialog_name == "military_rank_alert" ? "unlock_military_equipment_icon" : "icon_lock_gray");
+        dialog_name == military_rank_alert_name ? "unlock_military_equipment_icon" : "icon_lock_gray");
 }
 
 bool show_on_field_by_object_info(const object_info& info)

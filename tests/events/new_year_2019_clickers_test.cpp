@@ -1,6 +1,7 @@
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
+#include "engine/new_year_2019/new_year_2019.h"
 #include "events/new_year_2019/clickers/clicker_tutorial_custom_script.h"
 #include "events/new_year_2019/clickers/ny_2019_clickers.h"
 #include "events/new_year_2019/clickers/ny_2019_clickers_config.h"
@@ -129,6 +130,29 @@ TEST_F(clickers_test, a_server_response_leaves_them_and_a_friends_field_clears_t
     play("set owner 2002\nresponse {\"country\": {\"coins\": 6}}");
     EXPECT_EQ(clickers().clickers_count, 0);
     EXPECT_TRUE(clickers().clickers_by_zone.empty());
+}
+
+TEST_F(clickers_test, once_a_full_state_is_drawn_its_clickers_are_shown_in_the_room_and_elsewhere_only_logged)
+{
+    const auto shown = [] {
+        std::vector<std::string> points;
+        for (const clicker_picture& each : get_new_year_2019()->get_shown_clickers())
+            points.push_back(fmt::format("{} {}_{}", each.zone_name, each.x, each.y));
+        return points;
+    };
+    constexpr std::string_view node =
+        R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["bear"], "s": 1}}}})";
+
+    load_node(node);
+    EXPECT_EQ(shown(), std::vector<std::string>{"ny2019_glade_1 40_20"});
+    EXPECT_FALSE(logged("the field is drawn outside the clicker room"));
+
+    play("set room 0");
+    load_node(node);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(clickers().clickers_count, 0);
+    EXPECT_TRUE(logged("[new_year_2019] [ny_2019_clickers] [on_notification_received] the field is drawn outside the "
+                       "clicker room"));
 }
 
 TEST_F(clickers_test, the_sync_drops_a_stale_clicker_and_a_dropped_tutorial_clicker_ends_the_tutorial)

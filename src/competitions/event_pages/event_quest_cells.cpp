@@ -3,11 +3,12 @@
 #include "core/ui_utils.h"
 #include "engine/awards/awards.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/notifications.h"
+#include "engine/offers/restart_events.h"
 #include "engine/platform/device.h"
 #include "engine/quests/event_controllers.h"
 #include "engine/quests/quests_processor.h"
-#include "support/containers.h"
 #include "support/text.h"
 
 namespace city::competitions {
@@ -15,10 +16,11 @@ namespace {
 
 using item_type = quest_chain_item_type;
 
-constexpr std::array quest_chain_news = {std::string_view("quests_new_quest_accepted_custom_values"),
-    std::string_view("quests_new_quest_complete"), std::string_view("quests_new_event_started"),
-    std::string_view("quests_new_sub_event_started"), std::string_view("quests_event_finished"),
-    std::string_view("quests_goal_complete")};
+constexpr std::string_view quests_provider = "quests_provider_id";
+constexpr std::array quest_chain_news = {event_name{quests_provider, "quests_new_quest_accepted_custom_values"},
+    events::quests_new_quest_complete, quests_new_event_started,
+    event_name{quests_provider, "quests_new_sub_event_started"}, event_name{quests_provider, "quests_event_finished"},
+    events::quests_goal_complete};
 constexpr double unmet_requirements_alpha = 0.7;
 constexpr double inactive_alpha = 0.5;
 
@@ -56,7 +58,7 @@ int quest_chain_cell_count(int items, bool has_final_reward, final_reward_cells 
 
 bool is_quest_chain_news(const notification& event)
 {
-    return event.provider_id == "quests_provider_id" && contains(quest_chain_news, std::string_view(event.event_id));
+    return std::ranges::any_of(quest_chain_news, [&](event_name news) { return event.is(news); });
 }
 
 int completed_chain_items(std::span<const quest_chain_item> items)

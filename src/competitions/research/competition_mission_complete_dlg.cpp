@@ -32,7 +32,7 @@ constexpr int shine_frames = 19;
 
 /// What the result window shows of each mechanic: its points picture and the suffix of its mission pictures.
 struct result_window_looks {
-    static constexpr std::string_view section = "additional_missions_config";
+    static constexpr std::string_view section = additional_missions_config::section;
 
     explicit result_window_looks(json_view source)
     {
