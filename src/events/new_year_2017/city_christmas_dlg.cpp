@@ -1,6 +1,7 @@
 #include "events/new_year_2017/city_christmas_dlg.h"
 
 #include "competitions/commands/buy_competition_points_cmd.h"
+#include "competitions/event_pages/event_quest_cells.h"
 #include "competitions/event_pages/event_quest_fields.h"
 #include "core/city_misc_help_functions.h"
 #include "core/string_extensions.h"
@@ -11,13 +12,11 @@
 #include "engine/competitions/competition_config.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/engine.h"
-#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/object_info.h"
 #include "engine/module.h"
-#include "engine/offers/restart_events.h"
 #include "engine/platform/device.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/preferences.h"
@@ -41,11 +40,6 @@ constexpr amount display_cap = 600'000'000'000;
 constexpr double bar_unit = 10'000'000; ///< The bar counts in tens of millions of points.
 constexpr int reward_cells = 4;
 
-constexpr std::string_view quests_provider = "quests_provider_id";
-constexpr std::array refreshing_quest_events = {event_name{quests_provider, "quests_new_quest_accepted_custom_values"},
-    events::quests_new_quest_complete, quests_new_event_started,
-    event_name{quests_provider, "quests_new_sub_event_started"}, event_name{quests_provider, "quests_event_finished"},
-    events::quests_goal_complete};
 constexpr std::array<std::string_view, 3> material_departments = {
     "materials", "mining_industry_materials", "craft_materials"};
 
@@ -642,7 +636,7 @@ void city_christmas_dlg::full_refresh()
 
 void city_christmas_dlg::notify_callback(const notification& event)
 {
-    if (std::ranges::any_of(refreshing_quest_events, [&](event_name refreshing) { return event.is(refreshing); })) {
+    if (competitions::is_quest_chain_news(event)) {
         full_refresh();
         m_extra_refresh_second = m_seconds + 1;
     } else if (event.is({"country_provider_id", "update_competition_event_id"})) {
