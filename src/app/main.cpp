@@ -1,9 +1,10 @@
 #include "app/host_commands.h"
 
-// The sanitizers ask for these: stop a runaway allocation, and show the stack for every finding.
+// The sanitizers ask for these: stop a runaway allocation, and show the stack for every finding. The checks run two
+// games at a time in each of many parallel tests, so the freed memory held back to catch a late use is kept small.
 extern "C" const char* __asan_default_options()
 {
-    return "max_allocation_size_mb=1024:handle_abort=1";
+    return "max_allocation_size_mb=1024:handle_abort=1:quarantine_size_mb=64";
 }
 
 extern "C" const char* __ubsan_default_options()
