@@ -32,11 +32,6 @@ std::vector<std::string> split_list(std::string_view text)
     return city_utils::split(text, ',');
 }
 
-bool is_held(const order_slot& slot)
-{
-    return slot.user_id && !slot.user_id->empty() && *slot.user_id != "0";
-}
-
 /// The live slot that the command names; refused with the command's messages.
 order_slot& require_order(const command_params& params, std::string_view command)
 {
@@ -74,9 +69,16 @@ void require_own_room(const neighborhood_manager& manager, std::string_view pref
             manager.get_own_neighborhood_id().value_or(""));
 }
 
-void fail_taken(std::string_view command, const order_slot& slot)
+/// The slot is free to take, by the same test as the orders tab's sender: no holder, and a clan of the player's own.
+void require_free(std::string_view command, const order_slot& slot, bool is_port)
 {
-    fail("[{}] order is already taken by another user with id = {}", command, slot.user_id.value_or(""));
+    using refusal = neighborhood_manager::order_take_refusal;
+    switch (const refusal why = require_manager().refuse_order_take(slot, is_port)) {
+    case refusal::none: return;
+    case refusal::taken:
+        fail("[{}] order is already taken by another user with id = {}", command, slot.user_id.value_or(""));
+    default: fail("[{}] {}", command, neighborhood_manager::describe(why));
+    }
 }
 
 /// The take of a free order, as the orders tab offers it: no take of the house's orders on its way, no task of its
@@ -115,12 +117,11 @@ void set_pending(order_slot& slot, local_state& state)
     state.on_server_refusal(end_pending);
 }
 
-vorn_cmd_local_status item_get_order(const command_params& params, local_state& state, delegate_obj_info& services)
+vorn_cmd_local_status item_get_order(const command_params& params, local_state& state, delegate_obj_info&)
 {
     constexpr std::string_view command = "neighborhood_item_get_order";
     order_slot& slot = require_order(params, command);
-    if (is_held(slot) && slot.expire_time - services.get_game().get_server_time_sec() > 0)
-        fail_taken(command, slot);
+    require_free(command, slot, false);
     const game_object& house = require_takeable(params, command, slot);
     // The take names the buildings that the order takes, as the tab found them: all of them, each once.
     std::optional<std::vector<object_id>> buildings = order_required_buildings(house, slot.data_index);
@@ -156,8 +157,7 @@ vorn_cmd_local_status item_port_get_order(const command_params& params, local_st
 {
     constexpr std::string_view command = "neighborhood_item_port_get_order";
     order_slot& slot = require_order(params, command);
-    if (is_held(slot))
-        fail_taken(command, slot);
+    require_free(command, slot, true);
     require_takeable(params, command, slot);
     if (order_lacks_barn_space(slot, require_manager()))
         fail("[{}] Barn is full for order {}", command, slot.data_index);
