@@ -313,6 +313,10 @@ void record_local_units(game_object& object, const object_info& material, amount
 
 vorn_cmd_local_status item_apply_material(const command_params& params, local_state& state, delegate_obj_info& services)
 {
+    // The stage window gives the own clan's buildings in its room only.
+    neighborhood_manager& manager = require_manager();
+    require_own_room(manager, "");
+    require_own_clan(manager, params, "neighborhood_item_apply_material");
     const building_under_work building = require_building(params, state, "", ":");
     const std::string item_id = params.text("item_id");
     const object_info* material =
@@ -333,7 +337,6 @@ vorn_cmd_local_status item_apply_material(const command_params& params, local_st
         const object_info* product = find_info(building.object.info().produce);
         if (!product)
             fail("produce_object_info info is null for: {}", building.info.type_name);
-        neighborhood_manager& manager = require_manager();
         if (!manager.check_area_limit_for_build_object(&building.object))
             fail("area limit is not meet certain requirements for object id:{}", item_id);
         count_against_area(manager, building.object, *product, room_id, state);
@@ -454,8 +457,10 @@ vorn_cmd_local_status item_create(const command_params& params, local_state& sta
     return cmd_local_processed;
 }
 
-vorn_cmd_local_status update_room(const command_params&, local_state&, delegate_obj_info&)
+/// The manager asks for the own clan's room only.
+vorn_cmd_local_status update_room(const command_params& params, local_state&, delegate_obj_info&)
 {
+    require_own_clan(require_manager(), params, "update_room");
     return cmd_local_processed_need_send_delay;
 }
 
