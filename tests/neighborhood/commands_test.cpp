@@ -429,6 +429,9 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
             "Invalid room_id"},
         {"neighborhood_item_get_order item_id=9500 order_index=1.5 order_version=1", "order_index invalid"},
         {"neighborhood_item_port_get_order item_id=9501 order_index=0 order_version=5.2", "order_version invalid"},
+        // The stage panel offers an unlock on a locked stage only.
+        {"neighborhood_item_unlock_buildsite neighborhood_id=7 item_id=9100 klass=clan_headquarters",
+            "You can not unlock an unlocked buildsite"},
         // Every sender names the player's own clan, and the member table asks only an inactive other member back.
         {"neighborhood_kick neighborhood_id=9 user_id=1001 member_id=2002",
             "[neighborhood_kick] wrong neighborhood: 9 / 7"},

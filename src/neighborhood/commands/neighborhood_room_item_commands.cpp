@@ -201,12 +201,17 @@ vorn_cmd_local_status item_unlock_buildsite(
     game_object* object = find_named_object(params);
     if (!object)
         fail("object not found on field with item_id:{}", params.text("item_id"));
-    if (!require_manager().self_can_unlock_buildsites())
+    neighborhood_manager& manager = require_manager();
+    if (!manager.self_can_unlock_buildsites())
         fail("You do not have acces to unlock buildsites");
+    require_own_clan(manager, params, "neighborhood_item_unlock_buildsite");
+    // The stage panel offers the unlock on a locked stage only; a building of another kind than the cycled one
+    // stays as it is until the answer.
+    vorn_clans_buildsite_base* stage = as_clans_buildsite(*object);
+    if (!stage || stage->is_build_unlocked())
+        fail("You can not unlock an unlocked buildsite");
     if (object->is_object_type(clans_buildsite_cycled_kind)) {
-        vorn_clans_buildsite_base& cycled = *as_clans_buildsite(*object);
-        if (cycled.is_build_unlocked())
-            fail("You can not unlock an unlocked buildsite");
+        vorn_clans_buildsite_base& cycled = *stage;
         cycled.set_build_unlocked(true);
         services.get_objects_checks().recalculate_need_materials_by_rooms(
             services.get_game().room_id, state, *object, object->info(), object->info());
