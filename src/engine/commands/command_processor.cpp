@@ -168,7 +168,7 @@ void command_processor::process_locally(vorn_command& command)
         add_additional_params(command);
     command.has_cmd_id &= is_sent;
     const std::string name = m_watcher ? command.m_name : "";
-    const std::int64_t serial = open(command, state.is_field_modified(), state.take_server_refusal_undos());
+    const std::int64_t serial = open(command, state.is_field_modified(), is_sent, state.take_server_refusal_undos());
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
     else if (command.commit_delay > 0)
@@ -223,10 +223,11 @@ vorn_cmd_local_status command_processor::run_local_proc(const vorn_command& comm
 }
 
 std::int64_t command_processor::open(
-    vorn_command& command, bool is_field_modified, std::vector<callback> on_server_refusal)
+    vorn_command& command, bool is_field_modified, bool is_sent, std::vector<callback> on_server_refusal)
 {
     m_open[++m_last_serial] = {std::move(command.m_on_complete), std::move(command.m_on_error),
-        std::move(on_server_refusal), is_field_modified, command.has_cmd_id};
+        std::move(on_server_refusal), is_field_modified, command.has_cmd_id, is_sent ? command.m_name : "",
+        is_sent ? command.m_params : command_params()};
     return m_last_serial;
 }
 
@@ -236,7 +237,7 @@ void command_processor::refuse(vorn_command& command, std::string_view reason)
         m_watcher->on_local_refusal(command.m_name, reason);
     trace("refused {}: {}", command.m_name, reason);
     command.has_cmd_id = false;
-    const std::int64_t serial = open(command, false);
+    const std::int64_t serial = open(command, false, false);
     m_answers[serial] = {serial, false, {}};
 }
 
@@ -261,6 +262,15 @@ void command_processor::on_answer(server_answer answer)
 int command_processor::unanswered_count() const
 {
     return count_of(m_unanswered);
+}
+
+bool command_processor::is_awaiting_answer(
+    std::string_view name, const std::function<bool(const command_params&)>& matches) const
+{
+    return std::ranges::any_of(m_open, [&](const auto& each) {
+        const open_command& command = each.second;
+        return !name.empty() && command.name == name && (!matches || matches(command.params));
+    });
 }
 
 void command_processor::update()
