@@ -98,6 +98,8 @@ public:
     void set_watcher(command_watcher* watcher) { m_watcher = watcher; }
     void on_answer(server_answer answer);
     int unanswered_count() const;
+    /// Answers that have come and whose callbacks are still to run, on the next update.
+    bool has_answers_waiting() const { return !m_answers.empty(); }
     /// For a server that wants to hear of each timer that ends. The object's class still has a veto.
     bool sends_ticks = false;
 
@@ -119,6 +121,15 @@ private:
         bool is_together = false;
     };
 
+    /// Whose field, in which room.
+    struct field_place {
+        std::string owner_id;
+        int room_id = 0;
+
+        bool operator==(const field_place&) const = default;
+    };
+    static field_place current_field_place();
+
     /// A command that has been processed here and whose callbacks are still to come.
     struct open_command {
         std::vector<callback> on_complete;
@@ -126,6 +137,8 @@ private:
         std::vector<callback> on_server_refusal;
         bool is_field_modified = false;
         bool has_cmd_id = false;
+        /// The field that its local processing changed, on which its answer lands.
+        field_place sent_from;
     };
 
     void enqueue(batch commands);
