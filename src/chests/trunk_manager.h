@@ -148,8 +148,8 @@ public:
 
     bool can_open_the_trunk(std::optional<std::int64_t> index, std::string_view chest_name) const;
     bool open_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb = {});
-    bool can_force_the_trunk(std::optional<std::int64_t> index, std::string_view chest_name,
-        std::optional<amount> shown_cost = {}) const;
+    bool can_force_the_trunk(
+        std::optional<std::int64_t> index, std::string_view chest_name, std::optional<amount> shown_cost = {}) const;
     bool force_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb = {},
         std::optional<amount> shown_cost = {});
     bool can_give_trunk_rewards(std::optional<std::int64_t> index, std::string_view chest_name) const;

@@ -12,7 +12,8 @@ protected:
     travel_answers()
     {
         play("set coins 120");
-        play(R"(server answer put {"country": {"field": {"object": [{"id": 3, "state": 3, "process_end": 590000}]}}} after 3s)");
+        play(
+            R"(server answer put {"country": {"field": {"object": [{"id": 3, "state": 3, "process_end": 590000}]}}} after 3s)");
         play("action stone_yard action_put\nexpect sent put klass=dress_fieldstone");
     }
 

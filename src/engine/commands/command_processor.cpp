@@ -294,8 +294,8 @@ void command_processor::finish(const server_answer& answer)
 
     state_service& state = framework().game_state();
     if (answer.response)
-        state.apply_response(command.sent_from == current_field_place() ? *answer.response
-                                                                        : without_field(*answer.response));
+        state.apply_response(
+            command.sent_from == current_field_place() ? *answer.response : without_field(*answer.response));
     state.announce_changes();
     if (!answer.is_success)
         for (auto undo = command.on_server_refusal.rbegin(); undo != command.on_server_refusal.rend(); ++undo)
