@@ -37,6 +37,14 @@ void add_standard_params(vorn_command& command)
         command.add_param("item_id", command.item_id);
 }
 
+/// What an answer says of a field that the player has left is the server's to keep: he finds it there on his return.
+state_node without_field(state_node response)
+{
+    if (state_node* country = response.find("country"))
+        country->remove_children("field");
+    return response;
+}
+
 } // namespace
 
 command_processor::command_processor()
@@ -227,8 +235,13 @@ std::int64_t command_processor::open(
 {
     m_open[++m_last_serial] = {std::move(command.m_on_complete), std::move(command.m_on_error),
         std::move(on_server_refusal), is_field_modified, command.has_cmd_id, is_sent ? command.m_name : "",
-        is_sent ? command.m_params : command_params()};
+        is_sent ? command.m_params : command_params(), current_field_place()};
     return m_last_serial;
+}
+
+command_processor::field_place command_processor::current_field_place()
+{
+    return {game().owner_id, game().room_id};
 }
 
 void command_processor::refuse(vorn_command& command, std::string_view reason)
@@ -291,7 +304,8 @@ void command_processor::finish(const server_answer& answer)
 
     state_service& state = framework().game_state();
     if (answer.response)
-        state.apply_response(*answer.response);
+        state.apply_response(
+            command.sent_from == current_field_place() ? *answer.response : without_field(*answer.response));
     state.announce_changes();
     if (!answer.is_success)
         for (auto undo = command.on_server_refusal.rbegin(); undo != command.on_server_refusal.rend(); ++undo)

@@ -102,6 +102,8 @@ public:
     /// not been handled yet: what a window asks that holds its button back until then.
     bool is_awaiting_answer(
         std::string_view name, const std::function<bool(const command_params&)>& matches = {}) const;
+    /// Answers that have come and whose callbacks are still to run, on the next update.
+    bool has_answers_waiting() const { return !m_answers.empty(); }
     /// For a server that wants to hear of each timer that ends. The object's class still has a veto.
     bool sends_ticks = false;
 
@@ -123,6 +125,15 @@ private:
         bool is_together = false;
     };
 
+    /// Whose field, in which room.
+    struct field_place {
+        std::string owner_id;
+        int room_id = 0;
+
+        bool operator==(const field_place&) const = default;
+    };
+    static field_place current_field_place();
+
     /// A command that has been processed here and whose callbacks are still to come.
     struct open_command {
         std::vector<callback> on_complete;
@@ -133,6 +144,8 @@ private:
         /// Of a command that goes to the server.
         std::string name;
         command_params params;
+        /// The field that its local processing changed, on which its answer lands.
+        field_place sent_from;
     };
 
     void enqueue(batch commands);
