@@ -26,8 +26,9 @@ vorn_cmd_local_status individual_offer_action_init(const command_params&, local_
         fail(
             "[ individual_offer_cmd:individual_offer_action_init ] individual offer action is not available for start");
     if (framework().cmd_processor().is_awaiting_answer(wire_name))
-        fail("[ individual_offer_cmd:individual_offer_action_init ] a start of the individual offer awaits the server's "
-             "answer");
+        fail(
+            "[ individual_offer_cmd:individual_offer_action_init ] a start of the individual offer awaits the server's "
+            "answer");
     conlog("[ individual_offer_cmd:individual_offer_action_init ] processed!");
     return cmd_local_processed_need_send;
 }

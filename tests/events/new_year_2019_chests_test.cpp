@@ -108,8 +108,9 @@ TEST_F(new_year_chests_test, open_commands_refuse_in_their_order_and_change_noth
         "[new_year_2019] [ny_2019_chests_open_cmd] the chests window lists no chest_dreamy_bali_bronze_tutorial");
     expect_refused("scriptable chests_and_keys_open_real chest_klass=chest_dreamy_bali_bronze_tutorial",
         "[new_year_2019] [ny_2019_chests_open_real] the chests window lists no chest_dreamy_bali_bronze_tutorial");
-    play("mark\nstart-quest 20209206\nschedule scriptable chests_and_keys_open chest_klass=chest_dreamy_bali_bronze_tutorial\n"
-         "expect not refused");
+    play(
+        "mark\nstart-quest 20209206\nschedule scriptable chests_and_keys_open chest_klass=chest_dreamy_bali_bronze_tutorial\n"
+        "expect not refused");
 }
 
 TEST_F(new_year_chests_test, a_premium_preview_lists_the_gold_won_only_when_the_net_is_not_negative)

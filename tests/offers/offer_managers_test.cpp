@@ -171,8 +171,8 @@ TEST_F(individual_offer, no_start_goes_out_while_the_offer_runs_or_a_start_await
         "[ individual_offer_cmd:individual_offer_action_init ] a start of the individual offer awaits the server's answer");
     wait(2000);
     EXPECT_EQ(manager().get_individual_offer_data().end_time, 600);
-    expect_refused(
-        "start_individual_offer", "[ individual_offer_cmd:individual_offer_action_init ] the individual offer runs already");
+    expect_refused("start_individual_offer",
+        "[ individual_offer_cmd:individual_offer_action_init ] the individual offer runs already");
 }
 
 TEST_F(individual_offer, a_refused_start_is_tried_again_ten_seconds_later)

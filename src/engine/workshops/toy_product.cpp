@@ -57,7 +57,8 @@ std::string toy_product_refusal(const object_info& product)
     if (const std::string tag = toy_product_waiting_tag(product); !tag.empty())
         return fmt::format("{} waits for {}", product.type_name, tag);
     if (!toy_product_fits(product))
-        return fmt::format("{} has no room for {} {}", product.type_name, toy_product_roll_quantity(product, toys), toys);
+        return fmt::format(
+            "{} has no room for {} {}", product.type_name, toy_product_roll_quantity(product, toys), toys);
     return "";
 }
 
