@@ -1,5 +1,5 @@
 #include "engine/engine.h"
-#include "support/growth.h"
+#include "engine/growth.h"
 #include "engine/offers/scratch_widget.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/input_widgets.h"
