@@ -189,6 +189,22 @@ TEST_F(boosters_test, a_lines_contracts_start_boosted_for_as_long_as_the_booster
         expect object 5900 process_end>839000 !booster_ratio)");
 }
 
+/// The put names the booster that runs for the line, as its senders take it, or none, as the military window sends it.
+TEST_F(boosters_test, a_put_names_only_the_booster_that_runs_for_its_line)
+{
+    play(R"(type quick_fin {"inherits": "cut_glider_fin", "type_id": 5901, "stage_length": 840000}
+        type fin_line {"inherits": "armour_line", "type_id": 5900, "use_booster_type": "workroom", "contracts": ["quick_fin"]}
+        place fin_line id=5900
+        set coins 5000)");
+    expect_refused("put item_id=5900 klass=quick_fin boost=workroom", "line 5900 runs no booster workroom");
+    activate("copper_watch", "");
+    expect_refused("put item_id=5900 klass=quick_fin boost=stray", "line 5900 runs no booster stray");
+    for (const std::string_view boost : {"workroom", ""}) {
+        mark();
+        play(fmt::format("schedule put item_id=5900 klass=quick_fin boost={}\nexpect sent put", boost));
+    }
+}
+
 TEST_F(boosters_test, a_refused_command_changes_nothing)
 {
     run_workroom_for(3'600'000);
@@ -241,8 +257,8 @@ TEST_F(boosters_test, an_item_is_not_activated_again_while_its_last_activation_a
         server delay 2s
         tap booster_cell_0/apply_button
         expect sent booster_activate klass=copper_watch)");
-    expect_refused("booster_activate klass=copper_watch apply_to=",
-        "an activation of copper_watch awaits the server's answer");
+    expect_refused(
+        "booster_activate klass=copper_watch apply_to=", "an activation of copper_watch awaits the server's answer");
     play(R"(wait 2s
         expect widget booster_cell_0/apply_button active=true
         mark
