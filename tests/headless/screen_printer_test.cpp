@@ -18,7 +18,7 @@ TEST_F(screen_printer_test, the_screen_indents_under_what_it_names_and_leaves_ou
         "", framework().windows().desktop());
     EXPECT_EQ(print_screen(root), R"(panel
   title "Hello"
-  <star>
+  <image star>
   ok
     "OK"
 )");

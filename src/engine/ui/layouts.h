@@ -63,6 +63,8 @@ public:
         m_types[std::string(type)] = []() -> widget_control* { return new Control(); };
     }
 
+    /// Whether a layout file of that name exists.
+    bool has_layout(std::string_view layout) const { return m_paths.contains(layout); }
     /// Every texture exists unless a "missing_textures" section of the city data lists it.
     bool has_texture(std::string_view name) const { return !m_missing_textures.contains(name); }
     /// Where a texture is not transparent, as rectangles in the picture's units; null for one opaque all over. The
