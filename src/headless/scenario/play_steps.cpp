@@ -42,6 +42,7 @@ void tap(scenario_player& player, step_arguments& arguments)
 
     // A tap lets go at once: a button that counts only while a finger holds it then does nothing.
     game_driver& driver = player.driver();
+    driver.settle();
     const std::size_t traces = driver.lines().trace_count();
     const std::string screen = print_screen(desktop());
     finger::tap(finger::aim_at(target));
