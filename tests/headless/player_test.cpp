@@ -213,8 +213,13 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         error);
 }
 
-TEST_F(player_test, a_window_is_known_by_a_tag_that_code_gave_it_once_it_has_been_shown)
+TEST_F(player_test, a_window_is_known_by_a_tag_that_code_gives_it_or_once_it_has_been_shown)
 {
+    // Tags that the game's code gives its windows in place of a module's name are known before they are shown.
+    EXPECT_EQ(failure_of("expect not window quest_success_dlg\nexpect not window purchase_failure_box\n"
+                         "expect closed friends_filter_dlg\nexpect closed city_trunk_bubble\n"
+                         "expect not window ui_neighborhood_second"),
+        "no failure");
     EXPECT_THAT(failure_of("expect closed renamed_dlg"), HasSubstr("no window so far has the tag renamed_dlg"));
     show_dialog("info_dlg_3_cells").set_tag("renamed_dlg");
     settle();
