@@ -65,9 +65,8 @@ protected:
         for (const char* name : {"ping", "ping_all", "one", "two"})
             m_engine.cmd_processor().add_native_command(
                 name, [](const auto&, auto&, auto&) { return cmd_local_processed; });
-        m_engine.cmd_processor().add_native_command("refusing", [](const auto&, auto&, auto&) -> vorn_cmd_local_status {
-            fail("it has no contract now");
-        });
+        m_engine.cmd_processor().add_native_command(
+            "refusing", [](const auto&, auto&, auto&) -> vorn_cmd_local_status { fail("it has no contract now"); });
         settle();
     }
 
@@ -140,7 +139,8 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         {"http answer", "the body is missing"},
         {"http answer /top after 1s", "the body is missing"},
         {"http answer /top", "the body is missing: JSON or a quoted text"},
-        {"http answer /top plain", "file:1: http answer /top plain: plain is no body: write JSON or a quoted text, \"plain\""},
+        {"http answer /top plain",
+            "file:1: http answer /top plain: plain is no body: write JSON or a quoted text, \"plain\""},
         {"http answer /top 42", "42 is no body: write JSON or a quoted text, \"42\""},
         {"open purchase_outcome result=fail", "result=fail is neither success nor failure"},
         {"chat refuse conect", "\"conect\" is none of connect, login and join"},
@@ -157,7 +157,8 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         // Names that the game cannot have, in either form.
         {"expect not sent run_bufff", "no module and no engine command registers run_bufff; `city_host list`"},
         {"expect not refused pnig", "registers pnig"},
-        {"expect closed city_requests_dialg", "no module, no layout and no window so far has the tag city_requests_dialg"},
+        {"expect closed city_requests_dialg",
+            "no module, no layout and no window so far has the tag city_requests_dialg"},
         {"expect not window no_such_dlg", "has the tag no_such_dlg"},
         {"expect not object carpentry_shd", "the city data knows no type carpentry_shd"},
         {"expect not sent send_bus\nexpect closed info_dlg_3_cells\nexpect not object summer_concert", "no failure"},
@@ -187,7 +188,8 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"set unlocker ny2019_glade_1 true", "no failure"},
         {"set room 999", "the configuration \"rooms\" has no room 999"},
         {"clear-zone no_such_unlock", "the seasonal location has no zone that no_such_unlock clears"},
-        {R"(chat receive {"parms": {"text": "hi"}})", "a message has \"params\" and may have a \"command\", and no \"parms\""},
+        {R"(chat receive {"parms": {"text": "hi"}})",
+            "a message has \"params\" and may have a \"command\", and no \"parms\""},
         {"chat lose", "the chat is not connected"},
         {"tutorial-event no_such:touch", "no step of the tutorial waits for no_such:touch"},
         {"action 1 action_put please now", "\"now\" is one word too many"},
@@ -338,13 +340,14 @@ TEST(scenario_files, are_each_played_or_included_by_one_that_is)
     const std::string folder = std::filesystem::path(testing::TempDir() + "/scenario_files").lexically_normal();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder + "/steps");
-    for (const char* name : {"a.scenario", "a.senario", "b.scenario.txt", "steps/used.steps", "steps/tried.steps",
-             "steps/stray.steps"})
+    for (const char* name :
+        {"a.scenario", "a.senario", "b.scenario.txt", "steps/used.steps", "steps/tried.steps", "steps/stray.steps"})
         std::ofstream(folder + "/" + name) << "back\n";
     std::ofstream(folder + "/a.scenario") << "include steps/used.steps\ntry include ./steps/tried.steps\n";
     EXPECT_THAT(headless::unplayed_scenario_files(folder),
-        ElementsAre(folder + "/a.senario: is never played: a scenario is named *.scenario, and the steps that one "
-                             "includes *.steps",
+        ElementsAre(folder +
+                "/a.senario: is never played: a scenario is named *.scenario, and the steps that one "
+                "includes *.steps",
             HasSubstr("b.scenario.txt: is never played"),
             folder + "/steps/stray.steps: no scenario includes it, so it is never played"));
     EXPECT_THAT(headless::unplayed_scenario_files("scenarios"), testing::IsEmpty());
