@@ -42,7 +42,7 @@ std::string as_bytes(rgba color)
 std::string summary_of(const shown_widget& shown)
 {
     const widget_properties& look = shown.look;
-    const std::string caption = shown.handle.caption();
+    const std::string& caption = shown.caption;
     std::vector<std::string> words;
     const auto add_if = [&](bool wanted, std::string word) {
         if (wanted)
@@ -55,7 +55,7 @@ std::string summary_of(const shown_widget& shown)
         words.push_back(name == look.tag ? "[window]" : "[window " + name + "]");
     }
     const std::string button = finger::is_hold_button(shown.handle) ? "hold button]" : "button]";
-    add_if(shown.handle.node()->is_button(), look.active ? "[" + button : "[inactive " + button);
+    add_if(shown.is_button, look.active ? "[" + button : "[inactive " + button);
     add_if(look.disabled, "[disabled]");
     add_if(look.is_pressed, "[pressed]");
     add_if(!caption.empty(), json_value(caption).dump());
