@@ -44,10 +44,7 @@ void play_scenario(const std::string& file, const host_options& options)
     };
     headless::scenario_player player(driver, [](std::string_view text) { std::cout << text; });
     player.expect_every_error();
-    if (file == "-")
-        player.play(std::string(std::istreambuf_iterator<char>(std::cin), {}), "<stdin>");
-    else
-        player.play_file(file);
+    player.play_file(file);
 }
 
 void check_scenario(headless::check& check, const std::string& file, const host_options& options)

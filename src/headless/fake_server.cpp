@@ -123,12 +123,18 @@ bool fake_server::is_next_request_scripted() const
 std::vector<std::string> fake_server::take_untaken_replies(const void* play)
 {
     std::vector<std::string> blamed;
-    take_untaken(m_command_script, play, [](const std::string& name) {
-        return name.empty() ? std::string("no command") : name == "travel" ? "no travel" : "no command " + name;
-    }, blamed);
-    take_untaken(m_http_script, play, [](const std::string& piece) {
-        return piece.empty() ? std::string("no request") : "no request for an address with " + piece;
-    }, blamed);
+    take_untaken(
+        m_command_script, play,
+        [](const std::string& name) {
+            return name.empty() ? std::string("no command") : name == travel_name ? "no travel" : "no command " + name;
+        },
+        blamed);
+    take_untaken(
+        m_http_script, play,
+        [](const std::string& piece) {
+            return piece.empty() ? std::string("no request") : "no request for an address with " + piece;
+        },
+        blamed);
     return blamed;
 }
 
@@ -175,7 +181,7 @@ void fake_server::send(const http_request& request)
 
 void fake_server::request_field(std::int64_t serial, const travel_destination& destination)
 {
-    const auto reply = take_reply(m_command_script, [](const std::string& name) { return name == "travel"; });
+    const auto reply = take_reply(m_command_script, [](const std::string& name) { return name == travel_name; });
     answer_at(now() + reply.delay, [this, serial, destination, is_success = reply.is_success] {
         trace("server {} travel room_id={}", is_success ? "confirmed" : "refused", destination.room_id);
         arrive(serial, destination, is_success);

@@ -37,6 +37,9 @@ using http_reply = scripted_reply<std::string>;
 /// state that the player arrives with), else it is empty. A travel is scripted under the name "travel".
 class fake_server final : server_link, http_link, travel_link {
 public:
+    /// What the transcript and the scripted replies call a travel.
+    static constexpr std::string_view travel_name = "travel";
+
     /// Asked when the answer is due, so it sees the game with the command's local changes.
     using responder = std::function<state_node(const wire_command& command)>;
     using http_responder = std::function<std::string(const http_request& request)>;

@@ -463,6 +463,14 @@ void opener_keys::check(std::string_view opener, const command_params& arguments
             fail("{}={} is no whole number", given.name, given.value);
         if (key->kind == opener_key::truth && given.value != "true" && given.value != "false")
             fail("{}={} is neither true nor false", given.name, given.value);
+        if (auto words = split_keeping_empty(key->shown, '|');
+            key->kind == opener_key::choice && !contains(words, given.value)) {
+            const std::string last = words.back();
+            words.pop_back();
+            fail("{}={} is {}", given.name, given.value,
+                words.size() == 1 ? fmt::format("neither {} nor {}", words.front(), last)
+                                  : fmt::format("none of {} and {}", join(words, ", "), last));
+        }
     }
     for (const opener_key& key : m_keys)
         if (key.is_required && !arguments.find(key.name))

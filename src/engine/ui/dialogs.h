@@ -59,11 +59,11 @@ std::string get_error_description(int error);
 
 /// A `KEY=VALUE` argument that an opener reads.
 struct opener_key {
-    enum value_kind { text, whole_number, truth };
+    enum value_kind { text, whole_number, truth, choice };
 
     std::string_view name;
     value_kind kind = text;
-    std::string_view shown = "TEXT"; ///< What a list of the openers writes after the `=`.
+    std::string_view shown = "TEXT"; ///< What a list of the openers writes after the `=`; a choice's words, by `|`.
     bool is_required = false;
     bool repeats = false; ///< A list of words: the key said again for each.
 
@@ -96,6 +96,11 @@ constexpr opener_key number_key(std::string_view name)
 constexpr opener_key flag_key(std::string_view name)
 {
     return {name, opener_key::truth, "true|false"};
+}
+/// One of the words, such as "success|failure".
+constexpr opener_key choice_key(std::string_view name, std::string_view words)
+{
+    return {name, opener_key::choice, words};
 }
 
 /// What an opener reads of its arguments, declared where it is added: the arguments are checked against it before

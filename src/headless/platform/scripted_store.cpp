@@ -17,13 +17,8 @@ void scripted_store::add_scenario_steps(engine& host)
     });
     dialogs.add_opener("store_price", {text_key("product", "ID").required(), text_key("price").required()},
         [this](const command_params& arguments) { m_prices[arguments.text("product")] = arguments.text("price"); });
-    dialogs.add_opener("purchase_outcome", {text_key("result", "success|failure").required()},
-        [this](const command_params& arguments) {
-            const std::string result = arguments.text("result");
-            if (result != "success" && result != "failure")
-                fail("result={} is neither success nor failure", result);
-            m_purchase_succeeds = result == "success";
-        });
+    dialogs.add_opener("purchase_outcome", {choice_key("result", "success|failure").required()},
+        [this](const command_params& arguments) { m_purchase_succeeds = arguments.text("result") == "success"; });
 }
 
 void scripted_store::request_products_info(const std::vector<std::string>& ids)

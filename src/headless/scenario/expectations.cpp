@@ -1,6 +1,8 @@
 #include "engine/model/game.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
+#include "headless/fake_server.h"
 #include "headless/finger.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/condition.h"
@@ -88,10 +90,27 @@ finding find_trace(const question& asked, const std::string& kind, const std::st
     return claim_line(asked, matches, [&](const log_line& line) { return is_trace_of(line, kind); });
 }
 
+/// A window that the game cannot have, or a command that it cannot answer, is never seen: in `expect not` it would
+/// test nothing. An opener that stands in for a window may say that it has opened, and the server answers a travel.
+void require_known_names(std::string_view kind, step_arguments ahead)
+{
+    const auto named = [&] { return !ahead.empty() && !condition::parse(ahead.next()); };
+    const auto is_opener = [](std::string_view name) {
+        return std::ranges::any_of(
+            framework().dialogs().list_openers(), [&](const auto& opener) { return opener.first == name; });
+    };
+    if (kind == "opened" && named() && !is_opener(ahead.next()))
+        require_window_tag(ahead.next());
+    if (kind == "server" && (ahead.accept("confirmed") || ahead.accept("refused")) && named() &&
+        ahead.next() != fake_server::travel_name)
+        require_command_name(ahead.next());
+}
+
 finding traced(const question& asked)
 {
     const std::string kind =
-        asked.subject == "trace" ? asked.arguments.word("the line's kind") : std::string(asked.subject);
+        asked.subject == "trace" ? required_piece(asked.arguments, "the line's kind") : std::string(asked.subject);
+    require_known_names(kind, asked.arguments);
     return find_trace(asked, kind, kind);
 }
 
@@ -135,6 +154,8 @@ finding logged(const question& asked)
     for (const std::string_view each : {"error", "warning", "info"})
         if (asked.arguments.size() > 1 && asked.arguments.accept(each))
             level = each;
+    if (level.empty() && asked.arguments.size() > 1)
+        fail("{} is no level: error, warning or info", asked.arguments.next());
     const std::string piece = required_piece(asked.arguments, "the text");
     const auto holds_piece = [&](const log_line& line) { return is_log_with(line, piece); };
     const auto is_wanted = [&](const log_line& line) {

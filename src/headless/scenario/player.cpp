@@ -6,6 +6,8 @@
 #include "support/containers.h"
 #include "support/files.h"
 
+#include <iostream>
+
 namespace city::headless {
 namespace {
 
@@ -69,6 +71,11 @@ void scenario_player::print(std::string_view text) const
 
 void scenario_player::play_file(const std::string& path)
 {
+    if (path == "-") {
+        const std::string text(std::istreambuf_iterator<char>(std::cin), {});
+        require_a_step(parse_script(text, "<stdin>"), "<stdin>");
+        return play(text, "<stdin>");
+    }
     const auto text = read_whole_file(path);
     if (!text)
         fail("{}: cannot be read", path);
@@ -258,7 +265,8 @@ void scenario_player::blame_errors()
     std::vector<std::string> texts;
     for (const std::size_t position : errors)
         if (written_by(position) == steps_before)
-            texts.push_back(lines.is_error_at(position) ? "error: " + lines.text_at(position) : lines.text_at(position));
+            texts.push_back(
+                lines.is_error_at(position) ? "error: " + lines.text_at(position) : lines.text_at(position));
     const std::string reason = lines.is_error_at(errors.front())
         ? "an error that no `expect log` claims: " + join(texts, "\n  ")
         : "a command refused here that no `expect refused` claims: " + join(texts, "\n  ");

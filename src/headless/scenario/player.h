@@ -16,6 +16,7 @@ public:
     /// The printer gets each step before it runs, and what `print` shows.
     explicit scenario_player(game_driver& driver, printer print = {});
 
+    /// A scenario's file; "-" is standard input.
     void play_file(const std::string& path);
     void play(std::string_view text, const std::string& file, int first_line = 1);
 
