@@ -4,11 +4,13 @@
 #include "engine/engine.h"
 #include "engine/module.h"
 #include "engine/ui/dialogs.h"
+#include "engine/ui/windows.h"
 #include "neighborhood/chat/register_chat.h"
 #include "neighborhood/chat_ui/city_chat.h"
 #include "neighborhood/chest_bank/register.h"
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/core/player_info_manager.h"
 #include "neighborhood/dialogs/register_dialogs.h"
 #include "neighborhood/panels/register.h"
@@ -106,6 +108,7 @@ void register_neighborhood(engine& host)
     local_checks::register_room_item_commands();
     add_openers(host, manager);
     register_dialogs(host);
+    host.windows().declare_tag(neighborhood_utils::remove_user_tag);
     register_panels(host);
     register_chat_ui(host);
     chest_bank::register_chest_bank(host);

@@ -20,6 +20,8 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
+#include <iostream>
+#include <sstream>
 
 namespace city {
 namespace {
@@ -161,7 +163,13 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
             "no module, no layout and no window so far has the tag city_requests_dialg"},
         {"expect not window no_such_dlg", "has the tag no_such_dlg"},
         {"expect not object carpentry_shd", "the city data knows no type carpentry_shd"},
+        {"expect not trace server confirmed pnig", "registers pnig"},
+        {"expect not opened no_such_dlg", "has the tag no_such_dlg"},
         {"expect not sent send_bus\nexpect closed info_dlg_3_cells\nexpect not object summer_concert", "no failure"},
+        {"expect not trace server refused ping room_id=0\nexpect not trace server confirmed room_id=0\n"
+         "expect not opened info_dlg_3_cells\nexpect not opened plain=1\nexpect not trace server confirmed travel\n"
+         "expect not opened santa_stash_recorder",
+            "no failure"},
         // Attributes written as JSON are attributes too.
         {R"(place reed_cottage id=77 {"x": 30, "stat": "working"})", "reed_cottage stores no stat"},
         {R"(set object 1 {"foo": "bar"})", "stores no foo"},
@@ -193,12 +201,16 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"chat lose", "the chat is not connected"},
         {"tutorial-event no_such:touch", "no step of the tutorial waits for no_such:touch"},
         {"action 1 action_put please now", "\"now\" is one word too many"},
+        {"open received_request id=g1 name=send_gift_new availability=hiden",
+            "availability=hiden is none of available, disabled, hidden and room_specific"},
         // Files that hold no step.
         {"include " + empty, "file:1: include " + empty + ": " + empty + " holds no step"},
         // Expectations that are always true.
         {"expect text \"\"", "the text is empty"},
         {"expect line \"\"", "the text is empty"},
         {"expect log \"\"", "the text is empty"},
+        {"expect trace \"\"", "the line's kind is empty"},
+        {"expect not log eror \"pump is dry\"", "eror is no level: error, warning or info"},
         {"expect coins ~", "holds for every value"},
         {"expect widget plain caption~", "caption~ holds a piece of nothing"},
         // A button that counts only while held.
@@ -213,14 +225,28 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
             throw;
         },
         error);
+    // So does standard input.
+    std::istringstream comments("# Nothing yet.\n");
+    std::streambuf* const console = std::cin.rdbuf(comments.rdbuf());
+    EXPECT_THROW(
+        try { headless::scenario_player(*m_driver).play_file("-"); } catch (const error& failure) {
+            EXPECT_EQ(failure.what(), std::string("<stdin> holds no step"));
+            throw;
+        },
+        error);
+    std::cin.rdbuf(console);
 }
 
 TEST_F(player_test, a_window_is_known_by_a_tag_that_code_gives_it_or_once_it_has_been_shown)
 {
     // Tags that the game's code gives its windows in place of a module's name are known before they are shown.
-    EXPECT_EQ(failure_of("expect not window quest_success_dlg\nexpect not window purchase_failure_box\n"
-                         "expect closed friends_filter_dlg\nexpect closed city_trunk_bubble\n"
-                         "expect not window ui_neighborhood_second"),
+    EXPECT_EQ(
+        failure_of("expect not window quest_success_dlg\nexpect not window purchase_failure_box\n"
+                   "expect closed friends_filter_dlg\nexpect closed city_trunk_bubble\n"
+                   "expect not window ui_neighborhood_second\nexpect not window remove_user_from_neighborhood\n"
+                   "expect not window sales_expands_locked_msgbox\nexpect not window external_bundle_download_error\n"
+                   "expect closed neighborhood_orders_materials_bubble\n"
+                   "expect closed ny_2019_clickers_progress_bar_widget"),
         "no failure");
     EXPECT_THAT(failure_of("expect closed renamed_dlg"), HasSubstr("no window so far has the tag renamed_dlg"));
     show_dialog("info_dlg_3_cells").set_tag("renamed_dlg");

@@ -50,8 +50,7 @@ bundle_link* bundles_link()
 } // namespace
 
 startup_engine_config::startup_engine_config(json_view source)
-    : language(source["language"].text()),
-      build_languages(source["build_languages"].texts()),
+    : language(source["language"].text()), build_languages(source["build_languages"].texts()),
       available_text(
           source["available_text"].as_bool() == false ? std::nullopt : std::optional(source["available_text"].texts())),
       show_preloader(source["show_preloader"].flag()), eula_base_url(source["eula_base_url"].text()),
@@ -312,6 +311,7 @@ void register_startup_engine(engine& host)
 
     host.add_component<splash_video_player>();
     host.add_component<bundle_service>();
+    host.windows().declare_tag(bundle_download_error_tag);
 
     host.modules().add<external_bundles_progress_dlg>(bundle_progress_window_name);
     auto& started = host.add_component<startup_host>();

@@ -1,6 +1,7 @@
 #include "events/new_year_2019/register.h"
 
 #include "engine/engine.h"
+#include "engine/ui/windows.h"
 #include "events/new_year_2019/board/board_order_bubble_dlg.h"
 #include "events/new_year_2019/board/board_orders_dlg.h"
 #include "events/new_year_2019/board/board_orders_info_dlg.h"
@@ -38,6 +39,7 @@ void register_new_year_2019(engine& host)
     modules.add<show_new_year_2019_dialogs>(show_dialogs_script_name);
     add_custom_action_opener(host, show_dialogs_script_name);
     modules.add<ny_2019_clickers_progress_bar>(clickers_progress_bar_name);
+    host.windows().declare_tag(clickers_progress_bar_tag);
     modules.add<clicker_tutorial_custom_script>(clicker_tutorial_custom_script::name);
     modules.add<show_new_year_2019_clickers>(show_new_year_2019_clickers::name);
     add_custom_action_opener(host, show_new_year_2019_clickers::name);

@@ -31,7 +31,6 @@
 namespace city::neighborhood {
 namespace {
 
-constexpr std::string_view remove_user_tag = "remove_user_from_neighborhood";
 constexpr std::int64_t join_request_life = 86400; ///< Seconds.
 constexpr std::string_view join_request_name = "neighborhood_join_request";
 constexpr std::string_view order_quest_type = "generated_quest_order";
@@ -288,7 +287,8 @@ void neighborhood_manager::parse_messages(const state_node& state)
 void neighborhood_manager::on_accept_kick_message(const std::optional<json_value>& params)
 {
     const message_queue_service& queue = framework().message_queue();
-    if (queue.have_message(remove_user_tag) || queue.has_waiting_message(remove_user_tag))
+    if (queue.have_message(neighborhood_utils::remove_user_tag) ||
+        queue.has_waiting_message(neighborhood_utils::remove_user_tag))
         return;
     std::string name;
     if (params) {

@@ -26,7 +26,6 @@
 namespace city::neighborhood_utils {
 namespace {
 
-constexpr std::string_view remove_user_tag = "remove_user_from_neighborhood";
 constexpr std::string_view cant_apply_material_tag = "cant_apply_material_msg_dlg";
 constexpr std::string_view storage_tag = "city_storage_dlg";
 constexpr std::string_view storage_misc_button = "tab_theme_button_misc";

@@ -60,6 +60,8 @@ void show_unaccessible_object_msgbox();
 void show_neighborhood_already_in_clan_msgbox(const message_params& options = {});
 void show_neighborhood_is_full_msgbox(const message_params& options = {});
 void return_friend_request_already_sent();
+/// The tag of the message that a member has left or been removed.
+constexpr std::string_view remove_user_tag = "remove_user_from_neighborhood";
 /// Queued for the room while the player is at home outside the clan's room, else shown at once; one at a time.
 void show_remove_user_from_neighborhood_msg(
     std::string_view name, std::optional<int> room_id = {}, std::optional<vorn_gender> gender = {});

@@ -8,6 +8,7 @@
 #include "engine/neighborhood/clans_config.h"
 #include "engine/scene/object_classes.h"
 #include "engine/scene/scene_view.h"
+#include "engine/ui/windows.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/room/headquarters/ui_neighborhood_bubble.h"
@@ -51,6 +52,7 @@ void register_room(engine& host)
     host.modules().add<city_clans_absent_materila_dlg_module>(city_clans_absent_materila_dlg);
     host.modules().add<neighborhood_sales_materials_dlg_module>(neighborhood_sales_materials_dlg);
     host.modules().add<neighborhood_orders_materials_bubble_dlg_module>(neighborhood_orders_materials_bubble_dlg);
+    host.windows().declare_tag(materials_bubble_tag);
     host.scene_view().add_action(action_show_neiborhood_dlg, [](game_object&, const vorn_action_params&) {
         if (neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager())
             manager->show_ui_neighborhood();

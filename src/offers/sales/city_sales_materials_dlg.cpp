@@ -436,6 +436,7 @@ void register_sales_materials_dlg(engine& host)
 {
     register_sale_controllers(host);
     host.modules().add<city_sales_materials_dlg>(sales_materials_dlg_name);
+    host.windows().declare_tag(locked_box_tag);
 }
 
 } // namespace city::offers

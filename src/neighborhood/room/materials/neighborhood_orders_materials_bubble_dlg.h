@@ -8,6 +8,8 @@ namespace city::neighborhood {
 class neighborhood_manager;
 
 constexpr std::string_view neighborhood_orders_materials_bubble_dlg = "neighborhood_orders_materials_bubble_dlg";
+/// The tag that its layout gives the bubble.
+constexpr std::string_view materials_bubble_tag = "neighborhood_orders_materials_bubble";
 
 struct neighborhood_orders_materials_bubble_params {
     /// Without it the bubble stays as its layout made it.

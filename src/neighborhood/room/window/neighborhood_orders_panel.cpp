@@ -25,8 +25,6 @@
 namespace city::neighborhood {
 namespace {
 
-constexpr std::string_view materials_bubble_tag = "neighborhood_orders_materials_bubble";
-
 } // namespace
 
 void neighborhood_orders_page::update_selected_order_description()
@@ -133,8 +131,7 @@ void neighborhood_orders_page::fill_holder(const order_view& order)
 {
     m_page.child("order_container_btn_info").hide();
     const widget holder = m_page.child("container_owner_order_info").show();
-    const player_info profile =
-        show_holder_avatar(holder.child("owner_contract_avatar"), *order.taken_order_user_id);
+    const player_info profile = show_holder_avatar(holder.child("owner_contract_avatar"), *order.taken_order_user_id);
     holder.child("owner_name_label").set_caption(neighborhood_utils::get_player_info_name(&profile));
 }
 
