@@ -164,6 +164,7 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"expect not window no_such_dlg", "has the tag no_such_dlg"},
         {"expect not object carpentry_shd", "the city data knows no type carpentry_shd"},
         {"expect not trace server confirmed pnig", "registers pnig"},
+        {"expect not trace sent pnig", "registers pnig"},
         {"expect not opened no_such_dlg", "has the tag no_such_dlg"},
         {"expect not sent send_bus\nexpect closed info_dlg_3_cells\nexpect not object summer_concert", "no failure"},
         {"expect not trace server refused ping room_id=0\nexpect not trace server confirmed room_id=0\n"

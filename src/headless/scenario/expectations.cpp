@@ -101,6 +101,8 @@ void require_known_names(std::string_view kind, step_arguments ahead)
     };
     if (kind == "opened" && named() && !is_opener(ahead.next()))
         require_window_tag(ahead.next());
+    if ((kind == "sent" || kind == "refused") && named())
+        require_command_name(ahead.next());
     if (kind == "server" && (ahead.accept("confirmed") || ahead.accept("refused")) && named() &&
         ahead.next() != fake_server::travel_name)
         require_command_name(ahead.next());
