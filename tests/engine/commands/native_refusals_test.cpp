@@ -308,6 +308,8 @@ TEST_F(transport_refusals, a_load_is_counted_in_whole_units_and_leaves_from_its_
             "object 984 does not deal in silk_bale"},
         {{}, "send_contract vehicle=983 contract=7517 item_id=982 resources=7516:1",
             "contract 7517 does not deal in silk_bale"},
+        // The window sends the vehicle's own place at its station.
+        {{}, "send_resources vehicle=981 item_id=980 place=3 resources=7511:1", "vehicle 981 stands at place 0, not 3"},
     };
     expect_each(cases);
     expect_sent("send_resources vehicle=981 item_id=980 place=0 resources=7511:1");
@@ -333,6 +335,8 @@ TEST_F(transport_refusals, a_route_is_one_that_the_editor_would_build)
         {{}, "regional_route item_id=960 place=-1 route=east_halt", "wrong place: -1"},
         {{}, "regional_route item_id=960 place=0.5 route=east_halt",
             "parameter place is missing or not a whole number"},
+        // The route window sends the train's own place.
+        {{}, "regional_route item_id=960 place=2 route=east_halt", "train 960 stands at place 0, not 2"},
         {{}, "regional_route item_id=960 place=0 route=crown_halt", "crown_halt cannot join the route: not connected"},
         {{}, "regional_route item_id=960 place=0 route=bay_halt", "bay_halt cannot join the route: too far"},
         {{}, "regional_route item_id=960 place=0 route=east_halt,east_halt",
@@ -373,7 +377,12 @@ protected:
         m_engine.object_factory().set_config("materials_sales", json_of(R"({"sales": [{"id": 57202, "kind": "objects",
             "min_entry_size": 2, "multi_buy": true, "duration": 3600000, "sets": [
                 [{"type": "pier_plank", "quantity": 10, "price": 15}], [{"type": "pier_rope", "quantity": 10, "price": 12}],
-                [{"type": "pier_plank", "quantity": 25, "price": 30}]]}]})"));
+                [{"type": "pier_plank", "quantity": 25, "price": 30}]]},
+            {"id": 57203, "kind": "objects", "min_entry_size": 3, "duration": 3600000, "sets": [
+                [{"type": "pier_plank", "quantity": 1, "price": 1}], [{"type": "pier_rope", "quantity": 1, "price": 1}],
+                [{"type": "pier_rope", "quantity": 2, "price": 2}]]},
+            {"id": 57204, "kind": "objects", "duration": 3600000, "sets": [
+                [{"type": "pier_plank", "quantity": 1, "price": 1}], [{"type": "pier_rope", "quantity": 1, "price": 1}]]}]})"));
         add_type("pier_plank", R"({"type_id": 7701, "is_material": true})");
         add_type("pier_rope", R"({"type_id": 7702, "is_material": true})");
         add_type("brick_crate",
@@ -460,7 +469,9 @@ TEST_F(offer_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
 {
     quests_processor().add_definitions(
         json_of(R"({"quests": {"7900001": {"name": "Lighthouse nights", "lifetime": 86400,
-        "increase_time": true, "increase_time_cost": 12, "increase_time_seconds": 43200, "active_after_lifetime": true}}})"));
+        "increase_time": true, "increase_time_cost": 12, "increase_time_seconds": 43200, "active_after_lifetime": true},
+        "7900003": {"name": "Lamp oil", "lifetime": 600, "increase_time": true, "increase_time_cost": 12}},
+        "events": {"lighthouse_nights": {"quest_event_base": 7900001}}})"));
     const refusal_case cases[] = {
         // The start button is inactive while no specialist is free.
         {[&] {
@@ -488,10 +499,23 @@ TEST_F(offer_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
          },
             "vorn_quest_increase_event_time quest_id=7900001",
             "the event of quest 7900001 is extended in its last day, not with 90000 s left"},
+        // The event window extends its event's base quest, not another quest.
+        {[&] { quests_processor().start_quest(7900003); }, "vorn_quest_increase_event_time quest_id=7900003",
+            "quest 7900003 is the base of no event"},
+        // One set is bought at a time, unless the sale has a group buy and enough are selected.
+        {[&] {
+             game().gold = 500;
+             open_sale("57203");
+             open_sale("57204");
+         },
+            "buy_sale_sets sale_id=57204 sets=0,1", "sale 57204 sells no group of 2 sets"},
+        {{}, "buy_sale_sets sale_id=57203 sets=0,2", "sale 57203 sells no group of 2 sets"},
     };
     expect_each(cases);
     game().set_resource("specialists", 2);
     expect_sent("produce_bus klass=city_bus item_id=910 level=0 specialists=2");
+    expect_sent("buy_sale_sets sale_id=57204 sets=1");
+    expect_sent("buy_sale_sets sale_id=57203 sets=0,1,2");
 }
 
 TEST_F(offer_refusals, an_offer_pays_once)
