@@ -6,6 +6,7 @@
 #include "engine/neighborhood/clans_buildsite.h"
 #include "engine/offers/coins_to_gold.h"
 #include "engine/offers/sale_controller.h"
+#include "engine/quests/goals_controller.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/object_classes.h"
 #include "engine/transport/regional_routes.h"
@@ -562,6 +563,29 @@ TEST_F(native_refusals, a_goal_is_a_whole_index)
     };
     expect_each(cases);
     expect_sent("quest_goal_complete quest_id=7900002 goal=0");
+}
+
+TEST_F(native_refusals, a_goal_is_sold_only_where_the_quest_window_offers_it)
+{
+    register_goals_controller(m_engine);
+    game().gold = 100;
+    quests_processor().add_definitions(json_of(R"({"quests": {"7900004": {"name": "Newcomer", "goals": [
+        {"object_klass": "event", "object_action": "tidy_up", "count": 3, "unlock_cost": 4},
+        {"object_klass": "event", "object_action": "sign_up", "count": 1, "unlock_cost": 5,
+            "button_action": "show_go_to_registration"},
+        {"object_klass": "event", "object_action": "name", "count": 1, "unlock_cost": 5,
+            "button_action": "show_enter_name"},
+        {"object_klass": "event", "object_action": "wave", "count": 1}]}}})"));
+    quests_processor().start_quest(7900004);
+    const refusal_case cases[] = {
+        // Registering and naming oneself are done by the player, not bought.
+        {{}, "quest_goal_buy quest_id=7900004 goal=1", "goal 1 of quest 7900004 is not for sale"},
+        {{}, "quest_goal_buy quest_id=7900004 goal=2", "goal 2 of quest 7900004 is not for sale"},
+        {{}, "quest_goal_buy quest_id=7900004 goal=3", "goal 3 of quest 7900004 is not for sale"},
+    };
+    expect_each(cases);
+    expect_sent("quest_goal_buy quest_id=7900004 goal=0");
+    EXPECT_EQ(game().gold, 96);
 }
 
 /// The clans' shared room, entered as the engine travels: a member's own clan, whose buildings come by its plan, and
