@@ -156,6 +156,7 @@ protected:
             "store_resource_name": "passengers_store", "data_resource_name": "passengers",
             "resource_limit": 300, "coins_limit": 600, "minimum_pick_interval": 60000})");
         add_type("sun_hub", R"({"type_id": 7304, "kind": "vorn_city_beltway_base", "station_tag": "ring_sun"})");
+        add_type("relay_mast", R"({"type_id": 7305, "kind": "vorn_uber_telecom_base", "coins_limit": 500})");
         m_engine.clock().set_server_time(1700000000 * ms_per_second);
     }
 };
@@ -216,8 +217,12 @@ TEST_F(collection_refusals, a_collection_fits_the_state_that_its_bubble_offers_i
              game().set_resource("passengers_capacity", 0);
          },
             "pick item_id=905 resources_to_pick=0 coins_to_pick=50", "station 905 has nothing to collect now"},
+        // The tower's bubble collects its whole store.
+        {[&] { place("relay_mast", R"({"id": 953, "coins_left": 300})"); }, "pick item_id=953 coins_to_pick=100",
+            "tower 953 gives its 300 coins at once, not 100"},
     };
     expect_each(cases);
+    expect_sent("pick item_id=953 coins_to_pick=300");
     game().set_resource("passengers_capacity", 100);
     expect_sent("pick item_id=905 resources_to_pick=0 coins_to_pick=50");
     expect_sent("multi_clean item_id=952 items=1,3");
