@@ -93,6 +93,9 @@ TEST_F(shop_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
             "item_id 7101.5 is not the type of harbour_seal"},
         {{}, "ask_material_gift item_id=lots", "no material with id lots"},
         {{}, "ask_material_gift item_id=4294967298", "no material with id 4294967298"},
+        // The ask window lists the materials only: a pack, or a building, is asked of nobody.
+        {{}, "ask_material_gift item_id=7002", "no material with id 7002"},
+        {{}, "ask_material_gift item_id=7205", "no material with id 7205"},
     };
     expect_each(cases);
     expect_sent("sell_barn klass=harbour_seal item_id=7101 quantity=1");
