@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/types.h"
 
 namespace city {
@@ -10,7 +11,7 @@ enum vorn_resource_type { resource_type_mp3 };
 
 /// The device's download of a resource that is not on it yet, plugged into the engine (`engine::plug_in`). Without
 /// one a resource that is not on the device never arrives.
-class resource_link {
+class resource_link : public plugged_interface<resource_link, "resource_link"> {
 public:
     virtual ~resource_link() = default;
     /// Fetches the resource; `done` runs once on the game thread, never inside the call: with true once it is on the

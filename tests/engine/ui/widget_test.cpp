@@ -181,6 +181,27 @@ TEST_F(widget_test, the_walk_meets_the_shown_widgets_in_the_order_they_are_drawn
     EXPECT_EQ(switch_state, (property_list{{"state", "off"}}));
 }
 
+TEST_F(widget_test, the_walk_says_what_is_cut_what_is_a_button_and_the_text_as_drawn)
+{
+    const widget root = build(desktop(), R"({"tag": "root", "rect": [100, 50, 400, 300], "children": [
+        {"tag": "outer", "type": "lumo_table", "rect": [10, 10, 200, 100], "children": [
+            {"tag": "inner", "type": "lumo_table", "rect": [150, 20, 100, 100], "children": [
+                {"tag": "cell", "type": "lumo_button", "rect": [0, 0, 10, 10]}]}]},
+        {"tag": "timer", "type": "lumo_label", "caption": "soon"},
+        {"tag": "send", "type": "city_theme_button"}]})");
+    root.child("timer").set_time(65);
+    std::vector<std::string> met;
+    for_each_shown(root, [&](const shown_widget& shown) {
+        const rectangle clip = shown.clip.value_or(rectangle{});
+        met.push_back(fmt::format("{}{}{} [{}]", shown.look.tag, shown.is_button ? " button" : "",
+            shown.caption.empty() ? "" : " " + shown.caption,
+            shown.clip ? to_text(vector2(clip)) + " " + to_text(size_of(clip)) : "uncut"));
+    });
+    EXPECT_THAT(met,
+        testing::ElementsAre("root [uncut]", "outer [uncut]", "inner [(110, 60) (200, 100)]",
+            "cell button [(260, 80) (50, 80)]", "timer 01:05 [uncut]", "send button [uncut]"));
+}
+
 TEST_F(widget_test, the_walk_gives_a_special_type_its_drawable_state_typed)
 {
     const widget root = build(desktop(), R"({"tag": "root", "children": [
