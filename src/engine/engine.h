@@ -9,6 +9,7 @@
 namespace city {
 
 class animator_service;
+class asset_reader;
 class backend_connection_service;
 class chat_client_adapter;
 class city_data;
@@ -54,8 +55,9 @@ struct player_settings;
 /// Each service has a header of its own; include the ones that you call.
 class engine {
 public:
-    /// `data_folder` holds layouts/ and city/; the clocks start at `start`. Only one engine runs at a time.
-    explicit engine(std::string data_folder, clock_start start = {});
+    /// Reads the package through `assets` (city/, layouts/ and bundle/), which lasts as long as the engine; the clocks
+    /// start at `start`. Only one engine runs at a time.
+    explicit engine(const asset_reader& assets, clock_start start = {});
     engine(const engine&) = delete;
     engine& operator=(const engine&) = delete;
     ~engine();

@@ -105,8 +105,6 @@ public:
     virtual std::vector<std::string> get_dir_files_list(const std::string& path) const = 0;
     /// Replaces a file that is at `to`.
     virtual bool rename_file(const std::string& from, const std::string& to) const = 0;
-    /// Where the document lies in the device's file system, for a library that opens files itself.
-    virtual std::string native_path(const std::string& path) const = 0;
 
     /// The last component of a path, and the folder part before it ("" for none).
     static std::string get_filename(std::string_view path);

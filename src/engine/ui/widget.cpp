@@ -5,6 +5,7 @@
 #include "engine/ui/internal/animator_service.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/layouts.h"
+#include "engine/ui/textures.h"
 #include "engine/ui/windows.h"
 #include "support/text.h"
 
@@ -262,7 +263,7 @@ bool widget::is_in_hit_zone2(vector2 point) const
     if (!self->hit_zone_only_image)
         return true;
     const std::string& picture = self->hit_image.empty() ? self->image_name : self->hit_image;
-    const auto* opaque = framework().json_ui_manager().find_opaque_parts(picture);
+    const auto opaque = opaque_parts(picture);
     return !opaque || std::ranges::any_of(*opaque, [point](const rectangle& part) { return covers(part, point); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "headless/platform/configured_language.h"
 #include "headless/platform/configured_mediator.h"
+#include "headless/platform/data_textures.h"
 #include "headless/platform/device_preferences.h"
 #include "headless/platform/fixed_width_text.h"
 #include "headless/platform/flat_field_renderer.h"
@@ -60,6 +61,7 @@ private:
     traced_statistics m_statistics;
     fixed_width_text m_text;
     flat_field_renderer m_renderer;
+    data_textures m_textures;
 };
 
 } // namespace city::headless

@@ -1,5 +1,6 @@
 #include "engine/announcements/cross_promo.h"
 #include "engine/announcements/event_time_extension.h"
+#include "engine/growth.h"
 #include "engine/map/uber_buildings.h"
 #include "engine/model/sales.h"
 #include "engine/native_game.h"
@@ -16,7 +17,6 @@
 #include "engine/transport/vehicle_contracts.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
-#include "support/growth.h"
 
 namespace city {
 namespace {
