@@ -244,6 +244,10 @@ TEST_F(order_board, a_refusal_changes_nothing)
         {cooling + R"(, "empty": true)", "skip_cooldown order=0", "the order is_empty for index= 0"},
         {R"("state": "completed", "cooldown_time": 30)", "skip_cooldown order=0", "invalid state of order: completed"},
         {active, "skip_cooldown order=0", "cooldown <= 0 [0]"},
+        // The delete and force buttons are on the plates of an order that has come: a placeholder shows neither.
+        {active + R"(, "stub": true)", "cancel_order order=0", "craft_board_cancel_order: order is stub"},
+        {cooling + R"(, "stub": true)", "skip_cooldown order=0", "shows no cooldown to skip for index= 0"},
+        {R"("state": "Active", "cooldown_time": 30)", "skip_cooldown order=0", "shows no cooldown to skip"},
         {cooling, "skip_cooldown order=0", "not enought gold. Have: 3 need: 4"},
         {R"("state": "Active")", "complete_order order=0", "invalid state of order: Active"},
         {cooling, "complete_order order=0", "cooldown > 0 [30000]"},
@@ -269,6 +273,35 @@ TEST_F(order_board, a_refusal_changes_nothing)
         EXPECT_TRUE(m_engine.game_state().save() == before);
     }
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+/// Only the board asks for orders, while it is open in the city and a cell waits for one; the force button waits for
+/// a factory as well.
+TEST_F(order_board, what_the_board_would_not_send_is_refused)
+{
+    const auto expect_refused_here = [&](std::string_view command, std::string_view message) {
+        SCOPED_TRACE(command);
+        const state_node before = m_engine.game_state().save();
+        play(fmt::format("mark\nschedule craft_board_{}\nexpect not sent", command));
+        EXPECT_THAT(last_refusal(), testing::HasSubstr(message));
+        EXPECT_TRUE(m_engine.game_state().save() == before);
+    };
+    constexpr std::string_view none_waits = "no cell of the board waits for an order";
+    play(std::string(no_new_orders) + "set level 5\n" +
+        answer(R"([{"v": 5, "state": "active"}, {"v": 5, "state": "active"}])", true));
+    expect_refused_here("get_orders", none_waits);
+
+    play(std::string(no_new_orders) + first_order(R"("state": "canceled", "cooldown_time": 60)"));
+    play("mark\nschedule craft_board_get_orders\nexpect sent craft_board_get_orders");
+    for (const std::string_view elsewhere : {"set room 1", "set level 4"}) {
+        play(elsewhere);
+        expect_refused_here("get_orders", none_waits);
+        play("set room 0\nset level 5");
+    }
+    play("remove craft_factory_1");
+    board().factories_existing_state_checker();
+    expect_refused_here("get_orders", none_waits);
+    expect_refused_here("skip_cooldown order=0", "shows no cooldown to skip for index= 0");
 }
 
 TEST_F(order_board, an_order_refused_by_the_server_is_as_the_server_has_it)
