@@ -100,7 +100,8 @@ void ship_waiting_bubble::on_force_pressed() const
     // A force accepted after the wait has run out is still sent: the command decides.
     const object_id id = ship->id();
     ui_utils::show_buy_at_shown_price(
-        misc_functions::get_action_cost("contract_force", ship->process_end), [id] {
+        misc_functions::get_action_cost("contract_force", ship->process_end),
+        [id] {
             const game_object* forced = find_object(id);
             return forced ? ship_force_cost(*forced) : 0;
         },

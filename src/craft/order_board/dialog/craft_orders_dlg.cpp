@@ -228,8 +228,8 @@ void craft_orders_dlg::on_force_order_button_pressed()
     });
     const callback skip = ui_utils::at_most_shown_price(m_skip_cooldown_price, price_now,
         guard([this, index = m_table->selected_index()] { do_skip_cooldown(index); }), show_risen);
-    ui_utils::show_buy_at_shown_price(
-        m_skip_cooldown_price, price_now, guard([this, skip] { animations().animate_force_command(skip); }), show_risen);
+    ui_utils::show_buy_at_shown_price(m_skip_cooldown_price, price_now,
+        guard([this, skip] { animations().animate_force_command(skip); }), show_risen);
 }
 
 void craft_orders_dlg::do_skip_cooldown(int index)
