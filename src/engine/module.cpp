@@ -47,6 +47,8 @@ void module_registry::start(hosted_module& module, std::string_view name)
     if (!name.empty())
         module.m_name = name;
     m_running.push_back({&module, module.life().watch()});
+    if (!m_started.contains(module.m_name))
+        m_started.emplace(module.m_name);
     trace("opened {}", module.m_name);
 }
 

@@ -67,6 +67,8 @@ public:
     void start(hosted_module& module, std::string_view name = "");
     /// No further hooks, and its guarded callbacks fall silent.
     void stop(hosted_module& module);
+    /// Whether a module of that name has started so far, a manager named by `start` too.
+    bool has_started(std::string_view name) const { return m_started.contains(name); }
 
     void on_timer(millis tick);
     void notify(const notification& event);
@@ -87,6 +89,7 @@ private:
 
     name_map<name_map<factory>> m_factories;
     std::vector<running_module> m_running;
+    std::set<std::string, std::less<>> m_started;
 };
 
 /// A module without a widget: a feature manager, a message checker, a notification listener.

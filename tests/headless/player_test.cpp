@@ -169,7 +169,7 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"expect not sent send_bus\nexpect closed info_dlg_3_cells\nexpect not object summer_concert", "no failure"},
         {"expect not trace server refused ping room_id=0\nexpect not trace server confirmed room_id=0\n"
          "expect not opened info_dlg_3_cells\nexpect not opened plain=1\nexpect not trace server confirmed travel\n"
-         "expect not opened santa_stash_recorder",
+         "expect not opened santa_stash_recorder\nexpect not opened startup_host",
             "no failure"},
         // Attributes written as JSON are attributes too.
         {R"(place reed_cottage id=77 {"x": 30, "stat": "working"})", "reed_cottage stores no stat"},

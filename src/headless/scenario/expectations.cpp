@@ -1,4 +1,5 @@
 #include "engine/model/game.h"
+#include "engine/module.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
@@ -91,7 +92,8 @@ finding find_trace(const question& asked, const std::string& kind, const std::st
 }
 
 /// A window that the game cannot have, or a command that it cannot answer, is never seen: in `expect not` it would
-/// test nothing. An opener that stands in for a window may say that it has opened, and the server answers a travel.
+/// test nothing. A manager that has started, or an opener that stands in for a window, may say that it has opened too,
+/// and the server answers a travel.
 void require_known_names(std::string_view kind, step_arguments ahead)
 {
     const auto named = [&] { return !ahead.empty() && !condition::parse(ahead.next()); };
@@ -99,7 +101,7 @@ void require_known_names(std::string_view kind, step_arguments ahead)
         return std::ranges::any_of(
             framework().dialogs().list_openers(), [&](const auto& opener) { return opener.first == name; });
     };
-    if (kind == "opened" && named() && !is_opener(ahead.next()))
+    if (kind == "opened" && named() && !framework().modules().has_started(ahead.next()) && !is_opener(ahead.next()))
         require_window_tag(ahead.next());
     if ((kind == "sent" || kind == "refused") && named())
         require_command_name(ahead.next());
