@@ -1,6 +1,8 @@
 #include "engine/bare_game.h"
-#include "engine/heard_links.h"
 #include "engine/offers/payments.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/sound.h"
+#include "engine/recording_links.h"
 #include "engine/startup/startup_platform.h"
 
 namespace city {
@@ -11,7 +13,7 @@ using platform_links = bare_game;
 
 TEST_F(platform_links, preferences_reach_the_device_once_each_and_what_it_held_is_not_written_back)
 {
-    heard_preferences device;
+    recording_store device;
 
     preference_store& store = m_engine.preferences();
     store.restore("game", "music", "1");
@@ -30,7 +32,7 @@ TEST_F(platform_links, preferences_reach_the_device_once_each_and_what_it_held_i
 
 TEST_F(platform_links, the_loop_is_the_engines_and_the_mixer_hears_only_what_changes_it)
 {
-    heard_mixer mixer;
+    recording_mixer mixer;
 
     sound_service& sound = m_engine.sound();
     sound.pause_sample_loop();

@@ -1,5 +1,7 @@
 #include "engine/bare_game.h"
-#include "engine/heard_links.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/sound.h"
+#include "engine/recording_links.h"
 #include "engine/startup/startup_platform.h"
 #include "engine/ui/edit.h"
 #include "engine/ui/keyboard.h"
@@ -32,7 +34,7 @@ TEST_F(plugging, an_interface_that_must_be_plugged_in_is_named_when_it_is_missin
 
 TEST_F(plugging, a_link_plugged_in_late_hears_what_already_runs)
 {
-    heard_mixer mixer, paused_mixer, idle_mixer;
+    recording_mixer mixer, paused_mixer, idle_mixer;
 
     sound_service& sound = m_engine.sound();
     sound.set_link(&idle_mixer);
@@ -63,7 +65,7 @@ TEST_F(plugging, a_link_plugged_in_late_hears_what_already_runs)
 
 TEST_F(plugging, a_device_store_plugged_in_late_gets_what_changed_before_it_came_and_not_what_it_held)
 {
-    heard_preferences device, next_device;
+    recording_store device, next_device;
 
     preference_store& store = m_engine.preferences();
     store.restore("game", "music", "1");

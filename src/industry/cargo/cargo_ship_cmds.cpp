@@ -56,6 +56,9 @@ vorn_cmd_local_status activate(const command_params& params, local_state& state,
         fail("Can't get ship slots:{}", ship.id());
     if (order.order_time == 0)
         fail("Order time not set:{}", ship.id());
+    // The ship window activates an order that has come and has not been activated yet.
+    if (!order.has_order || order.order_activated_time != 0)
+        fail("Ship has no order to activate {}", ship.id());
 
     ship.object_state = object_state_working;
     ship.process_end = bounded_product(order.order_time, ms_per_second);
@@ -153,8 +156,7 @@ vorn_cmd_local_status skip(const command_params& params, local_state& state, del
 vorn_cmd_local_status force(const command_params& params, local_state& state, delegate_obj_info&)
 {
     auto [ship, order] = require_ship(params);
-    const amount cost =
-        misc_functions::get_action_cost("contract_force", get_time_remainig_msec_wo_jitter(ship.process_end));
+    const amount cost = ship_force_cost(ship);
     if (state.gold < cost)
         fail("Not enought gold. Have: {} need: {}", state.gold, cost);
     if (ship.object_state != object_state_abandoned && ship.object_state != object_state_dirty)
@@ -171,10 +173,13 @@ vorn_cmd_local_status force(const command_params& params, local_state& state, de
 
 vorn_cmd_local_status generate(const command_params& params, local_state&, delegate_obj_info&)
 {
-    cargo_ship_state& order = require_ship(params).order;
+    auto [ship, order] = require_ship(params);
     // A new order is asked for only where there is none, as the ship window and the engine's round ask.
     if (order.has_order)
         fail("Ship has an order {}", params.text("item_id"));
+    // The window and the engine's round name the ship by its type, for the server to choose its order.
+    if (const std::string named = params.text("ship_name"); named != ship.info().type_name)
+        fail("Wrong ship_name: {} must be:{}", named, ship.info().type_name);
     order.reset_order();
     vrblog("commands", "[shipping_resources_generate] processed!");
     return cmd_local_processed;
@@ -209,6 +214,11 @@ vorn_scriptable_command create_industrial_ship_start_cmd(object_id ship)
 vorn_scriptable_command create_industrial_ship_skip_cmd(object_id ship)
 {
     return ship_command(skip_name, {{"item_id", ship}, {"shipping_resources", 1}});
+}
+
+amount ship_force_cost(const game_object& ship)
+{
+    return misc_functions::get_action_cost("contract_force", get_time_remainig_msec_wo_jitter(ship.process_end));
 }
 
 vorn_scriptable_command create_industrial_ship_force_cmd(object_id ship)

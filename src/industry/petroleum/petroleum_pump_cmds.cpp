@@ -39,7 +39,8 @@ game_object& require_station(const command_params& params, local_state& state)
     if (!named)
         fail("Real object is empty");
     game_object* station = misc_functions::find_object_on_field(named->info().type_name);
-    if (!station)
+    // The page and the bubble act on the station that the field finds; another one of its type is none of theirs.
+    if (!station || station != named)
         fail("Object not found on field");
     if (!station->facet<pumping_state>())
         fail("Object is no pumping station: {}", station->info().type_name);
@@ -119,11 +120,26 @@ vorn_cmd_local_status start_pump(const command_params& params, local_state& stat
     return cmd_local_processed_need_send;
 }
 
+} // namespace
+
+amount force_pump_cost(const game_object& station)
+{
+    return misc_functions::get_action_cost("contract_force", station.process_end);
+}
+
+amount force_pump_cost_of(object_id station)
+{
+    const game_object* found = find_object(station);
+    return found ? force_pump_cost(*found) : 0;
+}
+
+namespace {
+
 vorn_cmd_local_status force_pump(const command_params& params, local_state& state, delegate_obj_info&)
 {
     game_object& station = require_station(params, state);
     require_state(station, object_state_working);
-    const amount cost = misc_functions::get_action_cost("contract_force", station.process_end);
+    const amount cost = force_pump_cost(station);
     if (cost <= 0)
         fail("Have no info about cost of force action");
     if (state.gold < cost)

@@ -13,7 +13,12 @@ namespace city::craft {
 orders_plate::orders_plate(window dialog, craft_orders_manager& board)
     : m_dialog(std::move(dialog)), m_board(board), m_cooldown_time(board.get_orders_cooldown_time())
 {
-    show_force_price(m_waiting_plate.child("force_label"), board.get_skip_cooldown_price());
+    show_skip_price(board.get_skip_cooldown_price());
+}
+
+void orders_plate::show_skip_price(amount price) const
+{
+    show_force_price(m_waiting_plate.child("force_label"), price);
 }
 
 void orders_plate::draw_plate(int index)
@@ -24,10 +29,9 @@ void orders_plate::draw_plate(int index)
 
     const std::optional<board_order> order = m_board.get_order(index);
     m_shows_tutorial_order = order && order->tutorial;
-    const bool has_arrived = order && !is_order_in_progress_state(*order);
-    if (has_arrived && is_order_can_be_completed(*order)) {
+    if (order && is_order_can_be_completed(*order)) {
         draw_products(*order);
-    } else if (has_arrived && (order->is_active() || order->is_canceled()) && m_board.does_factories_created()) {
+    } else if (order && is_order_waiting_out_cooldown(*order) && m_board.does_factories_created()) {
         m_waiting_plate.child("force_button").set_active(true);
         draw_waiting(*order);
     } else {

@@ -4,11 +4,13 @@
 #include "engine/platform/sound.h"
 
 #include <fmt/format.h>
+#include <string>
+#include <vector>
 
 namespace city {
 
-/// A device's mixer that notes each call, as "loop rain", "pause rain", ...
-struct heard_mixer final : sound_link {
+/// A mixer that writes down each call it hears, as "play rain", "loop rain", "pause rain" and so on.
+struct recording_mixer : sound_link {
     void play(std::string_view sample) override { heard.push_back(fmt::format("play {}", sample)); }
     void play_loop(std::string_view sample) override { heard.push_back(fmt::format("loop {}", sample)); }
     void stop_loop(std::string_view sample) override { heard.push_back(fmt::format("stop {}", sample)); }
@@ -17,8 +19,8 @@ struct heard_mixer final : sound_link {
     std::vector<std::string> heard;
 };
 
-/// A device's store of preferences that notes each call, as "write game.volume=7" and "erase game.music".
-struct heard_preferences final : preferences_link {
+/// A device store that writes down each change it hears, as "write game.volume=7" or "erase game.music".
+struct recording_store : preferences_link {
     void write(std::string_view group, std::string_view key, std::string_view value) override
     {
         heard.push_back(fmt::format("write {}.{}={}", group, key, value));
