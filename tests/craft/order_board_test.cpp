@@ -386,21 +386,21 @@ TEST_F(order_board, leads_to_a_factory_on_the_field_or_in_the_shop)
 
 TEST_F(order_board, a_good_can_be_produced_once_its_inputs_are_stored_and_it_is_unlocked)
 {
-    play(R"(type dough {"type_id": 3201, "require_material": {"craft_iron": 2}}
-            type gilt {"type_id": 3202, "require_unlock": "gilding"}
-            type tart {"type_id": 3203, "require_material": {"craft_iron": 2}, "require_unlock": "gilding"})");
+    play(R"(type dough {"type_id": 3291, "require_material": {"craft_iron": 2}}
+            type gilt {"type_id": 3292, "require_unlock": "gilding"}
+            type tart {"type_id": 3293, "require_material": {"craft_iron": 2}, "require_unlock": "gilding"})");
     const struct {
         std::string_view state;
         object_type_id material;
         bool can_produce;
     } goods[] = {
-        {"set barn craft_iron 1", 3201, false},
-        {"set barn craft_iron 2", 3201, true},
-        {"set unlocker gilding false", 3202, false},
-        {"set unlocker gilding true", 3202, true},
-        {"set barn craft_iron 1", 3203, false},
-        {"set barn craft_iron 2\nset unlocker gilding false", 3203, false},
-        {"set unlocker gilding true", 3203, true},
+        {"set barn craft_iron 1", 3291, false},
+        {"set barn craft_iron 2", 3291, true},
+        {"set unlocker gilding false", 3292, false},
+        {"set unlocker gilding true", 3292, true},
+        {"set barn craft_iron 1", 3293, false},
+        {"set barn craft_iron 2\nset unlocker gilding false", 3293, false},
+        {"set unlocker gilding true", 3293, true},
         {"set barn craft_iron 9", 99999, false},
     };
     for (const auto& [state, material, can_produce] : goods) {
@@ -409,16 +409,16 @@ TEST_F(order_board, a_good_can_be_produced_once_its_inputs_are_stored_and_it_is_
     }
 
     play("set barn craft_iron 0");
-    const board_order order = order_from(R"("slots": [{"item_id": 2102}, {"item_id": 3201}, {"item_id": 3202}])");
+    const board_order order = order_from(R"("slots": [{"item_id": 2102}, {"item_id": 3291}, {"item_id": 3292}])");
     std::vector<object_type_id> looked_up;
     const auto required =
         board().get_required_info_for_order(order, [&](object_type_id material) -> const object_info* {
             looked_up.push_back(material);
             return find_info(3001);
         });
-    EXPECT_EQ(required->material_id, 3201);
+    EXPECT_EQ(required->material_id, 3291);
     EXPECT_EQ(required->factory_info, find_info(3001));
-    EXPECT_THAT(looked_up, ElementsAre(3201));
+    EXPECT_THAT(looked_up, ElementsAre(3291));
     EXPECT_FALSE(board().check_produce_material_requires_for_order(order));
     EXPECT_TRUE(board().check_produce_material_requires_for_order(order_from(R"("slots": [])")));
     EXPECT_FALSE(board().get_required_info_for_order(order, {}));
