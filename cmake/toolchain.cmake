@@ -34,6 +34,13 @@ if(CCACHE)
         ${CCACHE})
 endif()
 
+# A file is named from the checkout's root, in `__FILE__` and in the debug information, whichever checkout's build
+# filled the shared cache: the cache hands the compiler paths relative to the build folder, and the prefix maps hash
+# only what they map to. Without the cache the paths are absolute, and the same maps apply.
+file(RELATIVE_PATH root_from_build ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${root_from_build}/=
+    -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
+
 # The one precompiled header. It is built by hand because CMake's own wrapper holds an absolute path, which would
 # keep the compiler cache from being shared.
 set(pch ${CMAKE_BINARY_DIR}/pch/pch.h)
