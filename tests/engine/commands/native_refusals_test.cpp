@@ -36,8 +36,8 @@ protected:
         shop_sale sale;
         sale.info = {.sale_type = "neighborhood_items", .name = "builders' week", .id = id};
         sale.info.buy_objects_sets.push_back({{std::string(pack), sale_buy_info{0.3, -25}}});
-        sale.start_time = game().get_server_time_sec();
-        sale.end_time = sale.start_time + 86400;
+        sale.start_time = game().get_server_time_msec();
+        sale.end_time = sale.start_time + 86'400'000;
         m_engine.sales().add_sale(std::move(sale));
     }
 };
