@@ -38,6 +38,7 @@ endif()
 # filled the shared cache: the cache hands the compiler paths relative to the build folder, and the prefix maps hash
 # only what they map to. Without the cache the paths are absolute, and the same maps apply.
 file(RELATIVE_PATH root_from_build ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+string(REGEX REPLACE "/$" "" root_from_build ${root_from_build})
 add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${root_from_build}/=
     -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
 

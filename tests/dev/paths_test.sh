@@ -5,22 +5,24 @@
 # the build that filled the cache would point into another checkout.
 set -euo pipefail
 failures=0
+named=$(mktemp)
+trap 'rm -f "$named"' EXIT
 for program; do
     # Each compilation unit's folder and file, as the symbolizer joins them.
-    while read -r folder file; do
-        case $file in /*) path=$file ;; *) path=$(realpath -m --relative-base=. "$folder/$file") ;; esac
-        case $path in
-        /usr/*) ;;
-        /*) echo "FAILED: $program names $path" && failures=$((failures + 1)) ;;
-        *) [ -e "$path" ] || { echo "FAILED: $program names $path, which is not here" && failures=$((failures + 1)); } ;;
-        esac
-    done < <(readelf --debug-dump=info --dwarf-depth=1 "$program" | awk '
+    readelf --debug-dump=info --dwarf-depth=1 "$program" | awk -v program="$program" '
         / DW_TAG_compile_unit/ { name = ""; folder = "" }
         / DW_AT_name / { name = $NF }
-        / DW_AT_comp_dir / { folder = $NF; if (name != "") print folder, name }' | sort -u)
+        / DW_AT_comp_dir / { folder = $NF; if (name != "") print program, (name ~ /^\// ? name : folder "/" name) }'
     # The names of the sources in the failures that a test prints.
-    while read -r file; do
-        [ -e "$file" ] || { echo "FAILED: $program prints failures in $file, which is not here" && failures=$((failures + 1)); }
-    done < <(strings -a "$program" | grep -E '^[^ ]*/[a-z_]+_test\.cpp$' | sort -u)
-done
+    objcopy -O binary --only-section=.rodata "$program" /dev/stdout | strings | grep -E '^[^ ]*/[a-z_]+_test\.cpp$' | sed "s|^|$program |" || true
+done | sort -u -k2 >"$named"
+
+while read -r program path; do
+    case $path in
+    /usr/*) ;;
+    /*) echo "FAILED: $program names $path" && failures=$((failures + 1)) ;;
+    *) [ -e "$path" ] || { echo "FAILED: $program names $path, which is not here" && failures=$((failures + 1)); } ;;
+    esac
+done <"$named"
+[ -s "$named" ] || { echo "FAILED: the programs name no sources" && failures=$((failures + 1)); }
 [ "$failures" = 0 ] && echo "passed"

@@ -116,7 +116,7 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
         {spend_unchecked, "the player has -", "expect gold >-1"},
         {count_too_late, "the refused command count has changed /country/city_name", "count has changed"},
         {ask_forever, "does not come to rest", "does not come to rest"},
-        {[] { raise(SIGKILL); }, "try-tap trap\n# FAILED: the game has crashed", ""},
+        {[] { raise(SIGTERM); }, "try-tap trap\n# FAILED: the game has crashed", ""},
 #ifdef __SANITIZE_ADDRESS__
         {[] { new int(5); }, "a sanitizer has ended the game", ""},
         {[] {
@@ -258,7 +258,7 @@ TEST_F(checks_test, a_trial_killed_for_memory_reads_as_such)
     const game_setup setup{[&](engine& host) {
         add_ping(host);
         host.game_state().add_handler({.parse_server_response = [](const state_node& response) {
-            if (const state_node* node = response.find("count"); node && node->integer() < 0) {
+            if (response.get_integer("count") < 0) {
                 std::vector<char> hoard(std::size_t(300) << 20, 1);
                 if (hoard.back() == 1)
                     raise(SIGKILL);
