@@ -11,7 +11,8 @@ for tool in cmake ctest; do
 done
 
 failures=0
-# expect CODE MESSAGE [VAR=VALUE...] -- ARGUMENT...: the exit code and a piece of what it says.
+# expect CODE MESSAGE [VAR=VALUE...] -- ARGUMENT...: the exit code and a piece of what it says, which is no error of
+# the shell's.
 expect() {
     local code=$1 message=$2 settings=()
     shift 2
@@ -25,6 +26,8 @@ expect() {
         echo "FAILED: $what exits with $status, not $code: $said" && failures=$((failures + 1))
     elif [[ $said != *"$message"* ]]; then
         echo "FAILED: $what says '$said', not '$message'" && failures=$((failures + 1))
+    elif [[ $said == *": line "* || $said == *"bash:"* ]]; then
+        echo "FAILED: $what says '$said', not '$message'" && failures=$((failures + 1))
     elif [ "$code" = 2 ] && [ -e "$fake/called" ]; then
         echo "FAILED: $what builds before it refuses: $(cat "$fake/called")" && failures=$((failures + 1))
     fi
@@ -37,6 +40,7 @@ expect 2 "STEPS is a whole number from 1, not '1e6'" -- soak 1e6
 expect 2 "STEPS is a whole number from 1, not '99999999999999999999'" -- soak 99999999999999999999
 expect 2 "soak takes one number of STEPS, not 10 20" -- soak 10 20
 expect 2 "SEED is a whole number from 0, not 'x'" SEED=x -- soak 10
+expect 2 "STEPS is a whole number from 1, not '00'" -- soak 00
 expect 2 "JOBS is a whole number from 1, not '0'" JOBS=0 -- test
 expect 2 "JOBS is a whole number from 1, not 'all'" JOBS=all -- run
 expect 2 "run: there is no no_such.scenario" -- run no_such.scenario
@@ -50,6 +54,9 @@ expect 2 "usage:" -- soke 10
 # Sound arguments go on to the build, which the stand-in fails.
 expect 1 "" -- soak 10
 expect 1 "" SEED=7 JOBS=2 -- run scenarios/tour.scenario
+# Leading zeros are decimal, as the programs read them.
+expect 1 "" SEED=09 JOBS=08 -- soak 010
+grep -q -- "-j 8 " "$fake/called" || { echo "FAILED: JOBS=08 builds with $(cat "$fake/called")" && failures=$((failures + 1)); }
 [ -e "$fake/called" ] || { echo "FAILED: the stand-in for cmake was never called" && failures=$((failures + 1)); }
 
 [ "$failures" = 0 ] && echo "passed"
