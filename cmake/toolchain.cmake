@@ -14,6 +14,10 @@ add_compile_options(-ffp-contract=off)
 if(CITY_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
+    # The sanitizers' data about each check and global holds hundreds of megabytes of pointers. In a position-
+    # independent program the loader rewrites all of them at each start, and each process, each forked trial too,
+    # holds its own copy; at fixed addresses they stay pages of the file that all processes share.
+    add_link_options(-no-pie)
 endif()
 
 find_program(MOLD mold)
