@@ -49,9 +49,8 @@ vorn_cmd_local_status finish_offer(const command_params& params, local_state& st
     if (offer->paid)
         fail("offer {} has been paid", offer->offer_id);
     offer->paid = true;
-    state.on_rollback([offer] { offer->paid = false; });
-    // The server's refusal leaves the offer to be finished again; a local one has nothing to undo.
-    state.on_server_refusal([id = offer->offer_id] {
+    // Refused, the offer is left to be finished again.
+    state.on_rollback([id = offer->offer_id] {
         cross_promo_manager* refusing = get_cross_promo_manager();
         if (cross_promo_offer* refused = refusing ? refusing->find_offer(id) : nullptr)
             refused->finished = refused->paid = false;

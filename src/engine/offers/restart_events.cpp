@@ -167,8 +167,7 @@ void add_sale(local_state& state, const vorn_sales_info& sale)
     const auto seconds = static_cast<std::int64_t>(std::ceil(sale.duration));
     if (!framework().sales().start_sale(sale.name, seconds))
         fail("there is no sale {} to start", sale.name);
-    state.on_rollback([] { framework().sales().remove_last_sale(); });
-    state.on_server_refusal([name = sale.name, start_time = framework().sales().get_active_sales().back()->start_time] {
+    state.on_rollback([name = sale.name, start_time = framework().sales().get_active_sales().back()->start_time] {
         framework().sales().remove_sale(name, start_time);
     });
     trace("sale_started {} {}", sale.name, seconds);

@@ -24,9 +24,9 @@ neighborhood_manager& require_manager();
 /// Refused with "can't get clans_config".
 const clans_config& require_clans_config(delegate_obj_info& services);
 
-/// Once the command has changed the player's own clan record: it comes back as `before` when the server refuses the
-/// command, unless the refusing answer has brought a record of its own.
-void undo_own_on_server_refusal(const neighborhood_manager& manager, local_state& state, neighborhood_info before);
+/// Before the command changes the player's own clan record: it comes back as it is now should the command fail,
+/// here or at the server, unless an answer has brought the record anew since.
+void keep_own_for_rollback(const neighborhood_manager& manager, local_state& state);
 
 /// Registers every clan command that is processed here first.
 void register_material_commands();
