@@ -24,6 +24,12 @@ neighborhood_manager& require_manager();
 /// Refused with "can't get clans_config".
 const clans_config& require_clans_config(delegate_obj_info& services);
 
+/// The player has a clan of his own, and the clan that the command carries, if any, is that one: no sender names
+/// another. Refused with `no_clan`, or "[command] the player has no neighborhood", and "[command] wrong
+/// neighborhood: named / own".
+void require_own_clan(const neighborhood_manager& manager, const command_params& params, std::string_view command,
+    std::string_view no_clan = {});
+
 /// Before the command changes the player's own clan record: it comes back as it is now should the command fail,
 /// here or at the server, unless an answer has brought the record anew since.
 void keep_own_for_rollback(const neighborhood_manager& manager, local_state& state);
