@@ -76,7 +76,10 @@ bool boosters_manager::activate_booster(
 active_booster boosters_manager::activated_record(local_state& state, delegate_obj_info& services,
     std::string_view item_name, const booster_item& item, std::int64_t level) const
 {
-    active_booster booster{.process_end = active_time(state, services, item)};
+    // A command processed as of an earlier time, as one that runs again after another's refusal, started the booster
+    // then: the time since has passed for it too.
+    const millis since = std::max<millis>(0, game().get_server_time_msec() - state.get_processing_time_ms());
+    active_booster booster{.process_end = active_time(state, services, item) - since};
     const booster_config& config = require_booster_config(item.booster_type);
     const double increment = acceleration_increment(item, level);
     if (config.is_time_booster && increment <= 0)

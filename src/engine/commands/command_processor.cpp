@@ -284,9 +284,11 @@ int command_processor::unanswered_count() const
 bool command_processor::is_awaiting_answer(
     std::string_view name, const std::function<bool(const command_params&)>& matches) const
 {
+    // A command that runs again sees what it saw the first time: the commands sent before it.
     return std::ranges::any_of(m_open, [&](const auto& each) {
         const open_command& command = each.second;
-        return !name.empty() && command.name == name && (!matches || matches(command.params));
+        return !name.empty() && (m_running_again == 0 || each.first < m_running_again) && command.name == name &&
+            (!matches || matches(command.params));
     });
 }
 
@@ -350,7 +352,7 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
     const bool was_processing = std::exchange(m_is_processing, true);
     const std::size_t queued = m_queued.size();
     for (auto each = later; each != m_kept.end(); ++each)
-        run_again(each->second);
+        run_again(each->first, each->second);
     // What a command scheduled as it ran the first time has been scheduled already.
     m_queued.resize(queued);
     m_is_processing = was_processing;
@@ -359,7 +361,7 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
     framework().game_state().mark_changed(false);
 }
 
-void command_processor::run_again(kept_changes& kept)
+void command_processor::run_again(std::int64_t serial, kept_changes& kept)
 {
     if (kept.is_refused_here)
         return;
@@ -368,9 +370,12 @@ void command_processor::run_again(kept_changes& kept)
     state.set_processing_time_ms(kept.run.processing_time);
     m_objects_checks.set_generators(kept.run.draws);
     const running_again again(game());
+    m_running_again = serial;
     try {
         run_local_proc(kept.run, state, kept.changes);
+        m_running_again = 0;
     } catch (const std::exception& refusal) {
+        m_running_again = 0;
         kept.is_refused_here = true;
         trace("refused {} as it ran again: {}", kept.run.name, refusal.what());
         return;

@@ -188,7 +188,7 @@ private:
     void finish(const server_answer& answer);
     /// The server has refused a command that changed the game here: those changes go, and every later command's stay.
     void take_back(std::int64_t serial, const std::optional<state_node>& response);
-    void run_again(kept_changes& kept);
+    void run_again(std::int64_t serial, kept_changes& kept);
     void keep_answered(const server_answer& answer);
     void release_delayed();
     void tick_due_objects();
@@ -209,6 +209,8 @@ private:
     std::int64_t m_last_serial = 0;
     std::map<std::int64_t, open_command> m_open;
     std::map<std::int64_t, kept_changes> m_kept;
+    /// The command that runs again, if one does.
+    std::int64_t m_running_again = 0;
     std::set<std::int64_t> m_unanswered;
     /// By serial, so that the callbacks of one turn come in the order in which their commands were processed.
     std::map<std::int64_t, server_answer> m_answers;
