@@ -1,7 +1,7 @@
 #include "engine/city_data.h"
 
+#include "engine/platform/assets.h"
 #include "support/error.h"
-#include "support/files.h"
 #include "support/text.h"
 
 namespace city {
@@ -33,16 +33,16 @@ void find_unconverted(json_view data, json_view saved, const std::string& path, 
 
 } // namespace
 
-city_data::city_data(std::string data_folder) : m_folder(std::move(data_folder))
+city_data::city_data(const asset_reader& assets)
 {
-    for (const auto& [name, path] : list_files(m_folder + "/city", ".json")) {
-        json_value document = read_json_file(path);
+    for (std::string& path : assets.list("city", ".json")) {
+        json_value document = read_json_asset(assets, path);
         if (!document.view().is_object())
             fail("{}: is no object of sections, such as {{\"strings\": {{...}}}}", path);
-        m_files.emplace_back(path, std::move(document));
+        m_files.emplace_back(std::move(path), std::move(document));
     }
     if (m_files.empty())
-        fail("{}/city: no city data", m_folder);
+        fail("city: no city data");
 }
 
 void city_data::will_read(std::string_view name) const

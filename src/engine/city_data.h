@@ -4,7 +4,9 @@
 
 namespace city {
 
-/// The sample city: every file of data/city/. Each file is an object of sections ("strings", "object_types",
+class asset_reader;
+
+/// The city: every file of the package's city/. Each file is an object of sections ("strings", "object_types",
 /// "config", "quests", "state", ...), and a service reads its section from all of them.
 class city_data {
 public:
@@ -13,10 +15,8 @@ public:
         json_view content;
     };
 
-    /// Raises an error for a file that is not JSON, or not an object of sections.
-    explicit city_data(std::string data_folder);
-
-    const std::string& folder() const { return m_folder; }
+    /// Raises an error for a file that is not JSON, or not an object of sections, and for a city of no file.
+    explicit city_data(const asset_reader& assets);
 
     /// The section of that name from each file that has it, in file order. The views last as long as the engine.
     std::vector<section> sections(std::string_view name) const;
@@ -30,7 +30,6 @@ public:
     void require_all_read(const json_value& saved) const;
 
 private:
-    std::string m_folder;
     std::vector<std::pair<std::string, json_value>> m_files;
     mutable std::set<std::string, std::less<>> m_asked;
 };

@@ -40,14 +40,14 @@ std::string as_bytes(rgba color)
 std::string summary_of(const shown_widget& shown)
 {
     const widget_properties& look = shown.look;
-    const std::string caption = shown.handle.caption();
+    const std::string& caption = shown.caption;
     std::vector<std::string> words;
     const auto add_if = [&](bool wanted, std::string word) {
         if (wanted)
             words.push_back(std::move(word));
     };
     add_if(!look.tag.empty(), look.tag);
-    add_if(shown.handle.node()->is_button(), look.active ? "[button]" : "[inactive button]");
+    add_if(shown.is_button, look.active ? "[button]" : "[inactive button]");
     add_if(look.disabled, "[disabled]");
     add_if(look.is_pressed, "[pressed]");
     add_if(!caption.empty(), json_value(caption).dump());

@@ -62,7 +62,7 @@ TEST_F(platform_links, the_loop_is_the_engines_and_the_mixer_hears_only_what_cha
     sound.stop_sample_loop();
     sound.set_link(nullptr);
 
-    EXPECT_EQ(mixer.heard, (std::vector<std::string>{"pause rain", "resume rain", "play show_dialog", "stop rain"}));
+    EXPECT_EQ(mixer.heard, (std::vector<std::string>{"loop rain", "pause rain", "resume rain", "play show_dialog", "stop rain"}));
     EXPECT_FALSE(sound.is_playing_sample_loop());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "engine/scene/scriptable_game_object.h"
 
 namespace city {
@@ -19,7 +20,7 @@ struct stage_unlocks {
 
 /// What the furniture feature answers for the engine's furniture buildings, which ask it by name. Plugged in with
 /// `engine::plug_in`; without it they behave as plain factories.
-class furniture_scripting_hooks {
+class furniture_scripting_hooks : public plugged_interface<furniture_scripting_hooks, "furniture_scripting_hooks"> {
 public:
     virtual ~furniture_scripting_hooks() = default;
 

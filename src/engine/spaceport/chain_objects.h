@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "engine/scene/scriptable_game_object.h"
 
 namespace city {
@@ -47,7 +48,7 @@ struct mission_complete_params {
 
 /// What the chains' feature answers for their objects, which ask it by name. Plugged in with `engine::plug_in`; without
 /// it they behave as plain factories.
-class production_chain_hooks {
+class production_chain_hooks : public plugged_interface<production_chain_hooks, "production_chain_hooks"> {
 public:
     virtual ~production_chain_hooks() = default;
 

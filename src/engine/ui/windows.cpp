@@ -33,13 +33,13 @@ window_system::window_system(const device_info& device)
     : m_device(device), m_desktop(std::make_shared<widget_node>()), m_backstage(std::make_shared<widget_node>())
 {
     m_desktop->tag = "desktop";
-    fit_desktop_to_device();
 }
 
 window_system::~window_system() = default;
 
 widget window_system::desktop() const
 {
+    fit_desktop_to_device();
     return widget(m_desktop);
 }
 
@@ -49,7 +49,7 @@ void window_system::set_clear(bool on)
         trace("desktop clear {}", on ? "on" : "off");
 }
 
-void window_system::fit_desktop_to_device()
+void window_system::fit_desktop_to_device() const
 {
     const double density = m_device.pixels_per_unit();
     m_desktop->rect = {0, 0, m_device.screen_size_cx / density, m_device.screen_size_cy / density};

@@ -14,9 +14,9 @@ public:
     explicit window_system(const device_info& device);
     ~window_system();
 
+    /// The device's screen in layout units (`device_info::pixels_per_unit`), from its lower left corner: x grows to
+    /// the right and y upward. It follows the device's facts as soon as they change.
     widget desktop() const;
-    /// Call after changing the device's screen size.
-    void fit_desktop_to_device();
     /// While on, the desktop is cleared before each frame (a video plays behind it).
     void set_clear(bool on);
     bool is_clear() const { return m_is_clear; }
@@ -75,6 +75,7 @@ public:
 
 private:
     void end_modules(widget_node& node);
+    void fit_desktop_to_device() const;
 
     const device_info& m_device;
     std::shared_ptr<widget_node> m_desktop;

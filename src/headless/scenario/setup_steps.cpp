@@ -28,7 +28,6 @@ void set_screen(vector2 screen, bool hdpi)
     device.hdpi = hdpi;
     device.screen_size_cx = screen.x * device.pixels_per_unit();
     device.screen_size_cy = screen.y * device.pixels_per_unit();
-    framework().windows().fit_desktop_to_device();
     framework().notify_center().fire_event(events::device_info_changed, call_sync);
 }
 
