@@ -26,7 +26,6 @@ struct documents_in_memory : file_api {
     bool create_directory(const std::string&) const override { return false; }
     std::vector<std::string> get_dir_files_list(const std::string&) const override { return {}; }
     bool rename_file(const std::string&, const std::string&) const override { return false; }
-    std::string native_path(const std::string& path) const override { return path; }
 };
 
 // A link goes to its service, and an implementation is plugged in as its interface: neither compiles as an interface.
