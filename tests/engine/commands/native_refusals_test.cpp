@@ -533,6 +533,7 @@ TEST_F(offer_refusals, a_paid_offer_stays_finished_when_a_refusal_before_it_take
     });
     schedule(vorn_command::native("spend"));
     cross_promo_manager& manager = promote_done_offer();
+    manager.finish_offer("city_tales");
     answer("spend", false);
     answer("cross_promo_finish_offer");
     settle();
