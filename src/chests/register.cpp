@@ -1,4 +1,5 @@
 #include "chests/register.h"
+#include "engine/ui/windows.h"
 
 #include "chests/common_drop_items_script.h"
 #include "chests/dialogs/city_trunk_bubble_dlg.h"
@@ -38,6 +39,7 @@ void register_chests(engine& host)
     host.cmd_processor().get_objects_checks().add_drop_hook(common_drop_items_script::chest_drop_hook());
     register_trunk_dialogs(host.modules());
     register_trunk_window(host.modules());
+    host.windows().declare_tag(trunk_bubble_tag);
     register_trunk_bubble(host.modules());
 
     host.hud().add_button({

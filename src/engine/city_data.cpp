@@ -15,7 +15,8 @@ json_view saved_member(json_view saved, std::string_view key)
     return key.starts_with('$') ? saved[key.substr(1)] : saved["$" + std::string(key)];
 }
 
-/// A value that the game has stored as a number, though the data gave a text that is none.
+/// A number of the data that the game has stored as another: a text that is none, or a fraction where it keeps whole
+/// numbers.
 void find_unconverted(json_view data, json_view saved, const std::string& path, std::vector<std::string>& found)
 {
     if (data.is_object() && saved.is_object()) {
@@ -24,11 +25,24 @@ void find_unconverted(json_view data, json_view saved, const std::string& path, 
                 find_unconverted(value, member, path + "/" + std::string(key), found);
         return;
     }
-    if (!data.is_text() || !saved.is_text())
+    if (!saved.is_text())
         return;
-    const std::string& text = data.text();
-    if (!to_number(text) && text != "true" && text != "false" && to_number(saved.text()))
-        found.push_back(fmt::format("{}: \"{}\" is no number, and is read as {}", path, text, saved.text()));
+    const std::string given = data.is_text() ? data.text() : data.is_number() ? data.dump() : "";
+    const auto number = to_number(given);
+    if (data.is_text() && !number && given != "true" && given != "false" && to_number(saved.text()))
+        found.push_back(fmt::format("{}: \"{}\" is no number, and is read as {}", path, given, saved.text()));
+    if (number && !to_exact_integer(given) && *number != std::trunc(*number) && to_exact_integer(saved.text()))
+        found.push_back(fmt::format("{}: {} is no whole number, and is read as {}", path, given, saved.text()));
+}
+
+bool mentions(json_view data, std::string_view text)
+{
+    if (data.is_text())
+        return data.text() == text;
+    if (data.is_array())
+        return std::ranges::any_of(data.elements(), [&](json_view each) { return mentions(each, text); });
+    return std::ranges::any_of(
+        data.members(), [&](const auto& each) { return each.first == text || mentions(each.second, text); });
 }
 
 } // namespace
@@ -69,13 +83,23 @@ void city_data::require_all_read(const json_value& saved) const
             if (!m_asked.contains(key))
                 problems.push_back(
                     fmt::format("{}: the section \"{}\" is read by nothing (docs/data.md lists them)", path, key));
-        std::vector<std::string> unconverted;
-        find_unconverted(document["state"], saved.view(), "state", unconverted);
-        for (const std::string& each : unconverted)
+        for (const std::string& each : unconverted(document["state"], saved.view(), "state"))
             problems.push_back(fmt::format("{}: {}", path, each));
     }
     if (!problems.empty())
         fail("{}", join(problems, "\n"));
+}
+
+std::vector<std::string> city_data::unconverted(json_view given, json_view saved, const std::string& path)
+{
+    std::vector<std::string> found;
+    find_unconverted(given, saved, path, found);
+    return found;
+}
+
+bool city_data::mentions(std::string_view text) const
+{
+    return std::ranges::any_of(m_files, [&](const auto& file) { return city::mentions(file.second.view(), text); });
 }
 
 } // namespace city

@@ -28,6 +28,12 @@ public:
     /// value of a "state" that the loaded game has not read as a number where it stores one (`saved` is the state
     /// that the game saves after loading it).
     void require_all_read(const json_value& saved) const;
+    /// Whether a file holds the text as a key or a text value.
+    bool mentions(std::string_view text) const;
+
+    /// What of a state (`given`, below `path`) the game that loaded it has read as another number: a text that is
+    /// none, or a fraction where it keeps a whole number. `saved` is the state that it saves afterwards.
+    static std::vector<std::string> unconverted(json_view given, json_view saved, const std::string& path);
 
 private:
     std::vector<std::pair<std::string, json_value>> m_files;

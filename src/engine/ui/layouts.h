@@ -64,6 +64,9 @@ public:
         m_types[std::string(type)] = []() -> widget_control* { return new Control(); };
     }
 
+    /// Whether a layout file of that name exists.
+    bool has_layout(std::string_view layout) const { return m_paths.contains(layout); }
+
     /// Reports the action names that were built since the last call and that no module has bound.
     void check_bindings();
 

@@ -63,6 +63,11 @@ window window_system::find_window(std::string_view tag) const
     return {};
 }
 
+bool window_system::has_had_tag(std::string_view tag) const
+{
+    return m_tags_had.contains(tag) || find_window(tag);
+}
+
 window window_system::get_active_modal_dialog() const
 {
     for (auto shown = m_shown.rbegin(); shown != m_shown.rend(); ++shown)
@@ -122,6 +127,7 @@ void window_system::put_on_screen(const widget& created)
     if (created.get_parent() == widget(m_backstage))
         created.set_parent(desktop());
     m_shown.emplace_back(created);
+    m_tags_had.insert(created.tag());
 }
 
 void window_system::attach(const widget& host, std::unique_ptr<view_module> module)
@@ -173,6 +179,9 @@ void window_system::update(millis tick)
 void window_system::end_turn()
 {
     framework().json_ui_manager().check_bindings();
+    for (const window& shown : m_shown)
+        if (shown && !m_tags_had.contains(shown.tag()))
+            m_tags_had.insert(shown.tag());
     if (m_graveyard.empty())
         return;
     std::erase_if(m_with_control, [](const widget& each) { return !each; });

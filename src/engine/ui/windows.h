@@ -29,6 +29,10 @@ public:
     {
         return desktop().find_child(tag).scripting_object<Module>();
     }
+    /// A tag that code gives a window in place of its module's name, such as a second window of the same module.
+    void declare_tag(std::string_view tag) { m_tags_had.emplace(tag); }
+    /// Whether a window with that tag has been on the screen, now or before, or code declares the tag.
+    bool has_had_tag(std::string_view tag) const;
     /// The modal window in front.
     window get_active_modal_dialog() const;
     void bring_to_front(const window& shown);
@@ -83,6 +87,7 @@ private:
     std::vector<std::shared_ptr<widget_node>> m_graveyard;
     std::vector<widget> m_with_control;
     std::vector<window> m_shown;
+    std::set<std::string, std::less<>> m_tags_had; ///< Declared, or of windows that have been shown.
 
     bool m_is_clear = false;
     widget m_touched;
