@@ -2,7 +2,6 @@
 
 #include "chests/road_prizes_commands.h"
 #include "engine/commands/local_state.h"
-#include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"

@@ -5,7 +5,6 @@
 #include "chests/trunk_field_animation.h"
 #include "chests/trunk_manager.h"
 #include "core/city_utils.h"
-#include "engine/commands/local_state.h"
 #include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"

@@ -78,7 +78,6 @@ public:
     void append_leave_neighborhood_callbacks() override;
     void call_leave_neighborhood_callbacks() override;
 
-
     std::vector<json_value> get_season_rewards_completed(const std::string& season) const;
     std::vector<json_value> get_season_holded_rewards(const std::string& season) const;
     void set_season_rewards_completed(const std::string& season, const std::vector<json_value>& list);

@@ -29,13 +29,13 @@ void give(
 void keep_for_rollback(clans_competitions_manager& manager, local_state& state)
 {
     // The manager is looked up again, as a refusal may come after it has gone.
-    state.on_rollback([document = manager.data().get_competitions_data(),
-                          flags = manager.get_client_user_neighborhood_flags_list()] {
-        if (clans_competitions_manager* still_there = clans_competitions_utils::get_clans_competitions_manager()) {
-            still_there->data().set_competition_data(document);
-            still_there->data().replace_client_user_neighborhood_flags(flags);
-        }
-    });
+    state.on_rollback(
+        [document = manager.data().get_competitions_data(), flags = manager.get_client_user_neighborhood_flags_list()] {
+            if (clans_competitions_manager* still_there = clans_competitions_utils::get_clans_competitions_manager()) {
+                still_there->data().set_competition_data(document);
+                still_there->data().replace_client_user_neighborhood_flags(flags);
+            }
+        });
 }
 
 void keep_season_users_for_rollback(clans_competitions_manager& manager, local_state& state)

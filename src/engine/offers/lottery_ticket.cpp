@@ -1,7 +1,6 @@
 #include "engine/offers/lottery_ticket.h"
 
 #include "engine/commands/local_state.h"
-#include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"

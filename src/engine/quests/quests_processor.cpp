@@ -453,7 +453,6 @@ void quest_service::forget_completion_request(vorn_quest_id id)
         game().journal().on_rollback([this, id] { m_completion_requested.insert(id); });
 }
 
-
 void quest_service::end_non_auto_complete_quest(vorn_quest_id id)
 {
     vorn_quest* quest = find_in(m_quests, id);

@@ -4,8 +4,8 @@
 #include "events/santa_stash/santa_stash_field.h"
 
 #include "engine/commands/local_state.h"
-#include "engine/model/journal.h"
 #include "engine/log.h"
+#include "engine/model/journal.h"
 #include "events/santa_stash/santa_stash.h"
 #include "support/text.h"
 

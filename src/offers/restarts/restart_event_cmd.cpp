@@ -77,8 +77,8 @@ vorn_cmd_local_status restart_event(const command_params& params, local_state& s
         else
             quests.remove_quest_by_id(each->id);
     }
-    // The quests above go back with a command that fails, here or at the server; the word that the event has restarted waits until the
-    // command holds.
+    // The quests above go back with a command that fails, here or at the server; the word that the event has restarted
+    // waits until the command holds.
     if (std::function<void()> on_success = get_restart_event_success_callback(quest_id, end))
         state.get_game().journal().on_commit(std::move(on_success));
     state.update_modify_flag(vorn_country_update_flag_process_autoplaces);

@@ -1,5 +1,5 @@
-#include "engine/events.h"
 #include "engine/bare_game.h"
+#include "engine/events.h"
 
 namespace city {
 namespace {

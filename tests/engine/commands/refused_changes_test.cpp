@@ -1,6 +1,6 @@
+#include "engine/bare_game.h"
 #include "engine/model/journal.h"
 #include "support/containers.h"
-#include "engine/bare_game.h"
 
 namespace city {
 namespace {
@@ -17,8 +17,10 @@ protected:
     {
         add_type("post", "{}");
         for (const char* name : {"a", "b", "c"})
-            processor().add_native_command(name, [this](const command_params& params, local_state& state,
-                                                     delegate_obj_info& services) { return stamp(params, state, services); });
+            processor().add_native_command(
+                name, [this](const command_params& params, local_state& state, delegate_obj_info& services) {
+                    return stamp(params, state, services);
+                });
     }
 
     void start()

@@ -555,16 +555,17 @@ void ny_2019_clickers_manager::keep_for_rollback(local_state& state)
         int tutorial;
     };
     // Taken back after time has passed, the clicker's end has aged as much as it would have here.
-    state.on_rollback([this, stamp = game().get_update_timestamp(),
-                          before = kept{clickers_by_zone, clickers_count, current_cooldown, process_end, tutorial_state}] {
-        clickers_by_zone = before.zones;
-        clickers_count = before.count;
-        current_cooldown = before.cooldown;
-        process_end = before.end;
-        tutorial_state = before.tutorial;
-        if (const millis passed = game().get_update_timestamp() - stamp; process_end && passed > 0)
-            *process_end = std::max<millis>(*process_end - passed, 1);
-    });
+    state.on_rollback(
+        [this, stamp = game().get_update_timestamp(),
+            before = kept{clickers_by_zone, clickers_count, current_cooldown, process_end, tutorial_state}] {
+            clickers_by_zone = before.zones;
+            clickers_count = before.count;
+            current_cooldown = before.cooldown;
+            process_end = before.end;
+            tutorial_state = before.tutorial;
+            if (const millis passed = game().get_update_timestamp() - stamp; process_end && passed > 0)
+                *process_end = std::max<millis>(*process_end - passed, 1);
+        });
 }
 
 ny_2019_clickers_manager& clickers_manager()

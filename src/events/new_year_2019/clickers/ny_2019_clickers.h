@@ -133,7 +133,6 @@ public:
 private:
     struct saved_state;
 
-
     bool is_own_clicker_room() const;
     void read_node(json_view node);
     void sync_state();
