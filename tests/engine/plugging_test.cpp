@@ -1,6 +1,7 @@
 #include "engine/bare_game.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/sound.h"
+#include "engine/recording_links.h"
 #include "engine/startup/startup_platform.h"
 #include "engine/ui/edit.h"
 #include "engine/ui/keyboard.h"
@@ -46,14 +47,7 @@ TEST_F(plugging, an_interface_that_must_be_plugged_in_is_named_when_it_is_missin
 
 TEST_F(plugging, a_link_plugged_in_late_hears_what_already_runs)
 {
-    struct : sound_link {
-        void play(std::string_view sample) override { heard.push_back(fmt::format("play {}", sample)); }
-        void play_loop(std::string_view sample) override { heard.push_back(fmt::format("loop {}", sample)); }
-        void stop_loop(std::string_view sample) override { heard.push_back(fmt::format("stop {}", sample)); }
-        void pause_loop(std::string_view sample) override { heard.push_back(fmt::format("pause {}", sample)); }
-        void resume_loop(std::string_view sample) override { heard.push_back(fmt::format("resume {}", sample)); }
-        std::vector<std::string> heard;
-    } mixer, paused_mixer, idle_mixer;
+    recording_mixer mixer, paused_mixer, idle_mixer;
 
     sound_service& sound = m_engine.sound();
     sound.set_link(&idle_mixer);
@@ -84,17 +78,7 @@ TEST_F(plugging, a_link_plugged_in_late_hears_what_already_runs)
 
 TEST_F(plugging, a_device_store_plugged_in_late_gets_what_changed_before_it_came_and_not_what_it_held)
 {
-    struct : preferences_link {
-        void write(std::string_view group, std::string_view key, std::string_view value) override
-        {
-            heard.push_back(fmt::format("write {}.{}={}", group, key, value));
-        }
-        void erase(std::string_view group, std::string_view key) override
-        {
-            heard.push_back(fmt::format("erase {}.{}", group, key));
-        }
-        std::vector<std::string> heard;
-    } device, next_device;
+    recording_store device, next_device;
 
     preference_store& store = m_engine.preferences();
     store.restore("game", "music", "1");
