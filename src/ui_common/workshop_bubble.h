@@ -18,6 +18,7 @@ public:
     /// Whether a tap may force now. Where the price has risen since it was shown, the label shows the new one and the
     /// tap forces nothing: the player saw less.
     bool holds(const game_object& object);
+    amount shown() const { return m_shown; }
 
 private:
     std::string_view m_default_text;
