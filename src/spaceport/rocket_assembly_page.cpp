@@ -338,9 +338,10 @@ void rocket_assembly_page::force_button_pressed()
     const std::optional<amount> price = force_price(*object, "force_button_pressed");
     if (!price)
         return;
+    // What the force command itself takes.
     const auto price_now = guard_or(amount{0}, [this] {
         const game_object* forced = get_object();
-        return forced ? force_price(*forced, "force_button_pressed").value_or(0) : 0;
+        return forced ? forced->scripting_object().get_contract_force_cost() : 0;
     });
     ui_utils::show_buy_at_shown_price(*price, price_now, guard([this] { on_force_button_pressed(); }),
         guard([this] { update_force_cost(); }), tr("*CityBuyForceContractForTarvbucks", "force contract"));
