@@ -299,15 +299,13 @@ void rocket_assembly_page::update_timer()
 
 std::optional<amount> rocket_assembly_page::force_price(const game_object& object, std::string_view log_name) const
 {
-    const object_info* contract = find_info(object.scripting_object().get_contract_id());
-    if (!contract) {
+    if (!find_info(object.scripting_object().get_contract_id())) {
         errlog("[{}] contract_info is nill", log_name);
         return std::nullopt;
     }
-    const millis time = m_boosters_manager
-        ? to_whole(m_boosters_manager->get_object_remaning_time(object) * ms_per_second)
-        : object.process_end;
-    return misc_functions::get_contract_force_cost_helper(*contract, time);
+    // What the force command takes: the work left at normal speed. The boosters manager's seconds left are that work
+    // only while the booster runs; once it has ended and until its expiry is processed, they would show less.
+    return object.scripting_object().get_contract_force_cost();
 }
 
 void rocket_assembly_page::update_force_cost() const
@@ -338,10 +336,9 @@ void rocket_assembly_page::force_button_pressed()
     const std::optional<amount> price = force_price(*object, "force_button_pressed");
     if (!price)
         return;
-    // What the force command itself takes.
     const auto price_now = guard_or(amount{0}, [this] {
         const game_object* forced = get_object();
-        return forced ? forced->scripting_object().get_contract_force_cost() : 0;
+        return forced ? force_price(*forced, "force_button_pressed").value_or(0) : 0;
     });
     ui_utils::show_buy_at_shown_price(*price, price_now, guard([this] { on_force_button_pressed(); }),
         guard([this] { update_force_cost(); }), tr("*CityBuyForceContractForTarvbucks", "force contract"));
