@@ -10,7 +10,6 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
-#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
