@@ -1,5 +1,6 @@
 #include "offers/escaped/escaped_dlg.h"
 
+#include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
@@ -290,11 +291,24 @@ void escaped_dlg::on_buy_found_button_action()
         return vrblog("general", "[ escaped_dlg ] every item is found: nothing to buy");
     if (!framework().settings_controller().gold_warning_enabled)
         return on_buy_found_button_action_pressed();
-    const amount price = action->cfg_action_config.get_escaped_item_list()[action->index_found].buy;
+    // The Yes buys the part that is next then, which a state may have moved on to a dearer one: the player agreed to
+    // the price shown.
+    const auto price_now = [] {
+        const escaped_action* next = get_escaped_action();
+        if (!next)
+            return amount{0};
+        const std::vector<escaped_item>& items = next->cfg_action_config.get_escaped_item_list();
+        return next->index_found < count_of(items) ? items[next->index_found].buy : 0;
+    };
+    const amount price = price_now();
     m_confirmation = framework().dialogs().show_buy_for_tarvbucks_dialog({
         .product = escaped_text(*action, "_mobile_window_text_find_now"),
         .price = price,
-        .ok_callback = guard([this] { on_buy_found_button_action_pressed(); }),
+        .ok_callback = ui_utils::at_most_shown_price(
+            price, price_now, guard([this] { on_buy_found_button_action_pressed(); }), guard([this] {
+                m_confirmation = {};
+                update_glg();
+            })),
         .no_callback = guard([this] { m_confirmation = {}; }),
     });
 }
