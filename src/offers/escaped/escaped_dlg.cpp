@@ -26,6 +26,16 @@
 namespace city::offers {
 namespace {
 
+/// What buying the part that is next takes, as the purchase counts it; 0 when none is left.
+amount next_find_price()
+{
+    const escaped_action* action = get_escaped_action();
+    if (!action)
+        return 0;
+    const std::vector<escaped_item>& items = action->cfg_action_config.get_escaped_item_list();
+    return action->index_found < count_of(items) ? items[action->index_found].buy : 0;
+}
+
 using ui_utils::get_device_texture_name;
 
 constexpr int theme_flags_instructions = 2;
@@ -171,6 +181,7 @@ void escaped_dlg::update_dlg()
                                         : format_checked(found_text, {action->index_found}));
     if (action->index_found < count_of(items)) {
         const amount price = items[action->index_found].buy;
+        m_shown_price = price;
         left_box.find_child("buy_found_label")
             .set_caption(escaped_text(*action, "_mobile_window_text_find_now"))
             .set_text_adjust_font_size(true);
@@ -289,23 +300,18 @@ void escaped_dlg::on_buy_found_button_action()
     const escaped_action* action = get_escaped_action();
     if (!action || !action->is_available())
         return vrblog("general", "[ escaped_dlg ] every item is found: nothing to buy");
+    // A buy takes the part that is next then, which a state may have moved on to a dearer one: the player agreed to
+    // the price shown, and sees the new one first.
+    if (next_find_price() > m_shown_price)
+        return update_glg();
     if (!framework().settings_controller().gold_warning_enabled)
         return on_buy_found_button_action_pressed();
-    // The Yes buys the part that is next then, which a state may have moved on to a dearer one: the player agreed to
-    // the price shown.
-    const auto price_now = [] {
-        const escaped_action* next = get_escaped_action();
-        if (!next)
-            return amount{0};
-        const std::vector<escaped_item>& items = next->cfg_action_config.get_escaped_item_list();
-        return next->index_found < count_of(items) ? items[next->index_found].buy : 0;
-    };
-    const amount price = price_now();
+    const amount price = next_find_price();
     m_confirmation = framework().dialogs().show_buy_for_tarvbucks_dialog({
         .product = escaped_text(*action, "_mobile_window_text_find_now"),
         .price = price,
         .ok_callback = ui_utils::at_most_shown_price(
-            price, price_now, guard([this] { on_buy_found_button_action_pressed(); }), guard([this] {
+            price, next_find_price, guard([this] { on_buy_found_button_action_pressed(); }), guard([this] {
                 m_confirmation = {};
                 update_glg();
             })),
