@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # dev_test.sh: ./dev refuses wrong arguments before it builds or runs anything. Its cmake and ctest are stand-ins
-# here that note being called, so that a refusal that comes after the build shows.
+# here that note being called, so that a refusal that comes after the build shows. The stand-in for cmake configures
+# without fail, so that a build comes next, whether or not this checkout has configured that build yet.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 fake=$(mktemp -d)
 trap 'rm -rf "$fake"' EXIT
 for tool in cmake ctest; do
-    printf '#!/bin/sh\necho "%s $*" >>"%s/called"\nexit 1\n' "$tool" "$fake" >"$fake/$tool"
+    {
+        echo '#!/bin/sh'
+        echo "echo \"$tool \$*\" >>\"$fake/called\""
+        if [ "$tool" = cmake ]; then echo '[ "$1" = --preset ] && exit 0'; fi
+        echo 'exit 1'
+    } >"$fake/$tool"
     chmod +x "$fake/$tool"
 done
 
