@@ -33,10 +33,12 @@ protected:
         return run(setup, m_scenario, options);
     }
 
+    /// Without the sequences: each of these tests plants one other mistake, and refusals in flight find faults of
+    /// their own in the engine as it stands.
     std::vector<std::string> failures_of(
         check& run, const game_setup& setup, std::string_view scenario = "", int steps = 40)
     {
-        return result_of(run, setup, scenario, {.games = 1, .steps = steps}).failures;
+        return result_of(run, setup, scenario, {.games = 1, .steps = steps, .sequences_by_percent = 0}).failures;
     }
 
     const std::string m_folder = fmt::format("{}city_checks_test_{}", testing::TempDir(), getpid());
@@ -201,7 +203,7 @@ TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
             "expect not refused claim"},
     };
     // A game goes on after a refusal that comes late, so it may take a few to meet one that comes at once.
-    const check_options games = {.games = 4, .steps = 150};
+    const check_options games = {.games = 4, .steps = 150, .sequences_by_percent = 0};
     for (const auto& [mark, report, on_replay] : mistakes) {
         const auto failures = result_of(check_random_play, claim_once(mark), "", games).failures;
         ASSERT_THAT(failures, Not(IsEmpty()));
@@ -214,6 +216,55 @@ TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
             testing::ThrowsMessage<error>(HasSubstr(on_replay)));
     }
     EXPECT_THAT(result_of(check_random_play, claim_once([] {}), "", games).failures, IsEmpty());
+}
+
+/// Two slots of a record that a manager keeps and saves, each loaded with one more unit by a tap on its button. A
+/// refusal of the load takes its unit back: either from that slot alone, or by putting back the whole record as it
+/// was, which it does only while the record is as the load left it.
+game_setup two_slots(bool undoes_own_unit)
+{
+    return {[undoes_own_unit](engine& host) {
+        const auto slots = std::make_shared<std::array<int, 2>>();
+        host.game_state().add_handler({.name = "slots", .save = [slots](state_node& country) {
+                                           country.set_attribute(
+                                               "slots", fmt::format("{},{}", (*slots)[0], (*slots)[1]));
+                                       }});
+        host.cmd_processor().add_native_command("load", [=](const command_params& params, local_state& state, auto&) {
+            const auto slot = static_cast<std::size_t>(params.integer("slot", 0, 1));
+            const std::array<int, 2> before = *slots;
+            ++(*slots)[slot];
+            state.on_rollback([=] { *slots = before; });
+            state.on_server_refusal([=, left = *slots] {
+                if (undoes_own_unit)
+                    --(*slots)[slot];
+                else if (*slots == left)
+                    *slots = before;
+            });
+            return cmd_local_processed;
+        });
+        for (const int slot : {0, 1})
+            desktop()
+                .create_child({300.0f + 200 * slot, 200, 80, 80})
+                .set_tag(fmt::format("slot_{}", slot))
+                .set_action([slot] {
+                    schedule(vorn_command::native("load", {{"slot", slot}}));
+                });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_a_refusal_undone_only_while_nothing_else_has_touched_its_record)
+{
+    // Load slot 1, then slot 2 before the answer; the first is refused: its unit stays in slot 1.
+    const check_options games = {.games = 4, .steps = 200};
+    const auto failures = result_of(check_random_play, two_slots(false), "", games).failures;
+    ASSERT_THAT(failures, Not(IsEmpty()));
+    EXPECT_THAT(failures,
+        Each(AllOf(HasSubstr("as if never sent: after the server refused load, with load"),
+            HasSubstr("# The state here differs from that of the game that never sent it: "
+                      "/country/slots: "))));
+    // The sample city's own commands may meet faults of their own in the bare engine.
+    EXPECT_THAT(result_of(check_random_play, two_slots(true), "", games).failures,
+        Each(Not(HasSubstr("the server refused load"))));
 }
 
 TEST_F(checks_test, random_play_plays_the_steps_asked_for_in_all)

@@ -103,6 +103,27 @@ std::string random_player::next_step()
     return step;
 }
 
+std::string random_player::sending_step(const wire_command* after)
+{
+    std::string step;
+    for (int tries = 0; step.empty() && tries < 10; ++tries) {
+        switch (m_dice.below(after ? 12 : 8)) {
+        case 0: step = send_again_sound(); break;
+        case 1: step = send_to_neighbour(nullptr); break;
+        case 11: step = send_to_neighbour(after); break;
+        case 4: step = tap_cell(); break;
+        case 5: step = tap_object(); break;
+        case 6:
+        case 7: step = enter_again(); break;
+        case 8: step = tap_object_of(*after); break;
+        case 9: step = "try " + command_step(after->name, after->params); break;
+        case 10: step = send_again_sound(); break;
+        default: step = tap_button(); break;
+        }
+    }
+    return step;
+}
+
 widget random_player::pick_widget(bool (*test)(const widget&))
 {
     std::vector<widget> shown;
@@ -145,6 +166,16 @@ std::string random_player::tap_object()
     return front_modal() || objects.empty() ? "" : fmt::format("tap-object {}", m_dice.pick(objects)->id());
 }
 
+/// An object that the command names, if the field has one.
+std::string random_player::tap_object_of(const wire_command& command)
+{
+    std::vector<object_id> named;
+    for (const auto& [key, value] : command.params.all())
+        if (const auto id = to_exact_integer(value); id && *id > 0 && field().get_object_by_id(*id))
+            named.push_back(*id);
+    return front_modal() || named.empty() ? "" : fmt::format("try tap-object {}", m_dice.pick(named));
+}
+
 std::string random_player::drag()
 {
     const std::string from = front_modal() ? pick_point() : "";
@@ -185,6 +216,36 @@ std::string random_player::send_again()
     const std::string& name = m_dice.pick(command->params.all()).name;
     damaged.set(name, damaged_value(name, command->params.text(name)));
     return "try " + command_step(command->name, damaged);
+}
+
+/// A command that the game has sent, sent again as it was.
+std::string random_player::send_again_sound()
+{
+    const auto& received = m_server.received();
+    if (received.empty())
+        return "";
+    const wire_command& command = received[m_dice.below(received.size())];
+    return "try " + command_step(command.name, command.params);
+}
+
+/// A command that the game has sent, or that one, sent again for the next or the previous record: a small whole
+/// number among its parameters, such as a slot or a cell, one up or down.
+std::string random_player::send_to_neighbour(const wire_command* command)
+{
+    const auto& received = m_server.received();
+    if (!command && received.empty())
+        return "";
+    const wire_command& chosen = command ? *command : received[m_dice.below(received.size())];
+    std::vector<std::pair<std::string, std::int64_t>> small;
+    for (const auto& [key, value] : chosen.params.all())
+        if (const auto number = to_exact_integer(value); number && *number >= 0 && *number < 100)
+            small.emplace_back(key, *number);
+    if (small.empty())
+        return "";
+    const auto& [key, number] = m_dice.pick(small);
+    command_params moved = chosen.params;
+    moved.set(key, fmt::format("{}", number == 0 || m_dice.below(2) == 0 ? number + 1 : number - 1));
+    return "try " + command_step(chosen.name, moved);
 }
 
 std::string random_player::command_step(const std::string& name, const command_params& params)

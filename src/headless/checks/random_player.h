@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/ui/widget.h"
 #include "headless/checks/dice.h"
 #include "headless/scenario/script.h"
@@ -20,6 +20,11 @@ public:
     random_player(dice chance, const fake_server& server, const std::vector<script_line>& history);
 
     std::string next_step();
+    /// A step that may send a command, for a sequence of them: a tap on the windows shown, and after that command, on
+    /// its record where it can (its object, the same command again). Empty when nothing can be done now.
+    std::string sending_step(const wire_command* after);
+    /// A throw of the player's dice.
+    std::size_t below(std::size_t limit) { return m_dice.below(limit); }
     /// The step that sends the command again: `schedule NAME KEY=VALUE...`.
     static std::string command_step(const std::string& name, const command_params& params);
 
@@ -29,11 +34,14 @@ private:
     std::string tap_anything();
     std::string tap_cell();
     std::string tap_object();
+    std::string tap_object_of(const wire_command& command);
     std::string drag();
     std::string move_finger();
     std::string press_back();
     std::string enter_again();
     std::string send_again();
+    std::string send_again_sound();
+    std::string send_to_neighbour(const wire_command* command);
     std::string change_again();
     std::string change_money();
     std::string pass_time();
