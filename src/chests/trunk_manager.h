@@ -138,14 +138,20 @@ public:
     // empty when the request may go.
 
     std::string open_refusal(std::optional<std::int64_t> index) const;
-    std::string force_refusal(std::optional<std::int64_t> index) const;
+    /// With the price that a window showed, a price that has risen above it is refused too: what the player agreed
+    /// to is the most that a force takes.
+    std::string force_refusal(std::optional<std::int64_t> index, std::optional<amount> shown_cost = {}) const;
+    /// The force costs more now than the price shown.
+    bool force_cost_exceeds(amount shown_cost) const { return get_chest_open_force_cost() > shown_cost; }
     std::string give_rewards_refusal(std::optional<std::int64_t> index) const;
     std::string buy_refusal() const;
 
     bool can_open_the_trunk(std::optional<std::int64_t> index, std::string_view chest_name) const;
     bool open_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb = {});
-    bool can_force_the_trunk(std::optional<std::int64_t> index, std::string_view chest_name) const;
-    bool force_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb = {});
+    bool can_force_the_trunk(
+        std::optional<std::int64_t> index, std::string_view chest_name, std::optional<amount> shown_cost = {}) const;
+    bool force_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb = {},
+        std::optional<amount> shown_cost = {});
     bool can_give_trunk_rewards(std::optional<std::int64_t> index, std::string_view chest_name) const;
     bool give_trunk_rewards(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb = {},
         callback error_cb = {});

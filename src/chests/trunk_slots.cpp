@@ -288,7 +288,7 @@ bool trunk_manager::open_trunk(std::optional<std::int64_t> index, std::string_vi
     return true;
 }
 
-std::string trunk_manager::force_refusal(std::optional<std::int64_t> index) const
+std::string trunk_manager::force_refusal(std::optional<std::int64_t> index, std::optional<amount> shown_cost) const
 {
     if (!is_action_active())
         return "can't open trunk. action is not active";
@@ -300,17 +300,21 @@ std::string trunk_manager::force_refusal(std::optional<std::int64_t> index) cons
         return "can't open trunk. Have no info about cost of force action";
     if (game().gold < cost)
         return fmt::format("can't open trunk. Not enought gold. Have: {}. need: {}", game().gold, cost);
+    if (shown_cost && force_cost_exceeds(*shown_cost))
+        return fmt::format("can't open trunk. The cost has risen. Shown: {}. now: {}", *shown_cost, cost);
     return "";
 }
 
-bool trunk_manager::can_force_the_trunk(std::optional<std::int64_t> index, std::string_view /*chest_name*/) const
+bool trunk_manager::can_force_the_trunk(
+    std::optional<std::int64_t> index, std::string_view /*chest_name*/, std::optional<amount> shown_cost) const
 {
-    return passes("[can_force_the_trunk] ", force_refusal(index));
+    return passes("[can_force_the_trunk] ", force_refusal(index, shown_cost));
 }
 
-bool trunk_manager::force_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb)
+bool trunk_manager::force_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb,
+    std::optional<amount> shown_cost)
 {
-    if (!can_force_the_trunk(index, chest_name))
+    if (!can_force_the_trunk(index, chest_name, shown_cost))
         return false;
     trunk_commands::send_force_open_command(index, chest_name, std::move(success_cb));
     return true;

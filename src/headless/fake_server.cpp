@@ -56,6 +56,34 @@ json_view find_place(const travel_destination& destination)
     return {};
 }
 
+/// A kept field with an answer's objects read into it by id, as the game's field reads them.
+state_node merged_field(const state_node& kept, const state_node& changes)
+{
+    std::map<std::string, const state_node*, std::less<>> changed;
+    for (const state_node& object : changes.get_childs_vector())
+        if (object.get_name() == "object")
+            changed[object.get_attribute("id")] = &object;
+    state_node field(kept.get_name());
+    for (const auto& [name, value] : kept.attributes())
+        field.set_attribute(name, value);
+    for (const auto& [name, value] : changes.attributes())
+        field.set_attribute(name, value);
+    for (const state_node& object : kept.get_childs_vector()) {
+        const auto change = object.get_name() == "object" ? changed.find(object.get_attribute("id")) : changed.end();
+        if (change == changed.end()) {
+            field.append(object);
+            continue;
+        }
+        if (!change->second->get_flag("removed"))
+            field.append(change->second->completed_from(object));
+        changed.erase(change);
+    }
+    for (const state_node& object : changes.get_childs_vector())
+        if (object.get_name() == "object" && changed.erase(object.get_attribute("id")) && !object.get_flag("removed"))
+            field.append(object);
+    return field;
+}
+
 } // namespace
 
 fake_server::fake_server()
@@ -154,6 +182,7 @@ state_node fake_server::transmit(state_node node) const
 void fake_server::send(const wire_command& command)
 {
     m_received.push_back(command);
+    m_sent_from[command.serial] = current_field();
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
     answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); });
@@ -170,21 +199,33 @@ void fake_server::send(const http_request& request)
 void fake_server::request_field(std::int64_t serial, const travel_destination& destination)
 {
     const auto reply = take_reply(m_command_script, [](const std::string& name) { return name == "travel"; });
-    answer_at(now() + reply.delay, [this, serial, destination, reply] {
-        trace("server {} travel room_id={}", reply.is_success ? "confirmed" : "refused", destination.room_id);
-        if (!reply.is_success)
-            return framework().rooms_api().on_arrival(serial, std::nullopt);
-        framework().rooms_api().on_arrival(serial, transmit(arrival_state(destination)));
+    answer_at(now() + reply.delay, [this, serial, destination, is_success = reply.is_success] {
+        trace("server {} travel room_id={}", is_success ? "confirmed" : "refused", destination.room_id);
+        arrive(serial, destination, is_success);
     });
+}
+
+void fake_server::arrive(std::int64_t serial, const travel_destination& destination, bool is_success)
+{
+    if (!is_success)
+        return framework().rooms_api().on_arrival(serial, std::nullopt);
+    // The answers that came before are read on the field that they were sent from, before the player leaves it.
+    if (framework().cmd_processor().has_answers_waiting())
+        return framework().post([this, serial, destination] { arrive(serial, destination, true); });
+    framework().rooms_api().on_arrival(serial, transmit(arrival_state(destination)));
+}
+
+fake_server::field_key fake_server::current_field() const
+{
+    return {game().owner_id, game().room_id, m_field_neighborhood};
 }
 
 state_node fake_server::arrival_state(const travel_destination& destination)
 {
     state_node state = framework().game_state().save();
     state_node& country = state.child("country");
-    const city_game& city = game();
     if (const state_node* field = country.find("field"))
-        m_fields[{city.owner_id, city.room_id, m_field_neighborhood}] = *field;
+        m_fields[current_field()] = *field;
     m_field_neighborhood = destination.neighborhood_id;
 
     country.remove_children("field");
@@ -198,7 +239,7 @@ state_node fake_server::arrival_state(const travel_destination& destination)
     return state;
 }
 
-void fake_server::answer(const wire_command& command, command_reply reply) const
+void fake_server::answer(const wire_command& command, command_reply reply)
 {
     if (std::optional<command_reply> instead = answer_instead ? answer_instead(command) : std::nullopt)
         reply = std::move(*instead);
@@ -209,10 +250,23 @@ void fake_server::answer(const wire_command& command, command_reply reply) const
         reply.content = true_values(command);
     if (on_answer)
         on_answer(command, reply);
-    if (reply.content)
+    if (reply.content) {
         reply.content = transmit(std::move(*reply.content));
+        keep_answer(command, *reply.content);
+    }
+    m_sent_from.erase(command.serial);
     trace("server {} {} room_id={}", reply.is_success ? "confirmed" : "refused", command.name, command.room_id);
     framework().cmd_processor().on_answer({command.serial, reply.is_success, std::move(reply.content)});
+}
+
+void fake_server::keep_answer(const wire_command& command, const state_node& content)
+{
+    const field_key* sent_from = find_in(m_sent_from, command.serial);
+    const state_node* changes = content.find_in_country("field");
+    if (!sent_from || !changes || *sent_from == current_field())
+        return;
+    if (state_node* kept = find_in(m_fields, *sent_from))
+        *kept = merged_field(*kept, *changes);
 }
 
 void fake_server::answer(const http_request& request, http_reply reply) const

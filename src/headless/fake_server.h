@@ -88,12 +88,18 @@ private:
     void send(const wire_command& command) override;
     void send(const http_request& request) override;
     void request_field(std::int64_t serial, const travel_destination& destination) override;
-    void answer(const wire_command& command, command_reply reply) const;
+    void answer(const wire_command& command, command_reply reply);
     std::vector<command_reply>::const_iterator next_reply(std::string_view name) const;
     void answer(const http_request& request, http_reply reply) const;
 
+    using field_key = std::tuple<std::string, int, std::string>;
+    /// The field that the player is on: its owner, room and clan.
+    field_key current_field() const;
     /// The state that the player arrives with; it remembers the field that the player leaves.
     state_node arrival_state(const travel_destination& destination);
+    void arrive(std::int64_t serial, const travel_destination& destination, bool is_success);
+    /// What an answer says of a field that the player has left changes the field kept.
+    void keep_answer(const wire_command& command, const state_node& content);
     void answer_at(millis due, callback deliver);
     void look_again_next_turn();
     void deliver_due_answers();
@@ -105,7 +111,9 @@ private:
 
     std::deque<wire_command> m_received;
     /// Fields by owner, room and clan, as the player left them.
-    std::map<std::tuple<std::string, int, std::string>, state_node> m_fields;
+    std::map<field_key, state_node> m_fields;
+    /// The field that each command was sent from, by serial, until it is answered.
+    std::map<std::int64_t, field_key> m_sent_from;
     std::string m_field_neighborhood; ///< The clan of the field that the player is on, as the last travel named it.
     std::multimap<millis, callback> m_pending; ///< By the tick at which each is due.
     millis m_last_command_due = 0;

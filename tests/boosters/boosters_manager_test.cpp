@@ -230,6 +230,26 @@ TEST_F(boosters_test, a_refused_command_changes_nothing)
     }
 }
 
+/// The window gives a row's button back only with the answer to its activation, so that a second tap uses no second
+/// item; the command holds back as long.
+TEST_F(boosters_test, an_item_is_not_activated_again_while_its_last_activation_awaits_the_answer)
+{
+    play(R"(set room 5
+        give copper_watch 2
+        give silver_watch 1
+        open show_boosters_dialog type=workroom
+        server delay 2s
+        tap booster_cell_0/apply_button
+        expect sent booster_activate klass=copper_watch)");
+    expect_refused("booster_activate klass=copper_watch apply_to=",
+        "an activation of copper_watch awaits the server's answer");
+    play(R"(wait 2s
+        expect widget booster_cell_0/apply_button active=true
+        mark
+        schedule booster_activate klass=copper_watch apply_to=
+        expect sent booster_activate klass=copper_watch)");
+}
+
 TEST_F(boosters_test, a_type_without_cap_or_acceleration_only_runs_for_its_time)
 {
     play(R"(config boosters {"workroom": {}})");

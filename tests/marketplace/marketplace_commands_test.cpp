@@ -79,6 +79,10 @@ TEST_F(marketplace_commands_test, a_publication_is_checked_before_anything_chang
             "marketplace_publish item_id=3211 real_cost=5 slot_index=0 user_id=1001 quantity=2 items=" + split,
             refusal);
     EXPECT_EQ(publish("2", "5", "0", "3299"), "Invalid item_id");
+    // Lamp oil is stored, but the window lists only the marketplace's materials.
+    expect_refused(R"(marketplace_publish item_id=3216 real_cost=5 slot_index=0 user_id=1001 quantity=2 )"
+                   R"(items={"barn":[{"q":2}]})",
+        "mp_lamp_oil is not sold on the marketplace");
     play("set coins 49");
     EXPECT_EQ(publish("2", "5"), "Not enough coins");
     play("set coins 50\nset barn mp_copper_wire 1");

@@ -68,6 +68,7 @@ TEST_F(clan_room_items, unlock_requests_are_marked_per_building_stage)
 
     manager().neighborhood_request_item_skin_unlock_buildsite(mill, "clan_mill_1");
     play("expect not sent");
+    field().get_object_by_id(tower)->facet<clans_buildsite_state>()->m_build_unlocked = false;
     manager().neighborhood_item_unlock_buildsite(*field().get_object_by_id(tower), "clan_tower_1");
     play("expect sent neighborhood_item_unlock_buildsite neighborhood_id=7 item_id=9102 klass=clan_tower_1");
 

@@ -3,6 +3,8 @@
 #include "boosters/boosters_scripting_manager.h"
 #include "boosters/commands/booster_rules.h"
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
+#include "engine/engine.h"
 #include "engine/model/game.h"
 
 namespace city::boosters {
@@ -21,6 +23,8 @@ vorn_cmd_local_status booster_activate(const command_params& params, local_state
         fail("max time ratio '{}' has already reached", to_text(cap));
     if (!state.have_barn_item(klass))
         fail("not enough boosters of type \"{}\"", klass);
+    if (is_activation_awaited(klass))
+        fail("an activation of {} awaits the server's answer", klass);
 
     activate_on_factories(params, no_level, state, services);
     state.remove_items_from_barn(klass, 1);
@@ -32,6 +36,12 @@ vorn_cmd_local_status booster_activate(const command_params& params, local_state
 vorn_scriptable_command create_booster_activate_cmd(std::string_view klass, std::string_view apply_to)
 {
     return vorn_scriptable_command(wire_name, {{"klass", klass}, {"apply_to", apply_to}}, game().room_id);
+}
+
+bool is_activation_awaited(std::string_view klass)
+{
+    return framework().cmd_processor().is_awaiting_answer(
+        wire_name, [klass](const command_params& params) { return params.text("klass") == klass; });
 }
 
 void booster_activate_init()

@@ -238,7 +238,7 @@ void city_trunk_bubble_dlg::update_cost_force()
             replace_fields(tr("*CityTrunkOpenFor", "Open trunk {tb_icon} {price_value}"), {{"price_value", price}}));
     find_child("open_trunk_button").set_active(true).set_action([this, price] {
         prepare_buy_force_trunk(
-            price, tr("*CityTrunkBuyForceOpenForTarvbucks", "force open chest"), [this] { force_trunk(); });
+            price, tr("*CityTrunkBuyForceOpenForTarvbucks", "force open chest"), [this, price] { force_trunk(price); });
     });
 }
 
@@ -265,11 +265,17 @@ void city_trunk_bubble_dlg::open_trunk()
     close();
 }
 
-void city_trunk_bubble_dlg::force_trunk()
+void city_trunk_bubble_dlg::force_trunk(amount shown_price)
 {
     if (trunk_manager::check_trunk_is_opened(trunk ? &*trunk : nullptr))
         return warnlog("{}trunk already open", prefix);
-    m_trunk_manager->force_trunk(trunk_idx, trunk && trunk->n ? *trunk->n : "", main_dlg_update_cb);
+    const bool is_sent =
+        m_trunk_manager->force_trunk(trunk_idx, trunk && trunk->n ? *trunk->n : "", main_dlg_update_cb, shown_price);
+    if (!is_sent && m_trunk_manager->force_cost_exceeds(shown_price)) {
+        // The player agreed to less: he sees the new price, on the window's cell as here, and may agree again.
+        call_if_set(main_dlg_update_cb);
+        return update_cost_force();
+    }
     close();
 }
 

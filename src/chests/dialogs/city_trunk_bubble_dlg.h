@@ -53,7 +53,8 @@ private:
     void prepare_buy_force_trunk(amount price, std::string product, callback then);
     void buy_trunk();
     void open_trunk();
-    void force_trunk();
+    /// At most the price shown; a price that has risen since is shown instead.
+    void force_trunk(amount shown_price);
     void shrink();
 
     trunk_manager* m_trunk_manager = nullptr;

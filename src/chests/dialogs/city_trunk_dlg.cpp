@@ -174,7 +174,7 @@ void city_trunk_dlg::fill_slot_cell(int index, const widget& cell)
             {"lock", "open_bg", "timer_process_bg", "bucks_icon", "take_open_button", "trunk_timer_bg"})
             cell.find_child(tag).set_visible(std::ranges::find(shown, tag) != shown.end());
     };
-    const auto open_bubble = [this, index] { open_slot_bubble(index); };
+    const callback open_bubble = on_slot_tap(index, *chest, &city_trunk_dlg::open_slot_bubble);
     if (trunk_manager::check_trunk_is_closed(&*chest)) {
         if (m_is_expired || m_trunk_manager->get_chest_in_progress()) {
             found.set_color_type(lumo_substrate_color_type::dirty_blue);
@@ -204,10 +204,28 @@ void city_trunk_dlg::fill_slot_cell(int index, const widget& cell)
         found.set_color_type(lumo_substrate_color_type::blue);
         show_only({"take_open_button"});
         cell.find_child("take_open_button_label").set_caption(tr("*CityTrunkTakeReward", "Take"));
-        const auto take = [this, index] { take_rewards(index); };
+        const callback take = on_slot_tap(index, *chest, &city_trunk_dlg::take_rewards);
         button.set_action(take);
         cell.find_child("take_open_button").set_action(take);
     }
+}
+
+callback city_trunk_dlg::on_slot_tap(int index, const chest_entry& shown, void (city_trunk_dlg::*act)(int))
+{
+    // The slots may have changed without a notification: a command's own change waits for its answer to be told.
+    return [this, index, shown, act, was_opened = trunk_manager::check_trunk_is_opened(&shown)] {
+        if (!is_shown_in(index, shown, was_opened))
+            return update_dlg();
+        (this->*act)(index);
+    };
+}
+
+bool city_trunk_dlg::is_shown_in(int index, const chest_entry& shown, bool was_opened) const
+{
+    if (index >= m_trunk_manager->get_chest_count())
+        return false;
+    const std::optional<chest_entry> now = m_trunk_manager->get_chest_by_id(index + 1);
+    return now == shown && trunk_manager::check_trunk_is_opened(&*now) == was_opened;
 }
 
 void city_trunk_dlg::take_rewards(int index)

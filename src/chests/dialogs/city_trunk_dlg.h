@@ -40,6 +40,10 @@ private:
         const window& bubble, const widget& bubble_template, const rectangle& cell, const rectangle& area) const;
     void open_shop_bubble(const std::string& chest_type, const std::string& type_name);
     void take_rewards(int index);
+    /// A tap on slot cell `index` that acts when the cell still shows its chest as the manager holds it; otherwise
+    /// the window shows the slots as they are now, and the tap does nothing more.
+    callback on_slot_tap(int index, const chest_entry& shown, void (city_trunk_dlg::*act)(int));
+    bool is_shown_in(int index, const chest_entry& shown, bool was_opened) const;
     void scroll_to_chest_of_interest() const;
     void update_dlg();
     void expired_dlg();

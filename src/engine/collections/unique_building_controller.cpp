@@ -6,6 +6,7 @@
 #include "engine/model/bounds.h"
 #include "engine/model/game_object.h"
 #include "engine/model/misc_functions.h"
+#include "support/error.h"
 
 namespace city {
 namespace {
@@ -133,6 +134,14 @@ std::string unique_building_controller::get_mining_baff_ids() const
 const unique_building_controller* get_unique_building_controller()
 {
     return framework().find_component<unique_building_controller>();
+}
+
+void require_military_baff_ids(const command_params& params, vorn_action action, std::string_view prefix)
+{
+    const unique_building_controller* controller = get_unique_building_controller();
+    const std::string standing = controller ? controller->get_military_baff_ids(action) : "";
+    if (const std::string named = params.text("mb_up_ids"); named != standing)
+        fail("{}wrong mb_up_ids: need = {}. have: {}", prefix, standing, named);
 }
 
 } // namespace city

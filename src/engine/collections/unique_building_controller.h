@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/commands/command.h"
 #include "engine/scene/action.h"
 
 namespace city {
@@ -35,5 +36,10 @@ public:
 
 /// Null in a game without one.
 const unique_building_controller* get_unique_building_controller();
+
+/// The bonus buildings that a military command names in "mb_up_ids" for the server, which raises its points or its
+/// base by them: those that the controller names for the action, as the window that sends it takes them, and none
+/// when none stands. Anything else refuses the command, with the prefix before the reason.
+void require_military_baff_ids(const command_params& params, vorn_action action, std::string_view prefix = "");
 
 } // namespace city

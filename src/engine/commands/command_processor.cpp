@@ -37,6 +37,14 @@ void add_standard_params(vorn_command& command)
         command.add_param("item_id", command.item_id);
 }
 
+/// What an answer says of a field that the player has left is the server's to keep: he finds it there on his return.
+state_node without_field(state_node response)
+{
+    if (state_node* country = response.find("country"))
+        country->remove_children("field");
+    return response;
+}
+
 } // namespace
 
 command_processor::command_processor()
@@ -168,7 +176,7 @@ void command_processor::process_locally(vorn_command& command)
         add_additional_params(command);
     command.has_cmd_id &= is_sent;
     const std::string name = m_watcher ? command.m_name : "";
-    const std::int64_t serial = open(command, state.is_field_modified(), state.take_server_refusal_undos());
+    const std::int64_t serial = open(command, state.is_field_modified(), is_sent, state.take_server_refusal_undos());
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
     else if (command.commit_delay > 0)
@@ -223,11 +231,17 @@ vorn_cmd_local_status command_processor::run_local_proc(const vorn_command& comm
 }
 
 std::int64_t command_processor::open(
-    vorn_command& command, bool is_field_modified, std::vector<callback> on_server_refusal)
+    vorn_command& command, bool is_field_modified, bool is_sent, std::vector<callback> on_server_refusal)
 {
     m_open[++m_last_serial] = {std::move(command.m_on_complete), std::move(command.m_on_error),
-        std::move(on_server_refusal), is_field_modified, command.has_cmd_id};
+        std::move(on_server_refusal), is_field_modified, command.has_cmd_id, is_sent ? command.m_name : "",
+        is_sent ? command.m_params : command_params(), current_field_place()};
     return m_last_serial;
+}
+
+command_processor::field_place command_processor::current_field_place()
+{
+    return {game().owner_id, game().room_id};
 }
 
 void command_processor::refuse(vorn_command& command, std::string_view reason)
@@ -236,7 +250,7 @@ void command_processor::refuse(vorn_command& command, std::string_view reason)
         m_watcher->on_local_refusal(command.m_name, reason);
     trace("refused {}: {}", command.m_name, reason);
     command.has_cmd_id = false;
-    const std::int64_t serial = open(command, false);
+    const std::int64_t serial = open(command, false, false);
     m_answers[serial] = {serial, false, {}};
 }
 
@@ -263,6 +277,15 @@ int command_processor::unanswered_count() const
     return count_of(m_unanswered);
 }
 
+bool command_processor::is_awaiting_answer(
+    std::string_view name, const std::function<bool(const command_params&)>& matches) const
+{
+    return std::ranges::any_of(m_open, [&](const auto& each) {
+        const open_command& command = each.second;
+        return !name.empty() && command.name == name && (!matches || matches(command.params));
+    });
+}
+
 void command_processor::update()
 {
     for (const auto& [serial, answer] : std::exchange(m_answers, {}))
@@ -281,7 +304,8 @@ void command_processor::finish(const server_answer& answer)
 
     state_service& state = framework().game_state();
     if (answer.response)
-        state.apply_response(*answer.response);
+        state.apply_response(
+            command.sent_from == current_field_place() ? *answer.response : without_field(*answer.response));
     state.announce_changes();
     if (!answer.is_success)
         for (auto undo = command.on_server_refusal.rbegin(); undo != command.on_server_refusal.rend(); ++undo)

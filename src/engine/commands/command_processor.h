@@ -98,6 +98,12 @@ public:
     void set_watcher(command_watcher* watcher) { m_watcher = watcher; }
     void on_answer(server_answer answer);
     int unanswered_count() const;
+    /// Whether a command of that name, whose parameters `matches` accepts, has gone to the server and its answer has
+    /// not been handled yet: what a window asks that holds its button back until then.
+    bool is_awaiting_answer(
+        std::string_view name, const std::function<bool(const command_params&)>& matches = {}) const;
+    /// Answers that have come and whose callbacks are still to run, on the next update.
+    bool has_answers_waiting() const { return !m_answers.empty(); }
     /// For a server that wants to hear of each timer that ends. The object's class still has a veto.
     bool sends_ticks = false;
 
@@ -119,6 +125,15 @@ private:
         bool is_together = false;
     };
 
+    /// Whose field, in which room.
+    struct field_place {
+        std::string owner_id;
+        int room_id = 0;
+
+        bool operator==(const field_place&) const = default;
+    };
+    static field_place current_field_place();
+
     /// A command that has been processed here and whose callbacks are still to come.
     struct open_command {
         std::vector<callback> on_complete;
@@ -126,6 +141,11 @@ private:
         std::vector<callback> on_server_refusal;
         bool is_field_modified = false;
         bool has_cmd_id = false;
+        /// Of a command that goes to the server.
+        std::string name;
+        command_params params;
+        /// The field that its local processing changed, on which its answer lands.
+        field_place sent_from;
     };
 
     void enqueue(batch commands);
@@ -133,7 +153,8 @@ private:
     bool is_allowed_here(const vorn_command& command) const;
     void process_locally(vorn_command& command);
     vorn_cmd_local_status run_local_proc(const vorn_command& command, local_state& state);
-    std::int64_t open(vorn_command& command, bool is_field_modified, std::vector<callback> on_server_refusal = {});
+    std::int64_t open(
+        vorn_command& command, bool is_field_modified, bool is_sent, std::vector<callback> on_server_refusal = {});
     void refuse(vorn_command& command, std::string_view reason);
     void add_additional_params(vorn_command& command) const;
     void send(const wire_command& command);

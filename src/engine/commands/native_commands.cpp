@@ -10,6 +10,7 @@
 #include "engine/model/sales.h"
 #include "engine/model/shop.h"
 #include "engine/neighborhood/clans_config.h"
+#include "engine/scene/object_classes.h"
 #include "engine/scene/scriptable_game_object.h"
 
 namespace city {
@@ -83,10 +84,13 @@ vorn_cmd_local_status ask_class(game_object& object, class_handler handler, cons
     return field_changed(state, object);
 }
 
-/// A building stands only in the rooms that its type names, as the shop and the storage offer it; the plan of the
-/// clans' room alone places that room's buildings.
+/// Only a building is placed, and it stands only in the rooms that its type names, as the shop and the storage offer
+/// it (`scene_view_service::on_object_purchased_type`); the plan of the clans' room alone places that room's
+/// buildings.
 void require_placeable(const object_info& info, const local_state& state)
 {
+    if (!framework().object_classes().is_building(info))
+        fail("{} is no building", info.type_name);
     const int room = state.get_game().room_id;
     if (!info.is_accessible_room(room))
         fail("{} is not built in room {}", info.type_name, room);

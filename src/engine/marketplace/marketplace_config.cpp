@@ -33,6 +33,11 @@ const marketplace_slot_config* marketplace_config::get_marketplace_slot_config_b
                                                                      : nullptr;
 }
 
+bool is_marketplace_material(const object_info& info)
+{
+    return info.facet<marketplace_item>().marketplace;
+}
+
 const marketplace_config* get_marketplace_config()
 {
     return framework().object_factory().config<marketplace_config>();

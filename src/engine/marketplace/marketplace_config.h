@@ -4,6 +4,8 @@
 
 namespace city {
 
+struct object_info;
+
 /// One of the player's own offer slots.
 struct marketplace_slot_config {
     /// The player level from which the slot is open.
@@ -49,6 +51,9 @@ struct marketplace_item {
     /// The material may be sold on the marketplace.
     bool marketplace = false;
 };
+
+/// Whether the publish window lists the material, and so whether a publication may lay it out.
+bool is_marketplace_material(const object_info& info);
 
 /// Null when the game has none.
 const marketplace_config* get_marketplace_config();

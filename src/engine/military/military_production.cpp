@@ -49,6 +49,12 @@ class vorn_military_line final : public vorn_factory_with_queue_base {
             vorn_military_pick_command(id(), game().room_id, index, contract.type_name, get_military_pick_baff_ids()));
     }
 
+    bool local_proc_pick(const command_params& params, local_state& state, delegate_obj_info& services) override
+    {
+        require_military_baff_ids(params, action_pick);
+        return vorn_factory_with_queue_base::local_proc_pick(params, state, services);
+    }
+
     void deliver(const object_info& contract, local_state& state, delegate_obj_info& services) override
     {
         const game_object* base = find_base_for(contract);

@@ -2,9 +2,9 @@
 
 #include "engine/commands/command.h"
 #include "engine/engine.h"
-#include "engine/events.h"
 #include "engine/military/military_ranks.h"
 #include "engine/model/game.h"
+#include "engine/model/rooms_api.h"
 #include "engine/quests/quest_windows.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
@@ -38,8 +38,8 @@ void show_military_rank_alert(int rank_position)
 void undeveloped_military_controller::switch_room() const
 {
     framework().windows().close_all_modals();
-    game().room_id = vorn_city_tarvelund_room_id;
-    framework().notify_center().fire_event(events::country_room_changed, call_async);
+    // The main city's field is the server's to hand out: only a travel changes the room.
+    framework().rooms_api().enter_room(vorn_city_tarvelund_room_id);
 }
 
 void show_top_players_dialog_by_military()

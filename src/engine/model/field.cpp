@@ -17,21 +17,6 @@ object_class_registry& classes()
     return framework().object_classes();
 }
 
-/// An answer names only what changed; children of one name are replaced as a whole.
-state_node completed(const state_node& changes, const state_node& stored)
-{
-    state_node whole = changes;
-    for (const auto& [name, value] : stored.attributes())
-        if (!changes.find_attribute(name))
-            whole.set_attribute(name, value);
-    for (const state_node& child : stored.get_childs_vector())
-        if (!changes.find(child.get_name()))
-            whole.append(child);
-    if (changes.text().empty())
-        whole.set_text(stored.text());
-    return whole;
-}
-
 } // namespace
 
 game_object* game_field::get_object_by_id(object_id id)
@@ -460,7 +445,7 @@ void game_field::parse_object(const state_node& node)
         return;
     }
 
-    const state_node whole = completed(node, object->store());
+    const state_node whole = node.completed_from(object->store());
     if (info != &object->info())
         set_type(*object, *info);
     update_object(*object, whole);

@@ -12,14 +12,14 @@ const name_map<sale_buy_info>* sale_info::get_buy_objects_set(int index) const
     return index >= 0 && index < get_buy_objects_set_count() ? &buy_objects_sets[index] : nullptr;
 }
 
-std::int64_t shop_sale::get_remaning_time() const
+double shop_sale::get_remaning_time() const
 {
-    return std::max<std::int64_t>(0, end_time - game().get_server_time_sec());
+    return to_seconds(std::max<millis>(0, end_time - game().get_server_time_msec()));
 }
 
 bool shop_sale::is_started() const
 {
-    return game().get_server_time_sec() >= start_time;
+    return game().get_server_time_msec() >= start_time;
 }
 
 namespace {
@@ -39,11 +39,11 @@ sale_info parse_sale_info(json_view entry)
 
 sales_manager::sales_manager(const city_data& data, const game_clock& clock) : m_clock(clock)
 {
-    const std::int64_t now = clock.server_time() / ms_per_second;
+    const millis now = clock.server_time();
     for (const auto& section : data.sections("sales"))
         for (const json_view entry : section.content.elements())
-            m_sales.push_back(
-                {parse_sale_info(entry), now + entry["starts_in"].integer(), now + entry["ends_in"].integer()});
+            m_sales.push_back({parse_sale_info(entry), now + entry["starts_in"].integer() * ms_per_second,
+                now + entry["ends_in"].integer() * ms_per_second});
     for (const auto& section : data.sections("sale_configs"))
         for (const json_view entry : section.content.elements())
             m_configs.push_back(parse_sale_info(entry));
@@ -62,17 +62,17 @@ bool sales_manager::is_active_sale(std::string_view name) const
     });
 }
 
-bool sales_manager::start_sale(std::string_view name, std::int64_t seconds)
+bool sales_manager::start_sale(std::string_view name, millis length)
 {
     const sale_info* info = get_sale(name);
     if (!info)
         return false;
-    const std::int64_t now = m_clock.server_time() / ms_per_second;
-    m_sales.push_back({*info, now, now + seconds});
+    const millis now = m_clock.server_time();
+    m_sales.push_back({*info, now, now + length});
     return true;
 }
 
-void sales_manager::remove_sale(std::string_view name, std::int64_t start_time)
+void sales_manager::remove_sale(std::string_view name, millis start_time)
 {
     const auto started = std::ranges::find_if(
         m_sales, [&](const shop_sale& sale) { return sale.info.name == name && sale.start_time == start_time; });

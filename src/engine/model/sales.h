@@ -26,15 +26,15 @@ struct sale_info {
     const name_map<sale_buy_info>* get_buy_objects_set(int index) const;
 };
 
-/// A sale of the shop, between its start and end in server seconds.
+/// A sale of the shop, between its start and end in server milliseconds: a sale may end on a fraction of a second.
 struct shop_sale {
     sale_info info;
-    std::int64_t start_time = 0;
-    std::int64_t end_time = 0;
+    millis start_time = 0;
+    millis end_time = 0;
 
     const sale_info& get_sale_info() const { return info; }
-    /// Seconds to the end; 0 once it has ended.
-    std::int64_t get_remaning_time() const;
+    /// Seconds to the end, with their fraction; 0 once it has ended.
+    double get_remaning_time() const;
     bool is_started() const;
 };
 
@@ -49,12 +49,12 @@ public:
     const sale_info* get_sale(std::string_view name) const;
     /// A sale of that name has started and not ended.
     bool is_active_sale(std::string_view name) const;
-    /// The configured sale starts now and runs for the seconds given; false for a name without configuration.
-    bool start_sale(std::string_view name, std::int64_t seconds);
+    /// The configured sale starts now and runs for the time given; false for a name without configuration.
+    bool start_sale(std::string_view name, millis length);
     /// Undoes the last `start_sale`.
     void remove_last_sale() { m_sales.pop_back(); }
     /// Undoes a `start_sale` that others may have followed: the sale of that name that started then.
-    void remove_sale(std::string_view name, std::int64_t start_time);
+    void remove_sale(std::string_view name, millis start_time);
 
     /// The sales that have not ended, in the order they were added.
     std::vector<const shop_sale*> get_active_sales() const;

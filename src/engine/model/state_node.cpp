@@ -187,6 +187,20 @@ state_node& state_node::append(state_node child)
     return m_children.emplace_back(std::move(child));
 }
 
+state_node state_node::completed_from(const state_node& stored) const
+{
+    state_node whole = *this;
+    for (const auto& [name, value] : stored.attributes())
+        if (!find_attribute(name))
+            whole.set_attribute(name, value);
+    for (const state_node& child : stored.get_childs_vector())
+        if (!find(child.get_name()))
+            whole.append(child);
+    if (m_text.empty())
+        whole.set_text(stored.text());
+    return whole;
+}
+
 const state_node* state_node::find_in_country(std::string_view name) const
 {
     const state_node* country = get_country_node();

@@ -19,6 +19,9 @@ public:
     json_value to_json() const;
     /// Attributes are replaced, an object merges into the child of its name, and an array adds children.
     void merge(json_view content);
+    /// These changes, as an answer names them, with what they leave out taken from the node as stored: the
+    /// children of one name are replaced as a whole.
+    state_node completed_from(const state_node& stored) const;
 
     const std::string& get_name() const { return m_name; }
     const std::string& text() const { return m_text; }

@@ -164,14 +164,14 @@ bool is_active_sale(std::string_view sale_id)
 
 void add_sale(local_state& state, const vorn_sales_info& sale)
 {
-    const auto seconds = static_cast<std::int64_t>(std::ceil(sale.duration));
-    if (!framework().sales().start_sale(sale.name, seconds))
+    const millis length = to_whole(std::round(sale.duration * ms_per_second));
+    if (!framework().sales().start_sale(sale.name, length))
         fail("there is no sale {} to start", sale.name);
     state.on_rollback([] { framework().sales().remove_last_sale(); });
     state.on_server_refusal([name = sale.name, start_time = framework().sales().get_active_sales().back()->start_time] {
         framework().sales().remove_sale(name, start_time);
     });
-    trace("sale_started {} {}", sale.name, seconds);
+    trace("sale_started {} {}", sale.name, to_seconds(length));
 }
 
 std::function<void()> get_restart_event_success_callback(vorn_quest_id quest_id, std::int64_t end_date)

@@ -134,7 +134,7 @@ void sale_cell::update_delta_quantity(amount missing) const
     find_child("delta_label").set_caption(missing > 0 ? to_text(missing) : "");
 }
 
-sale_controller::sale_controller(json_view source, std::int64_t now)
+sale_controller::sale_controller(json_view source, millis now)
     : sale_type(sale_type_of(source["kind"].text())), title(source["title"].text()),
       description(source["description"].text())
 {
@@ -144,7 +144,7 @@ sale_controller::sale_controller(json_view source, std::int64_t now)
     m_general_display_discount = source["general_display_discount"].number();
     m_general_discount = source["general_discount"].number();
     m_multi_buy = source["multi_buy"].flag();
-    m_end_time = now + source["duration"].integer() / ms_per_second;
+    m_end_time = now + source["duration"].integer();
     const auto sets = source["sets"].elements();
     m_set_count = static_cast<int>(sets.size());
     for (int index = 0; index < m_set_count; ++index) {
@@ -258,9 +258,9 @@ void sale_controller::create_sale_cell(
         m_refresh(cell, index);
 }
 
-std::int64_t sale_controller::get_remaning_time() const
+double sale_controller::get_remaning_time() const
 {
-    return std::max<std::int64_t>(m_end_time - game().get_server_time_sec(), 0);
+    return to_seconds(std::max<millis>(m_end_time - game().get_server_time_msec(), 0));
 }
 
 bool sale_controller::is_all_bought() const
@@ -348,7 +348,7 @@ void register_sale_controllers(engine& host)
                     all.running.erase(id);
                     return errlog("[ show_materials_sale ] no sale {}", id);
                 }
-                running = std::make_unique<sale_controller>(source, game().get_server_time_sec());
+                running = std::make_unique<sale_controller>(source, game().get_server_time_msec());
             }
             show_dialog(sales_materials_dlg_name, sales_materials_params{running.get()});
         });

@@ -79,7 +79,8 @@ public:
 /// data's "config", each opened by the step "show_materials_sale id=N". Its window is `city_sales_materials_dlg`.
 class sale_controller {
 public:
-    sale_controller(json_view source, std::int64_t now);
+    /// The sale runs from `now`, in server milliseconds, for its "duration" in milliseconds.
+    sale_controller(json_view source, millis now);
 
     const sale_info_record* sale_info() const { return &m_info; }
     const sale_items& get_items() const { return m_items; }
@@ -105,7 +106,8 @@ public:
     /// The cell of the item at that 0-based place, refreshed by the window at once; `on_selection` runs when its
     /// selection changes.
     void create_sale_cell(const widget& cell, const std::shared_ptr<sale_item>& item, int index, callback on_selection);
-    std::int64_t get_remaning_time() const;
+    /// Seconds left, with their fraction; 0 once the sale has ended.
+    double get_remaning_time() const;
     bool is_all_bought() const;
     bool is_finished() const { return get_remaning_time() <= 0; }
 
@@ -130,7 +132,7 @@ private:
     double m_general_display_discount = 0;
     double m_general_discount = 0;
     bool m_multi_buy = false;
-    std::int64_t m_end_time = 0;
+    millis m_end_time = 0; ///< In server milliseconds.
     std::set<int> m_bought;
     name_map<std::string> m_tag_values;
     std::vector<std::pair<widget, int>> m_cells;

@@ -29,6 +29,10 @@ public:
     /// Whether `kind` is `base` or derives from it. Every kind derives from "vorn_city_object_base".
     bool is_kind_of(std::string_view kind, std::string_view base) const;
 
+    /// Whether objects of the type are buildings ("vorn_building_base" or a kind derived from it), the only types that
+    /// the shop and the storage place on the field; a material, a pack or a contract has no such kind.
+    bool is_building(const object_info& info) const { return is_kind_of(info.kind, "vorn_building_base"); }
+
     /// The class that objects of the type get.
     std::string_view class_name_of(const object_info& info) const;
 

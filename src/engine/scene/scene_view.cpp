@@ -8,6 +8,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/bubble.h"
+#include "engine/scene/object_classes.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/scene/sound_map.h"
 #include "engine/ui/windows.h"
@@ -227,7 +228,8 @@ bool scene_view_service::on_object_purchased_type(std::string_view type_name, ve
     if (tool == vorn_tool_type::buy)
         return on_object_purchased(type_name, position);
     const object_info* info = framework().object_factory().get_object_info_by_type_name(type_name);
-    if (!info || game().get_barn_items_count_by_type_name(type_name) < 1)
+    if (!info || !framework().object_classes().is_building(*info) ||
+        game().get_barn_items_count_by_type_name(type_name) < 1)
         return false;
     schedule(
         vorn_command::native("move_from_barn", {{"klass", info->type_name}, {"x", position.x}, {"y", position.y}}));

@@ -84,7 +84,8 @@ public:
     /// The same, with how many more of its kind the field may still take (0 or less for no limit): true when the
     /// player goes on to place it; a line "purchase TYPE X Y ALLOWED" of the transcript.
     bool on_object_purchased(std::string_view type_name, vector2 position, int allowed);
-    /// The same with the tool that places it: `move_from_barn` takes a stored one, and is false while none is stored.
+    /// The same with the tool that places it: `move_from_barn` takes a stored building, and is false while none is
+    /// stored or the type is no building.
     bool on_object_purchased_type(std::string_view type_name, vector2 position, vorn_tool_type tool);
     /// The point of the field in the middle of the screen.
     vector2 get_field_view_center() const { return m_view_center; }

@@ -70,6 +70,16 @@ std::optional<std::vector<std::pair<const object_info*, amount>>> parse_load(std
     return load;
 }
 
+using load_list = std::vector<std::pair<const object_info*, amount>>;
+
+/// Each resource of the load is one that the window lists for the vehicle; `dealer` names the station or contract.
+void require_listed(const load_list& load, const std::vector<std::string>& listed, std::string_view dealer)
+{
+    for (const auto& [info, quantity] : load)
+        if (!contains(listed, info->type_name))
+            fail("{} does not deal in {}", dealer, info->type_name);
+}
+
 /// Takes the load out of the stock, as it goes on the vehicle; the sum of what it sells for and costs to carry.
 std::pair<amount, amount> take_load(
     local_state& state, const std::vector<std::pair<const object_info*, amount>>& load, amount capacity)
@@ -107,6 +117,8 @@ vorn_cmd_local_status send_resources(const command_params& params, local_state& 
     const auto load = parse_load(params.text("resources"));
     if (!load)
         fail("the load \"{}\" is malformed", params.text("resources"));
+    require_listed(*load, resources_manager_api::get_load_resources(*kind, &station->info(), 0),
+        fmt::format("object {}", station->id()));
     const auto [sold, carried] = take_load(state, *load, figures.capacity);
     if (*kind == transport_object_type::transit_port_object) {
         if (state.coins + sold < figures.send_cost)
@@ -135,9 +147,16 @@ vorn_cmd_local_status send_contract(const command_params& params, local_state& s
         static_cast<object_type_id>(params.integer("contract")));
     if (!vehicle || !contract || transit_of(vehicle->info()).contract != contract->type_name)
         fail("object {} flies no contract {}", params.text("vehicle"), params.text("contract"));
+    // The airport's load page opens the window of the planes that its tag names.
+    const game_object* airport = state.get_game_object_by_id(params.integer("item_id"));
+    if (!airport || !airport->info().has_quest_tag(transit_of(vehicle->info()).station_tag))
+        fail("object {} is not the airport of vehicle {}", params.text("item_id"), vehicle->id());
     const auto load = parse_load(params.text("resources"));
     if (!load)
         fail("the load \"{}\" is malformed", params.text("resources"));
+    require_listed(*load,
+        resources_manager_api::get_load_resources(transport_object_type::plane_object, nullptr, contract->type_id),
+        fmt::format("contract {}", contract->type_id));
     const auto [sold, carried] = take_load(state, *load, transit_of(vehicle->info()).capacity);
     const amount fee = transit_of(*contract).send_cost;
     if (state.coins + sold + transit_of(*contract).pick_cost < fee)
@@ -306,6 +325,23 @@ std::vector<std::string> resources_manager_api::get_parent_resources(const std::
 amount resources_manager_api::get_value(std::string_view type_name)
 {
     return game().get_barn_items_count_by_type_name(type_name);
+}
+
+std::vector<std::string> resources_manager_api::get_load_resources(
+    transport_object_type kind, const object_info* station, object_type_id contract_id)
+{
+    const std::vector<std::string> dealt =
+        station ? get_resources_vector(station->type_id) : std::vector<std::string>{};
+    switch (kind) {
+    case transport_object_type::transit_port_object: return dealt;
+    case transport_object_type::transit_object: {
+        std::vector<std::string> parents = get_parent_resources(dealt);
+        std::erase(parents, "");
+        return parents;
+    }
+    case transport_object_type::plane_object: return get_resources_vector(contract_id);
+    }
+    return {};
 }
 
 bool vorn_transit_vehicle_base::process_touch_not_selected(vorn_action)

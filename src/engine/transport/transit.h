@@ -80,6 +80,10 @@ std::vector<std::string> get_resources_vector(object_type_id type_id);
 /// The resources of the mining location that become these in the main city; "" for one that comes from nowhere.
 std::vector<std::string> get_parent_resources(const std::vector<std::string>& resources);
 amount get_value(std::string_view type_name);
+/// What the transit window lists to load on a vehicle of that kind, and all that its commands load: a port's own
+/// resources, the mining location's resources that become a station's, a plane's contract's resources.
+std::vector<std::string> get_load_resources(
+    transport_object_type kind, const object_info* station, object_type_id contract_id);
 } // namespace resources_manager_api
 
 /// A vehicle of the transit, which opens its window when touched.

@@ -3,6 +3,7 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/ui/internal/widget_control.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/layouts.h"
 #include "support/text.h"
 
@@ -65,6 +66,8 @@ public:
         call_if_set(callback(on_finish));
     }
 
+    bool keeps_pos() const override { return true; }
+
     progress_look drawn() const override
     {
         return {.all_progress_time = all_time,
@@ -89,7 +92,8 @@ private:
 
     void show_share() const
     {
-        owner().set_pos(all_time > 0 ? std::clamp(to_seconds(m_current_time) / to_seconds(all_time), 0.0, 1.0) : 0);
+        if (widget_node* bar = owner().node())
+            bar->pos = all_time > 0 ? std::clamp(to_seconds(m_current_time) / to_seconds(all_time), 0.0, 1.0) : 0;
     }
 
     millis m_current_time = 0;

@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/platform/formats.h"
 #include "engine/platform/http.h"
+#include "engine/ui/internal/widget_control.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/text_measure.h"
@@ -112,7 +113,6 @@ bool widget::custom_clip() const { return read(*this, &widget_properties::custom
 widget::self widget::set_custom_clip(bool on) const { return write(*this, &widget_properties::custom_clip, on); }
 text_layout widget::text_style() const { return read(*this, &widget_properties::text_style); }
 widget::self widget::set_text_style(text_layout style) const { return write(*this, &widget_properties::text_style, std::move(style)); }
-widget::self widget::set_pos(double pos) const { return write(*this, &widget_properties::pos, pos); }
 widget::self widget::set_seady_progress_as_image(std::string_view placeholder) const { return write(*this, &widget_properties::loading_image, placeholder); }
 widget::self widget::set_ready_progress_as_indicator() const { return write(*this, &widget_properties::shows_loading_indicator, true); }
 
@@ -248,10 +248,31 @@ widget::self widget::set_texture_name(std::string_view name) const
                                                            : *this;
 }
 
+namespace {
+
+/// A widget whose control fills it by itself takes neither range nor position from outside.
+bool takes_pos(const widget& bar)
+{
+    const auto* control = bar.control<widget_control>();
+    if (!control || !control->keeps_pos())
+        return true;
+    report_fault("the widget \"{}\" fills by itself and takes no range or position", bar.tag());
+    return false;
+}
+
+} // namespace
+
 widget::self widget::set_range(double minimum, double maximum) const
 {
+    if (!takes_pos(*this))
+        return *this;
     write(*this, &widget_properties::range_minimum, minimum);
     return write(*this, &widget_properties::range_maximum, maximum);
+}
+
+widget::self widget::set_pos(double pos) const
+{
+    return takes_pos(*this) ? write(*this, &widget_properties::pos, pos) : *this;
 }
 
 font_info font_of(const widget& label)

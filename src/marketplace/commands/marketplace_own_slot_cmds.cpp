@@ -130,6 +130,8 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
         services.get_object_info_provider().get_object_info_by_type_id(params.find_integer("item_id").value_or(0));
     if (!info)
         fail("Invalid item_id");
+    if (!is_marketplace_material(*info))
+        fail("{} is not sold on the marketplace", info->type_name);
     if (quantity < config->min_quantity || quantity > config->max_quantity)
         fail("Invalid quantity");
     if (real_cost < 1 || real_cost > bounded_product(info->cost_buy_real, quantity))

@@ -192,7 +192,7 @@ void city_marketplace_publish_owner_offer_dlg::build_material_list()
     m_materials.clear();
     for (material_entry& entry : stock) {
         const object_info* info = find_info(entry.type_name);
-        if (entry.quantity < m_min_quantity || !info || !info->facet<marketplace_item>().marketplace)
+        if (entry.quantity < m_min_quantity || !info || !is_marketplace_material(*info))
             continue;
         if (!m_search_mask.empty() && !find_substring(info->description, m_search_mask))
             continue;

@@ -40,6 +40,18 @@ const clans_config& require_clans_config(delegate_obj_info& services)
     return *config;
 }
 
+void require_own_clan(const neighborhood_manager& manager, const command_params& params, std::string_view command,
+    std::string_view no_clan)
+{
+    if (!manager.has_own_neighborhood()) {
+        if (!no_clan.empty())
+            fail("{}", no_clan);
+        fail("[{}] the player has no neighborhood", command);
+    }
+    if (const std::string* named = params.find("neighborhood_id"); named && *named != *manager.get_neighborhood_id())
+        fail("[{}] wrong neighborhood: {} / {}", command, *named, *manager.get_neighborhood_id());
+}
+
 void undo_own_on_server_refusal(const neighborhood_manager& manager, local_state& state, neighborhood_info before)
 {
     state.on_server_refusal([before = std::move(before), after = manager.get_own_neighborhood()] {

@@ -24,6 +24,12 @@ neighborhood_manager& require_manager();
 /// Refused with "can't get clans_config".
 const clans_config& require_clans_config(delegate_obj_info& services);
 
+/// The player has a clan of his own, and the clan that the command carries, if any, is that one: no sender names
+/// another. Refused with `no_clan`, or "[command] the player has no neighborhood", and "[command] wrong
+/// neighborhood: named / own".
+void require_own_clan(const neighborhood_manager& manager, const command_params& params, std::string_view command,
+    std::string_view no_clan = {});
+
 /// Once the command has changed the player's own clan record: it comes back as `before` when the server refuses the
 /// command, unless the refusing answer has brought a record of its own.
 void undo_own_on_server_refusal(const neighborhood_manager& manager, local_state& state, neighborhood_info before);

@@ -62,6 +62,7 @@ vorn_cmd_local_status send_material_request(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
     neighborhood_manager& manager = require_manager();
+    require_own_clan(manager, params, "neighborhood_send_material_request");
     // Whether the clan may use the material is the server's to say; that it is a material is plain here.
     const std::optional<std::int64_t> item_id = params.find_integer("item_id");
     const object_info* material =
@@ -85,12 +86,14 @@ vorn_cmd_local_status send_material_request(
     return cmd_local_processed_need_send;
 }
 
-vorn_cmd_local_status skip_material_cooldown(const command_params&, local_state& state, delegate_obj_info& services)
+vorn_cmd_local_status skip_material_cooldown(
+    const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const amount cost = force_cost(services);
     if (services.get_game().gold < cost)
         return cmd_local_error_processing;
     neighborhood_manager& manager = require_manager();
+    require_own_clan(manager, params, "neighborhood_skip_material_cooldown");
     if (!manager.need_force_material_request())
         fail("[neighborhood_skip_material_cooldown] no cooldown runs");
 
@@ -129,6 +132,7 @@ vorn_cmd_local_status commit_material_request(
         errlog("[neighborhood_commit_material_request] can't get neighborhood_manager");
         return cmd_local_error_processing;
     }
+    require_own_clan(*manager, params, "neighborhood_commit_material_request");
     chat_message* request = newest_help_request(*manager, member_id);
     if (request && request->item_id && *request->item_id != item_id)
         fail("help request of {} is not for item_id: {}", member_id, item_id);

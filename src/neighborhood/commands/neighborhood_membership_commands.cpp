@@ -52,12 +52,6 @@ std::optional<emblem_info> read_editor_emblem(const command_params& params, std:
     return emblem;
 }
 
-void require_own_neighborhood(const neighborhood_manager& manager)
-{
-    if (!manager.has_own_neighborhood())
-        fail("{}", not_in_clan);
-}
-
 /// A clan that the cache knows, stale or not.
 const neighborhood_info& require_known_clan(const neighborhood_manager& manager, const std::string& id)
 {
@@ -117,6 +111,7 @@ vorn_cmd_local_status change(const command_params& params, local_state& state, d
     neighborhood_manager& manager = require_manager();
     if (!manager.self_can_edit_neighborhood())
         fail("{}", no_permission);
+    require_own_clan(manager, params, "neighborhood_change");
     std::optional<int> access_type;
     if (params.find("access_type")) {
         const std::int64_t type = require_number(params, "access_type", "Invalid access_type");
@@ -181,10 +176,12 @@ vorn_cmd_local_status send_join_request(const command_params& params, local_stat
     return cmd_local_processed_need_send;
 }
 
-vorn_cmd_local_status accept_join_request(const command_params&, local_state&, delegate_obj_info&)
+vorn_cmd_local_status accept_join_request(const command_params& params, local_state&, delegate_obj_info&)
 {
-    if (!require_manager().self_can_accept_requests_neighborhood())
+    const neighborhood_manager& manager = require_manager();
+    if (!manager.self_can_accept_requests_neighborhood())
         fail("{}", no_permission);
+    require_own_clan(manager, params, "neighborhood_accept_join_request");
     return cmd_local_not_processed;
 }
 
@@ -193,7 +190,7 @@ vorn_cmd_local_status reject_join_request(const command_params& params, local_st
     require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     require_text(params, "member_id", "Invalid member_id");
     const neighborhood_manager& manager = require_manager();
-    require_own_neighborhood(manager);
+    require_own_clan(manager, params, "neighborhood_reject_join_request", not_in_clan);
     if (!manager.self_can_reject_requests_neighborhood())
         fail("role has not the ability to reject_requests_neighborhood");
     return cmd_local_not_processed;
@@ -204,7 +201,7 @@ vorn_cmd_local_status send_invite_request(const command_params& params, local_st
     require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     require_text(params, "member_id", "Invalid member_id");
     const neighborhood_manager& manager = require_manager();
-    require_own_neighborhood(manager);
+    require_own_clan(manager, params, "neighborhood_send_invite_request", not_in_clan);
     if (!manager.self_can_invite_friends_neighborhood())
         fail("role has not the ability to send invite request");
     const neighborhood_info own = manager.get_own_neighborhood();
@@ -219,7 +216,7 @@ vorn_cmd_local_status kick(const command_params& params, local_state&, delegate_
     require_text(params, "user_id", "Invalid user_id");
     const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
     const neighborhood_manager& manager = require_manager();
-    require_own_neighborhood(manager);
+    require_own_clan(manager, params, "neighborhood_kick", not_in_clan);
     if (!manager.self_can_kick_neighborhood_users())
         fail("role has not the ability to kick member");
     const name_map<neighborhood_user> members = manager.get_own_neighborhood_users();
@@ -235,7 +232,7 @@ vorn_cmd_local_status leave(const command_params& params, local_state&, delegate
 {
     require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     const neighborhood_manager& manager = require_manager();
-    require_own_neighborhood(manager);
+    require_own_clan(manager, params, "neighborhood_leave", not_in_clan);
     if (!manager.can_leave_neighborhood())
         fail("User cannot leave neighborhood");
     return cmd_local_not_processed;
@@ -243,6 +240,13 @@ vorn_cmd_local_status leave(const command_params& params, local_state&, delegate
 
 vorn_cmd_local_status nothing_to_check(const command_params&, local_state&, delegate_obj_info&)
 {
+    return cmd_local_processed_need_send;
+}
+
+/// The manager asks only of the own clan.
+vorn_cmd_local_status fetch_friends(const command_params& params, local_state&, delegate_obj_info&)
+{
+    require_own_clan(require_manager(), params, "neighborhood_fetch_friends");
     return cmd_local_processed_need_send;
 }
 
@@ -261,6 +265,7 @@ vorn_cmd_local_status change_role(const command_params& params, local_state& sta
     if (member_id == sender_id || !manager.can_edit_user_by_id(member_id).value_or(false) ||
         (role == leader && manager.get_my_role() != leader))
         fail("can't edit member user");
+    require_own_clan(manager, params, "neighborhood_change_role");
 
     const neighborhood_info before = manager.get_own_neighborhood();
     keep_own_for_rollback(manager, state, before);
@@ -278,7 +283,7 @@ vorn_cmd_local_status levelup(const command_params& params, local_state& state, 
     if (exp < 0)
         fail("Invalid nd_exp");
     neighborhood_manager& manager = require_manager();
-    require_own_neighborhood(manager);
+    require_own_clan(manager, params, "neighborhood_levelup", not_in_clan);
     const neighborhood_info own = manager.get_own_neighborhood();
     if (own.id != id)
         fail("[neighborhood_levelup] nd_id {} is not the own neighborhood {}", id, own.id);
@@ -323,8 +328,18 @@ vorn_cmd_local_status send_return_friend_request(const command_params& params, l
     const std::optional<double> timeout = to_number(params.text("expire_timeout"));
     if (!timeout || *timeout < 0)
         fail("Invalid expire_timeout");
-    if (!require_manager().can_send_return_friend_request(neighborhood_id, member_id))
-        fail("[neighborhood_send_return_friend_request] a request to {} is already out", member_id);
+    // The own clan's member table offers the request on each other member whom it shows inactive.
+    constexpr std::string_view command = "neighborhood_send_return_friend_request";
+    const neighborhood_manager& manager = require_manager();
+    require_own_clan(manager, params, command);
+    const name_map<neighborhood_user> members = manager.get_own_neighborhood_users();
+    const neighborhood_user* member = find_in(members, member_id);
+    if (!member || member_id == game().user_id)
+        fail("[{}] {} is no other member of {}", command, member_id, neighborhood_id);
+    if (member->active.value_or(false))
+        fail("[{}] {} is active", command, member_id);
+    if (!manager.can_send_return_friend_request(neighborhood_id, member_id))
+        fail("[{}] a request to {} is already out", command, member_id);
 
     const double expiry = to_seconds(state.get_processing_time_ms()) + *timeout;
     state.add_sent_game_request({"neighborhood_return_friend", neighborhood_id, member_id, expiry});
@@ -349,7 +364,7 @@ void register_membership_commands()
     commands.add_command("neighborhood_reject_join_request", reject_join_request);
     commands.add_command("neighborhood_send_invite_request", send_invite_request, on_any_field);
     commands.add_command("neighborhood_search", search);
-    commands.add_command("neighborhood_fetch_friends", nothing_to_check, on_any_field);
+    commands.add_command("neighborhood_fetch_friends", fetch_friends, on_any_field);
     commands.add_command("neighborhood_levelup", levelup, on_any_field);
     commands.add_command("neighborhood_send_return_friend_request", send_return_friend_request, on_any_field);
 }

@@ -32,11 +32,6 @@ std::vector<std::string> split_list(std::string_view text)
     return city_utils::split(text, ',');
 }
 
-bool is_held(const order_slot& slot)
-{
-    return slot.user_id && !slot.user_id->empty() && *slot.user_id != "0";
-}
-
 /// The live slot that the command names; refused with the command's messages.
 order_slot& require_order(const command_params& params, std::string_view command)
 {
@@ -74,9 +69,16 @@ void require_own_room(const neighborhood_manager& manager, std::string_view pref
             manager.get_own_neighborhood_id().value_or(""));
 }
 
-void fail_taken(std::string_view command, const order_slot& slot)
+/// The slot is free to take, by the same test as the orders tab's sender: no holder, and a clan of the player's own.
+void require_free(std::string_view command, const order_slot& slot, bool is_port)
 {
-    fail("[{}] order is already taken by another user with id = {}", command, slot.user_id.value_or(""));
+    using refusal = neighborhood_manager::order_take_refusal;
+    switch (const refusal why = require_manager().refuse_order_take(slot, is_port)) {
+    case refusal::none: return;
+    case refusal::taken:
+        fail("[{}] order is already taken by another user with id = {}", command, slot.user_id.value_or(""));
+    default: fail("[{}] {}", command, neighborhood_manager::describe(why));
+    }
 }
 
 /// The take of a free order, as the orders tab offers it: no take of the house's orders on its way, no task of its
@@ -115,12 +117,11 @@ void set_pending(order_slot& slot, local_state& state)
     state.on_server_refusal(end_pending);
 }
 
-vorn_cmd_local_status item_get_order(const command_params& params, local_state& state, delegate_obj_info& services)
+vorn_cmd_local_status item_get_order(const command_params& params, local_state& state, delegate_obj_info&)
 {
     constexpr std::string_view command = "neighborhood_item_get_order";
     order_slot& slot = require_order(params, command);
-    if (is_held(slot) && slot.expire_time - services.get_game().get_server_time_sec() > 0)
-        fail_taken(command, slot);
+    require_free(command, slot, false);
     const game_object& house = require_takeable(params, command, slot);
     // The take names the buildings that the order takes, as the tab found them: all of them, each once.
     std::optional<std::vector<object_id>> buildings = order_required_buildings(house, slot.data_index);
@@ -156,8 +157,7 @@ vorn_cmd_local_status item_port_get_order(const command_params& params, local_st
 {
     constexpr std::string_view command = "neighborhood_item_port_get_order";
     order_slot& slot = require_order(params, command);
-    if (is_held(slot))
-        fail_taken(command, slot);
+    require_free(command, slot, true);
     require_takeable(params, command, slot);
     if (order_lacks_barn_space(slot, require_manager()))
         fail("[{}] Barn is full for order {}", command, slot.data_index);
@@ -201,12 +201,17 @@ vorn_cmd_local_status item_unlock_buildsite(
     game_object* object = find_named_object(params);
     if (!object)
         fail("object not found on field with item_id:{}", params.text("item_id"));
-    if (!require_manager().self_can_unlock_buildsites())
+    neighborhood_manager& manager = require_manager();
+    if (!manager.self_can_unlock_buildsites())
         fail("You do not have acces to unlock buildsites");
+    require_own_clan(manager, params, "neighborhood_item_unlock_buildsite");
+    // The stage panel offers the unlock on a locked stage only; a building of another kind than the cycled one
+    // stays as it is until the answer.
+    vorn_clans_buildsite_base* stage = as_clans_buildsite(*object);
+    if (!stage || stage->is_build_unlocked())
+        fail("You can not unlock an unlocked buildsite");
     if (object->is_object_type(clans_buildsite_cycled_kind)) {
-        vorn_clans_buildsite_base& cycled = *as_clans_buildsite(*object);
-        if (cycled.is_build_unlocked())
-            fail("You can not unlock an unlocked buildsite");
+        vorn_clans_buildsite_base& cycled = *stage;
         cycled.set_build_unlocked(true);
         services.get_objects_checks().recalculate_need_materials_by_rooms(
             services.get_game().room_id, state, *object, object->info(), object->info());
@@ -313,6 +318,10 @@ void record_local_units(game_object& object, const object_info& material, amount
 
 vorn_cmd_local_status item_apply_material(const command_params& params, local_state& state, delegate_obj_info& services)
 {
+    // The stage window gives the own clan's buildings in its room only.
+    neighborhood_manager& manager = require_manager();
+    require_own_room(manager, "");
+    require_own_clan(manager, params, "neighborhood_item_apply_material");
     const building_under_work building = require_building(params, state, "", ":");
     const std::string item_id = params.text("item_id");
     const object_info* material =
@@ -333,7 +342,6 @@ vorn_cmd_local_status item_apply_material(const command_params& params, local_st
         const object_info* product = find_info(building.object.info().produce);
         if (!product)
             fail("produce_object_info info is null for: {}", building.info.type_name);
-        neighborhood_manager& manager = require_manager();
         if (!manager.check_area_limit_for_build_object(&building.object))
             fail("area limit is not meet certain requirements for object id:{}", item_id);
         count_against_area(manager, building.object, *product, room_id, state);
@@ -454,8 +462,10 @@ vorn_cmd_local_status item_create(const command_params& params, local_state& sta
     return cmd_local_processed;
 }
 
-vorn_cmd_local_status update_room(const command_params&, local_state&, delegate_obj_info&)
+/// The manager asks for the own clan's room only.
+vorn_cmd_local_status update_room(const command_params& params, local_state&, delegate_obj_info&)
 {
+    require_own_clan(require_manager(), params, "update_room");
     return cmd_local_processed_need_send_delay;
 }
 

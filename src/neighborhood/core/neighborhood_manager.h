@@ -8,6 +8,7 @@
 #include "neighborhood/core/neighborhood_parser.h"
 #include "neighborhood/records/chat_records.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
+#include "neighborhood/records/order_slot.h"
 #include "neighborhood/records/player_info.h"
 #include "neighborhood/services/room_services.h"
 
@@ -377,6 +378,11 @@ public:
         const order_request& request, callback on_complete = {}, callback on_error = {}) const;
     void send_neighborhood_item_get_order(const order_request& request, std::string_view item_ids,
         callback on_complete = {}, callback on_error = {}) const;
+    /// What keeps the take of an order slot from going out, asked alike by the take senders and the take commands:
+    /// a holder (on the port house even one whose time is over), or no clan of the player's own.
+    enum class order_take_refusal { none, taken, no_neighborhood };
+    order_take_refusal refuse_order_take(const order_slot& slot, bool is_port) const;
+    static std::string_view describe(order_take_refusal refusal);
 
     // The room, the command parameters, experience and level-ups, and the top panel.
 

@@ -235,13 +235,31 @@ bool neighborhood_manager::check_order_slot(const order_request& request, bool i
         return refuse("the slot is missing");
     if (slot->ready != slot_ready_state::wait)
         return refuse("the order is done");
-    const bool is_held = !is_free_slot_holder(slot->user_id);
-    const bool is_taken = is_port ? is_held : is_held && slot->expire_time - game().get_server_time_sec() > 0;
-    if (is_taken)
-        return refuse("the slot is taken");
-    if (!has_own_neighborhood())
-        return refuse("the player has no neighborhood");
+    if (const order_take_refusal refusal = refuse_order_take(*slot, is_port); refusal != order_take_refusal::none)
+        return refuse(describe(refusal));
     return true;
+}
+
+neighborhood_manager::order_take_refusal neighborhood_manager::refuse_order_take(
+    const order_slot& slot, bool is_port) const
+{
+    const bool is_held = !is_free_slot_holder(slot.user_id);
+    if (is_port ? is_held : is_held && slot.expire_time - game().get_server_time_sec() > 0)
+        return order_take_refusal::taken;
+    // Removed from his clan, the player still stands in its room until his travel out ends.
+    if (!has_own_neighborhood())
+        return order_take_refusal::no_neighborhood;
+    return order_take_refusal::none;
+}
+
+std::string_view neighborhood_manager::describe(order_take_refusal refusal)
+{
+    switch (refusal) {
+    case order_take_refusal::none: return "the slot may be taken";
+    case order_take_refusal::taken: return "the slot is taken";
+    case order_take_refusal::no_neighborhood: return "the player has no neighborhood";
+    }
+    return "";
 }
 
 /// On an error after sending, the slot is ready to be taken again.

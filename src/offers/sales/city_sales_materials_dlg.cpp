@@ -407,8 +407,8 @@ void city_sales_materials_dlg::on_timer(millis tick)
     if (!label || !controller || (m_last_tick && tick <= *m_last_tick))
         return;
     m_last_tick = tick;
-    const std::int64_t left = controller->get_remaning_time();
-    label.set_time(static_cast<double>(left));
+    const double left = controller->get_remaning_time();
+    label.set_time(left);
     if (left <= 0 || (controller->is_all_bought() && !controller->is_mutly_buy()) || controller->is_finished())
         return host().delay_destroy_dialog();
     if (game().gold != m_balance_shown) {

@@ -164,22 +164,8 @@ void city_transit_dlg::read_stock()
     const object_info* station_info = nullptr;
     if (const game_object* station = find_object(controller->object()))
         station_info = &station->info();
-    std::vector<std::string> names;
-    switch (m_look->kind) {
-    case transport_object_type::transit_port_object:
-        names = station_info ? resources_manager_api::get_resources_vector(station_info->type_id)
-                             : std::vector<std::string>{};
-        break;
-    case transport_object_type::transit_object:
-        names = resources_manager_api::get_parent_resources(station_info
-                ? resources_manager_api::get_resources_vector(station_info->type_id)
-                : std::vector<std::string>{});
-        std::erase(names, "");
-        break;
-    case transport_object_type::plane_object:
-        names = resources_manager_api::get_resources_vector(vehicle.contract_id);
-        break;
-    }
+    const std::vector<std::string> names =
+        resources_manager_api::get_load_resources(m_look->kind, station_info, vehicle.contract_id);
     for (const std::string& name : names) {
         const amount stock = resources_manager_api::get_value(name);
         m_init_resources_vector.push_back({name, stock, stock});

@@ -36,8 +36,8 @@ protected:
         shop_sale sale;
         sale.info = {.sale_type = "neighborhood_items", .name = "builders' week", .id = id};
         sale.info.buy_objects_sets.push_back({{std::string(pack), sale_buy_info{0.3, -25}}});
-        sale.start_time = game().get_server_time_sec();
-        sale.end_time = sale.start_time + 86400;
+        sale.start_time = game().get_server_time_msec();
+        sale.end_time = sale.start_time + 86'400'000;
         m_engine.sales().add_sale(std::move(sale));
     }
 };
@@ -60,12 +60,13 @@ protected:
         add_type("ferry_dock", R"({"type_id": 7201, "contracts": ["reed_skiff"]})");
         add_type("reed_skiff", R"({"type_id": 7202, "stage_length": 600000})");
         add_type("lamp_workshop",
-            R"({"type_id": 7203, "cost_buy_game": 300, "max_count": 2, "max_count_tag": "fair_factory"})");
+            R"({"type_id": 7203, "kind": "vorn_building_base", "cost_buy_game": 300, "max_count": 2, "max_count_tag": "fair_factory"})");
         add_type("stall_unlock", R"({"type_id": 7204, "superclass_name": "unlocker", "cost_buy_real": 20})");
-        add_type("harbour_gate", R"({"type_id": 7205, "accessible_rooms": [200]})");
-        add_type("harbour_hall", R"({"type_id": 7206, "accessible_rooms": [200]})");
-        add_type("sappers_plot", R"({"type_id": 7207, "require_unlock": "sappers_rank"})");
-        add_type("sappers_line", R"({"type_id": 7208, "place": "sappers_plot"})");
+        add_type("harbour_gate", R"({"type_id": 7205, "kind": "vorn_building_base", "accessible_rooms": [200]})");
+        add_type("harbour_hall", R"({"type_id": 7206, "kind": "vorn_building_base", "accessible_rooms": [200]})");
+        add_type(
+            "sappers_plot", R"({"type_id": 7207, "kind": "vorn_building_base", "require_unlock": "sappers_rank"})");
+        add_type("sappers_line", R"({"type_id": 7208, "kind": "vorn_building_base", "place": "sappers_plot"})");
     }
 };
 
@@ -120,6 +121,10 @@ TEST_F(shop_refusals, a_purchase_fits_the_state_that_the_shop_offers_it_in)
         {{}, "create klass=harbour_gate x=3 y=3", "harbour_gate is not built in room 0"},
         {[&] { game().set_barn_quantity("harbour_hall", 1); }, "move_from_barn klass=harbour_hall x=3 y=3",
             "harbour_hall is not built in room 0"},
+        // What the storage holds as a material is never placed, nor bought to stand on the field.
+        {[&] { game().set_barn_quantity("harbour_seal", 1); }, "move_from_barn klass=harbour_seal x=3 y=3",
+            "harbour_seal is no building"},
+        {{}, "create klass=harbour_badge x=3 y=3", "harbour_badge is no building"},
         // A line stands on a plot that a rank opens.
         {[&] {
              game().coins = 100000;
@@ -242,7 +247,18 @@ protected:
                     id, name, name));
         add_type("comet_train", R"({"type_id": 7506, "kind": "vorn_regional_train_base", "transport_type": "train"})");
         add_type("ore_lump", R"({"type_id": 7511, "is_material": true, "send_cost": 2})");
-        add_type("mine_station", R"({"type_id": 7512, "quest_tags": ["mine_station"], "accessible_rooms": [1]})");
+        add_type("mine_station", R"({"type_id": 7512, "quest_tags": ["mine_station"], "accessible_rooms": [1],
+            "transit_resources": ["iron_ingot"]})");
+        add_type("iron_ingot", R"({"type_id": 7515, "is_material": true, "parent_resource": "ore_lump"})");
+        add_type("silk_bale", R"({"type_id": 7516, "is_material": true, "send_cost": 1, "pick_cost": 4})");
+        add_type("reef_flight", R"({"type_id": 7517, "transit_resources": ["ore_lump"], "send_cost": 5})");
+        add_type("cargo_plane", R"({"type_id": 7518, "kind": "vorn_transit_vehicle_base",
+            "transport_object_type": "plane_object", "capacity": 10, "contract": "reef_flight",
+            "transit_station_tag": "cargo_quay"})");
+        add_type("reef_port", R"({"type_id": 7519, "quest_tags": ["reef_port"], "transit_resources": ["ore_lump"]})");
+        add_type("reef_barge", R"({"type_id": 7520, "kind": "vorn_transit_vehicle_base",
+            "transport_object_type": "transit_port_object", "capacity": 10, "send_cost": 5,
+            "transit_station_tag": "reef_port"})");
         add_type("mine_train", R"({"type_id": 7513, "kind": "vorn_transit_vehicle_base", "accessible_rooms": [1],
             "transport_object_type": "transit_object", "capacity": 300, "send_cost": 50,
             "transit_station_tag": "mine_station"})");
@@ -254,9 +270,13 @@ protected:
         game().room_id = 1;
         game().coins = 1000;
         game().set_barn_quantity("ore_lump", 40);
+        game().set_barn_quantity("silk_bale", 5);
         place("mine_station", R"({"id": 980})");
         place("mine_train", R"({"id": 981})");
         place("cargo_quay", R"({"id": 982})");
+        place("cargo_plane", R"({"id": 983})");
+        place("reef_port", R"({"id": 984})");
+        place("reef_barge", R"({"id": 985})");
     }
 };
 
@@ -276,10 +296,25 @@ TEST_F(transport_refusals, a_load_is_counted_in_whole_units_and_leaves_from_its_
             "object 982 is not the station of vehicle 981"},
         {{}, "send_resources vehicle=981 item_id=977 place=0 resources=7511:1",
             "object 977 is not the station of vehicle 981"},
+        {{}, "send_contract vehicle=983 contract=7517 item_id=984 resources=7511:1",
+            "object 984 is not the airport of vehicle 983"},
+        // What the window lists is what the station, the port or the contract deals in; nothing else is loaded.
+        {{}, "send_resources vehicle=981 item_id=980 place=0 resources=7516:1",
+            "object 980 does not deal in silk_bale"},
+        {{}, "send_resources vehicle=981 item_id=980 place=0 resources=7511:1,7516:1",
+            "object 980 does not deal in silk_bale"},
+        {{}, "send_resources vehicle=985 item_id=984 place=0 resources=7516:1",
+            "object 984 does not deal in silk_bale"},
+        {{}, "send_contract vehicle=983 contract=7517 item_id=982 resources=7516:1",
+            "contract 7517 does not deal in silk_bale"},
     };
     expect_each(cases);
     expect_sent("send_resources vehicle=981 item_id=980 place=0 resources=7511:1");
     EXPECT_EQ(game().get_barn_items_count_by_type_name("ore_lump"), 39);
+    EXPECT_EQ(game().get_barn_items_count_by_type_name("iron_ingot"), 1);
+    expect_sent("send_resources vehicle=985 item_id=984 place=0 resources=7511:2");
+    expect_sent("send_contract vehicle=983 contract=7517 item_id=982 resources=7511:2");
+    EXPECT_EQ(game().get_barn_items_count_by_type_name("ore_lump"), 35);
 }
 
 /// The route editor's own checks: every stop is one that the editor would add, in the order sent.
@@ -494,7 +529,7 @@ protected:
             "materials": ["guild_brick", "guild_beam"], "building_map": {"200": [{"pos": [2, 3], "class": "guild_hall_5"}]}})"));
         add_type("guild_brick", R"({"type_id": 7901, "is_material": true, "cost_buy_real": 2})");
         add_type("guild_beam", R"({"type_id": 7902, "is_material": true, "cost_buy_real": 2})");
-        add_type("guild_hall_5", R"({"type_id": 7903, "accessible_rooms": [200]})");
+        add_type("guild_hall_5", R"({"type_id": 7903, "kind": "vorn_building_base", "accessible_rooms": [200]})");
         add_type("guild_gate_1", R"({"type_id": 7904, "kind": "vorn_clans_buildsite_cycled",
             "superclass_name": "landmark", "accessible_rooms": [200], "last_neighborhood_buildsite": true,
             "materials": {"guild_beam": 4}, "last_stage_skins": [{"name": "gate_skin_1"}, {"name": "gate_skin_2"},

@@ -1,5 +1,5 @@
-#include "engine/commands/native_commands.h"
 #include "engine/bare_game.h"
+#include "engine/commands/native_commands.h"
 #include "engine/model/journal.h"
 #include "engine/scene/object_classes.h"
 
@@ -44,7 +44,8 @@ protected:
     city_field()
     {
         add_type("bakery", R"({"object_class": "noting_class", "quest_tags": ["shop"]})");
-        add_type("kiosk", R"({"quest_tags": ["shop"], "cost_buy_game": 60, "cost_sell_game": 20})");
+        add_type("kiosk",
+            R"({"kind": "vorn_building_base", "quest_tags": ["shop"], "cost_buy_game": 60, "cost_sell_game": 20})");
         m_engine.object_classes().add_class<noting_class>("noting_class", &m_steps);
         field().add_facet<oven>([](const object_info& info) { return info.type_name == "bakery"; });
         field().add_change_listener([this](object_id id) { m_changed.push_back(id); });

@@ -68,8 +68,8 @@ protected:
         m_engine.object_classes().add_class<game_object_test>("game_object_test", &m_steps);
         m_engine.modules().add<sample_dialog>("sample_dialog");
         load(R"("user_id": "1001")");
-        add_type(
-            "kiosk", R"({"type_id": 901, "scripts": {"object_class": "game_object_test", "dialog": "sample_dialog"}})");
+        add_type("kiosk",
+            R"({"type_id": 901, "kind": "vorn_building_base", "scripts": {"object_class": "game_object_test", "dialog": "sample_dialog"}})");
         place("kiosk", R"({"id": 901})");
         place("kiosk", R"({"id": 902, "state": 5})");
     }

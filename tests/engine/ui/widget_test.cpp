@@ -349,6 +349,23 @@ TEST_F(widget_test, a_progress_widget_finishes_once_for_each_start_or_force)
     EXPECT_FALSE(ring.is_force_progress_animation());
 }
 
+TEST_F(widget_test, a_bar_that_fills_by_itself_refuses_a_position_from_outside)
+{
+    const widget panel = build(desktop(), R"({"children": [
+        {"tag": "timed", "type": "lumo_progress_widget"}, {"tag": "plain", "type": "lumo_progress_bar"}]})");
+    const progress_widget timed(panel.child("timed"));
+    timed.set_all_progress_time(4000).start_animation();
+    jump(1000);
+    timed.set_range(0, 400).set_pos(40);
+    EXPECT_TRUE(take_fault("the widget \"timed\" fills by itself and takes no range or position"));
+    jump(1000);
+    EXPECT_EQ(timed.pos(), 0.5);
+
+    const widget plain = panel.child("plain").set_range(0, 400).set_pos(40);
+    jump(1000);
+    EXPECT_EQ(plain.pos(), 40);
+}
+
 struct badge final : scriptable_widget {
     explicit badge(callback on_end) : on_end(std::move(on_end)) {}
     void set_content() override { view().set_caption("filled"); }

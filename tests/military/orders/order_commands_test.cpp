@@ -92,6 +92,20 @@ TEST_F(order_commands, a_refusal_says_why_and_changes_nothing)
     EXPECT_EQ(m_engine.game_state().save(), before);
 }
 
+/// The server raises the points by the bonus buildings that the command names: they are those that stand.
+TEST_F(order_commands, the_bonus_buildings_named_are_those_that_raise_the_points)
+{
+    play(R"(set gold 20
+        response {"country": {"military_orders": {"order": [{"item": {"type": "light_tank", "quantity": 1}}]}}})");
+    expect_refused("military_complete_order order_index=0 buy_real=12 mb_up_ids=6500",
+        "military_complete_order: wrong mb_up_ids: need = . have: 6500");
+    play("place war_college_1 id=6500");
+    expect_refused("military_complete_order order_index=0 buy_real=12",
+        "military_complete_order: wrong mb_up_ids: need = 6500. have: ");
+    play(
+        "mark\nschedule military_complete_order order_index=0 buy_real=12 mb_up_ids=6500\nexpect sent military_complete_order");
+}
+
 TEST_F(order_commands, a_skip_ends_only_a_cooldown_that_runs)
 {
     // As the waiting plate offers it: a deleted order down to its last second, and no live order or one whose cooldown

@@ -20,6 +20,9 @@ public:
     virtual void update(millis /*tick*/) {}
     /// The widget's rectangle or caption has changed.
     virtual void on_changed() {}
+    /// The control sets the widget's `pos` itself every turn, so that a range or position set from outside would be
+    /// lost: setting one is a fault.
+    virtual bool keeps_pos() const { return false; }
     /// Its drawable state (a `widget_state`), and that state by name; nothing for a type that draws nothing more.
     virtual std::any drawn_state() const { return {}; }
     virtual void describe(property_list& /*properties*/) const {}

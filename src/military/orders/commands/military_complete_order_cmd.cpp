@@ -1,6 +1,7 @@
 #include "military/orders/commands/military_complete_order_cmd.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/collections/unique_building_controller.h"
 #include "engine/log.h"
 #include "engine/military/military_board.h"
 #include "engine/military/military_ranks.h"
@@ -51,6 +52,7 @@ vorn_cmd_local_status complete_order(const command_params& params, local_state& 
     // What the window sends the player to reach or build first is not for sale.
     if (const auto missing = find_missing_item(*order); missing && find_obstacle(*order, *missing))
         fail("{}: {} can't be bought for index= {}", wire_name, missing->item ? missing->item->type_name : "", index);
+    require_military_baff_ids(params, action_military_orders, fmt::format("{}: ", wire_name));
     const amount price = order->missing_price();
     // The server charges what the command says; it must be what is charged here.
     if (const std::string paid = params.find("buy_real") ? params.text("buy_real") : "0";

@@ -129,7 +129,7 @@ void neighborhood_sales_materials_dlg_module::init_sales()
         for (const auto& [pack, terms] : *info.get_buy_objects_set(index))
             m_sale_items[pack] = {terms.discount, terms.cost_buy_real, index};
     child("timer_image").show();
-    m_time_label.set_time(static_cast<double>(sale->get_remaning_time()));
+    m_time_label.set_time(sale->get_remaning_time());
 }
 
 void neighborhood_sales_materials_dlg_module::update_dialog()
@@ -268,7 +268,7 @@ void neighborhood_sales_materials_dlg_module::on_timer(millis tick)
     if (!sale || !m_sale_started)
         return;
     if (sale->get_remaning_time() > 0) {
-        m_time_label.set_time(static_cast<double>(sale->get_remaning_time()));
+        m_time_label.set_time(sale->get_remaning_time());
         return;
     }
     if (!m_manager->is_in_neighborhood_room())

@@ -1,0 +1,52 @@
+#include "engine/model/game.h"
+#include "engine/model/rooms_api.h"
+#include "harness/game_test.h"
+
+namespace city {
+namespace {
+
+/// The stone yard, object 3 of the main city, takes a contract; the server's answer, late, gives the yard's true
+/// time. Meanwhile the player travels, and the tourist island has an object 3 of its own, a reed cottage.
+class travel_answers : public game_test {
+protected:
+    travel_answers()
+    {
+        play("set coins 120");
+        play(
+            R"(server answer put {"country": {"field": {"object": [{"id": 3, "state": 3, "process_end": 590000}]}}} after 3s)");
+        play("action stone_yard action_put\nexpect sent put klass=dress_fieldstone");
+    }
+
+    void travel_to(int room_id)
+    {
+        framework().rooms_api().enter_room(room_id);
+        settle();
+        ASSERT_EQ(game().room_id, room_id);
+    }
+
+    /// The yard keeps the server's time, not the local one of ten minutes.
+    void expect_the_yard_as_the_server_says() { play("expect object 3 type=stone_yard state=3 time_left<595000"); }
+};
+
+TEST_F(travel_answers, an_answer_changes_the_field_it_was_sent_from_and_no_other)
+{
+    travel_to(vorn_city_tourist_island_room_id);
+    play("place reed_cottage id=3\nwait 3s\nexpect trace server confirmed put room_id=0");
+    play("expect object 3 type=reed_cottage state=2 !process_end");
+    // The server has kept the main city's field with the answer in it.
+    travel_to(vorn_city_tarvelund_room_id);
+    expect_the_yard_as_the_server_says();
+    travel_to(vorn_city_tourist_island_room_id);
+    play("expect object 3 type=reed_cottage state=2 !process_end");
+}
+
+TEST_F(travel_answers, an_answer_that_finds_the_player_back_in_its_room_lands_there)
+{
+    travel_to(vorn_city_tourist_island_room_id);
+    travel_to(vorn_city_tarvelund_room_id);
+    play("wait 3s\nexpect trace server confirmed put room_id=0");
+    expect_the_yard_as_the_server_says();
+}
+
+} // namespace
+} // namespace city
