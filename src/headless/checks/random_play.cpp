@@ -216,7 +216,7 @@ public:
             if (is_held_back)
                 play_noted("mark");
             const int processed = watch() ? watch()->processed_count() : 0;
-            if (is_held_back)
+            if (watch() && (is_held_back || !anybody.unlisted().empty()))
                 watch()->keep_next_outcome();
             m_lines.clear();
             play_noted(step);
@@ -224,6 +224,8 @@ public:
                 answer_as_twin();
             if (is_held_back)
                 check_window_agrees(step);
+            else if (watch() && !anybody.unlisted().empty())
+                check_unlisted_refused(anybody.unlisted());
             if (watch() && watch()->processed_count() == processed + 1)
                 check_as_if_never_sent();
             release_twin();
@@ -308,6 +310,17 @@ private:
         m_trials.fail_trial(fmt::format("the window agrees: {} has been accepted while the button that sent it, "
                                         "{}, shows that it would not send it",
             name, path_of(m_taps.sender_of(step))));
+    }
+
+    /// A command whose record no sender lists must be refused.
+    void check_unlisted_refused(const std::string& what)
+    {
+        const auto& outcome = watch()->kept_outcome();
+        if (!outcome || outcome->verdict != "accepted")
+            return;
+        const std::string name = what.substr(0, what.find(' '));
+        m_trials.note(fmt::format("expect refused {}", as_word(name)));
+        m_trials.fail_trial(fmt::format("what no sender lists: {} has been accepted", what));
     }
 
     /// Before a command that the server will refuse at once, a copy of the game stands by: the same game, in which

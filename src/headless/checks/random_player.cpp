@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
 #include "engine/ui/internal/list_control.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/list.h"
@@ -9,6 +11,7 @@
 #include "headless/fake_server.h"
 #include "headless/widget_path.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city::headless {
 namespace {
@@ -92,6 +95,7 @@ std::string random_player::next_step()
         {3, &random_player::send_state},
     };
 
+    m_unlisted.clear();
     std::string step;
     while (step.empty()) {
         std::size_t thrown = m_dice.below(100);
@@ -212,10 +216,87 @@ std::string random_player::send_again()
     const auto& [step, command] = *std::next(sent.begin(), static_cast<long>(m_dice.below(sent.size())));
     if (command->params.all().empty() || m_dice.below(2) == 0)
         return "try " + step;
+    if (m_dice.below(3) == 0)
+        if (std::string unlisted = send_unlisted(*command); !unlisted.empty())
+            return unlisted;
     command_params damaged = command->params;
     const std::string& name = m_dice.pick(command->params.all()).name;
     damaged.set(name, damaged_value(name, command->params.text(name)));
     return "try " + command_step(command->name, damaged);
+}
+
+namespace {
+
+/// The members that a type's record has, which tell the sort of storage item it is: the items that one list shows
+/// have records of one shape, such as the mining location's resources with a carrying cost each.
+struct record_shape {
+    explicit record_shape(json_view source)
+    {
+        for (const auto& [member, value] : source.members())
+            members.push_back(fmt::format("{}", member));
+    }
+
+    std::vector<std::string> members;
+};
+
+/// A storage item that a piece of a parameter names, by its name or, as a piece "ID:QUANTITY" of a load, by its type
+/// id. Null for anything else.
+const object_info* storage_item_named(const std::string& piece)
+{
+    const std::size_t colon = piece.find(':');
+    const std::string record = piece.substr(0, colon);
+    const auto number = to_exact_integer(record);
+    if (number && colon == piece.npos)
+        return nullptr;
+    const object_info* info = number ? find_info(static_cast<object_type_id>(*number)) : find_info(record);
+    return info && game().barn().contains(info->type_name) ? info : nullptr;
+}
+
+} // namespace
+
+/// A command that the game has sent, with a record that a window took from a list it showed replaced by another of
+/// the same kind that no sender lists: a storage item that the player holds, of a shape that the command has never
+/// been sent with under that key. Its rules must refuse it.
+std::string random_player::send_unlisted(const wire_command& command)
+{
+    struct swap {
+        std::string key;
+        std::size_t piece = 0;
+        std::string other; ///< The record in its place.
+    };
+    std::vector<swap> swaps;
+    for (const auto& [key, value] : command.params.all()) {
+        // The key names storage items when each piece of it does; the command has been sent with those shapes.
+        const std::vector<std::string> pieces = split_keeping_empty(value, ',');
+        if (!std::ranges::all_of(pieces, storage_item_named))
+            continue;
+        std::set<std::vector<std::string>> sent_shapes;
+        for (const wire_command& each : m_server.received())
+            if (const std::string* sent = each.name == command.name ? each.params.find(key) : nullptr)
+                for (const std::string& piece : split_keeping_empty(*sent, ','))
+                    if (const object_info* info = storage_item_named(piece))
+                        sent_shapes.insert(info->facet<record_shape>().members);
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+            const bool by_id = pieces[index].find(':') != std::string::npos;
+            for (const auto& [name, quantity] : game().barn()) {
+                const object_info* info = find_info(name);
+                if (!info || quantity <= 0 || sent_shapes.contains(info->facet<record_shape>().members))
+                    continue;
+                swaps.push_back({key, index, by_id ? fmt::format("{}", info->type_id) : name});
+            }
+        }
+    }
+    if (swaps.empty())
+        return "";
+    const swap& chosen = m_dice.pick(swaps);
+    std::vector<std::string> pieces = split_keeping_empty(command.params.text(chosen.key), ',');
+    std::string& piece = pieces[chosen.piece];
+    const std::string record = piece.substr(0, piece.find(':'));
+    piece.replace(0, record.size(), chosen.other);
+    command_params damaged = command.params;
+    damaged.set(chosen.key, join(pieces, ","));
+    m_unlisted = fmt::format("{} with {}={} in place of {}", command.name, chosen.key, chosen.other, record);
+    return "try " + command_step(command.name, damaged);
 }
 
 /// A command that the game has sent, sent again as it was.

@@ -23,6 +23,9 @@ public:
     /// A step that may send a command, for a sequence of them: a tap on the windows shown, and after that command, on
     /// its record where it can (its object, the same command again). Empty when nothing can be done now.
     std::string sending_step(const wire_command* after);
+    /// What the last step has put in place of a record that a window listed, when it has sent such a command again:
+    /// "NAME with KEY=VALUE in place of RECORD". Empty otherwise.
+    const std::string& unlisted() const { return m_unlisted; }
     /// A throw of the player's dice.
     std::size_t below(std::size_t limit) { return m_dice.below(limit); }
     /// The step that sends the command again: `schedule NAME KEY=VALUE...`.
@@ -40,6 +43,7 @@ private:
     std::string press_back();
     std::string enter_again();
     std::string send_again();
+    std::string send_unlisted(const wire_command& command);
     std::string send_again_sound();
     std::string send_to_neighbour(const wire_command* command);
     std::string change_again();
@@ -60,6 +64,7 @@ private:
     std::vector<std::string> m_changes;
     bool m_is_finger_down = false;
     bool m_has_checkpoint = false;
+    std::string m_unlisted;
 };
 
 } // namespace city::headless
