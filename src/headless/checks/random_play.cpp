@@ -402,7 +402,7 @@ private:
     bool can_begin_sequence() const
     {
         const fake_server& server = m_driver->server();
-        return !m_twin && !server.is_next_command_scripted();
+        return !m_twin && !server.is_next_command_scripted() && framework().cmd_processor().unanswered_count() == 0;
     }
 
     bool note_for_plan(std::string_view name)
@@ -437,6 +437,10 @@ private:
                         play(step);
                 return done();
             };
+            // The steps are played again with the refusal's values in place of the state before the command: an
+            // answer that comes before they are all played would make the game go another way than here.
+            bool is_answered_early = false;
+            server.on_answer = [&](const wire_command&, const command_reply&) { is_answered_early = true; };
             const std::size_t first = server.received().size();
             const bool refuses_first = anybody.below(3) != 0;
             std::int64_t refusal = 0;
@@ -461,6 +465,12 @@ private:
             const wire_command after = server.received()[refused];
             const std::size_t more = 1 + anybody.below(3);
             send(&after, sent_since(refused + 1, more), static_cast<int>(3 * more));
+            // Now and then the player goes to another room before the answers come.
+            if (anybody.below(4) == 0)
+                if (const std::string step = anybody.travel(); !step.empty())
+                    play(step);
+            if (is_answered_early)
+                return std::string();
             play(fmt::format("wait {}", answers_due));
             json_value plan = json_value::object();
             plan.set("steps", std::move(steps));

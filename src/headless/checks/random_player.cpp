@@ -4,6 +4,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/rooms_api.h"
 #include "engine/ui/internal/list_control.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/list.h"
@@ -196,6 +197,15 @@ std::string random_player::move_finger()
 std::string random_player::press_back()
 {
     return front_modal() ? "back" : "";
+}
+
+std::string random_player::travel()
+{
+    std::vector<int> others;
+    for (const room_description& room : framework().rooms_api().get_rooms_info())
+        if (!room.name.empty() && room.id != game().room_id && (room.opened || m_dice.below(4) == 0))
+            others.push_back(room.id);
+    return others.empty() ? "" : fmt::format("try travel {}", m_dice.pick(others));
 }
 
 std::string random_player::enter_again()

@@ -23,6 +23,8 @@ public:
     /// A step that may send a command, for a sequence of them: a tap on the windows shown, and after that command, on
     /// its record where it can (its object, the same command again). Empty when nothing can be done now.
     std::string sending_step(const wire_command* after);
+    /// A travel to another room of the city that the player knows, when there is one.
+    std::string travel();
     /// What the last step has put in place of a record that a window listed, when it has sent such a command again:
     /// "NAME with KEY=VALUE in place of RECORD". Empty otherwise.
     const std::string& unlisted() const { return m_unlisted; }
