@@ -114,8 +114,9 @@ std::string expectation_of(const std::string& name, const std::optional<refusal_
         json_value(outcome->verdict.substr(outcome->verdict.find(": ") + 2)).dump());
 }
 
-/// The server's refusal in a sequence tells the money, the storage and the field objects that the command has changed,
-/// as they were before it: what it has changed elsewhere, the game takes back by itself.
+/// The server's refusal in a sequence tells the money and the storage that the command has changed, as they were
+/// before it. What it has changed elsewhere, the game takes back by itself: a field object's times, as the server
+/// would tell them, have run on since.
 state_node true_values_of(const state_node& before, const state_node& after)
 {
     state_node answer("response");
@@ -141,23 +142,23 @@ state_node true_values_of(const state_node& before, const state_node& after)
         if (!changed.empty())
             country.child(table).set_amounts(changed);
     }
-    const auto objects_of = [](const state_node& owner) {
-        std::map<std::string, const state_node*> objects;
-        if (const state_node* field = owner.find("field"))
+    return answer;
+}
+
+/// A command that has placed an object has taken its id, which a later one takes in the game that never sent it: the
+/// fields would differ by that alone.
+bool places_objects(const state_node& before, const state_node& after)
+{
+    const auto ids_of = [](const state_node& state) {
+        std::set<std::string> ids;
+        if (const state_node* field = state.find("country") ? state.find("country")->find("field") : nullptr)
             for (const state_node& object : field->get_childs_vector())
                 if (object.get_name() == "object")
-                    objects.emplace(object.get_attribute("id"), &object);
-        return objects;
+                    ids.insert(object.get_attribute("id"));
+        return ids;
     };
-    const auto old_objects = objects_of(*old_country);
-    const auto new_objects = objects_of(*new_country);
-    for (const auto& [id, object] : old_objects)
-        if (const state_node* const* now = find_in(new_objects, id); !now || **now != *object)
-            country.child("field").append(*object);
-    for (const auto& [id, object] : new_objects)
-        if (!old_objects.contains(id))
-            country.child("field").append(state_node("object")).set_attribute("id", id).set_attribute("removed", 1);
-    return answer;
+    const std::set<std::string> old_ids = ids_of(before);
+    return std::ranges::any_of(ids_of(after), [&](const std::string& id) { return !old_ids.contains(id); });
 }
 
 /// The expectations that a difference of the money or the storage makes, with the other game's value, so that the
@@ -476,15 +477,15 @@ private:
             plan.set("steps", std::move(steps));
             plan.set("refusal", refusal);
             plan.set("refused", m_plan->refused);
+            if (places_objects(*m_plan->before, *m_plan->after))
+                return std::string();
             plan.set("values", true_values_of(*m_plan->before, *m_plan->after).to_json());
             return plan.view().dump();
         });
         if (!planned || planned->empty())
             return std::nullopt;
         const auto plan = json_value::parse(*planned);
-        // A command that has placed an object has taken its id, which a later one takes in the game that never sent
-        // it: the fields would differ by that alone.
-        if (!plan || planned->find("\"removed\"") != std::string::npos)
+        if (!plan)
             return std::nullopt;
         sequence planned_sequence;
         planned_sequence.steps = (*plan)["steps"].texts();

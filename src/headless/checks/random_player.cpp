@@ -232,7 +232,7 @@ std::string random_player::send_again()
     command_params damaged = command->params;
     const std::string& name = m_dice.pick(command->params.all()).name;
     damaged.set(name, damaged_value(name, command->params.text(name)));
-    return "try " + command_step(command->name, damaged);
+    return forged(command->name, damaged);
 }
 
 namespace {
@@ -269,6 +269,9 @@ const object_info* storage_item_named(const std::string& piece)
 /// been sent with under that key. Its rules must refuse it.
 std::string random_player::send_unlisted(const wire_command& command)
 {
+    // What a window took from its list is in what the game has sent, not in what this has made up.
+    if (m_forged.contains(command_step(command.name, command.params)))
+        return "";
     struct swap {
         std::string key;
         std::size_t piece = 0;
@@ -306,7 +309,7 @@ std::string random_player::send_unlisted(const wire_command& command)
     command_params damaged = command.params;
     damaged.set(chosen.key, join(pieces, ","));
     m_unlisted = fmt::format("{} with {}={} in place of {}", command.name, chosen.key, chosen.other, record);
-    return "try " + command_step(command.name, damaged);
+    return forged(command.name, damaged);
 }
 
 /// A command that the game has sent, sent again as it was.
@@ -336,7 +339,15 @@ std::string random_player::send_to_neighbour(const wire_command* command)
     const auto& [key, number] = m_dice.pick(small);
     command_params moved = chosen.params;
     moved.set(key, fmt::format("{}", number == 0 || m_dice.below(2) == 0 ? number + 1 : number - 1));
-    return "try " + command_step(chosen.name, moved);
+    return forged(chosen.name, moved);
+}
+
+/// A command that no window has sent, as a step; it is remembered as such.
+std::string random_player::forged(const std::string& name, const command_params& params)
+{
+    std::string step = command_step(name, params);
+    m_forged.insert(step);
+    return "try " + step;
 }
 
 std::string random_player::command_step(const std::string& name, const command_params& params)

@@ -5,6 +5,8 @@
 #include "headless/checks/dice.h"
 #include "headless/scenario/script.h"
 
+#include <set>
+
 namespace city::headless {
 
 class fake_server;
@@ -55,6 +57,7 @@ private:
     std::string send_state();
 
     std::string damaged_value(const std::string& key, const std::string& value);
+    std::string forged(const std::string& name, const command_params& params);
 
     /// Among what is shown and not behind a modal window; dead when none passes the test.
     widget pick_widget(bool (*test)(const widget&));
@@ -67,6 +70,7 @@ private:
     bool m_is_finger_down = false;
     bool m_has_checkpoint = false;
     std::string m_unlisted;
+    std::set<std::string> m_forged; ///< The commands that it has made up, by their steps.
 };
 
 } // namespace city::headless
