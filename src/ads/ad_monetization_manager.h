@@ -57,6 +57,7 @@ public:
     millis get_cooldown_for_mechanic(std::string_view name) override;
     void request_video(std::string_view name) override;
     bool is_available_video(std::string_view name) override;
+    bool is_showing_video(std::string_view name) const override;
     void show_ad(ad_show_args args) override;
     void local_processing_complete(std::string_view name, std::string_view reward_type, amount reward_count) override;
     void show_error_window(std::string_view name) const override;

@@ -23,6 +23,9 @@ vorn_cmd_local_status pick_bubble(const command_params& params, local_state& sta
     ad_monetization_scripting* manager = host->scripting_object();
     if (!manager)
         return cmd_local_processed;
+    // The manager sends the command at the end of the cloud's video, and only then.
+    if (!manager->is_showing_video(bubbles))
+        fail("no video of {} is being shown", bubbles);
 
     const ad_mechanic_info* config = manager->get_mechanic_config(bubbles);
     if (!config)

@@ -87,6 +87,12 @@ bool ad_monetization_manager::ask_network(std::string_view name, const std::stri
     return false;
 }
 
+bool ad_monetization_manager::is_showing_video(std::string_view name) const
+{
+    const video_state* video = get_video_state(name);
+    return video && video->status == video_status::showing;
+}
+
 void ad_monetization_manager::request_video(std::string_view name)
 {
     if (is_available_video(name))

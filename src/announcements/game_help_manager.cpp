@@ -244,7 +244,8 @@ void game_help_manager::on_item_downloaded(
 {
     const std::string downloaded = destination + ".tmp";
     // What the browser runs from the copy must be what the manifest lists.
-    if (md5_of_file(documents().native_path(downloaded)) != job->files.at(path)) {
+    const std::optional<std::string> content = documents().read_text_file(downloaded);
+    if (!content || md5sum(*content) != job->files.at(path)) {
         warnlog("{} {} does not match its checksum", log_prefix, path);
         documents().remove_file(downloaded);
         job->has_error = true;
@@ -269,7 +270,7 @@ bool game_help_manager::extract_files(const std::string& archive, const std::str
         target += "/" + folder;
         documents().check_create_directory(target);
     }
-    return zip_api::extract_files(documents().native_path(archive), documents().native_path(target));
+    return zip_api::extract_files(archive, target);
 }
 
 void game_help_manager::post_process_manifest(const std::shared_ptr<manifest_job>& job)

@@ -69,4 +69,18 @@ std::string get_factories_to_boost(std::string_view type)
     return join_ids(get_factories_list_by_booster_type(type, config && config->is_time_booster));
 }
 
+bool is_level_offered(const booster_item& item, std::int64_t position, double acceleration, double maximum)
+{
+    const booster_level* level = element_at(item.booster_levels, position);
+    if (!level)
+        return false;
+    if (level->is_force)
+        return acceleration < maximum;
+    const booster_level* previous = nullptr;
+    for (std::int64_t earlier = 0; earlier < position; ++earlier)
+        if (const booster_level& each = item.booster_levels[earlier]; !each.is_force)
+            previous = &each;
+    return previous ? previous->booster_time_ratio == acceleration : level->booster_time_ratio > acceleration;
+}
+
 } // namespace city::boosters::boosters_utils

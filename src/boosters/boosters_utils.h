@@ -19,5 +19,8 @@ std::vector<object_id> get_factories_list_by_booster_type(std::string_view type,
 std::string join_ids(const std::vector<object_id>& ids);
 /// The list for an activation: a time booster goes only to the factories that are at work.
 std::string get_factories_to_boost(std::string_view type);
+/// The level of the item that the levels window sells at that acceleration: the plain level that follows the one
+/// reached (the first while the acceleration is below it), or the force level while below the type's maximum.
+bool is_level_offered(const booster_item& item, std::int64_t position, double acceleration, double maximum);
 
 } // namespace city::boosters::boosters_utils

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
+
 namespace city::boosters {
 
 /// What the boosters tutorial asks of the seasonal location, whose manager plugs it in (`engine::plug_in`).
-class seasonal_location {
+class seasonal_location : public plugged_interface<seasonal_location, "seasonal_location"> {
 public:
     virtual ~seasonal_location() = default;
 

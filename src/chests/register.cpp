@@ -1,4 +1,5 @@
 #include "chests/register.h"
+#include "engine/ui/windows.h"
 
 #include "chests/common_drop_items_script.h"
 #include "chests/dialogs/city_trunk_bubble_dlg.h"
@@ -38,6 +39,7 @@ void register_chests(engine& host)
     host.cmd_processor().get_objects_checks().add_drop_hook(common_drop_items_script::chest_drop_hook());
     register_trunk_dialogs(host.modules());
     register_trunk_window(host.modules());
+    host.windows().declare_tag(trunk_bubble_tag);
     register_trunk_bubble(host.modules());
 
     host.hud().add_button({
@@ -65,14 +67,14 @@ void register_chests(engine& host)
     register_road_prizes_dialogs(host.modules());
     quest_windows().add_list_entries([&road_prizes] {
         std::vector<quest_list_entry> entries;
-        if (!road_prizes.get_locked_by_version() && road_prizes.is_action_active())
+        if (road_prizes.is_shown())
             entries.push_back({.cell = std::string(ui_road_prizes_quest_list_cell::name)});
         return entries;
     });
     host.hud().add_button({
         .tag = std::string(road_prizes_button_tag),
         .place = hud_place::quest_panel,
-        .is_shown = [&road_prizes] { return !road_prizes.get_locked_by_version() && road_prizes.is_action_active(); },
+        .is_shown = [&road_prizes] { return road_prizes.is_shown(); },
         .fill =
             [&road_prizes](const widget& button) {
                 button.set_action(show_road_prizes_dialog);

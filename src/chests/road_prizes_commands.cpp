@@ -78,6 +78,9 @@ vorn_cmd_local_status roll_dice(const command_params& params, local_state& state
         rule.refuse("road_prizes action is not started");
     if (manager.is_action_finished())
         rule.refuse("road_prizes action is expired");
+    // The board is rolled from its window alone, which opens where the button stands.
+    if (!manager.is_shown())
+        rule.refuse("road_prizes are not shown here");
     if (!manager.check_field_number(*field_number))
         rule.refuse("wrong field_number");
     if (manager.are_dice_moving())

@@ -100,6 +100,8 @@ public:
     std::vector<std::int64_t> get_passed_positions() const;
     std::int64_t get_version() const;
     bool get_locked_by_version() const { return !m_is_avaialable_by_version; }
+    /// The quest panel's button and the quest list's cell stand, so that the board may be opened and its dice rolled.
+    bool is_shown() const { return !get_locked_by_version() && is_action_active(); }
     bool are_road_prizes_locked_by_version() const { return get_locked_by_version(); }
     std::string get_quest_list_button_icon() const;
     void update_road_prizes_button(const widget& button_widget) const;

@@ -232,7 +232,7 @@ vorn_cmd_local_status buy(const command_params& params, local_state& state, dele
     const std::string chest_name = rule.require_text("chest_name");
     const trunk_manager& manager = rule.manager();
     rule.require_started(manager);
-    rule.require_offered(manager.buy_refusal());
+    rule.require_offered(manager.buy_refusal(chest_name));
     rule.apply(rule.require_rolls("buy_chest", chest_name));
     return cmd_local_processed;
 }

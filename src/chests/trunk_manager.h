@@ -144,7 +144,8 @@ public:
     /// The force costs more now than the price shown.
     bool force_cost_exceeds(amount shown_cost) const { return get_chest_open_force_cost() > shown_cost; }
     std::string give_rewards_refusal(std::optional<std::int64_t> index) const;
-    std::string buy_refusal() const;
+    /// The shop sells the configured shop items alone, as long as the action lasts.
+    std::string buy_refusal(std::string_view chest_name) const;
 
     bool can_open_the_trunk(std::optional<std::int64_t> index, std::string_view chest_name) const;
     bool open_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb = {});

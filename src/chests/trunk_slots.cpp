@@ -20,6 +20,7 @@
 #include "engine/scene/object_classes.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/message_queue.h"
+#include "support/containers.h"
 
 namespace city::chests {
 namespace {
@@ -335,9 +336,14 @@ bool trunk_manager::can_give_trunk_rewards(std::optional<std::int64_t> index, st
     return passes("[can_give_trunk_reward] ", give_rewards_refusal(index));
 }
 
-std::string trunk_manager::buy_refusal() const
+std::string trunk_manager::buy_refusal(std::string_view chest_name) const
 {
-    return get_time_remaning_sec() <= 0 ? "action is expired" : "";
+    if (get_time_remaning_sec() <= 0)
+        return "action is expired";
+    const trunk_config* config = get_trunk_config();
+    if (!config || !contains(config->get_shop_items(), chest_name))
+        return fmt::format("{} is not in the shop", chest_name);
+    return "";
 }
 
 bool trunk_manager::give_trunk_rewards(

@@ -1,20 +1,21 @@
 #pragma once
 
 #include "engine/commands/command.h"
+#include "engine/plugged_interface.h"
 
 namespace city {
 
 class engine;
 
 /// Plugged in by the clan quests: counts a command towards their goals and says so in "generated_quests_events".
-class generated_quests_command_processing {
+class generated_quests_command_processing : public plugged_interface<generated_quests_command_processing, "generated_quests_command_processing"> {
 public:
     virtual ~generated_quests_command_processing() = default;
     virtual void try_add_generated_quests_processing(vorn_command& command) = 0;
 };
 
 /// Plugged in by the neighborhood manager: adds "neighborhood_id" while the player is in the clan's room.
-class neighborhood_command_processing {
+class neighborhood_command_processing : public plugged_interface<neighborhood_command_processing, "neighborhood_command_processing"> {
 public:
     virtual ~neighborhood_command_processing() = default;
     virtual void try_add_command_processing(vorn_command& command) = 0;

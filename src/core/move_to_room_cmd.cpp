@@ -1,10 +1,12 @@
 #include "core/move_to_room_cmd.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/scene/object_classes.h"
 
 namespace city {
 namespace {
@@ -22,6 +24,9 @@ vorn_cmd_local_status move_to_room(const command_params& params, local_state& st
     const object_info* target = find_info(params.text("target_klass"));
     if (!target)
         fail("[move_to_room] {} can't get object info", params.text("target_klass"));
+    // What turns into the target stands on a field, as a building placed from the storage does.
+    if (!framework().object_classes().is_building(*target))
+        fail("[move_to_room] {} is no building", target->type_name);
 
     field().set_type(*object, *target);
     object->position = target->is_accessible_room(game().room_id) ? target->position : target->global_position;

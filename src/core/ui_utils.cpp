@@ -5,8 +5,8 @@
 #include "engine/model/game.h"
 #include "engine/platform/device.h"
 #include "engine/platform/strings.h"
+#include "engine/startup/startup_platform.h"
 #include "engine/ui/edit.h"
-#include "support/files.h"
 #include "support/text.h"
 
 #include <random>
@@ -287,12 +287,12 @@ bool is_internet_connection_lost()
 
 bool file_exists(const std::string& path)
 {
-    return read_whole_file(path).has_value();
+    return documents().file_exist(path);
 }
 
 std::vector<std::string> lines_from(const std::string& path)
 {
-    const auto content = read_whole_file(path);
+    const auto content = documents().read_text_file(path);
     if (!content)
         conlog("file {} doesn't exists", path);
 

@@ -102,7 +102,7 @@ std::vector<Element>& get_random_shuffled_array(std::vector<Element>& list)
     return list;
 }
 
-// The device.
+// The device. Files are those of the documents (`file_api`).
 
 bool is_internet_connection_lost();
 bool file_exists(const std::string& path);

@@ -1,7 +1,7 @@
 #include "engine/city_data.h"
 
+#include "engine/platform/assets.h"
 #include "support/error.h"
-#include "support/files.h"
 #include "support/text.h"
 
 namespace city {
@@ -15,7 +15,8 @@ json_view saved_member(json_view saved, std::string_view key)
     return key.starts_with('$') ? saved[key.substr(1)] : saved["$" + std::string(key)];
 }
 
-/// A value that the game has stored as a number, though the data gave a text that is none.
+/// A number of the data that the game has stored as another: a text that is none, or a fraction where it keeps whole
+/// numbers.
 void find_unconverted(json_view data, json_view saved, const std::string& path, std::vector<std::string>& found)
 {
     if (data.is_object() && saved.is_object()) {
@@ -24,25 +25,38 @@ void find_unconverted(json_view data, json_view saved, const std::string& path, 
                 find_unconverted(value, member, path + "/" + std::string(key), found);
         return;
     }
-    if (!data.is_text() || !saved.is_text())
+    if (!saved.is_text())
         return;
-    const std::string& text = data.text();
-    if (!to_number(text) && text != "true" && text != "false" && to_number(saved.text()))
-        found.push_back(fmt::format("{}: \"{}\" is no number, and is read as {}", path, text, saved.text()));
+    const std::string given = data.is_text() ? data.text() : data.is_number() ? data.dump() : "";
+    const auto number = to_number(given);
+    if (data.is_text() && !number && given != "true" && given != "false" && to_number(saved.text()))
+        found.push_back(fmt::format("{}: \"{}\" is no number, and is read as {}", path, given, saved.text()));
+    if (number && !to_exact_integer(given) && *number != std::trunc(*number) && to_exact_integer(saved.text()))
+        found.push_back(fmt::format("{}: {} is no whole number, and is read as {}", path, given, saved.text()));
+}
+
+bool mentions(json_view data, std::string_view text)
+{
+    if (data.is_text())
+        return data.text() == text;
+    if (data.is_array())
+        return std::ranges::any_of(data.elements(), [&](json_view each) { return mentions(each, text); });
+    return std::ranges::any_of(
+        data.members(), [&](const auto& each) { return each.first == text || mentions(each.second, text); });
 }
 
 } // namespace
 
-city_data::city_data(std::string data_folder) : m_folder(std::move(data_folder))
+city_data::city_data(const asset_reader& assets)
 {
-    for (const auto& [name, path] : list_files(m_folder + "/city", ".json")) {
-        json_value document = read_json_file(path);
+    for (std::string& path : assets.list("city", ".json")) {
+        json_value document = read_json_asset(assets, path);
         if (!document.view().is_object())
             fail("{}: is no object of sections, such as {{\"strings\": {{...}}}}", path);
-        m_files.emplace_back(path, std::move(document));
+        m_files.emplace_back(std::move(path), std::move(document));
     }
     if (m_files.empty())
-        fail("{}/city: no city data", m_folder);
+        fail("city: no city data");
 }
 
 void city_data::will_read(std::string_view name) const
@@ -69,13 +83,23 @@ void city_data::require_all_read(const json_value& saved) const
             if (!m_asked.contains(key))
                 problems.push_back(
                     fmt::format("{}: the section \"{}\" is read by nothing (docs/data.md lists them)", path, key));
-        std::vector<std::string> unconverted;
-        find_unconverted(document["state"], saved.view(), "state", unconverted);
-        for (const std::string& each : unconverted)
+        for (const std::string& each : unconverted(document["state"], saved.view(), "state"))
             problems.push_back(fmt::format("{}: {}", path, each));
     }
     if (!problems.empty())
         fail("{}", join(problems, "\n"));
+}
+
+std::vector<std::string> city_data::unconverted(json_view given, json_view saved, const std::string& path)
+{
+    std::vector<std::string> found;
+    find_unconverted(given, saved, path, found);
+    return found;
+}
+
+bool city_data::mentions(std::string_view text) const
+{
+    return std::ranges::any_of(m_files, [&](const auto& file) { return city::mentions(file.second.view(), text); });
 }
 
 } // namespace city

@@ -66,7 +66,10 @@ struct running_binding {
 
 /// In order of construction. A service's constructor gets what it needs as arguments and does not call `framework()`.
 struct engine::services {
-    services(engine& self, const std::string& folder, clock_start start) : binding(self), clock(start), data(folder) {}
+    services(engine& self, const asset_reader& assets, clock_start start)
+        : binding(self), clock(start), data(assets), resources_mgr(assets), json_ui_manager(assets)
+    {
+    }
 
     running_binding binding;
     logger log;
@@ -87,7 +90,7 @@ struct engine::services {
     player_settings settings_controller;
     version_service version_provider;
     statistics_service statistics;
-    resource_manager resources_mgr{data};
+    resource_manager resources_mgr;
     backend_connection_service backend_connection{data};
     http_client http_service;
     social_networks networks{data};
@@ -110,7 +113,7 @@ struct engine::services {
     object_class_registry object_classes{modules};
     scene_view_service scene_view{game.get_field(), notify_center};
 
-    layout_manager json_ui_manager{data};
+    layout_manager json_ui_manager;
     window_system windows{device};
     animator_service animators;
     hud_service hud;
@@ -119,8 +122,8 @@ struct engine::services {
     message_checkers checkers;
 };
 
-engine::engine(std::string data_folder, clock_start start)
-    : m_services(std::make_unique<services>(*this, data_folder, start))
+engine::engine(const asset_reader& assets, clock_start start)
+    : m_services(std::make_unique<services>(*this, assets, start))
 {
     log().hide(backend_connection().access_token);
     register_ui(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/clock.h"
+#include "engine/plugged_interface.h"
 #include "support/error.h"
 #include "support/type_map.h"
 #include "support/types.h"
@@ -8,6 +9,7 @@
 namespace city {
 
 class animator_service;
+class asset_reader;
 class backend_connection_service;
 class chat_client_adapter;
 class city_data;
@@ -49,12 +51,13 @@ struct device_info;
 struct platform_info;
 struct player_settings;
 
-/// The headless stand-in for the native engine: its services, the features' components and the main loop.
+/// The native engine as the game's logic sees it: its services, the features' components and the main loop.
 /// Each service has a header of its own; include the ones that you call.
 class engine {
 public:
-    /// `data_folder` holds layouts/ and city/; the clocks start at `start`. Only one engine runs at a time.
-    explicit engine(std::string data_folder, clock_start start = {});
+    /// Reads the package through `assets` (city/, layouts/ and bundle/), which lasts as long as the engine; the clocks
+    /// start at `start`. Only one engine runs at a time.
+    explicit engine(const asset_reader& assets, clock_start start = {});
     engine(const engine&) = delete;
     engine& operator=(const engine&) = delete;
     ~engine();
@@ -113,11 +116,15 @@ public:
         return m_components.emplace<Component>(std::forward<Args>(args)...);
     }
 
-    /// Offers an implementation of an interface that a lower layer declared; null withdraws it.
-    template <class Interface>
+    /// Offers an implementation of an interface that a lower layer declared (`plugged_interface`); null withdraws
+    /// it. One plugged in late is brought up to date with what already runs, where its interface says how.
+    template <pluggable Interface>
     void plug_in(std::type_identity_t<Interface>* implementation)
     {
         m_components.refer<Interface>(implementation);
+        if constexpr (requires(Interface & late) { Interface::catch_up(late); })
+            if (implementation)
+                Interface::catch_up(*implementation);
     }
 
     /// A component or plugged-in interface; null when its feature is not part of the game.
@@ -127,13 +134,17 @@ public:
         return m_components.find<Component>();
     }
 
-    /// For a feature's own components, and those of the features that it stands on.
+    /// For a feature's own components, and those of the features that it stands on, and for an interface that must
+    /// be plugged in: the error names the one that is missing.
     template <class Component>
     Component& component() const
     {
         if (auto* found = find_component<Component>())
             return *found;
-        fail("a component is used before its feature is registered");
+        if constexpr (pluggable<Component>)
+            fail("{} is used before it is plugged in", Component::interface_name);
+        else
+            fail("a component is used before its feature is registered");
     }
 
     /// Runs the task on a later turn, first in first out.

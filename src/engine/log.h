@@ -115,7 +115,7 @@ void trace(fmt::format_string<Args...> format, Args&&... args)
     write_log(log_kind::trace, "", format, fmt::make_format_args(args...));
 }
 
-/// The script stack of the running call, as the engine words it for diagnostics. The stand-in runs no scripts, so it
+/// The script stack of the running call, as the engine words it for diagnostics. The engine runs no scripts, so it
 /// names only itself.
 std::string get_stack_trace();
 

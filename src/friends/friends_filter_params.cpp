@@ -1,4 +1,5 @@
 #include "friends/friends_filter_params.h"
+#include "engine/ui/windows.h"
 
 #include "core/ui_utils.h"
 #include "engine/engine.h"
@@ -167,6 +168,7 @@ void register_friends_filter(engine& host)
 {
     register_engine_friends(host);
     host.modules().add<friends_filter_params>(friends_filter_popup_name);
+    host.windows().declare_tag(dialog_tag);
 }
 
 } // namespace city

@@ -61,6 +61,12 @@ furniture_prepare_state get_furniture_prepare_state(const game_object& object)
     return result;
 }
 
+bool is_set_ready_for_sale(const game_object& workshop, std::string_view contract)
+{
+    const furniture_prepare_state prepared = get_furniture_prepare_state(workshop);
+    return prepared.state == items_ready_for_sell && prepared.target && prepared.target->type_name == contract;
+}
+
 int workshop_number(const object_info& item)
 {
     if (item.quest_tags.empty())
@@ -105,6 +111,11 @@ void on_furniture_workshop_pick_succes_callback()
 std::string furniture_scripting_common::get_furniture_painting_workshop_standby_status_image(game_object& object)
 {
     return furniture::get_furniture_painting_workshop_standby_status_image(object);
+}
+
+bool furniture_scripting_common::is_painting_put_offered(const game_object& workshop, std::string_view contract)
+{
+    return is_set_ready_for_sale(workshop, contract);
 }
 
 callback furniture_scripting_common::get_furniture_workshop_pick_succes_callback(game_object&)

@@ -26,6 +26,8 @@ struct furniture_prepare_state {
 
 /// The contract with the most items in the storage is the target; on ties the first in the workshop's order.
 furniture_prepare_state get_furniture_prepare_state(const game_object& object);
+/// What the painting window's put button sells: the target, once the storage holds its whole set.
+bool is_set_ready_for_sale(const game_object& workshop, std::string_view contract);
 
 /// The items that a contract of the painting workshop takes, by type name.
 const std::vector<std::string>& get_consume_items(const object_info& contract);
@@ -49,6 +51,7 @@ class furniture_scripting_common final : public furniture_scripting_hooks {
 public:
     std::string get_furniture_painting_workshop_standby_status_image(game_object& object) override;
     callback get_furniture_workshop_pick_succes_callback(game_object& object) override;
+    bool is_painting_put_offered(const game_object& workshop, std::string_view contract) override;
 };
 
 } // namespace city::furniture

@@ -64,6 +64,12 @@ std::optional<std::string> obstacle_to(const widget& target)
     return "it is covered or cut off, or nothing there takes touches";
 }
 
+bool is_hold_button(const widget& target)
+{
+    const widget_node* node = target.node();
+    return node && !node->find_action() && (node->touch_action || node->type == "lumo_touch_button");
+}
+
 void tap(vector2 point)
 {
     framework().windows().touch({point, touch_action_press});

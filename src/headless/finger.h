@@ -12,4 +12,8 @@ std::optional<std::string> obstacle_to(const widget& target);
 
 void tap(vector2 point);
 
+/// A button that counts while a finger holds it: it hears the finger go down (a "lumo_touch_button", or an action on
+/// the touch) and come up, and has no action for a tap.
+bool is_hold_button(const widget& target);
+
 } // namespace city::headless::finger

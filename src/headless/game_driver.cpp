@@ -20,7 +20,8 @@ constexpr int long_turns_per_doubling = 16;
 
 } // namespace
 
-game_driver::game_driver(game_setup setup) : m_setup(std::move(setup)), m_engine(m_setup.data_folder, headless_start)
+game_driver::game_driver(game_setup setup)
+    : m_setup(std::move(setup)), m_assets(m_setup.data_folder), m_engine(m_assets, headless_start)
 {
     m_lines.on_line = m_setup.on_line;
     m_engine.log().set_sink([this](const log_line& line) { m_lines.add(line); });

@@ -4,6 +4,7 @@
 #include "headless/checks/refusal_watch.h"
 #include "headless/fake_chat_server.h"
 #include "headless/fake_server.h"
+#include "headless/platform/folder_assets.h"
 #include "headless/platform/headless_platform.h"
 #include "headless/transcript.h"
 
@@ -13,6 +14,7 @@ namespace city::headless {
 
 struct game_setup {
     std::function<void(engine&)> register_features;
+    /// The package that the engine reads: it holds city/, layouts/ and bundle/.
     std::string data_folder = "data";
     /// Hears each line of the transcript as it is written.
     std::function<void(const log_line&)> on_line;
@@ -57,6 +59,7 @@ private:
 
     game_setup m_setup;
     transcript m_lines;
+    folder_assets m_assets;
     engine m_engine;
     headless_platform m_platform;
     fake_server m_server;

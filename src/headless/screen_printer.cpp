@@ -1,6 +1,8 @@
 #include "headless/screen_printer.h"
 
 #include "engine/ui/internal/widget_node.h"
+#include "engine/ui/window.h"
+#include "headless/finger.h"
 #include "engine/ui/text_measure.h"
 #include "engine/ui/widget_look.h"
 #include "support/containers.h"
@@ -40,19 +42,25 @@ std::string as_bytes(rgba color)
 std::string summary_of(const shown_widget& shown)
 {
     const widget_properties& look = shown.look;
-    const std::string caption = shown.handle.caption();
+    const std::string& caption = shown.caption;
     std::vector<std::string> words;
     const auto add_if = [&](bool wanted, std::string word) {
         if (wanted)
             words.push_back(std::move(word));
     };
     add_if(!look.tag.empty(), look.tag);
-    add_if(shown.handle.node()->is_button(), look.active ? "[button]" : "[inactive button]");
+    // A window says the name of its module, as the transcript's "opened" line does, where its tag is another.
+    if (const window frame(shown.handle); frame && frame.node()->module) {
+        const std::string& name = frame.node()->module->module_name();
+        words.push_back(name == look.tag ? "[window]" : "[window " + name + "]");
+    }
+    const std::string button = finger::is_hold_button(shown.handle) ? "hold button]" : "button]";
+    add_if(shown.is_button, look.active ? "[" + button : "[inactive " + button);
     add_if(look.disabled, "[disabled]");
     add_if(look.is_pressed, "[pressed]");
     add_if(!caption.empty(), json_value(caption).dump());
-    add_if(!look.image_name.empty(), "<" + look.image_name + ">");
-    add_if(!look.texture_name.empty(), "<" + look.texture_name + ">");
+    add_if(!look.image_name.empty(), "<image " + look.image_name + ">");
+    add_if(!look.texture_name.empty(), "<texture " + look.texture_name + ">");
     add_if(look.range_maximum != 0, to_text(look.pos) + "/" + to_text(look.range_maximum));
     return join(words, " ");
 }

@@ -56,7 +56,8 @@ std::vector<std::size_t> transcript::unclaimed_errors(std::size_t from) const
 {
     std::vector<std::size_t> positions;
     for (std::size_t i = from; i < size(); ++i)
-        if (m_entries[i].line.kind == log_kind::error && !m_entries[i].is_claimed)
+        if ((m_entries[i].line.kind == log_kind::error || is_trace_of(m_entries[i].line, "refused")) &&
+            !m_entries[i].is_claimed)
             positions.push_back(i);
     return positions;
 }

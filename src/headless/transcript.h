@@ -28,8 +28,10 @@ public:
 
     /// Claims the faults from that position on that hold the piece, and gives their texts.
     std::vector<std::string> take_faults(std::string_view piece = "", std::size_t from = 0);
-    /// The positions of the error lines from that position on that no expectation has claimed.
+    /// The positions of the error lines and the local refusals ("refused NAME: why") from that position on that no
+    /// expectation has claimed.
     std::vector<std::size_t> unclaimed_errors(std::size_t from = 0) const;
+    bool is_error_at(std::size_t position) const { return m_entries.at(position).line.kind == log_kind::error; }
 
 private:
     struct entry {

@@ -92,9 +92,8 @@ callback city_map_dlg::on_goto_field_position_complete()
 {
     return [request = m_goto_event_marker_data, complete = on_goto_complete()] {
         // The travel may have replaced the quests: the goals are those of the quest known now, if it still is.
-        const std::shared_ptr<goals_controller> controller = request.quest_controller
-            ? quest_api::create_quest_golas_controller(request.quest_controller->id)
-            : nullptr;
+        const std::shared_ptr<goals_controller> controller =
+            request.quest_controller ? quest_api::create_quest_golas_controller(request.quest_controller->id) : nullptr;
         if (controller) {
             const vorn_quest& quest = controller->quest;
             for (int index = 0; index < static_cast<int>(quest.goals.size()); ++index) {
@@ -161,11 +160,10 @@ void city_map_dlg::focus_on_percent(double x, double y)
     const rectangle area{
         scene.scroll_area.x * z, scene.scroll_area.y * z, scene.scroll_area.width * z, scene.scroll_area.height * z};
     const rectangle visible = scene.get_visible_rect();
-    double cx = area.width / 100 * x - visible.width / 2;
-    double cy = area.height / 100 * y - visible.height / 2;
-    cx = (cx - std::abs(area.x)) / z;
-    cy = (cy - std::abs(area.y)) / z;
-    const vector2 field{(cx / 50 - cy / 25) / 2, (cx / 50 + cy / 25) / 2};
+    // The spot on the scene, and the field point that the renderer draws there.
+    const vector2 spot{area.width / 100 * x - visible.width / 2 - std::abs(area.x),
+        area.height / 100 * y - visible.height / 2 - std::abs(area.y)};
+    const vector2 field = scene.screen_to_field(spot, vorn_coord_convert_mode::select_no_scroll);
     scene.focus_to_position(scene.field_to_screen(field, vorn_coord_convert_mode::select_no_scroll));
 }
 

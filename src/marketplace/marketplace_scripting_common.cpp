@@ -1,5 +1,6 @@
 #include "marketplace/marketplace_scripting_common.h"
 
+#include "engine/commands/command.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/marketplace/marketplace_config.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/windows.h"
 #include "marketplace/marketplace_windows.h"
 #include "support/containers.h"
+#include "support/error.h"
 
 namespace city::marketplace {
 namespace {
@@ -46,6 +48,12 @@ Window* module_of(const window& handle)
 marketplace_scripting_common* get_marketplace_scripting_object()
 {
     return dynamic_cast<marketplace_scripting_common*>(get_marketplace_scripting());
+}
+
+void require_player(const command_params& params, const city_game& game)
+{
+    if (const std::string named = params.text("user_id"); named != game.user_id)
+        fail("user_id is not the player's: {}", named);
 }
 
 void marketplace_scripting_common::parse_marketplace(const name_map<std::string>& marketplace_strings)

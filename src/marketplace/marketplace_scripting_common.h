@@ -4,6 +4,11 @@
 #include "engine/ui/window.h"
 #include "support/json.h"
 
+namespace city {
+class city_game;
+class command_params;
+} // namespace city
+
 namespace city::marketplace {
 
 /// The marketplace's state: the player's own record from the node "marketplace" and the visited player's from
@@ -59,5 +64,9 @@ private:
 
 /// Null when the marketplace is not part of the game.
 marketplace_scripting_common* get_marketplace_scripting_object();
+
+/// Every marketplace command names the player as "user_id", as its windows send it: the buyer, the seller, or the one
+/// who asks for a list. A command that names anyone else is refused.
+void require_player(const command_params& params, const city_game& game);
 
 } // namespace city::marketplace

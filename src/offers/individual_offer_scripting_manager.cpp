@@ -151,7 +151,7 @@ void individual_offer_scripting_manager::on_timer(millis tick)
     }
     if (m_first_tick <= 0 || m_starting_offer)
         return;
-    if (m_data.end_time > 0 || m_data.ps_time == 0) {
+    if (is_running() || m_data.ps_time == 0) {
         m_first_tick = 0;
         return;
     }

@@ -69,6 +69,8 @@ public:
     void set_is_purchasing(bool purchasing) { m_is_purchasing = purchasing; }
     bool is_purchasing() const { return m_is_purchasing; }
     bool is_available_for_start();
+    /// The offer's countdown runs: its start has been made.
+    bool is_running() const { return m_data.end_time > 0; }
 
     void start_action();
     void on_start_action_success();

@@ -139,7 +139,7 @@ std::int64_t starter_pack_scripting_manager::get_end_time() const
 
 void starter_pack_scripting_manager::start_action()
 {
-    if (m_flags.is_cmd_sent || !is_available_for_start())
+    if (m_flags.is_cmd_sent || is_running() || !is_available_for_start())
         return;
     conlog("[ starter_pack_scripting_manager:start_action ] action is available for start, try to run starter pack");
     m_flags.is_cmd_sent = true;

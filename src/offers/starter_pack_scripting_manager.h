@@ -50,6 +50,8 @@ public:
     std::string get_action_icon() const override { return std::string(starter_action_icon); }
 
     bool is_available_for_start() const;
+    /// A node has brought the running action's time: the start has been made.
+    bool is_running() const { return m_data.end_time > 0; }
     /// The latest available pack whose signal item is in the storage; looked up afresh every time.
     const starter_pack_product* get_starter_pack() const;
     starter_pack_data& get_starter_pack_data() { return m_data; }

@@ -141,7 +141,7 @@ void launch_pad_bubble::set_content_ready(const game_object& pad)
 void launch_pad_bubble::on_launch_pressed() const
 {
     const game_object* pad = get_object();
-    if (!pad || !is_contract_ready_to_launch(*pad))
+    if (!pad || !can_launch_contract(*pad, m_launch_contract_name))
         return;
     vorn_action_params params = create_contract_action_params();
     params.contract_type_name = m_launch_contract_name;

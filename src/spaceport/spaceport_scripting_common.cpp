@@ -147,6 +147,11 @@ std::string get_contract_available_to_launch(const game_object& pad)
     return "";
 }
 
+bool can_launch_contract(const game_object& pad, std::string_view contract)
+{
+    return is_contract_ready_to_launch(pad) && !contract.empty() && get_contract_available_to_launch(pad) == contract;
+}
+
 std::string get_contract_ready_to_launch(const game_object& pad)
 {
     if (!tutorial_runs() && !is_delivery_over(pad))
@@ -387,6 +392,11 @@ std::optional<std::string> spaceport_scripting_common::get_required_mission_desc
 {
     auto spaceport = get_spaceport_required_mission_description(type_name);
     return spaceport ? spaceport : get_research_base_mission_description(type_name);
+}
+
+bool spaceport_scripting_common::can_launch(const game_object& pad, std::string_view contract)
+{
+    return can_launch_contract(pad, contract);
 }
 
 void register_scripting_common(engine& host)

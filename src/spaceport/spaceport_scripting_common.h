@@ -40,6 +40,8 @@ bool is_contract_ready_to_launch(const game_object& pad);
 std::string get_contract_available_to_launch(const game_object& pad);
 /// The same once the delivery window is over (or during the tutorial), else "".
 std::string get_contract_ready_to_launch(const game_object& pad);
+/// What the pad's bubble launches with its button: the contract of the stored rocket, while the pad is ready.
+bool can_launch_contract(const game_object& pad, std::string_view contract);
 
 /// The rocket reaches the next station of the factory's route: a launch pad starts timing its delivery.
 void on_rocket_pick_succes_callback(const game_object& object);
@@ -83,6 +85,7 @@ public:
     callback get_show_mission_callback(game_object& object) override;
     callback get_mission_callback(std::string_view type_name) override;
     std::optional<std::string> get_required_mission_description(std::string_view type_name) override;
+    bool can_launch(const game_object& pad, std::string_view contract) override;
 };
 
 /// The research centres' buildsite tables, the kinds and the engine-called functions of both chains.

@@ -1,5 +1,6 @@
 #include "support/json.h"
 
+#include "support/error.h"
 #include "support/text.h"
 
 #include <nlohmann/json.hpp>
@@ -238,6 +239,15 @@ std::optional<json_value> json_value::parse(std::string_view text, std::string* 
     if (problem)
         *problem = std::move(reason);
     return std::nullopt;
+}
+
+json_value json_value::parse_document(std::string_view text, std::string_view file)
+{
+    std::string problem;
+    auto document = parse(text, &problem);
+    if (!document)
+        fail("{}: {}", file, problem);
+    return std::move(*document);
 }
 
 json_value& json_value::set(std::string_view key, json_value value)

@@ -89,6 +89,9 @@ public:
     /// Nothing for a text that is not JSON, or is nested absurdly deep; `problem` then says where and why.
     static std::optional<json_value> parse(std::string_view text, std::string* problem = nullptr);
 
+    /// For one of our own data files, named `file`: raises an error that names the file, the line and the reason.
+    static json_value parse_document(std::string_view text, std::string_view file);
+
     /// These turn a value of another type into an object, or an array.
     json_value& set(std::string_view key, json_value value);
     json_value& push(json_value value);

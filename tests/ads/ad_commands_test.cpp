@@ -11,6 +11,19 @@ class ad_commands : public game_test {
 protected:
     ad_monetization_manager& manager() { return *get_ad_monetization_manager(); }
     amount buildsite_views() { return manager().get_view_count(buildsites); }
+
+    /// The player watches the mechanic's video to its end, once the mechanic's wait since the last video is over, and
+    /// the manager sends its reward command.
+    void watch(std::string_view mechanic, object_id item, std::string material = "")
+    {
+        mark();
+        play("jump 10m");
+        play(fmt::format("open ads_request_video mechanic={}", mechanic));
+        play("wait 100ms");
+        manager().show_ad({.mechanic_name = std::string(mechanic), .item_id = item, .material_name = material});
+        play("wait 100ms");
+        EXPECT_FALSE(traced("ads show").empty()) << mechanic;
+    }
 };
 
 struct material_case {
@@ -30,7 +43,7 @@ TEST_F(ad_commands, a_video_fills_what_the_buildsite_lacks_and_stores_the_rest)
         play(fmt::format(R"(set object 3600 {{"applied_materials": {}}})", each.applied));
         play(fmt::format("set barn clay_brick {}", each.stored_before));
         const amount views = buildsite_views();
-        play("schedule apply_materials_with_event cooldown_event_id=7 item_id=3600 material=clay_brick");
+        watch(buildsites, 3600, "clay_brick");
         EXPECT_EQ(find_object(3600)->applied_materials.at("clay_brick"), each.applied_after) << each.applied;
         play(fmt::format("expect barn clay_brick {}", each.stored_after));
         EXPECT_EQ(buildsite_views(), views + 1) << each.applied;
@@ -41,35 +54,53 @@ TEST_F(ad_commands, a_refused_material_video_gives_nothing_and_counts_no_view)
 {
     struct refusal {
         std::string_view set_up;
-        std::string_view params;
+        object_id item;
+        std::string material;
         std::string_view message;
     };
     const refusal refusals[] = {
-        {R"(set object 3600 {"applied_materials": {"clay_brick": 10}})", "item_id=3600 material=clay_brick",
+        {R"(set object 3600 {"applied_materials": {"clay_brick": 10}})", 3600, "clay_brick",
             "material clay_brick is full for object 3600"},
-        {"", "item_id=3600 material=fieldstone",
-            "wrong material: fieldstone; can't apply material for object bakery_site"},
-        {"", "item_id=999 material=clay_brick", "real object is nil for: 999"},
-        {"", "item_id=3600 material=no_such", "object info is nil for: no_such"},
-        {R"(config ad_monetization {"mechanics": {"buildsites": {"material_count": 0}}})",
-            "item_id=3600 material=clay_brick", "wrong material count"},
-        {R"(config ad_monetization {"mechanics": {"buildsites": {}}})", "item_id=3600 material=clay_brick",
-            "material_count is nil"},
+        {"", 3600, "fieldstone", "wrong material: fieldstone; can't apply material for object bakery_site"},
+        {"", 999, "clay_brick", "real object is nil for: 999"},
+        {"", 3600, "no_such", "object info is nil for: no_such"},
+        {R"(config ad_monetization {"mechanics": {"buildsites": {"material_count": 0}}})", 3600, "clay_brick",
+            "wrong material count"},
+        {R"(config ad_monetization {"mechanics": {"buildsites": {}}})", 3600, "clay_brick", "material_count is nil"},
     };
     for (const refusal& each : refusals) {
         play(R"(set object 3600 {"applied_materials": {"clay_brick": 8}})");
         play(each.set_up);
+        play("set barn clay_brick 0");
+        const amount applied = find_object(3600)->applied_materials.at("clay_brick");
         const amount views = buildsite_views();
-        expect_refused(fmt::format("apply_materials_with_event cooldown_event_id=7 {}", each.params), each.message);
-        EXPECT_EQ(buildsite_views(), views) << each.params;
+        watch(buildsites, each.item, each.material);
+        EXPECT_EQ(last_refusal(), each.message) << each.material;
+        EXPECT_EQ(find_object(3600)->applied_materials.at("clay_brick"), applied) << each.material;
+        play("expect barn clay_brick 0");
+        EXPECT_EQ(buildsite_views(), views) << each.material;
     }
+}
+
+TEST_F(ad_commands, a_reward_is_taken_only_at_the_end_of_its_video)
+{
+    // Neither command is sent but by the manager when a video has been watched: sent before any video, or again
+    // for a video that has already paid, it is refused.
+    play(R"(set object 3600 {"applied_materials": {"clay_brick": 8}})");
+    expect_refused("apply_materials_with_event cooldown_event_id=7 item_id=3600 material=clay_brick",
+        "no video of buildsites is being shown");
+    expect_refused("pick_bubble cooldown_event_id=7 item_id=1", "no video of bubbles is being shown");
+    watch(buildsites, 3600, "clay_brick");
+    EXPECT_EQ(find_object(3600)->applied_materials.at("clay_brick"), 10);
+    expect_refused("apply_materials_with_event cooldown_event_id=7 item_id=3600 material=oak_beam",
+        "no video of buildsites is being shown");
 }
 
 TEST_F(ad_commands, the_cloud_pays_every_reward_and_reports_them_together)
 {
     play(R"(config ad_monetization {"mechanics": {"bubbles": {"id": "b", "available_level": 1, "max_count": 3,
               "cooldown": 60000, "rewards": [{"type_name": "gold", "min_quantity": 2}, {"type_name": "coins", "min_quantity": 50}]}}})");
-    play("schedule pick_bubble cooldown_event_id=7 item_id=1");
+    watch(bubbles, 1);
     play(R"(expect gold 102
             expect coins 10050
             expect trace statistic subtype1=ad_video_reward subtype2=gold,coins value=52 currency=gold,coins)");

@@ -189,6 +189,22 @@ TEST_F(boosters_test, a_lines_contracts_start_boosted_for_as_long_as_the_booster
         expect object 5900 process_end>839000 !booster_ratio)");
 }
 
+/// The put names the booster that runs for the line, as its senders take it, or none, as the military window sends it.
+TEST_F(boosters_test, a_put_names_only_the_booster_that_runs_for_its_line)
+{
+    play(R"(type quick_fin {"inherits": "cut_glider_fin", "type_id": 5901, "stage_length": 840000}
+        type fin_line {"inherits": "armour_line", "type_id": 5900, "use_booster_type": "workroom", "contracts": ["quick_fin"]}
+        place fin_line id=5900
+        set coins 5000)");
+    expect_refused("put item_id=5900 klass=quick_fin boost=workroom", "line 5900 runs no booster workroom");
+    activate("copper_watch", "");
+    expect_refused("put item_id=5900 klass=quick_fin boost=stray", "line 5900 runs no booster stray");
+    for (const std::string_view boost : {"workroom", ""}) {
+        mark();
+        play(fmt::format("schedule put item_id=5900 klass=quick_fin boost={}\nexpect sent put", boost));
+    }
+}
+
 TEST_F(boosters_test, a_refused_command_changes_nothing)
 {
     run_workroom_for(3'600'000);
@@ -230,6 +246,31 @@ TEST_F(boosters_test, a_refused_command_changes_nothing)
     }
 }
 
+/// The levels window sells the plain level after the one reached, or the force level below the maximum; a level
+/// whose bounds would take the acceleration is not sold out of that order.
+TEST_F(boosters_test, a_level_is_bought_only_as_the_levels_window_sells_it)
+{
+    play(
+        R"(type loose_shift {"type_id": 5903, "is_booster": true, "booster_type": "laboratory", "booster_active_time": 7200000,
+          "booster_levels": [{"min_required": 0, "max_required": 6, "booster_time_ratio": 2, "coins_price": 10},
+            {"min_required": 0, "max_required": 6, "booster_time_ratio": 4, "coins_price": 10},
+            {"min_required": 0, "max_required": 6, "booster_time_ratio": 6, "coins_price": 10, "is_force": true}]}
+        quests {"science_fair": {"start_time": 0, "end_time": 1e12}}
+        set coins 100)");
+    expect_refused("booster_level_activate klass=loose_shift booster_level=1",
+        R"(booster level "1" is not on sale at acceleration "0")");
+    mark();
+    play("schedule booster_level_activate klass=loose_shift booster_level=0\nexpect sent booster_level_activate");
+    expect_refused("booster_level_activate klass=loose_shift booster_level=0",
+        R"(booster level "0" is not on sale at acceleration "2")");
+    for (const std::string_view level : {"1", "2"}) {
+        mark();
+        play(fmt::format("schedule booster_level_activate klass=loose_shift booster_level={}\nexpect sent", level));
+    }
+    expect_refused("booster_level_activate klass=loose_shift booster_level=2",
+        R"(booster level "2" is not on sale at acceleration "6")");
+}
+
 /// The window gives a row's button back only with the answer to its activation, so that a second tap uses no second
 /// item; the command holds back as long.
 TEST_F(boosters_test, an_item_is_not_activated_again_while_its_last_activation_awaits_the_answer)
@@ -241,8 +282,8 @@ TEST_F(boosters_test, an_item_is_not_activated_again_while_its_last_activation_a
         server delay 2s
         tap booster_cell_0/apply_button
         expect sent booster_activate klass=copper_watch)");
-    expect_refused("booster_activate klass=copper_watch apply_to=",
-        "an activation of copper_watch awaits the server's answer");
+    expect_refused(
+        "booster_activate klass=copper_watch apply_to=", "an activation of copper_watch awaits the server's answer");
     play(R"(wait 2s
         expect widget booster_cell_0/apply_button active=true
         mark

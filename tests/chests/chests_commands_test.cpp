@@ -60,7 +60,7 @@ TEST_F(chests_commands_test, each_refusal_names_the_command_and_changes_nothing)
     play("set gold 0");
     expect_refused("chest_with_surprise_force_open index=2 chest_name=chest_silver",
         "[chest_with_surprise_force_open] Not enought gold. Have: 0. need: 2");
-    play("config trunks {\"level\": 4, \"version\": 4}");
+    play("config trunks {\"level\": 4, \"version\": 4, \"shop_items\": [\"chest_bronze\"]}");
     running("[]");
     expect_refused(
         "chest_with_surprise_buy chest_name=chest_bronze", "[chest_with_surprise_buy] apply_drop_rolls failed");
@@ -102,6 +102,11 @@ TEST_F(chests_commands_test, what_the_chests_window_does_not_offer_is_refused)
     // Past the action's time no chest is bought; past its buffer none is forced.
     record(R"({"v":3,"sv":3,"ftl":-1,"chests":[]})");
     expect_refused("chest_with_surprise_buy chest_name=chest_bronze", "[chest_with_surprise_buy] action is expired");
+    // The shop sells only its own chests: the bronze one has a price and rolls, but no panel offers it.
+    running("[]");
+    expect_refused(
+        "chest_with_surprise_buy chest_name=chest_bronze", "[chest_with_surprise_buy] chest_bronze is not in the shop");
+    play("mark\nschedule chest_with_surprise_buy chest_name=chest_silver\nexpect not refused");
     record(R"({"v":3,"sv":3,"ftl":-4000,"chests":[{"n":"chest_silver","pe":60}]})");
     expect_refused("chest_with_surprise_force_open index=0 chest_name=chest_silver",
         "[chest_with_surprise_force_open] can't open trunk. action is not active");

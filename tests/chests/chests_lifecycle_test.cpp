@@ -71,7 +71,7 @@ TEST_F(chests_lifecycle_test, with_a_buffer_taking_the_last_opened_chest_ends_th
 
 TEST_F(chests_lifecycle_test, a_start_made_outside_the_city_is_told_again_when_the_player_is_back)
 {
-    play("set room 7");
+    play("set room 110");
     record(R"({"v":2,"sv":3,"stl":-5,"etl":100,"ftl":1000})");
     play("wait 2s\nexpect notified city_trunk_action_started_event_id");
     play("set room 0");

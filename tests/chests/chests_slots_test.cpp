@@ -49,7 +49,7 @@ TEST_F(chests_slots_test, drop_events_are_ignored_when_malformed_full_or_outside
     play("wait 10ms\nexpect not sent");
 
     running("[]");
-    play("set room 7");
+    play("set room 110");
     manager().on_trunk_event_callback("pick=3", "");
     play("wait 10ms\nexpect not sent");
 }
@@ -61,7 +61,7 @@ TEST_F(chests_slots_test, collecting_from_a_kind_of_building_reports_its_own_act
         type chest_test_military {"type_id": 3397, "superclass_name": "military_factory_base"}
         type chest_test_picker {"type_id": 3398, "superclass_name": "population_picker_base"}
         type chest_test_station {"type_id": 3399, "kind": "vorn_station_base"}
-        type chest_test_hub {"type_id": 3400, "kind": "vorn_city_beltway_base"})");
+        type chest_test_hub {"type_id": 3393, "kind": "vorn_city_beltway_base"})");
     play(R"(state {"country": {"field": {"object": [{"id": 1, "type": "reed_cottage", "x": 4, "y": 6},
         {"id": 2, "type": "chest_test_leisure", "x": 8, "y": 6}, {"id": 3, "type": "stone_yard", "x": 15, "y": 9},
         {"id": 4, "type": "chest_test_military", "x": 20, "y": 6}, {"id": 5, "type": "chest_test_picker", "x": 24, "y": 6},
@@ -149,15 +149,15 @@ TEST_F(chests_slots_test, many_buildsites_join_the_reward_list_in_proportion_to_
     for (int site = 0; site < most; ++site)
         types += fmt::format(R"(type chest_test_site_{} {{"type_id": {}, "kind": "vorn_military_pentagon"}})"
                              "\n",
-            site, 40000 + site);
+            site, 90000 + site);
     play(types);
     // With no other reward the first buildsite leads and the later ones follow it in reverse.
-    play(R"(type chest_test_sites {"type_id": 38999, "item_type": "chest_with_surprise", "chest_type": "bronze",
+    play(R"(type chest_test_sites {"type_id": 89999, "item_type": "chest_with_surprise", "chest_type": "bronze",
         "drops": {"open_chest": [{"chest_test_site_1": 1}, {"chest_test_site_2": 2}, {"chest_test_site_3": 3}]}})");
     const std::vector<reward_entry> sites_only = {
         {"chest_test_site_1", 1}, {"chest_test_site_3", 3}, {"chest_test_site_2", 2}};
     EXPECT_EQ(manager().get_reward_info("chest_test_sites", "open_chest").rewards_list, sites_only);
-    int chest = 39000;
+    int chest = 89000;
     const double growth = growth_per_item(most, [&](int sites) {
         ++chest;
         std::string drops = R"({"coins": 3})";

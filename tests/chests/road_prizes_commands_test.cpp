@@ -58,20 +58,33 @@ TEST_F(road_prizes_commands_test, each_refusal_names_its_check_and_changes_nothi
         else if (step == "not started")
             record(R"({"v":1,"sv":2,"fn":0,"pos":15,"cd":-5,"ftl":100})");
         else if (step == "free of charge")
-            play(R"(config road_prizes {"version": 2, "fields": [[{"coins": 1}]], "roll_dice": {"a": 1, "b": 2}})"),
+            play(
+                R"(config road_prizes {"version": 2, "accessible_rooms": [0], "fields": [[{"coins": 1}]], "roll_dice": {"a": 1, "b": 2}})"),
                 running(0, 60);
         else if (step == "missing board")
             record(R"({"v":2,"sv":2,"fn":1,"pos":4,"cd":-5,"ftl":100})");
         else if (step == "empty board")
-            play(R"(config road_prizes {"version": 2, "fields": [[]], "roll_dice": {"a": 1, "b": 2}})");
+            play(
+                R"(config road_prizes {"version": 2, "accessible_rooms": [0], "fields": [[]], "roll_dice": {"a": 1, "b": 2}})");
         else if (step == "empty cell")
-            play(R"(config road_prizes {"version": 2, "fields": [[{"coins": 1}, {"coins": 2}, {}]],
+            play(
+                R"(config road_prizes {"version": 2, "accessible_rooms": [0], "fields": [[{"coins": 1}, {"coins": 2}, {}]],
                 "roll_dice": {"a": 1, "b": 1}})"),
                 running(0, 0);
         else if (!step.empty())
             play(setup);
         expect_refused(command, refusal);
     }
+    // The board's button stands only in the action's rooms and while the game's version has it.
+    running(15, 0);
+    play("set room 120");
+    expect_refused(
+        "road_prizes_roll_dice field_number=0 free=true", "[road_prizes_roll_dice_cmd] road_prizes are not shown here");
+    play("set room 0");
+    manager().on_load(road_prizes{.is_avaialable_by_version = false});
+    expect_refused(
+        "road_prizes_roll_dice field_number=0 free=true", "[road_prizes_roll_dice_cmd] road_prizes are not shown here");
+    manager().on_load(road_prizes{});
 
     dice(1, 2);
     record(R"({"v":1,"sv":2,"stl":100,"etl":200})");

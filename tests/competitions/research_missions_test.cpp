@@ -90,6 +90,11 @@ TEST_F(research_missions_test, a_name_that_is_no_configured_mechanic_is_refused)
         {"gen_additional_missions name=-1", "[gen_additional_missions_cmd] param[mechanic_name] = -1 not valid"},
         {"gen_additional_missions name=moon_base",
             "[gen_additional_missions_cmd] param[mechanic_name] = moon_base not valid"},
+        // The manager asks only for the running mechanic, and only while its missions are incomplete.
+        {"gen_additional_missions name=spaceport",
+            "[gen_additional_missions_cmd] the missions of spaceport are not asked for"},
+        {"gen_additional_missions name=research_base",
+            "[gen_additional_missions_cmd] the missions of research_base are not asked for"},
     };
     const auto entries = manager().mechanic_entries;
     for (const auto& [command, refusal] : cases) {

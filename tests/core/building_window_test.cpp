@@ -159,7 +159,7 @@ TEST_F(building_window_test, a_panel_can_bring_its_own_balance_and_apply_button)
     framework().modules().add<sample_balance>("sample_balance");
     place_mill(100);
     play(R"(
-        type acorn {"type_id": 943, "item_type": "inventory"}
+        type acorn {"type_id": 946, "item_type": "inventory"}
         set barn acorn 3
         action 941 action_show_metro_style apply
         expect text "3 acorns"

@@ -105,7 +105,7 @@ TEST_F(city_utils_test, a_tooltip_is_centred_and_has_no_outline)
 
 TEST_F(city_utils_test, a_described_command_goes_out_and_calls_back)
 {
-    play("type test_ferry {\"type_id\": 990}\n place test_ferry id=990");
+    play("type test_ferry {\"type_id\": 990, \"kind\": \"vorn_building_base\"}\n place test_ferry id=990");
     std::string outcome;
     for (const int item_id : {990, 991})
         send_command(

@@ -75,6 +75,9 @@ TEST_F(core_commands, move_to_room_refuses)
         {999, "", "target_klass empty"},
         {999, "island_cottage", "object empty, item_id: 999"},
         {cottage, "cloud", "[move_to_room] cloud can't get object info"},
+        // An object moves as a building of the other room: a material or a contract does not stand on a field.
+        {cottage, "roof_slate", "[move_to_room] roof_slate is no building"},
+        {cottage, "dress_fieldstone", "[move_to_room] dress_fieldstone is no building"},
     };
     for (const auto& [id, klass, message] : cases) {
         schedule(create_move_to_room_cmd(id, klass));

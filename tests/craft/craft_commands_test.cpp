@@ -61,6 +61,8 @@ const refusal refusals[] = {
     {"", "craft_put_contract item_id=2001 slot=0 worker=0 klass=craft_contract_nails",
         "wrong contract name: craft_contract_nails"},
     {"schedule " + put_timber, put_timber, "wrong state slot with number: 0; need = 0; have = 1"},
+    {"schedule " + put_timber, "craft_put_contract item_id=2001 slot=1 worker=0 klass=craft_contract_timber",
+        "wrong worker number: 0; the free one is 1"},
     // What the production window does not let go: a tutorial recipe outside the tutorial, a recipe still locked,
     // during the tutorial any other recipe, or its own into another cell.
     {"", put_tutorial_iron + " slot=0", "locked contract name: craft_contract_iron_tutorial"},

@@ -244,6 +244,10 @@ TEST_F(order_board, a_refusal_changes_nothing)
         {cooling + R"(, "empty": true)", "skip_cooldown order=0", "the order is_empty for index= 0"},
         {R"("state": "completed", "cooldown_time": 30)", "skip_cooldown order=0", "invalid state of order: completed"},
         {active, "skip_cooldown order=0", "cooldown <= 0 [0]"},
+        // The delete and force buttons are on the plates of an order that has come: a placeholder shows neither.
+        {active + R"(, "stub": true)", "cancel_order order=0", "craft_board_cancel_order: order is stub"},
+        {cooling + R"(, "stub": true)", "skip_cooldown order=0", "shows no cooldown to skip for index= 0"},
+        {R"("state": "Active", "cooldown_time": 30)", "skip_cooldown order=0", "shows no cooldown to skip"},
         {cooling, "skip_cooldown order=0", "not enought gold. Have: 3 need: 4"},
         {R"("state": "Active")", "complete_order order=0", "invalid state of order: Active"},
         {cooling, "complete_order order=0", "cooldown > 0 [30000]"},
@@ -269,6 +273,35 @@ TEST_F(order_board, a_refusal_changes_nothing)
         EXPECT_TRUE(m_engine.game_state().save() == before);
     }
     EXPECT_THAT(sent(), IsEmpty());
+}
+
+/// Only the board asks for orders, while it is open in the city and a cell waits for one; the force button waits for
+/// a factory as well.
+TEST_F(order_board, what_the_board_would_not_send_is_refused)
+{
+    const auto expect_refused_here = [&](std::string_view command, std::string_view message) {
+        SCOPED_TRACE(command);
+        const state_node before = m_engine.game_state().save();
+        play(fmt::format("mark\nschedule craft_board_{}\nexpect not sent", command));
+        EXPECT_THAT(last_refusal(), testing::HasSubstr(message));
+        EXPECT_TRUE(m_engine.game_state().save() == before);
+    };
+    constexpr std::string_view none_waits = "no cell of the board waits for an order";
+    play(std::string(no_new_orders) + "set level 5\n" +
+        answer(R"([{"v": 5, "state": "active"}, {"v": 5, "state": "active"}])", true));
+    expect_refused_here("get_orders", none_waits);
+
+    play(std::string(no_new_orders) + first_order(R"("state": "canceled", "cooldown_time": 60)"));
+    play("mark\nschedule craft_board_get_orders\nexpect sent craft_board_get_orders");
+    for (const std::string_view elsewhere : {"set room 1", "set level 4"}) {
+        play(elsewhere);
+        expect_refused_here("get_orders", none_waits);
+        play("set room 0\nset level 5");
+    }
+    play("remove craft_factory_1");
+    board().factories_existing_state_checker();
+    expect_refused_here("get_orders", none_waits);
+    expect_refused_here("skip_cooldown order=0", "shows no cooldown to skip for index= 0");
 }
 
 TEST_F(order_board, an_order_refused_by_the_server_is_as_the_server_has_it)
@@ -353,21 +386,21 @@ TEST_F(order_board, leads_to_a_factory_on_the_field_or_in_the_shop)
 
 TEST_F(order_board, a_good_can_be_produced_once_its_inputs_are_stored_and_it_is_unlocked)
 {
-    play(R"(type dough {"type_id": 3201, "require_material": {"craft_iron": 2}}
-            type gilt {"type_id": 3202, "require_unlock": "gilding"}
-            type tart {"type_id": 3203, "require_material": {"craft_iron": 2}, "require_unlock": "gilding"})");
+    play(R"(type dough {"type_id": 3291, "require_material": {"craft_iron": 2}}
+            type gilt {"type_id": 3292, "require_unlock": "gilding"}
+            type tart {"type_id": 3293, "require_material": {"craft_iron": 2}, "require_unlock": "gilding"})");
     const struct {
         std::string_view state;
         object_type_id material;
         bool can_produce;
     } goods[] = {
-        {"set barn craft_iron 1", 3201, false},
-        {"set barn craft_iron 2", 3201, true},
-        {"set unlocker gilding false", 3202, false},
-        {"set unlocker gilding true", 3202, true},
-        {"set barn craft_iron 1", 3203, false},
-        {"set barn craft_iron 2\nset unlocker gilding false", 3203, false},
-        {"set unlocker gilding true", 3203, true},
+        {"set barn craft_iron 1", 3291, false},
+        {"set barn craft_iron 2", 3291, true},
+        {"set unlocker gilding false", 3292, false},
+        {"set unlocker gilding true", 3292, true},
+        {"set barn craft_iron 1", 3293, false},
+        {"set barn craft_iron 2\nset unlocker gilding false", 3293, false},
+        {"set unlocker gilding true", 3293, true},
         {"set barn craft_iron 9", 99999, false},
     };
     for (const auto& [state, material, can_produce] : goods) {
@@ -376,16 +409,16 @@ TEST_F(order_board, a_good_can_be_produced_once_its_inputs_are_stored_and_it_is_
     }
 
     play("set barn craft_iron 0");
-    const board_order order = order_from(R"("slots": [{"item_id": 2102}, {"item_id": 3201}, {"item_id": 3202}])");
+    const board_order order = order_from(R"("slots": [{"item_id": 2102}, {"item_id": 3291}, {"item_id": 3292}])");
     std::vector<object_type_id> looked_up;
     const auto required =
         board().get_required_info_for_order(order, [&](object_type_id material) -> const object_info* {
             looked_up.push_back(material);
             return find_info(3001);
         });
-    EXPECT_EQ(required->material_id, 3201);
+    EXPECT_EQ(required->material_id, 3291);
     EXPECT_EQ(required->factory_info, find_info(3001));
-    EXPECT_THAT(looked_up, ElementsAre(3201));
+    EXPECT_THAT(looked_up, ElementsAre(3291));
     EXPECT_FALSE(board().check_produce_material_requires_for_order(order));
     EXPECT_TRUE(board().check_produce_material_requires_for_order(order_from(R"("slots": [])")));
     EXPECT_FALSE(board().get_required_info_for_order(order, {}));

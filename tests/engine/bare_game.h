@@ -9,6 +9,7 @@
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
 #include "engine/notifications.h"
+#include "engine/packages.h"
 #include "engine/ui/text_measure.h"
 #include "engine/ui/widget.h"
 #include "engine/ui/windows.h"
@@ -216,10 +217,11 @@ protected:
     std::string m_last_refusal;
     std::vector<std::string> m_lines;
     std::vector<std::string> m_faults;
-    /// The tests' own data (layouts and settings), never the sample city's.
     lifetime m_hearing;
     std::vector<wire_command> m_unanswered;
-    engine m_engine{"tests/engine/data"};
+    /// The tests' own data (layouts and settings), never the sample city's.
+    folder_package m_package{"tests/engine/data"};
+    engine m_engine{m_package};
 
 private:
     void send(const wire_command& command) override

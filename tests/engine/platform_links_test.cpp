@@ -2,6 +2,7 @@
 #include "engine/offers/payments.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/sound.h"
+#include "engine/recording_links.h"
 #include "engine/startup/startup_platform.h"
 
 namespace city {
@@ -12,17 +13,7 @@ using platform_links = bare_game;
 
 TEST_F(platform_links, preferences_reach_the_device_once_each_and_what_it_held_is_not_written_back)
 {
-    struct : preferences_link {
-        void write(std::string_view group, std::string_view key, std::string_view value) override
-        {
-            heard.push_back(fmt::format("write {}.{}={}", group, key, value));
-        }
-        void erase(std::string_view group, std::string_view key) override
-        {
-            heard.push_back(fmt::format("erase {}.{}", group, key));
-        }
-        std::vector<std::string> heard;
-    } device;
+    recording_store device;
 
     preference_store& store = m_engine.preferences();
     store.restore("game", "music", "1");
@@ -41,14 +32,7 @@ TEST_F(platform_links, preferences_reach_the_device_once_each_and_what_it_held_i
 
 TEST_F(platform_links, the_loop_is_the_engines_and_the_mixer_hears_only_what_changes_it)
 {
-    struct : sound_link {
-        void play(std::string_view sample) override { heard.push_back(fmt::format("play {}", sample)); }
-        void play_loop(std::string_view sample) override { heard.push_back(fmt::format("loop {}", sample)); }
-        void stop_loop(std::string_view sample) override { heard.push_back(fmt::format("stop {}", sample)); }
-        void pause_loop(std::string_view sample) override { heard.push_back(fmt::format("pause {}", sample)); }
-        void resume_loop(std::string_view sample) override { heard.push_back(fmt::format("resume {}", sample)); }
-        std::vector<std::string> heard;
-    } mixer;
+    recording_mixer mixer;
 
     sound_service& sound = m_engine.sound();
     sound.pause_sample_loop();
@@ -62,7 +46,8 @@ TEST_F(platform_links, the_loop_is_the_engines_and_the_mixer_hears_only_what_cha
     sound.stop_sample_loop();
     sound.set_link(nullptr);
 
-    EXPECT_EQ(mixer.heard, (std::vector<std::string>{"pause rain", "resume rain", "play show_dialog", "stop rain"}));
+    EXPECT_EQ(mixer.heard,
+        (std::vector<std::string>{"loop rain", "pause rain", "resume rain", "play show_dialog", "stop rain"}));
     EXPECT_FALSE(sound.is_playing_sample_loop());
 }
 

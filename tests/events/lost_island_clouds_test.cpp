@@ -250,6 +250,10 @@ TEST_F(clouds_test, a_pick_grants_the_reward_and_frees_the_slot)
         "[cloud_pick] wrong cloud version. cloud: 2, command parameter cloud_ver: 1");
     expect_refused("cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=2",
         "[cloud_pick] wrong range of cloud_index: cloud_index > #clouds_array. cloud_index == 2, size of clouds array == 2");
+    // A cloud is picked from its clicker, which stands on the island alone.
+    play("set room 0");
+    expect_refused("cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=1",
+        "[cloud_pick] wrong room: 0. Clouds are in room: 120");
 }
 
 TEST_F(clouds_test, a_pick_from_a_full_room_restarts_the_countdown)

@@ -101,6 +101,16 @@ TEST_F(new_year_chests_test, open_commands_refuse_in_their_order_and_change_noth
         expect_refused(fmt::format("scriptable {} chest_klass=chest_dreamy_bali_bronze", each.command), each.message);
     }
     expect_refused("scriptable chests_and_keys_open", "[new_year_2019] [ny_2019_chests_open_cmd] chest_klass is null");
+
+    // Outside its tutorial the window lists the bronze chest, not the tutorial one, though both open alike.
+    play("set barn chest_dreamy_bali_bronze_tutorial 1\nset barn key_ny2019_bronze 1\nset gold 100");
+    expect_refused("scriptable chests_and_keys_open chest_klass=chest_dreamy_bali_bronze_tutorial",
+        "[new_year_2019] [ny_2019_chests_open_cmd] the chests window lists no chest_dreamy_bali_bronze_tutorial");
+    expect_refused("scriptable chests_and_keys_open_real chest_klass=chest_dreamy_bali_bronze_tutorial",
+        "[new_year_2019] [ny_2019_chests_open_real] the chests window lists no chest_dreamy_bali_bronze_tutorial");
+    play(
+        "mark\nstart-quest 20209206\nschedule scriptable chests_and_keys_open chest_klass=chest_dreamy_bali_bronze_tutorial\n"
+        "expect not refused");
 }
 
 TEST_F(new_year_chests_test, a_premium_preview_lists_the_gold_won_only_when_the_net_is_not_negative)

@@ -315,14 +315,47 @@ TEST_F(clickers_test, a_command_for_a_missing_clicker_is_refused_without_a_trace
         EXPECT_EQ(after->need_sync_cause_newborn, before.need_sync_cause_newborn) << command;
     }
 
-    // A tap whose reward is to be applied but has none is refused after the count, and the count comes back.
+    // A tap whose reward is to be applied but has none is refused, and the count stays.
     ny_clicker_entry* entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
     ASSERT_TRUE(entry);
     entry->can_apply_and_fly = true;
-    expect_refused("get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20", "clicker's action_rolls is nil");
+    expect_refused("get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20", "no rewards for the slot acorn");
     entry = clickers().get_clicker_exists_in_zone("ny2019_glade_1", "40", "20");
     EXPECT_EQ(entry->current_num_click, 2);
     EXPECT_EQ(entry->reward_slots, std::vector<std::string>{"acorn"});
+}
+
+/// The clickers announce a clicker as they have just entered it, once; a tap takes a slot that pays a reward.
+TEST_F(clickers_test, a_command_names_a_clicker_as_the_clickers_hold_it)
+{
+    // The clicker at 30, 32 is one that the clickers have just entered, not yet in a state.
+    load_node(R"({"tutorial": 2, "z": {"ny2019_glade_1": {"40_20": {"t": "snowdrift", "r": ["star", "acorn"],
+        "s": 1}, "30_32": {"t": "snowdrift", "r": ["star", "bear"], "s": 1}}}})");
+    clickers().get_clicker_exists_in_zone("ny2019_glade_1", 30, 32)->need_sync_cause_newborn = true;
+    constexpr std::string_view announce = "gen_click_object zone=ny2019_glade_1 clicker=snowdrift";
+    const std::pair<std::string, std::string_view> cases[] = {
+        {fmt::format("{} slots=star,acorn x_coord=40 y_coord=20 state=1", announce),
+            "clicker_entry for zone = ny2019_glade_1, x = 40, y = 20 is known to the server already"},
+        {fmt::format("{} slots=bear,star x_coord=30 y_coord=32 state=1", announce),
+            "clicker_entry for zone = ny2019_glade_1, x = 30, y = 32 has the slots star,bear not bear,star"},
+        {fmt::format("{} x_coord=30 y_coord=32 state=1", announce),
+            "clicker_entry for zone = ny2019_glade_1, x = 30, y = 32 has the slots star,bear not "},
+        {fmt::format("{} slots=star,bear x_coord=30 y_coord=32 state=2", announce),
+            "clicker_entry for zone = ny2019_glade_1, x = 30, y = 32 has the state 1 not 2"},
+        {fmt::format("{} slots=star,bear x_coord=30 y_coord=32", announce),
+            "clicker_entry for zone = ny2019_glade_1, x = 30, y = 32 has the state 1 not "},
+        // The tap sends nothing for a slot that pays nothing, even where no reward would be applied.
+        {"get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20", "no rewards for the slot acorn"},
+    };
+    clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20)->reward_slots = {"acorn"};
+    const int clicks = clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20)->current_num_click;
+    for (const auto& [command, message] : cases)
+        expect_refused(command, message);
+    EXPECT_EQ(clickers().get_clicker_exists_in_zone("ny2019_glade_1", 40, 20)->current_num_click, clicks);
+
+    const std::string sound = fmt::format("{} slots=star,bear x_coord=30 y_coord=32 state=1", announce);
+    play(fmt::format("server delay 2s\nmark\nschedule {}\nexpect not refused\nexpect sent gen_click_object", sound));
+    expect_refused(sound, "clicker_entry for zone = ny2019_glade_1, x = 30, y = 32 is announced already");
 }
 
 TEST_F(clickers_test, a_used_up_clicker_takes_no_further_tap)

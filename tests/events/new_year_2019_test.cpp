@@ -155,6 +155,8 @@ TEST_F(new_year_board_test, refuses_what_the_board_does_not_allow)
                  "[new_year_2019] [room_board_buy_completion_cmd] wrong gold:-50"},
              row{"room_board_expire_order name=dreamy_bali room_boards=1",
                  "[new_year_2019] [room_board_expire_order_cmd] expire_time >= server_time"},
+             row{"room_board_generate_order name=other_board room_boards=1",
+                 "[new_year_2019] [room_board_generate_order_cmd] wrong name:other_board board:dreamy_bali"},
          })
         refuse(each);
 
@@ -241,6 +243,19 @@ TEST_F(new_year_board_test, an_expired_order_pays_the_steps_of_its_full_pairs)
     play("schedule scriptable room_board_expire_order name=dreamy_bali room_boards=1\n"
          "expect sent room_board_expire_order\nexpect coins 300\nexpect exp 30");
     EXPECT_EQ(board().get_active_order()->oi, 2);
+}
+
+/// The manager sends an expiry once the deadline has passed, in the location; its answer clears the deadline, so that
+/// no second expiry follows it.
+TEST_F(new_year_board_test, an_expiry_goes_out_only_where_and_when_the_manager_sends_it)
+{
+    constexpr std::string_view expire = "scriptable room_board_expire_order name=dreamy_bali room_boards=1";
+    board().next_expire_time = game().get_server_time_sec() - 1;
+    play("set room 0");
+    expect_refused(expire, "[new_year_2019] [room_board_expire_order_cmd] no expiry is due in room 0");
+    play("set room 115");
+    board().next_expire_time = 0;
+    expect_refused(expire, "[new_year_2019] [room_board_expire_order_cmd] no expiry is due in room 115");
 }
 
 TEST_F(new_year_board_test, an_order_whose_time_is_up_takes_nothing_more)

@@ -388,6 +388,9 @@ TEST_F(santa_stash_test, rewards_are_taken_once_and_only_a_chest_opens)
     field.open_cells.push_back(std::make_shared<open_cell_record>(open_cell_record{0, 6, "mine_chest", 1}));
     play("schedule mine_reward line=0 col=4 act=del");
     EXPECT_EQ(last_refusal(), "is not chest");
+    // The mine window takes, opens or discards: a word of its own would lose the chest.
+    play("schedule mine_reward line=0 col=5 act=open\nexpect barn mine_chest 0");
+    EXPECT_EQ(last_refusal(), "unknown act: open");
     play("schedule mine_reward line=0 col=5 act=open_chest\nexpect coins 10350\nexpect barn mine_rocket 1");
     play("schedule mine_reward line=0 col=6 act=del\nexpect coins 10350\nexpect barn mine_chest 0");
     play("schedule mine_reward line=0 col=4 act=take\nexpect barn mine_rocket 3");

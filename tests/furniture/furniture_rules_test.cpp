@@ -54,6 +54,20 @@ std::string names(const std::vector<const object_info*>& items)
     return joined;
 }
 
+/// The painting window sells its target set, once the storage holds the whole of it; another complete set waits.
+TEST_F(furniture_rules_test, a_set_is_put_for_sale_only_as_the_painting_window_offers_it)
+{
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"bench_stool", "test_painting offers no bench_stool for sale"},
+        {"chair_sofa_lamp", "test_painting offers no chair_sofa_lamp for sale"},
+    };
+    const object_id id = workshop(R"("chair_sofa", "bench_stool", "chair_sofa_lamp")", "chair sofa bench stool").id();
+    for (const auto& [contract, refusal] : cases)
+        expect_refused(fmt::format("put item_id={} klass={}", id, contract), refusal);
+    mark();
+    play(fmt::format("schedule put item_id={} klass=chair_sofa\nexpect sent put", id));
+}
+
 TEST_F(furniture_rules_test, the_target_set_has_the_most_stored_items_and_the_first_wins_ties)
 {
     struct row {

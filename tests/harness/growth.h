@@ -1,3 +1,3 @@
 #pragma once
 
-#include "support/growth.h"
+#include "engine/growth.h"

@@ -23,6 +23,9 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
+/// A scenario of one step, which leaves the game as it starts.
+constexpr std::string_view bare_game = "mark\n";
+
 /// Each test plants a mistake in the bare engine, and a check must find it.
 class checks_test : public testing::Test {
 protected:
@@ -38,7 +41,7 @@ protected:
     /// Without the sequences: each of these tests plants one other mistake, and refusals in flight find faults of
     /// their own in the engine as it stands.
     std::vector<std::string> failures_of(
-        check& run, const game_setup& setup, std::string_view scenario = "", int steps = 40)
+        check& run, const game_setup& setup, std::string_view scenario = bare_game, int steps = 40)
     {
         return result_of(run, setup, scenario, {.games = 1, .steps = steps, .sequences_by_percent = 0}).failures;
     }
@@ -133,7 +136,7 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
     for (const auto& [action, reason, on_replay] : mistakes) {
         const game_setup setup = with_button(action);
         // A damaged parameter takes a command sent before, and that a damage of the right kind.
-        const auto failures = failures_of(check_random_play, setup, "", 150);
+        const auto failures = failures_of(check_random_play, setup, bare_game, 150);
         EXPECT_THAT(failures, ElementsAre(AllOf(HasSubstr("seed 1"), HasSubstr(reason))));
         if (failures.empty() || on_replay.empty())
             continue;
@@ -165,7 +168,7 @@ callback take_once(bool is_checked)
 
 TEST_F(checks_test, random_play_finds_a_command_that_its_inactive_button_would_not_send)
 {
-    const auto failures = failures_of(check_random_play, with_button(take_once(false)), "", 150);
+    const auto failures = failures_of(check_random_play, with_button(take_once(false)), bare_game, 150);
     ASSERT_THAT(failures,
         ElementsAre(AllOf(
             HasSubstr("the window agrees: take has been accepted"), HasSubstr("the button that sent it, trap,"))));
@@ -174,7 +177,7 @@ TEST_F(checks_test, random_play_finds_a_command_that_its_inactive_button_would_n
         EXPECT_THAT([&] { scenario_player(driver).play(failures.front(), "replay"); },
             testing::ThrowsMessage<error>(HasSubstr("expect refused take")));
     }
-    EXPECT_THAT(failures_of(check_random_play, with_button(take_once(true)), "", 150), IsEmpty());
+    EXPECT_THAT(failures_of(check_random_play, with_button(take_once(true)), bare_game, 150), IsEmpty());
 }
 
 /// A command that the rule takes once, and whose refusal by the server may leave a mark.
@@ -207,7 +210,7 @@ TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
     // A game goes on after a refusal that comes late, so it may take a few to meet one that comes at once.
     const check_options games = {.games = 4, .steps = 150, .sequences_by_percent = 0};
     for (const auto& [mark, report, on_replay] : mistakes) {
-        const auto failures = result_of(check_random_play, claim_once(mark), "", games).failures;
+        const auto failures = result_of(check_random_play, claim_once(mark), bare_game, games).failures;
         ASSERT_THAT(failures, Not(IsEmpty()));
         EXPECT_THAT(
             failures, Each(AllOf(HasSubstr("as if never sent: after the server refused claim"), HasSubstr(report))));
@@ -217,7 +220,7 @@ TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
         EXPECT_THAT([&] { scenario_player(driver).play(failures.front(), "replay"); },
             testing::ThrowsMessage<error>(HasSubstr(on_replay)));
     }
-    EXPECT_THAT(result_of(check_random_play, claim_once([] {}), "", games).failures, IsEmpty());
+    EXPECT_THAT(result_of(check_random_play, claim_once([] {}), bare_game, games).failures, IsEmpty());
 }
 
 /// Two slots of a record that a manager keeps and saves, each loaded with one more unit by a tap on its button. When
@@ -301,8 +304,8 @@ TEST_F(checks_test, random_play_finds_a_command_that_takes_a_record_that_no_wind
 TEST_F(checks_test, random_play_plays_the_steps_asked_for_in_all)
 {
     const game_setup setup = with_button([] {});
-    EXPECT_EQ(result_of(check_random_play, setup, "", {.steps = 20, .steps_in_all = 50}).summary, "50 random steps");
-    EXPECT_EQ(result_of(check_random_play, setup, "", {.games = 3, .steps = 20}).summary, "60 random steps");
+    EXPECT_EQ(result_of(check_random_play, setup, bare_game, {.steps = 20, .steps_in_all = 50}).summary, "50 random steps");
+    EXPECT_EQ(result_of(check_random_play, setup, bare_game, {.games = 3, .steps = 20}).summary, "60 random steps");
 }
 
 TEST_F(checks_test, a_failure_of_random_play_is_a_scenario_that_fails_the_same_way)

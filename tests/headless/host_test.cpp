@@ -144,7 +144,10 @@ TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_
     for (const char* line :
         {"dialog info_dlg_3_cells", "dialog info_dlg_4_cells", "dialog ui_message_box", "bubble city_buff_bubble",
             "command move_to_room", "native_command put", "opener show_craft_object_dlg object=ID [material=TYPE]",
-            "opener received_request id=ID [type=NAME] [from_user_id=ID] [name=TEXT] [KEY=VALUE...]"})
+            "native_command send_bus", "opener received_request id=ID name=NAME [from_user_id=ID] [push_time=N] [time=N] "
+            "[item_id=ID] [waiting_callback=true|false] [image=TEXT] [contract_id=ID] [calculated_reward=N] "
+            "[room_id=N] [error_description=N] [has_additional_button=true|false] "
+            "[availability=available|disabled|hidden|room_specific] [neighborhood_id=ID] [staff_position=TEXT]"})
         EXPECT_THAT(listed, HasSubstr(fmt::format("\n{}\n", line)));
     std::istringstream lines(listed.substr(1));
     for (std::string line; std::getline(lines, line);)

@@ -3,6 +3,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/http.h"
 #include "engine/ui/dialog.h"
+#include "engine/ui/input_widgets.h"
 #include "engine/ui/layouts.h"
 #include "engine/ui/list.h"
 #include "engine/ui/windows.h"
@@ -10,10 +11,12 @@
 #include "headless/fake_server.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/player.h"
+#include "headless/scenario/scenario_files.h"
 #include "headless/widget_path.h"
 
 #include "engine/model/game_state.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
@@ -40,6 +43,14 @@ protected:
         add_button("under", 180);
         add_button("over", 180);
         add_button("faulty", 240).set_action([panel] { panel.child("nothing"); });
+        // It counts the tenths of a second that it is held.
+        touch_area_widget(m_engine.json_ui_manager().create_from_string(
+                              R"({"type": "lumo_touch_button", "tag": "held", "rect": [300, 0, 50, 50]})", "", panel))
+            .set_press_action([this] { m_held_since = framework().clock().tick(); })
+            .set_release_action([this] {
+                if (const millis held = framework().clock().tick() - m_held_since; held >= 100)
+                    trace("counted {}", held / 100);
+            });
 
         const auto list = R"({"type": "lumo_spinboard", "rect": [0, 100, 200, 100], "visible_count": 2})";
         list_widget(m_engine.json_ui_manager().create_from_string(list, "row", panel))
@@ -54,8 +65,12 @@ protected:
         for (const char* name : {"ping", "ping_all", "one", "two"})
             m_engine.cmd_processor().add_native_command(
                 name, [](const auto&, auto&, auto&) { return cmd_local_processed; });
+        m_engine.cmd_processor().add_native_command(
+            "refusing", [](const auto&, auto&, auto&) -> vorn_cmd_local_status { fail("it has no contract now"); });
         settle();
     }
+
+    millis m_held_since = 0;
 
     /// A strict player is that of `city_host play`: every error line and every scripted reply must be accounted for.
     std::string failure_of(std::string_view lines, bool is_strict = false)
@@ -124,7 +139,8 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         {"http answer", "the body is missing"},
         {"http answer /top after 1s", "the body is missing"},
         {"http answer /top", "the body is missing: JSON or a quoted text"},
-        {"http answer /top plain", "file:1: http answer /top plain: plain is no body: write JSON or a quoted text, \"plain\""},
+        {"http answer /top plain",
+            "file:1: http answer /top plain: plain is no body: write JSON or a quoted text, \"plain\""},
         {"http answer /top 42", "42 is no body: write JSON or a quoted text, \"42\""},
         {"open purchase_outcome result=fail", "result=fail is neither success nor failure"},
         {"chat refuse conect", "\"conect\" is none of connect, login and join"},
@@ -133,10 +149,93 @@ TEST_F(player_test, a_failure_names_its_file_line_and_reason)
         EXPECT_THAT(failure_of(lines), HasSubstr(reason)) << lines;
 }
 
+TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
+{
+    const std::string empty = testing::TempDir() + "/empty.steps";
+    std::ofstream(empty) << "# Nothing yet.\n\n";
+    const std::pair<std::string, std::string> cases[] = {
+        // Names that the game cannot have, in either form.
+        {"expect not sent run_bufff", "no module and no engine command registers run_bufff; `city_host list`"},
+        {"expect not refused pnig", "registers pnig"},
+        {"expect closed city_requests_dialg",
+            "no module, no layout and no window so far has the tag city_requests_dialg"},
+        {"expect not window no_such_dlg", "has the tag no_such_dlg"},
+        {"expect not object carpentry_shd", "the city data knows no type carpentry_shd"},
+        {"expect not sent send_bus\nexpect closed info_dlg_3_cells\nexpect not object summer_concert", "no failure"},
+        // Attributes written as JSON are attributes too.
+        {R"(place reed_cottage id=77 {"x": 30, "stat": "working"})", "reed_cottage stores no stat"},
+        {R"(set object 1 {"foo": "bar"})", "stores no foo"},
+        // The scenario's own data, as the loader checks a file.
+        {R"(state {"country": {"gold": "many"}})", "state/country/gold: \"many\" is no number, and is read as 0"},
+        {R"(state {"country": {"coins": 1.5}})", "state/country/coins: 1.5 is no whole number, and is read as 1"},
+        {R"(type reed_copy {"type_id": 21})", "object type reed_copy has the type id 21 of island_cottage"},
+        {"config marketplce {}", "file:1: config marketplce {}: nothing reads the configuration marketplce"},
+        {"config marketplace {}", "no failure"},
+        // A key said twice; whole numbers as commands read them, and no count below 0.
+        {"schedule ping a=1 a=2", "a is given twice"},
+        {"set coins 1.5", "\"1.5\" is no whole number"},
+        {"set coins -5", "-5 is below 0"},
+        {"set barn fieldstone -3", "-3 is below 0"},
+        {"set barn coins 5", "coins is money, not an item of the storage: set coins N"},
+        {"set resource population 1 -1", "-1 is below 0"},
+        {"give fieldstone 2.5", "\"2.5\" is no whole number"},
+        {"start-quest 1020.5", "\"1020.5\" is no whole number"},
+        {"server-time 1700000000.5", "is no whole number"},
+        {"quest-event sawmill:pick 1.5", "is no whole number"},
+        {R"(chat receive {"params": {"n": 1.5}})", "params/n is 1.5: a member is a text, a truth value or a whole"},
+        // Steps on what the game does not know.
+        {"set unlocker ferri true", "file:1: set unlocker ferri true: nothing in the game asks for the unlocker ferri"},
+        {"set unlocker ny2019_glade_1 true", "no failure"},
+        {"set room 999", "the configuration \"rooms\" has no room 999"},
+        {"clear-zone no_such_unlock", "the seasonal location has no zone that no_such_unlock clears"},
+        {R"(chat receive {"parms": {"text": "hi"}})",
+            "a message has \"params\" and may have a \"command\", and no \"parms\""},
+        {"chat lose", "the chat is not connected"},
+        {"tutorial-event no_such:touch", "no step of the tutorial waits for no_such:touch"},
+        {"action 1 action_put please now", "\"now\" is one word too many"},
+        // Files that hold no step.
+        {"include " + empty, "file:1: include " + empty + ": " + empty + " holds no step"},
+        // Expectations that are always true.
+        {"expect text \"\"", "the text is empty"},
+        {"expect line \"\"", "the text is empty"},
+        {"expect log \"\"", "the text is empty"},
+        {"expect coins ~", "holds for every value"},
+        {"expect widget plain caption~", "caption~ holds a piece of nothing"},
+        // A button that counts only while held.
+        {"tap held", "it counts while it is held, and the tap has done nothing: say press held, wait TIME, release"},
+        {"press held\nwait 300ms\nrelease held\nexpect trace counted 3", "no failure"},
+    };
+    for (const auto& [lines, reason] : cases)
+        EXPECT_THAT(failure_of(lines, true), HasSubstr(reason)) << lines;
+    EXPECT_THROW(
+        try { headless::scenario_player(*m_driver).play_file(empty); } catch (const error& failure) {
+            EXPECT_EQ(failure.what(), empty + " holds no step");
+            throw;
+        },
+        error);
+}
+
+TEST_F(player_test, a_window_is_known_by_a_tag_that_code_gives_it_or_once_it_has_been_shown)
+{
+    // Tags that the game's code gives its windows in place of a module's name are known before they are shown.
+    EXPECT_EQ(failure_of("expect not window quest_success_dlg\nexpect not window purchase_failure_box\n"
+                         "expect closed friends_filter_dlg\nexpect closed city_trunk_bubble\n"
+                         "expect not window ui_neighborhood_second"),
+        "no failure");
+    EXPECT_THAT(failure_of("expect closed renamed_dlg"), HasSubstr("no window so far has the tag renamed_dlg"));
+    show_dialog("info_dlg_3_cells").set_tag("renamed_dlg");
+    settle();
+    EXPECT_EQ(failure_of("expect window renamed_dlg\nback\nexpect closed renamed_dlg"), "no failure");
+}
+
 TEST_F(player_test, an_error_line_fails_its_step_unless_an_expectation_claims_it_in_time)
 {
     m_engine.cmd_processor().add_native_command("dry_pump", [](const auto&, auto&, auto&) {
         errlog("the pump is dry");
+        return cmd_local_processed;
+    });
+    m_engine.cmd_processor().add_native_command("noting_pump", [](const auto&, auto&, auto&) {
+        conlog("the pump is dry");
         return cmd_local_processed;
     });
     const auto strict_failure_of = [&](std::string_view lines) { return failure_of(lines, true); };
@@ -158,6 +257,16 @@ TEST_F(player_test, an_error_line_fails_its_step_unless_an_expectation_claims_it
         {"schedule dry_pump\nignore-errors", "file:1: schedule dry_pump: an error"},
         {"try schedule dry_pump\nschedule ping", "file:1: try schedule dry_pump: an error"},
         {"try include " + tried + "\nschedule ping", "no failure"},
+        // A level names the kind of line.
+        {"schedule noting_pump\nexpect log error \"pump is dry\"", "there is no such line, or it is claimed"},
+        {"schedule noting_pump\nexpect log info \"pump is dry\"", "no failure"},
+        {"schedule dry_pump\nexpect log error \"pump is dry\"", "no failure"},
+        // So does a command refused here.
+        {"schedule refusing",
+            "file:1: schedule refusing: a command refused here that no `expect refused` claims: refused refusing: it "
+            "has no contract now"},
+        {"schedule refusing\nexpect refused refusing \"no contract\"", "no failure"},
+        {"ignore-errors\nschedule refusing", "no failure"},
     };
     for (const auto& [lines, reason] : cases)
         EXPECT_THAT(strict_failure_of(lines), HasSubstr(reason)) << lines;
@@ -224,6 +333,24 @@ TEST_F(player_test, a_test_answers_at_its_end_for_each_reply_that_it_scripts)
         ElementsAre(fmt::format("tests/headless/player_test.cpp:{}: chat refuse login: no chat login came to take this "
                                 "reply",
             line + 2)));
+}
+
+TEST(scenario_files, are_each_played_or_included_by_one_that_is)
+{
+    const std::string folder = std::filesystem::path(testing::TempDir() + "/scenario_files").lexically_normal();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder + "/steps");
+    for (const char* name :
+        {"a.scenario", "a.senario", "b.scenario.txt", "steps/used.steps", "steps/tried.steps", "steps/stray.steps"})
+        std::ofstream(folder + "/" + name) << "back\n";
+    std::ofstream(folder + "/a.scenario") << "include steps/used.steps\ntry include ./steps/tried.steps\n";
+    EXPECT_THAT(headless::unplayed_scenario_files(folder),
+        ElementsAre(folder +
+                "/a.senario: is never played: a scenario is named *.scenario, and the steps that one "
+                "includes *.steps",
+            HasSubstr("b.scenario.txt: is never played"),
+            folder + "/steps/stray.steps: no scenario includes it, so it is never played"));
+    EXPECT_THAT(headless::unplayed_scenario_files("scenarios"), testing::IsEmpty());
 }
 
 /// A game test that only scripts a reply, which its end must then blame.

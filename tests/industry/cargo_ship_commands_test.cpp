@@ -42,8 +42,11 @@ const refusal refusals[] = {
     {activated, "scriptable shipping_resources_load ship_id=8420.5 slot=0 buy_real=0", "Object is empty"},
     {activated, activate, "Wrong object state 3"},
     {"set object 8420 has_order=false\nserver answer shipping_resources_generate {}\n"
-     "schedule scriptable shipping_resources_generate item_id=8420",
+     "schedule scriptable shipping_resources_generate item_id=8420 ship_name=cargo_ship_1",
         activate, "Can't get ship slots:8420"},
+    {"set object 8420 order_activated_time=5", activate, "Ship has no order to activate 8420"},
+    {"set object 8420 has_order=false", "scriptable shipping_resources_generate item_id=8420 ship_name=cargo_ship_2",
+        "Wrong ship_name: cargo_ship_2 must be:cargo_ship_1"},
     // A new order would throw away the one that is being loaded.
     {activated + "\nschedule " + load_0, "scriptable shipping_resources_generate item_id=8420",
         "Ship has an order 8420"},

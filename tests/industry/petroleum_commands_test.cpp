@@ -37,6 +37,11 @@ const refusal refusals[] = {
     {"", "scriptable put item_id=9999 throughput=10 pump_data=oil_res:5", "Real object is empty"},
     {"", "scriptable put item_id=8402 throughput=10 pump_data=oil_res:5", "Object is no pumping station: pipe_part_1"},
     {"schedule " + running, running, "Wrong object state 3"},
+    // A second station of the type is not the one that the page and the bubble act on.
+    {"place pumping_station_1 id=8490", "scriptable put item_id=8490 throughput=10 pump_data=oil_res:5",
+        "Object not found on field"},
+    {"schedule " + running + "\nplace pumping_station_1 id=8490", "scriptable force_pump item_id=8490",
+        "Object not found on field"},
     {"", start + "pump_data=oil_res:201", "Not enought resource oil_res"},
     {"", start + "pump_data=drill_oil_res:41,oil_res:201", "Not enought resource drill_oil_res"},
     {"", start + "pump_data=oil_res:-5", "Wrong resource count oil_res"},

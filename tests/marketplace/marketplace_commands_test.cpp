@@ -159,8 +159,40 @@ TEST_F(marketplace_commands_test, money_is_taken_clearing_and_promoting_keep_the
     EXPECT_EQ(run("marketplace_up_slot_priority slot_index=1"),
         fmt::format("expire_time is expire: current time = {}; expire_time = {}", now + 1, now));
     play("set coins 30");
-    EXPECT_EQ(run("marketplace_cancel slot_index=1"), "");
+    EXPECT_EQ(run("marketplace_cancel slot_index=1 user_id=1001"), "");
     play("expect coins 0\nexpect barn mp_copper_wire 6");
+}
+
+/// The windows name the player in every command: a command in another name, or a clearing that the slot does not
+/// offer, is refused where the same one in the player's name passes.
+TEST_F(marketplace_commands_test, a_command_is_refused_in_another_name_than_the_players)
+{
+    own_slots(fmt::format(R"({{"0": {{"view_order": 0, "offer": {{"state": 1, "cost_buy_real": 40, "item_id": 3211,
+        "quantity": 2, "expire_time": {0}}}}}, "1": {{"view_order": 1, "offer": {{"state": 0, "item_id": 3211,
+        "quantity": 4, "expire_time": {1}}}}}, "2": {{"view_order": 2, "offer": {{"state": 7, "item_id": 3211,
+        "quantity": 4, "expire_time": {0}}}}}}})",
+        now - 1, now + 10));
+    play("set coins 50");
+    expect_refused("marketplace_cancel slot_index=2 user_id=1001", "invalid offer state");
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "marketplace_get_reward slot_index=0"},
+        {"", "marketplace_up_slot_priority slot_index=1"},
+        {"", "marketplace_buy_offer offer_user_id=5202 offer_id=12"},
+        {"set owner 5202", "marketplace_request_list"},
+        {"set owner 1001\nset coins 50\nset unlocker marketplace_slot_unlock_3 true",
+            R"(marketplace_publish items={"barn":[{"q":2}]} item_id=3211 quantity=2 real_cost=5 slot_index=3)"},
+        {R"(config marketplace {"generation_cooldown": 100})", "marketplace_generate_list"},
+    };
+    for (const auto& [setup, command] : cases) {
+        SCOPED_TRACE(command);
+        play(setup);
+        expect_refused(command + " user_id=5202", "user_id is not the player's: 5202");
+        play("server delay 1s");
+        EXPECT_EQ(run(command + " user_id=1001"), "");
+    }
+    play(fmt::format("server-time {}", now + 11));
+    expect_refused("marketplace_cancel slot_index=1 user_id=5202", "user_id is not the player's: 5202");
+    EXPECT_EQ(run("marketplace_cancel slot_index=1 user_id=1001"), "");
 }
 
 TEST_F(marketplace_commands_test, a_promotion_at_the_second_of_expiry_passes_and_costs_its_coins)
@@ -170,7 +202,7 @@ TEST_F(marketplace_commands_test, a_promotion_at_the_second_of_expiry_passes_and
     play("set coins 19");
     EXPECT_EQ(run("marketplace_up_slot_priority slot_index=0"), "coins not enough: current = 19; need = 20");
     play("set coins 20");
-    EXPECT_EQ(run("marketplace_up_slot_priority slot_index=0"), "");
+    EXPECT_EQ(run("marketplace_up_slot_priority slot_index=0 user_id=1001"), "");
     play(fmt::format("expect coins 0\nexpect state country/marketplace \"text~\\\"up_time\\\":{}\"", now + 3600));
 }
 
@@ -193,7 +225,7 @@ TEST_F(marketplace_commands_test, a_purchase_and_a_new_list_are_left_to_the_serv
     // At the very second of its expiry it goes to the server, and nothing is paid here.
     play(fmt::format("server-time {}", now));
     play("server delay marketplace_buy_offer 1s");
-    EXPECT_EQ(run("marketplace_buy_offer offer_user_id=5202 offer_id=12"), "");
+    EXPECT_EQ(run("marketplace_buy_offer offer_user_id=5202 offer_id=12 user_id=1001"), "");
     play("expect gold 100");
     play(fmt::format("server-time {}", now + 1));
 
@@ -204,7 +236,7 @@ TEST_F(marketplace_commands_test, a_purchase_and_a_new_list_are_left_to_the_serv
     play("config marketplace {\"generation_cooldown\": 101}");
     EXPECT_EQ(run("marketplace_generate_list user_id=1001"), "");
     play("set owner 5202");
-    EXPECT_EQ(run("marketplace_request_list user_id=5202"), "");
+    EXPECT_EQ(run("marketplace_request_list user_id=1001"), "");
 }
 
 } // namespace

@@ -67,7 +67,8 @@ TEST_F(marketplace_windows_test, the_money_badge_rises_also_when_the_answer_rebu
 TEST_F(marketplace_windows_test, a_promotion_is_heard_also_when_the_answer_rebuilds_the_cells)
 {
     live_offer_in_first_slot(100, "null");
-    play(fmt::format(R"(server answer marketplace_up_slot_priority {{"country": {{"marketplace": {{"$text": {{"own": {{"0":
+    play(fmt::format(
+        R"(server answer marketplace_up_slot_priority {{"country": {{"marketplace": {{"$text": {{"own": {{"0":
         {{"view_order": 0, "offer": {{"offer_id": 4, "item_id": 3211, "quantity": 1, "cost_buy_real": 5,
         "expire_time": {}, "up_time": {}, "state": 0}}}}}}, "global": {{"offers": [], "generated_at": 0}}}}}}}}}})",
         now + 100, now + 50));

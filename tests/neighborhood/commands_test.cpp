@@ -377,6 +377,10 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
             "[neighborhood_commit_material_request] help request of 1001 is the player's own", "clan_brick 1",
             asking_myself},
         {"neighborhood_commit_material_response item_id=9010 member_id=2002", "Invalid object, item_id:9010"},
+        // The chat commits a gift that another member has made to the player's own request.
+        {"neighborhood_commit_material_response item_id=9001 member_id=1001",
+            "[neighborhood_commit_material_response] a gift of 1001 is the player's own"},
+        {"neighborhood_commit_material_response item_id=9001", "Invalid member_id"},
         // A request names a material by its whole type id, as the wish list sends it; free or forced.
         {"neighborhood_send_material_request neighborhood_id=7 user_id=1001 item_id=clan force=true",
             "[neighborhood_send_material_request] Invalid item_id: clan"},

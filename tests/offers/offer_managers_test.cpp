@@ -67,6 +67,22 @@ TEST_F(starter_pack, a_start_needs_the_level_the_duration_and_a_pack_in_the_stor
     }
 }
 
+/// The manager starts the pack once, when it does not run yet; a start beside it has no sender.
+TEST_F(starter_pack, no_start_goes_out_while_the_pack_runs_or_a_start_awaits_its_answer)
+{
+    play("set barn starter_pack_token 1\nserver delay 2s");
+    node(R"({"level": 5, "duration": 3600})");
+    play("open iap_restore complete=true");
+    wait(600);
+    play("expect sent starter_action_pack_start");
+    expect_refused("starter_action_pack_start",
+        "[ starter_pack_cmd:starter_pack_action_init ] a start of the starter pack awaits the server's answer");
+    wait(2000);
+    node(R"({"end_time": 600})");
+    expect_refused(
+        "starter_action_pack_start", "[ starter_pack_cmd:starter_pack_action_init ] the starter pack runs already");
+}
+
 TEST_F(starter_pack, the_latest_pack_whose_token_is_stored_is_chosen)
 {
     struct pack_case {
@@ -142,6 +158,21 @@ TEST_F(individual_offer, the_client_starts_the_offer_after_its_delay_and_queues_
     EXPECT_EQ(manager().get_individual_offer_data().end_time, 600);
     EXPECT_EQ(manager().get_individual_offer_data().ps_time, 0);
     EXPECT_TRUE(manager().get_individual_offer_data().is_showed);
+}
+
+/// The manager starts an offer that does not run yet, one start at a time.
+TEST_F(individual_offer, no_start_goes_out_while_the_offer_runs_or_a_start_awaits_its_answer)
+{
+    play("open iap_restore complete=true\nserver delay 2s");
+    node(R"({"b": 0.25, "i": 36002, "n": 1, "rt": 100, "ps": 30, "d": 600})");
+    wait(31500);
+    play("expect sent start_individual_offer");
+    expect_refused("start_individual_offer",
+        "[ individual_offer_cmd:individual_offer_action_init ] a start of the individual offer awaits the server's answer");
+    wait(2000);
+    EXPECT_EQ(manager().get_individual_offer_data().end_time, 600);
+    expect_refused("start_individual_offer",
+        "[ individual_offer_cmd:individual_offer_action_init ] the individual offer runs already");
 }
 
 TEST_F(individual_offer, a_refused_start_is_tried_again_ten_seconds_later)

@@ -145,6 +145,22 @@ TEST_F(restart_event_sales, a_start_that_the_server_refuses_is_taken_back_from_t
     EXPECT_TRUE(is_active_sale("harbour_regatta_sale"));
 }
 
+TEST_F(restart_event_sales, a_window_that_ends_within_a_millisecond_still_runs_its_sale_and_a_refusal_takes_it_back)
+{
+    const std::string closing = sales_state(R"({"si": "harbour_regatta_sale", "en": "harbour_regatta", "ed": 0.4})");
+    play(closing);
+    EXPECT_EQ(started().size(), 1U);
+    EXPECT_TRUE(is_active_sale("harbour_regatta_sale"));
+    EXPECT_EQ(traced("sale_started"), std::vector<std::string>{"sale_started harbour_regatta_sale 0.001"});
+
+    wait(1000);
+    play("server refuse start_event_sale");
+    play(closing);
+    EXPECT_EQ(traced("server refused start_event_sale").size(), 1U);
+    EXPECT_FALSE(is_active_sale("harbour_regatta_sale"));
+    EXPECT_EQ(manager().get_restart_event_sales().size(), 1U);
+}
+
 TEST_F(restart_event_sales, the_stored_text_holds_absolute_times_and_a_bad_node_leaves_the_list_empty)
 {
     play(sales_state(entry("harbour_regatta_sale", 60 * minute, 120 * minute, 5), R"({"56001": {"completed": true}})"));

@@ -166,7 +166,7 @@ TEST_F(chain_rules_test, a_launch_may_accomplish_one_mission_by_the_chances_side
   "far_side_photo": {{"percent": {}}}}}}})",
             row.percents[0], row.percents[1], row.percents[2]));
         play(
-            "set coins 0\nset barn comet_rocket 1\nplace space_launch_pad id=9795\naction 9795 action_load_single_contract launch_comet_rocket");
+            "set coins 0\nset barn comet_rocket 1\nplace space_launch_pad id=9795 available_contract=1\naction 9795 action_load_single_contract launch_comet_rocket");
         const auto& pad = dynamic_cast<const city_launch_pad_base&>(find_object(9795)->scripting_object());
         EXPECT_EQ(pad.last_launch().mission, row.mission);
         EXPECT_EQ(game().coins, row.coins);
@@ -178,12 +178,33 @@ TEST_F(chain_rules_test, a_launch_may_accomplish_one_mission_by_the_chances_side
     }
 }
 
+/// The bubble launches the stored rocket's contract once the rocket has reached the pad and its delivery is over.
+TEST_F(chain_rules_test, a_pad_launches_only_what_its_bubble_offers)
+{
+    const std::string put = "put item_id=9795 klass=launch_comet_rocket";
+    const std::string refusal = "pad 9795 has no launch_comet_rocket ready to launch";
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"set barn comet_rocket 1", ""},
+        {"set barn comet_rocket 0", "available_contract=1"},
+        {"set barn comet_rocket 1", "available_contract=1 start_animation_time=7000"},
+    };
+    play("server-time 7004");
+    for (const auto& [stock, pad] : cases) {
+        SCOPED_TRACE(pad);
+        play(fmt::format("{}\nplace space_launch_pad id=9795 {}", stock, pad));
+        expect_refused(put, refusal);
+        play("remove 9795");
+    }
+    play("set barn comet_rocket 1\nplace space_launch_pad id=9795 available_contract=1 start_animation_time=6996");
+    play("mark\nschedule " + put + "\nexpect sent put");
+}
+
 TEST_F(chain_rules_test, a_launch_that_the_server_refuses_leaves_its_mission_locked)
 {
     play(
         R"(config spaceport_config {"rockets": {"comet_rocket": {"missions": ["moon_flyby"], "launch_contract": "launch_comet_rocket"}},
   "missions": {"moon_flyby": {"percent": 100, "rewards": {"coins": 1000}}}})");
-    play("set barn comet_rocket 1\nplace space_launch_pad id=9795\nserver refuse after 1s");
+    play("set barn comet_rocket 1\nplace space_launch_pad id=9795 available_contract=1\nserver refuse after 1s");
     play("action 9795 action_load_single_contract launch_comet_rocket");
     const auto& pad = dynamic_cast<const city_launch_pad_base&>(find_object(9795)->scripting_object());
     ASSERT_TRUE(game().get_unlocker("moon_flyby"));
@@ -218,7 +239,8 @@ TEST_F(chain_rules_test, a_refused_launch_locks_its_mission_again_only_while_the
   "missions": {"moon_flyby": {"percent": 100, "rewards": {"coins": 1000}}}})");
     for (const row& row : rows) {
         SCOPED_TRACE(row.name);
-        play("set unlocker moon_flyby false\nplace space_launch_pad id=9795\nplace space_launch_pad id=9796");
+        play(
+            "set unlocker moon_flyby false\nplace space_launch_pad id=9795 available_contract=1\nplace space_launch_pad id=9796 available_contract=1");
         play(fmt::format(
             "server {} after 1s\nset barn comet_rocket 1\naction 9795 action_load_single_contract launch_comet_rocket",
             row.first));

@@ -1,6 +1,7 @@
 #include "boosters/commands/booster_level_activate_cmd.h"
 
 #include "boosters/boosters_scripting_manager.h"
+#include "boosters/boosters_utils.h"
 #include "boosters/commands/booster_rules.h"
 #include "core/scriptable_commands.h"
 #include "engine/model/game.h"
@@ -21,7 +22,12 @@ vorn_cmd_local_status booster_level_activate(
     if (!level)
         fail("booster levels count is less than activated level \"{}\" or input level incorrect",
             params.text("booster_level"));
-    require_level_in_reach(*level, position, manager.get_boosters_acceleration(item.booster_type));
+    const double acceleration = manager.get_boosters_acceleration(item.booster_type);
+    require_level_in_reach(*level, position, acceleration);
+    // The levels window sells this level alone now.
+    if (!boosters_utils::is_level_offered(
+            item, position, acceleration, manager.get_booster_max_time_ratio_by_typename(params.text("klass"))))
+        fail("booster level \"{}\" is not on sale at acceleration \"{}\"", position, to_text(acceleration));
     if (state.gold < level->gold_price || state.coins < level->coins_price)
         fail("not enough money for activating level \"{}\": gold - {} of {}; coins - {} of {}", position, state.gold,
             level->gold_price, state.coins, level->coins_price);

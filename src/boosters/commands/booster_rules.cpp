@@ -119,6 +119,8 @@ void activate_on_factories(
     const std::string klass = params.text("klass");
     const std::string& type = require_booster_item(klass).booster_type;
     const std::vector<game_object*> factories = require_listed_objects(params);
+    // The boosters windows send a part of `boosters_utils::get_factories_to_boost`: the factories of the type, and
+    // for a time booster those at work. These are its tests, one factory at a time.
     for (const game_object* factory : factories)
         require_boostable(*factory, type);
 

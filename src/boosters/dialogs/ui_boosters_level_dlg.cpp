@@ -149,7 +149,7 @@ void ui_boosters_level_dlg::fill_buy_max_button()
         button.hide();
         return;
     }
-    button.set_active(acceleration() < m_maximum);
+    button.set_active(boosters_utils::is_level_offered(*m_item, *m_force_level, acceleration(), m_maximum));
     button.set_action([this] { confirm_buy_max(*m_force_level); });
     button.set_unactive_action([this] { show_maximum_reached(); });
 
@@ -173,22 +173,17 @@ void ui_boosters_level_dlg::fill_row(int index, const widget& cell)
         .item_name = m_info->description,
         .level_description = level_description(position),
     };
-    if (is_next_row(index))
+    if (boosters_utils::is_level_offered(*m_item, position, acceleration(), m_maximum))
         row.buy = [this, position] { buy(position); };
     row.fill(cell.set_tag(fmt::format("booster_level_cell_{}", index)));
-}
-
-bool ui_boosters_level_dlg::is_next_row(int index) const
-{
-    if (index == 0)
-        return level_at(m_plain_levels.front()).booster_time_ratio > acceleration();
-    return level_at(m_plain_levels.at(index - 1)).booster_time_ratio == acceleration();
 }
 
 void ui_boosters_level_dlg::update_dialog() const
 {
     list_widget(child("spinboard")).update_content();
-    find_child("buy_max_btn").set_active(acceleration() < m_maximum);
+    if (m_force_level)
+        find_child("buy_max_btn")
+            .set_active(boosters_utils::is_level_offered(*m_item, *m_force_level, acceleration(), m_maximum));
 }
 
 void ui_boosters_level_dlg::show_maximum_reached() const

@@ -30,7 +30,6 @@ class ui_boosters_level_dlg final : public dialog, public boosters_level_dlg_par
 
     void fill_buy_max_button();
     void fill_row(int index, const widget& cell);
-    bool is_next_row(int index) const;
     void update_dialog() const;
     void show_maximum_reached() const;
 

@@ -253,7 +253,7 @@ void city_trunk_bubble_dlg::prepare_buy_force_trunk(amount price, std::string pr
 
 void city_trunk_bubble_dlg::buy_trunk()
 {
-    if (const std::string refusal = m_trunk_manager->buy_refusal(); !refusal.empty())
+    if (const std::string refusal = m_trunk_manager->buy_refusal(trunk_type_name); !refusal.empty())
         return warnlog("{}{}", prefix, refusal);
     m_trunk_manager->buy_trunk(trunk_type_name);
     close();

@@ -147,6 +147,11 @@ bool additional_missions_manager::is_competitions_quest_active(vorn_quest_id com
     return quest && quest->started && !quest->completed;
 }
 
+bool additional_missions_manager::needs_missions(std::string_view mechanic) const
+{
+    return !mechanic.empty() && mechanic == active_mechanic && !is_mechanics_model_data_completeness(mechanic);
+}
+
 bool additional_missions_manager::is_mechanics_model_data_completeness(std::string_view mechanic) const
 {
     const mechanic_lines* lines = find_in(mechanic_entries, mechanic);
@@ -203,8 +208,7 @@ void additional_missions_manager::check_competition_data_and_try_to_fill_it(bool
         }
         init_competition_data(record);
     }
-    if (active_mechanic.empty() || !is_mechanics_competition_active(active_mechanic) ||
-        is_mechanics_model_data_completeness(active_mechanic))
+    if (!needs_missions(active_mechanic) || !is_mechanics_competition_active(active_mechanic))
         return;
     conlog("{}the additional missions of {} are incomplete", tag, active_mechanic);
     send_gen_additional_missions(active_mechanic);
@@ -440,7 +444,7 @@ void additional_missions_manager::on_budget_launch_complete(object_id item_id)
             clear_rewards();
         }
     }
-    if (!active_mechanic.empty() && !is_mechanics_model_data_completeness(active_mechanic))
+    if (needs_missions(active_mechanic))
         send_gen_additional_missions(active_mechanic);
     else
         errlog("{}no mission was flown, nothing to generate", tag);

@@ -100,6 +100,8 @@ public:
     std::int64_t get_competition_remaining_time(vorn_quest_id competition_id) const;
     bool is_competitions_quest_active(vorn_quest_id competition_id) const;
     bool is_mechanics_model_data_completeness(std::string_view mechanic) const;
+    /// The missions that the manager asks the server to generate: the running mechanic's, while they are incomplete.
+    bool needs_missions(std::string_view mechanic) const;
     bool is_clover_active() const;
     void init_competition_data(const std::optional<competition_record>& record);
     void clear_competition_data();

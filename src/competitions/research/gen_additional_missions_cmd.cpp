@@ -126,6 +126,8 @@ vorn_cmd_local_status gen_additional_missions(
     // The name must be a mechanic that the configuration knows; without a configuration the server fills the data.
     if (mechanic.empty() || (manager->config && !manager->config->find_mechanic(mechanic)))
         fail("{}param[mechanic_name] = {} not valid", tag, mechanic);
+    if (!manager->needs_missions(mechanic))
+        fail("{}the missions of {} are not asked for", tag, mechanic);
 
     // A refusal puts the entries back as they were.
     keep_until_answered(

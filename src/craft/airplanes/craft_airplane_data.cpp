@@ -313,7 +313,7 @@ bool craft_airplane_data::check_generate_order_already_send(std::string_view air
 bool craft_airplane_data::process_airplanes_on_field(
     bool full_update, const callback& on_complete, const callback& on_error)
 {
-    if (!is_mechanics_available() || !does_factories_created())
+    if (!is_in_service())
         return false;
     if (full_update)
         m_orders_send_cache.clear();
@@ -363,6 +363,11 @@ bool craft_airplane_data::update_airplanes_statuses() const
             plane->object_state = loading_state(*order);
     }
     return true;
+}
+
+bool craft_airplane_data::is_in_service()
+{
+    return is_mechanics_available() && does_factories_created();
 }
 
 bool craft_airplane_data::does_factories_created()

@@ -62,6 +62,8 @@ public:
 
     /// Without a craft factory there are no orders.
     bool does_factories_created();
+    /// The craft mechanics is there and a craft factory stands: what a request for an order needs.
+    bool is_in_service();
     void update_factories_existing_state();
 
 private:

@@ -90,6 +90,10 @@ const std::string& require_order_key(const game_object& plane)
     const std::string& order_key = airplane_info_of(plane.info()).order_key;
     if (order_key.empty())
         throw Refusal(fmt::format("not order_key for object {}", plane.id()));
+    // The planes' windows and their manager name the one plane that flies for the order: the first of its tag on the
+    // field, built far enough to fly.
+    if (get_object_id_by_airplane_index(order_key) != plane.id())
+        refuse_plane(plane.id());
     return order_key;
 }
 
@@ -99,6 +103,9 @@ airplane_order require_order(std::string_view order_key)
     std::optional<airplane_order> order = model().get_airplane_data(order_key);
     if (!order)
         fail("airplane_order is nil by order key {}", order_key);
+    // A placeholder is not loaded, sent or collected: its plane waits for the order.
+    if (order->is_stub())
+        fail("airplane_order is a stub by order key {}", order_key);
     return std::move(*order);
 }
 
@@ -154,6 +161,9 @@ vorn_cmd_local_status process_generate_order(const command_params& params, local
     const std::string& order_key = require_order_key(plane);
     if (!model().awaits_new_order(order_key))
         fail("airplane_order is not a stub by order key {}", order_key);
+    // The manager asks for orders only while the planes are in service.
+    if (!model().is_in_service())
+        fail("the planes are out of service");
     if (model().check_generate_order_already_send(order_key)) {
         vrblog("commands", "[airplane_generate_order_cmd] not need to send airplane_generate_order");
         return cmd_local_processed_not_need_send;

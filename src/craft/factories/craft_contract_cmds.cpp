@@ -124,6 +124,9 @@ vorn_cmd_local_status put_contract(const command_params& params, local_state& st
     if (!craft_contract_utils::tutorial_allows(&contract, index))
         fail("wrong tutorial slot number: {}", index);
     craft_slot& slot = require_slot(slots, index, queue_contract_state::new_);
+    // The production window hands the contract to the worker that is free soonest.
+    if (const int free_worker = get_free_worker(object); worker != free_worker)
+        fail("wrong worker number: {}; the free one is {}", worker, free_worker);
     const amount gold = params.integer_or("gold", 0);
 
     if (const drop_rolls& rolls = contract.get_drop_action_rolls("put_craft"); !rolls.empty())

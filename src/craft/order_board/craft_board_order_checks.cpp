@@ -51,6 +51,21 @@ bool is_order_in_waiting_state(const board_order& order)
     return order.is_canceled() || order.get_cooldown_time() > 0;
 }
 
+bool is_order_waiting_out_cooldown(const board_order& order)
+{
+    return !is_order_in_progress_state(order) && (order.is_active() || order.is_canceled());
+}
+
+bool can_order_be_deleted(const board_order& order)
+{
+    return is_order_can_be_completed(order) && !order.tutorial;
+}
+
+bool can_order_cooldown_be_skipped(const board_order& order)
+{
+    return is_order_waiting_out_cooldown(order) && order.get_cooldown_time() > 0;
+}
+
 bool is_stimulating_order(const board_order& order)
 {
     return order.mark == stimulating_mark;

@@ -15,6 +15,12 @@ bool check_order_fully_completed(const board_order& order);
 bool is_order_in_progress_state(const board_order& order);
 /// The cell waits for a cooldown.
 bool is_order_in_waiting_state(const board_order& order);
+/// Its cell has had its order, now deleted or not yet free: the waiting plate shows it with the force button.
+bool is_order_waiting_out_cooldown(const board_order& order);
+/// The products plate offers the delete button for it: one that could be completed, and not the tutorial's.
+bool can_order_be_deleted(const board_order& order);
+/// The waiting plate's force button would end a cooldown that runs.
+bool can_order_cooldown_be_skipped(const board_order& order);
 bool is_stimulating_order(const board_order& order);
 
 /// What the order asks of one material, summed over the slots that name it.

@@ -50,8 +50,10 @@ int require_index(const command_params& params, std::string_view refusal)
 
 vorn_cmd_local_status process_get_orders(const command_params&, local_state&, delegate_obj_info&)
 {
+    // The board asks only while it is open here and a cell waits for an order.
+    if (!require_board(get_orders_name).can_ask_for_orders())
+        fail("{}: no cell of the board waits for an order", get_orders_name);
     vrblog("commands", "[craft_get_orders] craft_get_orders processed");
-    require_board(get_orders_name);
     return cmd_local_processed_need_send;
 }
 
@@ -70,6 +72,9 @@ vorn_cmd_local_status process_cancel_order(const command_params& params, local_s
         fail("craft_board_cancel_order: the order is_tutorial (permanent) for index= {}", index);
     if (order->get_cooldown_time() > 0)
         fail("craft_board_cancel_order: cooldown > 0 [{}]", order->get_cooldown_time());
+    // The delete button is on the plate of an order that can be completed; a placeholder has none.
+    if (!can_order_be_deleted(*order))
+        fail("craft_board_cancel_order: order is stub");
 
     order->state = order_state::canceled;
     order->set_cooldown_time(board.get_orders_cooldown_time());
@@ -103,6 +108,9 @@ vorn_cmd_local_status process_skip_cooldown(
         fail("craft_skip_cooldown: invalid state of order: {}", order->state);
     if (order->get_cooldown_time() <= 0)
         fail("craft_skip_cooldown: cooldown <= 0 [{}]", order->get_cooldown_time());
+    // As the waiting plate offers its force button: for an order that has come, with a factory on the field.
+    if (!board.can_skip_cooldown(*order))
+        fail("craft_skip_cooldown: the board shows no cooldown to skip for index= {}", index);
     if (state.gold < board.get_skip_cooldown_price())
         fail("craft_skip_cooldown: not enought gold. Have: {} need: {}", state.gold, board.get_skip_cooldown_price());
 
@@ -174,6 +182,7 @@ vorn_cmd_local_status process_complete_order(
     // Its cell shows a placeholder waiting for its order, with nothing to hand in.
     if (order->stub)
         fail("craft_board_complete_order: order is stub");
+    // Together these are `is_order_can_be_completed`: the products plate offers no other order to hand in.
 
     settle_accounts(*order, params, state, services);
     order->state = order_state::completed;

@@ -130,16 +130,30 @@ void craft_board_orders_data::set_order(int index, board_order order)
 
 // Asking for new orders.
 
-bool craft_board_orders_data::check_and_send_get_orders(bool full_update, callback on_complete, callback on_error)
+bool craft_board_orders_data::is_open_for_orders()
 {
     // The board is available by level only once its configuration has been read.
     settings();
-    if (!craft_utils::get_craft_manager().is_craft_orders_board_available() || !does_factories_created())
+    return craft_utils::get_craft_manager().is_craft_orders_board_available() && does_factories_created();
+}
+
+bool craft_board_orders_data::is_every_order_active() const
+{
+    return std::ranges::all_of(get_orders(), &board_order::is_active, &board_orders::value_type::second);
+}
+
+bool craft_board_orders_data::can_ask_for_orders()
+{
+    return is_open_for_orders() && !is_every_order_active();
+}
+
+bool craft_board_orders_data::check_and_send_get_orders(bool full_update, callback on_complete, callback on_error)
+{
+    if (!is_open_for_orders())
         return false;
     try_to_create_stubs();
 
-    const bool is_all_active =
-        std::ranges::all_of(get_orders(), &board_order::is_active, &board_orders::value_type::second);
+    const bool is_all_active = is_every_order_active();
     if (full_update || is_all_active)
         m_orders_send_cache.clear();
 
@@ -264,16 +278,20 @@ void craft_board_orders_data::complete_order(
 void craft_board_orders_data::cancel_order(int index, callback on_success, callback on_error) const
 {
     const std::optional<board_order> order = get_order(index);
-    if (!order || !order->is_active() || order->empty || order->tutorial || order->get_cooldown_time() > 0)
+    if (!order || !can_order_be_deleted(*order))
         return refuse("cancel", index, on_error);
     craft_orders_commands::cancel_order(index, std::move(on_success), std::move(on_error));
 }
 
-void craft_board_orders_data::skip_cooldown_order(int index, callback on_success, callback on_error) const
+bool craft_board_orders_data::can_skip_cooldown(const board_order& order)
+{
+    return can_order_cooldown_be_skipped(order) && does_factories_created();
+}
+
+void craft_board_orders_data::skip_cooldown_order(int index, callback on_success, callback on_error)
 {
     const std::optional<board_order> order = get_order(index);
-    const bool is_cooling = order && !order->empty && !order->is_completed() && order->get_cooldown_time() > 0;
-    if (!is_cooling || game().gold < settings().skip_price)
+    if (!order || !can_skip_cooldown(*order) || game().gold < settings().skip_price)
         return refuse("skip the cooldown of", index, on_error);
     craft_orders_commands::skip_cooldown_order(index, std::move(on_success), std::move(on_error));
 }

@@ -34,6 +34,8 @@ public:
     std::optional<board_order> get_order(std::int64_t index) const;
     void set_order(int index, board_order order);
 
+    /// The board is open here, and a cell has no active order: what the request for orders needs.
+    bool can_ask_for_orders();
     /// Asks for new orders when a cell needs one that has not been asked for yet; true when it did.
     bool check_and_send_get_orders(bool full_update = false, callback on_complete = {}, callback on_error = {});
     /// To be called after a cooldown was set or reset.
@@ -47,9 +49,14 @@ public:
     void complete_order(
         int index, const before_complete_callback& before_complete, callback on_success, callback on_error) const;
     void cancel_order(int index, callback on_success, callback on_error) const;
-    void skip_cooldown_order(int index, callback on_success, callback on_error) const;
+    void skip_cooldown_order(int index, callback on_success, callback on_error);
+    /// What the waiting plate's force button asks: a cooldown that runs, and a factory on the field.
+    bool can_skip_cooldown(const board_order& order);
 
 private:
+    /// Without the board's configuration, its level, the city's field or a factory, no order is asked for.
+    bool is_open_for_orders();
+    bool is_every_order_active() const;
     void try_to_create_stubs();
     void end_passed_cooldowns();
     void on_level_changed();

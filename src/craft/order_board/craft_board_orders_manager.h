@@ -50,6 +50,7 @@ public:
     bool is_tutorial_order(int index) const override;
     void calculate_update_time() { m_data.calculate_update_time(); }
     bool check_and_send_get_orders(bool full_update = false, callback on_complete = {}, callback on_error = {});
+    bool can_ask_for_orders() { return m_data.can_ask_for_orders(); }
 
     // What the player does. When new orders are asked for afterwards, a callback runs once more for that request.
 
@@ -57,6 +58,7 @@ public:
         int index, const before_complete_callback& before_complete, callback on_success = {}, callback on_error = {});
     void cancel_order(int index, callback on_success = {}, callback on_error = {});
     void skip_cooldown_order(int index, callback on_success = {}, callback on_error = {});
+    bool can_skip_cooldown(const board_order& order) { return m_data.can_skip_cooldown(order); }
 
     // Whether goods can be produced now.
 

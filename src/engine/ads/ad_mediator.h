@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ads/ads_service.h"
+#include "engine/plugged_interface.h"
 
 namespace city {
 
@@ -16,7 +17,7 @@ struct ad_network_choice {
 ///
 /// A placement's networks take turns by the mechanic's view count. A network that was reported is not offered again
 /// before the next `init`. A bidder waterfall puts its networks first, in its order.
-class ad_mediator {
+class ad_mediator : public plugged_interface<ad_mediator, "ad_mediator"> {
 public:
     virtual ~ad_mediator() = default;
 

@@ -92,6 +92,9 @@ public:
     virtual millis get_cooldown_for_mechanic(std::string_view name) = 0;
     virtual void request_video(std::string_view name) = 0;
     virtual bool is_available_video(std::string_view name) = 0;
+    /// Whether a show of the mechanic's video was started and has not yet paid its reward: the manager sends the
+    /// mechanic's reward command only then, at the video's end, and the command asks the same.
+    virtual bool is_showing_video(std::string_view name) const = 0;
     virtual void show_ad(ad_show_args args) = 0;
     virtual void local_processing_complete(
         std::string_view name, std::string_view reward_type, amount reward_count) = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/types.h"
 
 namespace city {
@@ -51,7 +52,7 @@ public:
 
 /// The platform's ads service, which the host plugs in (`engine::plug_in<ads_service>`): networks that load and show
 /// rewarded videos. Every load or show ends on a later turn.
-class ads_service {
+class ads_service : public plugged_interface<ads_service, "ads_service"> {
 public:
     /// `event_id` is "on_providers_init_completed", "on_video_clicked", ... or the network's placement id of a video
     /// whose load has ended.

@@ -4,7 +4,7 @@
 
 namespace city {
 
-/// The daily commercial banner that the game holds. The stand-in reads it from the member "daily_commercial_banner"
+/// The daily commercial banner that the game holds. The engine reads it from the member "daily_commercial_banner"
 /// of the configuration.
 struct banner_record {
     static constexpr std::string_view section = "daily_commercial_banner";

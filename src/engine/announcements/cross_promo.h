@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/json.h"
 
 namespace city {
@@ -40,7 +41,7 @@ struct cross_promo_offer {
 
 /// The platform's cross-promotion service, which the host plugs in (`engine::plug_in<cross_promo_link>`). It hears
 /// what the player does with an offer, and reports an offer done with `cross_promo_manager::complete_offer`.
-class cross_promo_link {
+class cross_promo_link : public plugged_interface<cross_promo_link, "cross_promo_link"> {
 public:
     virtual ~cross_promo_link() = default;
     virtual void on_offer_accepted(std::string_view offer_id) = 0;

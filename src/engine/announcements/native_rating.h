@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/json.h"
 
 namespace city {
@@ -37,7 +38,7 @@ struct native_rating_events_map {
 const native_rating_events_map* get_native_rating_events_map();
 
 /// The operating system's review window, which the host plugs in (`engine::plug_in<native_rating_prompt>`).
-class native_rating_prompt {
+class native_rating_prompt : public plugged_interface<native_rating_prompt, "native_rating_prompt"> {
 public:
     virtual ~native_rating_prompt() = default;
     virtual void show_native_rate_window() = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/types.h"
 
 namespace city {
@@ -19,7 +20,7 @@ struct wall_post {
 };
 
 /// What the social layer asks of the game when it shares something.
-class social_share_hooks {
+class social_share_hooks : public plugged_interface<social_share_hooks, "social_share_hooks"> {
 public:
     virtual ~social_share_hooks() = default;
 
@@ -30,7 +31,7 @@ public:
 };
 
 /// The platform's sharing, which the host plugs in (`engine::plug_in<sharing_link>`). Without it nothing is shared.
-class sharing_link {
+class sharing_link : public plugged_interface<sharing_link, "sharing_link"> {
 public:
     virtual ~sharing_link() = default;
     virtual void post_to_wall(const wall_post& post) = 0;

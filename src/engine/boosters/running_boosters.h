@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/types.h"
 
 namespace city {
 
 /// What the engine asks the game's boosters manager, which plugs it in. A type without a running booster answers 0.
-class running_boosters {
+class running_boosters : public plugged_interface<running_boosters, "running_boosters"> {
 public:
     virtual ~running_boosters() = default;
 

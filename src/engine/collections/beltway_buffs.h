@@ -17,7 +17,7 @@ struct beltway_hub_info {
     }
 
     double profit_percent = 0;
-    double zone_profit_percent = 0; ///< What its zone adds; the stand-in keeps it with the type.
+    double zone_profit_percent = 0; ///< What its zone adds; the engine keeps it with the type.
     double coins_limit = 0;
 };
 

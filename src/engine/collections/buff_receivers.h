@@ -22,7 +22,7 @@ struct buff_receiver_info {
     double coins_productivity = 0;
 };
 
-/// A station's limit with what other buildings add to it. The stand-in knows no such sources.
+/// A station's limit with what other buildings add to it. The engine knows no such sources.
 double get_productivity_limit_with_external(const game_object& station, std::string_view resource);
 
 /// A train or another vehicle of the transport, as the engine hands it to a window.

@@ -12,6 +12,7 @@
 #include "engine/neighborhood/clans_config.h"
 #include "engine/scene/object_classes.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "engine/workshops/toy_product.h"
 
 namespace city {
 namespace {
@@ -210,8 +211,12 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
     const state_node place = new_object_place(params);
     if (const auto& offer = info.facet<shop_offer_info>(); offer.is_offer())
         return buy_shop_offer(info, offer, state, services);
-    if (info.is_pseudo)
+    if (info.is_pseudo) {
+        // A toy factory offers its product only while the objects that it needs stand ready and its toys fit.
+        if (const std::string refusal = toy_product_refusal(info); !refusal.empty())
+            fail("{}", refusal);
         return buy_pack(info, params, state, services);
+    }
     if (framework().object_factory().is_contract(info.type_name))
         fail("{} is a contract, not a building", info.type_name);
     if (info.superclass_name != unlocker_superclass)
@@ -345,6 +350,10 @@ void add_native_commands(command_processor& processor)
     processor.add_native_command("move_from_barn", move_from_barn);
     processor.add_native_command("sell_barn", sell_barn);
     processor.add_native_command("tick", tick, true);
+    // A bus station's action sends its bus; the server alone decides what comes of it.
+    processor.add_native_command("send_bus", [](const command_params&, local_state&, delegate_obj_info&) {
+        return cmd_local_not_processed;
+    });
     // The server alone decides who is asked; the material must be one.
     processor.add_native_command(
         "ask_material_gift", [](const command_params& params, local_state&, delegate_obj_info&) {

@@ -59,7 +59,7 @@ amount contract_info_controller::get_contract_sell_price() const
     return price;
 }
 
-// Every contract of the stand-in deals in coins.
+// Every contract that the engine knows deals in coins.
 
 void contract_info_controller::create_coins_buy_icon(int, const widget& stub) const
 {

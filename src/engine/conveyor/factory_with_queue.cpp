@@ -1,5 +1,6 @@
 #include "engine/conveyor/factory_with_queue.h"
 
+#include "engine/boosters/boosted_factory.h"
 #include "engine/conveyor/conveyor_commands.h"
 #include "engine/engine.h"
 #include "engine/model/bounds.h"
@@ -64,6 +65,9 @@ bool vorn_factory_with_queue_base::local_proc_put(
     const object_info& contract = *find_info(klass);
     if (state.coins < contract.cost_buy_game)
         fail("not enough coins");
+    // A window or the map's put names the booster that runs for the line, or none; the contract starts under it.
+    if (const std::string boost = params.text("boost"); !boost.empty() && boost != get_running_booster_type(info()))
+        fail("line {} runs no booster {}", id(), boost);
 
     state.coins -= bounded(contract.cost_buy_game);
     queue.push_back({.id = contract.type_id, .added_param = params.text("boost")});

@@ -141,7 +141,7 @@ void friends_panel::fill_list() const
 
 void register_engine_friends(engine& host)
 {
-    // In place of the bare window that the stand-in shows when nothing has a use for the list.
+    // In place of the bare window that the engine shows when nothing has a use for the list.
     host.modules().add<friends_panel>(panel_name);
 }
 

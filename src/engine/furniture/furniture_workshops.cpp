@@ -38,6 +38,15 @@ std::string city_furniture_painting_workshop_base::get_status_image_path_impl(in
     return hooks()->get_furniture_painting_workshop_standby_status_image(native());
 }
 
+bool city_furniture_painting_workshop_base::local_proc_put(
+    const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    if (const std::string contract = params.text("klass");
+        hooks() && !hooks()->is_painting_put_offered(native(), contract))
+        fail("{} offers no {} for sale", info().type_name, contract);
+    return vorn_building_base::local_proc_put(params, state, services);
+}
+
 std::string city_furniture_painting_workshop_base::get_metro_style_script()
 {
     return std::string(furniture_painting_workshop_dlg_name);

@@ -83,7 +83,7 @@ const shipping_resources_config* get_shipping_resources_config();
 
 /// The tarvbucks price of that many units of the resource.
 amount get_cost_buy_real_ex(const object_info& resource, amount units);
-/// The time left of a `process_end` as of now, in milliseconds; the stand-in's clock has no jitter to leave out.
+/// The time left of a `process_end` as of now, in milliseconds; the engine's clock has no jitter to leave out.
 millis get_time_remainig_msec_wo_jitter(millis process_end);
 /// How long the next ship takes after a ship has been changed.
 millis get_dirty_length(const object_info& ship);

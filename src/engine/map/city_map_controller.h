@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "engine/ui/widget.h"
 #include "support/json.h"
 
@@ -72,7 +73,7 @@ struct map_features {
 };
 
 /// What the HUD's map button asks of the map feature, which plugs it in.
-class map_button_notices {
+class map_button_notices : public plugged_interface<map_button_notices, "map_button_notices"> {
 public:
     virtual ~map_button_notices() = default;
     virtual bool has_notifications_for_map_button() = 0;

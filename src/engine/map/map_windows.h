@@ -7,7 +7,7 @@ namespace city {
 class game_object;
 
 /// The windows that the map's services open: the features register the maps, and the house's information window is
-/// the native game's, a placeholder here whose labels say what it was opened for.
+/// the native game's, a placeholder until a port supplies it, whose labels say what it was opened for.
 constexpr std::string_view uber_telecom_map_dlg_name = "uber_telecom_map_dlg";
 constexpr std::string_view uber_house_map_dlg_name = "uber_house_map_dlg";
 constexpr std::string_view uber_house_info_dlg_name = "uber_house_info_dlg";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/types.h"
 
 namespace city {
@@ -13,7 +14,7 @@ constexpr std::string_view friend_marketplace_node = "friend_marketplace";
 
 /// The marketplace's scripting object, which the engine hosts as the game's `marketplace_scripting` and calls by these
 /// entry points. The marketplace plugs it in (`engine::plug_in`).
-class marketplace_scripting {
+class marketplace_scripting : public plugged_interface<marketplace_scripting, "marketplace_scripting"> {
 public:
     virtual ~marketplace_scripting() = default;
 

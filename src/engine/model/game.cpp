@@ -108,7 +108,14 @@ bool city_game::is_resource(std::string_view name) const
 
 bool city_game::get_unlocker(std::string_view name) const
 {
+    if (!m_asked_unlockers.contains(name))
+        m_asked_unlockers.emplace(name);
     return m_unlockers.contains(name);
+}
+
+bool city_game::is_unlocker_asked(std::string_view name) const
+{
+    return m_asked_unlockers.contains(name);
 }
 
 std::int64_t city_game::get_unlocker_news(std::string_view name) const

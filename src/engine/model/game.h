@@ -117,6 +117,9 @@ public:
     bool is_resource(std::string_view name) const;
 
     bool get_unlocker(std::string_view name) const;
+    /// Whether anything has asked for the unlocker so far: a name that nothing asks for, and that no data names, opens
+    /// nothing.
+    bool is_unlocker_asked(std::string_view name) const;
     /// How many states and answers have spoken of the unlocker, a reload's too (a full state speaks of every one): an
     /// undo that finds this changed knows that the server has spoken of it since.
     std::int64_t get_unlocker_news(std::string_view name) const;
@@ -165,6 +168,7 @@ private:
     item_amounts m_resources;
     item_amounts m_resource_maxima;
     item_amounts m_unlockers;
+    mutable std::set<std::string, std::less<>> m_asked_unlockers;
     name_map<std::int64_t> m_unlocker_news;
     std::int64_t m_full_states = 0;
     std::vector<received_gift> m_received_gifts;

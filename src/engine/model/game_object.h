@@ -125,7 +125,7 @@ public:
     void add_tooltips(const std::vector<city_tooltip_data>& tooltips) const { set_tooltips(tooltips); }
     /// Draws the status image again, as its class now names it.
     void update_stanby_status_image() const;
-    /// Whether a point of the field lies on the status image that the object shows: the stand-in draws it over the
+    /// Whether a point of the field lies on the status image that the object shows: the engine puts it over the
     /// object's own position.
     bool check_point_on_status(vector2 point) const;
     /// Parts of the object's picture, by name; each is drawn until it is switched off.

@@ -14,7 +14,7 @@ namespace misc_functions {
 game_object* find_object_on_field(std::string_view type_name);
 /// The same, leaving out the construction sites of other stages unless `include_buildsite`.
 game_object* find_object_on_field(std::string_view type_name, bool include_buildsite);
-/// What a building is called in one clan's room and game room. The stand-in has no names of its own for them: it is
+/// What a building is called in one clan's room and game room. The engine has no names of its own for them: it is
 /// the building's stage name.
 std::string get_dynamic_object_name(const object_info& info, std::string_view neighborhood_id, int game_room_id);
 

@@ -99,7 +99,7 @@ private:
             fail("{}: object type {} inherits from itself", type.file, name);
 
         const json_view record = merged_record(name, type);
-        if (const object_info* owner = find_listed(m_provider.m_by_id, record["type_id"].integer()))
+        if (const object_info* owner = m_provider.find_type_id_owner(name, record))
             fail("{}: object type {} has the type id {} of {}", type.file, name, owner->type_id, owner->type_name);
         type.info = &m_provider.add_info(std::string(name), record);
         return *type.info;
@@ -139,8 +139,10 @@ void object_info_provider::load_configs(const city_data& data)
             overlay(entry->second, source);
         }
     }
-    for (auto& [section, source] : merged)
+    for (auto& [section, source] : merged) {
+        m_data_configs.insert(section);
         set_config(section, std::move(source));
+    }
 }
 
 const object_info* object_info_provider::get_object_info_by_type_name(std::string_view type_name) const
@@ -242,6 +244,8 @@ const object_info& object_info_provider::add_object_type(std::string type_name, 
         overlay(record, source.view());
         source = std::move(record);
     }
+    if (const object_info* owner = find_type_id_owner(type_name, source.view()))
+        fail("object type {} has the type id {} of {}", type_name, owner->type_id, owner->type_name);
     if (const object_info* replaced = find_listed(m_by_name, type_name))
         unlist(*replaced);
     return add_info(std::move(type_name), keep(std::move(source)));
@@ -253,8 +257,21 @@ void object_info_provider::set_config(std::string_view section, json_value sourc
     m_configs[std::string(section)] = kept ? &m_config_records.emplace_back(kept) : nullptr;
 }
 
+bool object_info_provider::is_config_known(std::string_view section) const
+{
+    return m_data_configs.contains(section) || m_asked_configs.contains(section);
+}
+
+const object_info* object_info_provider::find_type_id_owner(std::string_view type_name, json_view record) const
+{
+    const object_info* owner = find_listed(m_by_id, record["type_id"].integer());
+    return owner && owner->type_name != type_name ? owner : nullptr;
+}
+
 const with_facets* object_info_provider::find_config(std::string_view section) const
 {
+    if (!m_asked_configs.contains(section))
+        m_asked_configs.emplace(section);
     const auto* found = find_in(m_configs, section);
     return found ? *found : nullptr;
 }

@@ -62,13 +62,19 @@ public:
     }
 
     /// For tests and scenarios. A type or configuration of the same name is replaced; what was handed out stays valid.
+    /// A type that takes the type id of another fails, as it does in the city data.
     const object_info& add_object_type(std::string type_name, json_value source);
     void set_config(std::string_view section, json_value source);
+    /// Whether the city data gives that member of "config", or something has looked for it so far: one that neither
+    /// does configures nothing.
+    bool is_config_known(std::string_view section) const;
 
 private:
     class type_loader;
 
     const with_facets* find_config(std::string_view section) const;
+    /// The type of another name that has the record's type id.
+    const object_info* find_type_id_owner(std::string_view type_name, json_view record) const;
     info_list infos_where(const std::function<bool(const object_info&)>& test) const;
     void load_configs(const city_data& data);
     json_view keep(json_value source);
@@ -86,6 +92,8 @@ private:
     name_map<const object_info*> m_previous_stages;
     name_map<info_list> m_runners; ///< A contract's type name to the types that list it.
     hashed_name_map<const with_facets*> m_configs;
+    std::set<std::string, std::less<>> m_data_configs;
+    mutable std::set<std::string, std::less<>> m_asked_configs;
 };
 
 /// Short for the object factory's look-ups.

@@ -35,7 +35,7 @@ struct object_scripts {
     std::string upgrade_cell;
 };
 
-/// What the engine keeps of an object type's states. The stand-in configures only the first state, by its drops.
+/// What the engine keeps of an object type's states. The engine configures only the first state, by its drops.
 class object_states_record {
 public:
     explicit object_states_record(json_view first_state_drops) : m_first_state(first_state_drops) {}

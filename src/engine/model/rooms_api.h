@@ -66,7 +66,7 @@ public:
     bool visit_to_friend_and_activate_object(std::string_view uid, object_id object, int room_id, int back_room = 0,
         callback on_complete = {}, callback on_error = {}, const clan_rooms& clans = {});
 
-    /// The engine's box that asks for a connection. `can_retry` adds nothing here but the trace.
+    /// The engine's box that asks for a connection. `can_retry` changes nothing but its line.
     void show_need_connect_message(bool can_retry);
 
     /// The rooms of the configuration "rooms", by id from 0; a room that it lacks has an empty name.

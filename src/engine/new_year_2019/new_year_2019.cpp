@@ -124,6 +124,14 @@ void new_year_2019::clear_zone(std::string_view unlock_name)
     framework().notify_center().fire_event(country_unlock_droped, call_sync, info ? info->type_id : 0);
 }
 
+bool new_year_2019::has_zone(std::string_view unlock_name) const
+{
+    const auto* config = framework().object_factory().config<clickers_config>();
+    return config && std::ranges::any_of(config->clickers_by_room, [&](const auto& room) {
+        return room.second.zones_by_unlock && room.second.zones_by_unlock->contains(unlock_name);
+    });
+}
+
 bool new_year_2019::tap_clicker(std::string_view zone_name, double x, double y)
 {
     const clicker_picture* picture = find_picture(zone_name, x, y);

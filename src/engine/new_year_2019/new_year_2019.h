@@ -85,6 +85,8 @@ public:
     /// The player has cleared the area of this unlock: the module hears of it, then "country_unlock_droped" goes out
     /// with the unlock's type id.
     void clear_zone(std::string_view unlock_name);
+    /// Whether the clickers' configuration of some room has a zone that the unlock clears.
+    bool has_zone(std::string_view unlock_name) const;
     /// The player taps a shown clicker: the module hears where it stands on the screen. False when none stands there.
     bool tap_clicker(std::string_view zone_name, double x, double y);
     /// The pictures shown now, in the order in which they were shown. A full state drops them all, before it is read.

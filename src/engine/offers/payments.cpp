@@ -1,4 +1,5 @@
 #include "engine/offers/payments.h"
+#include "engine/ui/windows.h"
 
 #include "engine/commands/command.h"
 #include "engine/engine.h"
@@ -11,6 +12,9 @@
 
 namespace city {
 namespace {
+
+constexpr std::string_view purchase_success_box_tag = "purchase_success_box";
+constexpr std::string_view purchase_failure_box_tag = "purchase_failure_box";
 
 std::vector<pack_item> read_items(json_view list)
 {
@@ -168,7 +172,7 @@ void vorn_real_money_handler::invoke() const
                     succeeded ? "Thank you for your purchase!" : "The purchase has failed."),
                 .on_ok_callback = on_close,
                 .on_close_callback = on_close,
-                .tag = succeeded ? "purchase_success_box" : "purchase_failure_box",
+                .tag = std::string(succeeded ? purchase_success_box_tag : purchase_failure_box_tag),
             });
         });
 }
@@ -177,6 +181,8 @@ void register_payments(engine& host)
 {
     host.add_component<iap_mgr>();
     host.add_component<money_barter>();
+    host.windows().declare_tag(purchase_success_box_tag);
+    host.windows().declare_tag(purchase_failure_box_tag);
     register_purchase_promotions(host);
 }
 

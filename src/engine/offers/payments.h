@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/offers/purchase_promotions.h"
+#include "engine/plugged_interface.h"
 #include "support/json.h"
 #include "support/types.h"
 
@@ -15,7 +16,7 @@ struct product_info {
 
 /// The platform's store, which the host plugs in (`engine::plug_in<store_link>`). Without one the store knows no
 /// prices and every purchase fails.
-class store_link {
+class store_link : public plugged_interface<store_link, "store_link"> {
 public:
     virtual ~store_link() = default;
     /// Answers, at once or later, with `iap_mgr::on_product_info` for each product that the store knows.

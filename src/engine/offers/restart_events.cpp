@@ -164,13 +164,13 @@ bool is_active_sale(std::string_view sale_id)
 
 void add_sale(local_state& state, const vorn_sales_info& sale)
 {
-    const millis length = to_whole(std::round(sale.duration * ms_per_second));
+    // Some time is left, so the sale runs for at least a millisecond.
+    const millis length = std::max<millis>(to_whole(std::round(sale.duration * ms_per_second)), 1);
+    const millis start_time = game().get_server_time_msec();
     if (!framework().sales().start_sale(sale.name, length))
         fail("there is no sale {} to start", sale.name);
     state.on_rollback([] { framework().sales().remove_last_sale(); });
-    state.on_server_refusal([name = sale.name, start_time = framework().sales().get_active_sales().back()->start_time] {
-        framework().sales().remove_sale(name, start_time);
-    });
+    state.on_server_refusal([name = sale.name, start_time] { framework().sales().remove_sale(name, start_time); });
     trace("sale_started {} {}", sale.name, to_seconds(length));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/types.h"
 
 namespace city {
@@ -23,7 +24,7 @@ public:
 
 /// The device's ways out of the game, which the host plugs in (`engine::plug_in<browser_link>`). Without one the game
 /// stays where it is, has no embedded browser and no support desk.
-class browser_link {
+class browser_link : public plugged_interface<browser_link, "browser_link"> {
 public:
     virtual ~browser_link() = default;
     /// Leaves the game for the device's browser.

@@ -1,6 +1,5 @@
 #include "engine/platform/checksums.h"
 
-#include <fstream>
 #include <openssl/evp.h>
 #include <zlib.h>
 
@@ -22,14 +21,6 @@ std::string md5sum(std::string_view bytes)
     for (unsigned int index = 0; index < length; ++index)
         hex += fmt::format("{:02x}", digest[index]);
     return hex;
-}
-
-std::optional<std::string> md5_of_file(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return std::nullopt;
-    return md5sum(std::string(std::istreambuf_iterator<char>(file), {}));
 }
 
 std::string base64_encode(std::string_view bytes)

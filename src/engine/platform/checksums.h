@@ -6,8 +6,6 @@ namespace city {
 std::string crc32sum(std::string_view text);
 /// The MD5 of the bytes, as 32 lowercase hexadecimal digits.
 std::string md5sum(std::string_view bytes);
-/// The same of a file's content; none when it cannot be read.
-std::optional<std::string> md5_of_file(const std::string& path);
 
 std::string base64_encode(std::string_view bytes);
 /// None for a text that is not Base64.

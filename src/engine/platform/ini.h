@@ -4,7 +4,7 @@
 
 namespace city {
 
-/// The engine's ini file. The stand-in reads it from the member "ini" of the configuration: section to key to text.
+/// The engine's ini file. The engine reads it from the member "ini" of the configuration: section to key to text.
 struct ini_file {
     static constexpr std::string_view section = "ini";
 

@@ -27,10 +27,26 @@ void preference_store::restore(std::string_view group, std::string_view key, std
     m_groups[std::string(group)][std::string(key)] = std::move(value);
 }
 
+void preference_store::set_link(preferences_link* link)
+{
+    m_link = link;
+    if (!m_link)
+        return;
+    for (const auto& [group, values] : std::exchange(m_unsent, {}))
+        for (const auto& [key, value] : values) {
+            if (value)
+                m_link->write(group, key, *value);
+            else
+                m_link->erase(group, key);
+        }
+}
+
 void preference_store::set_string(std::string_view group, std::string_view key, std::string value)
 {
     if (m_link)
         m_link->write(group, key, value);
+    else
+        m_unsent[std::string(group)][std::string(key)] = value;
     restore(group, key, std::move(value));
 }
 
@@ -53,6 +69,8 @@ void preference_store::remove_dictionary(std::string_view group, std::string_vie
         values->second.erase(value);
         if (m_link)
             m_link->erase(group, key);
+        else
+            m_unsent[std::string(group)][std::string(key)] = std::nullopt;
     }
     if (values->second.empty())
         m_groups.erase(values);

@@ -5,7 +5,8 @@
 namespace city {
 
 /// The device's store of values, which the host plugs in (`preference_store::set_link`) after handing over what it
-/// holds (`preference_store::restore`). Each change goes to it at once.
+/// holds (`preference_store::restore`). Each change goes to it at once; one plugged in late first gets those made
+/// since the last link went.
 class preferences_link {
 public:
     virtual ~preferences_link() = default;
@@ -17,7 +18,7 @@ public:
 /// link they last as long as the engine.
 class preference_store {
 public:
-    void set_link(preferences_link* link) { m_link = link; }
+    void set_link(preferences_link* link);
     /// A value that the device held before the game started; it is not written back.
     void restore(std::string_view group, std::string_view key, std::string value);
 
@@ -37,6 +38,8 @@ public:
 private:
     preferences_link* m_link = nullptr;
     name_map<name_map<std::string>> m_groups;
+    /// What changed while no link was there, for the next one: each value as it is now, none for one erased.
+    name_map<name_map<std::optional<std::string>>> m_unsent;
 };
 
 /// What the player has chosen in the settings window.

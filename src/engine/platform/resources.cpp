@@ -1,10 +1,7 @@
 #include "engine/platform/resources.h"
 
-#include "engine/city_data.h"
 #include "engine/engine.h"
-#include "support/files.h"
-
-#include <filesystem>
+#include "engine/platform/assets.h"
 
 namespace city {
 
@@ -21,11 +18,8 @@ void vorn_resource::touch()
 
 std::optional<std::string> bundle_stream::read_text_file_from_stream() const
 {
-    auto text = read_whole_file(m_path);
-    return text && !text->empty() ? text : std::nullopt;
+    return m_content.empty() ? std::nullopt : std::optional(m_content);
 }
-
-resource_manager::resource_manager(const city_data& data) : m_bundle_folder(data.folder() + "/bundle") {}
 
 vorn_resource* resource_manager::get_resource(vorn_resource_type, std::string_view name)
 {
@@ -48,18 +42,10 @@ vorn_resource& resource_manager::resource(std::string_view name)
 
 std::optional<bundle_stream> resource_manager::open_file_from_bundle(std::string_view file_name) const
 {
-    namespace fs = std::filesystem;
-
-    // Compared once resolved, so that neither "..", an absolute name nor a link leads out.
-    std::error_code problem;
-    const fs::path bundle = fs::canonical(m_bundle_folder, problem);
-    if (problem)
+    if (!is_inside_path(file_name))
         return std::nullopt;
-    const fs::path file = fs::canonical(bundle / file_name, problem);
-    if (problem || !file.generic_string().starts_with(bundle.generic_string() + '/') ||
-        !fs::is_regular_file(file, problem))
-        return std::nullopt;
-    return bundle_stream(file.string());
+    std::optional<std::string> content = m_assets.read("bundle/" + std::string(file_name));
+    return content ? std::optional(bundle_stream(std::move(*content))) : std::nullopt;
 }
 
 } // namespace city

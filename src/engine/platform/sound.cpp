@@ -2,6 +2,16 @@
 
 namespace city {
 
+void sound_service::set_link(sound_link* link)
+{
+    m_link = link;
+    if (!m_link || !m_loop)
+        return;
+    m_link->play_loop(*m_loop);
+    if (m_is_paused)
+        m_link->pause_loop(*m_loop);
+}
+
 void sound_service::play_sample(std::string_view name)
 {
     if (m_link)

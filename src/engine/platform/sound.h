@@ -19,7 +19,8 @@ class sound_service {
 public:
     bool is_sleep_mode = false;
 
-    void set_link(sound_link* link) { m_link = link; }
+    /// A link plugged in while a loop runs starts it, paused if it is.
+    void set_link(sound_link* link);
 
     void play_sample(std::string_view name);
     void play_mp3_sample(std::string_view resource_name);

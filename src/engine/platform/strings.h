@@ -27,7 +27,7 @@ std::string tr(std::string_view key, std::string_view default_text);
 std::string get_client_string(std::string_view key);
 /// Whether `piece` occurs in `text`, letter case aside.
 bool find_substring(std::string_view text, std::string_view piece);
-/// The engine's own markup of a description: the stand-in has none, and gives the text back as it is.
+/// The engine's own markup of a description: none is known, and the text comes back as it is.
 std::string process_description_string(std::string_view text);
 
 } // namespace city

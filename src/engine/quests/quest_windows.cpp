@@ -9,9 +9,15 @@
 #include "engine/quests/quests_processor.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/hud.h"
+#include "engine/ui/windows.h"
 #include "support/containers.h"
 
 namespace city {
+namespace {
+
+constexpr std::string_view quest_success_dlg_tag = "quest_success_dlg";
+
+} // namespace
 
 void quest_window_service::add_window(std::string_view name, opener open)
 {
@@ -92,6 +98,7 @@ void register_quest_windows(engine& host)
     auto& service = host.add_component<quest_window_service>();
     host.modules().add<quest_list_dlg>(quest_list_dlg_name);
     host.modules().add<quest_dlg>(quest_dlg_name);
+    host.windows().declare_tag(quest_success_dlg_tag);
 
     host.dialogs().add_opener("show_quest_list", {}, [&service](const command_params&) { service.show_quest_list(); });
     host.dialogs().add_opener("show_quest", {id_key("id").required()},
@@ -109,7 +116,7 @@ window create_quest_success_dialog(const vorn_quest& quest)
     return framework().dialogs().get_message_box({
         .dlg_title = tr("*CityQuestCompleted", "Quest completed"),
         .dlg_text = quest.name,
-        .tag = "quest_success_dlg",
+        .tag = std::string(quest_success_dlg_tag),
     });
 }
 

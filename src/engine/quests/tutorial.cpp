@@ -60,6 +60,11 @@ bool tutorial_service::fire_event(std::string_view event_id, amount count)
     return true;
 }
 
+bool tutorial_service::awaits_event(std::string_view event_id) const
+{
+    return std::ranges::any_of(m_quests, [&](const auto& each) { return each.second.event == event_id; });
+}
+
 bool tutorial_service::check_transport_tutorial_resource(
     std::string_view type_name, std::string_view transport, transport_object_type) const
 {

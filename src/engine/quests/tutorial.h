@@ -57,8 +57,10 @@ public:
     /// A line "tutorial_event ID COUNT" of the transcript. A step that has had its events moves on on the next turn.
     /// True when the running step waited for that event and took it.
     bool fire_event(std::string_view event_id, amount count = 1);
-    /// Whether the tutorial lets that resource go into a transport now. No step here holds transport resources back:
-    /// the question is a line "transport_tutorial_resource TYPE TRANSPORT" of the transcript, and the answer is yes.
+    /// Whether a step of the tutorial waits for that event.
+    bool awaits_event(std::string_view event_id) const;
+    /// Whether the tutorial lets that resource go into a transport now. No step of the engine's holds transport resources
+    /// back: the question is a line "transport_tutorial_resource TYPE TRANSPORT" of the transcript, and the answer is yes.
     bool check_transport_tutorial_resource(
         std::string_view type_name, std::string_view transport, transport_object_type kind) const;
 

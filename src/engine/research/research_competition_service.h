@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
+
 namespace city {
 
 /// What the research competitions answer to the chains' screens below them. Plugged in with `engine::plug_in`;
 /// without it no research competition runs.
-class research_competition_service {
+class research_competition_service : public plugged_interface<research_competition_service, "research_competition_service"> {
 public:
     virtual ~research_competition_service() = default;
 

@@ -30,7 +30,8 @@ void write_string(state_node& country, std::string_view key, const std::string& 
         country.set_attribute(key, value);
 }
 
-/// The stand-in for the engine's mine window as the model's UI delegate: it draws nothing and tells of each call.
+/// The recording mine window as the model's UI delegate, in place of a port's own: it draws nothing and tells of
+/// each call.
 /// `bonus` is what it shows in every cell; without it the model chooses.
 santa_stash_ui_delegate recording_delegate(std::optional<std::string> bonus)
 {

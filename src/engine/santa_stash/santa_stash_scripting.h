@@ -55,7 +55,8 @@ private:
 /// Null when the game has no mine.
 santa_stash_scripting* get_santa_stash_scripting();
 
-/// Hosts the mine module, and offers the stand-in's recording mine window as the opener "santa_stash_recorder".
+/// Hosts the mine module, and offers the recording mine window, which a port replaces by its own, as the opener
+/// "santa_stash_recorder".
 void register_engine_santa_stash(engine& host, santa_stash_scripting_object& module);
 
 } // namespace city

@@ -15,7 +15,8 @@ struct santa_stash_tool_info {
     std::vector<std::string> paks;
 };
 
-/// The mine window's action: a tap on the mine entrance opens it. The stand-in's window is the recording one.
+/// The mine window's action: a tap on the mine entrance opens it. Until a port supplies its own, the window is the
+/// recording one.
 void register_santa_stash_entrance_action(engine& host);
 
 } // namespace city

@@ -90,7 +90,7 @@ struct vorn_action_params {
     /// Named extras of an action: for `action_pick` on a station, "railway_up_ids".
     std::map<std::string, std::string, std::less<>> string_map_params;
     vector2 point;
-    /// Ahead of the actions that the player has queued. The stand-in runs every action at once.
+    /// Ahead of the actions that the player has queued. The engine runs every action at once.
     bool do_not_schedule_action = false;
     /// For `action_pick` on a GSM tower or a station: the coins to take.
     amount coins_to_pick = 0;

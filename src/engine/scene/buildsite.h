@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "engine/scene/scriptable_game_object.h"
 
 namespace city {
@@ -45,7 +46,7 @@ public:
 };
 
 /// Chooses the table of a buildsite; core plugs it in.
-class buildsite_table_source {
+class buildsite_table_source : public plugged_interface<buildsite_table_source, "buildsite_table_source"> {
 public:
     virtual ~buildsite_table_source() = default;
 

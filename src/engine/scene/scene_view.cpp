@@ -256,33 +256,22 @@ void scene_view_service::focus_on_object_without_bubble(const game_object& objec
     m_view_center = object.position;
 }
 
-// The camera looks at the field's origin in the middle of the screen; a cell is 32 units at zoom 1.
-constexpr double field_cell_size = 32;
-
 vector2 scene_view_service::field_to_screen(vector2 point, vorn_coord_convert_mode mode) const
 {
-    if (mode == vorn_coord_convert_mode::select_no_scroll)
-        return {(point.x + point.y) * 50 * m_zoom, (point.y - point.x) * 25 * m_zoom};
-    return center_of(desktop().rect()) + point * (field_cell_size * m_zoom);
+    const auto* renderer = framework().find_component<scene_renderer>();
+    return renderer ? renderer->field_to_screen(point, mode) : center_of(desktop().rect());
 }
 
-vector2 scene_view_service::screen_to_field(vector2 point) const
+vector2 scene_view_service::screen_to_field(vector2 point, vorn_coord_convert_mode mode) const
 {
-    const double scale = field_cell_size * m_zoom;
-    return scale > 0 ? (point - center_of(desktop().rect())) / scale : vector2();
+    const auto* renderer = framework().find_component<scene_renderer>();
+    return renderer ? renderer->screen_to_field(point, mode) : vector2();
 }
 
 game_object* scene_view_service::object_at_screen(vector2 point) const
 {
-    const vector2 cell = screen_to_field(point);
-    game_object* found = nullptr;
-    for (game_object* object : field().get_objects()) {
-        const vector2 origin = object->position;
-        const vector2 size = object->info().size;
-        if (covers({origin.x, origin.y, size.x, size.y}, cell) && (!found || object->id() < found->id()))
-            found = object;
-    }
-    return found;
+    const auto* renderer = framework().find_component<scene_renderer>();
+    return renderer ? renderer->object_at_screen(point) : nullptr;
 }
 
 bool scene_view_service::tap_field(vector2 point)

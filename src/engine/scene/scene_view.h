@@ -2,6 +2,7 @@
 
 #include "engine/notifications.h"
 #include "engine/scene/action.h"
+#include "engine/scene/scene_renderer.h"
 #include "engine/ui/widget.h"
 
 namespace city {
@@ -13,15 +14,6 @@ struct object_info;
 
 /// How an object comes onto the field.
 enum class vorn_tool_type { buy, move_from_barn, multi };
-
-/// The field as the player sees and handles it: the camera, the selection with its bubble, and actions.
-enum class vorn_coord_convert_mode {
-    plain,
-    select,
-    /// The world map's: where the field point lies on the scene, whatever the scroll, a cell 100 by 50 units at zoom 1
-    /// with its diagonals the axes.
-    select_no_scroll,
-};
 
 class scene_view_service;
 
@@ -55,6 +47,7 @@ private:
     lifetime m_life;
 };
 
+/// The field as the player sees and handles it: the camera, the selection with its bubble, and actions.
 class scene_view_service {
 public:
     using action_handler = std::function<void(game_object& object, const vorn_action_params& params)>;
@@ -96,13 +89,15 @@ public:
     /// The camera's zoom: 1 is the field at its natural size.
     double get_zoom() const { return m_zoom; }
     void set_zoom(double zoom) { m_zoom = zoom; }
+    // Where the field is drawn, as the renderer answers (`scene_renderer`).
+
     /// Where a point of the field is on the screen.
     vector2 field_to_screen(vector2 point, vorn_coord_convert_mode mode = vorn_coord_convert_mode::plain) const;
     /// Where a point of the field, such as an object's bubble position, stands on the screen.
     vector2 world_to_screen(vector2 point) const { return field_to_screen(point, vorn_coord_convert_mode::select); }
     /// The point of the field under a point of the screen: `field_to_screen` the other way.
-    vector2 screen_to_field(vector2 point) const;
-    /// The object whose cells lie under a point of the screen, the lowest id where several do; null where none does.
+    vector2 screen_to_field(vector2 point, vorn_coord_convert_mode mode = vorn_coord_convert_mode::plain) const;
+    /// The object drawn in front at a point of the screen; null where none is.
     game_object* object_at_screen(vector2 point) const;
     /// A host's tap at a point of the screen: on the object there, as `tap_object`. False where no object is.
     bool tap_field(vector2 point);
@@ -110,7 +105,7 @@ public:
     void select_object(game_object& object);
     /// Closes the bubble too.
     void reset_selected_object();
-    /// Puts the field tool away. The selection is the only tool here.
+    /// Puts the field tool away. The engine's only tool is the selection.
     void cancel_tools() { reset_selected_object(); }
     /// Takes up that tool. The multi tool, the field's usual one, is the selection: any other is put away for it.
     void activate_tool(vorn_tool_type tool);

@@ -50,7 +50,7 @@ struct object_numbers : object_facet<object_numbers> {
 /// changes and can still call the rest. A class derives from its kind's class (engine/scene/object_classes.h).
 ///
 /// A `local_proc_` method is the object's part of a command: `fail` or false refuses it. Those for which the
-/// stand-in has no rules (gifts, help, staff, the shed) refuse until a class gives them some.
+/// engine has no rules (gifts, help, staff, the shed) refuse until a class gives them some.
 class scriptable_game_object : public hosted_module {
 public:
     static constexpr std::string_view kind = "object_class";

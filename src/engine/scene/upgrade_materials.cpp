@@ -62,8 +62,7 @@ upgrade_panel* upgrade_materials::panel() const
 
 bool upgrade_materials::may_buy(const item_amounts& materials) const
 {
-    return !materials.empty() && materials_price(materials) &&
-        object()->get_metro_style_dlg_code() != "without_buy_material_dlg";
+    return !materials.empty() && materials_price(materials) && sells_missing_materials(*object());
 }
 
 void upgrade_materials::build(const widget& page)

@@ -69,6 +69,11 @@ bool is_not_enough_water(const object_info& current, const object_info& next)
     return game().water + next.water_consume - current.water_consume > game().max_water;
 }
 
+bool sells_missing_materials(scriptable_game_object& object)
+{
+    return object.get_metro_style_dlg_code() != "without_buy_material_dlg";
+}
+
 std::optional<amount> materials_price(const item_amounts& materials)
 {
     amount price = 0;
@@ -114,6 +119,9 @@ bool scriptable_game_object::local_proc_apply_barn(
 bool scriptable_game_object::local_proc_buy_all_materials(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
+    // The window's buy buttons: `upgrade_materials::may_buy`.
+    if (!sells_missing_materials(*this))
+        fail("object {} is not sold its materials", id());
     const item_amounts missing = require_missing_materials(*this, params);
     const auto price = materials_price(missing);
     if (!price)

@@ -5,6 +5,7 @@
 namespace city {
 
 struct object_info;
+class scriptable_game_object;
 
 /// The next stage; null at the last.
 const object_info* get_produced_obj_info(const object_info& stage);
@@ -12,6 +13,9 @@ const object_info* get_produced_obj_info(const object_info& stage);
 /// Whether the city's use after the upgrade would exceed its capacity.
 bool is_not_enough_power(const object_info& current, const object_info& next);
 bool is_not_enough_water(const object_info& current, const object_info& next);
+
+/// Whether the building window sells the object the materials that it lacks: its buy buttons, and "buy_all_materials".
+bool sells_missing_materials(scriptable_game_object& object);
 
 /// In tarvbucks; none when one of them is not for sale.
 std::optional<amount> materials_price(const item_amounts& materials);

@@ -126,6 +126,15 @@ vorn_action city_launch_pad_base::get_default_action(vorn_action_params* params)
     return available_for_pick() ? vorn_building_base::get_default_action(params) : action_nop;
 }
 
+bool city_launch_pad_base::local_proc_put(const command_params& params, local_state& state, delegate_obj_info& services)
+{
+    const std::string contract = params.text("klass");
+    production_chain_hooks* hooks = find_production_chain_hooks();
+    if (!hooks || !hooks->can_launch(native(), contract))
+        fail("pad {} has no {} ready to launch", id(), contract);
+    return vorn_building_base::local_proc_put(params, state, services);
+}
+
 void city_launch_pad_base::city_local_proc_put(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {

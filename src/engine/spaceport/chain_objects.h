@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "engine/scene/scriptable_game_object.h"
 
 namespace city {
@@ -47,7 +48,7 @@ struct mission_complete_params {
 
 /// What the chains' feature answers for their objects, which ask it by name. Plugged in with `engine::plug_in`; without
 /// it they behave as plain factories.
-class production_chain_hooks {
+class production_chain_hooks : public plugged_interface<production_chain_hooks, "production_chain_hooks"> {
 public:
     virtual ~production_chain_hooks() = default;
 
@@ -61,6 +62,8 @@ public:
     virtual callback get_mission_callback(std::string_view type_name) = 0;
     /// For a mission of one of the chains: the text that names it as a requirement. None for any other type.
     virtual std::optional<std::string> get_required_mission_description(std::string_view type_name) = 0;
+    /// The pad's bubble offers that launch contract now.
+    virtual bool can_launch(const game_object& pad, std::string_view contract) = 0;
 };
 
 production_chain_hooks* find_production_chain_hooks();
@@ -106,6 +109,8 @@ public:
     /// rocket's missions, laid side by side in their order, may accomplish one of them: its unlocker is set and its
     /// rewards paid. The pad waits for the next rocket.
     void city_local_proc_put(const command_params& params, local_state& state, delegate_obj_info& services) override;
+    /// Only the launch that the pad's bubble offers: its waiting rocket's, once the delivery is over.
+    bool local_proc_put(const command_params& params, local_state& state, delegate_obj_info& services) override;
 
 private:
     launch_result m_last_launch;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/types.h"
 
 namespace city {
@@ -33,7 +34,7 @@ std::optional<vorn_language> language_of_prefix(std::string_view prefix);
 /// The device's side of the languages, which the host plugs in (`engine::plug_in<language_detection>`): what it says
 /// its language is, and what it hears of the game's. Without it, or when it names none that the engine knows, the
 /// device's language is English.
-class language_detection {
+class language_detection : public plugged_interface<language_detection, "language_detection"> {
 public:
     virtual ~language_detection() = default;
     /// The prefix of the device's language, such as "de".

@@ -13,8 +13,6 @@
 #include "engine/ui/windows.h"
 #include "support/text.h"
 
-#include <filesystem>
-
 namespace city {
 namespace {
 

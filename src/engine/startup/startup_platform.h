@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/module.h"
+#include "engine/plugged_interface.h"
 #include "engine/ui/window.h"
 #include "support/json.h"
 
@@ -43,7 +44,7 @@ std::optional<device_screen_info> get_device_info();
 
 /// The platform's video player, which the host plugs in (`engine::plug_in<video_link>`). It reports the end of a
 /// video with `splash_video_player::on_video_ended`.
-class video_link {
+class video_link : public plugged_interface<video_link, "video_link"> {
 public:
     virtual ~video_link() = default;
     virtual void play(std::string_view file_name) = 0;
@@ -82,7 +83,7 @@ private:
 splash_video_player& splash_video_preloader();
 
 /// The documents folder of the game, which the host plugs in (`engine::plug_in<file_api>`).
-class file_api {
+class file_api : public plugged_interface<file_api, "file_api"> {
 public:
     virtual ~file_api() = default;
 
@@ -104,8 +105,6 @@ public:
     virtual std::vector<std::string> get_dir_files_list(const std::string& path) const = 0;
     /// Replaces a file that is at `to`.
     virtual bool rename_file(const std::string& from, const std::string& to) const = 0;
-    /// Where the document lies in the device's file system, for a library that opens files itself.
-    virtual std::string native_path(const std::string& path) const = 0;
 
     /// The last component of a path, and the folder part before it ("" for none).
     static std::string get_filename(std::string_view path);
@@ -141,7 +140,7 @@ struct bundle_download_delegate {
 
 /// The platform's bundle manager, which the host plugs in (`engine::plug_in<bundle_link>`): it downloads bundles into
 /// the documents, and loads those that the game hands it.
-class bundle_link {
+class bundle_link : public plugged_interface<bundle_link, "bundle_link"> {
 public:
     virtual ~bundle_link() = default;
     /// The file is in the documents once `on_complete` runs.

@@ -119,7 +119,7 @@ private:
     const scheme_station& m_scheme;
 };
 
-/// The route controller of the stand-in: the location's scheme from the city data, stations and trains from the field,
+/// The engine's route controller: the location's scheme from the city data, stations and trains from the field,
 /// ways and bridges finished as the player's unlockers of their names say.
 class sample_route_controller final : public route_controller {
 public:

@@ -165,7 +165,7 @@ vorn_cmd_local_status send_contract(const command_params& params, local_state& s
     return cmd_local_processed;
 }
 
-/// The controller of the station, port or airport that a vehicle of the stand-in serves.
+/// The engine's controller of the station, port or airport that a vehicle serves.
 class sample_transit_controller final : public transit_controller {
 public:
     sample_transit_controller(const game_object& station, transport_object_type kind)
@@ -231,7 +231,7 @@ private:
     transport_object_type m_kind;
 };
 
-/// The stand-in's warehouse controller reads the warehouse's type.
+/// The engine's warehouse controller reads the warehouse's type.
 class sample_warehouse_controller final : public warehouse_controller {
 public:
     explicit sample_warehouse_controller(const object_info* warehouse) : m_warehouse(warehouse) {}

@@ -9,7 +9,6 @@
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/dialog.h"
-#include "support/containers.h"
 
 namespace city {
 namespace {
@@ -22,13 +21,18 @@ amount contract_cost(const object_info& contract)
     return -misc_functions::get_object_states_value(contract, "put", "coins");
 }
 
+/// The contract that the depot's window offers: its first.
+const object_info* offered_contract(const object_info& depot)
+{
+    return depot.contracts.empty() ? nullptr : find_info(depot.contracts.front());
+}
+
 class vorn_bus_depot_base final : public vorn_building_base {
     vorn_action get_load_contracts_action() override { return action_custom_logic; }
 
     bool process_custom_logic(const vorn_action_params&) override
     {
-        const auto& contracts = info().contracts;
-        const object_info* contract = contracts.empty() ? nullptr : find_info(contracts.front());
+        const object_info* contract = offered_contract(info());
         if (!contract)
             return false;
         framework().scene_view().reset_selected_object();
@@ -47,9 +51,11 @@ vorn_cmd_local_status produce_bus(const command_params& params, local_state& sta
     game_object* depot = find_named_object(params);
     if (!depot || !depot->is_object_type(depot_kind))
         fail("object {} is no depot", params.text("item_id"));
-    const object_info* contract = find_info(params.text("klass"));
-    if (!contract || !contains(depot->info().contracts, contract->type_name))
+    const object_info* contract = offered_contract(depot->info());
+    if (!contract)
         fail("the depot does not run {}", params.text("klass"));
+    if (contract->type_name != params.text("klass"))
+        fail("the depot offers {}, not {}", contract->type_name, params.text("klass"));
     const auto& terms = contract->facet<vehicle_contract_info>();
     // The dialog's start button is active only while a specialist is free, and then sends at least one.
     const std::int64_t specialists = params.integer("specialists");

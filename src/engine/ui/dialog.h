@@ -39,7 +39,7 @@ public:
     info_plate_widget create_child(const widget& place, const object_info& info) const;
 
     bool dont_close_by_back_button = false;
-    /// Whether a mouse wheel scrolls the window's lists, on the platforms that have one; the stand-in has none.
+    /// Whether a mouse wheel scrolls the window's lists, on the platforms that have one.
     bool mouse_wheel_scrolling_enabled = true;
 
 private:

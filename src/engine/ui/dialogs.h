@@ -127,7 +127,7 @@ public:
     window show_message_box(message_box_params params);
     /// The same, not shown yet.
     window get_message_box(message_box_params params);
-    /// The extended box: a caption, a text, and a button with its own text and action. `extra` adds nothing here.
+    /// The extended box: a caption, a text, and a button with its own text and action. `extra` adds nothing.
     window show_msgbox_ex_dlg(
         std::string caption, std::string text, std::string_view extra, callback on_button, std::string button_text);
     /// Tagged `confirm_action_tag`, with "ok_button", "cancel_button", "product" and "price". It spends nothing itself.
@@ -170,8 +170,8 @@ public:
     window show_object_info_msgbox(std::string_view type_name);
     /// The same box; with `with_picture`, it also shows the opener's picture.
     window show_object_info_msgbox(std::string_view type_name, bool with_picture, std::string_view picture);
-    /// The box about an object with a caption, a text, a background and a picture; here a line
-    /// "object_info_with_text CAPTION IMAGE" of the transcript.
+    /// The box about an object with a caption, a text, a background and a picture: only a line
+    /// "object_info_with_text CAPTION IMAGE" of the transcript, where a port draws it.
     void show_object_info_with_text_msgbox(
         std::string_view caption, std::string_view text, std::string_view background, std::string_view image);
     /// The storage. Tagged "barn_dlg", with the label "selected".
@@ -235,8 +235,8 @@ private:
 };
 
 void register_engine_dialogs(engine& host);
-/// A window of the native game that the stand-in only opens: its layout has its name, and its labels say what it was
-/// opened for.
+/// A window of the native game that the engine only opens, until a port supplies its own under the name: its layout
+/// has the name, and its labels say what it was opened for.
 void register_placeholder_dialog(engine& host, std::string_view name);
 
 } // namespace city

@@ -243,6 +243,12 @@ void keyboard_service::hide_keyboard()
     run_edit_hook(field, &edit_control::on_keyboard_hide);
 }
 
+void keyboard_link::catch_up(keyboard_link& late)
+{
+    if (const auto* shown = framework().find_component<keyboard_service>(); shown && shown->is_shown())
+        late.show(shown->field());
+}
+
 keyboard_service& keyboard()
 {
     engine& host = framework();

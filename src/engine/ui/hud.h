@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "engine/ui/widget.h"
 #include "support/lifetime.h"
 
@@ -47,7 +48,7 @@ struct hud_button {
 
 /// A room's own widgets in the top panel, in place of the engine's level bar: a progress bar and a resource counter.
 /// The feature that has them plugs this in; each hook that answers false leaves the engine's own.
-class custom_top_gui {
+class custom_top_gui : public plugged_interface<custom_top_gui, "custom_top_gui"> {
 public:
     virtual ~custom_top_gui() = default;
 

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "engine/ui/widget.h"
 
 namespace city {
 
 /// The device's on-screen keyboard, which the host plugs in (`engine::plug_in<keyboard_link>`). The engine decides
 /// which field has it; the device shows it and types into that field.
-class keyboard_link {
+class keyboard_link : public plugged_interface<keyboard_link, "keyboard_link"> {
 public:
     virtual ~keyboard_link() = default;
     virtual void show(const widget& field) = 0;
     virtual void hide(const widget& field) = 0;
+
+    /// One plugged in while the keyboard is up shows it for that field.
+    static void catch_up(keyboard_link& late);
 };
 
 /// The on-screen keyboard. It comes up for the edit field that asks for it and covers the lower part of the screen;

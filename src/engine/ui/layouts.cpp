@@ -1,14 +1,14 @@
 #include "engine/ui/layouts.h"
 
-#include "engine/city_data.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/platform/assets.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/scriptable_widget.h"
+#include "engine/ui/textures.h"
 #include "engine/ui/windows.h"
 #include "support/containers.h"
-#include "support/files.h"
 
 namespace city {
 namespace {
@@ -179,29 +179,14 @@ rectangle widget_description::place(const rectangle& room, double scale) const
         size.x, size.y};
 }
 
-layout_manager::layout_manager(const city_data& data)
+layout_manager::layout_manager(const asset_reader& assets) : m_assets(assets)
 {
-    for (auto& [name, path] : list_files(data.folder() + "/layouts", ".json"))
-        if (const auto [other, is_new] = m_paths.emplace(name, path); !is_new)
+    for (std::string& path : assets.list("layouts", ".json")) {
+        const std::size_t start = path.rfind('/') + 1;
+        std::string name = path.substr(start, path.size() - start - std::string_view(".json").size());
+        if (const auto [other, is_new] = m_paths.emplace(std::move(name), path); !is_new)
             fail("{}: the layout is also in {}", path, other->second);
-    for (const auto& section : data.sections("missing_textures"))
-        for (std::string& name : section.content.texts())
-            m_missing_textures.insert(std::move(name));
-    for (const auto& section : data.sections("opaque_parts"))
-        for (const auto& [texture, parts] : section.content.members()) {
-            auto& rects = m_opaque_parts[std::string(texture)];
-            for (const json_view part : parts.elements())
-                rects.push_back(part.rect());
-        }
-    for (const auto& section : data.sections("texture_sizes"))
-        for (const auto& [name, size] : section.content.members())
-            m_texture_sizes[std::string(name)] = size.point();
-}
-
-vector2 layout_manager::texture_size(std::string_view name) const
-{
-    const vector2* size = find_in(m_texture_sizes, name);
-    return size ? *size : default_texture_size;
+    }
 }
 
 const layout_manager::loaded_layout* layout_manager::find_layout(std::string_view layout)
@@ -211,7 +196,7 @@ const layout_manager::loaded_layout* layout_manager::find_layout(std::string_vie
 
     const loaded_layout* found = nullptr;
     if (const auto* path = find_in(m_paths, layout))
-        run_hook(layout, [&] { found = &m_loaded.emplace(layout, read_json_file(*path)).first->second; });
+        run_hook(layout, [&] { found = &m_loaded.emplace(layout, read_json_asset(m_assets, *path)).first->second; });
     else
         report_fault("no layout \"{}\"", layout);
     return found;
@@ -319,11 +304,6 @@ void layout_manager::fill(const widget& target, const widget_description& descri
         m_with_named_action.push_back(target);
     for (const widget_description& child : description.children)
         build(child, target, scale);
-}
-
-const std::vector<rectangle>* layout_manager::find_opaque_parts(std::string_view texture) const
-{
-    return find_in(m_opaque_parts, texture);
 }
 
 void layout_manager::check_bindings()

@@ -5,7 +5,7 @@
 
 namespace city {
 
-class city_data;
+class asset_reader;
 struct widget_properties;
 
 /// A description read once, so that building widgets from it reads no JSON but what a special type reads of its own.
@@ -34,7 +34,7 @@ struct widget_description {
     std::vector<widget_description> children;
 };
 
-/// Builds widgets from descriptions: the layouts of data/layouts/, and inline ones.
+/// Builds widgets from descriptions: the layouts that the package holds in layouts/, and inline ones.
 ///
 /// A description has "type" (default "lumo_widget"), "tag", "rect", "halign", "valign", "children", "action", "script"
 /// (see `scriptable_widget`) and the starting values of the widget's properties; a special type reads more of its own.
@@ -44,7 +44,8 @@ struct widget_description {
 /// A layout that is a variant of another is `{"same_as": "<layout>"}`, with an optional "scale" for its rectangles.
 class layout_manager {
 public:
-    explicit layout_manager(const city_data& data);
+    /// The layouts are the files of "layouts/", each named by its file name, which only one may have.
+    explicit layout_manager(const asset_reader& assets);
 
     /// See `widget::load_content`. A missing layout is a fault.
     bool build_from_resource(std::string_view layout, const widget& target);
@@ -63,15 +64,8 @@ public:
         m_types[std::string(type)] = []() -> widget_control* { return new Control(); };
     }
 
-    /// Every texture exists unless a "missing_textures" section of the city data lists it.
-    bool has_texture(std::string_view name) const { return !m_missing_textures.contains(name); }
-    /// Where a texture is not transparent, as rectangles in the picture's units; null for one opaque all over. The
-    /// "opaque_parts" sections of the city data give them by texture name.
-    const std::vector<rectangle>* find_opaque_parts(std::string_view texture) const;
-    /// An image's natural size: as a "texture_sizes" section of the city data gives it, else a default. An image
-    /// described without "rect" takes it.
-    vector2 texture_size(std::string_view name) const;
-    static constexpr vector2 default_texture_size{128, 128};
+    /// Whether a layout file of that name exists.
+    bool has_layout(std::string_view layout) const { return m_paths.contains(layout); }
 
     /// Reports the action names that were built since the last call and that no module has bound.
     void check_bindings();
@@ -93,12 +87,10 @@ private:
     widget build(const widget_description& description, const widget& parent, double scale);
     void fill(const widget& target, const widget_description& description, double scale);
 
+    const asset_reader& m_assets;
     name_map<std::string> m_paths;
     name_map<loaded_layout> m_loaded;
     name_map<widget_control* (*)()> m_types;
-    std::set<std::string, std::less<>> m_missing_textures;
-    name_map<std::vector<rectangle>> m_opaque_parts;
-    name_map<vector2> m_texture_sizes;
     std::vector<widget> m_with_named_action;
 };
 

@@ -93,12 +93,12 @@ public:
     /// While on, the horizontal position may stand outside 0 and the width beyond the table's own.
     self set_ignore_validation_x_position(bool ignore) const;
     self scroll_to_top() const { return set_scroll_pos({}); }
-    /// From 0. The stand-in draws no frames between, so an animated centring lands at once too.
+    /// From 0. A list does not animate its scroll, so an animated centring lands at once too.
     self center_on_cell(int index, bool animate = false) const;
     /// From 0. A page beyond either end is that end; a fraction scrolls that part of a page further.
     int active_page() const;
     self set_active_page(double page) const;
-    /// The stand-in draws no frames between, so an animated turn of the page lands at once too.
+    /// A pager does not animate its turn, so an animated turn of the page lands at once too.
     self set_active_page(double page, bool /*animated*/) const { return set_active_page(page); }
     /// The cells that stand across the list in one line.
     int rows_count() const;
@@ -119,7 +119,7 @@ public:
     self set_scroll_pos_validate(vector2 pos, bool animate) const;
     /// A cell that waits to be made on demand is made now; from 0.
     widget make_cell(int index) const;
-    /// The stand-in draws no frames between: the list is there at once.
+    /// A list does not animate its scroll: it is there at once.
     self animated_scroll(vector2 pos) const;
     bool cell_sliding_internal() const;
     self set_cell_sliding_internal(bool on) const;

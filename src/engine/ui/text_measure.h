@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "engine/ui/widget.h"
 
 namespace city {
@@ -7,7 +8,7 @@ namespace city {
 /// How big a text is drawn, which only the renderer knows. The engine asks it wherever a window fits a box to a text
 /// and wherever a caption shrinks its font to fit. The host plugs one in (`engine::plug_in<text_measure>`); without
 /// one every text measures nothing.
-class text_measure {
+class text_measure : public plugged_interface<text_measure, "text_measure"> {
 public:
     virtual ~text_measure() = default;
     /// The widest line and the height of all the lines of `text` in `font`, its lines wrapped at `width` (0: only at

@@ -85,7 +85,7 @@ widget window_system::hit_test(vector2 point) const
 {
     if (m_input_gate && !m_input_gate())
         return {};
-    widget_node* target = covers(m_desktop->rect, point) ? probe(*m_desktop, point).target : nullptr;
+    widget_node* target = covers(desktop().rect(), point) ? probe(*m_desktop, point).target : nullptr;
     return target ? target->handle() : widget();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/internal/animator_service.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/layouts.h"
+#include "engine/ui/textures.h"
 #include "engine/ui/windows.h"
 #include "support/text.h"
 
@@ -262,20 +263,41 @@ bool widget::is_in_hit_zone2(vector2 point) const
     if (!self->hit_zone_only_image)
         return true;
     const std::string& picture = self->hit_image.empty() ? self->image_name : self->hit_image;
-    const auto* opaque = framework().json_ui_manager().find_opaque_parts(picture);
+    const auto opaque = opaque_parts(picture);
     return !opaque || std::ranges::any_of(*opaque, [point](const rectangle& part) { return covers(part, point); });
 }
 
 namespace {
 
-void walk_shown(const widget& shown, int depth, const std::function<void(const shown_widget&)>& visit)
+rectangle overlap(const rectangle& a, const rectangle& b)
+{
+    const double left = std::max(a.x, b.x);
+    const double bottom = std::max(a.y, b.y);
+    const double right = std::min(a.x + a.width, b.x + b.width);
+    const double top = std::min(a.y + a.height, b.y + b.height);
+    return {left, bottom, std::max(right - left, 0.0), std::max(top - bottom, 0.0)};
+}
+
+void walk_shown(const widget& shown, int depth, const std::optional<rectangle>& clip,
+    const std::function<void(const shown_widget&)>& visit)
 {
     const widget_node* node = shown.node();
     if (!node || !node->visible)
         return;
-    visit({.handle = shown, .look = *node, .type = node->type, .depth = depth, .screen_rect = shown.screen_rect()});
+    const rectangle on_screen = shown.screen_rect();
+    visit({.handle = shown,
+        .look = *node,
+        .type = node->type,
+        .depth = depth,
+        .screen_rect = on_screen,
+        .clip = clip,
+        .is_button = node->is_button(),
+        .caption = shown.caption()});
+    std::optional<rectangle> inner = clip;
+    if (node->control && node->control->clips_children())
+        inner = clip ? overlap(*clip, on_screen) : on_screen;
     for (const auto& child : node->children)
-        walk_shown(child->handle(), depth + 1, visit);
+        walk_shown(child->handle(), depth + 1, inner, visit);
 }
 
 } // namespace
@@ -296,7 +318,7 @@ std::any shown_widget::drawn_state() const
 
 void for_each_shown(const widget& root, const std::function<void(const shown_widget&)>& visit)
 {
-    walk_shown(root, 0, visit);
+    walk_shown(root, 0, std::nullopt, visit);
 }
 
 } // namespace city

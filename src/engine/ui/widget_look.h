@@ -48,6 +48,8 @@ struct widget_properties {
 
     std::string image_name;
     std::string texture_name;
+    /// A picture on the web, which the renderer fetches itself and shows in place of the image once it has it
+    /// (`loading_image` or the loading indicator until then). The engine takes only web addresses here.
     std::string remote_texture;
     std::string loading_image;
     bool shows_loading_indicator = false;
@@ -89,6 +91,14 @@ struct shown_widget {
     int depth = 0;
     /// The rectangle on the screen, with the transforms of the widget and of those around it.
     rectangle screen_rect;
+    /// The part of the screen that its drawing is cut to, by a list or a scrolled area around it; none where nothing
+    /// cuts it. Its own `custom_clip_rect` cuts it further where `custom_clip` is on.
+    std::optional<rectangle> clip;
+    /// It takes a press as a button does: it has an action, its layout names one, or its type is a button.
+    bool is_button = false;
+    /// The caption as it is drawn now: a time label's countdown (`countdown_end`) as the engine formats it, else the
+    /// caption as set.
+    std::string caption;
 
     /// What its type draws beyond the common state: a list's scroll, a progress bar's ring, an edit field's text,
     /// a sprite's frame, ...; empty for a widget of no special type.

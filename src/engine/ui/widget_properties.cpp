@@ -5,8 +5,8 @@
 #include "engine/platform/http.h"
 #include "engine/ui/internal/widget_control.h"
 #include "engine/ui/internal/widget_node.h"
-#include "engine/ui/layouts.h"
 #include "engine/ui/text_measure.h"
+#include "engine/ui/textures.h"
 #include "support/text.h"
 
 namespace city {
@@ -106,7 +106,7 @@ widget::self widget::set_stretch(bool stretch) const { return write(*this, &widg
 ninepatch_info widget::ninepatch() const { return read(*this, &widget_properties::ninepatch); }
 bool widget::rotated() const { return read(*this, &widget_properties::rotated); }
 widget::self widget::set_rotated(bool rotated) const { return write(*this, &widget_properties::rotated, rotated); }
-vector2 widget::image_size() const { return *this ? framework().json_ui_manager().texture_size(image_name()) : vector2(); }
+vector2 widget::image_size() const { return *this ? texture_size(image_name()) : vector2(); }
 rectangle widget::custom_clip_rect() const { return read(*this, &widget_properties::custom_clip_rect); }
 widget::self widget::set_custom_clip_rect(const rectangle& clip) const { return write(*this, &widget_properties::custom_clip_rect, clip); }
 bool widget::custom_clip() const { return read(*this, &widget_properties::custom_clip); }
@@ -244,8 +244,7 @@ widget::self widget::set_time(double seconds) const
 
 widget::self widget::set_texture_name(std::string_view name) const
 {
-    return framework().json_ui_manager().has_texture(name) ? write(*this, &widget_properties::texture_name, name)
-                                                           : *this;
+    return has_texture(name) ? write(*this, &widget_properties::texture_name, name) : *this;
 }
 
 namespace {

@@ -33,13 +33,13 @@ window_system::window_system(const device_info& device)
     : m_device(device), m_desktop(std::make_shared<widget_node>()), m_backstage(std::make_shared<widget_node>())
 {
     m_desktop->tag = "desktop";
-    fit_desktop_to_device();
 }
 
 window_system::~window_system() = default;
 
 widget window_system::desktop() const
 {
+    fit_desktop_to_device();
     return widget(m_desktop);
 }
 
@@ -49,7 +49,7 @@ void window_system::set_clear(bool on)
         trace("desktop clear {}", on ? "on" : "off");
 }
 
-void window_system::fit_desktop_to_device()
+void window_system::fit_desktop_to_device() const
 {
     const double density = m_device.pixels_per_unit();
     m_desktop->rect = {0, 0, m_device.screen_size_cx / density, m_device.screen_size_cy / density};
@@ -61,6 +61,11 @@ window window_system::find_window(std::string_view tag) const
         if (is_open(*shown) && shown->node()->tag == tag)
             return *shown;
     return {};
+}
+
+bool window_system::has_had_tag(std::string_view tag) const
+{
+    return m_tags_had.contains(tag) || find_window(tag);
 }
 
 window window_system::get_active_modal_dialog() const
@@ -122,6 +127,7 @@ void window_system::put_on_screen(const widget& created)
     if (created.get_parent() == widget(m_backstage))
         created.set_parent(desktop());
     m_shown.emplace_back(created);
+    m_tags_had.insert(created.tag());
 }
 
 void window_system::attach(const widget& host, std::unique_ptr<view_module> module)
@@ -173,6 +179,9 @@ void window_system::update(millis tick)
 void window_system::end_turn()
 {
     framework().json_ui_manager().check_bindings();
+    for (const window& shown : m_shown)
+        if (shown && !m_tags_had.contains(shown.tag()))
+            m_tags_had.insert(shown.tag());
     if (m_graveyard.empty())
         return;
     std::erase_if(m_with_control, [](const widget& each) { return !each; });

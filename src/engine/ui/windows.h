@@ -14,9 +14,9 @@ public:
     explicit window_system(const device_info& device);
     ~window_system();
 
+    /// The device's screen in layout units (`device_info::pixels_per_unit`), from its lower left corner: x grows to
+    /// the right and y upward. It follows the device's facts as soon as they change.
     widget desktop() const;
-    /// Call after changing the device's screen size.
-    void fit_desktop_to_device();
     /// While on, the desktop is cleared before each frame (a video plays behind it).
     void set_clear(bool on);
     bool is_clear() const { return m_is_clear; }
@@ -29,6 +29,10 @@ public:
     {
         return desktop().find_child(tag).scripting_object<Module>();
     }
+    /// A tag that code gives a window in place of its module's name, such as a second window of the same module.
+    void declare_tag(std::string_view tag) { m_tags_had.emplace(tag); }
+    /// Whether a window with that tag has been on the screen, now or before, or code declares the tag.
+    bool has_had_tag(std::string_view tag) const;
     /// The modal window in front.
     window get_active_modal_dialog() const;
     void bring_to_front(const window& shown);
@@ -75,6 +79,7 @@ public:
 
 private:
     void end_modules(widget_node& node);
+    void fit_desktop_to_device() const;
 
     const device_info& m_device;
     std::shared_ptr<widget_node> m_desktop;
@@ -82,6 +87,7 @@ private:
     std::vector<std::shared_ptr<widget_node>> m_graveyard;
     std::vector<widget> m_with_control;
     std::vector<window> m_shown;
+    std::set<std::string, std::less<>> m_tags_had; ///< Declared, or of windows that have been shown.
 
     bool m_is_clear = false;
     widget m_touched;

@@ -1,6 +1,9 @@
 #include "engine/workshops/toy_product.h"
 
 #include "engine/log.h"
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_info.h"
 #include "engine/model/object_states.h"
 
 namespace city {
@@ -19,6 +22,44 @@ toy_product_info::toy_product_info(json_view source)
         }
         required_conditions.emplace_back(std::string(tag), std::move(states));
     }
+}
+
+amount toy_product_roll_quantity(const object_info& product, std::string_view type_name)
+{
+    for (const vorn_drop_roll_info& roll : product.get_drop_action_rolls("create"))
+        for (const vorn_reward_item& item : roll.items)
+            if (item.type_name == type_name)
+                return item.min_quantity;
+    return 0;
+}
+
+std::string toy_product_waiting_tag(const object_info& product)
+{
+    for (const auto& [tag, states] : product.facet<toy_product_info>().get_required_conditions())
+        for (const game_object* object : game().get_field().get_objects_by_quest_tag(tag))
+            if (std::ranges::find(states, object->object_state) == states.end())
+                return tag;
+    return "";
+}
+
+bool toy_product_fits(const object_info& product)
+{
+    const std::string& toys = product.facet<toy_product_info>().produce_item;
+    const amount free_room = game().get_resource_maximum(toys).value_or(0) - game().get_resource(toys);
+    return toy_product_roll_quantity(product, toys) <= free_room;
+}
+
+std::string toy_product_refusal(const object_info& product)
+{
+    const std::string& toys = product.facet<toy_product_info>().produce_item;
+    if (toys.empty())
+        return "";
+    if (const std::string tag = toy_product_waiting_tag(product); !tag.empty())
+        return fmt::format("{} waits for {}", product.type_name, tag);
+    if (!toy_product_fits(product))
+        return fmt::format(
+            "{} has no room for {} {}", product.type_name, toy_product_roll_quantity(product, toys), toys);
+    return "";
 }
 
 } // namespace city

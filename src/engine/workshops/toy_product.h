@@ -5,6 +5,8 @@
 
 namespace city {
 
+struct object_info;
+
 /// What a factory and the product that it makes name beyond the engine's own members. A factory's `produce_item` is
 /// its product's type; a product's is the room resource that one creation adds to. A product also lists its source
 /// materials (`consume_items`) and the states in which the objects of some quest tags must be for it to be made
@@ -20,5 +22,15 @@ struct toy_product_info {
     const std::vector<std::string>& get_consume_items() const { return consume_items; }
     const auto& get_required_conditions() const { return required_conditions; }
 };
+
+/// The least quantity of the first item of the type in the product's "create" rolls; 0 when they name none.
+amount toy_product_roll_quantity(const object_info& product, std::string_view type_name);
+/// The quest tag of the first required object that stands in none of its states; empty when all of them do.
+std::string toy_product_waiting_tag(const object_info& product);
+/// The toys of one creation fit into their room.
+bool toy_product_fits(const object_info& product);
+/// Why the product cannot be made now besides its materials, which its "create" rolls take: what the factory's bubble
+/// and its ready icon ask before they offer a creation. Empty when it can be made, or when the type is no product.
+std::string toy_product_refusal(const object_info& product);
 
 } // namespace city

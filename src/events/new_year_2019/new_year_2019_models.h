@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/geometry.h"
 #include "support/types.h"
 
@@ -14,7 +15,7 @@ struct notification;
 namespace city::new_year {
 
 /// The clickers that appear on the location's cleared zones.
-class ny_2019_clickers {
+class ny_2019_clickers : public plugged_interface<ny_2019_clickers, "ny_2019_clickers"> {
 public:
     virtual ~ny_2019_clickers() = default;
 
@@ -41,7 +42,7 @@ public:
 };
 
 /// The chests and keys of the location.
-class ny_2019_chests_manager {
+class ny_2019_chests_manager : public plugged_interface<ny_2019_chests_manager, "ny_2019_chests_manager"> {
 public:
     virtual ~ny_2019_chests_manager() = default;
 
@@ -55,7 +56,7 @@ struct store_item {
 };
 
 /// The warehouse of the location's workshops.
-class christmas_warehouse_capacity {
+class christmas_warehouse_capacity : public plugged_interface<christmas_warehouse_capacity, "christmas_warehouse_capacity"> {
 public:
     virtual ~christmas_warehouse_capacity() = default;
 

@@ -74,6 +74,10 @@ vorn_cmd_local_status mine_reward(const command_params& params, local_state& sta
         fail("open cell is null");
     if (record->reward.empty())
         fail("cell reward is empty [{}, {}]", *column, *line);
+    // The mine window takes, opens or discards; any other word would discard the reward for nothing.
+    namespace act = santa_stash_mine_action_type;
+    if (action != act::take && action != act::open_chest && action != act::del)
+        fail("unknown act: {}", action);
 
     model.field.keep_for_rollback(state);
     if (action == santa_stash_mine_action_type::take) {

@@ -47,13 +47,7 @@ bool produce_manager::init(std::string_view produce_type_name)
 
 amount produce_manager::get_roll_quantity_by_type_name(std::string_view type_name) const
 {
-    if (!m_produce_object_info)
-        return 0;
-    for (const vorn_drop_roll_info& roll : m_produce_object_info->get_drop_action_rolls("create"))
-        for (const vorn_reward_item& item : roll.items)
-            if (item.type_name == type_name)
-                return item.min_quantity;
-    return 0;
+    return m_produce_object_info ? toy_product_roll_quantity(*m_produce_object_info, type_name) : 0;
 }
 
 amount produce_manager::get_produce_quantity() const
@@ -90,11 +84,7 @@ bool produce_manager::is_enought_material() const
 
 bool produce_manager::is_enought_capacity() const
 {
-    if (!m_produce_object_info)
-        return false;
-    const std::string& toys = m_produce_object_info->facet<toy_product_info>().produce_item;
-    const amount free_room = game().get_resource_maximum(toys).value_or(0) - game().get_resource(toys);
-    return get_produce_quantity() <= free_room;
+    return m_produce_object_info && toy_product_fits(*m_produce_object_info);
 }
 
 bool produce_manager::is_object_in_valid_state(const game_object& object, const std::vector<vorn_object_state>& states)
@@ -104,13 +94,7 @@ bool produce_manager::is_object_in_valid_state(const game_object& object, const 
 
 bool produce_manager::check_require_conditions() const
 {
-    if (!m_produce_object_info)
-        return false;
-    for (const auto& [tag, states] : m_produce_object_info->facet<toy_product_info>().get_required_conditions())
-        for (const game_object* object : game().get_field().get_objects_by_quest_tag(tag))
-            if (!is_object_in_valid_state(*object, states))
-                return false;
-    return true;
+    return m_produce_object_info && toy_product_waiting_tag(*m_produce_object_info).empty();
 }
 
 void produce_manager::on_create_product(object_id factory, callback on_success, callback on_error) const

@@ -181,6 +181,9 @@ bool new_year_airballoon::local_proc_put(const command_params& params, local_sta
     const std::optional<std::int64_t> sent = params.find_integer("resources_to_send");
     if (!sent || *sent < 0)
         fail("{}resources_to_send is not a count: {}", prefix, params.text("resources_to_send"));
+    // The bubble's send button carries the whole load that the bubble shows, and stays inactive while none is loaded.
+    if (const amount load = airballoon_figures::loaded(object.info()); *sent != load || load == 0)
+        fail("{}resources_to_send {} is not the load {}", prefix, *sent, load);
 
     for (const vorn_drop_roll_info& roll : contract->get_drop_action_rolls("put"))
         apply_scaled(scale_roll(roll, *sent).rolls, state, services, prefix);

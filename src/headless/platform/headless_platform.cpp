@@ -44,6 +44,8 @@ headless_platform::headless_platform()
     host.sound().set_link(&m_sound);
     host.statistics().set_link(&m_statistics);
     host.plug_in<text_measure>(&m_text);
+    host.plug_in<scene_renderer>(&m_renderer);
+    host.plug_in<texture_catalog>(&m_textures);
 }
 
 headless_platform::~headless_platform()
@@ -69,6 +71,8 @@ headless_platform::~headless_platform()
     host.sound().set_link(nullptr);
     host.statistics().set_link(nullptr);
     host.plug_in<text_measure>(nullptr);
+    host.plug_in<scene_renderer>(nullptr);
+    host.plug_in<texture_catalog>(nullptr);
 }
 
 void headless_platform::configure()

@@ -2,8 +2,10 @@
 
 #include "headless/platform/configured_language.h"
 #include "headless/platform/configured_mediator.h"
+#include "headless/platform/data_textures.h"
 #include "headless/platform/device_preferences.h"
 #include "headless/platform/fixed_width_text.h"
+#include "headless/platform/flat_field_renderer.h"
 #include "headless/platform/scripted_ads.h"
 #include "headless/platform/scripted_bundles.h"
 #include "headless/platform/scripted_store.h"
@@ -58,6 +60,8 @@ private:
     traced_sound m_sound;
     traced_statistics m_statistics;
     fixed_width_text m_text;
+    flat_field_renderer m_renderer;
+    data_textures m_textures;
 };
 
 } // namespace city::headless

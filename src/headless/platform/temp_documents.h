@@ -23,11 +23,12 @@ public:
     bool create_directory(const std::string& path) const override;
     std::vector<std::string> get_dir_files_list(const std::string& path) const override;
     bool rename_file(const std::string& from, const std::string& to) const override;
-    /// A path into the folder as it was before the game was forked is a path into its copy now. Every call above
-    /// takes its paths through here, so that work begun before a fork stays in the copy.
-    std::string native_path(const std::string& path) const override;
 
 private:
+    /// A path into the folder as it was before the game was forked is a path into its copy now. Every call above
+    /// takes its paths through here, so that work begun before a fork stays in the copy.
+    std::string native_path(const std::string& path) const;
+
     static std::string make_folder();
     const std::string& folder() const;
 

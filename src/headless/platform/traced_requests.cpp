@@ -75,8 +75,12 @@ void traced_requests::add_scenario_steps(engine& host)
 {
     dialog_service& dialogs = host.dialogs();
     dialogs.add_opener("received_request",
-        opener_keys::passing_others_on({text_key("id", "ID").required(), text_key("type", "NAME"),
-            text_key("from_user_id", "ID"), text_key("name")}),
+        {text_key("id", "ID").required(), text_key("name", "NAME").required(), text_key("from_user_id", "ID"),
+            number_key("push_time"), number_key("time"), id_key("item_id"), flag_key("waiting_callback"),
+            text_key("image"), id_key("contract_id"), number_key("calculated_reward"), number_key("room_id"),
+            number_key("error_description"), flag_key("has_additional_button"),
+            text_key("availability", "available|disabled|hidden|room_specific"), id_key("neighborhood_id"),
+            text_key("staff_position")},
         [](const command_params& arguments) {
             json_value entry = json_value::object();
             json_value fields = json_value::object();

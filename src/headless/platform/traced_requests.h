@@ -14,7 +14,7 @@ public:
     /// Fills the engine's inbox from the city data.
     void introduce(requests_controller& inbox) const;
     /// Scenario steps for the inbox: "received_request" adds a request with the members of a "received_requests"
-    /// entry ("neighborhood_id" and "staff_position" go into its fields), "requests_inbox" sets `answers_available`
+    /// entry, each of which it declares ("neighborhood_id" and "staff_position" go into its fields), "requests_inbox" sets `answers_available`
     /// and the three feature flags, "friends_query" whether the friends list has been fetched (`completed`).
     static void add_scenario_steps(engine& host);
 

@@ -1,5 +1,6 @@
 #include "headless/scenario/condition.h"
 
+#include "support/error.h"
 #include "support/text.h"
 
 namespace city::headless {
@@ -22,6 +23,8 @@ std::optional<condition> condition::parse_relation(std::string_view name, std::s
         if (!rest.starts_with(sign))
             continue;
         const std::string_view operand = rest.substr(sign.size());
+        if (kind == relation::holding && operand.empty())
+            fail("{}~ holds a piece of nothing, and so holds for every value: give the piece", name);
         if ((kind != relation::above && kind != relation::below) || to_number(operand))
             return condition(name, kind, operand);
     }

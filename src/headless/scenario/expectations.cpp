@@ -28,6 +28,15 @@ struct question {
 
 // On the transcript.
 
+/// A piece that every text holds would test nothing.
+std::string required_piece(step_arguments& arguments, std::string_view what)
+{
+    std::string text = arguments.word(what);
+    if (text.empty())
+        fail("{} is empty, and every line holds it", what);
+    return text;
+}
+
 finding claim_line(const question& asked, const transcript::line_test& test, const transcript::line_test& is_related)
 {
     if (const auto position = asked.lines.find(test, asked.after_last_claim)) {
@@ -64,7 +73,7 @@ finding find_trace(const question& asked, const std::string& kind, const std::st
     std::vector<std::string> phrases;
     std::vector<condition> conditions;
     while (!asked.arguments.empty()) {
-        std::string word = asked.arguments.word("");
+        std::string word = required_piece(asked.arguments, "a word");
         if (auto parsed = condition::parse(word))
             conditions.push_back(std::move(*parsed));
         else
@@ -90,28 +99,53 @@ finding traced(const question& asked)
 finding command_traced(const question& asked)
 {
     const std::string kind(asked.subject);
-    return find_trace(asked, kind, asked.arguments.empty() ? kind : kind + " " + asked.arguments.word(""));
+    if (asked.arguments.empty())
+        return find_trace(asked, kind, kind);
+    const std::string name = asked.arguments.word("");
+    require_command_name(name);
+    return find_trace(asked, kind, kind + " " + name);
 }
 
 finding any_line(const question& asked)
 {
-    const std::string piece = asked.arguments.word("the text");
+    const std::string piece = required_piece(asked.arguments, "the text");
     const auto holds_piece = [&](const log_line& line) {
         return is_trace_of(line, "") && contains_text(line.text, piece);
     };
     return claim_line(asked, holds_piece, holds_piece);
 }
 
+std::string_view level_of(log_kind kind)
+{
+    switch (kind) {
+    case log_kind::error: return "error";
+    case log_kind::warning: return "warning";
+    case log_kind::console:
+    case log_kind::verbose: return "info";
+    case log_kind::trace:
+    case log_kind::fault: break;
+    }
+    return "";
+}
+
+/// `expect log [error|warning|info] PIECE`: a level before the piece names the kind of line.
 finding logged(const question& asked)
 {
-    const std::string piece = asked.arguments.word("the text");
+    std::string level;
+    for (const std::string_view each : {"error", "warning", "info"})
+        if (asked.arguments.size() > 1 && asked.arguments.accept(each))
+            level = each;
+    const std::string piece = required_piece(asked.arguments, "the text");
     const auto holds_piece = [&](const log_line& line) { return is_log_with(line, piece); };
-    return claim_line(asked, holds_piece, holds_piece);
+    const auto is_wanted = [&](const log_line& line) {
+        return holds_piece(line) && (level.empty() || level_of(line.kind) == level);
+    };
+    return claim_line(asked, is_wanted, holds_piece);
 }
 
 finding faulted(const question& asked)
 {
-    const auto faults = asked.lines.take_faults(asked.arguments.word("the text"));
+    const auto faults = asked.lines.take_faults(required_piece(asked.arguments, "the text"));
     return {!faults.empty(), faults.empty() ? "there is no such fault" : faults.front()};
 }
 
@@ -192,7 +226,10 @@ finding saved_node(const question& asked)
 finding window_open(const question& asked)
 {
     const window front = framework().windows().get_active_modal_dialog();
-    const widget found = asked.arguments.empty() ? front : framework().windows().find_window(asked.arguments.word(""));
+    const std::string tag = asked.arguments.word_or("");
+    if (!tag.empty())
+        require_window_tag(tag);
+    const widget found = tag.empty() ? front : framework().windows().find_window(tag);
     if (found)
         return {true, found.tag() + " is open"};
     return {false, front ? front.tag() + " is in front" : "no modal window is open"};
@@ -206,7 +243,7 @@ finding window_closed(const question& asked)
 
 finding text_shown(const question& asked)
 {
-    const std::string piece = asked.arguments.word("the text");
+    const std::string piece = required_piece(asked.arguments, "the text");
     std::vector<std::string> captions;
     for (const widget& each : subtree(require_widget(asked.arguments.word_or("@desktop")))) {
         if (each.caption().empty() || !is_shown(each))

@@ -33,12 +33,25 @@ vector2 read_place(step_arguments& arguments)
     return finger::aim_at(require_widget(place));
 }
 
-void tap(scenario_player&, step_arguments& arguments)
+void tap(scenario_player& player, step_arguments& arguments)
 {
-    const widget target = require_widget(arguments.word("the path"));
+    const std::string path = arguments.word("the path");
+    const widget target = require_widget(path);
     if (const auto obstacle = finger::obstacle_to(target))
         fail("it takes no tap: {}", *obstacle);
+    if (!finger::is_hold_button(target))
+        return finger::tap(finger::aim_at(target));
+
+    // A tap lets go at once: a button that counts only while a finger holds it then does nothing.
+    game_driver& driver = player.driver();
+    driver.settle();
+    const std::size_t traces = driver.lines().trace_count();
+    const std::string screen = print_screen(desktop());
     finger::tap(finger::aim_at(target));
+    driver.settle();
+    if (driver.lines().trace_count() == traces && print_screen(desktop()) == screen)
+        fail("it counts while it is held, and the tap has done nothing: say press {}, wait TIME, release {}", path,
+            path);
 }
 
 /// As a player types into a field: it takes the focus, and keeps what its maximum length allows.
@@ -120,20 +133,18 @@ void use_action(scenario_player&, step_arguments& arguments)
         fail("there is no action {}", name);
 
     vorn_action_params params;
-    while (!arguments.empty()) {
-        const std::string value = arguments.word("");
-        if (const auto number = to_integer(value))
-            params.int_value = *number;
-        else
-            params.str_value = value;
-    }
+    if (!arguments.empty() && !to_exact_integer(arguments.next()))
+        params.str_value = arguments.word("");
+    if (!arguments.empty() && to_exact_integer(arguments.next()))
+        params.int_value = arguments.integer();
     framework().scene_view().use_action(object, *action, params);
 }
 
 void open(scenario_player&, step_arguments& arguments)
 {
     const std::string name = arguments.word("the opener");
-    const command_params params = arguments.params();
+    // The opener itself says which of its keys are lists.
+    const command_params params = arguments.params(true);
     if (framework().dialogs().use_opener(name, params))
         return;
     if (!params.all().empty() || !framework().modules().has(dialog::kind, name))
@@ -201,6 +212,8 @@ void clear_zone(scenario_player&, step_arguments& arguments)
     auto* location = framework().find_component<new_year_2019>();
     if (!location)
         fail("the game has no seasonal location");
+    if (!location->has_zone(unlock))
+        fail("the seasonal location has no zone that {} clears", unlock);
     location->clear_zone(unlock);
 }
 

@@ -44,6 +44,13 @@ bool errors_are_due_before(const script_line& line)
     return chosen && (chosen->kind == step_kind::acts || chosen->name == "mark" || chosen->name == "ignore-errors");
 }
 
+/// A file of comments alone plays nothing, and so tests nothing.
+void require_a_step(std::span<const script_line> lines, std::string_view file)
+{
+    if (std::ranges::none_of(lines, [](const script_line& each) { return !each.words.empty(); }))
+        fail("{} holds no step", file);
+}
+
 bool expects_fault(const script_line& line)
 {
     step_arguments words(line.words);
@@ -65,6 +72,7 @@ void scenario_player::play_file(const std::string& path)
     const auto text = read_whole_file(path);
     if (!text)
         fail("{}: cannot be read", path);
+    require_a_step(parse_script(*text, path), path);
     play(*text, path);
 }
 
@@ -75,11 +83,13 @@ void scenario_player::play(std::string_view text, const std::string& file, int f
     // What was logged before these lines is not theirs to answer for.
     m_error_sources.clear();
     m_errors_looked_at = m_driver.lines().size();
+    m_checks_at_end.clear();
     try {
         for (const script_line& line : parse_script(text, file, first_line))
             play_line(line);
         blame_faults();
         blame_errors();
+        run_checks_at_end();
     } catch (const error&) {
         // What this play left waiting is no later play's to answer for.
         if (const void* play = looking_play()) {
@@ -142,9 +152,15 @@ void scenario_player::include(const script_line& line)
     if (!text)
         fail_at(line, path + " cannot be read");
 
+    const auto lines = parse_script(*text, path);
+    try {
+        require_a_step(lines, path);
+    } catch (const error& failure) {
+        fail_at(line, failure.what());
+    }
     ++m_include_depth;
     try {
-        for (const script_line& included : parse_script(*text, path))
+        for (const script_line& included : lines)
             play_line(included);
     } catch (const error& failure) {
         fail("{}\n  included from {}:{}", failure.what(), line.file, line.number);
@@ -176,6 +192,22 @@ void scenario_player::run_step(const script_line& line)
     m_driver.settle();
     if (!m_driver.has_settled())
         report_fault("the game does not come to rest");
+}
+
+void scenario_player::check_at_end(std::function<std::string()> check)
+{
+    if (m_running && !is_forgiving())
+        m_checks_at_end.emplace_back(*m_running, std::move(check));
+}
+
+void scenario_player::run_checks_at_end()
+{
+    // A test goes on in C++ after its lines, and may read what they set only then.
+    if (!m_expects_every_error)
+        return m_checks_at_end.clear();
+    for (const auto& [line, check] : std::exchange(m_checks_at_end, {}))
+        if (const std::string reason = check(); !reason.empty())
+            fail_at(line, reason);
 }
 
 std::string scenario_player::step_to_blame() const
@@ -226,8 +258,10 @@ void scenario_player::blame_errors()
     std::vector<std::string> texts;
     for (const std::size_t position : errors)
         if (written_by(position) == steps_before)
-            texts.push_back("error: " + lines.text_at(position));
-    const std::string reason = "an error that no `expect log` claims: " + join(texts, "\n  ");
+            texts.push_back(lines.is_error_at(position) ? "error: " + lines.text_at(position) : lines.text_at(position));
+    const std::string reason = lines.is_error_at(errors.front())
+        ? "an error that no `expect log` claims: " + join(texts, "\n  ")
+        : "a command refused here that no `expect refused` claims: " + join(texts, "\n  ");
     if (steps_before == 0)
         fail("{}", reason);
     fail_at(sources[steps_before - 1].line, reason);

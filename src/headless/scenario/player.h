@@ -21,9 +21,9 @@ public:
 
     /// As if every further line began with `try`.
     void forgive_from_now_on() { m_is_forgiving = true; }
-    /// An error line in the game's logs fails the step that wrote it, unless an expectation claims it before the
-    /// next step that acts, the next `mark` or the end; and a scripted reply that nothing has taken by the end fails
-    /// the step that scripted it.
+    /// An error line in the game's logs, or a command refused here, fails the step that wrote it, unless an
+    /// expectation claims it before the next step that acts, the next `mark` or the end; and a scripted reply that
+    /// nothing has taken by the end fails the step that scripted it.
     void expect_every_error(bool expects = true) { m_expects_every_error = expects; }
     /// Scripted replies name the step that scripted them, but the caller, not the end of `play`, looks for those
     /// that nothing has taken (`fake_server::take_untaken_replies`): a test may send their commands afterwards.
@@ -32,6 +32,10 @@ public:
     std::string step_to_blame() const;
     /// The play that looks at its end for the replies that the running step scripts; none where its caller does.
     const void* looking_play() const { return m_caller_takes_untaken ? nullptr : this; }
+
+    /// For the running step: at the end of the play the check gives why the step has tested nothing, or nothing. It
+    /// runs where every error is expected, as a scenario's are.
+    void check_at_end(std::function<std::string()> check);
 
     /// Hears of each step before it runs.
     std::function<void(const script_line& line)> on_step;
@@ -75,6 +79,8 @@ private:
     std::size_t m_errors_looked_at = 0;
     /// The step that answers for the faults from that position of the transcript on.
     std::optional<std::pair<script_line, std::size_t>> m_suspect;
+    std::vector<std::pair<script_line, std::function<std::string()>>> m_checks_at_end;
+    void run_checks_at_end();
 };
 
 } // namespace city::headless

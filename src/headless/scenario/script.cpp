@@ -10,6 +10,13 @@ constexpr std::pair<std::string_view, millis> time_units[] = {
 /// Some thirty years: far from where the clocks would overflow.
 constexpr double longest_time = 1e12;
 
+int as_small(std::int64_t number)
+{
+    if (!std::in_range<int>(number))
+        fail("{} is out of range", number);
+    return static_cast<int>(number);
+}
+
 class script_reader {
 public:
     script_reader(std::string_view text, const std::string& file, int first_line)
@@ -134,17 +141,27 @@ std::string step_arguments::word_or(std::string_view fallback)
 std::int64_t step_arguments::integer()
 {
     const std::string text = word("a number");
-    if (const auto number = to_integer(text))
+    if (const auto number = to_exact_integer(text))
         return *number;
-    fail("\"{}\" is no number", text);
+    fail("\"{}\" is no whole number", text);
+}
+
+std::int64_t step_arguments::count()
+{
+    const std::int64_t number = integer();
+    if (number < 0)
+        fail("{} is below 0", number);
+    return number;
 }
 
 int step_arguments::small()
 {
-    const std::int64_t number = integer();
-    if (!std::in_range<int>(number))
-        fail("{} is out of range", number);
-    return static_cast<int>(number);
+    return as_small(integer());
+}
+
+int step_arguments::small_count()
+{
+    return as_small(count());
 }
 
 bool step_arguments::flag()
@@ -175,7 +192,7 @@ json_value step_arguments::json()
     fail("bad JSON: {}", problem);
 }
 
-command_params step_arguments::params()
+command_params step_arguments::params(bool keys_may_repeat)
 {
     command_params params;
     while (!empty() && !at_json()) {
@@ -183,6 +200,8 @@ command_params step_arguments::params()
         const std::size_t equals = pair.find('=');
         if (equals == pair.npos)
             fail("\"{}\" is no KEY=VALUE", pair);
+        if (!keys_may_repeat && params.find(pair.substr(0, equals)))
+            fail("{} is given twice", pair.substr(0, equals));
         params.add(pair.substr(0, equals), pair.substr(equals + 1));
     }
     return params;

@@ -33,19 +33,26 @@ public:
     bool at_json() const { return !empty() && m_words.front().is_json; }
     /// At JSON or a quoted text, such as a body.
     bool at_body() const { return at_json() || (!empty() && m_words.front().is_quoted); }
+    /// The next word, which stays; there must be one.
+    const std::string& next() const { return m_words.front().text; }
     /// Takes the next word if it is that one.
     bool accept(std::string_view keyword);
 
     /// `what` names the word in the error.
     std::string word(std::string_view what);
     std::string word_or(std::string_view fallback);
+    /// A whole number, as commands read one: no fraction, exponent or word.
     std::int64_t integer();
+    /// A whole number from 0: a count or an amount of money.
+    std::int64_t count();
     int small();
+    int small_count();
     bool flag();
     millis time();
     json_value json();
-    /// KEY=VALUE words, up to the end or to bare JSON.
-    command_params params();
+    /// KEY=VALUE words, up to the end or to bare JSON. A key said twice fails, unless it may repeat: an opener's
+    /// lists of words are the key said again.
+    command_params params(bool keys_may_repeat = false);
 
     void require_end() const;
 

@@ -1,3 +1,4 @@
+#include "engine/platform/chat_client.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/steps.h"
 
@@ -74,19 +75,29 @@ void script_chat(scenario_player& player, step_arguments& arguments)
     fake_chat_server& chat = player.driver().chat_server();
     if (arguments.accept("refuse"))
         return chat.refuse_next(arguments.word("connect, login or join"), player.step_to_blame(), player.looking_play());
-    if (arguments.accept("lose"))
+    if (arguments.accept("lose")) {
+        if (!framework().chat_client().connection_completed)
+            fail("the chat is not connected, and there is no connection to lose");
         return chat.lose_connection();
+    }
     if (!arguments.accept("receive"))
         fail("refuse, lose or receive is missing");
     const json_value message = arguments.json();
+    for (const auto& [key, value] : message.view().members())
+        if (key != "params" && key != "command")
+            fail("a message has \"params\" and may have a \"command\", and no \"{}\"", key);
+    if (!message["params"].is_object())
+        fail("a message's \"params\" is an object");
     chat_extension_response response{message["command"].text("com.orvikast.smartfox.Message"), {}};
     for (const auto& [key, value] : message["params"].members()) {
         if (value.is_text())
             response.params.add_string(key, value.text());
-        else if (value.is_number())
-            response.params.add_long(key, value.integer());
+        else if (const auto number = to_exact_integer(value.dump()); value.is_number() && number)
+            response.params.add_long(key, *number);
+        else if (const std::string written = value.dump(); written == "true" || written == "false")
+            response.params.add_boolean(key, written == "true");
         else
-            response.params.add_boolean(key, value.flag());
+            fail("params/{} is {}: a member is a text, a truth value or a whole number", key, value.dump());
     }
     chat.deliver(std::move(response));
 }

@@ -28,7 +28,6 @@ void set_screen(vector2 screen, bool hdpi)
     device.hdpi = hdpi;
     device.screen_size_cx = screen.x * device.pixels_per_unit();
     device.screen_size_cy = screen.y * device.pixels_per_unit();
-    framework().windows().fit_desktop_to_device();
     framework().notify_center().fire_event(events::device_info_changed, call_sync);
 }
 
@@ -117,10 +116,17 @@ void set_device(scenario_player&, step_arguments& arguments)
     while (!arguments.empty());
 }
 
-void set_config(scenario_player&, step_arguments& arguments)
+/// A section that the city data has not and that nothing looks for by the scenario's end configures nothing.
+void set_config(scenario_player& player, step_arguments& arguments)
 {
     const std::string section = arguments.word("the section");
-    framework().object_factory().set_config(section, arguments.json());
+    object_info_provider& factory = framework().object_factory();
+    factory.set_config(section, arguments.json());
+    player.check_at_end([section, &factory] {
+        return factory.is_config_known(section)
+            ? ""
+            : fmt::format("nothing reads the configuration {}, and the city data has none such", section);
+    });
 }
 
 void add_type(scenario_player&, step_arguments& arguments)
@@ -178,17 +184,17 @@ void set_version(scenario_player&, step_arguments& arguments)
 
 void set_seed(scenario_player&, step_arguments& arguments)
 {
-    framework().cmd_processor().get_objects_checks().set_seed(static_cast<std::uint64_t>(arguments.integer()));
+    framework().cmd_processor().get_objects_checks().set_seed(static_cast<std::uint64_t>(arguments.count()));
 }
 
 void set_server_time(scenario_player&, step_arguments& arguments)
 {
-    framework().clock().set_server_time(arguments.small() * ms_per_second);
+    framework().clock().set_server_time(arguments.small_count() * ms_per_second);
 }
 
 void set_tick(scenario_player&, step_arguments& arguments)
 {
-    framework().clock().set_tick(arguments.small());
+    framework().clock().set_tick(arguments.small_count());
 }
 
 void ignore_errors(scenario_player& player, step_arguments&)

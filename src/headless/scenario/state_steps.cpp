@@ -1,4 +1,6 @@
+#include "engine/city_data.h"
 #include "engine/commands/command_processor.h"
+#include "engine/model/rooms.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
@@ -22,23 +24,58 @@ state_node from_server(const scenario_player& player, state_node node)
     return player.driver().server().transmit(std::move(node));
 }
 
-/// `[ATTRIBUTE=VALUE...] [JSON]`. The attributes, for `require_stored`.
+/// `[ATTRIBUTE=VALUE...] [JSON]`. The attributes, those of the JSON too, for `require_stored`.
 command_params read_attributes(step_arguments& arguments, state_node& node)
 {
     command_params attributes = arguments.params();
     for (const auto& [name, value] : attributes.all())
         node.set_attribute(name, value);
-    if (arguments.at_json())
-        node.merge(arguments.json().view());
+    if (!arguments.at_json())
+        return attributes;
+    const json_value json = arguments.json();
+    node.merge(json.view());
+    for (const auto& [name, value] : json.view().members())
+        if (value && !value.is_object() && !value.is_array())
+            attributes.add(name, value.is_text() ? value.text() : value.dump());
     return attributes;
 }
 
 void set_resource(step_arguments& arguments)
 {
     const std::string name = require_type_name(arguments.word("the resource"), true);
-    game().set_resource(name, arguments.integer());
+    game().set_resource(name, arguments.count());
     if (!arguments.empty())
-        game().set_resource_maximum(name, arguments.integer());
+        game().set_resource_maximum(name, arguments.count());
+}
+
+/// Money is no item of the storage, though drops name it as they name types.
+std::string require_storage_item(std::string_view name)
+{
+    if (name == "coins" || name == "gold" || name == "exp")
+        fail("{} is money, not an item of the storage: set {} N", name, name);
+    return require_type_name(name);
+}
+
+int room_named(step_arguments& arguments)
+{
+    const int room = arguments.small_count();
+    if (!get_room_info(room))
+        fail("the configuration \"rooms\" has no room {}", room);
+    return room;
+}
+
+/// The data names it, or something asks for it before the scenario ends: else it opens nothing.
+void set_unlocker(scenario_player& player, step_arguments& arguments)
+{
+    const std::string name = arguments.word("the unlocker");
+    const bool unlocked = arguments.flag();
+    if (!framework().data().mentions(name))
+        player.check_at_end([name] {
+            return game().is_unlocker_asked(name)
+                ? ""
+                : fmt::format("nothing in the game asks for the unlocker {}, and the city data names none such", name);
+        });
+    game().set_unlocker(name, unlocked);
 }
 
 void set_object(scenario_player& player, step_arguments& arguments)
@@ -68,14 +105,14 @@ void set(scenario_player& player, step_arguments& arguments)
     const std::string what = arguments.word("what to set");
     const auto name = [&] { return arguments.word("the name"); };
     // clang-format off
-    if (what == "coins") city.coins = arguments.integer();
-    else if (what == "gold") city.gold = arguments.integer();
-    else if (what == "exp") city.exp = arguments.integer();
-    else if (what == "level") city.level = arguments.small();
-    else if (what == "room") city.room_id = arguments.small();
+    if (what == "coins") city.coins = arguments.count();
+    else if (what == "gold") city.gold = arguments.count();
+    else if (what == "exp") city.exp = arguments.count();
+    else if (what == "level") city.level = arguments.small_count();
+    else if (what == "room") city.room_id = room_named(arguments);
     else if (what == "owner") city.owner_id = arguments.accept("me") ? city.user_id : name();
-    else if (what == "barn") { const auto type_name = require_type_name(name()); city.set_barn_quantity(type_name, arguments.integer()); }
-    else if (what == "unlocker") { const auto unlocker = name(); city.set_unlocker(unlocker, arguments.flag()); }
+    else if (what == "barn") { const auto type_name = require_storage_item(name()); city.set_barn_quantity(type_name, arguments.count()); }
+    else if (what == "unlocker") set_unlocker(player, arguments);
     else if (what == "resource") set_resource(arguments);
     else if (what == "object") set_object(player, arguments);
     else fail("{} cannot be set", what);
@@ -152,10 +189,18 @@ json_value patched(json_view original, json_view patch, const std::string& path)
     return result;
 }
 
+/// As the city data's own state is checked: a value that the game reads as another number fails, and changes nothing.
 void patch_state(scenario_player& player, step_arguments& arguments)
 {
-    const json_value whole = patched(state().save().to_json().view(), arguments.json().view(), "");
+    const state_node before = state().save();
+    const json_value patch = arguments.json();
+    const json_value whole = patched(before.to_json().view(), patch.view(), "");
     state().load(from_server(player, state_node::from_json("state", whole.view())));
+    if (const auto unread = city_data::unconverted(patch.view(), state().save().to_json().view(), "state");
+        !unread.empty()) {
+        state().load(before);
+        fail("{}", join(unread, "\n  "));
+    }
 }
 
 void apply_response(scenario_player& player, step_arguments& arguments)
@@ -196,11 +241,18 @@ void start_tutorial(scenario_player&, step_arguments& arguments)
     tutorial().start_tutorial_quest(id, true, true);
 }
 
-template <auto Service>
-void fire_event(scenario_player&, step_arguments& arguments)
+void fire_quest_event(scenario_player&, step_arguments& arguments)
 {
     const std::string event = arguments.word("the event");
-    Service().fire_event(event, arguments.empty() ? 1 : arguments.integer());
+    quests_processor().fire_event(event, arguments.empty() ? 1 : arguments.count());
+}
+
+void fire_tutorial_event(scenario_player&, step_arguments& arguments)
+{
+    const std::string event = arguments.word("the event");
+    if (!tutorial().awaits_event(event))
+        fail("no step of the tutorial waits for {}", event);
+    tutorial().fire_event(event, arguments.empty() ? 1 : arguments.count());
 }
 
 constexpr step steps[] = {
@@ -215,8 +267,8 @@ constexpr step steps[] = {
     {"rewind", step_kind::acts, rewind},
     {"start-quest", step_kind::acts, start_quest},
     {"start-tutorial", step_kind::acts, start_tutorial},
-    {"quest-event", step_kind::acts, fire_event<quests_processor>},
-    {"tutorial-event", step_kind::acts, fire_event<tutorial>},
+    {"quest-event", step_kind::acts, fire_quest_event},
+    {"tutorial-event", step_kind::acts, fire_tutorial_event},
 };
 
 } // namespace

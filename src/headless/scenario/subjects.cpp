@@ -1,6 +1,10 @@
 #include "headless/scenario/subjects.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
+#include "engine/module.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/windows.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
@@ -25,8 +29,11 @@ state_node saved_node_of(const game_object& object)
 
 game_object* find_named_object(std::string_view name)
 {
-    const auto id = to_integer(name);
-    return id ? find_object(*id) : field().find_object_by_type_name(name);
+    if (const auto id = to_exact_integer(name))
+        return find_object(*id);
+    if (!find_info(name))
+        fail("the city data knows no type {}", name);
+    return field().find_object_by_type_name(name);
 }
 
 game_object& require_named_object(std::string_view name)
@@ -43,6 +50,23 @@ std::string require_type_name(std::string_view name, bool or_resource)
     if (!find_info(name) && !contains(counters, name) && !(or_resource && game().is_resource(name)))
         fail("the city data knows no {} {}", or_resource ? "type or resource" : "type", name);
     return std::string(name);
+}
+
+void require_command_name(std::string_view name)
+{
+    const command_processor& processor = framework().cmd_processor();
+    if (!contains(processor.native_command_names(), name) &&
+        !(processor.hooks.command_names && contains(processor.hooks.command_names(), name)))
+        fail("no module and no engine command registers {}; `city_host list` names them", name);
+}
+
+void require_window_tag(std::string_view tag)
+{
+    const auto modules = framework().modules().list();
+    const bool is_module = std::ranges::any_of(modules, [&](const auto& each) { return each.second == tag; });
+    if (!is_module && !framework().json_ui_manager().has_layout(tag) &&
+        !framework().windows().has_had_tag(tag))
+        fail("no module, no layout and no window so far has the tag {}; `city_host list` names the modules", tag);
 }
 
 std::optional<state_node> find_saved_node(std::string_view path)
@@ -69,9 +93,11 @@ std::vector<std::string> stored_attributes(game_object& object)
 void require_stored(game_object& object, const command_params& attributes, std::span<const std::string> stored_before)
 {
     const state_node saved = saved_node_of(object);
+    // What the field takes from an object's answer and never stores.
+    constexpr std::string_view answer_words[] = {"id", "messages", "removed"};
     std::vector<std::string> dropped;
     for (const auto& [name, value] : attributes.all())
-        if (name != "id" && !saved.find_attribute(name) && value != "0" && !value.empty() &&
+        if (!contains(answer_words, name) && !saved.find_attribute(name) && value != "0" && !value.empty() &&
             !contains(stored_before, name))
             dropped.push_back(name);
     if (!dropped.empty())

@@ -7,12 +7,18 @@
 /// The things of the game that steps name.
 namespace city::headless {
 
-/// By id, or the first of that type.
+/// By id, or the first of that type. A name that is neither an id nor a type of the city data fails.
 game_object* find_named_object(std::string_view name);
 game_object& require_named_object(std::string_view name);
 
 /// A type name that the city data knows; `or_resource` also takes a room resource of the state.
 std::string require_type_name(std::string_view name, bool or_resource = false);
+
+/// A wire name that a module or the engine registers, as `city_host list` names them.
+void require_command_name(std::string_view name);
+/// A tag that a window of the game may have: a module's or a layout's name, a tag that code declares, or the tag of a
+/// window shown so far.
+void require_window_tag(std::string_view tag);
 
 /// Of the state as it would be saved now, by a path such as "country/boosters"; the empty one is the root.
 std::optional<state_node> find_saved_node(std::string_view path);

@@ -56,6 +56,9 @@ vorn_cmd_local_status activate(const command_params& params, local_state& state,
         fail("Can't get ship slots:{}", ship.id());
     if (order.order_time == 0)
         fail("Order time not set:{}", ship.id());
+    // The ship window activates an order that has come and has not been activated yet.
+    if (!order.has_order || order.order_activated_time != 0)
+        fail("Ship has no order to activate {}", ship.id());
 
     ship.object_state = object_state_working;
     ship.process_end = bounded_product(order.order_time, ms_per_second);
@@ -171,10 +174,13 @@ vorn_cmd_local_status force(const command_params& params, local_state& state, de
 
 vorn_cmd_local_status generate(const command_params& params, local_state&, delegate_obj_info&)
 {
-    cargo_ship_state& order = require_ship(params).order;
+    auto [ship, order] = require_ship(params);
     // A new order is asked for only where there is none, as the ship window and the engine's round ask.
     if (order.has_order)
         fail("Ship has an order {}", params.text("item_id"));
+    // The window and the engine's round name the ship by its type, for the server to choose its order.
+    if (const std::string named = params.text("ship_name"); named != ship.info().type_name)
+        fail("Wrong ship_name: {} must be:{}", named, ship.info().type_name);
     order.reset_order();
     vrblog("commands", "[shipping_resources_generate] processed!");
     return cmd_local_processed;

@@ -39,7 +39,8 @@ game_object& require_station(const command_params& params, local_state& state)
     if (!named)
         fail("Real object is empty");
     game_object* station = misc_functions::find_object_on_field(named->info().type_name);
-    if (!station)
+    // The page and the bubble act on the station that the field finds; another one of its type is none of theirs.
+    if (!station || station != named)
         fail("Object not found on field");
     if (!station->facet<pumping_state>())
         fail("Object is no pumping station: {}", station->info().type_name);

@@ -25,7 +25,7 @@ json_view find_offer(json_view offers, std::string_view offer_user_id, std::opti
     return {};
 }
 
-vorn_cmd_local_status test_purchase(json_view offer, const city_game& game)
+vorn_cmd_local_status test_purchase(json_view offer, const command_params& params, const city_game& game)
 {
     const std::int64_t now = game.get_server_time_sec();
     if (offer["state"].integer() != 0)
@@ -34,6 +34,7 @@ vorn_cmd_local_status test_purchase(json_view offer, const city_game& game)
         fail("expire_time is expire: current time = {}; expire_time = {}", now, expire_time);
     if (const amount price = offer["cost_buy_real"].integer(); game.gold < price)
         fail("gold not enough: current = {}; need = {}", game.gold, price);
+    require_player(params, game);
     return cmd_local_not_processed;
 }
 
@@ -50,15 +51,16 @@ vorn_cmd_local_status marketplace_buy_offer(const command_params& params, local_
 
     const std::string offer_user_id = params.text("offer_user_id");
     const std::optional<std::int64_t> offer_id = params.find_integer("offer_id");
+    // The global offers window lists the player's global list, or the visited player's offers.
     if (const json_view offer = find_offer((*global)["offers"], offer_user_id, offer_id))
-        return test_purchase(offer, services.get_game());
+        return test_purchase(offer, params, services.get_game());
     const std::optional<json_value> visited = scripting->get_friend_marketplace_global_table_copy();
     if (const json_view offer = visited ? find_offer((*visited)["offers"], offer_user_id, offer_id) : json_view())
-        return test_purchase(offer, services.get_game());
+        return test_purchase(offer, params, services.get_game());
     fail("not found offer with: offer_user_id = {} and offer_id = {}", offer_user_id, params.text("offer_id"));
 }
 
-vorn_cmd_local_status marketplace_generate_list(const command_params&, local_state&, delegate_obj_info& services)
+vorn_cmd_local_status marketplace_generate_list(const command_params& params, local_state&, delegate_obj_info& services)
 {
     const auto* scripting = get_marketplace_scripting_object();
     if (!scripting)
@@ -73,11 +75,14 @@ vorn_cmd_local_status marketplace_generate_list(const command_params&, local_sta
             fail("[marketplace_generate_list] can't generate list still cooldowan. Seconds to refresh = {}",
                 time_to_refresh);
     }
+    require_player(params, services.get_game());
     return cmd_local_not_processed;
 }
 
-vorn_cmd_local_status marketplace_request_list(const command_params&, local_state&, delegate_obj_info&)
+vorn_cmd_local_status marketplace_request_list(const command_params& params, local_state&, delegate_obj_info& services)
 {
+    // The visited player is the server's to know: the command names the one who asks.
+    require_player(params, services.get_game());
     return cmd_local_not_processed;
 }
 

@@ -151,6 +151,8 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
     if (!check_slot_is_opened(to_integer(slot_index).value_or(-1)))
         fail("locked slot_index, value: {}", slot_index);
     scripting.require_record("set_own_marketplace_table");
+    // The offer is laid out in the player's name, which its entry keeps.
+    require_player(params, game);
 
     const amount from_barn = require_barn_share(items ? items->view() : json_view(), info->type_name, quantity);
     if (from_barn > 0)
@@ -177,7 +179,8 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
     return cmd_local_processed;
 }
 
-vorn_cmd_local_status marketplace_get_reward(const command_params& params, local_state& state, delegate_obj_info&)
+vorn_cmd_local_status marketplace_get_reward(
+    const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const std::string slot_index = params.text("slot_index");
     if (params.text("user_id").empty())
@@ -189,6 +192,7 @@ vorn_cmd_local_status marketplace_get_reward(const command_params& params, local
         const json_view offer = require_offer(own_table->view(), slot_index);
         if (offer["state"].as_integer() != STATE_BOUGHT)
             fail("invalid offer state");
+        require_player(params, services.get_game());
 
         state.gold = bounded_sum(state.gold, offer["cost_buy_real"].integer());
         own_table->set(slot_index, without_offer((*own_table)[slot_index]));
@@ -215,6 +219,10 @@ vorn_cmd_local_status marketplace_cancel(const command_params& params, local_sta
     // A sold offer's goods are gone; its money is taken with "marketplace_get_reward".
     if (offer["state"].as_integer() == STATE_BOUGHT)
         fail("invalid offer state");
+    // The slot's clear button is offered for an offer out of time, or one that the server has marked expired.
+    if (!check_offer_is_expired(offer))
+        fail("invalid offer state");
+    require_player(params, services.get_game());
     const std::int64_t item_id = offer["item_id"].integer();
     const object_info* info = services.get_object_info_provider().get_object_info_by_type_id(item_id);
     if (!info)
@@ -255,6 +263,7 @@ vorn_cmd_local_status marketplace_up_slot_priority(
     const amount up_cost = config ? config->up_cost : 0;
     if (services.get_game().coins < up_cost)
         fail("coins not enough: current = {}; need = {}", services.get_game().coins, up_cost);
+    require_player(params, services.get_game());
 
     json_value promoted(offer);
     promoted.set("up_time", now + (config ? config->up_cooldown : 0));

@@ -157,6 +157,13 @@ vorn_cmd_local_status commit_material_response(
     const object_info* material = services.get_object_info_provider().get_object_info_by_type_id(item_id);
     if (!material || !material->is_material)
         fail("Invalid object, item_id:{}", item_id);
+    // The chat commits a gift that another member has made to the player's own request, in his own clan.
+    const std::string& member_id = require_text(params, "member_id", "Invalid member_id");
+    if (member_id.empty())
+        fail("Invalid member_id");
+    if (member_id == services.get_game().user_id)
+        fail("[neighborhood_commit_material_response] a gift of {} is the player's own", member_id);
+    require_own_clan(require_manager(), params, "neighborhood_commit_material_response");
 
     state.add_to_barn(material->type_name, 1);
     state.update_modify_flag(vorn_city_update_flag_country);

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/module.h"
+#include "engine/ui/windows.h"
 #include "neighborhood/dialogs/neighborhood_emblem.h"
 #include "neighborhood/dialogs/ui_neighborhood_confirm_dlg.h"
 #include "neighborhood/dialogs/ui_neighborhood.h"
@@ -19,6 +20,7 @@ void register_dialogs(engine& host)
     modules.add<dialogs::ui_neighborhood_edit_emblem>(ui_neighborhood_edit_emblem);
     modules.add<dialogs::ui_neighborhood_create_dlg>(ui_neighborhood_create_dlg);
     modules.add<dialogs::ui_neighborhood>(ui_neighborhood_dlg);
+    host.windows().declare_tag(ui_neighborhood_second_tag);
 }
 
 } // namespace city::neighborhood

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "neighborhood/records/chat_records.h"
 
 namespace city::neighborhood {
@@ -8,7 +9,7 @@ class neighborhood_manager;
 
 /// The clan chat, as the neighborhood manager drives it. Plugged in by the chat; without it every step that needs it
 /// is skipped.
-class chat_service {
+class chat_service : public plugged_interface<chat_service, "chat_service"> {
 public:
     virtual ~chat_service() = default;
 

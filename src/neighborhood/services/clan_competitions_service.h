@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "support/types.h"
 
 namespace city::neighborhood {
@@ -17,7 +18,7 @@ using participants_info = name_map<participant_info>;
 
 /// The clan competitions, as the clan layer reaches them. Plugged in by their manager, which lives in a library of
 /// its own above the clan layer.
-class clans_competitions_service {
+class clans_competitions_service : public plugged_interface<clans_competitions_service, "clans_competitions_service"> {
 public:
     virtual ~clans_competitions_service() = default;
 

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "engine/ui/widget.h"
 #include "neighborhood/records/neighborhood_records.h"
 
 namespace city::neighborhood {
 
 /// The emblem model that draws a clan's emblem. Plugged in by the clan screens.
-class emblem_model_service {
+class emblem_model_service : public plugged_interface<emblem_model_service, "emblem_model_service"> {
 public:
     virtual ~emblem_model_service() = default;
 

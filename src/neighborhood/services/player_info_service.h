@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "neighborhood/records/player_info.h"
 
 namespace city::neighborhood {
 
 /// Descriptions of other players, fetched in batches and cached. Plugged in by the player info manager.
-class player_info_service {
+class player_info_service : public plugged_interface<player_info_service, "player_info_service"> {
 public:
     using ready_callback = std::function<void(const player_info* info)>;
     using array_ready_callback = std::function<void(const name_map<const player_info*>& infos)>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "neighborhood/records/order_slot.h"
 
 namespace city {
@@ -10,7 +11,7 @@ struct notification;
 namespace city::neighborhood {
 
 /// The clan quests, plugged in by their manager.
-class generated_quests_service {
+class generated_quests_service : public plugged_interface<generated_quests_service, "generated_quests_service"> {
 public:
     virtual ~generated_quests_service() = default;
 
@@ -23,7 +24,7 @@ public:
 };
 
 /// The order slots of the order houses, plugged in by their manager.
-class order_slots_service {
+class order_slots_service : public plugged_interface<order_slots_service, "order_slots_service"> {
 public:
     virtual ~order_slots_service() = default;
 

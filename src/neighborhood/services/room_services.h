@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
 #include "engine/ui/widget.h"
 
 namespace city {
@@ -23,7 +24,7 @@ struct area_limit {
 };
 
 /// The buildings of the clan's room, which appear by themselves. Plugged in by the room.
-class room_building_service {
+class room_building_service : public plugged_interface<room_building_service, "room_building_service"> {
 public:
     virtual ~room_building_service() = default;
 
@@ -40,7 +41,7 @@ public:
 };
 
 /// The room's share of the top panel: the clan's experience bar and its materials counter. Plugged in by the room.
-class room_top_panel_service {
+class room_top_panel_service : public plugged_interface<room_top_panel_service, "room_top_panel_service"> {
 public:
     virtual ~room_top_panel_service() = default;
 

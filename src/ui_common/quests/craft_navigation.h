@@ -1,12 +1,14 @@
 #pragma once
 
+#include "engine/plugged_interface.h"
+
 namespace city {
 
 /// How a quest goal leads the player to the craft buildings. The craft hub plugs it in; ask for it with
 /// `framework().find_component<craft_navigation>()`, which is null in a game without crafting.
 ///
 /// Each `goto_` closes the windows, moves the camera and opens a window or the shop by itself.
-class craft_navigation {
+class craft_navigation : public plugged_interface<craft_navigation, "craft_navigation"> {
 public:
     /// True when a tutorial quest has started.
     virtual bool start_craft_tutorial() = 0;

@@ -137,6 +137,20 @@ TEST_F(airplane_orders_test, a_refused_request_for_an_order_is_asked_again)
     EXPECT_THAT(sent_for_planes(), ElementsAre("airplane_generate_order"));
 }
 
+/// A placeholder waits for its order, which its plane asks for only while a craft factory stands; its window offers
+/// nothing to load, send or collect.
+TEST_F(airplane_orders_test, a_placeholder_asks_only_while_a_craft_factory_stands_and_is_not_sent)
+{
+    play("remove craft_factory_1");
+    model().update_factories_existing_state();
+    receive("state", with_slot(full_slot, R"("stub": true,)"));
+    EXPECT_THAT(sent_for_planes(), IsEmpty());
+    expect_refused(
+        "airplane_generate_order airplane=4001", "[airplane_generate_order_cmd] the planes are out of service");
+    expect_refused("airplane_send_order airplane=4001 target_country=XV",
+        "[airplane_send_order_cmd] airplane_order is a stub by order key airplane_heron");
+}
+
 TEST_F(airplane_orders_test, a_full_state_puts_the_plane_into_the_phase_of_its_order)
 {
     const struct {
@@ -233,7 +247,12 @@ TEST_F(airplane_orders_test, a_refused_command_changes_nothing)
         {"send_order airplane=4001", "param target country is empty"},
         {"send_order airplane=4001 target_country=XQ", "target_country is not in capitals_block"},
         {"send_order airplane=4001 target_country=XV", "airplane_order is not fully equipped"},
+        // A second plane of the same tag is none that the windows or the manager name.
+        {"force_order airplane=4002", "object not found on field or it's invalid - 4002"},
+        {"put_products_in_slot airplane=4002 slot_index=0 item=craft_iron quantity=1", "it's invalid - 4002"},
+        {"generate_order airplane=4002", "object not found on field or it's invalid - 4002"},
     };
+    play("place airplane_heron_1 id=4002");
     for (const auto& [command, message] : cases) {
         play(fmt::format("schedule airplane_{}\nexpect barn craft_iron 5", command));
         EXPECT_THAT(last_refusal(), HasSubstr(message));

@@ -1,5 +1,6 @@
 #include "engine/announcements/cross_promo.h"
 #include "engine/announcements/event_time_extension.h"
+#include "engine/growth.h"
 #include "engine/map/uber_buildings.h"
 #include "engine/model/sales.h"
 #include "engine/native_game.h"
@@ -7,6 +8,7 @@
 #include "engine/offers/coins_to_gold.h"
 #include "engine/offers/sale_controller.h"
 #include "engine/quests/quests_processor.h"
+#include "engine/scene/object_classes.h"
 #include "engine/transport/regional_routes.h"
 #include "engine/transport/ring_road.h"
 #include "engine/transport/station.h"
@@ -14,7 +16,6 @@
 #include "engine/transport/vehicle_contracts.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
-#include "support/growth.h"
 
 namespace city {
 namespace {
@@ -354,6 +355,11 @@ class sale_window final : public dialog, public sales_materials_params {
     void on_init_dialog() override { view().set_rect({0, 0, 400, 300}); }
 };
 
+/// A building whose window sells none of the materials that it lacks.
+class unsold_materials_building final : public vorn_building_base {
+    std::string get_metro_style_dlg_code() override { return "without_buy_material_dlg"; }
+};
+
 /// Sales, offers, depots, upgrades and quests: what their windows send, each checked as the window checks it.
 class offer_refusals : public native_refusals {
 protected:
@@ -374,8 +380,14 @@ protected:
             R"({"type_id": 7703, "is_pseudo": true, "drops": {"create": {"gold": -35, "pier_plank": 10}}})");
         add_type("window_glass", R"({"type_id": 7704, "is_material": true, "cost_buy_real": 3})");
         add_type("pier_frame", R"({"type_id": 7705, "materials": {"window_glass": 2}})");
-        add_type("bus_depot", R"({"type_id": 7706, "kind": "vorn_bus_depot_base", "contracts": ["city_bus"]})");
+        add_type(
+            "bus_depot", R"({"type_id": 7706, "kind": "vorn_bus_depot_base", "contracts": ["city_bus", "night_bus"]})");
         add_type("city_bus", R"({"type_id": 7707, "max_man": 3, "drops": {"put": {"coins": -300}}})");
+        add_type("night_bus", R"({"type_id": 7708, "max_man": 3, "drops": {"put": {"coins": -100}}})");
+        m_engine.object_classes().add_kind<unsold_materials_building>(
+            "unsold_materials_building", "vorn_building_base");
+        add_type("ice_bridge",
+            R"({"type_id": 7709, "kind": "unsold_materials_building", "materials": {"window_glass": 2}})");
         m_engine.clock().set_server_time(1700000000 * ms_per_second);
     }
 
@@ -458,6 +470,16 @@ TEST_F(offer_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
              place("bus_depot", R"({"id": 910})");
          },
             "produce_bus klass=city_bus item_id=910 level=0 specialists=0", "city_bus takes 1 to 3 specialists, not 0"},
+        // The depot's window offers its first contract only.
+        {{}, "produce_bus klass=night_bus item_id=910 level=0 specialists=1",
+            "the depot offers city_bus, not night_bus"},
+        // A building whose window has no buy buttons is not sold its materials.
+        {[&] {
+             game().gold = 100;
+             place("ice_bridge", R"({"id": 911})");
+         },
+            "buy_all_materials item_id=911", "object 911 is not sold its materials"},
+        {{}, "buy_all_materials item_id=911 klass=window_glass", "object 911 is not sold its materials"},
         // Extra event time is sold in the event's last day only.
         {[&] {
              quests_processor().start_quest(7900001);

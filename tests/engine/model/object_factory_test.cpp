@@ -1,9 +1,5 @@
-#include "engine/city_data.h"
 #include "engine/bare_game.h"
-
-#include <filesystem>
-#include <fstream>
-#include <unistd.h>
+#include "engine/city_data.h"
 
 namespace city {
 namespace {
@@ -11,13 +7,7 @@ namespace {
 /// A city of two files, a.json and b.json.
 city_data city_of(std::string_view a, std::string_view b)
 {
-    const std::string folder = testing::TempDir() + "city_data_" + to_text(getpid());
-    std::filesystem::create_directories(folder + "/city");
-    std::ofstream(folder + "/city/a.json") << a;
-    std::ofstream(folder + "/city/b.json") << b;
-    city_data data(folder);
-    std::filesystem::remove_all(folder);
-    return data;
+    return city_data(written_package{{"city/a.json", std::string(a)}, {"city/b.json", std::string(b)}});
 }
 
 struct mill_facet {

@@ -1,5 +1,5 @@
+#include "engine/growth.h"
 #include "engine/model/state_node.h"
-#include "support/growth.h"
 
 #include <gmock/gmock.h>
 

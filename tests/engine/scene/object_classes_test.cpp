@@ -171,28 +171,56 @@ TEST_F(object_classes_test, a_second_tap_opens_the_dialog_for_that_object)
     EXPECT_EQ(opened->native_object, 901);
 }
 
-TEST_F(object_classes_test, a_tap_on_the_screen_reaches_the_object_whose_cells_lie_under_it)
-{
-    add_type("stall", R"({"type_id": 903, "size": [2, 3], "scripts": {"object_class": "game_object_test"}})");
-    place("stall", R"({"id": 911, "x": 10, "y": 20})");
-    place("stall", R"({"id": 910, "x": 11, "y": 21})");
-    scene().set_zoom(0.5);
-    const auto on_screen = [&](vector2 cell) { return scene().field_to_screen(cell); };
-    EXPECT_EQ(scene().screen_to_field(on_screen({10.5, 20.25})), vector2(10.5, 20.25));
-    const struct {
-        vector2 cell;
-        object_id found;
-    } cases[] = {{{10, 20}, 911}, {{11.5, 22.9}, 910}, {{12.5, 23.5}, 910}, {{12, 20}, 0}, {{10, 19.9}, 0}};
-    for (const auto& [cell, found] : cases) {
-        const game_object* object = scene().object_at_screen(on_screen(cell));
-        EXPECT_EQ(object ? object->id() : 0, found) << to_text(cell);
+/// A renderer of the test's own: a point of the field is drawn ten times as far from the screen's corner, the world
+/// map's a thousand units to the right of it, and the objects under a point are those that the test drew there,
+/// front last.
+struct stacked_renderer final : scene_renderer {
+    vector2 field_to_screen(vector2 point, vorn_coord_convert_mode mode) const override
+    {
+        return point * 10 + offset(mode);
+    }
+    vector2 screen_to_field(vector2 point, vorn_coord_convert_mode mode) const override
+    {
+        return (point - offset(mode)) / 10;
+    }
+    game_object* object_at_screen(vector2 point) const override
+    {
+        const auto drawn = stacks.find(to_text(point));
+        return drawn == stacks.end() || drawn->second.empty() ? nullptr : find_object(drawn->second.back());
+    }
+    static vector2 offset(vorn_coord_convert_mode mode)
+    {
+        return mode == vorn_coord_convert_mode::select_no_scroll ? vector2{1000, 0} : vector2();
     }
 
-    EXPECT_FALSE(scene().tap_field(on_screen({30, 30})));
+    std::map<std::string, std::vector<object_id>> stacks;
+};
+
+TEST_F(object_classes_test, the_field_is_where_the_renderer_draws_it_and_a_tap_reaches_the_object_in_front)
+{
+    // Without a renderer nothing is drawn, and nothing is under a finger.
+    const vector2 middle = center_of(m_engine.windows().desktop().rect());
+    EXPECT_EQ(scene().field_to_screen({3, 4}), middle);
+    EXPECT_EQ(scene().screen_to_field(middle), vector2());
+    EXPECT_FALSE(scene().tap_field(middle));
+
+    stacked_renderer renderer;
+    m_engine.plug_in<scene_renderer>(&renderer);
+    EXPECT_EQ(scene().field_to_screen({3, 4}), vector2(30, 40));
+    EXPECT_EQ(scene().world_to_screen({3, 4}), vector2(30, 40));
+    EXPECT_EQ(scene().field_to_screen({3, 4}, vorn_coord_convert_mode::select_no_scroll), vector2(1030, 40));
+    EXPECT_EQ(scene().screen_to_field({1030, 40}, vorn_coord_convert_mode::select_no_scroll), vector2(3, 4));
+
+    // The one drawn in front is tapped, whatever the ids.
+    renderer.stacks[to_text(vector2(50, 50))] = {902, 901};
+    EXPECT_EQ(scene().object_at_screen({50, 50}), find_object(901));
+    EXPECT_FALSE(scene().tap_field({60, 60}));
     EXPECT_EQ(bubble(), "");
-    EXPECT_TRUE(scene().tap_field(on_screen({10, 20})));
+    EXPECT_TRUE(scene().tap_field({50, 50}));
     m_engine.turn();
     EXPECT_EQ(bubble(), "default_bubble");
+    EXPECT_EQ(scene().get_selected_object(), find_object(901));
+    m_engine.plug_in<scene_renderer>(nullptr);
 }
 
 TEST_F(object_classes_test, focusing_on_an_object_centres_the_field_view_there_with_or_without_its_bubble)

@@ -1,9 +1,9 @@
 #include "engine/bare_game.h"
 #include "engine/game_controller.h"
+#include "engine/growth.h"
 #include "engine/platform/friends.h"
 #include "engine/platform/requests.h"
 #include "engine/ui/message_checkers.h"
-#include "support/growth.h"
 
 namespace city {
 namespace {

@@ -1,6 +1,6 @@
+#include "engine/growth.h"
 #include "engine/ui/animation.h"
 #include "engine/ui/barn_animation.h"
-#include "support/growth.h"
 #include "engine/ui/ui_test.h"
 
 namespace city {

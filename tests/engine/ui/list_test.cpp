@@ -1,6 +1,6 @@
+#include "engine/growth.h"
 #include "engine/ui/list.h"
 #include "engine/ui/ui_test.h"
-#include "support/growth.h"
 
 namespace city {
 namespace {

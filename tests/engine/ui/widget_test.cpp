@@ -1,4 +1,5 @@
 #include "engine/engine.h"
+#include "engine/growth.h"
 #include "engine/offers/scratch_widget.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/input_widgets.h"
@@ -7,9 +8,9 @@
 #include "engine/ui/progress.h"
 #include "engine/ui/scriptable_widget.h"
 #include "engine/ui/text_measure.h"
+#include "engine/ui/textures.h"
 #include "engine/ui/ui_test.h"
 #include "engine/ui/widget_look.h"
-#include "support/growth.h"
 
 namespace city {
 namespace {
@@ -181,6 +182,27 @@ TEST_F(widget_test, the_walk_meets_the_shown_widgets_in_the_order_they_are_drawn
     EXPECT_EQ(switch_state, (property_list{{"state", "off"}}));
 }
 
+TEST_F(widget_test, the_walk_says_what_is_cut_what_is_a_button_and_the_text_as_drawn)
+{
+    const widget root = build(desktop(), R"({"tag": "root", "rect": [100, 50, 400, 300], "children": [
+        {"tag": "outer", "type": "lumo_table", "rect": [10, 10, 200, 100], "children": [
+            {"tag": "inner", "type": "lumo_table", "rect": [150, 20, 100, 100], "children": [
+                {"tag": "cell", "type": "lumo_button", "rect": [0, 0, 10, 10]}]}]},
+        {"tag": "timer", "type": "lumo_label", "caption": "soon"},
+        {"tag": "send", "type": "city_theme_button"}]})");
+    root.child("timer").set_time(65);
+    std::vector<std::string> met;
+    for_each_shown(root, [&](const shown_widget& shown) {
+        const rectangle clip = shown.clip.value_or(rectangle{});
+        met.push_back(fmt::format("{}{}{} [{}]", shown.look.tag, shown.is_button ? " button" : "",
+            shown.caption.empty() ? "" : " " + shown.caption,
+            shown.clip ? to_text(vector2(clip)) + " " + to_text(size_of(clip)) : "uncut"));
+    });
+    EXPECT_THAT(met,
+        testing::ElementsAre("root [uncut]", "outer [uncut]", "inner [(110, 60) (200, 100)]",
+            "cell button [(260, 80) (50, 80)]", "timer 01:05 [uncut]", "send button [uncut]"));
+}
+
 TEST_F(widget_test, the_walk_gives_a_special_type_its_drawable_state_typed)
 {
     const widget root = build(desktop(), R"({"tag": "root", "children": [
@@ -269,11 +291,40 @@ TEST_F(widget_test, the_walk_hands_out_what_a_renderer_draws_beyond_the_listing)
             {"pass_touch", "false"}}));
 }
 
-TEST_F(widget_test, a_missing_texture_is_not_taken)
+/// A renderer that lacks "gone", knows that "wide" is 300 by 40, and draws "ring" opaque only in its lower left.
+class three_textures final : public texture_catalog {
+public:
+    bool has_texture(std::string_view name) const override { return name != "gone"; }
+    std::optional<vector2> texture_size(std::string_view name) const override
+    {
+        return name == "wide" ? std::optional(vector2{300, 40}) : std::nullopt;
+    }
+    std::optional<std::vector<rectangle>> opaque_parts(std::string_view name) const override
+    {
+        return name == "ring" ? std::optional(std::vector<rectangle>{{0, 0, 10, 10}}) : std::nullopt;
+    }
+};
+
+TEST_F(widget_test, the_renderer_tells_which_textures_it_has_their_sizes_and_where_they_are_opaque)
 {
-    const widget image = build(desktop(), R"({"texture_name": "sample_missing_texture"})");
-    EXPECT_EQ(image.texture_name(), "");
-    EXPECT_EQ(image.set_texture_name("any").set_texture_name("sample_missing_texture").texture_name(), "any");
+    constexpr std::string_view image = R"({"texture_name": "gone", "image_name": "wide"})";
+    constexpr std::string_view ring = R"({"rect": [0, 0, 50, 50], "image_name": "ring", "hit_zone_only_image": true})";
+    const widget unplugged = build(desktop(), image);
+    EXPECT_EQ(unplugged.texture_name(), "gone");
+    EXPECT_EQ(unplugged.image_size(), default_texture_size);
+    EXPECT_TRUE(build(desktop(), ring).is_in_hit_zone2({20, 20}));
+
+    three_textures renderer;
+    framework().plug_in<texture_catalog>(&renderer);
+    const widget plugged = build(desktop(), image);
+    EXPECT_EQ(plugged.texture_name(), "");
+    EXPECT_EQ(plugged.set_texture_name("any").set_texture_name("gone").texture_name(), "any");
+    EXPECT_EQ(size_of(plugged.rect()), (vector2{300, 40}));
+    EXPECT_EQ(plugged.set_image_name("other").image_size(), default_texture_size);
+    const widget opaque_corner = build(desktop(), ring);
+    EXPECT_TRUE(opaque_corner.is_in_hit_zone2({5, 5}));
+    EXPECT_FALSE(opaque_corner.is_in_hit_zone2({20, 20}));
+    framework().plug_in<texture_catalog>(nullptr);
 }
 
 TEST_F(widget_test, only_a_web_address_is_fetched_as_a_remote_picture)

@@ -1,6 +1,8 @@
 #include "engine/ui/ui_test.h"
 
 #include "engine/engine.h"
+#include "engine/events.h"
+#include "engine/platform/device.h"
 #include "engine/ui/widget_look.h"
 #include "engine/ui/window.h"
 
@@ -249,6 +251,27 @@ TEST_F(window_test, mistakes_are_faults_that_the_window_survives)
     EXPECT_TRUE(opened);
     for (const char* fault : {"absent_label", "no_such_layout", "loose_action", "loose_delegate", "broken init"})
         EXPECT_TRUE(take_fault(fault)) << fault;
+}
+
+TEST_F(window_test, the_desktop_is_the_devices_screen_in_layout_units_as_soon_as_the_device_tells_it)
+{
+    rectangle heard;
+    lifetime listener;
+    m_engine.notify_center().subscribe(listener, [&](const notification& event) {
+        if (event.is(events::device_info_changed))
+            heard = desktop().rect();
+    });
+    device_info& device = m_engine.device();
+    device.screen_size_cx = 2048;
+    device.screen_size_cy = 1536;
+    device.hdpi = true;
+    EXPECT_EQ(desktop().rect(), (rectangle{0, 0, 1024, 768}));
+
+    device.screen_size_cx = 1280;
+    device.screen_size_cy = 800;
+    device.hdpi = false;
+    m_engine.notify_center().fire_event(events::device_info_changed, call_sync);
+    EXPECT_EQ(heard, (rectangle{0, 0, 1280, 800}));
 }
 
 } // namespace

@@ -137,7 +137,7 @@ TEST_F(clan_quest_targets, a_coins_goal_goes_to_a_simple_coins_factory_that_is_r
 
 TEST_F(clan_quest_targets, a_tourist_island_site_that_is_found_ends_the_search)
 {
-    play(R"(type aquapark_place {"type_id": 7401, "kind": "vorn_building_base", "quest_tags": ["aquapark_place"]}
+    play(R"(type aquapark_place {"type_id": 7791, "kind": "vorn_building_base", "quest_tags": ["aquapark_place"]}
         place aquapark_place)");
     show(goal("pick_contract_tourists", "tourist_island_use_tourists", "tourists_island"));
     play(R"(expect focus aquapark_place

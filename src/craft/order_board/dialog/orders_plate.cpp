@@ -24,10 +24,9 @@ void orders_plate::draw_plate(int index)
 
     const std::optional<board_order> order = m_board.get_order(index);
     m_shows_tutorial_order = order && order->tutorial;
-    const bool has_arrived = order && !is_order_in_progress_state(*order);
-    if (has_arrived && is_order_can_be_completed(*order)) {
+    if (order && is_order_can_be_completed(*order)) {
         draw_products(*order);
-    } else if (has_arrived && (order->is_active() || order->is_canceled()) && m_board.does_factories_created()) {
+    } else if (order && is_order_waiting_out_cooldown(*order) && m_board.does_factories_created()) {
         m_waiting_plate.child("force_button").set_active(true);
         draw_waiting(*order);
     } else {

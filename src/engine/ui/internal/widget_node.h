@@ -1,6 +1,6 @@
 #pragma once
 
-// The inside of a widget: for the engine and the headless tools. Features use the `widget` handle.
+// The inside of a widget: for the engine and the host's own tools. Features use the `widget` handle.
 
 #include "engine/ui/internal/widget_control.h"
 #include "engine/ui/view_module.h"

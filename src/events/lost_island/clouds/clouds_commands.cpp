@@ -176,6 +176,9 @@ vorn_cmd_local_status cloud_pick(const command_params& params, local_state& stat
         fail("[cloud_pick] wrong config version. config: {}, command parameter cloud_config_ver: {}", clouds.version,
             config_ver);
     check_index_range(prefix, index, clouds.max_clouds);
+    // The clicker that offers the pick stands in the clouds' room alone.
+    if (!is_clouds_room(clouds.state.view(), game().room_id))
+        fail("[cloud_pick] wrong room: {}. Clouds are in room: {}", game().room_id, text_of(clouds.state["r"]));
     if (index >= std::ssize(clouds.slots))
         fail("[cloud_pick] wrong range of cloud_index: cloud_index > #clouds_array. cloud_index == {}, size of clouds "
              "array == {}",

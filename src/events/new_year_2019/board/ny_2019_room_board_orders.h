@@ -78,6 +78,10 @@ public:
     /// The running order's time is up, and its expiry is due or on its way: it takes no more toys.
     bool is_order_time_up() const { return is_time_up(next_expire_time, endless_expire_time); }
 
+    /// What it asks before it sends an expiry, besides an expiry of its own on the way: in the location, the running
+    /// order's deadline has passed.
+    bool is_expiry_due() const;
+
     /// Server time in seconds; 0 for none.
     std::int64_t next_expire_time = 0;
     bool send_room_board_expire_order_in_process = false;

@@ -160,8 +160,12 @@ slot_params read_slot_params(std::string_view prefix, const command_params& para
 
 vorn_cmd_local_status generate_order_rule(const command_params& params, local_state&, delegate_obj_info&)
 {
+    const std::string prefix = prefix_of(generate_order);
     if (!params.find("name"))
-        fail("{}name is null", prefix_of(generate_order));
+        fail("{}name is null", prefix);
+    // Orders are asked for by the board's own name: on arrival without one, and whenever the server has taken the
+    // end of one, whatever the board then holds.
+    require_board(prefix, params);
     return cmd_local_processed_need_send;
 }
 
@@ -178,6 +182,9 @@ vorn_cmd_local_status expire_order_rule(const command_params& params, local_stat
         fail("{}order has no expire_time", prefix);
     if (board.next_expire_time >= state.server_time())
         fail("{}expire_time >= server_time", prefix);
+    // The manager sends the expiry itself, once, and in the location only.
+    if (!board.is_expiry_due())
+        fail("{}no expiry is due in room {}", prefix, state.get_game().room_id);
     const drop_check check = services.get_objects_checks().get_drop_check(state);
     const room_board_order order = require_order(prefix, board);
 

@@ -102,6 +102,9 @@ open_request check_chest(const command_params& params, std::string_view action, 
     const drop_rolls* rolls = rolls_of(info, action);
     if (!rolls)
         fail("{}rolls is null", message_prefix);
+    const chests_and_keys_manager* manager = get_chests_and_keys_manager();
+    if (!manager || !manager->lists_chest(*chest))
+        fail("{}the chests window lists no {}", message_prefix, *chest);
     return {*info, *rolls, *chest};
 }
 
@@ -205,6 +208,12 @@ count_list chests_and_keys_manager::get_chests_in_barn_with_count() const
     }
     sort_types_by_id(list);
     return list;
+}
+
+bool chests_and_keys_manager::lists_chest(std::string_view chest_type_name) const
+{
+    const count_list listed = get_chests_in_barn_with_count();
+    return std::ranges::find(listed, chest_type_name, &count_list::value_type::first) != listed.end();
 }
 
 count_list chests_and_keys_manager::get_keys_in_barn_with_count() const

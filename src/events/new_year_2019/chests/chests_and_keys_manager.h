@@ -39,6 +39,8 @@ public:
     const object_info* get_chest_info(std::string_view chest_type_name) const;
     bool get_chest_and_keys_quest_is_active() const;
     count_list get_chests_in_barn_with_count() const;
+    /// The chests window has a row for the chest: its grade's, by the tutorial's order while that runs.
+    bool lists_chest(std::string_view chest_type_name) const;
     count_list get_keys_in_barn_with_count() const;
     /// The key counts of the last key list, by key type name.
     const name_map<amount>& key_counts() const { return m_key_counts; }

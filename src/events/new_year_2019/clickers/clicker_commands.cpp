@@ -4,6 +4,7 @@
 #include "events/new_year_2019/clickers/clicker_commands.h"
 
 #include "core/scriptable_commands.h"
+#include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -11,6 +12,7 @@
 #include "engine/new_year_2019/new_year_2019.h"
 #include "events/new_year_2019/clickers/ny_2019_clickers.h"
 #include "events/new_year_2019/new_year_2019_manager.h"
+#include "support/text.h"
 
 namespace city::new_year {
 namespace {
@@ -64,6 +66,19 @@ vorn_cmd_local_status gen_click_object_rule(
         fail("clicker_entry for zone = {}, x = {}, y = {} not found", *zone, *x, *y);
     if (const std::string* type = params.find("clicker"); type && *type != entry->type)
         fail("clicker_entry for zone = {}, x = {}, y = {} is {} not {}", *zone, *x, *y, entry->type, *type);
+    // The clickers announce a clicker once, right after they have entered it, with its slots and its animation.
+    if (!entry->need_sync_cause_newborn)
+        fail("clicker_entry for zone = {}, x = {}, y = {} is known to the server already", *zone, *x, *y);
+    if (const std::string slots = join(entry->reward_slots, ","); params.text("slots") != slots)
+        fail("clicker_entry for zone = {}, x = {}, y = {} has the slots {} not {}", *zone, *x, *y, slots,
+            params.text("slots"));
+    if (params.find_integer("state") != entry->anim_state)
+        fail("clicker_entry for zone = {}, x = {}, y = {} has the state {} not {}", *zone, *x, *y, entry->anim_state,
+            params.text("state"));
+    if (framework().cmd_processor().is_awaiting_answer(gen_click_object, [&](const command_params& sent) {
+            return sent.text("zone") == *zone && sent.text("x_coord") == *x && sent.text("y_coord") == *y;
+        }))
+        fail("clicker_entry for zone = {}, x = {}, y = {} is announced already", *zone, *x, *y);
 
     clickers.keep_for_rollback(state);
     entry->need_sync_cause_newborn = true;
@@ -98,11 +113,12 @@ vorn_cmd_local_status get_click_reward_rule(
     found.clickers.keep_for_rollback(state);
     if (entry->reward_slots.empty())
         fail("clickers's reward_slots is nil");
-    // The reward is the one of the slot that this tap takes, not what an earlier tap left behind.
-    if (const drop_rolls* rolls = found.clickers.next_reward_rolls(*entry))
-        entry->action_rolls = *rolls;
-    else
-        entry->action_rolls.reset();
+    // The reward is the one of the slot that this tap takes, not what an earlier tap left behind; the tap sends
+    // nothing for a slot that its type pays nothing for.
+    const drop_rolls* rolls = found.clickers.next_reward_rolls(*entry);
+    if (!rolls)
+        fail("no rewards for the slot {}", entry->reward_slots.front());
+    entry->action_rolls = *rolls;
     vrblog("general", "[get_click_reward] tap {} of {}, reward {}", entry->current_num_click + 1,
         entry->maximal_num_click, entry->can_apply_and_fly ? "applied" : "lost");
     ++entry->current_num_click;

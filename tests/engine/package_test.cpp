@@ -1,0 +1,126 @@
+#include "engine/bare_game.h"
+#include "engine/platform/archives.h"
+#include "engine/platform/resources.h"
+#include "engine/startup/startup_platform.h"
+#include "engine/ui/layouts.h"
+
+#include <zip.h>
+
+namespace city {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(package, the_engine_reads_the_city_the_layouts_and_the_bundle_through_its_reader)
+{
+    const written_package package{{"city/a.json", R"({"strings": {"hello": "Hi"}})"},
+        {"layouts/deep/er/panel.json", R"({"tag": "panel", "rect": [0, 0, 40, 30]})"},
+        {"bundle/welcome.txt", "Welcome"}, {"bundle/empty.txt", ""}, {"secret.txt", "secret"}};
+    engine host(package);
+    const widget panel = host.windows().desktop().create_child();
+    EXPECT_TRUE(panel.load_content("panel"));
+    EXPECT_EQ(panel.rect(), (rectangle{0, 0, 40, 30}));
+
+    const resource_manager& bundle = host.resources_mgr();
+    EXPECT_EQ(bundle.open_file_from_bundle("welcome.txt")->read_text_file_from_stream(), "Welcome");
+    EXPECT_EQ(bundle.open_file_from_bundle("empty.txt")->read_text_file_from_stream(), std::nullopt);
+    EXPECT_FALSE(bundle.open_file_from_bundle("missing.txt"));
+    for (const char* outside : {"../secret.txt", "/secret.txt", "a/../../secret.txt", "..\\secret.txt", ""})
+        EXPECT_FALSE(bundle.open_file_from_bundle(outside)) << outside;
+    EXPECT_THAT(package.asked, testing::Each(testing::Not(HasSubstr("secret"))));
+}
+
+TEST(package, a_mistake_in_it_names_its_file)
+{
+    const std::pair<written_package, const char*> mistakes[] = {
+        {{{"city/a.json", "{}"}, {"city/b.json", "{\n\"strings\": }"}}, "city/b.json: "},
+        {{{"city/a.json", "[]"}}, "city/a.json: is no object of sections"},
+        {{{"layouts/a.json", "{}"}}, "city: no city data"},
+        {{{"city/a.json", "{}"}, {"layouts/one/x.json", "{}"}, {"layouts/two/x.json", "{}"}},
+            "layouts/two/x.json: the layout is also in layouts/one/x.json"},
+    };
+    for (const auto& [package, message] : mistakes)
+        EXPECT_THAT([&] { engine{package}; }, testing::ThrowsMessage<error>(HasSubstr(message))) << message;
+}
+
+/// Documents that are held in memory, so that what is written anywhere else is not found in them.
+class held_documents final : public file_api {
+public:
+    std::string get_documents_path(std::string_view name, std::string_view extension) const override
+    {
+        return extension.empty() ? std::string(name) : fmt::format("{}.{}", name, extension);
+    }
+    bool file_exist(const std::string& path) const override { return files.contains(path); }
+    bool remove_file(const std::string& path) const override { return files.erase(path) > 0; }
+    bool write_file(const std::string& path, std::string_view content) const override
+    {
+        if (path.find('/') == std::string::npos || folders.contains(get_directory(path)))
+            files[path] = content;
+        return file_exist(path);
+    }
+    std::optional<std::string> read_text_file(const std::string& path) const override
+    {
+        return file_exist(path) ? std::optional(files.at(path)) : std::nullopt;
+    }
+    bool check_create_directory(const std::string& path) const override
+    {
+        for (std::string folder = path; !folder.empty(); folder = get_directory(folder))
+            folders.insert(folder);
+        return true;
+    }
+    bool directory_exist(const std::string& path) const override { return folders.contains(path); }
+    bool create_directory(const std::string& path) const override { return folders.insert(path).second; }
+    std::vector<std::string> get_dir_files_list(const std::string&) const override { return {}; }
+    bool rename_file(const std::string& from, const std::string& to) const override
+    {
+        return file_exist(from) && write_file(to, files.at(from)) && remove_file(from);
+    }
+
+    mutable std::map<std::string, std::string> files;
+    mutable std::set<std::string> folders;
+};
+
+/// An archive of the texts by name, as bytes.
+std::string archive_of(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* bytes = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(bytes);
+    zip_t* archive = zip_open_from_source(bytes, ZIP_TRUNCATE, &error);
+    for (const auto& [name, text] : entries)
+        zip_file_add(archive, name.c_str(), zip_source_buffer(archive, text.data(), text.size(), 0), 0);
+    zip_close(archive);
+    std::string written;
+    zip_source_open(bytes);
+    std::array<char, 4096> buffer{};
+    for (zip_int64_t read = 0; (read = zip_source_read(bytes, buffer.data(), buffer.size())) > 0;)
+        written.append(buffer.data(), static_cast<std::size_t>(read));
+    zip_source_close(bytes);
+    zip_source_free(bytes);
+    zip_error_fini(&error);
+    return written;
+}
+
+using documents_test = bare_game;
+
+TEST_F(documents_test, an_archive_is_read_and_unpacked_through_the_documents_service)
+{
+    held_documents held;
+    framework().plug_in<file_api>(&held);
+    held.files["help.zip"] = archive_of({{"a/b.txt", "text"}, {"top.txt", "top"}});
+    held.folders.insert("content");
+    EXPECT_TRUE(zip_api::extract_files("help.zip", "content"));
+    EXPECT_EQ(held.files["content/a/b.txt"], "text");
+    EXPECT_EQ(held.files["content/top.txt"], "top");
+
+    held.files["bad.zip"] = archive_of({{"fine.txt", "a"}, {"../evil.txt", "b"}});
+    EXPECT_FALSE(zip_api::extract_files("bad.zip", "content"));
+    EXPECT_FALSE(held.files.contains("content/fine.txt"));
+    EXPECT_TRUE(logged("bad.zip holds an entry that leaves its folder: ../evil.txt"));
+    EXPECT_FALSE(zip_api::extract_files("missing.zip", "content"));
+    framework().plug_in<file_api>(nullptr);
+}
+
+} // namespace
+} // namespace city

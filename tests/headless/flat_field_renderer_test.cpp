@@ -1,0 +1,51 @@
+#include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/game_object.h"
+#include "engine/model/object_factory.h"
+#include "engine/model/state_node.h"
+#include "engine/scene/scene_view.h"
+#include "engine/ui/windows.h"
+#include "harness/game_test.h"
+#include "headless/platform/flat_field_renderer.h"
+#include "support/json.h"
+#include "support/text.h"
+
+namespace city {
+namespace {
+
+using flat_field_renderer_test = game_test;
+
+TEST_F(flat_field_renderer_test, the_field_is_drawn_from_the_middle_of_the_screen_and_the_lowest_id_is_under_a_finger)
+{
+    const headless::flat_field_renderer renderer;
+    scene_view_service& scene = m_engine.scene_view();
+    scene.set_zoom(0.5);
+    const vector2 middle = center_of(m_engine.windows().desktop().rect());
+    EXPECT_EQ(renderer.field_to_screen({2, -1}, vorn_coord_convert_mode::select), middle + vector2(32, -16));
+    EXPECT_EQ(renderer.field_to_screen({2, -1}, vorn_coord_convert_mode::select_no_scroll), vector2(25, -37.5));
+    for (const auto mode : {vorn_coord_convert_mode::plain, vorn_coord_convert_mode::select_no_scroll})
+        EXPECT_EQ(renderer.screen_to_field(renderer.field_to_screen({10.5, 20.25}, mode), mode), vector2(10.5, 20.25));
+
+    const object_info& stall = m_engine.object_factory().add_object_type(
+        "stall", json_value::parse(R"({"type_id": 99903, "size": [2, 3]})").value());
+    game_field& field = m_engine.game().get_field();
+    const auto place = [&](vector2 cell, object_id id) {
+        const json_value at = json_value::parse(fmt::format(R"({{"x": {}, "y": {}}})", cell.x, cell.y)).value();
+        return field.create_object(stall, state_node::from_json("object", at.view()), id).id();
+    };
+    const object_id higher = place({-90, -80}, 99911);
+    const object_id lower = place({-89, -79}, 99910);
+    const struct {
+        vector2 cell;
+        object_id found;
+    } cases[] = {
+        {{-90, -80}, higher}, {{-88.5, -77.1}, lower}, {{-87.5, -76.5}, lower}, {{-88, -80}, 0}, {{-90, -80.1}, 0}};
+    for (const auto& [cell, found] : cases) {
+        const game_object* object =
+            renderer.object_at_screen(renderer.field_to_screen(cell, vorn_coord_convert_mode::plain));
+        EXPECT_EQ(object ? object->id() : 0, found) << to_text(cell);
+    }
+}
+
+} // namespace
+} // namespace city
