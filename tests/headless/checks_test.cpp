@@ -257,7 +257,7 @@ game_setup two_slots()
 TEST_F(checks_test, random_play_finds_a_refusal_undone_only_while_nothing_else_has_touched_its_record)
 {
     // Load slot 1, then slot 2 before the answer; the first is refused: its unit stays in slot 1.
-    const auto failures = result_of(check_random_play, two_slots(), "", {.games = 4, .steps = 200}).failures;
+    const auto failures = result_of(check_random_play, two_slots(), bare_game, {.games = 4, .steps = 200}).failures;
     ASSERT_THAT(failures, Not(IsEmpty()));
     EXPECT_THAT(failures,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused load, with load"),
@@ -304,7 +304,8 @@ TEST_F(checks_test, random_play_finds_a_command_that_takes_a_record_that_no_wind
 TEST_F(checks_test, random_play_plays_the_steps_asked_for_in_all)
 {
     const game_setup setup = with_button([] {});
-    EXPECT_EQ(result_of(check_random_play, setup, bare_game, {.steps = 20, .steps_in_all = 50}).summary, "50 random steps");
+    EXPECT_EQ(
+        result_of(check_random_play, setup, bare_game, {.steps = 20, .steps_in_all = 50}).summary, "50 random steps");
     EXPECT_EQ(result_of(check_random_play, setup, bare_game, {.games = 3, .steps = 20}).summary, "60 random steps");
 }
 
