@@ -10,14 +10,15 @@ namespace {
 class materials_sale : public game_test {
 protected:
     /// A new sale of as many sets, one entry each, that lasts a day.
-    void configure_long_sale(int sale_id, int sets, const std::function<std::string(int)>& entry)
+    /// A sale with `group_buy`, when it is not 0, sells that many sets or more together.
+    void configure_long_sale(int sale_id, int sets, const std::function<std::string(int)>& entry, int group_buy = 0)
     {
         std::string listed;
         for (int set = 0; set < sets; ++set)
             listed += fmt::format("{}[{}]", set ? "," : "", entry(set));
         play(fmt::format(R"(config materials_sales {{"sales": [{{"id": {}, "kind": "materials", "title": "Harbour",
-            "duration": 86400000, "multi_buy": true, "sets": [{}]}}]}})",
-            sale_id, listed));
+            "duration": 86400000, "multi_buy": true, "min_entry_size": {}, "sets": [{}]}}]}})",
+            sale_id, group_buy, listed));
     }
 
     void close_sale()
@@ -103,11 +104,11 @@ TEST_F(materials_sale, a_change_of_the_state_refreshes_a_long_sale_in_proportion
 
 TEST_F(materials_sale, a_long_sale_opens_and_sells_in_proportion_to_its_sets)
 {
-    // Each cell shows its set's price, and a purchase of every set checks and gives each of its items.
+    // Each cell shows its set's price, and a group purchase of every set checks and gives each of its items.
     int sale_id = 60000;
     const double growth = growth_per_item(10'000, [&](int sets) {
         configure_long_sale(
-            ++sale_id, sets, [](int) { return R"({"type": "sale_harbour_plank", "quantity": 1, "price": 1})"; });
+            ++sale_id, sets, [](int) { return R"({"type": "sale_harbour_plank", "quantity": 1, "price": 1})"; }, 2);
         std::string all = "0";
         for (int set = 1; set < sets; ++set)
             all += fmt::format(",{}", set);

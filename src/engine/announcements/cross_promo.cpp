@@ -38,7 +38,7 @@ struct cross_promo_config {
     json_view source;
 };
 
-/// The rewards of an own offer that is done.
+/// The rewards of an own offer that is done: the manager's `finish_offer` sends it as the rewards window ends.
 vorn_cmd_local_status finish_offer(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     cross_promo_manager* manager = get_cross_promo_manager();

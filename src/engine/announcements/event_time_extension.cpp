@@ -19,9 +19,12 @@ const event_time_extension& require_extension(const vorn_quest& quest)
     return extension;
 }
 
+/// The event window's extension button sends it for the event's base quest, active in the event's last day.
 vorn_cmd_local_status buy_event_time(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const vorn_quest& quest = require_active_quest(params.integer("quest_id"));
+    if (!quests_processor().is_main_event_quest(quest))
+        fail("quest {} is the base of no event", quest.id);
     const auto& extension = require_extension(quest);
     // The window's countdown counts the second under way as gone.
     if (const std::int64_t left = quest.end_date_time - game().get_server_time_sec(); !is_extension_open(left - 1))

@@ -354,11 +354,13 @@ void add_native_commands(command_processor& processor)
     processor.add_native_command("send_bus", [](const command_params&, local_state&, delegate_obj_info&) {
         return cmd_local_not_processed;
     });
-    // The server alone decides who is asked; the material must be one.
+    // The server alone decides who is asked; the material must be one that the clan chat's ask window lists
+    // (`object_info_provider::get_materials`).
     processor.add_native_command(
         "ask_material_gift", [](const command_params& params, local_state&, delegate_obj_info&) {
             const auto type_id = params.find_integer("item_id");
-            if (!type_id || !find_info(*type_id))
+            const object_info* material = type_id ? find_info(*type_id) : nullptr;
+            if (!material || !material->is_material)
                 fail("no material with id {}", params.text("item_id"));
             return cmd_local_not_processed;
         });

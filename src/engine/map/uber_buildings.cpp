@@ -147,6 +147,9 @@ bool vorn_uber_telecom_base::local_proc_pick(
     const amount asked = params.integer_or("coins_to_pick", tower ? tower->coins_left : 0);
     if (!tower || asked <= 0 || tower->coins_left <= 0)
         fail("tower {} has no coins to give", id());
+    // The tower's bubble collects all that the tower holds; a part of it is offered nowhere.
+    if (asked < tower->coins_left)
+        fail("tower {} gives its {} coins at once, not {}", id(), tower->coins_left, asked);
 
     const amount coins = std::min(asked, tower->coins_left);
     auto& checks = services.get_objects_checks();

@@ -69,6 +69,7 @@ void keep_for_undo(local_state& state, drum_action_host& record)
     state.update_modify_flag(vorn_city_update_flag_country);
 }
 
+/// The wheel window starts the drum as it opens, when the action `is_available` for the configuration's version.
 vorn_cmd_local_status start_drum(const command_params&, local_state& state, delegate_obj_info&)
 {
     const drum_bonus_info* info = config();
@@ -85,6 +86,7 @@ vorn_cmd_local_status start_drum(const command_params&, local_state& state, dele
     return cmd_local_processed;
 }
 
+/// The wheel window draws the prize of the version that it has started, while none has been drawn.
 vorn_cmd_local_status draw_bonus(const command_params&, local_state& state, delegate_obj_info& services)
 {
     const drum_bonus_info* info = config();

@@ -61,6 +61,7 @@ struct escaped_action_host {
     }
 };
 
+/// The search window buys the next item to find (`index_found`) while the search runs and `is_available`.
 vorn_cmd_local_status buy_robot(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     escaped_action* action = get_escaped_action();

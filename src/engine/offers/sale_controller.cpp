@@ -67,6 +67,8 @@ std::vector<int> read_sets(std::string_view text)
     return sets;
 }
 
+/// The sale's window sends it: a cell's buy button while `is_active` holds for its set (or the sale sells many times),
+/// the buy-all button of a single set, and the group buy of the selection.
 vorn_cmd_local_status buy_sale_sets(const command_params& params, local_state& state, delegate_obj_info&)
 {
     sale_controller* sale = find_sale_controller(params.integer("sale_id"));
@@ -75,6 +77,9 @@ vorn_cmd_local_status buy_sale_sets(const command_params& params, local_state& s
     const std::vector<int> sets = read_sets(params.text("sets"));
     if (sets.empty())
         fail("no sets to buy of sale {}", params.text("sale_id"));
+    // A cell's buy button and the buy-all button send one set; several go together only as the group buy.
+    if (sets.size() > 1 && !sale->is_group_buy_offered(static_cast<int>(sets.size())))
+        fail("sale {} sells no group of {} sets", params.text("sale_id"), sets.size());
     amount price = 0;
     std::set<int> named;
     for (const int set : sets)

@@ -102,6 +102,11 @@ public:
     void buy_item(std::string_view text, const sale_items& items, int index, bool flag, callback on_bought);
     bool is_mutly_buy() const { return m_multi_buy; }
     bool is_active(int set_index) const;
+    /// The group-buy button is offered for that many selected sets: a sale with group buy, and enough of them.
+    bool is_group_buy_offered(int selected) const
+    {
+        return m_info.min_entry_size > 0 && selected >= m_info.min_entry_size;
+    }
     amount get_barn_gift_quantity(std::string_view type_name) const;
     /// The cell of the item at that 0-based place, refreshed by the window at once; `on_selection` runs when its
     /// selection changes.

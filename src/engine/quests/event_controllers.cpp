@@ -40,6 +40,7 @@ event_progress_item progress_of(const vorn_quest& quest)
     };
 }
 
+/// The add-time window of a quest sends it at the quest's own offer.
 vorn_cmd_local_status add_time(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const vorn_quest& quest = require_active_quest(params.integer("quest_id"));

@@ -117,7 +117,8 @@ vorn_cmd_local_status buy_goal(const command_params& params, local_state& state,
     const vorn_quest& quest = require_active_quest(params.integer("quest_id"));
     const std::int64_t index = params.integer("goal");
     const vorn_quest_goal* goal = quest.get_goal(index);
-    if (!goal || goal->is_reached() || goal->unlock_cost <= 0)
+    // The quest window's "Complete" button.
+    if (!goal || !is_goal_sold(*goal))
         fail("goal {} of quest {} is not for sale", index, quest.id);
 
     apply_rolls(certain_rolls({{"gold", -goal->unlock_cost}}), state, services);
@@ -150,13 +151,7 @@ const std::string& goals_controller::top_plate_bg() const
 vorn_show_goal_action goals_controller::get_goal_button_action_type(int index) const
 {
     const vorn_quest_goal* goal = quest.get_goal(index);
-    if (!goal)
-        return show_goal_not_show;
-    const goal_button& button = goal->facet<goal_button>();
-    if (button.custom_action.empty())
-        return button.action;
-    const auto script = framework().modules().create<custom_action_script>(button.custom_action);
-    return script ? script->get_goal_action_type(*goal) : show_goal_not_show;
+    return goal ? goal_button_action(*goal) : show_goal_not_show;
 }
 
 void goals_controller::execute_goal(int index) const
@@ -234,6 +229,22 @@ std::vector<std::string> get_user_action_by_goal_klass_action(std::string_view g
     const auto* config = framework().object_factory().config<goal_user_actions>();
     const auto* actions = config ? find_in(config->by_goal_action, goal_action) : nullptr;
     return actions ? *actions : std::vector<std::string>();
+}
+
+vorn_show_goal_action goal_button_action(const vorn_quest_goal& goal)
+{
+    const goal_button& button = goal.facet<goal_button>();
+    if (button.custom_action.empty())
+        return button.action;
+    const auto script = framework().modules().create<custom_action_script>(button.custom_action);
+    return script ? script->get_goal_action_type(goal) : show_goal_not_show;
+}
+
+bool is_goal_sold(const vorn_quest_goal& goal)
+{
+    const vorn_show_goal_action action = goal_button_action(goal);
+    return !goal.is_reached() && goal.unlock_cost > 0 && action != show_goal_show_go_to_registration &&
+        action != show_goal_show_enter_name;
 }
 
 const vorn_quest& require_active_quest(vorn_quest_id id)

@@ -78,6 +78,13 @@ struct goals_window_params {
 /// "goal_user_actions".
 std::vector<std::string> get_user_action_by_goal_klass_action(std::string_view goal_action);
 
+/// What the goal's button does: its own, or what its custom action decides.
+vorn_show_goal_action goal_button_action(const vorn_quest_goal& goal);
+
+/// The quest window's "Complete" button buys the goal: one not reached, with a price, and no button that asks the
+/// player to register or to enter his name.
+bool is_goal_sold(const vorn_quest_goal& goal);
+
 /// For a command's rules: any other quest refuses the command.
 const vorn_quest& require_active_quest(vorn_quest_id id);
 

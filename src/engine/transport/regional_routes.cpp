@@ -490,7 +490,9 @@ std::string refusal_reason(check result, const railway_scheme& scheme)
     }
 }
 
-/// The train takes its new route: each stop one that the route editor would add to it, in their order.
+/// The train takes its new route: each stop one that the route editor would add to it, in their order. The route window
+/// sends it, with the button active while the route has changed or the train works; the stops are checked by the
+/// editor's own `first_refused`.
 vorn_cmd_local_status regional_route(const command_params& params, local_state& state, delegate_obj_info&)
 {
     game_object* train = state.get_game_object_by_id(params.integer("item_id"));
@@ -503,6 +505,9 @@ vorn_cmd_local_status regional_route(const command_params& params, local_state& 
     const std::int64_t place = params.integer("place");
     if (place < 0)
         fail("wrong place: {}", place);
+    // The route window sends the train's own place (`sample_route_controller::vehicle_place`).
+    if (place != route->place)
+        fail("train {} stands at place {}, not {}", train->id(), route->place, place);
 
     std::vector<std::string> stops;
     const std::string text = params.text("route");
@@ -516,7 +521,6 @@ vorn_cmd_local_status regional_route(const command_params& params, local_state& 
     if (const auto refused = editor.first_refused(stops))
         fail("{} cannot join the route: {}", refused->first, refusal_reason(refused->second, *scheme));
     route->route = std::move(stops);
-    route->place = place;
     return field_changed(state, *train);
 }
 

@@ -208,6 +208,7 @@ void research_book::complete(const running& research, local_state& state)
     state.update_modify_flag(vorn_city_update_flag_country);
 }
 
+/// The research window starts a research that `transport_controller::make_item` shows with its requirements met.
 vorn_cmd_local_status research_book::start(const command_params& params, local_state& state)
 {
     const auto& research = require_research(params.text("contract_name"));
@@ -225,6 +226,7 @@ vorn_cmd_local_status research_book::start(const command_params& params, local_s
     return cmd_local_processed;
 }
 
+/// The research window and bubble speed up a research that runs, at `force_price`.
 vorn_cmd_local_status research_book::force(const command_params& params, local_state& state)
 {
     const auto& research = require_research(params.text("contract_name"));
@@ -254,6 +256,7 @@ vorn_cmd_local_status research_book::finish_due(local_state& state)
     return cmd_local_processed_not_need_send;
 }
 
+/// The design page makes a drawing that `transport_controller::fill_craft` says `can_be_crafted`.
 vorn_cmd_local_status research_book::produce(const command_params& params, local_state& state)
 {
     const std::string ref = params.text("klass");

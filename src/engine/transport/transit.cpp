@@ -100,15 +100,24 @@ std::pair<amount, amount> take_load(
     return {sold, carried};
 }
 
-/// The vehicle sells its load, or carries it to the main city for its fee.
+/// The vehicle's place at its station, which its window sends with the load.
+std::int64_t place_of(const game_object& vehicle)
+{
+    return static_cast<std::int64_t>(vehicle.position.x);
+}
+
+/// The vehicle sells its load, or carries it to the main city for its fee. The transit window sends it, for the vehicle
+/// that it shows at its own place, with a load of what `resources_manager_api::get_load_resources` lists.
 vorn_cmd_local_status send_resources(const command_params& params, local_state& state, delegate_obj_info&)
 {
     game_object* vehicle = state.get_game_object_by_id(params.integer("vehicle"));
     const auto kind = vehicle ? transit_of(vehicle->info()).vehicle_kind : std::nullopt;
     if (!kind || *kind == transport_object_type::plane_object)
         fail("object {} is no barge or transit train", params.text("vehicle"));
-    if (params.integer_or("place", 0) < 0)
+    if (const std::int64_t place = params.integer_or("place", 0); place < 0)
         fail("wrong place: {}", params.text("place"));
+    else if (place != place_of(*vehicle))
+        fail("vehicle {} stands at place {}, not {}", vehicle->id(), place_of(*vehicle), place);
     const transit_info& figures = transit_of(vehicle->info());
     // The vehicle's window sends it from the station that its tag names, and what arrives is what that one deals in.
     const game_object* station = state.get_game_object_by_id(params.integer("item_id"));
@@ -191,7 +200,7 @@ public:
     std::int64_t get_vehicle_place(object_id vehicle) const override
     {
         const game_object* object = find_object(vehicle);
-        return object ? static_cast<std::int64_t>(object->position.x) : 0;
+        return object ? place_of(*object) : 0;
     }
 
     void update_quest_event(object_id vehicle, std::string_view event, amount count) override

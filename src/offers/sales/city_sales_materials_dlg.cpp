@@ -349,7 +349,7 @@ void city_sales_materials_dlg::update_selected_count_label() const
     const int selected = info->get_selected_count();
     controller->set_tag_value("selected", selected);
     controller->fill_tag_values(view());
-    if (selected < info->min_entry_size)
+    if (!controller->is_group_buy_offered(selected))
         return (void)button.hide();
     amount price = 0;
     for (const int set : info->get_selected_items())

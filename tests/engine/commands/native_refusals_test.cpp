@@ -7,6 +7,7 @@
 #include "engine/neighborhood/clans_buildsite.h"
 #include "engine/offers/coins_to_gold.h"
 #include "engine/offers/sale_controller.h"
+#include "engine/quests/goals_controller.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/object_classes.h"
 #include "engine/transport/regional_routes.h"
@@ -92,6 +93,9 @@ TEST_F(shop_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
             "item_id 7101.5 is not the type of harbour_seal"},
         {{}, "ask_material_gift item_id=lots", "no material with id lots"},
         {{}, "ask_material_gift item_id=4294967298", "no material with id 4294967298"},
+        // The ask window lists the materials only: a pack, or a building, is asked of nobody.
+        {{}, "ask_material_gift item_id=7002", "no material with id 7002"},
+        {{}, "ask_material_gift item_id=7205", "no material with id 7205"},
     };
     expect_each(cases);
     expect_sent("sell_barn klass=harbour_seal item_id=7101 quantity=1");
@@ -155,6 +159,7 @@ protected:
             "store_resource_name": "passengers_store", "data_resource_name": "passengers",
             "resource_limit": 300, "coins_limit": 600, "minimum_pick_interval": 60000})");
         add_type("sun_hub", R"({"type_id": 7304, "kind": "vorn_city_beltway_base", "station_tag": "ring_sun"})");
+        add_type("relay_mast", R"({"type_id": 7305, "kind": "vorn_uber_telecom_base", "coins_limit": 500})");
         m_engine.clock().set_server_time(1700000000 * ms_per_second);
     }
 };
@@ -215,8 +220,12 @@ TEST_F(collection_refusals, a_collection_fits_the_state_that_its_bubble_offers_i
              game().set_resource("passengers_capacity", 0);
          },
             "pick item_id=905 resources_to_pick=0 coins_to_pick=50", "station 905 has nothing to collect now"},
+        // The tower's bubble collects its whole store.
+        {[&] { place("relay_mast", R"({"id": 953, "coins_left": 300})"); }, "pick item_id=953 coins_to_pick=100",
+            "tower 953 gives its 300 coins at once, not 100"},
     };
     expect_each(cases);
+    expect_sent("pick item_id=953 coins_to_pick=300");
     game().set_resource("passengers_capacity", 100);
     expect_sent("pick item_id=905 resources_to_pick=0 coins_to_pick=50");
     expect_sent("multi_clean item_id=952 items=1,3");
@@ -308,6 +317,8 @@ TEST_F(transport_refusals, a_load_is_counted_in_whole_units_and_leaves_from_its_
             "object 984 does not deal in silk_bale"},
         {{}, "send_contract vehicle=983 contract=7517 item_id=982 resources=7516:1",
             "contract 7517 does not deal in silk_bale"},
+        // The window sends the vehicle's own place at its station.
+        {{}, "send_resources vehicle=981 item_id=980 place=3 resources=7511:1", "vehicle 981 stands at place 0, not 3"},
     };
     expect_each(cases);
     expect_sent("send_resources vehicle=981 item_id=980 place=0 resources=7511:1");
@@ -333,6 +344,8 @@ TEST_F(transport_refusals, a_route_is_one_that_the_editor_would_build)
         {{}, "regional_route item_id=960 place=-1 route=east_halt", "wrong place: -1"},
         {{}, "regional_route item_id=960 place=0.5 route=east_halt",
             "parameter place is missing or not a whole number"},
+        // The route window sends the train's own place.
+        {{}, "regional_route item_id=960 place=2 route=east_halt", "train 960 stands at place 0, not 2"},
         {{}, "regional_route item_id=960 place=0 route=crown_halt", "crown_halt cannot join the route: not connected"},
         {{}, "regional_route item_id=960 place=0 route=bay_halt", "bay_halt cannot join the route: too far"},
         {{}, "regional_route item_id=960 place=0 route=east_halt,east_halt",
@@ -373,7 +386,12 @@ protected:
         m_engine.object_factory().set_config("materials_sales", json_of(R"({"sales": [{"id": 57202, "kind": "objects",
             "min_entry_size": 2, "multi_buy": true, "duration": 3600000, "sets": [
                 [{"type": "pier_plank", "quantity": 10, "price": 15}], [{"type": "pier_rope", "quantity": 10, "price": 12}],
-                [{"type": "pier_plank", "quantity": 25, "price": 30}]]}]})"));
+                [{"type": "pier_plank", "quantity": 25, "price": 30}]]},
+            {"id": 57203, "kind": "objects", "min_entry_size": 3, "duration": 3600000, "sets": [
+                [{"type": "pier_plank", "quantity": 1, "price": 1}], [{"type": "pier_rope", "quantity": 1, "price": 1}],
+                [{"type": "pier_rope", "quantity": 2, "price": 2}]]},
+            {"id": 57204, "kind": "objects", "duration": 3600000, "sets": [
+                [{"type": "pier_plank", "quantity": 1, "price": 1}], [{"type": "pier_rope", "quantity": 1, "price": 1}]]}]})"));
         add_type("pier_plank", R"({"type_id": 7701, "is_material": true})");
         add_type("pier_rope", R"({"type_id": 7702, "is_material": true})");
         add_type("brick_crate",
@@ -460,7 +478,9 @@ TEST_F(offer_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
 {
     quests_processor().add_definitions(
         json_of(R"({"quests": {"7900001": {"name": "Lighthouse nights", "lifetime": 86400,
-        "increase_time": true, "increase_time_cost": 12, "increase_time_seconds": 43200, "active_after_lifetime": true}}})"));
+        "increase_time": true, "increase_time_cost": 12, "increase_time_seconds": 43200, "active_after_lifetime": true},
+        "7900003": {"name": "Lamp oil", "lifetime": 600, "increase_time": true, "increase_time_cost": 12}},
+        "events": {"lighthouse_nights": {"quest_event_base": 7900001}}})"));
     const refusal_case cases[] = {
         // The start button is inactive while no specialist is free.
         {[&] {
@@ -488,10 +508,23 @@ TEST_F(offer_refusals, a_command_fits_the_state_that_its_window_offers_it_in)
          },
             "vorn_quest_increase_event_time quest_id=7900001",
             "the event of quest 7900001 is extended in its last day, not with 90000 s left"},
+        // The event window extends its event's base quest, not another quest.
+        {[&] { quests_processor().start_quest(7900003); }, "vorn_quest_increase_event_time quest_id=7900003",
+            "quest 7900003 is the base of no event"},
+        // One set is bought at a time, unless the sale has a group buy and enough are selected.
+        {[&] {
+             game().gold = 500;
+             open_sale("57203");
+             open_sale("57204");
+         },
+            "buy_sale_sets sale_id=57204 sets=0,1", "sale 57204 sells no group of 2 sets"},
+        {{}, "buy_sale_sets sale_id=57203 sets=0,2", "sale 57203 sells no group of 2 sets"},
     };
     expect_each(cases);
     game().set_resource("specialists", 2);
     expect_sent("produce_bus klass=city_bus item_id=910 level=0 specialists=2");
+    expect_sent("buy_sale_sets sale_id=57204 sets=1");
+    expect_sent("buy_sale_sets sale_id=57203 sets=0,1,2");
 }
 
 TEST_F(offer_refusals, an_offer_pays_once)
@@ -538,6 +571,29 @@ TEST_F(native_refusals, a_goal_is_a_whole_index)
     };
     expect_each(cases);
     expect_sent("quest_goal_complete quest_id=7900002 goal=0");
+}
+
+TEST_F(native_refusals, a_goal_is_sold_only_where_the_quest_window_offers_it)
+{
+    register_goals_controller(m_engine);
+    game().gold = 100;
+    quests_processor().add_definitions(json_of(R"({"quests": {"7900004": {"name": "Newcomer", "goals": [
+        {"object_klass": "event", "object_action": "tidy_up", "count": 3, "unlock_cost": 4},
+        {"object_klass": "event", "object_action": "sign_up", "count": 1, "unlock_cost": 5,
+            "button_action": "show_go_to_registration"},
+        {"object_klass": "event", "object_action": "name", "count": 1, "unlock_cost": 5,
+            "button_action": "show_enter_name"},
+        {"object_klass": "event", "object_action": "wave", "count": 1}]}}})"));
+    quests_processor().start_quest(7900004);
+    const refusal_case cases[] = {
+        // Registering and naming oneself are done by the player, not bought.
+        {{}, "quest_goal_buy quest_id=7900004 goal=1", "goal 1 of quest 7900004 is not for sale"},
+        {{}, "quest_goal_buy quest_id=7900004 goal=2", "goal 2 of quest 7900004 is not for sale"},
+        {{}, "quest_goal_buy quest_id=7900004 goal=3", "goal 3 of quest 7900004 is not for sale"},
+    };
+    expect_each(cases);
+    expect_sent("quest_goal_buy quest_id=7900004 goal=0");
+    EXPECT_EQ(game().gold, 96);
 }
 
 /// The clans' shared room, entered as the engine travels: a member's own clan, whose buildings come by its plan, and

@@ -118,8 +118,7 @@ void city_quest_search_dlg::fill_go_button(const widget& cell, int index) const
 
 void city_quest_search_dlg::fill_force_button(const widget& cell, int index, amount cost) const
 {
-    const vorn_show_goal_action action = controller->get_goal_button_action_type(index);
-    if (cost == 0 || action == show_goal_show_go_to_registration || action == show_goal_show_enter_name)
+    if (const vorn_quest_goal* goal = controller->quest.get_goal(index); !goal || !is_goal_sold(*goal))
         return;
     cell.child("force_button").show().set_action([this, index] { controller->on_do_it(index); });
     cell.child("force_label").set_caption(fmt::format("{} $ {}", tr("*CitySubquestActionBuy", "Complete"), cost));
