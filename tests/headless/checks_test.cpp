@@ -257,7 +257,9 @@ game_setup two_slots()
 TEST_F(checks_test, random_play_finds_a_refusal_undone_only_while_nothing_else_has_touched_its_record)
 {
     // Load slot 1, then slot 2 before the answer; the first is refused: its unit stays in slot 1.
-    const auto failures = result_of(check_random_play, two_slots(), bare_game, {.games = 4, .steps = 200}).failures;
+    const auto failures =
+        result_of(check_random_play, two_slots(), bare_game, {.games = 4, .steps = 200, .sequences_by_percent = 6})
+            .failures;
     ASSERT_THAT(failures, Not(IsEmpty()));
     EXPECT_THAT(failures,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused load, with load"),
