@@ -39,6 +39,25 @@ void show_buy_for_tarvbucks_dialog(amount cost, callback ok_callback, callback n
         {std::string(product), cost, std::move(ok_callback), std::move(no_callback)});
 }
 
+callback at_most_shown_price(amount shown, std::function<amount()> price_now, callback ok_callback, callback on_risen)
+{
+    return [=] {
+        const amount now = price_now();
+        if (now <= shown)
+            return call_if_set(ok_callback);
+        conlog("[at_most_shown_price] the price has risen. Shown: {}. now: {}", shown, now);
+        call_if_set(on_risen);
+    };
+}
+
+void show_buy_at_shown_price(amount shown, std::function<amount()> price_now, callback ok_callback, callback on_risen,
+    std::string_view product, callback no_callback)
+{
+    show_buy_for_tarvbucks_dialog(shown,
+        at_most_shown_price(shown, std::move(price_now), std::move(ok_callback), std::move(on_risen)),
+        std::move(no_callback), product);
+}
+
 bool check_enough_money(amount price, std::string_view currency)
 {
     const bool is_enough = (currency == "coins" ? game().coins : game().gold) >= price;

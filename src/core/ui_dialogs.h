@@ -14,6 +14,13 @@ namespace city::ui_utils {
 /// the caller is gone, so the callbacks need `guard`.
 void show_buy_for_tarvbucks_dialog(
     amount cost, callback ok_callback, callback no_callback = {}, std::string_view product = "");
+/// `ok_callback`, run only while `price_now` (the price that the command takes) is at most `shown`, the price that
+/// the player agreed to. Where it has risen since, `on_risen` runs instead: it shows the new price, for the next Yes.
+callback at_most_shown_price(amount shown, std::function<amount()> price_now, callback ok_callback, callback on_risen);
+/// The gate of a purchase whose price may rise while the player makes up his mind (a state, an answer, a tick): the
+/// price shown is the most that his Yes takes, as `at_most_shown_price` says.
+void show_buy_at_shown_price(amount shown, std::function<amount()> price_now, callback ok_callback, callback on_risen,
+    std::string_view product = "", callback no_callback = {});
 /// Any currency but "coins" is the premium one. When it answers false it has told the player.
 bool check_enough_money(amount price, std::string_view currency);
 

@@ -24,6 +24,12 @@ public:
     {
         return m_life.guard(std::move(fn));
     }
+    /// The same for a function that answers: `fallback` once the module is gone.
+    template <class T, class Fn>
+    auto guard_or(T fallback, Fn fn) const
+    {
+        return m_life.guard_or(std::move(fallback), std::move(fn));
+    }
 
     /// Every turn of the main loop, with the millisecond tick counter.
     virtual void on_timer(millis /*tick*/) {}

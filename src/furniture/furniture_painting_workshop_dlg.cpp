@@ -1,6 +1,7 @@
 #include "furniture/furniture_painting_workshop_dlg.h"
 
 #include "core/string_extensions.h"
+#include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -256,7 +257,11 @@ void furniture_painting_workshop_dlg::on_force_button_pressed()
         if (const game_object* forced = get_object())
             force_contract(*forced);
     });
-    framework().dialogs().ask_to_spend_tarvbucks({.product = "", .price = force_price(*object), .ok_callback = force});
+    const auto price_now = guard_or(amount{0}, [this] {
+        const game_object* forced = get_object();
+        return forced ? force_price(*forced) : 0;
+    });
+    ui_utils::show_buy_at_shown_price(force_price(*object), price_now, force, guard([this] { refresh_force_label(); }));
 }
 
 void furniture_painting_workshop_dlg::pick_contract()

@@ -338,9 +338,12 @@ void rocket_assembly_page::force_button_pressed()
     const std::optional<amount> price = force_price(*object, "force_button_pressed");
     if (!price)
         return;
-    framework().dialogs().ask_to_spend_tarvbucks({.product = tr("*CityBuyForceContractForTarvbucks", "force contract"),
-        .price = *price,
-        .ok_callback = guard([this] { on_force_button_pressed(); })});
+    const auto price_now = guard_or(amount{0}, [this] {
+        const game_object* forced = get_object();
+        return forced ? force_price(*forced, "force_button_pressed").value_or(0) : 0;
+    });
+    ui_utils::show_buy_at_shown_price(*price, price_now, guard([this] { on_force_button_pressed(); }),
+        guard([this] { update_force_cost(); }), tr("*CityBuyForceContractForTarvbucks", "force contract"));
 }
 
 void rocket_assembly_page::on_force_button_pressed()

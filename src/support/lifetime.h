@@ -25,6 +25,15 @@ public:
         };
     }
 
+    /// A function that answers as `fn` does, and `fallback` once this lifetime has ended.
+    template <class T, class Fn>
+    auto guard_or(T fallback, Fn fn) const
+    {
+        return [owner = watch(), fallback = std::move(fallback), fn = std::move(fn)](auto&&... args) -> T {
+            return owner.expired() ? fallback : T(fn(std::forward<decltype(args)>(args)...));
+        };
+    }
+
 private:
     std::shared_ptr<const void> m_token;
 };

@@ -151,8 +151,13 @@ void boosted_factory_bubble::update_force_price(const object_info& contract, dou
     show_force_price(child("force_label"), m_force_price, "Force  {tb_icon}{value}");
 }
 
-void boosted_factory_bubble::force() const
+void boosted_factory_bubble::force()
 {
+    // The tap takes at most the price shown: where a state has raised it since, the player sees the new one first.
+    const game_object* factory = get_object();
+    const object_info* contract = active_contract(factory);
+    if (contract && factory->scripting_object().get_contract_force_cost() > m_force_price)
+        return update_force_price(*contract, get_work_left(*factory));
     if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, m_force_price))
         use_action(action_force_contract, {.do_not_schedule_action = true});
 }

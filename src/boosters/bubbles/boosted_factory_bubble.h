@@ -38,7 +38,7 @@ private:
     void update_on_timer(std::int64_t step_counter);
     void update_force_price(const object_info& contract, double work_left);
 
-    void force() const;
+    void force();
     void take() const;
 
     std::optional<bubble_stack> m_sections;

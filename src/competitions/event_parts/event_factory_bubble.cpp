@@ -67,7 +67,7 @@ bool event_factory_bubble::fill_working(const game_object& object, bubble_stack&
     if (m_style.has_force)
         force = [this] { use_action(action_force_contract, create_action_params()); };
     conveyor::show_working_contract(
-        view(), stack, *working, product_picture(working->product), m_countdown, std::move(force));
+        view(), stack, object, *working, product_picture(working->product), m_countdown, std::move(force));
     return true;
 }
 

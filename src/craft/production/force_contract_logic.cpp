@@ -60,8 +60,11 @@ public:
 
     void try_force() const override
     {
-        ui_utils::show_buy_for_tarvbucks_dialog(force_cost(m_owner.find_slot(m_idx)),
-            m_owner.guard([this, keep = shared_from_this()] { force_contract(); }), {},
+        const auto price_now = m_owner.guard_or(
+            amount{0}, [this, keep = shared_from_this()] { return force_cost(m_owner.find_slot(m_idx)); });
+        ui_utils::show_buy_at_shown_price(price_now(), price_now,
+            m_owner.guard([this, keep = shared_from_this()] { force_contract(); }),
+            m_owner.guard([this, keep = shared_from_this()] { show_batton_label(); }),
             tr("*CityBuyForceContractForTarvbucks", "contract acceleration"));
     }
 };

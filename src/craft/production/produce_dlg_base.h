@@ -44,6 +44,11 @@ public:
     {
         return m_life.guard(std::move(fn));
     }
+    template <class T, class Fn>
+    auto guard_or(T fallback, Fn fn) const
+    {
+        return m_life.guard_or(std::move(fallback), std::move(fn));
+    }
     callback redraw_later(std::optional<int> idx = {});
 
 protected:

@@ -171,15 +171,30 @@ void upgrade_materials::apply_all()
 void upgrade_materials::buy(const item_amounts& materials)
 {
     const std::string only = materials.size() == 1 ? materials.begin()->first : "";
-    const auto pay = [this, only] {
-        send_materials_command("buy_all_materials", m_owner.native_object, only);
+    const amount shown = materials_price(materials).value_or(0);
+    const auto pay = [this, only, shown] {
+        // What is missing may have grown since the price was shown (an answer, a state): the player agreed to less,
+        // and sees the new price first.
+        if (missing_price(only) <= shown)
+            send_materials_command("buy_all_materials", m_owner.native_object, only);
         update();
     };
     framework().dialogs().ask_to_spend_tarvbucks({
         .product = tr("*CityMetroStyleMaterials", "Materials"),
-        .price = materials_price(materials).value_or(0),
+        .price = shown,
         .ok_callback = m_owner.guard(pay),
     });
+}
+
+amount upgrade_materials::missing_price(const std::string& only)
+{
+    if (!object())
+        return 0;
+    // As "buy_all_materials" counts them: what is missing, of one material where it names one.
+    item_amounts missing = object()->get_need_materials();
+    if (!only.empty())
+        std::erase_if(missing, [&](const auto& each) { return each.first != only; });
+    return materials_price(missing).value_or(0);
 }
 
 void upgrade_materials::upgrade()

@@ -30,6 +30,8 @@ private:
     void apply(const std::string& material);
     void apply_all();
     void buy(const item_amounts& materials);
+    /// What buying the missing materials costs now, of `only` where it is not empty.
+    amount missing_price(const std::string& only);
     void upgrade();
 
     metro_style_dlg& m_owner;

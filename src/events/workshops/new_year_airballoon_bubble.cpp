@@ -184,9 +184,15 @@ void new_year_airballoon_bubble::fill_force(const object_info& contract)
     const widget force = child("button_force").set_visible(object->object_state == object_state_working);
     m_speed_up_template = force.child("label_speed_up").caption();
     fill_speed_up_price(contract, to_millis(m_process_end));
-    const amount price = misc_functions::get_contract_force_cost_helper(contract, to_millis(m_process_end));
-    force.set_action([this, price] {
-        if (game().gold < price) {
+    force.set_action([this, &contract] {
+        // The tap takes at most the price shown: where a state has raised it since, the player sees the new one first.
+        if (const game_object* forced = get_object();
+            forced && forced->scripting_object().get_contract_force_cost() > m_force_price) {
+            m_process_end = to_seconds(forced->time_left());
+            m_ticks_from_start = 0;
+            return fill_speed_up_price(contract, to_millis(m_process_end));
+        }
+        if (game().gold < m_force_price) {
             framework().dialogs().show_show_not_enough_bucks_dialog(shop_result_need_more_gold);
             return;
         }
@@ -197,12 +203,12 @@ void new_year_airballoon_bubble::fill_force(const object_info& contract)
     });
 }
 
-void new_year_airballoon_bubble::fill_speed_up_price(const object_info& contract, millis time_to_end) const
+void new_year_airballoon_bubble::fill_speed_up_price(const object_info& contract, millis time_to_end)
 {
-    const amount price = misc_functions::get_contract_force_cost_helper(contract, time_to_end);
+    m_force_price = misc_functions::get_contract_force_cost_helper(contract, time_to_end);
     child("button_force")
         .child("label_speed_up")
-        .set_caption(replace_all(m_speed_up_template, "{value}", std::to_string(price)));
+        .set_caption(replace_all(m_speed_up_template, "{value}", std::to_string(m_force_price)));
 }
 
 void new_year_airballoon_bubble::on_timer(millis tick)

@@ -30,7 +30,8 @@ private:
     void update_timer(const game_object& object) const;
     void fill_send(const game_object& object, amount loaded);
     void fill_force(const object_info& contract);
-    void fill_speed_up_price(const object_info& contract, millis time_to_end) const;
+    /// What the force button shows, and the most that its tap takes.
+    void fill_speed_up_price(const object_info& contract, millis time_to_end);
     void send_load(const object_info& contract, amount count);
 
     double m_process_end = 0; ///< Seconds of the trip left when the popup was filled.
@@ -38,6 +39,7 @@ private:
     tick_counter m_seconds;
     widget m_timer;
     std::string m_speed_up_template;
+    amount m_force_price = 0;
     bool m_lock_interface = false;
 };
 

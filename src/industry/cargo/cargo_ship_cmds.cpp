@@ -156,8 +156,7 @@ vorn_cmd_local_status skip(const command_params& params, local_state& state, del
 vorn_cmd_local_status force(const command_params& params, local_state& state, delegate_obj_info&)
 {
     auto [ship, order] = require_ship(params);
-    const amount cost =
-        misc_functions::get_action_cost("contract_force", get_time_remainig_msec_wo_jitter(ship.process_end));
+    const amount cost = ship_force_cost(ship);
     if (state.gold < cost)
         fail("Not enought gold. Have: {} need: {}", state.gold, cost);
     if (ship.object_state != object_state_abandoned && ship.object_state != object_state_dirty)
@@ -215,6 +214,11 @@ vorn_scriptable_command create_industrial_ship_start_cmd(object_id ship)
 vorn_scriptable_command create_industrial_ship_skip_cmd(object_id ship)
 {
     return ship_command(skip_name, {{"item_id", ship}, {"shipping_resources", 1}});
+}
+
+amount ship_force_cost(const game_object& ship)
+{
+    return misc_functions::get_action_cost("contract_force", get_time_remainig_msec_wo_jitter(ship.process_end));
 }
 
 vorn_scriptable_command create_industrial_ship_force_cmd(object_id ship)

@@ -2,6 +2,10 @@
 
 #include "engine/commands/command.h"
 
+namespace city {
+class game_object;
+}
+
 namespace city::industry {
 
 vorn_scriptable_command create_industrial_ship_activate_cmd(object_id ship);
@@ -9,6 +13,8 @@ vorn_scriptable_command create_shipping_resources_load_cmd(object_id ship, int s
 vorn_scriptable_command create_industrial_ship_start_cmd(object_id ship);
 vorn_scriptable_command create_industrial_ship_skip_cmd(object_id ship);
 vorn_scriptable_command create_industrial_ship_force_cmd(object_id ship);
+/// What "industrial_ship_force" takes of the ship now.
+amount ship_force_cost(const game_object& ship);
 vorn_scriptable_command create_shipping_resources_generate_cmd(object_id ship, std::string_view ship_name);
 
 void industrial_ship_activate_init();

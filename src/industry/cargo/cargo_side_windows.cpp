@@ -11,6 +11,7 @@
 #include "engine/model/object_factory.h"
 #include "engine/module.h"
 #include "engine/platform/strings.h"
+#include "industry/cargo/cargo_ship_cmds.h"
 #include "industry/cargo/industrial_buy_resource_dlg.h"
 #include "industry/cargo/industrial_complex_utils.h"
 #include "ui_common/info_dlg_params.h"
@@ -97,15 +98,20 @@ void ship_waiting_bubble::on_force_pressed() const
     if (!ship)
         return;
     // A force accepted after the wait has run out is still sent: the command decides.
-    ui_utils::show_buy_for_tarvbucks_dialog(
+    const object_id id = ship->id();
+    ui_utils::show_buy_at_shown_price(
         misc_functions::get_action_cost("contract_force", ship->process_end),
-        [id = ship->id(), hide = guard([this] { hide_bubble(); })] {
+        [id] {
+            const game_object* forced = find_object(id);
+            return forced ? ship_force_cost(*forced) : 0;
+        },
+        [id, hide = guard([this] { hide_bubble(); })] {
             conlog("[ship_waiting_bubble::on_force_button_pressed]");
             if (const game_object* forced = find_object(id))
                 industrial_complex_utils::force_ship(*forced);
             hide();
         },
-        {}, ship->info().description);
+        guard([this] { set_force_label(); }), ship->info().description);
 }
 
 void show_industrial_factory_info_dlg::info_button_action_callback(int)

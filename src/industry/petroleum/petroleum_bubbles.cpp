@@ -119,8 +119,7 @@ void petroleum_pumping_station_bubble::show_working(const game_object& station)
         stack().insert(timer);
     }
     if (const widget force = find_child("force")) {
-        m_force_cost = misc_functions::get_action_cost("contract_force", station.process_end);
-        show_force_price(force.find_child("force_label"), m_force_cost, "Force  {tb_icon}{value}");
+        show_force_cost(force_pump_cost(station));
         force.set_action([this] { on_force_pressed(); });
         stack().insert(force);
     }
@@ -150,14 +149,21 @@ void petroleum_pumping_station_bubble::set_production_and_upgrade(const game_obj
         .set_caption(is_construction ? tr("*BuildingСonstruction", "Build") : tr("*BuildingUpgrade", "Improve"));
 }
 
-void petroleum_pumping_station_bubble::on_force_pressed() const
+void petroleum_pumping_station_bubble::show_force_cost(amount cost)
+{
+    m_force_cost = cost;
+    show_force_price(find_child("force").find_child("force_label"), m_force_cost, "Force  {tb_icon}{value}");
+}
+
+void petroleum_pumping_station_bubble::on_force_pressed()
 {
     const game_object* station = get_object();
     if (!station)
         return;
-    ui_utils::show_buy_for_tarvbucks_dialog(
-        m_force_cost,
-        [id = station->id(), hide = guard([this] { hide_bubble(); })] {
+    const object_id id = station->id();
+    ui_utils::show_buy_at_shown_price(
+        m_force_cost, [id] { return force_pump_cost_of(id); },
+        [id, hide = guard([this] { hide_bubble(); })] {
             conlog("[petroleum_pumping_station_bubble::on_force_button_pressed]");
             game_object* forced = find_object(id);
             if (!forced)
@@ -169,7 +175,7 @@ void petroleum_pumping_station_bubble::on_force_pressed() const
                 *forced, action_delayed_command, params, {}, {}, true);
             hide();
         },
-        {}, station->info().description);
+        guard([this, id] { show_force_cost(force_pump_cost_of(id)); }), station->info().description);
 }
 
 void petroleum_pumping_station_bubble::on_timer(millis tick)

@@ -44,7 +44,8 @@ public:
 private:
     void show_working(const game_object& station);
     void set_production_and_upgrade(const game_object& station, bool is_working);
-    void on_force_pressed() const;
+    void on_force_pressed();
+    void show_force_cost(amount cost);
 
     std::optional<double> m_throughput;
     amount m_force_cost = 0;

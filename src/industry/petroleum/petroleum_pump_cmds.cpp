@@ -120,11 +120,26 @@ vorn_cmd_local_status start_pump(const command_params& params, local_state& stat
     return cmd_local_processed_need_send;
 }
 
+} // namespace
+
+amount force_pump_cost(const game_object& station)
+{
+    return misc_functions::get_action_cost("contract_force", station.process_end);
+}
+
+amount force_pump_cost_of(object_id station)
+{
+    const game_object* found = find_object(station);
+    return found ? force_pump_cost(*found) : 0;
+}
+
+namespace {
+
 vorn_cmd_local_status force_pump(const command_params& params, local_state& state, delegate_obj_info&)
 {
     game_object& station = require_station(params, state);
     require_state(station, object_state_working);
-    const amount cost = misc_functions::get_action_cost("contract_force", station.process_end);
+    const amount cost = force_pump_cost(station);
     if (cost <= 0)
         fail("Have no info about cost of force action");
     if (state.gold < cost)

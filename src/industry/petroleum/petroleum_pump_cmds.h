@@ -2,6 +2,10 @@
 
 #include "engine/commands/command.h"
 
+namespace city {
+class game_object;
+}
+
 namespace city::industry {
 
 /// A source of a pumping and its count, in the order of the sources text.
@@ -18,6 +22,10 @@ std::string make_pump_data(amount from_reserve, amount from_warehouse);
 /// "put": takes the oil out of its sources and sets the station pumping.
 vorn_scriptable_command create_petroleum_start_pump_cmd(
     object_id station, std::string_view throughput, std::string_view pump_data);
+/// What "force_pump" takes of the station now; its windows show it, and bind their Yes to it.
+amount force_pump_cost(const game_object& station);
+/// The same of the station with that id, 0 when it has gone.
+amount force_pump_cost_of(object_id station);
 /// "force_pump": the whole quantity lands in the oil storage at once, for tarvbucks.
 vorn_scriptable_command create_petroleum_force_pump_cmd(object_id station);
 

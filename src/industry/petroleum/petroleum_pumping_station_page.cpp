@@ -358,8 +358,17 @@ void petroleum_pumping_station_page::press_force()
     if (!pumping)
         return;
     const amount units = pumping->oil_count - pumping->pumped_oil;
-    ui_utils::show_buy_for_tarvbucks_dialog(misc_functions::get_action_cost("contract_force", station->process_end),
-        guard([this, units] { oil_storage_animation(units); }), {}, station->info().description);
+    m_force_price = force_pump_cost(*station);
+    ui_utils::show_buy_at_shown_price(
+        m_force_price, [id = station->id()] { return force_pump_cost_of(id); },
+        guard([this, units] { oil_storage_animation(units); }), guard([this] { update_page(); }),
+        station->info().description);
+}
+
+amount petroleum_pumping_station_page::force_price_now() const
+{
+    const game_object* station = get_object();
+    return station ? force_pump_cost_of(station->id()) : 0;
 }
 
 void petroleum_pumping_station_page::update_force_label(millis process_end) const
@@ -427,6 +436,9 @@ void petroleum_pumping_station_page::on_force_button_pressed()
     const game_object* station = get_object();
     if (!station)
         return;
+    // The price may have risen while the storage filled: the player agreed to the one that he saw.
+    if (force_price_now() > m_force_price)
+        return update_page();
     vorn_command command = create_petroleum_force_pump_cmd(station->id());
     command.append_complete_callback(guard([this] {
         vrblog("commands", "force_contract complete_callback");

@@ -37,6 +37,7 @@ private:
     void press_force();
     void update_force_label(millis process_end) const;
     void oil_storage_animation(amount units);
+    amount force_price_now() const;
     void end_animation();
     void on_force_button_pressed();
 
@@ -60,6 +61,8 @@ private:
     double m_number_throughput = 0;
     double m_orange_rest = 0;
     double m_green_rest = 0;
+    /// What the confirmation of the force asked: the most that it takes.
+    amount m_force_price = 0;
     bool m_is_animating = false;
     bool m_pumping_seen = false;
     millis m_next_refresh = 0;

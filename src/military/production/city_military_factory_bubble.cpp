@@ -57,7 +57,7 @@ bool city_military_factory_bubble::fill_working(const game_object& object, bubbl
     if (!working)
         return false;
     conveyor::show_working_contract(
-        view(), stack, *working, m_countdown, [this] { use_action(action_force_contract); });
+        view(), stack, object, *working, m_countdown, [this] { use_action(action_force_contract); });
     return true;
 }
 

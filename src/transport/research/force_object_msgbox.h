@@ -15,6 +15,9 @@ struct force_object_msgbox_params {
     /// Without one the object's description is shown.
     std::optional<std::string> object_name;
     amount force_cost = 0;
+    /// The price that the force takes now. Where it has risen above the one shown, the button shows the new price
+    /// and forces nothing: the player agreed to less.
+    std::function<amount()> price_now;
     callback force_callback;
 };
 
@@ -22,10 +25,13 @@ struct force_object_msgbox_params {
 class force_object_msgbox final : public dialog, public force_object_msgbox_params {
     void on_init_dialog() override;
     void on_force_btn_action();
+    void show_price() const;
+
+    std::string m_price_template;
 };
 
 /// Opens the box for a research: its name followed by the contract's next level and the research's last.
-void show_research_force_box(
-    const object_info& contract, std::string_view research_name, int need_level, amount price, callback on_force);
+void show_research_force_box(const object_info& contract, std::string_view research_name, int need_level,
+    std::function<amount()> price_now, callback on_force);
 
 } // namespace city::transport

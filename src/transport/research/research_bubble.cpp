@@ -92,7 +92,10 @@ void research_bubble::force_research(const research_item& item) const
     const object_info* contract = find_info(item.contract_name);
     if (!contract)
         return;
-    show_research_force_box(*contract, item.name, item.need_level, m_controller.research_force_price(item),
+    // As the force itself, the price is the window's controller's, which outlives the box.
+    show_research_force_box(
+        *contract, item.name, item.need_level,
+        [controller = &m_controller, item] { return controller->research_force_price(item); },
         [on_force = force_callback] { call_if_set(on_force); });
 }
 

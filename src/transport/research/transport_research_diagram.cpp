@@ -99,12 +99,13 @@ void transport_dlg::put_cells_in_background(int selected) const
 
 void transport_dlg::open_force_box(int index, const research_item& item)
 {
-    const amount price = controller->research_force_price(item);
     const object_info* contract = find_info(item.contract_name);
     if (!contract)
         return;
+    const auto price_now =
+        guard_or(amount{0}, [this, item] { return controller ? controller->research_force_price(item) : 0; });
     show_research_force_box(
-        *contract, item.name, item.need_level, price, guard([this, index] { force_research(index); }));
+        *contract, item.name, item.need_level, price_now, guard([this, index] { force_research(index); }));
 }
 
 void transport_dlg::check_research_diagramm(int index)

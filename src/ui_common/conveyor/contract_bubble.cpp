@@ -4,9 +4,11 @@
 #include "core/ui_utils.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/field.h"
 #include "engine/model/game_object.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
+#include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/dialogs.h"
 #include "support/containers.h"
 #include "support/throttle.h"
@@ -31,14 +33,15 @@ std::optional<contract_product> find_shown_contract(
     return shown;
 }
 
-void show_working_contract(const widget& bubble_view, bubble_stack& stack, const contract_product& working,
-    const second_countdown& countdown, callback force)
+void show_working_contract(const widget& bubble_view, bubble_stack& stack, const game_object& object,
+    const contract_product& working, const second_countdown& countdown, callback force)
 {
-    show_working_contract(bubble_view, stack, working, working.product.shop_image_path, countdown, std::move(force));
+    show_working_contract(
+        bubble_view, stack, object, working, working.product.shop_image_path, countdown, std::move(force));
 }
 
-void show_working_contract(const widget& bubble_view, bubble_stack& stack, const contract_product& working,
-    std::string_view picture, const second_countdown& countdown, callback force)
+void show_working_contract(const widget& bubble_view, bubble_stack& stack, const game_object& object,
+    const contract_product& working, std::string_view picture, const second_countdown& countdown, callback force)
 {
     const widget state = stack.insert(bubble_view.child("state_widget"));
     show_product(state, picture);
@@ -49,11 +52,19 @@ void show_working_contract(const widget& bubble_view, bubble_stack& stack, const
     if (!force)
         return;
 
-    const amount price = misc_functions::get_contract_force_cost_helper(working.contract, countdown.left());
+    const auto price =
+        std::make_shared<amount>(misc_functions::get_contract_force_cost_helper(working.contract, countdown.left()));
     const widget button = stack.insert(bubble_view.child("force"));
-    show_force_price(button.child("force_label"), price, "Force  {tb_icon}{value}");
-    button.set_action([price, force = std::move(force)] {
-        if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, price))
+    const widget label = button.child("force_label");
+    show_force_price(label, *price, "Force  {tb_icon}{value}");
+    button.set_action([label, price, id = object.id(), force = std::move(force)] {
+        // Where a state has raised the price since it was shown, the player sees the new one first.
+        const game_object* forced = find_object(id);
+        if (const amount now = forced ? forced->scripting_object().get_contract_force_cost() : 0; now > *price) {
+            *price = now;
+            return show_force_price(label, now, "Force  {tb_icon}{value}");
+        }
+        if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, *price))
             force();
     });
 }

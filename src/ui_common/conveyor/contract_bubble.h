@@ -22,12 +22,13 @@ std::optional<contract_product> find_shown_contract(const game_object& object, q
 
 /// The working section in the bubble's stack: the product with its description, the countdown, and the force button
 /// at the contract's price for the time left. A press that the player can pay for runs `force`; without one there is
-/// no force button.
-void show_working_contract(const widget& bubble_view, bubble_stack& stack, const contract_product& working,
-    const second_countdown& countdown, callback force);
+/// no force button. The price shown is the most that a press takes: where the object's force costs more by then, the
+/// press shows that price instead.
+void show_working_contract(const widget& bubble_view, bubble_stack& stack, const game_object& object,
+    const contract_product& working, const second_countdown& countdown, callback force);
 /// The same with another picture of the product than its shop picture.
-void show_working_contract(const widget& bubble_view, bubble_stack& stack, const contract_product& working,
-    std::string_view picture, const second_countdown& countdown, callback force);
+void show_working_contract(const widget& bubble_view, bubble_stack& stack, const game_object& object,
+    const contract_product& working, std::string_view picture, const second_countdown& countdown, callback force);
 
 /// The product's shop picture, or another of its pictures, in a section of the bubble.
 void show_product(const widget& section, const object_info& product);

@@ -126,8 +126,9 @@ void airplane_actions::on_force_button_pressed(const std::string& airplane_idx)
 {
     if (!is_cell_available_for_clicks("[on_force_button_pressed]", airplane_idx))
         return;
-    ui_utils::show_buy_for_tarvbucks_dialog(airplanes_manager().data().get_force_order_cost(airplane_idx),
-        m_dialog.guard([=, this] { force(airplane_idx); }), {}, tr("*CityCraftAirplanesForceOrder", "force airplane"));
+    const auto price_now = [airplane_idx] { return airplanes_manager().data().get_force_order_cost(airplane_idx); };
+    ui_utils::show_buy_at_shown_price(price_now(), price_now, m_dialog.guard([=, this] { force(airplane_idx); }),
+        rebuild_on_error(), tr("*CityCraftAirplanesForceOrder", "force airplane"));
 }
 
 void airplane_actions::force(const std::string& airplane_idx)

@@ -220,9 +220,16 @@ void craft_orders_dlg::do_cancel_order(int index)
 
 void craft_orders_dlg::on_force_order_button_pressed()
 {
-    const callback skip = guard([this, index = m_table->selected_index()] { do_skip_cooldown(index); });
-    ui_utils::show_buy_for_tarvbucks_dialog(
-        m_skip_cooldown_price, guard([this, skip] { animations().animate_force_command(skip); }));
+    // The price may rise while the player makes up his mind, or during the animation: he agreed to the one shown.
+    const auto price_now = [board = m_board] { return board ? board->get_skip_cooldown_price() : 0; };
+    const callback show_risen = guard([this] {
+        m_skip_cooldown_price = m_board->get_skip_cooldown_price();
+        m_plate->show_skip_price(m_skip_cooldown_price);
+    });
+    const callback skip = ui_utils::at_most_shown_price(m_skip_cooldown_price, price_now,
+        guard([this, index = m_table->selected_index()] { do_skip_cooldown(index); }), show_risen);
+    ui_utils::show_buy_at_shown_price(m_skip_cooldown_price, price_now,
+        guard([this, skip] { animations().animate_force_command(skip); }), show_risen);
 }
 
 void craft_orders_dlg::do_skip_cooldown(int index)

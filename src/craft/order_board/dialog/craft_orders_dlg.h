@@ -41,7 +41,8 @@ class craft_orders_dlg final : public dialog {
     static constexpr millis plate_refresh_period = 250;
 
     craft_orders_manager* m_board = find_board_orders_manager();
-    /// As the label shows it: the price is read once, when the window opens.
+    /// As the label shows it: the price is read once, when the window opens, and again where it has risen when a skip
+    /// is confirmed.
     amount m_skip_cooldown_price = m_board ? m_board->get_skip_cooldown_price() : 0;
     // Both are there once the layout is.
     std::optional<orders_table> m_table;

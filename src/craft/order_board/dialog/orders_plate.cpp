@@ -13,7 +13,12 @@ namespace city::craft {
 orders_plate::orders_plate(window dialog, craft_orders_manager& board)
     : m_dialog(std::move(dialog)), m_board(board), m_cooldown_time(board.get_orders_cooldown_time())
 {
-    show_force_price(m_waiting_plate.child("force_label"), board.get_skip_cooldown_price());
+    show_skip_price(board.get_skip_cooldown_price());
+}
+
+void orders_plate::show_skip_price(amount price) const
+{
+    show_force_price(m_waiting_plate.child("force_label"), price);
 }
 
 void orders_plate::draw_plate(int index)

@@ -17,6 +17,7 @@ public:
     void on_timer(int index) const;
     /// While a command is on its way, no order can be completed or deleted.
     void lock_orders_plate_control(bool locked);
+    void show_skip_price(amount price) const;
 
 private:
     void draw_products(const board_order& order) const;

@@ -17,6 +17,7 @@
 #include "military/orders/military_sounds_index.h"
 #include "military/orders/military_tutorial.h"
 #include "military/orders/order_competition.h"
+#include "ui_common/price_labels.h"
 
 namespace city::military {
 namespace {
@@ -180,7 +181,20 @@ void order_actions::on_cancel_failed()
 
 void order_actions::on_force_button()
 {
-    ui_utils::show_buy_for_tarvbucks_dialog(m_skip_price, later(&order_actions::start_skip));
+    ui_utils::show_buy_at_shown_price(
+        m_skip_price, skip_price_now, later(&order_actions::start_skip), later(&order_actions::show_risen_skip_price));
+}
+
+amount order_actions::skip_price_now()
+{
+    const vorn_military_board* board = military_board();
+    return board ? board->skip_cooldown_price : 0;
+}
+
+void order_actions::show_risen_skip_price()
+{
+    m_skip_price = skip_price_now();
+    show_force_price(m_view.dialog().child("force_label"), m_skip_price);
 }
 
 void order_actions::start_skip()
@@ -194,6 +208,9 @@ void order_actions::send_military_skip_cooldown_cmd()
     const military_order* order = m_view.selected_order();
     if (!order || !is_in_cooldown(*order))
         return;
+    // So may the price have risen: the player agreed to the one shown.
+    if (skip_price_now() > m_skip_price)
+        return show_risen_skip_price();
     need_update_cooldown_flag();
     const int index = m_view.select_next_order();
     m_view.lock_order(index, cell_state::progress);

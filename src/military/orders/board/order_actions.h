@@ -40,6 +40,9 @@ private:
     void send_military_cancel_order_cmd();
     void on_cancel_failed();
 
+    static amount skip_price_now();
+    /// What the plate shows from then on.
+    void show_risen_skip_price();
     void start_skip();
     void send_military_skip_cooldown_cmd();
     void on_skip_failed(int index);

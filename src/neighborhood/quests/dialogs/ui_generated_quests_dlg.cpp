@@ -207,16 +207,16 @@ void ui_generated_quests_dlg::update_buttons(const widget& cell, const shared_qu
     complete.find_child("complete_button_label")
         .set_caption(replace_fields(
             tr("*CityGeneratedQuestsForceComplete", "Complete for {tb_icon} {value}"), {{"value", cost}}));
-    complete.set_action(guard([this, quest, index] { complete_for_tarvbucks(quest, index); }));
+    complete.set_action(guard([this, quest, index, cost] { complete_for_tarvbucks(quest, index, cost); }));
 }
 
-void ui_generated_quests_dlg::complete_for_tarvbucks(const shared_quest& quest, int index)
+void ui_generated_quests_dlg::complete_for_tarvbucks(const shared_quest& quest, int index, amount shown_cost)
 {
-    const amount cost = m_quests->get_force_complete_cost(quest.get());
+    const auto cost_now = guard_or(amount{0}, [this, quest] { return m_quests->get_force_complete_cost(quest.get()); });
     const std::string product = is_material_row(index)
         ? tr("*CityNeighborhoodBuyForTbMaterialsLabel", "neighborhood materials")
         : tr("*CityNeighborhoodBuyForTbExpLabel", "neighborhood expirience");
-    ui_utils::show_buy_for_tarvbucks_dialog(cost, guard([this, quest] {
+    ui_utils::show_buy_at_shown_price(shown_cost, cost_now, guard([this, quest] {
         lock();
         m_quests->send_force_complete_quest_cmd(quest, m_quests->get_first_open_goal_index(quest.get()), guard([this] {
             update_dialog();
@@ -224,7 +224,7 @@ void ui_generated_quests_dlg::complete_for_tarvbucks(const shared_quest& quest, 
         }),
             guard([this] { unlock(); }));
     }),
-        {}, product);
+        guard([this] { update_dialog(); }), product);
 }
 
 void ui_generated_quests_dlg::cancel_quest(const shared_quest& quest, int index) const

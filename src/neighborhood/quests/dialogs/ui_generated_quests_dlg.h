@@ -76,7 +76,8 @@ private:
     /// Draws the goal images unless `drawn` already shows them; gives what they are drawn from.
     std::optional<drawn_icon> update_cell_icon(
         const widget& cell, const generated_quest& quest, bool active, std::optional<drawn_icon> drawn) const;
-    void complete_for_tarvbucks(const shared_quest& quest, int index);
+    /// At most the price that its row shows; a price that has risen since is shown instead.
+    void complete_for_tarvbucks(const shared_quest& quest, int index, amount shown_cost);
     void cancel_quest(const shared_quest& quest, int index) const;
     void go_to_neiborhood(std::string_view object_name_to_focus);
     void lock();

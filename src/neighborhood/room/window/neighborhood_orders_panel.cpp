@@ -191,7 +191,9 @@ void neighborhood_orders_page::confirm_force_complete(amount price)
     const std::string product = m_order_type == order_type::exp_orders
         ? tr("*CityNeighborhoodBuyForTbExpLabel", "neighborhood expirience")
         : tr("*CityNeighborhoodBuyForTbMaterialsLabel", "neighborhood materials");
-    ui_utils::show_buy_for_tarvbucks_dialog(price, m_host.guard([this] {
+    const auto price_now = m_host.guard_or(amount{0},
+        [this] { return m_active_quest && m_quests ? m_quests->get_force_complete_cost(m_active_quest.get()) : 0; });
+    ui_utils::show_buy_at_shown_price(price, price_now, m_host.guard([this] {
         if (!m_active_quest || !m_quests)
             return;
         m_host.lock_content();
@@ -199,7 +201,7 @@ void neighborhood_orders_page::confirm_force_complete(amount price)
         m_quests->send_force_complete_quest_cmd(
             m_active_quest, m_quests->get_first_open_goal_index(m_active_quest.get()), unlock, unlock);
     }),
-        {}, product);
+        m_host.guard([this] { update(); }), product);
 }
 
 void neighborhood_orders_page::cancel_quest()
@@ -231,7 +233,9 @@ void neighborhood_orders_page::show_cooldown_banner()
             replace_fields(tr("*CityGeneratedQuestsForceCooldown", "Force {tb_icon} {value}"), {{"value", price}}));
     m_page.child("force_cooldown_button").set_action([this, price] {
         auto unlock = m_host.guard([this] { m_host.unlock_content(); });
-        ui_utils::show_buy_for_tarvbucks_dialog(price, m_host.guard([this] {
+        const auto price_now = m_host.guard_or(
+            amount{0}, [this] { return m_quests ? m_quests->get_skip_cooldown_cost(m_quest_type) : 0; });
+        ui_utils::show_buy_at_shown_price(price, price_now, m_host.guard([this] {
             m_host.lock_content();
             m_quests->send_skip_cooldown(m_quest_type, m_host.guard([this] {
                 vrblog("neighborhood", "[neighborhood_orders_dlg] the cooldown is skipped");
@@ -243,7 +247,7 @@ void neighborhood_orders_page::show_cooldown_banner()
                     m_host.unlock_content();
                 }));
         }),
-            unlock, tr("*CityNeighborhoodBuyForTbSkipCooldown", "access to tasks"));
+            m_host.guard([this] { update(); }), tr("*CityNeighborhoodBuyForTbSkipCooldown", "access to tasks"), unlock);
     });
 }
 

@@ -28,6 +28,11 @@ public:
     {
         return owner().guard(std::move(fn));
     }
+    template <class T, class Fn>
+    auto guard_or(T fallback, Fn fn) const
+    {
+        return owner().guard_or(std::move(fallback), std::move(fn));
+    }
     /// Refreshes both tabs.
     virtual void update_dialog() = 0;
     /// The caption of the tab of that page: its label "lbl_<page>_tab" where the layout has one, and its button.
