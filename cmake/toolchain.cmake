@@ -14,6 +14,10 @@ add_compile_options(-ffp-contract=off)
 if(CITY_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_link_options(-fsanitize=address,undefined)
+    # The sanitizers' data about each check and global holds hundreds of megabytes of pointers. In a position-
+    # independent program the loader rewrites all of them at each start, and each process, each forked trial too,
+    # holds its own copy; at fixed addresses they stay pages of the file that all processes share.
+    add_link_options(-no-pie)
 endif()
 
 find_program(MOLD mold)
@@ -33,6 +37,14 @@ if(CCACHE)
         CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         ${CCACHE})
 endif()
+
+# A file is named from the checkout's root, in `__FILE__` and in the debug information, whichever checkout's build
+# filled the shared cache: the cache hands the compiler paths relative to the build folder, and the prefix maps hash
+# only what they map to. Without the cache the paths are absolute, and the same maps apply.
+file(RELATIVE_PATH root_from_build ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+string(REGEX REPLACE "/$" "" root_from_build ${root_from_build})
+add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/= -ffile-prefix-map=${root_from_build}/=
+    -ffile-prefix-map=${CMAKE_BINARY_DIR}=.)
 
 # The one precompiled header. It is built by hand because CMake's own wrapper holds an absolute path, which would
 # keep the compiler cache from being shared.

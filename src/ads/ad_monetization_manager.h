@@ -59,7 +59,8 @@ public:
     bool is_available_video(std::string_view name) override;
     bool is_showing_video(std::string_view name) const override;
     void show_ad(ad_show_args args) override;
-    void local_processing_complete(std::string_view name, std::string_view reward_type, amount reward_count) override;
+    void local_processing_complete(
+        local_state& state, std::string_view name, std::string_view reward_type, amount reward_count) override;
     void show_error_window(std::string_view name) const override;
     void on_show_mechainc_for_user(std::string_view name) override;
 

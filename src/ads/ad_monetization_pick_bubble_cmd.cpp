@@ -38,7 +38,7 @@ vorn_cmd_local_status pick_bubble(const command_params& params, local_state& sta
         reward_types.push_back(reward.type_name);
         reward_count += reward.min_quantity;
     }
-    manager->local_processing_complete(bubbles, join(reward_types, ","), reward_count);
+    manager->local_processing_complete(state, bubbles, join(reward_types, ","), reward_count);
     return cmd_local_processed;
 }
 

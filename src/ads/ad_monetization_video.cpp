@@ -250,16 +250,35 @@ void ad_monetization_manager::send_apply_materials_with_event_cmd(ad_show_args a
 }
 
 void ad_monetization_manager::local_processing_complete(
-    std::string_view name, std::string_view reward_type, amount reward_count)
+    local_state& state, std::string_view name, std::string_view reward_type, amount reward_count)
 {
+    const auto view_of = [this](std::string_view of) {
+        const mechanic_state* mechanic = get_mechanics_state(of);
+        return mechanic ? std::optional(std::pair(mechanic->view_count, mechanic->time)) : std::nullopt;
+    };
     const std::string placement = get_vn_placement_id(name);
-    if (const auto video = m_videos.find(name); video != m_videos.end()) {
+    const auto video = m_videos.find(name);
+    const std::optional<video_status> status_before =
+        video != m_videos.end() ? std::optional(video->second.status) : std::nullopt;
+    const auto view_before = view_of(name);
+    if (video != m_videos.end()) {
         video->second.status = video_status::showed;
         m_statistics.reward_received(
             placement, video->second.network.value_or(0), video->second.video_id, reward_type, reward_count);
     }
     count_view(name);
     m_auction.reset_cooldown(placement);
+    // A reward that the server refuses has not been paid: the video waits for it still, and the view does not count,
+    // unless another video or view has come since.
+    state.on_server_refusal(
+        guard([this, view_of, name = std::string(name), status_before, view_before, view_after = view_of(name)] {
+            if (const auto shown = m_videos.find(name);
+                status_before && shown != m_videos.end() && shown->second.status == video_status::showed)
+                shown->second.status = *status_before;
+            if (mechanic_state* mechanic = get_mechanics_state(name);
+                mechanic && view_before && view_of(name) == view_after)
+                std::tie(mechanic->view_count, mechanic->time) = *view_before;
+        }));
 }
 
 void ad_monetization_manager::count_view(std::string_view name)

@@ -76,7 +76,7 @@ vorn_cmd_local_status apply_materials_with_event(
     state.add_modified_object_id(item_id);
     state.update_modify_flag(vorn_country_update_flag_field);
     manager->local_processing_complete(
-        buildsites, "material", bounded_product(material_info->cost_buy_real, material_count));
+        state, buildsites, "material", bounded_product(material_info->cost_buy_real, material_count));
     return cmd_local_processed;
 }
 

@@ -48,6 +48,12 @@ int run_city_host(int argc, const char* const* argv)
         ->check(CLI::Range(0, std::numeric_limits<int>::max(), "at least 0"));
     const std::vector<std::string> damage_kinds = headless::damage_kind_names();
     bad_input->add_option("--damage", options.checks.damage, "Only this kind")->check(CLI::IsMember(damage_kinds));
+    const std::map<std::string, headless::by_size> size_modes = {
+        {"also", headless::by_size::also}, {"only", headless::by_size::only}, {"never", headless::by_size::never}};
+    bad_input
+        ->add_option("--by-size", options.checks.sizes, "Damage by size too (also), alone (only) or not at all (never)")
+        ->transform(CLI::CheckedTransformer(size_modes))
+        ->default_str("also");
 
     CLI::App* save_and_load =
         add_scenario_command("save-and-load", "Load each scenario's last state into a fresh game");

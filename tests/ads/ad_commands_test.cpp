@@ -96,6 +96,27 @@ TEST_F(ad_commands, a_reward_is_taken_only_at_the_end_of_its_video)
         "no video of buildsites is being shown");
 }
 
+/// A reward that the server refuses has not been paid: its video waits for the reward still, and the command that the
+/// manager sent may go again.
+TEST_F(ad_commands, a_reward_that_the_server_refuses_may_be_sent_again)
+{
+    play(R"(set object 3600 {"applied_materials": {"clay_brick": 8}}
+        server refuse apply_materials_with_event)");
+    const amount views = buildsite_views();
+    watch(buildsites, 3600, "clay_brick");
+    const std::string sent = last_sent("apply_materials_with_event").to_text();
+    settle();
+    EXPECT_TRUE(manager().is_showing_video(buildsites));
+    EXPECT_EQ(buildsite_views(), views);
+    // The refusal's answer gives the building back as it was.
+    play(R"(set object 3600 {"applied_materials": {"clay_brick": 8}})");
+    mark();
+    play("schedule apply_materials_with_event " + sent + "\nexpect sent apply_materials_with_event");
+    EXPECT_EQ(find_object(3600)->applied_materials.at("clay_brick"), 10);
+    EXPECT_FALSE(manager().is_showing_video(buildsites));
+    EXPECT_EQ(buildsite_views(), views + 1);
+}
+
 TEST_F(ad_commands, the_cloud_pays_every_reward_and_reports_them_together)
 {
     play(R"(config ad_monetization {"mechanics": {"bubbles": {"id": "b", "available_level": 1, "max_count": 3,

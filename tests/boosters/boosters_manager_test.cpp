@@ -284,7 +284,12 @@ TEST_F(boosters_test, an_item_is_not_activated_again_while_its_last_activation_a
         expect sent booster_activate klass=copper_watch)");
     expect_refused(
         "booster_activate klass=copper_watch apply_to=", "an activation of copper_watch awaits the server's answer");
-    play(R"(wait 2s
+    // Opened again before the answer, the window still holds that item's button back, and only that one.
+    play(R"(back
+        open show_boosters_dialog type=workroom
+        expect widget booster_cell_0/apply_button active=false
+        expect widget booster_cell_1/apply_button active=true
+        wait 2s
         expect widget booster_cell_0/apply_button active=true
         mark
         schedule booster_activate klass=copper_watch apply_to=

@@ -65,6 +65,9 @@ TEST_F(competition_commands_test, refusals)
         {"set_view_user_top_cache competition_id=7999", "competition not found 7999"},
         {"set_view_user_top_cache competition_id=7001", "competition is calculated 7001"},
         {"set_view_user_top_cache competition_id=7101.5", "competition not found 7101.5"},
+        // The top sends the points that it shows the player with: the rating of the competition's own slot.
+        {"set_view_user_top_cache competition_id=7101 self_points=751", "self_points 751 are not the rating 750"},
+        {"set_view_user_top_cache competition_id=7101", "self_points  are not the rating 750"},
     };
     for (const auto& [command, refusal] : cases) {
         play(fmt::format("schedule {}", command));

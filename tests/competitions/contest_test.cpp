@@ -81,6 +81,8 @@ TEST_F(contest_test, a_put_pays_the_short_items_and_applies_the_multiplied_point
              put_case{"1", 5, R"({"fair_lamp":2})", false, 60},
              put_case{"1", 0, "{}", false, 60},
              put_case{"1", 6, R"({"fair_lamp":4611686018427387904})", false, 60},
+             // Past our bound of a million points for one order, the multiplier from outside is refused.
+             put_case{"100000", 6, R"({"fair_lamp":2})", false, 60},
          }) {
         SCOPED_TRACE(each.multiplier);
         play(craft_fair);

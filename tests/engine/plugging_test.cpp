@@ -16,30 +16,17 @@ constexpr bool can_plug_in = requires(engine& host, Interface* implementation)
     host.plug_in<Interface>(implementation);
 };
 
-struct documents_in_memory : file_api {
-    std::string get_documents_path(std::string_view name, std::string_view) const override { return std::string(name); }
-    bool file_exist(const std::string&) const override { return false; }
-    bool remove_file(const std::string&) const override { return false; }
-    bool write_file(const std::string&, std::string_view) const override { return false; }
-    std::optional<std::string> read_text_file(const std::string&) const override { return std::nullopt; }
-    bool check_create_directory(const std::string&) const override { return false; }
-    bool directory_exist(const std::string&) const override { return false; }
-    bool create_directory(const std::string&) const override { return false; }
-    std::vector<std::string> get_dir_files_list(const std::string&) const override { return {}; }
-    bool rename_file(const std::string&, const std::string&) const override { return false; }
-};
-
 // A link goes to its service, and an implementation is plugged in as its interface: neither compiles as an interface.
 static_assert(can_plug_in<file_api> && can_plug_in<text_measure>);
 static_assert(!can_plug_in<sound_link> && !can_plug_in<preferences_link>);
-static_assert(!can_plug_in<documents_in_memory> && !can_plug_in<half_em_text>);
+static_assert(!can_plug_in<held_documents> && !can_plug_in<half_em_text>);
 
 using plugging = bare_game;
 
 TEST_F(plugging, an_interface_that_must_be_plugged_in_is_named_when_it_is_missing)
 {
     EXPECT_THAT([] { documents(); }, testing::ThrowsMessage<error>(testing::HasSubstr("file_api")));
-    documents_in_memory folder;
+    held_documents folder;
     m_engine.plug_in<file_api>(&folder);
     EXPECT_EQ(&documents(), &folder);
     m_engine.plug_in<file_api>(nullptr);

@@ -123,7 +123,7 @@ TEST_F(checks_test, random_play_finds_each_kind_of_mistake_and_its_report_replay
         {spend_unchecked, "the player has -", "expect gold >-1"},
         {count_too_late, "the refused command count has changed /country/city_name", "count has changed"},
         {ask_forever, "does not come to rest", "does not come to rest"},
-        {[] { raise(SIGKILL); }, "try-tap trap\n# FAILED: the game has crashed", ""},
+        {[] { raise(SIGTERM); }, "try-tap trap\n# FAILED: the game has crashed", ""},
 #ifdef __SANITIZE_ADDRESS__
         {[] { new int(5); }, "a sanitizer has ended the game", ""},
         {[] {
@@ -337,7 +337,43 @@ TEST_F(checks_test, bad_input_reaches_into_the_texts_of_answers)
                                                      schedule ping)",
                     {.damage = "negative"})
                     .failures,
-        ElementsAre(AllOf(HasSubstr("scenario:2, negative: /pick/$text/json/index=-"), HasSubstr("crashed"))));
+        ElementsAre(AllOf(HasSubstr("scenario:2, negative: /pick/$text/json/index=-"), HasSubstr("killed"))));
+}
+
+TEST_F(checks_test, a_trial_killed_for_memory_reads_as_such)
+{
+    // What the system does to a process that it has no memory left for, once that has taken 300 MB more.
+    const game_setup setup{[&](engine& host) {
+        add_ping(host);
+        host.game_state().add_handler({.parse_server_response = [](const state_node& response) {
+            if (response.get_integer("count") < 0) {
+                std::vector<char> hoard(std::size_t(300) << 20, 1);
+                if (hoard.back() == 1)
+                    raise(SIGKILL);
+            }
+        }});
+    }};
+    const auto result = result_of(check_bad_input, setup, R"(server answer {"count": 2}
+                                                             schedule ping)",
+        {.damage = "negative"});
+    EXPECT_THAT(result.failures,
+        ElementsAre(AllOf(HasSubstr("killed at a peak of"), HasSubstr("for want of memory"),
+            testing::ContainsRegex("peak of ([3-9][0-9]{2}|[0-9]{4,}) MB"), HasSubstr("# Peak memory: "))));
+    EXPECT_THAT(result.summary, testing::ContainsRegex(" damaged inputs, at most ([3-9][0-9]{2}|[0-9]{4,}) MB"));
+}
+
+TEST_F(checks_test, bad_input_damages_by_size_apart_from_the_rest_and_leaves_out_none)
+{
+    const auto trials = [&](by_size sizes) {
+        return std::stoi(result_of(check_bad_input, {add_ping}, R"(server answer {"rewards": [{"type": "stone"}], "n": 2}
+                                                                  schedule ping)",
+            {.sizes = sizes})
+                             .summary);
+    };
+    const int by_size_alone = trials(by_size::only);
+    EXPECT_GT(by_size_alone, 0);
+    EXPECT_EQ(trials(by_size::never) + by_size_alone, trials(by_size::also));
+    EXPECT_GT(trials(by_size::never), 0);
 }
 
 /// Stands in for work that grows with the rewards of an answer: so much processor time for each of them.

@@ -464,11 +464,11 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_send_return_friend_request member_id=2002 neighborhood_id=9 expire_timeout=60",
             "[neighborhood_send_return_friend_request] wrong neighborhood: 9 / 7"},
         {"neighborhood_send_return_friend_request member_id=3003 neighborhood_id=7 expire_timeout=60",
-            "[neighborhood_send_return_friend_request] 3003 is no other member of 7"},
+            "[neighborhood_send_return_friend_request] 3003 is no member of 7"},
         {"neighborhood_send_return_friend_request member_id=1001 neighborhood_id=7 expire_timeout=60",
-            "[neighborhood_send_return_friend_request] 1001 is no other member of 7"},
+            "[neighborhood_send_return_friend_request] the member table offers 1001 no request"},
         {"neighborhood_send_return_friend_request member_id=2002 neighborhood_id=7 expire_timeout=60",
-            "[neighborhood_send_return_friend_request] 2002 is active", "",
+            "[neighborhood_send_return_friend_request] the member table offers 2002 no request", "",
             [this] { manager().update_user_active("2002"); }},
     };
     for (const auto& each : cases) {

@@ -4,11 +4,13 @@
 #include "boosters/boosters_texts.h"
 #include "boosters/boosters_tutorial_custom_script.h"
 #include "boosters/boosters_utils.h"
+#include "boosters/commands/booster_activate_cmd.h"
 #include "boosters/dialogs/ui_boosters_alert_dlg.h"
 #include "core/string_extensions.h"
 #include "core/ui_animations.h"
 #include "core/ui_utils.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
@@ -105,6 +107,15 @@ void ui_boosters_dlg::on_timer(millis tick)
         update_progress(false);
 }
 
+void ui_boosters_dlg::notify_callback(const notification& event)
+{
+    // An answer that comes to another window, or to one closed since, also gives this window's button back.
+    if (event.is(booster_activated))
+        on_activated();
+    else if (event.is(events::command_processor_command_error))
+        update_rows();
+}
+
 void ui_boosters_dlg::offer_tutorial()
 {
     if (!tutorial().check_can_start_quest(boosters_tutorial_quest_id) ||
@@ -143,7 +154,9 @@ void ui_boosters_dlg::fill_row(int index, const widget& cell)
 
     const bool can_activate = m_manager->can_activate_booster(m_booster_type);
     const widget button = cell.child("apply_button");
-    button.set_active(can_activate && row->counter != 0);
+    // Until the answer to the item's last activation has come, a tap would use a second item: the command refuses it
+    // by the same test.
+    button.set_active(can_activate && row->counter != 0 && !is_activation_awaited(row->booster_class));
     button.set_action([this, row = *row, cell] { on_apply(row, cell); });
     button.set_unactive_action([can_activate, has_item = row->counter != 0] {
         if (!can_activate)

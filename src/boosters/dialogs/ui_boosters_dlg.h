@@ -22,6 +22,7 @@ class ui_boosters_dlg final : public dialog, public boosters_dlg_params {
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void on_timer(millis tick) override;
+    void notify_callback(const notification& event) override;
     void offer_tutorial();
 
     void update_data();

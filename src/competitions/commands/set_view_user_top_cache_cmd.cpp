@@ -1,5 +1,6 @@
 #include "competitions/commands/set_view_user_top_cache_cmd.h"
 
+#include "competitions/competition_scripting_manager.h"
 #include "core/scriptable_commands.h"
 #include "engine/competitions/competition_registry.h"
 #include "engine/model/game.h"
@@ -18,6 +19,12 @@ vorn_cmd_local_status set_view_user_top_cache(const command_params& params, loca
         fail("competition not found {}", id);
     if (competition->calculated)
         fail("competition is calculated {}", id);
+    // The top window sends its slot's own competition with the player's rating in it, as it has just noted it.
+    const competition_slot slot = competition_scripting().get_competition_data(*number);
+    if (!slot || slot->owner.id != *number)
+        fail("no top shows competition {}", id);
+    if (params.find_integer("self_points") != slot->owner.rating)
+        fail("self_points {} are not the rating {}", params.text("self_points"), slot->owner.rating);
     return cmd_local_processed;
 }
 

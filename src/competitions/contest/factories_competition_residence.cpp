@@ -17,7 +17,8 @@
 namespace city::competitions::contest {
 namespace {
 
-/// The most points that one order of a residence may bring, its multiplier included.
+/// The most points that one order of a residence may bring, its multiplier included. The bound is our own: the rules
+/// of the contest set none, and each point is counted as a unit, so a multiplier from outside must not make it endless.
 constexpr double max_points_of_an_order = 1e6;
 
 template <class... Args>

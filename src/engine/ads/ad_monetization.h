@@ -8,6 +8,8 @@
 
 namespace city {
 
+class local_state;
+
 class engine;
 class game_object;
 
@@ -96,8 +98,10 @@ public:
     /// mechanic's reward command only then, at the video's end, and the command asks the same.
     virtual bool is_showing_video(std::string_view name) const = 0;
     virtual void show_ad(ad_show_args args) = 0;
+    /// A reward command of the mechanic has paid its video's reward in `state`: the video has shown and the view
+    /// counts, until the server refuses the command.
     virtual void local_processing_complete(
-        std::string_view name, std::string_view reward_type, amount reward_count) = 0;
+        local_state& state, std::string_view name, std::string_view reward_type, amount reward_count) = 0;
     virtual void show_error_window(std::string_view name) const = 0;
     virtual void on_show_mechainc_for_user(std::string_view name) = 0;
 };

@@ -77,6 +77,11 @@ void cargo_ship_state::reset_order()
     rewards.clear();
 }
 
+bool cargo_ship_state::awaits_activation(const game_object& ship) const
+{
+    return ship.object_state == object_state_standby && has_order && order_activated_time == 0;
+}
+
 int cargo_ship_state::loaded_count() const
 {
     int loaded = 0;

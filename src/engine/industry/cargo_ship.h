@@ -36,6 +36,9 @@ struct cargo_ship_state : object_facet<cargo_ship_state> {
     int loaded_count() const;
     /// Every container of the order is loaded: only then is the ship sent.
     bool is_fully_loaded() const;
+    /// The ship stands by with an order that has come and is not activated yet: the ship window activates it, and the
+    /// activation asks the same.
+    bool awaits_activation(const game_object& ship) const;
 
     bool has_order = false;
     std::int64_t order_time = 0;           ///< In seconds: how long the loading may take.

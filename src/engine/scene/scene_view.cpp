@@ -268,6 +268,11 @@ vector2 scene_view_service::screen_to_field(vector2 point, vorn_coord_convert_mo
     return renderer ? renderer->screen_to_field(point, mode) : vector2();
 }
 
+vector2 scene_renderer::bubble_point(const game_object& selected) const
+{
+    return field_to_screen(selected.get_bubble_pos(), vorn_coord_convert_mode::select);
+}
+
 game_object* scene_view_service::object_at_screen(vector2 point) const
 {
     const auto* renderer = framework().find_component<scene_renderer>();
@@ -324,9 +329,11 @@ void scene_view_service::show_bubble(game_object& object)
     framework().modules().start(module);
     run_hook(module.module_name(), [&] { module.set_content(); });
 
-    // The camera keeps the selected object in the middle of the screen.
+    // Over the object, where the renderer puts it; without one, in the middle of the screen.
+    const auto* renderer = framework().find_component<scene_renderer>();
+    const vector2 over = renderer ? renderer->bubble_point(object) : center_of(desktop().rect());
     const vector2 offset = descriptor.use_offset ? descriptor.offset : vector2();
-    host.set_tag(module.module_name()).set_position(center_of(desktop().rect()) - size_of(host.rect()) / 2 + offset);
+    host.set_tag(module.module_name()).set_position(over - size_of(host.rect()) / 2 + offset);
 }
 
 void scene_view_service::on_notification(const notification& event)

@@ -215,7 +215,14 @@ check_result check_bad_input(const game_setup& setup, const std::string& scenari
     std::vector<double> undamaged_times = undamaged_step_times(setup, scenario);
     trial_runner trials(/*looks_for_leaks=*/false);
     trials.run([&] { bad_input_run(trials, setup, scenario, options, std::move(undamaged_times)).play(); });
-    return {fmt::format("{} damaged inputs", trials.count()), trials.failures()};
+    const auto& peak = trials.peak();
+    // A trial's title names each place that it has damaged; the start says which input it was.
+    constexpr std::size_t longest_title = 100;
+    const std::string title =
+        peak.title.size() > longest_title ? peak.title.substr(0, longest_title) + "..." : peak.title;
+    return {fmt::format("{} damaged inputs, at most {} MB in a trial{}{}", trials.count(), peak.megabytes,
+                title.empty() ? "" : ": ", title),
+        trials.failures()};
 }
 
 } // namespace city::headless

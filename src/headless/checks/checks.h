@@ -5,6 +5,11 @@
 /// Three checks that know no feature: each takes a scenario as its way into the game (docs/scenarios.md).
 namespace city::headless {
 
+/// Of the bad-input check: whether it damages inputs by their size too, or those alone. Damage by size looks for a cost
+/// in time and memory that grows with the square of an input, which a build without the sanitizers measures best; the
+/// other damages look for crashes, which the sanitizers find best.
+enum class by_size { also, only, never };
+
 struct check_options {
     int first_seed = 1;
     int games = 4;   ///< With one seed after the other; odd ones play on a phone and even ones on a tablet.
@@ -16,6 +21,7 @@ struct check_options {
     int sequences_by_percent = 0;
     int rounds = 1;     ///< Trials for each input and kind of damage; 0 is as many as it takes to damage every member.
     std::string damage; ///< The one kind to try, such as "huge"; empty for all.
+    by_size sizes = by_size::also;
 };
 
 /// The kinds of damage that the bad-input check knows, such as "huge" and "many_members".

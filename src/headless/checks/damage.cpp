@@ -254,6 +254,8 @@ std::vector<damaged_input> vandal::damage(const std::string& text, std::string_v
     for (const damage_kind& kind : damage_kinds) {
         if (groups.empty() || (!m_options.damage.empty() && m_options.damage != kind.name))
             continue;
+        if (m_options.sizes == (kind.applies ? by_size::never : by_size::only))
+            continue;
         if (kind.applies) {
             const std::string size_and_source = fmt::format("{} in {}", kind.name, source);
             if (m_sizes_done.contains(size_and_source))

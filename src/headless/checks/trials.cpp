@@ -15,6 +15,7 @@ namespace {
 
 constexpr int exit_code_after_error = 70;
 constexpr std::string_view time_note = "# Processor time: ";
+constexpr std::string_view peak_note = "# Peak memory: ";
 
 void restart_watchdog(int seconds)
 {
@@ -37,13 +38,27 @@ std::string as_comment(std::string_view text)
     return "# " + replace_all(text, "\n", "\n# ");
 }
 
-std::string cause_of_death(int status)
+std::string cause_of_death(int status, long peak_megabytes)
 {
     if (WIFEXITED(status))
         return "a sanitizer has ended the game; its report is on standard error";
     if (WTERMSIG(status) == SIGPROF)
         return "the last step does not end";
+    // The system ends a process that it has no memory for with this signal, and says so nowhere else.
+    if (WTERMSIG(status) == SIGKILL)
+        return fmt::format("the game was killed at a peak of {} MB, most likely for want of memory", peak_megabytes);
     return fmt::format("the game has crashed: {}", strsignal(WTERMSIG(status)));
+}
+
+/// Waits for a copy of the process to end: how it has ended, and the most memory that it has held.
+std::pair<int, long> wait_for(pid_t copy)
+{
+    int status = 0;
+    rusage usage{};
+    if (copy < 0 || wait4(copy, &status, 0, &usage) != copy)
+        fail("no process for a copy: {}", std::strerror(errno));
+    constexpr long kilobytes_a_megabyte = 1024;
+    return {status, usage.ru_maxrss / kilobytes_a_megabyte};
 }
 
 } // namespace
@@ -111,15 +126,16 @@ bool trial_runner::branch(std::string_view title, int stuck_after)
         return true;
     }
 
-    int status = 0;
-    if (trial < 0 || waitpid(trial, &status, 0) != trial)
-        fail("no process for a trial: {}", std::strerror(errno));
+    const auto [status, peak] = wait_for(trial);
     std::string report = take_notes();
     m_last_notes = report;
+    if (peak > m_peak.megabytes)
+        m_peak = {peak, std::string(title)};
     if (status == 0)
         return false;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != exit_code_after_error)
-        report += as_comment("FAILED: " + cause_of_death(status)) + "\n";
+        report += as_comment("FAILED: " + cause_of_death(status, peak)) + "\n";
+    report += fmt::format("{}{} MB\n", peak_note, peak);
     m_failures.push_back(std::move(report));
     return false;
 }
@@ -181,13 +197,11 @@ std::optional<std::string> trial_runner::ask_a_copy(const std::function<std::str
     close(ends[1]);
     std::string answer = copy > 0 ? read_all(ends[0]) : "";
     close(ends[0]);
-    int status = 0;
-    if (copy < 0 || waitpid(copy, &status, 0) != copy)
-        fail("no process for a copy: {}", std::strerror(errno));
+    const auto [status, peak] = wait_for(copy);
     if (status == 0)
         return answer;
     if (why)
-        *why = WIFEXITED(status) && WEXITSTATUS(status) == exit_code_after_error ? answer : cause_of_death(status);
+        *why = WIFEXITED(status) && WEXITSTATUS(status) == exit_code_after_error ? answer : cause_of_death(status, peak);
     return std::nullopt;
 }
 

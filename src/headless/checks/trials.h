@@ -53,6 +53,12 @@ public:
     void watch_copy() const;
 
     int count() const { return m_count; }
+    /// Of the trial that has held the most memory, in its resident pages, those it shares with the original included.
+    struct peak_memory {
+        long megabytes = 0;
+        std::string title;
+    };
+    const peak_memory& peak() const { return m_peak; }
     /// The reports of the trials that failed. The title and the reason are comments, as in a scenario.
     const std::vector<std::string>& failures() const { return m_failures; }
 
@@ -62,6 +68,7 @@ private:
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_notes;
     std::vector<std::string> m_failures;
     std::string m_last_notes;
+    peak_memory m_peak;
     bool m_looks_for_leaks;
     int m_count = 0;
     int m_stuck_after = seconds_until_stuck;

@@ -58,4 +58,9 @@ game_object* flat_field_renderer::object_at_screen(vector2 point) const
     return found;
 }
 
+vector2 flat_field_renderer::bubble_point(const game_object&) const
+{
+    return screen_middle();
+}
+
 } // namespace city::headless

@@ -56,8 +56,7 @@ vorn_cmd_local_status activate(const command_params& params, local_state& state,
         fail("Can't get ship slots:{}", ship.id());
     if (order.order_time == 0)
         fail("Order time not set:{}", ship.id());
-    // The ship window activates an order that has come and has not been activated yet.
-    if (!order.has_order || order.order_activated_time != 0)
+    if (!order.awaits_activation(ship))
         fail("Ship has no order to activate {}", ship.id());
 
     ship.object_state = object_state_working;

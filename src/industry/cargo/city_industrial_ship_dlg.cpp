@@ -93,7 +93,7 @@ void city_industrial_ship_dlg::on_init_dialog()
     }
     if (!ship_order->has_order)
         generate_shipping_resources(*object);
-    else if (object->object_state == object_state_standby && ship_order->order_activated_time == 0)
+    else if (ship_order->awaits_activation(*object))
         activate_ship(*object);
 
     host().set_theme_flags(ship_theme_flags);
@@ -120,8 +120,7 @@ void city_industrial_ship_dlg::notify_callback(const notification& event)
         return;
     }
     const cargo_ship_state* ship_order = order();
-    if (found->object_state == object_state_standby && ship_order && ship_order->has_order &&
-        ship_order->order_activated_time == 0)
+    if (ship_order && ship_order->awaits_activation(*found))
         activate_ship(*found);
     update_data();
 }

@@ -334,10 +334,10 @@ vorn_cmd_local_status send_return_friend_request(const command_params& params, l
     require_own_clan(manager, params, command);
     const name_map<neighborhood_user> members = manager.get_own_neighborhood_users();
     const neighborhood_user* member = find_in(members, member_id);
-    if (!member || member_id == game().user_id)
-        fail("[{}] {} is no other member of {}", command, member_id, neighborhood_id);
-    if (member->active.value_or(false))
-        fail("[{}] {} is active", command, member_id);
+    if (!member)
+        fail("[{}] {} is no member of {}", command, member_id, neighborhood_id);
+    if (!neighborhood_manager::is_return_request_offered(member_id, member->active))
+        fail("[{}] the member table offers {} no request", command, member_id);
     if (!manager.can_send_return_friend_request(neighborhood_id, member_id))
         fail("[{}] a request to {} is already out", command, member_id);
 

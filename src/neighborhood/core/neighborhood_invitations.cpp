@@ -119,6 +119,11 @@ bool neighborhood_manager::can_send_return_friend_request(
     return game().can_send_game_request(return_friend_name, neighborhood_id, friend_id);
 }
 
+bool neighborhood_manager::is_return_request_offered(std::string_view member_id, std::optional<bool> active)
+{
+    return member_id != game().user_id && !active.value_or(false);
+}
+
 bool neighborhood_manager::can_send_invite_friend_request(std::string_view friend_id) const
 {
     return game().can_send_game_request(invite_friend_name, m_own_neighborhood_id.value_or(""), friend_id);

@@ -289,6 +289,9 @@ public:
         std::string_view request_name, std::string_view neighborhood_id, std::string_view friend_id) const;
     bool can_send_join_request(std::string_view neighborhood_id) const;
     bool can_send_return_friend_request(std::string_view neighborhood_id, std::string_view friend_id) const;
+    /// Whether the own clan's member table offers a return request to the member: another player, whom it shows
+    /// inactive. The request command asks the same.
+    static bool is_return_request_offered(std::string_view member_id, std::optional<bool> active);
     bool can_send_invite_friend_request(std::string_view friend_id) const;
     /// The description at hand, else the default one; `on_update` runs whenever it is ready or updated.
     player_info get_player_info(

@@ -292,7 +292,8 @@ void user_table_delegate::fill_buttons(const user_data& row, const widget& cell)
 void user_table_delegate::fill_request_button(const user_data& row, const widget& cell)
 {
     const widget request = cell.child("request_button");
-    const bool shown = !m_params.show_raiting_exp && !row.is_me && is_own_table() && !row.active.value_or(false);
+    const bool shown = !m_params.show_raiting_exp && is_own_table() &&
+        neighborhood_manager::is_return_request_offered(row.id(), row.active);
     request.set_visible(shown);
     if (!shown)
         return;

@@ -220,6 +220,9 @@ TEST_F(object_classes_test, the_field_is_where_the_renderer_draws_it_and_a_tap_r
     m_engine.turn();
     EXPECT_EQ(bubble(), "default_bubble");
     EXPECT_EQ(scene().get_selected_object(), find_object(901));
+    // Its bubble stands over it, where the renderer draws what is shown beside it.
+    EXPECT_EQ(center_of(scene().get_bubble().screen_rect()),
+        renderer.field_to_screen(find_object(901)->get_bubble_pos(), vorn_coord_convert_mode::select));
     m_engine.plug_in<scene_renderer>(nullptr);
 }
 

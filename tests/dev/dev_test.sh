@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# dev_test.sh: ./dev refuses wrong arguments before it builds or runs anything. Its cmake and ctest are stand-ins
+# here that note being called, so that a refusal that comes after the build shows.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+fake=$(mktemp -d)
+trap 'rm -rf "$fake"' EXIT
+for tool in cmake ctest; do
+    printf '#!/bin/sh\necho "%s $*" >>"%s/called"\nexit 1\n' "$tool" "$fake" >"$fake/$tool"
+    chmod +x "$fake/$tool"
+done
+
+failures=0
+# expect CODE MESSAGE [VAR=VALUE...] -- ARGUMENT...: the exit code and a piece of what it says, which is no error of
+# the shell's.
+expect() {
+    local code=$1 message=$2 settings=()
+    shift 2
+    while [ "$1" != -- ]; do settings+=("$1") && shift; done
+    shift
+    rm -f "$fake/called"
+    local said status=0
+    said=$(cd "$root" && env PATH="$fake:$PATH" "${settings[@]}" "$root/dev" "$@" 2>&1 >/dev/null) || status=$?
+    local what="${settings[*]} ./dev $*"
+    if [ "$status" != "$code" ]; then
+        echo "FAILED: $what exits with $status, not $code: $said" && failures=$((failures + 1))
+    elif [[ $said != *"$message"* ]]; then
+        echo "FAILED: $what says '$said', not '$message'" && failures=$((failures + 1))
+    elif [[ $said == *": line "* || $said == *"bash:"* ]]; then
+        echo "FAILED: $what says '$said', not '$message'" && failures=$((failures + 1))
+    elif [ "$code" = 2 ] && [ -e "$fake/called" ]; then
+        echo "FAILED: $what builds before it refuses: $(cat "$fake/called")" && failures=$((failures + 1))
+    fi
+}
+
+expect 2 "STEPS is a whole number from 1, not 'abc'" -- soak abc
+expect 2 "STEPS is a whole number from 1, not '-5'" -- soak -5
+expect 2 "STEPS is a whole number from 1, not '0'" -- soak 0
+expect 2 "STEPS is a whole number from 1, not '1e6'" -- soak 1e6
+expect 2 "STEPS is a whole number from 1, not '99999999999999999999'" -- soak 99999999999999999999
+expect 2 "soak takes one number of STEPS, not 10 20" -- soak 10 20
+expect 2 "SEED is a whole number from 0, not 'x'" SEED=x -- soak 10
+expect 2 "STEPS is a whole number from 1, not '00'" -- soak 00
+expect 2 "JOBS is a whole number from 1, not '0'" JOBS=0 -- test
+expect 2 "JOBS is a whole number from 1, not 'all'" JOBS=all -- run
+expect 2 "run: there is no no_such.scenario" -- run no_such.scenario
+expect 2 "run: there is no /no/such.scenario" -- run /no/such.scenario
+expect 2 "no_such_folder has no tests and no scenarios" -- sanitize no_such_folder
+expect 2 "checks one FOLDER or all, not boosters map" -- test boosters map
+expect 2 "bench passes only the benchmarks' options" -- bench --no_such_option
+expect 2 "format: there is no no/such/path" -- format no/such/path
+expect 2 "help takes no arguments" -- help soak
+expect 2 "usage:" -- soke 10
+# Sound arguments go on to the build, which the stand-in fails.
+expect 1 "" -- soak 10
+expect 1 "" SEED=7 JOBS=2 -- run scenarios/tour.scenario
+# Leading zeros are decimal, as the programs read them.
+expect 1 "" SEED=09 JOBS=08 -- soak 010
+grep -q -- "-j 8 " "$fake/called" || { echo "FAILED: JOBS=08 builds with $(cat "$fake/called")" && failures=$((failures + 1)); }
+[ -e "$fake/called" ] || { echo "FAILED: the stand-in for cmake was never called" && failures=$((failures + 1)); }
+
+[ "$failures" = 0 ] && echo "passed"
