@@ -114,13 +114,16 @@ vorn_cmd_local_status buy_sale_sets(const command_params& params, local_state& s
             state.add_to_barn(item->shop_item.object_type, item->quantity);
         }
     }
+    // A set once bought is kept by its controller, not by the state: a refusal, here or the server's, offers it again.
     for (const int set : sets) {
         if (sale->is_active(set) && !sale->is_mutly_buy()) {
             sale->mark_bought(set);
-            state.on_rollback([sale_id = sale->sale_info()->id, set] {
+            const auto offer_again = [sale_id = sale->sale_info()->id, set] {
                 if (sale_controller* found = find_sale_controller(sale_id))
                     found->unmark_bought(set);
-            });
+            };
+            state.on_rollback(offer_again);
+            state.on_server_refusal(offer_again);
         }
     }
     state.update_modify_flag(vorn_city_update_flag_country);
