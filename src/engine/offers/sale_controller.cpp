@@ -118,12 +118,10 @@ vorn_cmd_local_status buy_sale_sets(const command_params& params, local_state& s
     for (const int set : sets) {
         if (sale->is_active(set) && !sale->is_mutly_buy()) {
             sale->mark_bought(set);
-            const auto offer_again = [sale_id = sale->sale_info()->id, set] {
+            state.on_rollback([sale_id = sale->sale_info()->id, set] {
                 if (sale_controller* found = find_sale_controller(sale_id))
                     found->unmark_bought(set);
-            };
-            state.on_rollback(offer_again);
-            state.on_server_refusal(offer_again);
+            });
         }
     }
     state.update_modify_flag(vorn_city_update_flag_country);
