@@ -5,8 +5,10 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 fake=$(mktemp -d)
 trap 'rm -rf "$fake"' EXIT
+# Configuring succeeds and everything after it fails, so that a build is reached whether or not this checkout has
+# configured the preset before.
 for tool in cmake ctest; do
-    printf '#!/bin/sh\necho "%s $*" >>"%s/called"\nexit 1\n' "$tool" "$fake" >"$fake/$tool"
+    printf '#!/bin/sh\necho "%s $*" >>"%s/called"\n[ "$1" = --preset ] && exit 0\nexit 1\n' "$tool" "$fake" >"$fake/$tool"
     chmod +x "$fake/$tool"
 done
 
