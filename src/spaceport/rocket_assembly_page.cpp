@@ -9,6 +9,7 @@
 #include "engine/boosters/production_chain.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
@@ -123,11 +124,35 @@ void rocket_assembly_page::fill_cells()
     const std::size_t filled = std::min(m_need_parts.size(), m_cells.size());
     for (std::size_t index = 0; index < filled; ++index) {
         const part_slot_entry& entry = *m_need_parts[index];
-        const auto found = std::ranges::find_if(m_parts_in_barn, [&entry](const object_info* part) {
-            return !part->quest_tags.empty() && part->quest_tags.front() == entry.get_part_tag();
-        });
-        fill_part_cell(m_cells[index], entry, found == m_parts_in_barn.end() ? nullptr : *found);
+        fill_part_cell(m_cells[index], entry, part_in_slot(entry, m_parts_in_barn));
     }
+}
+
+const object_info* rocket_assembly_page::part_in_slot(
+    const part_slot_entry& entry, std::span<const object_info* const> parts)
+{
+    const auto found = std::ranges::find_if(parts, [&entry](const object_info* part) {
+        return !part->quest_tags.empty() && part->quest_tags.front() == entry.get_part_tag();
+    });
+    return found == parts.end() ? nullptr : *found;
+}
+
+bool rocket_assembly_page::lists_for_sale(const chain_descriptor& chain, const object_info& part)
+{
+    for (const game_object* factory : game().get_field().get_objects_of_types([&chain](const object_info& info) {
+             return std::ranges::any_of(
+                 info.scripts.pages, [&chain](const auto& page) { return page.second == chain.assembly_page; });
+         })) {
+        // While the rocket is built, or waits to be picked, the cells sell nothing.
+        const auto& route = factory->info().facet<chain_factory_info>().train_animation_route;
+        if (factory->object_state != object_state_standby || route.empty())
+            continue;
+        const assembly_state found = get_space_rocket_assembly_state(*factory);
+        for (const part_slot_entry& entry : get_need_parts_for_assembly_factory(chain, route.front()))
+            if (part_in_slot(entry, found.parts) == &part)
+                return true;
+    }
+    return false;
 }
 
 void rocket_assembly_page::fill_part_cell(const widget& cell, const part_slot_entry& entry, const object_info* part)
