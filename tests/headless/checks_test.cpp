@@ -364,6 +364,9 @@ TEST_F(checks_test, a_trial_killed_for_memory_reads_as_such)
 
 TEST_F(checks_test, bad_input_damages_by_size_apart_from_the_rest_and_leaves_out_none)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the trials are counted in the build without the sanitizers, where the size damage runs";
+#endif
     const auto trials = [&](by_size sizes) {
         return std::stoi(result_of(check_bad_input, {add_ping}, R"(server answer {"rewards": [{"type": "stone"}], "n": 2}
                                                                   schedule ping)",
