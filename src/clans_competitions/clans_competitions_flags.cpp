@@ -149,13 +149,21 @@ void clans_competitions_manager::try_update_unique_emblem_notifications()
         return vrblog("neighborhood",
             "[clans_competitions] [clans_competitions_manager] "
             "[try_update_unique_emblem_notifications] no unique emblems");
+    const std::string clan_id = neighborhoods->get_own_neighborhood_id().value_or("");
+    const std::string value = neighborhoods->self_can_edit_neighborhood() ? "0" : "1";
+    for (const std::string& flag : get_won_emblem_flags_to_create())
+        clans_competitions_commands::set_client_user_flag(clan_id, flag, value, [this] { on_client_flag_updated(); });
+}
+
+std::set<std::string> clans_competitions_manager::get_won_emblem_flags_to_create() const
+{
+    const auto* neighborhoods = validate_neighborhood_manager();
+    const auto emblems = neighborhoods ? neighborhoods->get_own_neighborhood_unique_emblems() : std::nullopt;
     const auto own = get_own_client_user_neighborhood_flags();
-    if (!own)
-        return;
     // Without the time at which the player joined, nothing counts as won since.
-    const auto joined = neighborhoods->get_joined_own_neighborhood();
-    if (!joined)
-        return;
+    const auto joined = neighborhoods ? neighborhoods->get_joined_own_neighborhood() : std::nullopt;
+    if (!emblems || !own || !joined)
+        return {};
 
     flag_data_map candidates = get_user_client_flags_map();
     std::erase_if(candidates, [&](const auto& flag) { return own->contains(flag.first); });
@@ -169,11 +177,17 @@ void clans_competitions_manager::try_update_unique_emblem_notifications()
                 if (flag_tags == tags && can_flags_to_update(flag))
                     to_set.insert(flag);
         }
+    return to_set;
+}
 
-    const std::string clan_id = neighborhoods->get_own_neighborhood_id().value_or("");
-    const std::string value = neighborhoods->self_can_edit_neighborhood() ? "0" : "1";
-    for (const std::string& flag : to_set)
-        clans_competitions_commands::set_client_user_flag(clan_id, flag, value, [this] { on_client_flag_updated(); });
+std::optional<std::string> clans_competitions_manager::get_client_flag_value_to_send(std::string_view flag_name) const
+{
+    if (get_not_shown_unique_emblems_data().contains(std::string(flag_name)))
+        return "1";
+    const auto* neighborhoods = validate_neighborhood_manager();
+    if (!neighborhoods || !get_won_emblem_flags_to_create().contains(std::string(flag_name)))
+        return std::nullopt;
+    return neighborhoods->self_can_edit_neighborhood() ? "0" : "1";
 }
 
 void clans_competitions_manager::parse_neighborhood_flags(const state_node& state)

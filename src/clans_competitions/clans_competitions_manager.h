@@ -156,6 +156,11 @@ public:
         return m_data.get_client_user_neighborhood_flags_list();
     }
     std::optional<client_flags> get_own_client_user_neighborhood_flags() const;
+    /// The flags that the clan's emblems won since the player joined still need, which the player's role may set.
+    std::set<std::string> get_won_emblem_flags_to_create() const;
+    /// The value that the manager itself sends for the flag now, or none when it sends none: a won emblem's new flag
+    /// is unseen ("0") for one who may edit the clan and seen ("1") for the others, and an unseen one becomes seen.
+    std::optional<std::string> get_client_flag_value_to_send(std::string_view flag_name) const;
     void set_client_user_neighborhood_flags(std::string_view clan_id, std::optional<client_flags> flags);
     void set_own_client_user_neighborhood_flags(std::optional<client_flags> flags);
     bool is_unique_emblem_item_shown(std::string_view id) const override;

@@ -1,6 +1,7 @@
 #include "spaceport/register.h"
 
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/scene/scene_view.h"
@@ -34,6 +35,8 @@ void register_spaceport(engine& host)
         modules.add<parts_factory_bubble>(chain->parts_factory_bubble, chain);
         modules.add<parts_factory_locked_dlg>(chain->parts_factory_locked_dlg, chain);
         modules.add<rocket_assembly_page>(chain->assembly_page, chain);
+        host.cmd_processor().add_storage_sale_list(
+            [chain](const object_info& part) { return rocket_assembly_page::lists_for_sale(*chain, part); });
         modules.add<assembly_factory_bubble>(chain->assembly_bubble, chain);
         modules.add<assembly_factory_locked_dlg>(chain->assembly_locked_dlg, chain);
         modules.add<mission_reward_info_dlg>(chain->reward_info_dlg, chain);

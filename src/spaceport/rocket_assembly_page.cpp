@@ -9,8 +9,8 @@
 #include "engine/boosters/production_chain.h"
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/model/field.h"
 #include "engine/model/game.h"
-#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
@@ -124,11 +124,35 @@ void rocket_assembly_page::fill_cells()
     const std::size_t filled = std::min(m_need_parts.size(), m_cells.size());
     for (std::size_t index = 0; index < filled; ++index) {
         const part_slot_entry& entry = *m_need_parts[index];
-        const auto found = std::ranges::find_if(m_parts_in_barn, [&entry](const object_info* part) {
-            return !part->quest_tags.empty() && part->quest_tags.front() == entry.get_part_tag();
-        });
-        fill_part_cell(m_cells[index], entry, found == m_parts_in_barn.end() ? nullptr : *found);
+        fill_part_cell(m_cells[index], entry, part_in_slot(entry, m_parts_in_barn));
     }
+}
+
+const object_info* rocket_assembly_page::part_in_slot(
+    const part_slot_entry& entry, std::span<const object_info* const> parts)
+{
+    const auto found = std::ranges::find_if(parts, [&entry](const object_info* part) {
+        return !part->quest_tags.empty() && part->quest_tags.front() == entry.get_part_tag();
+    });
+    return found == parts.end() ? nullptr : *found;
+}
+
+bool rocket_assembly_page::lists_for_sale(const chain_descriptor& chain, const object_info& part)
+{
+    for (const game_object* factory : game().get_field().get_objects_of_types([&chain](const object_info& info) {
+             return std::ranges::any_of(
+                 info.scripts.pages, [&chain](const auto& page) { return page.second == chain.assembly_page; });
+         })) {
+        // While the rocket is built, or waits to be picked, the cells sell nothing.
+        const auto& route = factory->info().facet<chain_factory_info>().train_animation_route;
+        if (factory->object_state != object_state_standby || route.empty())
+            continue;
+        const assembly_state found = get_space_rocket_assembly_state(*factory);
+        for (const part_slot_entry& entry : get_need_parts_for_assembly_factory(chain, route.front()))
+            if (part_in_slot(entry, found.parts) == &part)
+                return true;
+    }
+    return false;
 }
 
 void rocket_assembly_page::fill_part_cell(const widget& cell, const part_slot_entry& entry, const object_info* part)
@@ -299,15 +323,13 @@ void rocket_assembly_page::update_timer()
 
 std::optional<amount> rocket_assembly_page::force_price(const game_object& object, std::string_view log_name) const
 {
-    const object_info* contract = find_info(object.scripting_object().get_contract_id());
-    if (!contract) {
+    if (!find_info(object.scripting_object().get_contract_id())) {
         errlog("[{}] contract_info is nill", log_name);
         return std::nullopt;
     }
-    const millis time = m_boosters_manager
-        ? to_whole(m_boosters_manager->get_object_remaning_time(object) * ms_per_second)
-        : object.process_end;
-    return misc_functions::get_contract_force_cost_helper(*contract, time);
+    // What the force command takes: the work left at normal speed. The boosters manager's seconds left are that work
+    // only while the booster runs; once it has ended and until its expiry is processed, they would show less.
+    return object.scripting_object().get_contract_force_cost();
 }
 
 void rocket_assembly_page::update_force_cost() const

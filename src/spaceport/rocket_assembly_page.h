@@ -31,7 +31,13 @@ public:
     /// The host's hook after a confirmed sale; none by default.
     callback sell_rocket_hook;
 
+    /// Whether the page of one of the chain's assembly factories on the field offers the part for sale: a factory
+    /// waiting for its parts shows each stored part in its slot with a sell button.
+    static bool lists_for_sale(const chain_descriptor& chain, const object_info& part);
+
 private:
+    /// The stored part that fills the slot, or null.
+    static const object_info* part_in_slot(const part_slot_entry& entry, std::span<const object_info* const> parts);
     void update_data() override;
     bool find_all_parts(const game_object& object);
     void fill_cells();

@@ -3,6 +3,7 @@
 #include "engine/collections/buff_receivers.h"
 #include "engine/collections/register.h"
 #include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/scene/object_classes.h"
 #include "engine/ui/dialogs.h"
@@ -61,6 +62,7 @@ void register_unique_buildings(engine& host)
     modules.add<airport_unique_upgrade_info_dlg>("airport_unique_upgrade_info_dlg");
     modules.add<city_airport_transport_upgrade>("city_airport_transport_upgrade");
     modules.add<collection_dlg>(collection_dlg_name);
+    host.cmd_processor().add_storage_sale_list(&collection_materials_page::lists_for_sale);
     modules.add<center_of_unique_structures_dlg>(center_of_unique_structures_dlg::name);
     modules.add<center_of_unique_structures_bubble>(center_of_unique_structures_bubble::name);
     modules.add<found_unique_material_dlg>(collections_utils::found_material_dlg_name);

@@ -93,6 +93,10 @@ TEST_F(commands_test, each_command_refuses_before_it_marks_or_gives_anything)
 TEST_F(commands_test, a_season_reward_held_and_rated_is_taken_once_from_the_held_list)
 {
     manager().data().set_season_holded_rewards("2", {json_value(1), json_value(2)});
+    // The window sends the player's own clan.
+    expect_refused("cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,2 neighborhood_id=9",
+        "[clans_competitions] [clans_competitions_command_take_rewards_for_season]  "
+        "clans_competitions_command_take_rewards_for_season:init the player is in neighborhood 7, not 9");
     play("schedule cn_take_rewards_for_season cn_season_number=2 reward_indexes=1,2 neighborhood_id=7");
     EXPECT_EQ(manager().get_season_holded_rewards("2").size(), 0U);
     const auto completed = manager().get_season_rewards_completed("2");

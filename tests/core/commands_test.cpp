@@ -90,18 +90,54 @@ TEST_F(core_commands, move_to_room_refuses)
 
 TEST_F(core_commands, the_barn_sells_only_what_it_holds)
 {
-    game().set_barn_quantity("roof_slate", 3);
+    game().set_barn_quantity("craft_timber", 3);
+    const object_info& timber = *find_info("craft_timber");
     const amount coins = game().coins;
     std::string outcomes;
     for (const amount quantity : {2, 2, 0, -1}) {
         send_sell_barn_command(
-            find_info("roof_slate")->type_id, 0, quantity, [&] { outcomes += '+'; }, [&] { outcomes += '-'; });
+            timber.type_id, 0, quantity, [&] { outcomes += '+'; }, [&] { outcomes += '-'; });
         settle();
     }
     EXPECT_EQ(outcomes, "+---");
-    EXPECT_EQ(last_sent("sell_barn").to_text(), "klass=roof_slate item_id=11 quantity=2");
-    EXPECT_EQ(game().coins, coins + 50);
-    EXPECT_EQ(game().get_barn_items_count_by_type_name("roof_slate"), 1);
+    EXPECT_EQ(
+        last_sent("sell_barn").to_text(), fmt::format("klass=craft_timber item_id={} quantity=2", timber.type_id));
+    EXPECT_EQ(game().coins, coins + 2 * timber.cost_sell_game);
+    EXPECT_EQ(game().get_barn_items_count_by_type_name("craft_timber"), 1);
+}
+
+/// Each warehouse page sells its own kind of item, which it lists: the shed its materials and products, a
+/// collection its materials, a base its equipment, an assembly hall the parts waiting in its slots and the seasonal
+/// warehouse its toys. The storage sells nothing else.
+TEST_F(core_commands, the_barn_sells_only_what_a_warehouse_page_lists)
+{
+    const auto sells = [&](std::string_view item, bool is_listed) {
+        SCOPED_TRACE(item);
+        game().set_barn_quantity(item, 2);
+        const std::string command = fmt::format("sell_barn klass={} quantity=1", item);
+        if (!is_listed)
+            return expect_refused(command, fmt::format("no warehouse offers {} for sale", item));
+        mark();
+        play("schedule " + command);
+        EXPECT_EQ(sent(), std::vector<std::string>{"sell_barn"});
+        EXPECT_EQ(game().get_barn_items_count_by_type_name(item), 1);
+    };
+    const std::pair<std::string_view, bool> main_city[] = {
+        {"craft_timber", true},
+        {"craft_lantern", true},
+        {"copper_coil", true},
+        {"field_gun", true},
+        {"nose_cone", true},
+        // A booster, a building material and a toy away from its warehouse are listed by none.
+        {"copper_watch", false},
+        {"roof_slate", false},
+        {"ny_toy_bear", false},
+    };
+    for (const auto& [item, is_listed] : main_city)
+        sells(item, is_listed);
+
+    play("set room 115\nplace bali_warehouse_1 id=58160");
+    sells("ny_toy_bear", true);
 }
 
 struct clan_steps : generated_quests_command_processing, neighborhood_command_processing {

@@ -344,6 +344,11 @@ TEST_F(clickers_test, a_command_names_a_clicker_as_the_clickers_hold_it)
             "clicker_entry for zone = ny2019_glade_1, x = 30, y = 32 has the state 1 not 2"},
         {fmt::format("{} slots=star,bear x_coord=30 y_coord=32", announce),
             "clicker_entry for zone = ny2019_glade_1, x = 30, y = 32 has the state 1 not "},
+        // The first glade names no first clicker.
+        {fmt::format("{} slots=star,bear x_coord=30 y_coord=32 state=1 first_clicker=1", announce),
+            "zone ny2019_glade_1 brings no first clicker snowdrift"},
+        {fmt::format("{} slots=star,bear x_coord=30 y_coord=32 state=1 first_clicker=2", announce),
+            "first_clicker 2 is neither 0 nor 1"},
         // The tap sends nothing for a slot that pays nothing, even where no reward would be applied.
         {"get_click_reward zone=ny2019_glade_1 x_coord=40 y_coord=20", "no rewards for the slot acorn"},
     };

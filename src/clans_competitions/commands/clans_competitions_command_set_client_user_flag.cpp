@@ -50,6 +50,9 @@ vorn_cmd_local_status set_client_user_flag(const command_params& params, local_s
             refuse(prefix, "can't deactivate active flag {}", flag_name);
         value = json_value(*number);
     }
+    // The manager sends it on its own, for a flag of an emblem that the clan has won or that the player has now seen.
+    if (manager.get_client_flag_value_to_send(flag_name) != flag_value)
+        refuse(prefix, "no emblem asks for flag {} = {}", flag_name, flag_value);
 
     keep_for_rollback(manager, state);
     flags->insert_or_assign(flag_name, std::move(value));

@@ -9,6 +9,8 @@
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
 #include "support/text.h"
 
 namespace city::clans_competitions::clans_competitions_command_take_rewards_for_season {
@@ -125,6 +127,13 @@ vorn_cmd_local_status take_rewards_for_season(
             items.emplace_back(name, reward.quantity);
         }
     }
+
+    // The season window and the manager send the player's own clan; one who has just left it sends the clan that he
+    // left, which is no longer his.
+    const auto* neighborhoods = neighborhood_utils::get_neighborhood_manager();
+    const auto own = neighborhoods ? neighborhoods->get_own_neighborhood_id() : std::nullopt;
+    if (own && params.text("neighborhood_id") != *own)
+        refuse(prefix, "{}the player is in neighborhood {}, not {}", step, *own, params.text("neighborhood_id"));
 
     // Only the season's reward lists are written here; the items given undo themselves.
     keep_season_users_for_rollback(manager, state);

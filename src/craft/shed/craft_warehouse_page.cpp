@@ -89,11 +89,30 @@ int craft_warehouse_page::section::column_count() const
 
 void craft_warehouse_page::section::list_stored(const std::vector<std::string>& type_names)
 {
-    items.clear();
+    items = stored_of(type_names);
+}
+
+std::vector<craft_warehouse_page::stored_item> craft_warehouse_page::stored_of(
+    const std::vector<std::string>& type_names)
+{
+    std::vector<stored_item> stored;
     for (const std::string& type_name : type_names) {
         if (const amount quantity = game().get_barn_items_count_by_type_name(type_name); quantity > 0)
-            items.push_back({type_name, quantity});
+            stored.push_back({type_name, quantity});
     }
+    return stored;
+}
+
+bool craft_warehouse_page::lists_for_sale(const object_info& item)
+{
+    const game_object* shed = craft_manager::get_warehouse_object();
+    if (!shed)
+        return false;
+    const auto& stores = shed->info().facet<craft_shed_info>();
+    return std::ranges::any_of(std::array{&stores.store_materials, &stores.store_products}, [&item](const auto* names) {
+        return std::ranges::any_of(
+            stored_of(*names), [&item](const stored_item& stored) { return stored.name == item.type_name; });
+    });
 }
 
 void craft_warehouse_page::open(game_object& shed)

@@ -16,12 +16,16 @@ public:
 
     /// As if the player had asked for it on the field.
     static void open(game_object& shed);
+    /// Whether the shed's page lists the item, and so offers it for sale.
+    static bool lists_for_sale(const object_info& item);
 
 private:
     struct stored_item {
         std::string name;
         amount quantity = 0;
     };
+    /// Those of the types that the storage holds, with their counts.
+    static std::vector<stored_item> stored_of(const std::vector<std::string>& type_names);
 
     /// One strip of columns.
     struct section {

@@ -5,6 +5,7 @@
 #include "craft/shed/craft_warehouse_object.h"
 #include "craft/shed/craft_warehouse_page.h"
 #include "craft/shed/craft_warehouse_upgrade.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/scene/object_classes.h"
 
@@ -13,6 +14,7 @@ namespace city::craft {
 void register_shed(engine& host)
 {
     host.object_classes().add_class<craft_warehouse_object>("craft_warehouse_object");
+    host.cmd_processor().add_storage_sale_list(&craft_warehouse_page::lists_for_sale);
 
     auto& modules = host.modules();
     modules.add<craft_warehouse_bubble>("craft_warehouse_bubble");

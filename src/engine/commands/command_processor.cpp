@@ -74,6 +74,11 @@ void command_processor::add_native_command(
     m_native_commands[std::string(name)] = {std::move(local_proc), can_exec_on_friend_field};
 }
 
+bool command_processor::is_listed_for_sale(const object_info& item) const
+{
+    return std::ranges::any_of(m_sale_lists, [&item](const sale_list& lists) { return lists(item); });
+}
+
 std::vector<std::string> command_processor::native_command_names() const
 {
     return keys_of(m_native_commands);

@@ -89,6 +89,11 @@ public:
     /// One of the same name is replaced.
     void add_lua_handler(std::string_view name, timed_handler handler);
     objects_checks& get_objects_checks() { return m_objects_checks; }
+    /// A storage page's own list of what it offers for sale now, asked of one item. The storage sale ("sell_barn")
+    /// takes only an item that one of these lists.
+    using sale_list = std::function<bool(const object_info& item)>;
+    void add_storage_sale_list(sale_list lists) { m_sale_lists.push_back(std::move(lists)); }
+    bool is_listed_for_sale(const object_info& item) const;
 
     /// Moves the update timestamp to now and ages the timed handlers and the field's due timers; the field's other
     /// timers catch up when they are next looked at. Local processing starts with it.
@@ -197,6 +202,7 @@ private:
     name_map<native_command> m_native_commands;
     name_map<timed_handler> m_timed_handlers;
     objects_checks m_objects_checks;
+    std::vector<sale_list> m_sale_lists;
     server_link* m_link = nullptr;
     command_watcher* m_watcher = nullptr;
 

@@ -289,6 +289,9 @@ vorn_cmd_local_status sell_barn(const command_params& params, local_state& state
     // The quests count the sale by the type that "item_id" names.
     if (params.find("item_id") && params.find_integer("item_id") != item.type_id)
         fail("item_id {} is not the type of {}", params.text("item_id"), item.type_name);
+    // The warehouse pages send it, each for an item of its own list.
+    if (!framework().cmd_processor().is_listed_for_sale(item))
+        fail("no warehouse offers {} for sale", item.type_name);
 
     state.remove_items_from_barn(item.type_name, quantity);
     state.coins = bounded_sum(state.coins, bounded_product(item.cost_sell_game, quantity));
@@ -351,9 +354,8 @@ void add_native_commands(command_processor& processor)
     processor.add_native_command("sell_barn", sell_barn);
     processor.add_native_command("tick", tick, true);
     // A bus station's action sends its bus; the server alone decides what comes of it.
-    processor.add_native_command("send_bus", [](const command_params&, local_state&, delegate_obj_info&) {
-        return cmd_local_not_processed;
-    });
+    processor.add_native_command(
+        "send_bus", [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_not_processed; });
     // The server alone decides who is asked; the material must be one that the clan chat's ask window lists
     // (`object_info_provider::get_materials`).
     processor.add_native_command(

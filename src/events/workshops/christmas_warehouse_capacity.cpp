@@ -2,6 +2,7 @@
 
 #include "core/floating_tooltip.h"
 #include "engine/engine.h"
+#include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/new_year_2019/board_orders_config.h"
 #include "engine/platform/device.h"
@@ -39,14 +40,8 @@ amount christmas_warehouse_capacity_module::get_shed_capacity(std::string_view b
 
 std::vector<store_item> christmas_warehouse_capacity_module::get_store_items() const
 {
-    std::vector<store_item> items;
     const game_object* warehouse = find_warehouse();
-    if (!warehouse)
-        return items;
-    for (const std::string& type_name : warehouse->info().facet<christmas_warehouse_info>().store_items)
-        if (const amount count = game().get_barn_items_count_by_type_name(type_name); count > 0)
-            items.push_back({type_name, count});
-    return items;
+    return warehouse ? stored_toys(warehouse->info()) : std::vector<store_item>();
 }
 
 void christmas_warehouse_capacity_module::show_full_christmas_warehouse_capacity(callback move_callback)
@@ -87,6 +82,24 @@ game_object* christmas_warehouse_capacity_module::find_warehouse()
 {
     const std::string tag = get_warehouse_quest_tag();
     return tag.empty() ? nullptr : framework().quests_processor().find_object_on_field_by_quest_tag(tag);
+}
+
+std::vector<store_item> stored_toys(const object_info& warehouse)
+{
+    std::vector<store_item> items;
+    for (const std::string& type_name : warehouse.facet<christmas_warehouse_info>().store_items)
+        if (const amount count = game().get_barn_items_count_by_type_name(type_name); count > 0)
+            items.push_back({type_name, count});
+    return items;
+}
+
+bool lists_toy_for_sale(const object_info& item)
+{
+    return nullptr != game().get_field().find_object_of_types([&item](const object_info& warehouse) {
+        return warehouse.scripts.object_class == christmas_warehouse_object::name &&
+            std::ranges::any_of(
+                stored_toys(warehouse), [&item](const store_item& toy) { return toy.name == item.type_name; });
+    });
 }
 
 amount stored_toys_count(const object_info& warehouse)

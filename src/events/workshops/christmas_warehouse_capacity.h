@@ -32,6 +32,11 @@ public:
     static game_object* find_warehouse();
 };
 
+/// The stage's store items that the storage holds, with their counts: what the warehouse's page lists and sells.
+std::vector<store_item> stored_toys(const object_info& warehouse);
+/// Whether a warehouse on the field lists the item for sale.
+bool lists_toy_for_sale(const object_info& item);
+
 /// The sum of the storage's counts of the stage's store items.
 amount stored_toys_count(const object_info& warehouse);
 

@@ -79,9 +79,7 @@ void christmas_warehouse_page::on_init_page()
 
     exists_store_items.clear();
     if (const game_object* warehouse = get_object())
-        for (const std::string& type_name : warehouse->info().facet<christmas_warehouse_info>().store_items)
-            if (const amount count = game().get_barn_items_count_by_type_name(type_name); count > 0)
-                exists_store_items.push_back({type_name, count});
+        exists_store_items = stored_toys(warehouse->info());
     if (const widget spinboard = find_child("spinboard"))
         list_widget(spinboard).update_content();
 }

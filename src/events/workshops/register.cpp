@@ -1,5 +1,6 @@
 #include "events/workshops/register.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/scene/object_classes.h"
 #include "events/workshops/christmas_warehouse_bubble.h"
@@ -17,6 +18,7 @@ void register_workshops(engine& host)
 {
     host.plug_in<christmas_warehouse_capacity>(&host.add_component<christmas_warehouse_capacity_module>());
     host.object_classes().add_class<christmas_warehouse_object>(christmas_warehouse_object::name);
+    host.cmd_processor().add_storage_sale_list(lists_toy_for_sale);
     host.modules().add<christmas_warehouse_bubble>(christmas_warehouse_bubble::name);
     host.modules().add<christmas_warehouse_page>(christmas_warehouse_page::name);
     host.modules().add<sell_alert_dlg>(ui_toys_sell_alert_dlg_name, ui_toys_sell_alert_look);

@@ -46,10 +46,23 @@ void military_base_warehouse_page::on_init_page()
     child("goto_factory_button").set_action([this] { go_to_factory(&window::delay_destroy_dialog); });
 }
 
+std::vector<military_base::stored_arms> military_base_warehouse_page::listed_arms(const game_object& base)
+{
+    return military_base(base).arms();
+}
+
+bool military_base_warehouse_page::lists_for_sale(const object_info& equipment)
+{
+    const game_object* base = find_military_base(equipment);
+    return base && std::ranges::any_of(listed_arms(*base), [&equipment](const military_base::stored_arms& stored) {
+        return stored.type_name == equipment.type_name;
+    });
+}
+
 std::vector<military_base::stored_arms> military_base_warehouse_page::read_arms() const
 {
     const game_object* base = get_object();
-    return base ? military_base(*base).arms() : std::vector<military_base::stored_arms>();
+    return base ? listed_arms(*base) : std::vector<military_base::stored_arms>();
 }
 
 void military_base_warehouse_page::create_list()

@@ -7,8 +7,15 @@ namespace city::military {
 
 /// Lists the equipment in a base, and sells it by the unit.
 class military_base_warehouse_page final : public page {
+public:
+    /// Whether the page of the base that stores the equipment lists it, and so offers it for sale.
+    static bool lists_for_sale(const object_info& equipment);
+
+private:
     void on_init_page() override;
 
+    /// What the page of that base lists.
+    static std::vector<military_base::stored_arms> listed_arms(const game_object& base);
     std::vector<military_base::stored_arms> read_arms() const;
     void update_content();
     void create_list();

@@ -1,5 +1,6 @@
 #include "military/bases/register.h"
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "military/bases/military_base_baff_info_dlg.h"
 #include "military/bases/military_base_bubble.h"
@@ -15,6 +16,7 @@ void register_bases(engine& host)
     auto& modules = host.modules();
     modules.add<military_base_bubble>("military_base_bubble");
     modules.add<military_base_warehouse_page>("military_base_warehouse_page");
+    host.cmd_processor().add_storage_sale_list(&military_base_warehouse_page::lists_for_sale);
     modules.add<military_base_upgrade>("military_base_upgrade");
     modules.add<military_base_upgrade_info>(military_base_upgrade_info_name);
     modules.add<military_base_object_base>("military_base_object_base");

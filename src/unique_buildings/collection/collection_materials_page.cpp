@@ -37,7 +37,21 @@ std::vector<std::string> cell_order(const std::vector<std::string>& materials)
     return ordered;
 }
 
+/// A cell sells its material while the storage holds some.
+bool is_in_stock(amount stored)
+{
+    return stored > 0;
+}
+
 } // namespace
+
+bool collection_materials_page::lists_for_sale(const object_info& material)
+{
+    const auto* collections = get_unique_collections();
+    return collections && is_in_stock(framework().game().get_barn_items_count_by_type_id(material.type_id)) &&
+        std::ranges::any_of(*collections,
+            [&material](const auto& collection) { return collection.second.holds_material(material.type_name); });
+}
 
 collection_materials_page::collection_materials_page(
     const unique_collection_info& collection, const hosted_module& owner)
@@ -79,7 +93,7 @@ void collection_materials_page::fill_cell(const widget& cell, const object_info&
     cell.child("colored_frame")
         .set_image_name(ui_utils::get_device_texture_name(material.facet<unique_material_info>().border_image));
 
-    const bool in_stock = stored > 0;
+    const bool in_stock = is_in_stock(stored);
     cell.child("not_available_material").set_visible(!in_stock);
     cell.child("available_material").set_visible(in_stock);
     count.set_alpha(in_stock ? 1 : missing_alpha);

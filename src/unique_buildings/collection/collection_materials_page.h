@@ -17,6 +17,9 @@ public:
 
     widget init_materials_page(const widget& dialog, std::string_view tag);
 
+    /// Whether the page of a collection offers the material for sale: it is one of the collection's, in stock.
+    static bool lists_for_sale(const object_info& material);
+
 private:
     widget create_cell(const widget& list, int index, const rectangle& rect) const;
     void fill_cell(const widget& cell, const object_info& material) const;

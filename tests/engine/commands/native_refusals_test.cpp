@@ -76,6 +76,9 @@ protected:
 /// when it is that of the record that the command's other parameters point to.
 TEST_F(shop_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
 {
+    // A warehouse page that lists the seal alone.
+    m_engine.cmd_processor().add_storage_sale_list(
+        [](const object_info& item) { return item.type_name == "harbour_seal"; });
     const refusal_case cases[] = {
         {[&] { game().gold = 100; }, "create klass=star_pack price=-25", "wrong price: -25"},
         {{}, "create klass=star_pack price=2.5", "parameter price is missing or not a whole number"},
@@ -91,6 +94,8 @@ TEST_F(shop_refusals, each_damaged_parameter_is_refused_and_changes_nothing)
             "item_id 7102 is not the type of harbour_seal"},
         {{}, "sell_barn klass=harbour_seal item_id=7101.5 quantity=1",
             "item_id 7101.5 is not the type of harbour_seal"},
+        {[&] { game().set_barn_quantity("harbour_badge", 1); }, "sell_barn klass=harbour_badge item_id=7102 quantity=1",
+            "no warehouse offers harbour_badge for sale"},
         {{}, "ask_material_gift item_id=lots", "no material with id lots"},
         {{}, "ask_material_gift item_id=4294967298", "no material with id 4294967298"},
         // The ask window lists the materials only: a pack, or a building, is asked of nobody.

@@ -1,6 +1,7 @@
 #include "engine/commands/command.h"
 #include "engine/commands/command_processor.h"
 #include "engine/model/game.h"
+#include "engine/model/object_info.h"
 #include "engine/platform/versions.h"
 #include "harness/game_test.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
@@ -343,6 +344,9 @@ TEST_F(clan_quest_commands, two_commands_in_flight_complete_a_quest_once)
 TEST_F(clan_quest_commands, a_sale_counts_by_its_name_even_when_an_object_has_that_id)
 {
     one_goal_quest(R"({"t": "event", "a": "sell_barn", "k": "clan_seal", "c": 30})");
+    // A warehouse page that sells the seal.
+    m_engine.cmd_processor().add_storage_sale_list(
+        [](const object_info& item) { return item.type_name == "clan_seal"; });
     play("place marsh_house id=9061");
     play("set barn clan_seal 2");
     mark();

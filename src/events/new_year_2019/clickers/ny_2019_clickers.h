@@ -130,6 +130,9 @@ public:
     std::map<std::int64_t, int> tutorial_clicker_count;
     std::optional<bool> generating_available;
 
+    /// Whether the zone has been cleared.
+    bool is_zone_unlocked(std::string_view zone_name) const;
+
 private:
     struct saved_state;
 
@@ -149,7 +152,6 @@ private:
     std::optional<clicker_types> get_filter_for_type(std::string_view type) const;
     int get_max_clickers_in_zone(std::string_view zone_name) const;
     bool this_unlock_is_zone(std::string_view name) const;
-    bool is_zone_unlocked(std::string_view zone_name) const;
     bool is_quest_before_tutorial_completed() const;
     void finish_tap_reward(
         const ny_clicker_entry& tapped, const item_amounts& preview, vector2 screen_pos, bool uses_up);
