@@ -60,6 +60,7 @@ expect 2 "bench: --benchmark_list_tests is true or false, not 'yes please'" -- b
 expect 2 "bench: --benchmark_min_time is a number of seconds, not '1 s'" -- bench "--benchmark_min_time=1 s"
 expect 2 "bench: --benchmark_filter takes a value" -- bench --benchmark_filter
 expect 2 "format: there is no no/such/path" -- format no/such/path
+expect 2 "format: /tmp lies outside the checkout" -- format /tmp
 expect 2 "help takes no arguments" -- help soak
 expect 2 "usage:" -- soke 10
 # Sound arguments go on to the build, which the stand-in fails.
