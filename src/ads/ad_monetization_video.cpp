@@ -263,22 +263,23 @@ void ad_monetization_manager::local_processing_complete(
     const auto view_before = view_of(name);
     if (video != m_videos.end()) {
         video->second.status = video_status::showed;
-        m_statistics.reward_received(
-            placement, video->second.network.value_or(0), video->second.video_id, reward_type, reward_count);
+        // Told once, when the reward first holds: a run again after an earlier refusal tells nothing more.
+        state.get_game().journal().on_commit(
+            guard([this, placement, network = video->second.network.value_or(0), video_id = video->second.video_id,
+                      reward_type = std::string(reward_type), reward_count] {
+                m_statistics.reward_received(placement, network, video_id, reward_type, reward_count);
+            }));
     }
     count_view(name);
     m_auction.reset_cooldown(placement);
-    // A reward that the server refuses has not been paid: the video waits for it still, and the view does not count,
-    // unless another video or view has come since.
-    state.on_server_refusal(
-        guard([this, view_of, name = std::string(name), status_before, view_before, view_after = view_of(name)] {
-            if (const auto shown = m_videos.find(name);
-                status_before && shown != m_videos.end() && shown->second.status == video_status::showed)
-                shown->second.status = *status_before;
-            if (mechanic_state* mechanic = get_mechanics_state(name);
-                mechanic && view_before && view_of(name) == view_after)
-                std::tie(mechanic->view_count, mechanic->time) = *view_before;
-        }));
+    // A reward that is refused has not been paid: the video waits for it still, and the view does not count. The
+    // commands after it are taken back first, so what this one found is what comes back.
+    state.on_rollback(guard([this, name = std::string(name), status_before, view_before] {
+        if (const auto shown = m_videos.find(name); status_before && shown != m_videos.end())
+            shown->second.status = *status_before;
+        if (mechanic_state* mechanic = get_mechanics_state(name); mechanic && view_before)
+            std::tie(mechanic->view_count, mechanic->time) = *view_before;
+    }));
 }
 
 void ad_monetization_manager::count_view(std::string_view name)

@@ -57,8 +57,12 @@ bool boosters_manager::activate_booster(
     try {
         const booster_item& item = require_startable_item(item_name);
         const active_booster booster = activated_record(state, services, item_name, item, level);
-        state.on_rollback([this, before = active_boosters] { active_boosters = before; });
-        take_back_if_refused(state, item.booster_type, booster);
+        // Taken back after time has passed, the boosters held before have aged as much as they would have here.
+        state.on_rollback([this, before = active_boosters, stamp = game().get_update_timestamp()] {
+            active_boosters = before;
+            if (const millis passed = game().get_update_timestamp() - stamp; passed > 0)
+                process_end_update(passed);
+        });
         active_boosters[item.booster_type] = booster;
         vrblog("general", "{}process end: {}, modify time ratio: {}", activation_log, booster.process_end,
             to_text(booster.modify_time_ratio.value_or(0)));
@@ -69,29 +73,13 @@ bool boosters_manager::activate_booster(
     }
 }
 
-void boosters_manager::take_back_if_refused(
-    local_state& state, const std::string& type, const active_booster& raised) const
-{
-    // A server's answer never replaces a booster held here. A raised one keeps the time that has passed since; a
-    // started one runs out at once, and its round clears the factories that it sped up.
-    const active_booster* running = find_in(active_boosters, type);
-    state.on_server_refusal([type, raised = raised.modify_time_ratio,
-                                before = running ? std::optional(running->modify_time_ratio) : std::nullopt] {
-        boosters_manager* manager = boosters_utils::get_boosters_manager();
-        active_booster* held = manager ? find_in(manager->active_boosters, type) : nullptr;
-        if (!held || held->modify_time_ratio != raised)
-            return;
-        if (before)
-            held->modify_time_ratio = *before;
-        else
-            held->process_end = run_out;
-    });
-}
-
 active_booster boosters_manager::activated_record(local_state& state, delegate_obj_info& services,
     std::string_view item_name, const booster_item& item, std::int64_t level) const
 {
-    active_booster booster{.process_end = active_time(state, services, item)};
+    // A command processed as of an earlier time, as one that runs again after another's refusal, started the booster
+    // then: the time since has passed for it too.
+    const millis since = std::max<millis>(0, game().get_server_time_msec() - state.get_processing_time_ms());
+    active_booster booster{.process_end = active_time(state, services, item) - since};
     const booster_config& config = require_booster_config(item.booster_type);
     const double increment = acceleration_increment(item, level);
     if (config.is_time_booster && increment <= 0)

@@ -100,8 +100,6 @@ private:
         const booster_item& item, std::int64_t level) const;
     millis active_time(const local_state& state, delegate_obj_info& services, const booster_item& item) const;
     double acceleration_increment(const booster_item& item, std::int64_t level) const;
-    /// Refused by the server, the booster that the activation started is stopped, or the one it raised lowered back.
-    void take_back_if_refused(local_state& state, const std::string& type, const active_booster& raised) const;
 
     name_map<active_booster> active_boosters;
 };

@@ -1,7 +1,6 @@
 #include "chests/road_prizes_manager.h"
 
 #include "chests/road_prizes_commands.h"
-#include "engine/commands/answer_undo.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -105,7 +104,6 @@ void road_prizes_manager::update_action_data(json_view parsed)
         if (const std::optional<std::int64_t> passed = position.as_integer())
             record.passed_positions.push_back(*passed);
     m_record = std::move(record);
-    ++m_changes;
 }
 
 void road_prizes_manager::on_timer(millis tick)
@@ -374,12 +372,10 @@ void road_prizes_manager::start_action(std::optional<std::int64_t> version, mill
 
 void road_prizes_manager::keep_for_rollback(local_state& state)
 {
-    keep_until_answered(
-        state, m_changes, [this] { return m_record; },
-        [this](const std::optional<road_prizes_record>& before) {
-            m_record = before;
-            on_update_data();
-        });
+    state.on_rollback([this, before = m_record] {
+        m_record = before;
+        on_update_data();
+    });
 }
 
 void road_prizes_manager::set_action_is_started(local_state& state)

@@ -124,8 +124,6 @@ private:
     void keep_for_rollback(local_state& state);
 
     std::optional<road_prizes_record> m_record;
-    /// Counts the record's changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
-    std::int64_t m_changes = 0;
     timed_action_clock m_clock;
     double m_action_start_time = -1;
     double m_action_expire_time = -1;

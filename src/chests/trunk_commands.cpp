@@ -183,7 +183,8 @@ vorn_cmd_local_status open(const command_params& params, local_state& state, del
         rule.refuse("chest state is not closed, chest with index={}, and chest_name={}", position, chest_name);
     rule.require_offered(manager.open_refusal(position));
     manager.keep_for_rollback(state);
-    chest.process_end = static_cast<double>(services.get_game().get_server_time_sec()) +
+    // From the time the command is processed as of: one that runs again after another's refusal opened it then.
+    chest.process_end = static_cast<double>(state.get_processing_time_ms() / ms_per_second) +
         static_cast<double>(info->stage_length) / ms_per_second;
     return cmd_local_processed;
 }

@@ -72,7 +72,6 @@ void trunk_manager::update_action_data(json_view parsed)
 {
     m_has_keys = !parsed.members().empty();
     m_record = read_chests_record(parsed, m_clock, get_finish_time_shift());
-    ++m_changes;
 }
 
 void trunk_manager::on_timer(millis tick)

@@ -188,8 +188,6 @@ private:
     const chest_entry* find_chest(bool (*state)(const chest_entry*)) const;
 
     std::optional<chests_record> m_record = chests_record{};
-    /// Counts the record's changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
-    std::int64_t m_changes = 0;
     timed_action_clock m_clock;
     double m_start_trigger = -1;
     double m_expire_trigger = -1;

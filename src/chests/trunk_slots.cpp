@@ -5,7 +5,6 @@
 #include "chests/trunk_field_animation.h"
 #include "chests/trunk_manager.h"
 #include "core/city_utils.h"
-#include "engine/commands/answer_undo.h"
 #include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
@@ -442,12 +441,10 @@ void trunk_manager::queue_rewards_window(const reward_info& rewards) const
 
 void trunk_manager::keep_for_rollback(local_state& state)
 {
-    keep_until_answered(
-        state, m_changes, [this] { return m_record; },
-        [this](const std::optional<chests_record>& before) {
-            m_record = before;
-            on_update_data();
-        });
+    state.on_rollback([this, before = m_record] {
+        m_record = before;
+        on_update_data();
+    });
 }
 
 bool trunk_manager::remove_chest(std::optional<std::int64_t> index, local_state& state)

@@ -72,10 +72,6 @@ void clans_competitions_data::reset_data()
 void clans_competitions_data::parse_competition_data(const state_node& state, bool response)
 {
     std::optional<competitions_data> parsed = clans_competitions_parser::parse_competitions_data(&state);
-    if (parsed && (*parsed)["season_users"]) {
-        m_answered_season_users = json_value((*parsed)["season_users"]);
-        ++m_season_users_news;
-    }
     m_cache.update_competitions_data(std::move(parsed), !response);
     const auto calculated = m_cache.get_last_calculated_state();
     if (calculated != m_last_competitions_calculated_state) {
@@ -298,18 +294,6 @@ double clans_competitions_data::get_season_rating(
 std::vector<json_value> clans_competitions_data::get_seasons() const
 {
     return values_of(get_competitions_data()["seasons"]);
-}
-
-std::set<std::int64_t> clans_competitions_data::get_answered_completed_rewards(
-    const std::string& season_number, std::int64_t news) const
-{
-    std::set<std::int64_t> taken;
-    if (m_season_users_news == news)
-        return taken;
-    for (const json_view value : m_answered_season_users.view()[season_number]["rewards_completed"].elements())
-        if (const std::optional<std::int64_t> index = value.as_integer())
-            taken.insert(*index);
-    return taken;
 }
 
 std::vector<json_value> clans_competitions_data::get_season_holded_rewards(const std::string& season_number) const

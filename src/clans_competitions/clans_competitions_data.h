@@ -71,11 +71,6 @@ public:
     /// The player's records of every season, none while the document holds none; to be put back as they were.
     std::optional<json_value> get_season_users() const;
     void set_season_users(const std::optional<json_value>& records);
-    /// How many states and answers have brought the player's season records.
-    std::int64_t season_users_news() const { return m_season_users_news; }
-    /// The season's rewards that an answer which came after the first `news` lists as taken, as the server holds them;
-    /// none when no answer has come since.
-    std::set<std::int64_t> get_answered_completed_rewards(const std::string& season_number, std::int64_t news) const;
     std::vector<std::int64_t> get_season_clan_ids(const std::string& season_number) const;
     std::vector<json_value> get_season_clan_competition_numbers(
         const std::string& season_number, std::int64_t clan_id) const;
@@ -129,9 +124,6 @@ private:
     void change_season_entry(const std::string& season_number, const std::function<void(json_value& entry)>& edit);
 
     clans_competitions_cache m_cache;
-    /// The season records of the last state or answer that brought them, as they came.
-    json_value m_answered_season_users;
-    std::int64_t m_season_users_news = 0;
     std::optional<name_map<std::string>> m_emblems_type_map;
     bool m_get_top_request_in_process = false;
     bool m_need_check_rewards_to_take = true;

@@ -18,16 +18,6 @@ class neighborhood_manager;
 
 namespace city::clans_competitions {
 
-/// The reward lists that the local processing of one take of season rewards changed. A server's refusal carries the
-/// true storage, but its answer is merged into the lists without removing what was added here, so the refusal puts
-/// these back itself.
-struct season_take_undo {
-    std::string season;
-    std::vector<std::int64_t> completed; ///< The indexes that it marked taken.
-    std::vector<std::int64_t> released;  ///< The indexes that it took off the held list.
-    std::int64_t season_news = 0;        ///< `clans_competitions_data::season_users_news` at the take.
-};
-
 /// The set of 0-based season reward indexes.
 using reward_set = std::set<std::int64_t>;
 /// Season number, as text, to the 0-based reward indexes due in it.
@@ -87,9 +77,6 @@ public:
     void take_season_rewards(const std::vector<std::int64_t>& list, callback on_complete = {}, callback on_error = {});
     void append_leave_neighborhood_callbacks() override;
     void call_leave_neighborhood_callbacks() override;
-
-    /// Takes the marks of a season take that the server refused off the reward lists.
-    void undo_season_take(const season_take_undo& undo);
 
     std::vector<json_value> get_season_rewards_completed(const std::string& season) const;
     std::vector<json_value> get_season_holded_rewards(const std::string& season) const;

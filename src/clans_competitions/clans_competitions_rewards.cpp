@@ -251,27 +251,6 @@ void clans_competitions_manager::take_season_rewards(const std::optional<std::st
         season, indexes, clan_id, std::move(on_complete), std::move(on_error));
 }
 
-void clans_competitions_manager::undo_season_take(const season_take_undo& undo)
-{
-    const auto is_one_of = [](const std::vector<std::int64_t>& indexes, const json_value& value) {
-        const std::optional<std::int64_t> index = value.view().as_integer();
-        return index && std::ranges::find(indexes, *index) != indexes.end();
-    };
-    // What an answer since the take says is taken stays taken.
-    const std::set<std::int64_t> answered_taken = data().get_answered_completed_rewards(undo.season, undo.season_news);
-    const auto answered = [&](std::int64_t index) { return answered_taken.contains(index); };
-    std::vector<json_value> completed = get_season_rewards_completed(undo.season);
-    std::erase_if(completed, [&](const json_value& value) {
-        return is_one_of(undo.completed, value) && !answered(value.view().as_integer().value_or(-1));
-    });
-    std::vector<json_value> held = get_season_holded_rewards(undo.season);
-    for (const std::int64_t index : undo.released)
-        if (!answered(index) &&
-            std::ranges::none_of(held, [&](const json_value& value) { return is_one_of({index}, value); }))
-            held.emplace_back(index);
-    set_season_reward_lists(undo.season, held, completed);
-}
-
 void clans_competitions_manager::take_season_rewards(
     const std::vector<std::int64_t>& list, callback on_complete, callback on_error)
 {

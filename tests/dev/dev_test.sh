@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # dev_test.sh: ./dev refuses wrong arguments before it builds or runs anything. Its cmake and ctest are stand-ins
-# here that note being called, so that a refusal that comes after the build shows. They configure without fault and
-# fail the build, whether or not this checkout has configured its builds before.
+# here that note being called, so that a refusal that comes after the build shows.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 fake=$(mktemp -d)
 trap 'rm -rf "$fake"' EXIT
+# Configuring succeeds and everything after it fails, so that a build is reached whether or not this checkout has
+# configured the preset before.
 for tool in cmake ctest; do
-    printf '#!/bin/sh\necho "%s $*" >>"%s/called"\n[ "$1" = --preset ]\n' "$tool" "$fake" >"$fake/$tool"
+    printf '#!/bin/sh\necho "%s $*" >>"%s/called"\n[ "$1" = --preset ] && exit 0\nexit 1\n' "$tool" "$fake" >"$fake/$tool"
     chmod +x "$fake/$tool"
 done
 

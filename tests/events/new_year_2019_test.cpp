@@ -339,15 +339,20 @@ TEST_F(new_year_board_test, a_refused_hand_in_after_a_later_fill_puts_its_order_
     ASSERT_EQ(before.size(), 2u);
     const std::string board_before = fmt::format(
         R"(state {{"country": {{"room_board_orders": {{"dreamy_bali": {{"$text": {}}}}}}}}})", text_of(before));
-    // The next order, running here once the hand-in has gone, takes a star before the refusal comes; the server
-    // confirms or refuses that fill after it.
+    // The next order, running here once the hand-in has gone, takes a star before the refusal comes; the fill no
+    // longer fits then and is refused here. The server refuses it too, or confirms it after all with the board as
+    // it holds it, which stands.
+    room_board_order next = before[1];
+    next.slot(1, 1)->qa = 1;
+    const std::string with_star = fmt::format(
+        R"({{"country": {{"room_board_orders": {{"dreamy_bali": {{"$text": {}}}}}}}}})", text_of({before[0], next}));
     for (const bool fill_refused : {false, true}) {
         SCOPED_TRACE(fill_refused ? "the fill is refused too" : "the fill is confirmed");
         play(board_before + "\nserver refuse room_board_complete_order after 1s\n" +
             "schedule scriptable room_board_complete_order name=dreamy_bali");
         ASSERT_EQ(board().get_active_order()->oi, 2);
-        if (fill_refused)
-            play("server refuse room_board_buy_slot after 1s");
+        play(fill_refused ? "server refuse room_board_buy_slot after 1s"
+                          : "server answer room_board_buy_slot " + with_star + " after 1s");
         play("schedule scriptable room_board_buy_slot name=dreamy_bali pair=0 slot=0 item=ny_toy_star quantity=1");
         wait(millis(1000));
         settle();
@@ -358,9 +363,10 @@ TEST_F(new_year_board_test, a_refused_hand_in_after_a_later_fill_puts_its_order_
         EXPECT_EQ(text_of({orders[0]}), text_of({before[0]}));
         EXPECT_EQ(board().get_active_order()->oi, 1);
         // The next one waits again, with the star of the fill while the server holds it.
-        room_board_order next = before[1];
-        next.slot(1, 1)->qa = fill_refused ? 0 : 1;
-        EXPECT_EQ(text_of({orders[1]}), text_of({next}));
+        play("expect trace refused room_board_buy_slot as it ran again");
+        room_board_order waiting = before[1];
+        waiting.slot(1, 1)->qa = fill_refused ? 0 : 1;
+        EXPECT_EQ(text_of({orders[1]}), text_of({waiting}));
     }
 }
 

@@ -233,6 +233,19 @@ TEST_F(clan_commands, a_change_that_the_server_refuses_leaves_the_clan_as_it_was
     EXPECT_NE(manager().get_user_role("2002"), leader);
 }
 
+TEST_F(clan_commands, a_refused_change_is_taken_back_alone_while_the_next_one_is_on_its_way)
+{
+    const int access_before = manager().get_own_neighborhood().access_type;
+    play("server refuse neighborhood_change after 1s");
+    const neighborhood_patch description{.id = "7", .description = "Lords of the marsh"};
+    commands::send_change_command(&description);
+    const neighborhood_patch access{.id = "7", .access_type = access_before == by_request ? private_ : by_request};
+    commands::send_change_command(&access);
+    play("expect sent neighborhood_change\nexpect then sent neighborhood_change\nwait 2s");
+    EXPECT_EQ(manager().get_own_neighborhood().description, "Builders of the marsh");
+    EXPECT_EQ(manager().get_own_neighborhood().access_type, *access.access_type);
+}
+
 TEST_F(clan_commands, an_emblem_holds_only_what_the_editor_offers)
 {
     const struct {

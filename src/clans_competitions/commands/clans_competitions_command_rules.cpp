@@ -26,34 +26,24 @@ void give(
         refuse(prefix, "can't give {} {}", quantity, type_name);
 }
 
-kept_data keep_for_rollback(clans_competitions_manager& manager, local_state& state)
+void keep_for_rollback(clans_competitions_manager& manager, local_state& state)
 {
-    kept_data before{manager.data().get_competitions_data(), manager.get_client_user_neighborhood_flags_list()};
-    state.on_rollback([&manager, before] {
-        manager.data().set_competition_data(before.document);
-        manager.data().replace_client_user_neighborhood_flags(before.flags);
-    });
-    return before;
-}
-
-void undo_on_server_refusal(clans_competitions_manager& manager, local_state& state, kept_data before)
-{
-    kept_data after{manager.data().get_competitions_data(), manager.get_client_user_neighborhood_flags_list()};
-    state.on_server_refusal([before = std::move(before), after = std::move(after)] {
-        clans_competitions_manager* still_there = clans_competitions_utils::get_clans_competitions_manager();
-        if (!still_there)
-            return;
-        if (still_there->data().get_competitions_data() == after.document)
-            still_there->data().set_competition_data(before.document);
-        if (still_there->get_client_user_neighborhood_flags_list() == after.flags)
-            still_there->data().replace_client_user_neighborhood_flags(before.flags);
-    });
+    // The manager is looked up again, as a refusal may come after it has gone.
+    state.on_rollback(
+        [document = manager.data().get_competitions_data(), flags = manager.get_client_user_neighborhood_flags_list()] {
+            if (clans_competitions_manager* still_there = clans_competitions_utils::get_clans_competitions_manager()) {
+                still_there->data().set_competition_data(document);
+                still_there->data().replace_client_user_neighborhood_flags(flags);
+            }
+        });
 }
 
 void keep_season_users_for_rollback(clans_competitions_manager& manager, local_state& state)
 {
-    state.on_rollback(
-        [&manager, records = manager.data().get_season_users()] { manager.data().set_season_users(records); });
+    state.on_rollback([records = manager.data().get_season_users()] {
+        if (clans_competitions_manager* still_there = clans_competitions_utils::get_clans_competitions_manager())
+            still_there->data().set_season_users(records);
+    });
 }
 
 } // namespace city::clans_competitions::command_rules

@@ -24,16 +24,8 @@ objects_checks& require_objects_checks(delegate_obj_info& services, std::string_
 /// Gives the player the item, or refuses.
 void give(
     objects_checks& checks, local_state& state, std::string_view type_name, amount quantity, std::string_view prefix);
-/// The manager's document and flags, as a command is about to change them.
-struct kept_data {
-    competitions_data document;
-    client_flags_list flags;
-};
-/// Puts the manager's document and flags back if the command fails after all, and gives them as they are now.
-kept_data keep_for_rollback(clans_competitions_manager& manager, local_state& state);
-/// Once the command has changed them: puts them back when the server refuses the command, unless its answer has
-/// brought them anew.
-void undo_on_server_refusal(clans_competitions_manager& manager, local_state& state, kept_data before);
+/// Puts the manager's document and flags back if the command fails after all, here or at the server.
+void keep_for_rollback(clans_competitions_manager& manager, local_state& state);
 /// Puts the player's season records back if the command fails after all, for a command that writes nothing else.
 void keep_season_users_for_rollback(clans_competitions_manager& manager, local_state& state);
 

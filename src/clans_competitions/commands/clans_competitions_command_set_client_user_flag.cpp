@@ -51,10 +51,9 @@ vorn_cmd_local_status set_client_user_flag(const command_params& params, local_s
         value = json_value(*number);
     }
 
-    kept_data before = keep_for_rollback(manager, state);
+    keep_for_rollback(manager, state);
     flags->insert_or_assign(flag_name, std::move(value));
     manager.set_own_client_user_neighborhood_flags(std::move(flags));
-    undo_on_server_refusal(manager, state, std::move(before));
     return cmd_local_processed;
 }
 

@@ -32,9 +32,8 @@ vorn_cmd_local_status take_rewards(const command_params& params, local_state& st
             refuse(prefix, "competition {} is named twice in cn_numbers", number);
     }
 
-    kept_data before = keep_for_rollback(manager, state);
+    keep_for_rollback(manager, state);
     manager.remove_competitions_data(numbers);
-    undo_on_server_refusal(manager, state, std::move(before));
     return cmd_local_processed_need_send;
 }
 

@@ -126,17 +126,8 @@ vorn_cmd_local_status take_rewards_for_season(
         }
     }
 
-    // Only the season's reward lists are written here; the items given undo themselves. A refusal's answer carries
-    // the true storage, which stays; the marks of the take come off the lists, as the answer cannot take them back,
-    // except those of rewards that an answer since lists as taken.
+    // Only the season's reward lists are written here; the items given undo themselves.
     keep_season_users_for_rollback(manager, state);
-    state.on_server_refusal([undo = season_take_undo{.season = season_key,
-                                 .completed = taken,
-                                 .released = released,
-                                 .season_news = manager.data().season_users_news()}] {
-        if (clans_competitions_manager* still_there = clans_competitions_utils::get_clans_competitions_manager())
-            still_there->undo_season_take(undo);
-    });
     manager.set_season_reward_lists(season_key, held, completed);
     for (const auto& [name, quantity] : items)
         give(checks, state, name, quantity, prefix);

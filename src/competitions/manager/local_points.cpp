@@ -6,6 +6,8 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/bounds.h"
+#include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/ui/dialog.h"
 
@@ -41,9 +43,12 @@ void copy_points_to_entries(competition_data& record)
 }
 
 /// Building a window is no part of the command that earned the points: the next turn builds and queues it. The
-/// window reads the player's row from the competition's record when it is shown.
+/// window reads the player's row from the competition's record when it is shown. A command that runs again after
+/// another's refusal has had its window.
 void celebrate_place_gain(const competition_data& record, const vorn_quest& quest, amount old_rating)
 {
+    if (game().journal().is_running_again())
+        return;
     framework().post([name = record.competition_type + std::string(rating_up_dlg_suffix), old_rating,
                          competition_id = record.owner.id, is_on_podium = record.owner.rating_id <= last_podium_place,
                          rooms = quest.accessible_rooms] {

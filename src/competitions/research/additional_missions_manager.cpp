@@ -4,6 +4,7 @@
 #include "competitions/research/execute_budget_mission_cmd.h"
 #include "competitions/research/gen_additional_missions_cmd.h"
 #include "engine/commands/command.h"
+#include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -96,6 +97,14 @@ additional_missions_manager* get_add_mission_manager()
     if (!manager)
         errlog("[get_add_mission_manager] not can get additional_missions_manager");
     return manager;
+}
+
+void keep_entries_for_rollback(additional_missions_manager& manager, local_state& state)
+{
+    state.on_rollback([held = &manager, before = manager.mechanic_entries] {
+        if (get_add_mission_manager() == held)
+            held->mechanic_entries = before;
+    });
 }
 
 additional_missions_manager::additional_missions_manager(engine& host) : config(get_additional_missions_config())
@@ -218,7 +227,6 @@ void additional_missions_manager::check_competition_data_and_try_to_fill_it(bool
 
 void additional_missions_manager::parse_game_state(const state_node& state)
 {
-    ++entries_changes;
     const std::optional<competition_record> record = get_active_competition();
     if (!record) {
         clear_competition_data();
@@ -280,7 +288,6 @@ std::string additional_missions_manager::store_game_state() const
 
 void additional_missions_manager::reset()
 {
-    ++entries_changes;
     mechanic_entries.clear();
     clear_competition_data();
 }

@@ -6,6 +6,7 @@
 #include "support/json.h"
 
 namespace city {
+class local_state;
 class engine;
 class state_node;
 } // namespace city
@@ -127,9 +128,6 @@ public:
     void clear_rewards() { additional_missions_reward_info.reset(); }
 
     name_map<mechanic_lines> mechanic_entries;
-    /// Counts the changes of the entries, by the game state and by commands, so that a refusal undoes only what
-    /// nothing has overtaken.
-    std::int64_t entries_changes = 0;
     vorn_quest_id active_competition_id = -1;
     std::string active_mechanic;
     const additional_missions_config* config = nullptr;
@@ -142,6 +140,8 @@ private:
 
 /// Null while the feature is not part of the game.
 additional_missions_manager* get_add_mission_manager();
+/// Puts the manager's entries back as they are now, should the command fail after all, here or at the server.
+void keep_entries_for_rollback(additional_missions_manager& manager, local_state& state);
 
 /// The mission item of a mission: the only item of its first certain roll of one item; "" when none qualifies.
 std::string get_mission_item_name(const additional_mission_config& mission);

@@ -3,7 +3,6 @@
 #include "competitions/research/additional_missions_manager.h"
 #include "core/scriptable_commands.h"
 #include "engine/boosters/production_chain.h"
-#include "engine/commands/answer_undo.h"
 #include "engine/commands/local_state.h"
 #include "engine/log.h"
 #include "engine/model/field.h"
@@ -214,9 +213,7 @@ void fly_additional_mission(additional_missions_manager& manager, const mechanic
         fail("{}the additional mission's reward cannot be given", tag);
     if (flown != order->end()) {
         // The drawn map is the flown mission's reward map.
-        keep_until_answered(
-            state, manager.entries_changes, [&manager] { return manager.mechanic_entries; },
-            [&manager](const name_map<mechanic_lines>& before) { manager.mechanic_entries = before; });
+        keep_entries_for_rollback(manager, state);
         entry->missions_rewards.erase(*flown);
     }
 }
@@ -270,8 +267,8 @@ vorn_cmd_local_status execute_budget_mission(
     line_entry* entry = find_in(manager->mechanic_entries[mechanic_name], terms.name_line);
     fly_additional_mission(*manager, *mechanic, terms, budget, shares, entry, record, state, checks, index);
     // The window that shows the launch's result must not show one that the server has refused.
-    state.on_server_refusal([manager, before = manager->additional_missions_reward_info, after = record] {
-        if (get_add_mission_manager() == manager && manager->additional_missions_reward_info == after)
+    state.on_rollback([manager, before = manager->additional_missions_reward_info] {
+        if (get_add_mission_manager() == manager)
             manager->additional_missions_reward_info = before;
     });
     manager->additional_missions_reward_info = std::move(record);

@@ -2,7 +2,6 @@
 
 #include "competitions/research/additional_missions_manager.h"
 #include "core/scriptable_commands.h"
-#include "engine/commands/answer_undo.h"
 #include "engine/commands/local_state.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -130,9 +129,7 @@ vorn_cmd_local_status gen_additional_missions(
         fail("{}the missions of {} are not asked for", tag, mechanic);
 
     // A refusal puts the entries back as they were.
-    keep_until_answered(
-        state, manager->entries_changes, [manager] { return manager->mechanic_entries; },
-        [manager](const name_map<mechanic_lines>& before) { manager->mechanic_entries = before; });
+    keep_entries_for_rollback(*manager, state);
     reward_roller roller(state, services);
     try_to_fill_missing_data(*manager, mechanic, roller);
     return cmd_local_processed;

@@ -109,41 +109,16 @@ airplane_order require_order(std::string_view order_key)
     return std::move(*order);
 }
 
-/// Whether the order is still as the command left it. The rewards are the server's to roll: an answer brings its
-/// own in place of those rolled here, and that alone makes no other order.
-bool is_as_left(airplane_order order, const airplane_order& changed)
+/// Should the command fail after all, here or at the server, the order held before comes back.
+void undo_on_failure(local_state& state, const std::string& key, airplane_order before)
 {
-    for (int index = 0; index < count_of(order.slots) && index < count_of(changed.slots); ++index)
-        order.slots[index].rewards = changed.slots[index].rewards;
-    return order == changed;
-}
-
-/// The order held before, with the rewards that an answer has brought since the command in place of its own.
-airplane_order restored(airplane_order before, const airplane_order& now, const airplane_order& changed)
-{
-    for (int index = 0; index < count_of(before.slots) && index < count_of(now.slots); ++index) {
-        const airplane_slot* left = changed.get_slot(index);
-        if (!left || now.slots[index].rewards != left->rewards)
-            before.slots[index].rewards = now.slots[index].rewards;
-    }
-    return before;
-}
-
-/// Should the command fail after all, here or at the server, the order held before comes back. The server's answer
-/// does not undo progress that the server has not seen, so a refusal puts it back unless the answer brought another.
-void undo_on_failure(local_state& state, const std::string& key, const airplane_order& before, airplane_order changed)
-{
-    state.on_rollback([key, before] { model().set_airplane_data(key, before); });
-    state.on_server_refusal([key, before, changed = std::move(changed)] {
-        if (const std::optional<airplane_order> now = model().get_airplane_data(key); now && is_as_left(*now, changed))
-            model().set_airplane_data(key, restored(before, *now, changed));
-    });
+    state.on_rollback([key, before = std::move(before)] { model().set_airplane_data(key, before); });
 }
 
 void store(local_state& state, const airplane_order& order)
 {
-    if (const std::optional<airplane_order> before = model().get_airplane_data(order.airplane_idx))
-        undo_on_failure(state, order.airplane_idx, *before, order);
+    if (std::optional<airplane_order> before = model().get_airplane_data(order.airplane_idx))
+        undo_on_failure(state, order.airplane_idx, std::move(*before));
     model().set_airplane_data(order.airplane_idx, order);
 }
 
@@ -173,7 +148,6 @@ vorn_cmd_local_status process_generate_order(const command_params& params, local
     // Refused, here or by the server, the request is no longer on its way, and the plane may ask again.
     const auto forget = [order_key] { model().insert_into_send_cache(order_key, std::nullopt); };
     state.on_rollback(forget);
-    state.on_server_refusal(forget);
     set_phase(state, plane, object_state_standby);
     return cmd_local_processed_need_send;
 }
@@ -336,7 +310,7 @@ vorn_cmd_local_status process_get_order_rewards(
     // The placeholder keeps the id, so that a late echo of this order cannot bring it back.
     const std::int64_t order_id = order.order_id.value_or(0);
     model().create_and_set_orders_stub(order.airplane_idx, order_id);
-    undo_on_failure(state, order.airplane_idx, order, model().get_airplane_data(order.airplane_idx).value());
+    undo_on_failure(state, order.airplane_idx, order);
     vrblog("commands",
         "[airplane_get_order_rewards_cmd] Create airplane order's stub for index = {} with order id = {}",
         order.airplane_idx, order_id);

@@ -26,13 +26,11 @@ craft_orders_manager& require_board(std::string_view command)
     return *board;
 }
 
-/// The server's answer does not replace an order that has moved on here, so a refusal puts back the one held before,
-/// unless the answer brought another.
+/// Should the command fail after all, here or at the server, the order held before comes back.
 void store(local_state& state, craft_orders_manager& board, int index, const board_order& before, board_order changed)
 {
-    state.on_server_refusal([index, before, changed] {
-        craft_orders_manager* still_there = find_board_orders_manager();
-        if (still_there && still_there->get_order(index) == changed) {
+    state.on_rollback([index, before] {
+        if (craft_orders_manager* still_there = find_board_orders_manager()) {
             still_there->set_order(index, before);
             still_there->calculate_update_time();
         }

@@ -49,12 +49,12 @@ vorn_cmd_local_status finish_offer(const command_params& params, local_state& st
     if (offer->paid)
         fail("offer {} has been paid", offer->offer_id);
     offer->paid = true;
-    state.on_rollback([offer] { offer->paid = false; });
-    // The server's refusal leaves the offer to be finished again; a local one has nothing to undo.
-    state.on_server_refusal([id = offer->offer_id] {
+    state.on_rollback([id = offer->offer_id, finished = offer->finished] {
         cross_promo_manager* refusing = get_cross_promo_manager();
-        if (cross_promo_offer* refused = refusing ? refusing->find_offer(id) : nullptr)
-            refused->finished = refused->paid = false;
+        if (cross_promo_offer* refused = refusing ? refusing->find_offer(id) : nullptr) {
+            refused->paid = false;
+            refused->finished = finished;
+        }
     });
     item_amounts rewards;
     for (const cross_promo_reward& reward : offer->rewards)
@@ -145,7 +145,13 @@ void cross_promo_manager::finish_offer(std::string_view offer_id)
     if (!offer || !offer->is_own || offer->offer_state != vorn_offer_state_done || offer->finished)
         return;
     offer->finished = true;
-    schedule(vorn_command::native(std::string(finish_offer_command), {{"offer_id", offer_id}}));
+    // Refused unpaid, the offer is left to be finished again.
+    schedule(vorn_command::native(std::string(finish_offer_command), {{"offer_id", offer_id}}), {},
+        [id = std::string(offer_id)] {
+            cross_promo_manager* refusing = get_cross_promo_manager();
+            if (cross_promo_offer* refused = refusing ? refusing->find_offer(id) : nullptr; refused && !refused->paid)
+                refused->finished = false;
+        });
 }
 
 bool cross_promo_controller::is_building(std::string_view type) const

@@ -154,9 +154,12 @@ void command_processor::process_locally(vorn_command& command)
     local_state state(game());
     if (command.time_to_process)
         state.set_processing_time_ms(*command.time_to_process);
+    local_run run{command.is_scriptable(), command.m_name, command.m_params, state.get_processing_time_ms(),
+        m_objects_checks.get_generators()};
+    journal_segment changes;
     vorn_cmd_local_status status{};
     try {
-        status = run_local_proc(command, state);
+        status = run_local_proc(run, state, changes);
     } catch (const error& refusal) {
         return refuse(command, refusal.what());
     } catch (const std::exception& failure) {
@@ -176,7 +179,9 @@ void command_processor::process_locally(vorn_command& command)
         add_additional_params(command);
     command.has_cmd_id &= is_sent;
     const std::string name = m_watcher ? command.m_name : "";
-    const std::int64_t serial = open(command, state.is_field_modified(), is_sent, state.take_server_refusal_undos());
+    const std::int64_t serial = open(command, state.is_field_modified(), is_sent);
+    if (!changes.empty())
+        m_kept[serial] = {std::move(run), std::move(changes)};
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
     else if (command.commit_delay > 0)
@@ -210,32 +215,31 @@ void command_processor::add_additional_params(vorn_command& command) const
     });
 }
 
-/// Whichever way it fails, it raises an error and leaves the game as it was.
-vorn_cmd_local_status command_processor::run_local_proc(const vorn_command& command, local_state& state)
+vorn_cmd_local_status command_processor::run_local_proc(
+    const local_run& run, local_state& state, journal_segment& changes)
 {
     local_proc_func local_proc;
-    if (command.is_scriptable())
+    if (run.is_scriptable)
         local_proc = hooks.local_proc;
-    else if (const native_command* native = find_in(m_native_commands, command.m_name))
+    else if (const native_command* native = find_in(m_native_commands, run.name))
         local_proc = native->local_proc;
     if (!local_proc)
         return cmd_local_not_processed;
 
-    transaction changes(game());
+    transaction rules(game());
     delegate_obj_info services;
-    const vorn_cmd_local_status status = local_proc(command.m_params, state, services);
+    const vorn_cmd_local_status status = local_proc(run.params, state, services);
     if (status == cmd_local_error_processing)
         fail("local processing failed");
-    changes.commit();
+    changes = rules.commit();
     return status;
 }
 
-std::int64_t command_processor::open(
-    vorn_command& command, bool is_field_modified, bool is_sent, std::vector<callback> on_server_refusal)
+std::int64_t command_processor::open(vorn_command& command, bool is_field_modified, bool is_sent)
 {
-    m_open[++m_last_serial] = {std::move(command.m_on_complete), std::move(command.m_on_error),
-        std::move(on_server_refusal), is_field_modified, command.has_cmd_id, is_sent ? command.m_name : "",
-        is_sent ? command.m_params : command_params(), current_field_place()};
+    m_open[++m_last_serial] = {std::move(command.m_on_complete), std::move(command.m_on_error), is_field_modified,
+        command.has_cmd_id, is_sent ? command.m_name : "", is_sent ? command.m_params : command_params(),
+        current_field_place()};
     return m_last_serial;
 }
 
@@ -280,9 +284,11 @@ int command_processor::unanswered_count() const
 bool command_processor::is_awaiting_answer(
     std::string_view name, const std::function<bool(const command_params&)>& matches) const
 {
+    // A command that runs again sees what it saw the first time: the commands sent before it.
     return std::ranges::any_of(m_open, [&](const auto& each) {
         const open_command& command = each.second;
-        return !name.empty() && command.name == name && (!matches || matches(command.params));
+        return !name.empty() && (m_running_again == 0 || each.first < m_running_again) && command.name == name &&
+            (!matches || matches(command.params));
     });
 }
 
@@ -303,17 +309,86 @@ void command_processor::finish(const server_answer& answer)
         game().server_cmd_id = answer.serial;
 
     state_service& state = framework().game_state();
+    std::optional<state_node> response;
     if (answer.response)
-        state.apply_response(
-            command.sent_from == current_field_place() ? *answer.response : without_field(*answer.response));
+        response = command.sent_from == current_field_place() ? *answer.response : without_field(*answer.response);
+    if (!answer.is_success && m_kept.contains(answer.serial))
+        take_back(answer.serial, response);
+    else if (response)
+        state.apply_response(*response);
+    keep_answered(answer);
     state.announce_changes();
-    if (!answer.is_success)
-        for (auto undo = command.on_server_refusal.rbegin(); undo != command.on_server_refusal.rend(); ++undo)
-            run_hook("an undo of a refused command", *undo);
     for (const callback& each : answer.is_success ? command.on_complete : command.on_error)
         run_hook("a command's callback", each);
     if (!answer.is_success)
         framework().notify_center().fire_event(events::command_processor_command_error, call_sync);
+}
+
+/// The changes of a confirmed command are kept while one before it may still be refused.
+void command_processor::keep_answered(const server_answer& answer)
+{
+    if (kept_changes* kept = find_in(m_kept, answer.serial)) {
+        kept->is_answered = true;
+        kept->response = answer.response;
+    }
+    while (!m_kept.empty() && m_kept.begin()->second.is_answered)
+        m_kept.erase(m_kept.begin());
+}
+
+/// The later commands' changes go, then the refused one's; the refusal's true values are read, and the later
+/// commands run again on what is left, each as it first ran. What only a first run does (its send, a window or an
+/// event on commit, what the processed hook hears) is not done again.
+void command_processor::take_back(std::int64_t serial, const std::optional<state_node>& response)
+{
+    kept_changes refused = std::move(m_kept.extract(serial).mapped());
+    const auto later = m_kept.upper_bound(serial);
+    for (auto each = m_kept.rbegin(); each != std::make_reverse_iterator(later); ++each)
+        each->second.changes.take_back(game());
+    refused.changes.take_back(game());
+    if (response)
+        framework().game_state().apply_response(*response);
+
+    const objects_checks::generators draws = m_objects_checks.get_generators();
+    const bool was_processing = std::exchange(m_is_processing, true);
+    const std::size_t queued = m_queued.size();
+    for (auto each = later; each != m_kept.end(); ++each)
+        run_again(each->first, each->second);
+    // What a command scheduled as it ran the first time has been scheduled already.
+    m_queued.resize(queued);
+    m_is_processing = was_processing;
+    m_objects_checks.set_generators(draws);
+    // The field's listeners would ask again for what was refused: the error callbacks redraw instead.
+    framework().game_state().mark_changed(false);
+}
+
+void command_processor::run_again(std::int64_t serial, kept_changes& kept)
+{
+    if (kept.is_refused_here)
+        return;
+    rebase_timers();
+    local_state state(game());
+    state.set_processing_time_ms(kept.run.processing_time);
+    m_objects_checks.set_generators(kept.run.draws);
+    const running_again again(game());
+    m_running_again = serial;
+    try {
+        run_local_proc(kept.run, state, kept.changes);
+        m_running_again = 0;
+    } catch (const std::exception& refusal) {
+        m_running_again = 0;
+        kept.is_refused_here = true;
+        trace("refused {} as it ran again: {}", kept.run.name, refusal.what());
+        return;
+    }
+    for (const object_id id : state.modified_object_ids())
+        field().mark_changed(id);
+    if (kept.response)
+        framework().game_state().apply_response(*kept.response);
+}
+
+void command_processor::forget_changes()
+{
+    m_kept.clear();
 }
 
 void command_processor::release_delayed()
@@ -364,6 +439,7 @@ void command_processor::shut_down()
     m_unanswered.clear();
     m_answers.clear();
     m_open.clear();
+    m_kept.clear();
 }
 
 } // namespace city

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/commands/local_state.h"
+#include "engine/model/journal.h"
 #include "engine/model/state_node.h"
 
 namespace city {
@@ -113,6 +114,9 @@ public:
     void process_queued();
     /// Drops every command without calling back.
     void shut_down();
+    /// A full state is the server's word on everything: what the unanswered commands changed is no longer taken back
+    /// when one is refused.
+    void forget_changes();
 
 private:
     struct native_command {
@@ -138,7 +142,6 @@ private:
     struct open_command {
         std::vector<callback> on_complete;
         std::vector<callback> on_error;
-        std::vector<callback> on_server_refusal;
         bool is_field_modified = false;
         bool has_cmd_id = false;
         /// Of a command that goes to the server.
@@ -148,19 +151,45 @@ private:
         field_place sent_from;
     };
 
+    /// What a command needs to run again as it first ran: its rules see the same parameters, processing time and
+    /// draws.
+    struct local_run {
+        bool is_scriptable = false;
+        std::string name;
+        command_params params;
+        millis processing_time = 0;
+        objects_checks::generators draws;
+    };
+
+    /// The changes of a command that ran here, kept while the server may still refuse it or one before it. The game is
+    /// the server's last word with these on top, in order.
+    struct kept_changes {
+        local_run run;
+        journal_segment changes;
+        bool is_answered = false;
+        /// A command that no longer fit when it ran again; it stays refused here, whatever else comes.
+        bool is_refused_here = false;
+        /// The answer of one that the server has confirmed while one before it was still unanswered.
+        std::optional<state_node> response;
+    };
+
     void enqueue(batch commands);
     void process(batch commands);
     bool is_allowed_here(const vorn_command& command) const;
     void process_locally(vorn_command& command);
-    vorn_cmd_local_status run_local_proc(const vorn_command& command, local_state& state);
-    std::int64_t open(
-        vorn_command& command, bool is_field_modified, bool is_sent, std::vector<callback> on_server_refusal = {});
+    /// Whichever way it fails, it raises an error and leaves the game as it was.
+    vorn_cmd_local_status run_local_proc(const local_run& run, local_state& state, journal_segment& changes);
+    std::int64_t open(vorn_command& command, bool is_field_modified, bool is_sent);
     void refuse(vorn_command& command, std::string_view reason);
     void add_additional_params(vorn_command& command) const;
     void send(const wire_command& command);
     static wire_command to_wire(vorn_command& command, std::int64_t serial);
 
     void finish(const server_answer& answer);
+    /// The server has refused a command that changed the game here: those changes go, and every later command's stay.
+    void take_back(std::int64_t serial, const std::optional<state_node>& response);
+    void run_again(std::int64_t serial, kept_changes& kept);
+    void keep_answered(const server_answer& answer);
     void release_delayed();
     void tick_due_objects();
     void run_timed_handlers();
@@ -179,6 +208,9 @@ private:
 
     std::int64_t m_last_serial = 0;
     std::map<std::int64_t, open_command> m_open;
+    std::map<std::int64_t, kept_changes> m_kept;
+    /// The command that runs again, if one does.
+    std::int64_t m_running_again = 0;
     std::set<std::int64_t> m_unanswered;
     /// By serial, so that the callbacks of one turn come in the order in which their commands were processed.
     std::map<std::int64_t, server_answer> m_answers;

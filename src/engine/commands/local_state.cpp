@@ -173,9 +173,9 @@ void local_state::on_rollback(callback undo)
     m_game.journal().on_rollback(std::move(undo));
 }
 
-void local_state::on_server_refusal(callback undo)
+void local_state::on_held(callback confirm)
 {
-    m_on_server_refusal.push_back(std::move(undo));
+    m_game.journal().on_every_commit(std::move(confirm));
 }
 
 city_game& delegate_obj_info::get_game() const

@@ -73,12 +73,25 @@ public:
     /// Tells the engine which contract the object has just taken in, for what it draws and reports.
     void set_local_proc_contract_input(const game_object& object, object_type_id contract_type_id);
 
-    /// For a feature's own records: runs, last first, if the command fails after all.
+    /// For a feature's own records: runs, last first, if the command fails here, or later when the server refuses it
+    /// or one before it (the later commands then run again). It puts back what the record held before the command.
     void on_rollback(callback undo);
-    /// For a mark that only the server's refusal takes back: runs when the server refuses the command, after its
-    /// answer has been read and before the command's error callbacks.
-    void on_server_refusal(callback undo);
-    std::vector<callback> take_server_refusal_undos() { return std::exchange(m_on_server_refusal, {}); }
+    /// Runs once the command's changes hold, each time it runs.
+    void on_held(callback confirm);
+    /// For a record outside the local state that an answer may bring anew: `take` copies it, `put` puts a copy back.
+    /// What it held before the command comes back when the command fails here; when the server refuses it, or one
+    /// before it, only while the record is still as the commands left it: what an answer or a state has brought
+    /// since is the server's word, and stays.
+    template <class Take, class Put>
+    void keep_unless_brought_anew(Take take, Put put)
+    {
+        auto after = std::make_shared<std::optional<decltype(take())>>();
+        on_rollback([take, put, after, before = take()] {
+            if (!*after || take() == **after)
+                put(before);
+        });
+        on_held([take, after] { *after = take(); });
+    }
 
     city_game& get_game() const { return m_game; }
     const std::set<object_id>& modified_object_ids() const { return m_modified_ids; }
@@ -91,7 +104,6 @@ private:
     std::set<object_id> m_modified_ids;
     int m_update_flags = 0;
     std::optional<millis> m_processing_time;
-    std::vector<callback> m_on_server_refusal;
 };
 
 /// What the player can give, in the state being changed.

@@ -44,13 +44,7 @@ void competition_registry::add_competition_points(vorn_quest_id id, amount point
     else
         state.on_rollback([this, id] { m_competitions.erase(id); });
     amount& rating = find_or_add(id).rating;
-    const amount before = rating;
     rating = bounded_sum(rating, points);
-    // The answer to a refusal need not bring the standing, so the points leave unless the rating has moved on.
-    state.on_server_refusal([this, id, before, after = rating] {
-        if (auto known = m_competitions.find(id); known != m_competitions.end() && known->second.rating == after)
-            known->second.rating = before;
-    });
 }
 
 void competition_registry::mark_in_rewards_taken(vorn_quest_id quest_id, local_state& state)

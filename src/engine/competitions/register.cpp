@@ -47,17 +47,18 @@ void add_points(competition_scripting_hooks& manager, const std::shared_ptr<pend
     amount& sum = (*pending)[id];
     if (sum == 0) {
         // The manager cannot undo a failed command, so it hears of the points only when the command has gone
-        // through; what it counted then, a refusal by the server takes back.
+        // through, a command that runs again after another's refusal too; what it counted then, a refusal by the
+        // server takes back.
         auto take_back = std::make_shared<callback>();
-        game().journal().on_commit([&manager, pending, id, take_back] {
+        game().journal().on_every_commit([&manager, pending, id, take_back] {
             if (const amount total = std::exchange((*pending)[id], 0); total != 0)
                 *take_back = manager.add_competition_points(id, total);
         });
-        state.on_server_refusal([take_back] {
-            if (*take_back)
-                (*take_back)();
+        state.on_rollback([pending, id, take_back] {
+            (*pending)[id] = 0;
+            if (const callback counted = std::exchange(*take_back, {}))
+                counted();
         });
-        state.on_rollback([pending, id] { (*pending)[id] = 0; });
     }
     sum = bounded_sum(sum, quantity);
 }

@@ -59,16 +59,10 @@ void lost_island_clouds_scripting::store_clouds(local_state& state, const std::s
     const std::string before = scripting_object.get_clouds();
     state.on_rollback([this, before] { hand(before); });
     hand(text);
-    // The server's refusal takes the change back, unless a text has come since: its answer's, or a later command's.
-    state.on_server_refusal([this, before, handed = m_handed] {
-        if (m_handed == handed)
-            hand(before);
-    });
 }
 
 void lost_island_clouds_scripting::hand(const std::string& text)
 {
-    ++m_handed;
     scripting_object.set_clouds(text);
 }
 

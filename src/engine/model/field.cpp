@@ -125,9 +125,11 @@ game_object& game_field::touch(game_object& object)
     put_under_review(object);
     change_journal& journal = m_game.journal();
     if (journal.is_open() && std::exchange(object.m_journal_stamp, journal.stamp()) != journal.stamp()) {
-        journal.on_rollback([this, &object, restore = object.make_restorer()] {
-            restore();
-            put_under_review(object);
+        journal.on_rollback([this, held = holder(object), restore = object.make_restorer()] {
+            if (game_object* still = held()) {
+                restore();
+                put_under_review(*still);
+            }
         });
     }
     return object;
@@ -150,9 +152,12 @@ game_object& game_field::create_object(const object_info& info, const state_node
     object->adopt(classes().instantiate_scriptable_game_object(*object));
     if (m_game.journal().is_open()) {
         m_game.journal().on_rollback([this, object, last_id = m_last_id] {
+            if (find_untouched(object->id()) != object.get())
+                return;
             detach(*object);
             dismiss(object);
-            m_last_id = last_id;
+            // Taken back later, after others have been made.
+            m_last_id = m_objects.empty() ? last_id : std::max(last_id, bounded(m_objects.rbegin()->first));
         });
     }
     m_last_id = std::max(m_last_id, bounded(object->id()));
@@ -173,10 +178,22 @@ void game_field::remove_object(object_id id)
         return;
     const std::shared_ptr<game_object> object = *found;
     detach(*object);
-    m_game.journal().on_rollback([this, object] { attach(object); });
-    m_game.journal().on_commit([this, object] {
+    const auto is_final = std::make_shared<bool>(false);
+    m_game.journal().on_rollback([this, object, is_final] {
+        if (m_objects.contains(object->id()))
+            return;
+        attach(object);
+        // Once final, it has given up its instance: it gets a new one.
+        if (*is_final) {
+            object->adopt(classes().instantiate_scriptable_game_object(*object));
+            start_instance(*object);
+            m_changed.insert(object->id());
+        }
+    });
+    m_game.journal().on_every_commit([this, object, is_final] {
         dismiss(object);
         m_changed.insert(object->id());
+        *is_final = true;
     });
 }
 
@@ -184,14 +201,28 @@ void game_field::set_type(game_object& object, const object_info& info)
 {
     touch(object);
     const object_info& old_info = object.info();
-    m_game.journal().on_rollback([this, &object, &old_info, facets = object.m_facets] {
-        assign_type(object, old_info);
-        object.m_facets = facets;
-    });
+    const bool is_new_class = classes().class_name_of(info) != classes().class_name_of(old_info);
+    const auto is_final = std::make_shared<bool>(false);
+    m_game.journal().on_rollback(
+        [this, held = holder(object), &old_info, facets = object.m_facets, is_new_class, is_final] {
+            game_object* still = held();
+            if (!still)
+                return;
+            assign_type(*still, old_info);
+            still->m_facets = facets;
+            // Once final, the instance of the old class has ended: the object gets a new one.
+            if (is_new_class && *is_final) {
+                replace_class(*still, nullptr);
+                m_changed.insert(still->id());
+            }
+        });
     assign_type(object, info);
-    if (classes().class_name_of(info) != classes().class_name_of(old_info))
-        replace_class(object);
-    m_game.journal().on_commit([this, id = object.id()] { m_changed.insert(id); });
+    if (is_new_class)
+        replace_class(object, is_final);
+    m_game.journal().on_every_commit([this, id = object.id(), is_final] {
+        m_changed.insert(id);
+        *is_final = true;
+    });
 }
 
 void game_field::assign_type(game_object& object, const object_info& info)
@@ -203,8 +234,9 @@ void game_field::assign_type(game_object& object, const object_info& info)
     fit_facets(object);
 }
 
-/// The old instance ends only when the change is final, since an ended one cannot be brought back.
-void game_field::replace_class(game_object& object)
+/// The old instance ends only when the change is final, since an ended one cannot be brought back; until then a
+/// rollback gives it back.
+void game_field::replace_class(game_object& object, std::shared_ptr<const bool> is_final)
 {
     auto fresh = classes().instantiate_scriptable_game_object(object);
     const auto old = std::make_shared<decltype(fresh)>(object.adopt(std::move(fresh)));
@@ -212,12 +244,34 @@ void game_field::replace_class(game_object& object)
         run_hook("on_removed_from_field", [&] { instance->on_removed_from_field(); });
         classes().release(std::move(instance));
     };
-    m_game.journal().on_rollback([=, &object] { end_instance(object.adopt(std::move(*old))); });
-    m_game.journal().on_commit([=] { end_instance(std::move(*old)); });
+    m_game.journal().on_rollback([=, held = holder(object)] {
+        if (game_object* still = held(); still && !(is_final && *is_final))
+            end_instance(still->adopt(std::move(*old)));
+    });
+    m_game.journal().on_every_commit([=] {
+        if (*old)
+            end_instance(std::move(*old));
+    });
+    start_instance(object);
+}
 
+void game_field::start_instance(game_object& object)
+{
     run_hook("on_create", [&] { object.m_script->on_create(); });
     run_hook("on_added_on_field", [&] { object.m_script->on_added_on_field(); });
     run_hook("set_default_drawing_table", [&] { object.m_script->set_default_drawing_table(); });
+}
+
+std::function<game_object*()> game_field::holder(game_object& object)
+{
+    const auto* found = find_in(m_objects, object.id());
+    std::weak_ptr<game_object> held = found && found->get() == &object ? *found : std::shared_ptr<game_object>();
+    return [this, held = std::move(held), raw = found ? nullptr : &object]() -> game_object* {
+        if (raw)
+            return raw;
+        const std::shared_ptr<game_object> still = held.lock();
+        return still && find_untouched(still->id()) == still.get() ? still.get() : nullptr;
+    };
 }
 
 void game_field::attach(const std::shared_ptr<game_object>& object)

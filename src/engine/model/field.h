@@ -122,7 +122,11 @@ private:
     void list_by_type(game_object& object);
     void unlist_by_type(game_object& object);
     void assign_type(game_object& object, const object_info& info);
-    void replace_class(game_object& object);
+    /// `is_final` tells whether the change has become final; none for a replacement that is final at once.
+    void replace_class(game_object& object, std::shared_ptr<const bool> is_final);
+    void start_instance(game_object& object);
+    /// The object while it stays on the field, for an undo that may come after it has left.
+    std::function<game_object*()> holder(game_object& object);
     void dismiss(const std::shared_ptr<game_object>& object);
 
     void parse_object(const state_node& node);

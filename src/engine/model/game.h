@@ -36,6 +36,8 @@ struct player_counters {
     amount water = 0;
     amount max_water = 0;
     double tax = 0; ///< Per cent that leisure sites add to their income.
+
+    bool operator==(const player_counters&) const = default;
 };
 
 /// A game request that the player has sent. Another of its kind waits until it expires.

@@ -151,8 +151,10 @@ callback game_object::make_restorer()
         copies.push_back(each->clone());
 
     // The facets are assigned to rather than exchanged, so that pointers to them stay good.
-    return [this, record = object_record(*this), facets = m_facets, copies = std::move(copies)] {
+    // With the moment its times count from, so that a record put back later ages by the time since.
+    return [this, record = object_record(*this), aged_to = m_aged_to, facets = m_facets, copies = std::move(copies)] {
         static_cast<object_record&>(*this) = record;
+        m_aged_to = aged_to;
         for (std::size_t i = 0; i < facets.size(); ++i)
             facets[i]->assign(*copies[i]);
     };

@@ -56,6 +56,7 @@ state_node state_service::initial_state() const
 
 void state_service::load(const state_node& state)
 {
+    framework().cmd_processor().forget_changes();
     m_server_nodes.clear();
     for (const state_node& node : state.get_childs_vector())
         if (node.get_name() != "country")

@@ -3,6 +3,16 @@
 #include "engine/log.h"
 
 namespace city {
+namespace {
+
+player_counters difference(const player_counters& after, const player_counters& before)
+{
+    return {after.coins - before.coins, after.gold - before.gold, after.exp - before.exp, after.level - before.level,
+        after.power - before.power, after.max_power - before.max_power, after.water - before.water,
+        after.max_water - before.max_water, after.tax - before.tax};
+}
+
+} // namespace
 
 void change_journal::on_rollback(callback undo)
 {
@@ -12,10 +22,48 @@ void change_journal::on_rollback(callback undo)
 
 void change_journal::on_commit(callback confirm)
 {
+    if (m_is_running_again)
+        return;
     if (is_open())
         m_entries.push_back({{}, std::move(confirm)});
     else
         confirm();
+}
+
+void change_journal::on_every_commit(callback confirm)
+{
+    if (is_open())
+        m_entries.push_back({{}, std::move(confirm), true});
+    else
+        confirm();
+}
+
+void journal_segment::take_back(city_game& game)
+{
+    change_journal& journal = game.journal();
+    // The journal is closed meanwhile: undoing is not itself a change to be undone.
+    const int depth = std::exchange(journal.m_depth, 0);
+    const bool was_taking_back = std::exchange(journal.m_is_taking_back, true);
+    for (auto undo = m_undos.rbegin(); undo != m_undos.rend(); ++undo)
+        run_hook("a take-back", [&] { call_if_set(*undo); });
+    m_undos.clear();
+    // What the counters have gained since from anything else stays.
+    player_counters& counters = game;
+    counters = difference(counters, m_gained);
+    m_gained = {};
+    journal.m_is_taking_back = was_taking_back;
+    journal.m_depth = depth;
+    ++journal.m_stamp;
+}
+
+running_again::running_again(city_game& game)
+    : m_journal(game.journal()), m_was_running_again(std::exchange(m_journal.m_is_running_again, true))
+{
+}
+
+running_again::~running_again()
+{
+    m_journal.m_is_running_again = m_was_running_again;
 }
 
 transaction::transaction(city_game& game)
@@ -42,20 +90,28 @@ transaction::~transaction()
     end();
 }
 
-void transaction::commit()
+journal_segment transaction::commit()
 {
     m_is_committed = true;
     end();
     if (m_journal.is_open())
-        return;
+        return {};
+    journal_segment kept;
+    kept.m_gained = difference(m_game, m_counters);
     // A confirmation may itself open a journal, which then starts empty.
     std::vector<change_journal::entry> entries = std::exchange(m_journal.m_entries, {});
-    for (const auto& entry : entries)
-        run_hook("a commit", [&] { call_if_set(entry.confirm); });
+    const bool is_running_again = m_journal.m_is_running_again;
+    for (auto& entry : entries) {
+        if (entry.undo)
+            kept.m_undos.push_back(std::move(entry.undo));
+        if (entry.confirm && (entry.is_every_time || !is_running_again))
+            run_hook("a commit", [&] { entry.confirm(); });
+    }
     entries.clear();
     // The next command journals into the room that this one made.
     if (m_journal.m_entries.empty())
         m_journal.m_entries = std::move(entries);
+    return kept;
 }
 
 void transaction::end()

@@ -4,6 +4,8 @@
 
 namespace city {
 
+class journal_segment;
+
 /// How to undo the changes made since a `transaction` began. Outside one, every change is final.
 class change_journal {
 public:
@@ -12,20 +14,66 @@ public:
     std::int64_t stamp() const { return m_stamp; }
 
     void on_rollback(callback undo);
-    /// For what cannot be undone: runs once the change is final.
+    /// For what cannot be undone (a window queued, an event fired): runs once the change is final, and only the first
+    /// time: a command that runs again after another's refusal does not do it twice.
     void on_commit(callback confirm);
+    /// For the engine's own bookkeeping that every run of a change needs, one that runs again too.
+    void on_every_commit(callback confirm);
+
+    /// While a command runs again after another's refusal.
+    bool is_running_again() const { return m_is_running_again; }
+    /// While a committed command's changes are taken back, after whoever shows them may have read them.
+    bool is_taking_back() const { return m_is_taking_back; }
 
 private:
     friend class transaction;
+    friend class journal_segment;
+    friend class running_again;
 
     struct entry {
         callback undo;
         callback confirm;
+        bool is_every_time = false;
     };
 
     std::vector<entry> m_entries;
     int m_depth = 0;
     std::int64_t m_stamp = 0;
+    bool m_is_running_again = false;
+    bool m_is_taking_back = false;
+};
+
+/// The changes of one committed transaction, kept so that they can be taken back later, after other changes: the
+/// records that they touched go back to what they held before, and the player's counters lose what the changes gave.
+class journal_segment {
+public:
+    journal_segment() = default;
+    journal_segment(journal_segment&&) = default;
+    journal_segment& operator=(journal_segment&&) = default;
+
+    bool empty() const { return m_undos.empty() && m_gained == player_counters{}; }
+    /// Last change first. It leaves the segment empty.
+    void take_back(city_game& game);
+
+private:
+    friend class transaction;
+
+    std::vector<callback> m_undos;
+    /// After less before: what the changes gave to the counters.
+    player_counters m_gained;
+};
+
+/// Marks the changes made meanwhile as a command's second run: what only its first run does is left out.
+class running_again {
+public:
+    explicit running_again(city_game& game);
+    running_again(const running_again&) = delete;
+    running_again& operator=(const running_again&) = delete;
+    ~running_again();
+
+private:
+    change_journal& m_journal;
+    bool m_was_running_again;
 };
 
 /// Rolls the game back unless it is committed. One inside another is undone with the outer one.
@@ -36,7 +84,9 @@ public:
     transaction& operator=(const transaction&) = delete;
     ~transaction();
 
-    void commit();
+    /// The outermost one hands back its changes, which a later `journal_segment::take_back` undoes; an inner one
+    /// hands back none, as its changes belong to the outer one.
+    journal_segment commit();
 
 private:
     void end();

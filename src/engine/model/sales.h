@@ -51,8 +51,6 @@ public:
     bool is_active_sale(std::string_view name) const;
     /// The configured sale starts now and runs for the time given; false for a name without configuration.
     bool start_sale(std::string_view name, millis length);
-    /// Undoes the last `start_sale`.
-    void remove_last_sale() { m_sales.pop_back(); }
     /// Undoes a `start_sale` that others may have followed: the sale of that name that started then.
     void remove_sale(std::string_view name, millis start_time);
 

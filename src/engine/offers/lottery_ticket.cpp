@@ -1,6 +1,5 @@
 #include "engine/offers/lottery_ticket.h"
 
-#include "engine/commands/answer_undo.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -57,7 +56,6 @@ void lottery_ticket_manager::parse(std::string_view text)
     // What the engine knows of this run outlives a new state of the same version.
     const lottery_ticket_manager kept = *this;
     *this = {};
-    m_changes = kept.m_changes + 1;
     if (text.empty())
         return;
     const std::optional<json_value> parsed = json_value::parse(text);
@@ -99,8 +97,7 @@ std::string lottery_ticket_manager::store() const
 
 void lottery_ticket_manager::keep_for_rollback(local_state& state)
 {
-    keep_until_answered(
-        state, m_changes, [this] { return *this; }, [this](const lottery_ticket_manager& before) { *this = before; });
+    state.on_rollback([this, before = *this] { *this = before; });
 }
 
 lottery_ticket_manager* find_lottery_ticket_manager()

@@ -46,8 +46,6 @@ private:
     bool m_is_present = false;
     lottery_time_sv_info m_time;
     millis m_time_set_at = 0; ///< Server time at which `finish_time_left` was given.
-    /// Counts the record's changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
-    std::int64_t m_changes = 0;
 };
 
 /// Null in a game without the lottery.

@@ -169,8 +169,7 @@ void add_sale(local_state& state, const vorn_sales_info& sale)
     const millis start_time = game().get_server_time_msec();
     if (!framework().sales().start_sale(sale.name, length))
         fail("there is no sale {} to start", sale.name);
-    state.on_rollback([] { framework().sales().remove_last_sale(); });
-    state.on_server_refusal([name = sale.name, start_time] { framework().sales().remove_sale(name, start_time); });
+    state.on_rollback([name = sale.name, start_time] { framework().sales().remove_sale(name, start_time); });
     trace("sale_started {} {}", sale.name, to_seconds(length));
 }
 

@@ -434,7 +434,7 @@ void quest_service::reset_quest_by_id(vorn_quest_id id)
     quest->rewarded = false;
     for (goal_progress& goal : quest->goals)
         goal = {};
-    m_completion_requested.erase(id);
+    forget_completion_request(id);
 }
 
 void quest_service::remove_quest_by_id(vorn_quest_id id)
@@ -444,34 +444,13 @@ void quest_service::remove_quest_by_id(vorn_quest_id id)
         return;
     restore_on_rollback(*quest);
     reset_progress(*quest);
-    m_completion_requested.erase(id);
+    forget_completion_request(id);
 }
 
-std::vector<quest_service::progress_picture> quest_service::take_pictures(const std::vector<vorn_quest_id>& ids) const
+void quest_service::forget_completion_request(vorn_quest_id id)
 {
-    std::vector<progress_picture> pictures;
-    for (const vorn_quest_id id : ids)
-        if (const vorn_quest* quest = find_in(m_quests, id))
-            pictures.push_back({id, *quest, std::vector<goal_progress>(quest->goals.begin(), quest->goals.end())});
-    return pictures;
-}
-
-void quest_service::undo_on_server_refusal(local_state& state, std::vector<progress_picture> before)
-{
-    std::vector<vorn_quest_id> ids;
-    for (const progress_picture& each : before)
-        ids.push_back(each.id);
-    state.on_server_refusal([this, before = std::move(before), after = take_pictures(ids)] {
-        for (std::size_t index = 0; index < before.size(); ++index) {
-            vorn_quest* quest = find_in(m_quests, before[index].id);
-            if (!quest || take_pictures({quest->id}).front() != after[index])
-                continue;
-            static_cast<quest_progress&>(*quest) = before[index].progress;
-            for (auto kept = before[index].goals.begin(); goal_progress & goal : quest->goals)
-                goal = *kept++;
-            m_completion_requested.erase(quest->id);
-        }
-    });
+    if (m_completion_requested.erase(id) != 0)
+        game().journal().on_rollback([this, id] { m_completion_requested.insert(id); });
 }
 
 void quest_service::end_non_auto_complete_quest(vorn_quest_id id)

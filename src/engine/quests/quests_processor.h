@@ -65,19 +65,6 @@ public:
     /// The player's progress in the quest is forgotten, as if it had never started.
     void remove_quest_by_id(vorn_quest_id id);
 
-    /// A quest's progress, its goals' included, as it stands.
-    struct progress_picture {
-        vorn_quest_id id = 0;
-        quest_progress progress;
-        std::vector<goal_progress> goals;
-
-        bool operator==(const progress_picture&) const = default;
-    };
-    std::vector<progress_picture> take_pictures(const std::vector<vorn_quest_id>& ids) const;
-    /// When the server refuses the command in process, each quest of `before` goes back to it, unless the answer or a
-    /// later command has changed the quest since the command left it as it is now.
-    void undo_on_server_refusal(local_state& state, std::vector<progress_picture> before);
-
     /// What the quest's final window shows in place of the quest's own rewards.
     void set_custom_show_rewards(vorn_quest_id id, item_amounts rewards);
     item_amounts get_show_rewards(const vorn_quest& quest) const;
@@ -90,6 +77,7 @@ public:
     void attach();
 
 private:
+    void forget_completion_request(vorn_quest_id id);
     void add_quests(json_view section);
     void add_events(json_view section);
     void add_achievements(json_view section);

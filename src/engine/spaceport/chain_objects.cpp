@@ -21,61 +21,12 @@ constexpr std::string_view chain_factory_kind = "city_chain_factory_base";
 constexpr std::string_view assembly_factory_kind = "city_assembly_factory_base";
 constexpr std::string_view launch_pad_kind = "city_launch_pad_base";
 
-/// The missions that launches have unlocked here, with the count of launches not refused that drew each since, and
-/// how often the server had named the mission then.
-struct mission_unlocks {
-    struct holders {
-        int launches = 0;
-        std::int64_t news = 0;
-    };
-    name_map<holders> by_mission;
-};
-
-mission_unlocks& unlocks()
+/// The launch has drawn the mission, which it unlocks; the game's journal locks it again should the launch be
+/// refused.
+void unlock_mission(const std::string& name)
 {
-    if (auto* found = framework().find_component<mission_unlocks>())
-        return *found;
-    return framework().add_component<mission_unlocks>();
-}
-
-/// The launch has drawn the mission: it unlocks it, or joins the launches that did while the mark is still theirs. A
-/// refusal locks the mission again only for the last of them, and only while no state or answer has named it since.
-void hold_mission_unlock(const std::string& name, local_state& state)
-{
-    name_map<mission_unlocks::holders>& held = unlocks().by_mission;
-    const auto found = held.find(name);
-    const std::int64_t news = game().get_unlocker_news(name);
-    const bool unlocked = game().get_unlocker(name);
-    if (unlocked && (found == held.end() || found->second.news != news))
-        return;
-    state.on_rollback([name, before = found == held.end() ? std::nullopt : std::optional(found->second)] {
-        if (before)
-            unlocks().by_mission.insert_or_assign(name, *before);
-        else
-            unlocks().by_mission.erase(name);
-    });
-    if (unlocked) {
-        ++found->second.launches;
-    } else {
+    if (!game().get_unlocker(name))
         game().set_unlocker(name, true);
-        held.insert_or_assign(name, mission_unlocks::holders{1, news});
-    }
-    state.on_server_refusal([name, news] {
-        name_map<mission_unlocks::holders>& now = unlocks().by_mission;
-        const auto mine = now.find(name);
-        // Launches that drew the mission after the server had spoken of it again hold it now, not this one.
-        if (mine == now.end() || mine->second.news != news)
-            return;
-        // The server's word on the mission stands.
-        if (mine->second.news != game().get_unlocker_news(name)) {
-            now.erase(mine);
-            return;
-        }
-        if (--mine->second.launches > 0)
-            return;
-        now.erase(mine);
-        game().set_unlocker(name, false);
-    });
 }
 
 } // namespace
@@ -157,7 +108,7 @@ void city_launch_pad_base::city_local_proc_put(
             continue;
         result.mission = name;
         result.rewards[name] = 1;
-        hold_mission_unlock(name, state);
+        unlock_mission(name);
         const drop_check check = checks.get_drop_check(state);
         for (const auto& [item, quantity] : mission->get_rewards()) {
             if (!checks.apply_drop_item(item, quantity, check))
@@ -169,14 +120,11 @@ void city_launch_pad_base::city_local_proc_put(
     // The rocket has left the pad.
     if (auto* pad = native().facet<launch_pad_state>())
         pad->available_contract = false;
-    const auto put_back = [id = native().id(), previous = m_last_launch](const launch_result* refused) {
+    state.on_rollback([id = native().id(), previous = m_last_launch] {
         const game_object* pad = find_object(id);
-        auto* script = pad ? dynamic_cast<city_launch_pad_base*>(&pad->scripting_object()) : nullptr;
-        if (script && (!refused || script->m_last_launch == *refused))
+        if (auto* script = pad ? dynamic_cast<city_launch_pad_base*>(&pad->scripting_object()) : nullptr)
             script->m_last_launch = previous;
-    };
-    state.on_rollback([put_back] { put_back(nullptr); });
-    state.on_server_refusal([put_back, refused = result] { put_back(&refused); });
+    });
     m_last_launch = std::move(result);
 }
 

@@ -104,7 +104,6 @@ void santa_stash::parse_santa_stash(const santa_stash_state_strings& data_string
     if (!m_services)
         vrblog(log_channel, "[santa_stash:parse_santa_stash] not delegate_obj_info");
     read_config();
-    ++field.m_changes;
     mine_seed = read_state_number(data_strings.santa_mine_seed, "santa_mine_seed", mine_seed);
     field.mine_line = read_state_number(data_strings.mine_line, "mine_line", field.mine_line);
     if (data_strings.santa_mine_data) {

@@ -3,8 +3,9 @@
 
 #include "events/santa_stash/santa_stash_field.h"
 
-#include "engine/commands/answer_undo.h"
+#include "engine/commands/local_state.h"
 #include "engine/log.h"
+#include "engine/model/journal.h"
 #include "events/santa_stash/santa_stash.h"
 #include "support/text.h"
 
@@ -227,16 +228,18 @@ void mine_field::keep_for_rollback(local_state& state)
         m_removed_open_cells = kept.removed_open;
         m_generated_blocks = kept.generated;
     };
-    // The server's refusal puts the mine back as well, unless new data or a later command has changed it since. The
-    // mine window has read the dig's changes by then: it draws the whole mine again, as after new data.
-    const auto redraw = [this] {
+    // Taken back after a refusal, the mine window has read the dig's changes: it draws the whole mine again, as after
+    // new data.
+    state.on_rollback([this, put, before = take()] {
+        put(before);
+        if (!game().journal().is_taking_back())
+            return;
         m_updated_cells.clear();
         m_updated_open_cells.clear();
         m_removed_open_cells.clear();
         if (m_owner.ui_delegat && m_owner.ui_delegat->on_santa_stash_parsed)
             m_owner.ui_delegat->on_santa_stash_parsed();
-    };
-    keep_until_answered(state, m_changes, take, put, redraw);
+    });
 }
 
 // Opening.

@@ -187,8 +187,6 @@ private:
 
     const santa_stash& m_owner;
     const santa_stash_config* m_config = nullptr;
-    /// Counts the mine's changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
-    std::int64_t m_changes = 0;
     std::vector<update_record> m_updated_cells;
     std::vector<record_ptr> m_updated_open_cells;
     std::vector<record_ptr> m_removed_open_cells;

@@ -61,10 +61,8 @@ void add_order_competition_points(amount points, local_state& state)
     if (!slot || !is_counting_points(*slot))
         return;
     const int old_place = slot->owner.rating_id;
-    if (callback take_back = competition_scripting().inc_military_competition_data_rating(points)) {
-        state.on_rollback(take_back);
-        state.on_server_refusal(std::move(take_back));
-    }
+    if (callback take_back = competition_scripting().inc_military_competition_data_rating(points))
+        state.on_rollback(std::move(take_back));
     competition_manager().add_competition_points(slot->owner.id, points, state);
 
     if (!has_gained_places(*slot, old_place))

@@ -56,10 +56,6 @@ vorn_cmd_local_status take_rewards_local(const command_params& params, local_sta
     state.on_rollback(
         [&data, number, chest_before, entry_before] { data.restore_chest(number, chest_before, entry_before); });
     manager.clear_data(number);
-    state.on_server_refusal([number, chest_before, entry_before] {
-        if (chest_bank_manager* still_there = city::chest_bank_utils::get_chest_bank_manager())
-            still_there->data().return_refused_take(number, chest_before, entry_before);
-    });
     for (const chest_reward& reward : rewards)
         for (const auto& [type, quantity] : reward)
             if (!checks.apply_drop_item(type, quantity, drop))

@@ -204,17 +204,6 @@ void chest_bank_data::restore_chest(
         m_collected_chests.erase(found);
 }
 
-void chest_bank_data::return_refused_take(
-    std::string_view number, std::optional<chest_info> chest, std::optional<chest_data> data)
-{
-    if (find_chest(number) || find_data(number)) {
-        if (const auto found = std::ranges::find(m_collected_chests, number); found != m_collected_chests.end())
-            m_collected_chests.erase(found);
-        return;
-    }
-    restore_chest(number, std::move(chest), std::move(data));
-}
-
 // Times.
 
 double chest_bank_data::now()

@@ -52,9 +52,6 @@ public:
     void clear_data(std::string_view number);
     /// Undoes `clear_data`, for a take whose command fails.
     void restore_chest(std::string_view number, std::optional<chest_info> chest, std::optional<chest_data> data);
-    /// A take that the server refused: the chest is to take again, as its answer holds it, or as it was when the
-    /// answer holds none.
-    void return_refused_take(std::string_view number, std::optional<chest_info> chest, std::optional<chest_data> data);
 
     // Chest times, in server seconds; -1 when unknown.
     double get_start(const chest_info& info) const;

@@ -225,12 +225,6 @@ void chest_bank_manager::increment_chest_points(double delta, local_state& state
     if (!validate_neighborhood_manager())
         return;
     m_data.increment_points_of(active, delta, own_neighborhood_id());
-    // The points go when the server refuses the command, unless its answer has brought the chest's record anew.
-    state.on_server_refusal([active, before, after = m_data.get_chest_data_by_number(active)] {
-        chest_bank_manager* still_there = chest_bank_utils::get_chest_bank_manager();
-        if (still_there && still_there->m_data.get_chest_data_by_number(active) == after)
-            still_there->m_data.set_chest_data_by_number(active, before);
-    });
 }
 
 void chest_bank_manager::update_total_points_by_number(

@@ -52,13 +52,17 @@ void require_own_clan(const neighborhood_manager& manager, const command_params&
         fail("[{}] wrong neighborhood: {} / {}", command, *named, *manager.get_neighborhood_id());
 }
 
-void undo_own_on_server_refusal(const neighborhood_manager& manager, local_state& state, neighborhood_info before)
+void keep_own_for_rollback(const neighborhood_manager&, local_state& state)
 {
-    state.on_server_refusal([before = std::move(before), after = manager.get_own_neighborhood()] {
-        neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
-        if (still_there && still_there->get_own_neighborhood() == after)
-            still_there->cache().try_update_cached_neighborhood_info(before, true);
-    });
+    state.keep_unless_brought_anew(
+        [] {
+            const neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager();
+            return manager ? manager->get_own_neighborhood() : neighborhood_info();
+        },
+        [](const neighborhood_info& before) {
+            if (neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager())
+                still_there->cache().try_update_cached_neighborhood_info(before, true);
+        });
 }
 
 } // namespace city::neighborhood::local_checks

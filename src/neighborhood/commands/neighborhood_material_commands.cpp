@@ -17,25 +17,27 @@ amount force_cost(delegate_obj_info& services)
     return config ? config->material_request_force_cost : 0;
 }
 
-/// The next free request time moves with the command, and back if it fails here or the server refuses it, unless the
-/// refusing answer has brought a time of its own.
+/// The next free request time moves with the command, and back if it fails here or the server refuses it, unless an
+/// answer has brought a time of its own.
 void move_next_request_time(neighborhood_manager& manager, local_state& state, double time)
 {
-    const double before = manager.get_next_material_request_time();
+    state.keep_unless_brought_anew(
+        [] {
+            const neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
+            return still_there ? still_there->get_next_material_request_time() : 0.0;
+        },
+        [](double before) {
+            if (neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager())
+                still_there->set_next_material_request_time(before);
+        });
     manager.set_next_material_request_time(time);
-    state.on_rollback([&manager, before] { manager.set_next_material_request_time(before); });
-    state.on_server_refusal([before, time] {
-        neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
-        if (still_there && still_there->get_next_material_request_time() == time)
-            still_there->set_next_material_request_time(before);
-    });
 }
 
-/// Once the command has changed a help request in the chat: it comes back as it was when the server refuses the
-/// command, unless the chat has brought it anew.
-void undo_message_on_server_refusal(local_state& state, chat_message before, chat_message after)
+/// Once the command has changed a help request in the chat: it comes back as it was should the command fail, here
+/// or at the server, unless the chat has brought it anew. The chat may have grown meanwhile, so it is found again.
+void restore_message_on_rollback(local_state& state, chat_message before, chat_message after)
 {
-    state.on_server_refusal([before = std::move(before), after = std::move(after)] {
+    state.on_rollback([before = std::move(before), after = std::move(after)] {
         neighborhood_manager* manager = neighborhood_utils::get_neighborhood_manager();
         chat_message_list* common = manager ? manager->get_common_messages() : nullptr;
         if (!common)
@@ -105,8 +107,7 @@ vorn_cmd_local_status skip_material_cooldown(
                 message.decision != player) {
                 const chat_message before = message;
                 message.expire_at = 0;
-                state.on_rollback([&message, expire_at = before.expire_at] { message.expire_at = expire_at; });
-                undo_message_on_server_refusal(state, before, message);
+                restore_message_on_rollback(state, before, message);
             }
     state.gold -= cost;
     return cmd_local_processed_need_send;
@@ -141,8 +142,7 @@ vorn_cmd_local_status commit_material_request(
         vrblog("commands", "[neighborhood_commit_material_request] too many help responses for {}", member_id);
         return cmd_local_error_processing;
     }
-    state.on_rollback([request, given = before->current] { request->current = given; });
-    undo_message_on_server_refusal(state, *before, *request);
+    restore_message_on_rollback(state, *before, *request);
 
     state.remove_items_from_barn(material->type_name, 1);
     state.update_modify_flag(vorn_city_update_flag_country);

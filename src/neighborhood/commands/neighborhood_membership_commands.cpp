@@ -68,12 +68,6 @@ void require_free_space(const neighborhood_manager& manager, const neighborhood_
 }
 
 /// The own record in the cache comes back as it was when the command fails.
-void keep_own_for_rollback(neighborhood_manager& manager, local_state& state, neighborhood_info before)
-{
-    state.on_rollback(
-        [&manager, before = std::move(before)] { manager.cache().try_update_cached_neighborhood_info(before, true); });
-}
-
 void require_description_length(const command_params& params, const clans_config& config)
 {
     if (const std::string* description = params.find("description");
@@ -133,9 +127,8 @@ vorn_cmd_local_status change(const command_params& params, local_state& state, d
         own.emblem = *emblem;
     if (min_level)
         own.level = *min_level;
-    keep_own_for_rollback(manager, state, before);
+    keep_own_for_rollback(manager, state);
     manager.cache().try_update_cached_neighborhood_info(own, true);
-    undo_own_on_server_refusal(manager, state, before);
     return cmd_local_processed_need_send;
 }
 
@@ -267,12 +260,10 @@ vorn_cmd_local_status change_role(const command_params& params, local_state& sta
         fail("can't edit member user");
     require_own_clan(manager, params, "neighborhood_change_role");
 
-    const neighborhood_info before = manager.get_own_neighborhood();
-    keep_own_for_rollback(manager, state, before);
+    keep_own_for_rollback(manager, state);
     manager.role_changed(static_cast<int>(role), member_id, sender_id);
     if (role == leader)
         manager.role_changed(member, sender_id, sender_id);
-    undo_own_on_server_refusal(manager, state, before);
     return cmd_local_processed_need_send;
 }
 
@@ -299,24 +290,10 @@ vorn_cmd_local_status levelup(const command_params& params, local_state& state, 
         else
             owner.get_viewed_exps().erase(id);
     };
-    state.on_rollback([&manager, put_back] { put_back(manager); });
-    // The level-up counts as unseen again when the server refuses it, unless a later command has moved the view on.
-    // A view that an answer has brought since stays, as it would have without the command.
-    state.on_server_refusal(
-        [id, before, put_back, seen = static_cast<double>(exp), news = manager.get_answered_view(id).news] {
-            neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager();
-            if (!still_there)
-                return;
-            neighborhood_parser::pair_list& viewed = still_there->get_viewed_exps();
-            const auto found = viewed.find(id);
-            if (found == viewed.end() || found->second != seen)
-                return;
-            const neighborhood_manager::answered_view answered = still_there->get_answered_view(id);
-            if (answered.news == news)
-                put_back(*still_there);
-            else
-                found->second = before ? std::max(*before, answered.exp) : answered.exp;
-        });
+    state.on_rollback([put_back] {
+        if (neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager())
+            put_back(*still_there);
+    });
     return cmd_local_processed_need_send;
 }
 

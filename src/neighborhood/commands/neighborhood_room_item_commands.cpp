@@ -14,6 +14,7 @@
 #include "engine/platform/sound.h"
 #include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
+#include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/order_requirements.h"
 #include "neighborhood/quests/order_slots_manager.h"
@@ -114,7 +115,6 @@ void set_pending(order_slot& slot, local_state& state)
             still_there->set_order_panding_state(type, false);
     };
     state.on_rollback(end_pending);
-    state.on_server_refusal(end_pending);
 }
 
 vorn_cmd_local_status item_get_order(const command_params& params, local_state& state, delegate_obj_info&)
@@ -139,17 +139,15 @@ vorn_cmd_local_status item_get_order(const command_params& params, local_state& 
             slot.data_index);
 
     set_pending(slot, state);
-    const std::vector<amount> counters = slot.counters;
-    state.on_rollback([&slot, counters] { slot.counters = counters; });
-    std::ranges::fill(slot.counters, 0);
-    // The holder's progress comes back when the server refuses the take, unless its answer brought the order anew.
-    state.on_server_refusal([item = params.text("item_id"), index = slot.data_index, version = slot.data_version,
-                                counters, zeroed = slot.counters] {
+    // The holder's progress comes back when the take fails, here or at the server; the order is found again, as
+    // the slots may have been read anew meanwhile.
+    state.on_rollback([item = params.text("item_id"), index = slot.data_index, version = slot.data_version,
+                          counters = slot.counters] {
         order_slots_service* slots = order_slots();
-        order_slot* still_there = slots ? slots->get_order_by_item_and_index(item, index, version, true) : nullptr;
-        if (still_there && still_there->counters == zeroed)
+        if (order_slot* still_there = slots ? slots->get_order_by_item_and_index(item, index, version, true) : nullptr)
             still_there->counters = counters;
     });
+    std::ranges::fill(slot.counters, 0);
     return cmd_local_processed_need_send;
 }
 
@@ -189,9 +187,10 @@ vorn_cmd_local_status item_send_skin_unlock_request(
         fail("can't send request on unlock skin - object skin is not locked");
 
     manager.save_request_on_unlock_skin(object);
-    const auto forget = [&manager, id = object->id()] { manager.reset_request_on_unlock_skin(find_object(id)); };
-    state.on_rollback(forget);
-    state.on_server_refusal(forget);
+    state.on_rollback([id = object->id()] {
+        if (neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager())
+            still_there->reset_request_on_unlock_skin(find_object(id));
+    });
     return cmd_local_processed_need_send;
 }
 

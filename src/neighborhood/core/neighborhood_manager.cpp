@@ -207,18 +207,8 @@ void neighborhood_manager::fill_friend_neighborhoods_data(const std::optional<js
     m_current_field_neighborhood_id = id_text(records.front());
 }
 
-neighborhood_manager::answered_view neighborhood_manager::get_answered_view(std::string_view id) const
-{
-    const answered_view* found = find_in(m_answered_views, id);
-    return found ? *found : answered_view{};
-}
-
 void neighborhood_manager::update_exps_viewed(const neighborhood_parser::pair_list& viewed)
 {
-    for (const auto& [id, exp] : viewed) {
-        answered_view& answered = m_answered_views[id];
-        answered = {answered.news + 1, exp};
-    }
     if (viewed.empty())
         return;
     if (m_lvl_ups_viewed.empty()) {

@@ -194,12 +194,6 @@ public:
     void add_invited_friend(std::string_view user_id) { m_invited_friends_list.emplace(user_id); }
     /// The map itself: the level-up command writes into it.
     neighborhood_parser::pair_list& get_viewed_exps() { return m_lvl_ups_viewed; }
-    /// The clan's seen experience as the last state or answer that named it gave it, and how many have named it.
-    struct answered_view {
-        std::int64_t news = 0;
-        double exp = 0;
-    };
-    answered_view get_answered_view(std::string_view id) const;
     void update_user_active(std::string_view user_id);
     void update_neighborhood_gifts(std::string_view user_id);
     void role_changed(int role, std::string_view user_id, std::string_view decision_user_id);
@@ -558,7 +552,6 @@ private:
     std::optional<std::string> m_current_field_neighborhood_id;
     std::optional<std::string> m_xml_owner_neighborhood_id;
     neighborhood_parser::pair_list m_lvl_ups_viewed;
-    name_map<answered_view> m_answered_views;
     name_map<std::int64_t> m_requests_unlock_skin; ///< Key to the server second of the request.
     /// The clan and level of the last level-up window queued.
     struct local_level_up {

@@ -11,7 +11,6 @@
 #include "engine/model/object_factory.h"
 #include "engine/ui/message_checkers.h"
 #include "neighborhood/chest_bank/chest_bank_manager.h"
-#include "neighborhood/commands/neighborhood_local_checks.h"
 #include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/quests/generated_quests_manager.h"
 #include "neighborhood/quests/order_slots_manager.h"
@@ -80,12 +79,6 @@ void keep_for_rollback(local_state& state, const shared_quest& quest)
     state.on_rollback([quest, before = *quest] { *quest = before; });
 }
 
-/// For a command that changes only the quest's state.
-void keep_state_for_rollback(local_state& state, const shared_quest& quest)
-{
-    state.on_rollback([quest, before = quest->state] { quest->state = before; });
-}
-
 /// Completing or cancelling a quest changes the slots of the quest's order house only.
 void keep_house_slots_for_rollback(local_state& state, const generated_quest& quest)
 {
@@ -96,38 +89,6 @@ void keep_house_slots_for_rollback(local_state& state, const generated_quest& qu
     if (std::optional<std::vector<order_slot>> before = slots->get_orders_by_item(house))
         state.on_rollback(
             [slots, house = std::move(house), before = std::move(*before)] { slots->restore_house(house, before); });
-}
-
-/// A quest and the slots of its order house, as they stand.
-struct quest_picture {
-    shared_quest quest;
-    generated_quest record;
-    std::string house;
-    std::optional<std::vector<order_slot>> slots;
-};
-
-quest_picture picture_of(const shared_quest& quest)
-{
-    const order_slots_manager* slots = framework().find_component<order_slots_manager>();
-    std::string house = order_slots_manager::house_id_of(*quest);
-    std::optional<std::vector<order_slot>> held = slots ? slots->get_orders_by_item(house) : std::nullopt;
-    return {quest, *quest, std::move(house), std::move(held)};
-}
-
-/// The quest and its house's slots go back to the picture taken before the change when the server refuses the
-/// command, unless its answer has brought them anew.
-void undo_on_server_refusal(local_state& state, quest_picture before)
-{
-    quest_picture after = picture_of(before.quest);
-    state.on_server_refusal([before = std::move(before), after = std::move(after)] {
-        const auto* manager = framework().find_component<generated_quests_manager>();
-        if (manager && manager->get_generated_quest_by_id(before.record.id) == before.quest &&
-            *before.quest == after.record)
-            *before.quest = before.record;
-        order_slots_manager* slots = framework().find_component<order_slots_manager>();
-        if (slots && before.slots && slots->get_orders_by_item(before.house) == after.slots)
-            slots->restore_house(before.house, *before.slots);
-    });
 }
 
 void require_gold(const local_state& state, amount cost)
@@ -178,14 +139,12 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
             fail("invalid chest_exp");
     }
 
-    quest_picture before = picture_of(quest);
-    keep_state_for_rollback(state, quest);
+    keep_for_rollback(state, quest);
     keep_house_slots_for_rollback(state, *quest);
     for (const auto& [type_name, count] : items)
         state.add_to_barn(type_name, count);
     auto* neighborhood = framework().find_component<neighborhood_manager>();
     if (neighborhood) {
-        const neighborhood_info own_before = neighborhood->get_own_neighborhood();
         for (const amount count : clan_exp)
             if (neighborhood->has_own_neighborhood()) {
                 neighborhood_info own = neighborhood->get_own_neighborhood();
@@ -195,14 +154,11 @@ vorn_cmd_local_status complete(const command_params& params, local_state& state,
                 });
                 neighborhood->on_exp_changed(raised, services.get_game().user_id);
             }
-        if (!clan_exp.empty() && neighborhood->has_own_neighborhood())
-            local_checks::undo_own_on_server_refusal(*neighborhood, state, own_before);
         if (chest_exp && !clan_exp.empty())
             chest_bank->increment_chest_points(static_cast<double>(*chest_exp), state);
     }
     quest->state = static_cast<int>(quest_state::completed);
     manager.on_generated_quest_complete(*quest);
-    undo_on_server_refusal(state, std::move(before));
     return cmd_local_processed_need_send;
 }
 
@@ -224,11 +180,9 @@ vorn_cmd_local_status force_complete(const command_params& params, local_state& 
     const amount cost = manager.get_force_complete_cost(quest.get());
     require_gold(state, cost);
 
-    quest_picture before = picture_of(quest);
     keep_for_rollback(state, quest);
     state.gold -= cost;
     manager.on_generated_quest_goal_force_complete(*quest, goal);
-    undo_on_server_refusal(state, std::move(before));
     return cmd_local_processed_need_send;
 }
 
@@ -244,11 +198,9 @@ vorn_cmd_local_status cancel(const command_params& params, local_state& state, d
     if (!slots->get_order_by_quest_info(quest.get(), true))
         fail(" no order for quest with id = {}", params.text("quest_id"));
 
-    quest_picture before = picture_of(quest);
     keep_for_rollback(state, quest);
     keep_house_slots_for_rollback(state, *quest);
     manager.on_generated_quest_cancel(*quest);
-    undo_on_server_refusal(state, std::move(before));
     return cmd_local_processed_need_send;
 }
 
@@ -260,10 +212,8 @@ vorn_cmd_local_status clean(const command_params& params, local_state& state, de
     if (manager.get_time_to_expire(quest.get()) > 0)
         fail("quest is not expired");
 
-    quest_picture before = picture_of(quest);
     keep_for_rollback(state, quest);
     quest->state = static_cast<int>(quest_state::canceled);
-    undo_on_server_refusal(state, std::move(before));
     return cmd_local_processed_need_send;
 }
 
@@ -285,15 +235,10 @@ vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& s
     if (manager.get_quest_cooldown_by_type(quest_type) <= 0)
         fail("[generated_quest_skip_cooldown] {} is not cooling down", quest_type);
 
-    std::vector<quest_picture> before;
-    for (const auto& [id, quest] : manager.quests()) {
-        before.push_back(picture_of(quest));
+    for (const auto& [id, quest] : manager.quests())
         keep_for_rollback(state, quest);
-    }
     state.gold -= price;
     manager.on_generated_quest_skip_cooldown(quest_type);
-    for (quest_picture& each : before)
-        undo_on_server_refusal(state, std::move(each));
     return cmd_local_processed_need_send;
 }
 

@@ -55,10 +55,6 @@ vorn_cmd_local_status restart_event(const command_params& params, local_state& s
 
     // A copy: the walk below changes the quests that the event lists.
     const std::vector<const vorn_quest*> event_quests = event->quests_list;
-    std::vector<vorn_quest_id> event_quest_ids;
-    for (const vorn_quest* each : event_quests)
-        event_quest_ids.push_back(each->id);
-    std::vector<quest_service::progress_picture> before = quests.take_pictures(event_quest_ids);
 
     std::optional<local_quest_state> quest = get_local_quest(state, quest_id);
     if (!quest)
@@ -81,9 +77,8 @@ vorn_cmd_local_status restart_event(const command_params& params, local_state& s
         else
             quests.remove_quest_by_id(each->id);
     }
-    quests.undo_on_server_refusal(state, std::move(before));
-    // The quests above go back with a command that fails later; the word that the event has restarted waits until the
-    // command holds.
+    // The quests above go back with a command that fails, here or at the server; the word that the event has restarted
+    // waits until the command holds.
     if (std::function<void()> on_success = get_restart_event_success_callback(quest_id, end))
         state.get_game().journal().on_commit(std::move(on_success));
     state.update_modify_flag(vorn_country_update_flag_process_autoplaces);

@@ -47,7 +47,6 @@ restart_event_sale read_entry(json_view entry)
 void restart_event_sales_scripting_manager::parse_game_state(const state_node& state)
 {
     reset();
-    ++m_list_changes;
     const state_node* node = state.find(sales_node);
     if (!node) {
         info("can't find 'restart_events_sales' node in xml");

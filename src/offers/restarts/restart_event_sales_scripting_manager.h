@@ -28,8 +28,6 @@ public:
 
     const std::vector<restart_event_sale>& get_restart_event_sales() const { return m_restart_event_sales; }
     void set_restart_event_sales(std::vector<restart_event_sale> sales) { m_restart_event_sales = std::move(sales); }
-    /// Counts the changes of the list: each game state read, and each start that takes a sale from it.
-    std::int64_t& list_changes() { return m_list_changes; }
     bool validate_event_sale(std::string_view event_name, const std::string& sale_id) const;
     /// The start conditions but the mark of a start in flight: the event runs, and its sale is known and not active.
     /// What the start command checks again.
@@ -40,7 +38,6 @@ private:
     std::vector<restart_event_sale> m_restart_event_sales;
     /// True while a start command for the sale is in flight, and after a failed one.
     std::map<std::string, bool, std::less<>> m_processing_sales;
-    std::int64_t m_list_changes = 0;
 };
 
 /// The manager that the game's component hosts; null without one.

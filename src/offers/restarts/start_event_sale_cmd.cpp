@@ -1,7 +1,7 @@
 #include "offers/restarts/start_event_sale_cmd.h"
 
 #include "core/scriptable_commands.h"
-#include "engine/commands/answer_undo.h"
+#include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/model/sales.h"
@@ -45,9 +45,10 @@ vorn_cmd_local_status start_event_sale(const command_params& params, local_state
 
     add_sale(state, {.name = sale_id, .duration = seconds_left});
     sales.erase(sales.begin() + static_cast<std::ptrdiff_t>(*sale_index));
-    keep_until_answered(
-        state, manager->list_changes(), [manager] { return manager->get_restart_event_sales(); },
-        [manager](std::vector<restart_event_sale> kept) { manager->set_restart_event_sales(std::move(kept)); });
+    state.on_rollback([kept = manager->get_restart_event_sales()] {
+        if (restart_event_sales_scripting_manager* still_there = get_restart_event_sales_manager())
+            still_there->set_restart_event_sales(kept);
+    });
     manager->set_restart_event_sales(std::move(sales));
     return cmd_local_processed;
 }

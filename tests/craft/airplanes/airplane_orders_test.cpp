@@ -310,8 +310,7 @@ TEST_F(airplane_orders_test, a_command_out_of_its_phase_is_refused)
 TEST_F(airplane_orders_test, an_order_refused_by_the_server_is_as_the_server_has_it)
 {
     // The answer brings the order as the server holds it, which would not undo progress that it has not seen. A
-    // collection refused, the server has no new order to give either.
-    play("server refuse airplane_generate_order");
+    // collection refused leaves no placeholder behind, so nothing asks for a new order.
     const std::string loading = with_slot(open_slot);
     const std::string loaded = with_slot(full_slot);
     const std::string flying = with_slot(full_slot, R"("pe": 601, "tc": "XO",)");

@@ -1,5 +1,5 @@
-#include "engine/events.h"
 #include "engine/bare_game.h"
+#include "engine/events.h"
 
 namespace city {
 namespace {
@@ -85,6 +85,8 @@ TEST_F(command_pipeline, the_status_decides_what_is_kept_and_sent_and_which_call
             processor().on_answer({each.serial, false, {}});
         wait(0);
         EXPECT_THAT(take_steps(), ElementsAre(outcome));
+        EXPECT_EQ(game().coins, status == cmd_local_processed_not_need_send ? coins - 1 : coins)
+            << "a refusal takes back what its command changed here";
     }
 }
 

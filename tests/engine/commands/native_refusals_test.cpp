@@ -557,6 +557,26 @@ TEST_F(offer_refusals, an_offer_that_the_server_refused_to_pay_is_finished_again
     EXPECT_EQ(sent_names(), std::vector<std::string>{"cross_promo_finish_offer"});
 }
 
+TEST_F(offer_refusals, a_paid_offer_stays_finished_when_a_refusal_before_it_takes_it_back_and_runs_it_again)
+{
+    game().gold = 100;
+    processor().add_native_command("spend", [](const command_params&, local_state& state, delegate_obj_info&) {
+        state.gold -= 1;
+        return cmd_local_processed_need_send;
+    });
+    schedule(vorn_command::native("spend"));
+    cross_promo_manager& manager = promote_done_offer();
+    manager.finish_offer("city_tales");
+    answer("spend", false);
+    answer("cross_promo_finish_offer");
+    settle();
+    EXPECT_EQ(game().gold, 110);
+    const cross_promo_offer* offer = manager.find_offer("city_tales");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->paid);
+    EXPECT_TRUE(offer->finished) << "the manager's mark is not the command's to take";
+}
+
 TEST_F(native_refusals, a_goal_is_a_whole_index)
 {
     add_type("timber_mill", R"({"type_id": 7801})");

@@ -10,6 +10,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 #include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/formats.h"
@@ -48,14 +49,11 @@ bool lost_island_leisure::local_proc_on_replace(local_state& state, delegate_obj
         apply_arrival_drop(state, services, "[lost_island_leisure] local_proc_on_replace: object_info is null");
     if (!arrived.produce.empty())
         return true;
-    // The final stage invites the player to apply its material to the main building. Building the window is no part
-    // of the command: the next turn builds and queues it, unless the command failed after all.
-    const auto is_undone = std::make_shared<bool>(false);
-    state.on_rollback([is_undone] { *is_undone = true; });
-    framework().post([&arrived, dropped = items_of(arrived.get_drop_action_rolls("on_replace")),
-                         room_id = state.get_game().room_id, is_undone] {
-        if (!*is_undone)
-            queue_apply_material_window(arrived, dropped, room_id);
+    // The final stage invites the player to apply its material to the main building, once. Building the window is no
+    // part of the command: the next turn builds and queues it, when the command has gone through.
+    state.get_game().journal().on_commit([&arrived, dropped = items_of(arrived.get_drop_action_rolls("on_replace")),
+                                             room_id = state.get_game().room_id] {
+        framework().post([&arrived, dropped, room_id] { queue_apply_material_window(arrived, dropped, room_id); });
     });
     return true;
 }

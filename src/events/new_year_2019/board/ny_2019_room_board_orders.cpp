@@ -1,6 +1,5 @@
 #include "events/new_year_2019/board/ny_2019_room_board_orders.h"
 
-#include "engine/commands/answer_undo.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -302,21 +301,17 @@ void ny_2019_room_board_orders::set_expire_order()
 
 void ny_2019_room_board_orders::keep_for_rollback(local_state& state)
 {
-    struct kept {
-        ny_2019_cache cache;
-        std::int64_t expire_time = 0;
-        bool endless = false;
-    };
-    keep_until_answered(
-        state, m_changes,
-        [this] {
-            return kept{m_cache, next_expire_time, endless_expire_time};
-        },
-        [this](const kept& before) {
-            m_cache = before.cache;
-            next_expire_time = before.expire_time;
-            endless_expire_time = before.endless;
-        });
+    // Taken back after an answer has brought the board anew, the answer's board stays.
+    const std::int64_t previous = m_changes;
+    state.on_rollback([this, previous, own = ++m_changes, cache = m_cache, expire_time = next_expire_time,
+                          endless = endless_expire_time] {
+        if (m_changes != own)
+            return;
+        m_cache = cache;
+        next_expire_time = expire_time;
+        endless_expire_time = endless;
+        m_changes = previous;
+    });
 }
 
 void ny_2019_room_board_orders::keep_slot_until_answered(
@@ -328,9 +323,8 @@ void ny_2019_room_board_orders::keep_slot_until_answered(
     const std::optional<std::int64_t> order_id = order ? order->oi : std::nullopt;
     const std::int64_t id = ++m_last_fill;
     m_fills.push_back({id, order_id, pair, slot, quantity});
-    state.on_rollback([this, id] { take_fill(id); });
     // Runs before the put-back above, which serves alone while nothing has changed the board since.
-    state.on_server_refusal([this, own, order_id, pair, slot, id] {
+    state.on_rollback([this, own, order_id, pair, slot, id] {
         const amount toys = take_fill(id);
         if (m_changes == own || toys == 0)
             return;
@@ -357,8 +351,8 @@ void ny_2019_room_board_orders::keep_shift_until_answered(local_state& state)
     // Runs before the put-back above, which serves alone while nothing has changed the board since. Once an answer
     // or a later command has changed it, the order shifted out goes back only while no later command has shifted
     // another.
-    state.on_server_refusal([this, own, before, shifted, orders = std::move(orders), expire_time = next_expire_time,
-                                endless = endless_expire_time] {
+    state.on_rollback([this, own, before, shifted, orders = std::move(orders), expire_time = next_expire_time,
+                          endless = endless_expire_time] {
         if (m_changes == own || m_cache.last_complete_order_id != shifted)
             return;
         m_cache.last_complete_order_id = before;

@@ -2,7 +2,6 @@
 
 #include "events/new_year_2019/clickers/ny_2019_clickers.h"
 
-#include "engine/commands/answer_undo.h"
 #include "engine/commands/command_processor.h"
 #include "engine/commands/local_state.h"
 #include "engine/engine.h"
@@ -207,7 +206,6 @@ std::optional<clicker_types> ny_2019_clickers_manager::get_filter_for_type(std::
 
 void ny_2019_clickers_manager::reset_data()
 {
-    ++m_changes;
     tutorial_state = clicker_tutorial_completed;
     clickers_by_zone.clear();
     clickers_count = 0;
@@ -246,7 +244,6 @@ void ny_2019_clickers_manager::parse_game_state(const state_node& state, bool re
 
 void ny_2019_clickers_manager::read_node(json_view node)
 {
-    ++m_changes;
     if (const auto tutorial = node["tutorial"].as_integer())
         tutorial_state = static_cast<int>(*tutorial);
 
@@ -557,17 +554,17 @@ void ny_2019_clickers_manager::keep_for_rollback(local_state& state)
         decltype(process_end) end;
         int tutorial;
     };
-    keep_until_answered(
-        state, m_changes,
-        [this] {
-            return kept{clickers_by_zone, clickers_count, current_cooldown, process_end, tutorial_state};
-        },
-        [this](const kept& before) {
+    // Taken back after time has passed, the clicker's end has aged as much as it would have here.
+    state.on_rollback(
+        [this, stamp = game().get_update_timestamp(),
+            before = kept{clickers_by_zone, clickers_count, current_cooldown, process_end, tutorial_state}] {
             clickers_by_zone = before.zones;
             clickers_count = before.count;
             current_cooldown = before.cooldown;
             process_end = before.end;
             tutorial_state = before.tutorial;
+            if (const millis passed = game().get_update_timestamp() - stamp; process_end && passed > 0)
+                *process_end = std::max<millis>(*process_end - passed, 1);
         });
 }
 

@@ -133,9 +133,6 @@ public:
 private:
     struct saved_state;
 
-    /// Counts the clickers' changes by data and by commands, so that a refusal undoes only what nothing has overtaken.
-    std::int64_t m_changes = 0;
-
     bool is_own_clicker_room() const;
     void read_node(json_view node);
     void sync_state();

@@ -1,0 +1,151 @@
+#include "engine/bare_game.h"
+#include "engine/model/journal.h"
+#include "support/containers.h"
+
+namespace city {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+/// Commands "a", "b" and "c" each append their letter and a digit drawn at random to a record that the test keeps
+/// outside the state, add their coins and move the post to the record's length. One named by "needs" runs only
+/// while the record holds that letter.
+class refused_changes : public bare_game {
+protected:
+    refused_changes()
+    {
+        add_type("post", "{}");
+        for (const char* name : {"a", "b", "c"})
+            processor().add_native_command(
+                name, [this](const command_params& params, local_state& state, delegate_obj_info& services) {
+                    return stamp(params, state, services);
+                });
+    }
+
+    void start()
+    {
+        load(R"("user_id": "1", "coins": 100)");
+        place("post", R"({"id": 901})");
+        m_record.clear();
+        m_draws.clear();
+        m_sent.clear();
+        m_unanswered.clear();
+    }
+
+    vorn_cmd_local_status stamp(const command_params& params, local_state& state, delegate_obj_info& services)
+    {
+        const std::string letter = params.text("command");
+        if (const std::string needs = params.text("needs"); !needs.empty() && !contains_text(m_record, needs))
+            fail("{} needs {}", letter, needs);
+        const std::int64_t draw = services.get_objects_checks().random_integer(0, 9);
+        m_draws.try_emplace(letter, to_text(draw));
+        state.on_rollback([this, before = m_record] { m_record = before; });
+        m_record += letter + to_text(draw);
+        state.coins += params.integer("coins");
+        game_object* found = state.get_game_object_by_id(901);
+        if (!found)
+            fail("no post");
+        game_object& post = *found;
+        post.position.x = count_of(m_record) / 2;
+        game().journal().on_commit(noting("window " + letter));
+        return field_changed(state, post);
+    }
+
+    void send(std::string_view name, amount coins, std::string_view needs = "")
+    {
+        schedule(vorn_command::native(std::string(name), {{"coins", coins}, {"needs", needs}}));
+    }
+
+    /// The record as the commands with those letters would have left it, had the others never been sent.
+    std::string as_if_only(std::string_view letters) const
+    {
+        std::string record;
+        for (const char letter : letters)
+            record += std::string(1, letter) + m_draws.at(std::string(1, letter));
+        return record;
+    }
+
+    std::string m_record;
+    name_map<std::string> m_draws;
+};
+
+TEST_F(refused_changes, a_refusal_takes_back_its_own_command_alone_whatever_the_order_of_the_answers)
+{
+    struct answer_case {
+        std::vector<std::pair<std::string, bool>> answers;
+        std::string kept;
+    };
+    const answer_case cases[] = {
+        {{{"a", true}, {"b", false}, {"c", true}}, "ac"},
+        {{{"a", false}, {"b", true}, {"c", true}}, "bc"},
+        {{{"a", true}, {"b", true}, {"c", false}}, "ab"},
+        {{{"b", false}, {"c", false}, {"a", true}}, "a"},
+        {{{"a", false}, {"b", false}, {"c", false}}, ""},
+        {{{"c", true}, {"a", false}, {"b", true}}, "bc"},
+        {{{"b", true}, {"c", true}, {"a", false}}, "bc"},
+    };
+    const name_map<amount> coins = {{"a", 1}, {"b", 10}, {"c", 100}};
+    for (const answer_case& each : cases) {
+        SCOPED_TRACE(each.kept);
+        start();
+        for (const auto& [name, value] : coins)
+            send(name, value);
+        for (const auto& [name, is_success] : each.answers) {
+            answer(name, is_success);
+            wait(0);
+        }
+        EXPECT_EQ(m_record, as_if_only(each.kept));
+        amount kept_coins = 100;
+        for (const char letter : each.kept)
+            kept_coins += coins.at(std::string(1, letter));
+        EXPECT_EQ(game().coins, kept_coins);
+        EXPECT_EQ(saved_object(901).get_number("x"), count_of(each.kept));
+        EXPECT_THAT(take_steps(), ElementsAre("window a", "window b", "window c")) << "each reacts once";
+        EXPECT_THAT(sent_names(), ElementsAre("a", "b", "c")) << "none is sent again";
+    }
+}
+
+TEST_F(refused_changes, a_later_command_that_no_longer_fits_is_refused_here_and_the_servers_answer_then_holds)
+{
+    start();
+    send("a", 1);
+    send("c", 100, "a");
+    answer("a", false);
+    wait(0);
+    EXPECT_EQ(m_record, "");
+    EXPECT_EQ(game().coins, 100);
+    EXPECT_TRUE(logged("refused c as it ran again: c needs a"));
+
+    answer("c", true, country_of(R"("coins": 77)"));
+    wait(0);
+    EXPECT_EQ(game().coins, 77);
+    EXPECT_EQ(m_record, "");
+}
+
+TEST_F(refused_changes, a_refusal_brings_back_what_its_command_removed_and_the_time_that_has_passed_since)
+{
+    start();
+    place("post", R"({"id": 902, "process_end": 10000})");
+    place("post", R"({"id": 903, "x": 7})");
+    processor().add_native_command("pull", [](const command_params&, local_state& state, delegate_obj_info&) {
+        state.get_game_object_by_id(902)->object_state = object_state_working;
+        state.get_game().get_field().remove_object(903);
+        return field_changed(state, *state.get_game_object_by_id(902));
+    });
+    schedule(vorn_command::native("pull"));
+    send("b", 10);
+    wait(4000);
+    EXPECT_EQ(saved_object(902).get_integer("process_end"), 6000);
+    answer("pull", false);
+    wait(0);
+
+    EXPECT_EQ(saved_object(902).get_integer("process_end"), 6000);
+    EXPECT_NE(saved_object(902).get_integer("state"), object_state_working);
+    EXPECT_EQ(saved_object(903).get_number("x"), 7) << "the removed post is back";
+    EXPECT_EQ(saved_object(901).get_number("x"), 1) << "b has run again";
+    EXPECT_EQ(game().coins, 110);
+}
+
+} // namespace
+} // namespace city
