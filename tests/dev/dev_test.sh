@@ -49,16 +49,30 @@ expect 2 "JOBS is a whole number from 1, not '0'" JOBS=0 -- test
 expect 2 "JOBS is a whole number from 1, not 'all'" JOBS=all -- run
 expect 2 "run: there is no no_such.scenario" -- run no_such.scenario
 expect 2 "run: there is no /no/such.scenario" -- run /no/such.scenario
+expect 2 "run: scenarios is a folder; give its scenarios, as in scenarios/*.scenario" -- run scenarios
+expect 2 "run takes scenario FILEs, - and -v, not '--no_such_option'" -- run --no_such_option
+expect 2 "run takes scenario FILEs, - and -v, not '-x'" -- run -x scenarios/tour.scenario
+expect 2 "boo* has no tests and no scenarios" -- test 'boo*'
 expect 2 "no_such_folder has no tests and no scenarios" -- sanitize no_such_folder
 expect 2 "checks one FOLDER or all, not boosters map" -- test boosters map
 expect 2 "bench passes only the benchmarks' options" -- bench --no_such_option
+expect 2 "bench passes only the benchmarks' options" -- bench --benchmark_no_such_option
+expect 2 "bench: --benchmark_repetitions is a whole number from 1, not 'many'" -- bench --benchmark_repetitions=many
+expect 2 "bench: --benchmark_format is one of console json csv, not 'xml'" -- bench --benchmark_format=xml
+expect 2 "bench: --benchmark_list_tests is true or false, not 'yes please'" -- bench "--benchmark_list_tests=yes please"
+expect 2 "bench: --benchmark_min_time is a number of seconds, not '1 s'" -- bench "--benchmark_min_time=1 s"
+expect 2 "bench: --benchmark_filter takes a value" -- bench --benchmark_filter
 expect 2 "format: there is no no/such/path" -- format no/such/path
+expect 2 "format: /tmp lies outside the checkout" -- format /tmp
 expect 2 "help takes no arguments" -- help soak
 expect 2 "usage:" -- soke 10
 # Sound arguments go on to the build, which the stand-in fails.
 expect 1 "" -- soak 10
 expect 1 "" SEQUENCES=100 -- soak 10
 expect 1 "" SEED=7 JOBS=2 -- run scenarios/tour.scenario
+expect 1 "" -- run -v - --verbose scenarios/tour.scenario
+expect 1 "" -- bench --benchmark_filter=at_size --benchmark_repetitions=3 --benchmark_format=json --benchmark_list_tests \
+    --benchmark_min_time=0.5 --v=0
 # Leading zeros are decimal, as the programs read them.
 expect 1 "" SEED=09 JOBS=08 -- soak 010
 grep -q -- "-j 8 " "$fake/called" || { echo "FAILED: JOBS=08 builds with $(cat "$fake/called")" && failures=$((failures + 1)); }
