@@ -113,9 +113,8 @@ TEST_F(restart_event_sales, a_sale_started_behind_a_refused_command_keeps_its_st
     play("wait 2500ms");
     ASSERT_EQ(traced("server refused sell_barn").size(), 1U);
     const std::vector<const shop_sale*> running = m_engine.sales().get_active_sales();
-    const auto sale = std::ranges::find(running, "harbour_regatta_sale", [](const shop_sale* each) {
-        return each->info.name;
-    });
+    const auto sale =
+        std::ranges::find(running, "harbour_regatta_sale", [](const shop_sale* each) { return each->info.name; });
     ASSERT_NE(sale, running.end());
     EXPECT_EQ((*sale)->start_time, started_at);
     EXPECT_EQ((*sale)->end_time, started_at + 60 * minute);
