@@ -37,6 +37,10 @@ int run_city_host(int argc, const char* const* argv)
             "--steps-in-all", options.checks.steps_in_all, "For each scenario, in games of --steps; replaces --games")
         ->default_str("")
         ->check(CLI::Range(std::int64_t{1}, std::numeric_limits<std::int64_t>::max(), "at least 1"));
+    random_play
+        ->add_option("--sequences", options.checks.sequences_by_percent,
+            "Of the steps, the percentage that send commands in a row before a refused one's answer")
+        ->check(CLI::Range(0, 100, "0 to 100"));
 
     CLI::App* bad_input = add_scenario_command("bad-input", "Play scenarios with their states and answers damaged");
     bad_input->add_option("--seed", options.checks.first_seed, "Chooses the members that are damaged");

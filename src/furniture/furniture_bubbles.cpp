@@ -143,10 +143,10 @@ void furniture_painting_workshop_bubble::fill_furniture_widget(const object_info
 void furniture_workshop_bubble::set_content()
 {
     const game_object* object =
-        fill_workshop_bubble_head(*this, "furniture_workshop_bubble", "furniture_workshop_bubble");
+        fill_workshop_bubble_head(*this, "furniture_workshop_bubble", "furniture_workshop_bubble", m_force_price);
     if (!object)
         return;
-    show_force_price(child("force_label"), force_price(*object));
+    m_force_price.show(child("force_label"), *object);
     m_countdown.start(*object, child("time_widget").child("timer"));
     if (const widget item = find_child("item_widget")) {
         const object_info* contract = find_info(object->scripting_object().get_contract_id());

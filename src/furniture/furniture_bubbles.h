@@ -37,6 +37,7 @@ public:
 
 private:
     stage_countdown m_countdown;
+    force_price_label m_force_price{"Force {tb_icon}{value}"};
 };
 
 /// Tells the player that the painting workshop keeps a furniture workshop waiting, and shows where it is.

@@ -91,7 +91,7 @@ std::string_view workshop_quest_tag(int workshop)
 
 amount force_price(const game_object& object)
 {
-    return misc_functions::get_action_cost("contract_force", object.process_end);
+    return object.scripting_object().get_contract_force_cost();
 }
 
 std::string get_furniture_painting_workshop_standby_status_image(const game_object& object)

@@ -39,7 +39,7 @@ const object_info* find_workshop_item(const std::vector<const object_info*>& ite
 /// The quest tag of that furniture workshop.
 std::string_view workshop_quest_tag(int workshop);
 
-/// The premium price of ending the object's running stage now.
+/// The premium price of ending the object's running stage now: what its force command takes.
 amount force_price(const game_object& object);
 
 std::string get_furniture_painting_workshop_standby_status_image(const game_object& object);

@@ -123,12 +123,18 @@ bool fake_server::is_next_request_scripted() const
 std::vector<std::string> fake_server::take_untaken_replies(const void* play)
 {
     std::vector<std::string> blamed;
-    take_untaken(m_command_script, play, [](const std::string& name) {
-        return name.empty() ? std::string("no command") : name == "travel" ? "no travel" : "no command " + name;
-    }, blamed);
-    take_untaken(m_http_script, play, [](const std::string& piece) {
-        return piece.empty() ? std::string("no request") : "no request for an address with " + piece;
-    }, blamed);
+    take_untaken(
+        m_command_script, play,
+        [](const std::string& name) {
+            return name.empty() ? std::string("no command") : name == "travel" ? "no travel" : "no command " + name;
+        },
+        blamed);
+    take_untaken(
+        m_http_script, play,
+        [](const std::string& piece) {
+            return piece.empty() ? std::string("no request") : "no request for an address with " + piece;
+        },
+        blamed);
     return blamed;
 }
 
@@ -144,9 +150,26 @@ void fake_server::forget_who_scripted(const void* play)
 
 bool fake_server::refuses_at_once(std::string_view name) const
 {
-    const auto reply = std::ranges::find_if(
+    return refuses_next(name) && next_reply(name)->delay == 0;
+}
+
+bool fake_server::refuses_next(std::string_view name) const
+{
+    const auto reply = next_reply(name);
+    return reply != m_command_script.end() && !reply->is_success;
+}
+
+std::vector<command_reply>::const_iterator fake_server::next_reply(std::string_view name) const
+{
+    return std::ranges::find_if(
         m_command_script, [&](const command_reply& each) { return each.target.empty() || each.target == name; });
-    return reply != m_command_script.end() && !reply->is_success && reply->delay == 0;
+}
+
+void fake_server::leave_out(std::string_view name)
+{
+    const auto reply = take_reply(m_command_script, [&](const std::string& target) { return target == name; });
+    m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
+    answer_at(m_last_command_due, [] {});
 }
 
 state_node fake_server::transmit(state_node node) const
@@ -218,10 +241,15 @@ state_node fake_server::arrival_state(const travel_destination& destination)
 
 void fake_server::answer(const wire_command& command, command_reply reply)
 {
-    if (const responder* respond = find_in(m_responders, command.name); respond && reply.is_success && !reply.content)
+    if (std::optional<command_reply> instead = answer_instead ? answer_instead(command) : std::nullopt)
+        reply = std::move(*instead);
+    else if (const responder* respond = find_in(m_responders, command.name);
+             respond && reply.is_success && !reply.content)
         reply.content = (*respond)(command);
-    if (!reply.is_success && !reply.content && true_values)
+    else if (!reply.is_success && !reply.content && true_values)
         reply.content = true_values(command);
+    if (on_answer)
+        on_answer(command, reply);
     if (reply.content) {
         reply.content = transmit(std::move(*reply.content));
         keep_answer(command, *reply.content);

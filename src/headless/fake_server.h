@@ -55,6 +55,13 @@ public:
     bool is_next_command_scripted() const;
     /// The script refuses the next command of that name at once.
     bool refuses_at_once(std::string_view name) const;
+    /// The script refuses the next command of that name, at once or late.
+    bool refuses_next(std::string_view name) const;
+    /// Takes out the reply that the next command of that name would take, and the answers behind it wait as long as
+    /// they would have: the server has heard of a command that this game never sent.
+    void leave_out(std::string_view name);
+    /// Answers or replies that have not come yet.
+    bool has_pending_answers() const { return !m_pending.empty(); }
     bool is_next_request_scripted() const;
     /// Takes out the replies that nothing has taken and that a step answers for: "STEP: why", in the order scripted.
     /// Only those of that play, if one is given.
@@ -67,6 +74,11 @@ public:
     std::function<void(std::string& reply)> tamper_with_reply;
     /// What a refusal that has not been scripted with an answer carries: the true values, if it knows them.
     std::function<std::optional<state_node>(const wire_command& command)> true_values;
+    /// Where it gives one, the answer in place of the script's and the responder's, for a copy of the game that is to
+    /// hear what the other heard. The delay has been taken when the command went out.
+    std::function<std::optional<command_reply>(const wire_command& command)> answer_instead;
+    /// Hears each answer to a command as it goes to the game, before any tampering.
+    std::function<void(const wire_command& command, const command_reply& reply)> on_answer;
     /// The node as it reaches the game. Whoever speaks for the server passes it through here.
     state_node transmit(state_node node) const;
 
@@ -77,6 +89,7 @@ private:
     void send(const http_request& request) override;
     void request_field(std::int64_t serial, const travel_destination& destination) override;
     void answer(const wire_command& command, command_reply reply);
+    std::vector<command_reply>::const_iterator next_reply(std::string_view name) const;
     void answer(const http_request& request, http_reply reply) const;
 
     using field_key = std::tuple<std::string, int, std::string>;

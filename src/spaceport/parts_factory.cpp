@@ -16,12 +16,11 @@ namespace city::spaceport {
 
 void parts_factory_bubble::set_content()
 {
-    const game_object* object =
-        fill_workshop_bubble_head(*this, "spaceships_parts_factory_bubble", m_chain.parts_factory_bubble);
+    const game_object* object = fill_workshop_bubble_head(
+        *this, "spaceships_parts_factory_bubble", m_chain.parts_factory_bubble, m_force_price);
     if (!object)
         return;
-    show_force_price(child("force_label"), misc_functions::get_action_cost("contract_force", object->process_end),
-        "Force  {tb_icon}{value}");
+    m_force_price.show(child("force_label"), *object);
     m_countdown.start(*object, child("time_widget").child("timer"));
     if (const widget rocket = find_child("rocket_widget")) {
         if (const object_info* contract = find_info(object->scripting_object().get_contract_id())) {

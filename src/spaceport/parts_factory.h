@@ -20,6 +20,7 @@ public:
 private:
     const chain_descriptor& m_chain;
     stage_countdown m_countdown;
+    force_price_label m_force_price;
 };
 
 /// Tells the player that the part waits for its assembly factory, and shows where that stands.

@@ -10,7 +10,6 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
-#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/platform/strings.h"
 #include "engine/quests/tutorial.h"
@@ -299,15 +298,13 @@ void rocket_assembly_page::update_timer()
 
 std::optional<amount> rocket_assembly_page::force_price(const game_object& object, std::string_view log_name) const
 {
-    const object_info* contract = find_info(object.scripting_object().get_contract_id());
-    if (!contract) {
+    if (!find_info(object.scripting_object().get_contract_id())) {
         errlog("[{}] contract_info is nill", log_name);
         return std::nullopt;
     }
-    const millis time = m_boosters_manager
-        ? to_whole(m_boosters_manager->get_object_remaning_time(object) * ms_per_second)
-        : object.process_end;
-    return misc_functions::get_contract_force_cost_helper(*contract, time);
+    // What the force command takes: the work left at normal speed. The boosters manager's seconds left are that work
+    // only while the booster runs; once it has ended and until its expiry is processed, they would show less.
+    return object.scripting_object().get_contract_force_cost();
 }
 
 void rocket_assembly_page::update_force_cost() const

@@ -3,13 +3,31 @@
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/game_object.h"
-#include "engine/model/misc_functions.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "ui_common/price_labels.h"
 
 namespace city {
 
-const game_object* fill_workshop_bubble_head(const bubble& owner, std::string_view layout, std::string_view log_name)
+void force_price_label::show(const widget& label, const game_object& object)
+{
+    m_label = label;
+    m_shown = object.scripting_object().get_contract_force_cost();
+    city::show_force_price(m_label, m_shown, m_default_text);
+}
+
+bool force_price_label::holds(const game_object& object)
+{
+    const amount now = object.scripting_object().get_contract_force_cost();
+    if (now <= m_shown)
+        return true;
+    conlog("[force_price_label] the price has risen. Shown: {}. now: {}", m_shown, now);
+    if (m_label)
+        show(m_label, object);
+    return false;
+}
+
+const game_object* fill_workshop_bubble_head(
+    const bubble& owner, std::string_view layout, std::string_view log_name, force_price_label& price)
 {
     const game_object* object = owner.get_object();
     if (!object) {
@@ -24,7 +42,9 @@ const game_object* fill_workshop_bubble_head(const bubble& owner, std::string_vi
         params.str_value = "apply";
         owner.use_action(action_show_metro_style, params);
     });
-    owner.child("force_button").set_action([&owner] {
+    owner.child("force_button").set_action([&owner, &price] {
+        if (const game_object* forced = owner.get_object(); forced && !price.holds(*forced))
+            return;
         owner.use_action(action_force_contract, owner.create_action_params());
     });
     return object;
@@ -48,11 +68,10 @@ void stage_countdown::on_timer(millis tick, const game_object* object)
     show_force_price(*object);
 }
 
-void stage_countdown::show_force_price(const game_object& object) const
+void stage_countdown::show_force_price(const game_object& object)
 {
     if (m_force_label)
-        city::show_force_price(m_force_label, misc_functions::get_action_cost("contract_force", object.process_end),
-            "Force  {tb_icon}{value}");
+        m_price.show(m_force_label, object);
 }
 
 } // namespace city

@@ -5,10 +5,33 @@
 
 namespace city {
 
+/// The price on a working object's force button: what its force command takes (`get_contract_force_cost`, the work
+/// left at normal speed, which a booster makes no cheaper to buy), and the most that a tap takes.
+class force_price_label {
+public:
+    /// `default_text` is the label's text where no translation has it.
+    explicit force_price_label(std::string_view default_text = "Force  {tb_icon}{value}") : m_default_text(default_text)
+    {
+    }
+
+    void show(const widget& label, const game_object& object);
+    /// Whether a tap may force now. Where the price has risen since it was shown, the label shows the new one and the
+    /// tap forces nothing: the player saw less.
+    bool holds(const game_object& object);
+    amount shown() const { return m_shown; }
+
+private:
+    std::string_view m_default_text;
+    widget m_label;
+    amount m_shown = 0;
+};
+
 /// What the bubbles of workshops begin with: the layout (the one with "_non_upgrade" behind its name when the
 /// workshop's next stage is no buildsite), the workshop's name in "caption", "upgrade_button" into the upgrade page
-/// and "force_button", which forces the contract. Null, with a log line, when the bubble has no object.
-const game_object* fill_workshop_bubble_head(const bubble& owner, std::string_view layout, std::string_view log_name);
+/// and "force_button", which forces the contract for at most the price that `price` shows. Null, with a log line, when
+/// the bubble has no object.
+const game_object* fill_workshop_bubble_head(
+    const bubble& owner, std::string_view layout, std::string_view log_name, force_price_label& price);
 
 /// The countdown of a working object's stage in a bubble, a step each second while the object works. A force label
 /// shows the price of forcing the time that is left, written again at each step.
@@ -16,13 +39,16 @@ class stage_countdown {
 public:
     void start(const game_object& object, const widget& timer, const widget& force_label = {});
     void on_timer(millis tick, const game_object* object);
+    /// As `force_price_label::holds`, for the force label given to `start`.
+    bool price_holds(const game_object& object) { return m_price.holds(object); }
 
 private:
-    void show_force_price(const game_object& object) const;
+    void show_force_price(const game_object& object);
 
     second_countdown m_countdown;
     widget m_timer;
     widget m_force_label;
+    force_price_label m_price;
 };
 
 } // namespace city

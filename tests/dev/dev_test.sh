@@ -42,6 +42,8 @@ expect 2 "STEPS is a whole number from 1, not '1e6'" -- soak 1e6
 expect 2 "STEPS is a whole number from 1, not '99999999999999999999'" -- soak 99999999999999999999
 expect 2 "soak takes one number of STEPS, not 10 20" -- soak 10 20
 expect 2 "SEED is a whole number from 0, not 'x'" SEED=x -- soak 10
+expect 2 "SEQUENCES is a whole number from 0, not '-1'" SEQUENCES=-1 -- soak 10
+expect 2 "SEQUENCES is a percentage from 0 to 100, not 101" SEQUENCES=101 -- soak 10
 expect 2 "STEPS is a whole number from 1, not '00'" -- soak 00
 expect 2 "JOBS is a whole number from 1, not '0'" JOBS=0 -- test
 expect 2 "JOBS is a whole number from 1, not 'all'" JOBS=all -- run
@@ -55,6 +57,7 @@ expect 2 "help takes no arguments" -- help soak
 expect 2 "usage:" -- soke 10
 # Sound arguments go on to the build, which the stand-in fails.
 expect 1 "" -- soak 10
+expect 1 "" SEQUENCES=100 -- soak 10
 expect 1 "" SEED=7 JOBS=2 -- run scenarios/tour.scenario
 # Leading zeros are decimal, as the programs read them.
 expect 1 "" SEED=09 JOBS=08 -- soak 010

@@ -2,6 +2,7 @@
 
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/object_factory.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/windows.h"
 #include "headless/scenario/player.h"
@@ -15,6 +16,7 @@ namespace city::headless {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -36,10 +38,12 @@ protected:
         return run(setup, m_scenario, options);
     }
 
+    /// Without the sequences: each of these tests plants one other mistake, and refusals in flight find faults of
+    /// their own in the engine as it stands.
     std::vector<std::string> failures_of(
         check& run, const game_setup& setup, std::string_view scenario = bare_game, int steps = 40)
     {
-        return result_of(run, setup, scenario, {.games = 1, .steps = steps}).failures;
+        return result_of(run, setup, scenario, {.games = 1, .steps = steps, .sequences_by_percent = 0}).failures;
     }
 
     const std::string m_folder = fmt::format("{}city_checks_test_{}", testing::TempDir(), getpid());
@@ -204,7 +208,7 @@ TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
             "expect not refused claim"},
     };
     // A game goes on after a refusal that comes late, so it may take a few to meet one that comes at once.
-    const check_options games = {.games = 4, .steps = 150};
+    const check_options games = {.games = 4, .steps = 150, .sequences_by_percent = 0};
     for (const auto& [mark, report, on_replay] : mistakes) {
         const auto failures = result_of(check_random_play, claim_once(mark), bare_game, games).failures;
         ASSERT_THAT(failures, Not(IsEmpty()));
@@ -219,10 +223,91 @@ TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
     EXPECT_THAT(result_of(check_random_play, claim_once([] {}), bare_game, games).failures, IsEmpty());
 }
 
+/// Two slots of a record that a manager keeps and saves, each loaded with one more unit by a tap on its button. When
+/// the server refuses a load, the manager puts back the whole record as it was, but only while the record is as the
+/// load left it: a load of the other slot in flight makes it give up, and the refused unit stays.
+game_setup two_slots()
+{
+    return {[](engine& host) {
+        const auto slots = std::make_shared<std::array<int, 2>>();
+        host.game_state().add_handler({.name = "slots", .save = [slots](state_node& country) {
+                                           country.set_attribute(
+                                               "slots", fmt::format("{},{}", (*slots)[0], (*slots)[1]));
+                                       }});
+        host.cmd_processor().add_native_command("load", [=](const command_params& params, auto&, auto&) {
+            ++(*slots)[static_cast<std::size_t>(params.integer("slot", 0, 1))];
+            return cmd_local_processed;
+        });
+        for (const int slot : {0, 1})
+            desktop()
+                .create_child({300.0f + 200 * slot, 200, 80, 80})
+                .set_tag(fmt::format("slot_{}", slot))
+                .set_action([=] {
+                    const std::array<int, 2> before = *slots;
+                    auto left = std::make_shared<std::array<int, 2>>();
+                    schedule(vorn_command::native("load", {{"slot", slot}}), {}, [=] {
+                        if (*slots == *left)
+                            *slots = before;
+                    });
+                    *left = *slots;
+                });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_a_refusal_undone_only_while_nothing_else_has_touched_its_record)
+{
+    // Load slot 1, then slot 2 before the answer; the first is refused: its unit stays in slot 1.
+    const auto failures =
+        result_of(check_random_play, two_slots(), bare_game, {.games = 4, .steps = 200, .sequences_by_percent = 6})
+            .failures;
+    ASSERT_THAT(failures, Not(IsEmpty()));
+    EXPECT_THAT(failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused load, with load"),
+            HasSubstr("# The state here differs from that of the game that never sent it: /country/slots: "))));
+}
+
+/// Three storage items, of which a button lists two to ship: one unit of each goes out. The rule may take any item
+/// of the storage, or only those that the button lists.
+game_setup shipping(bool takes_only_listed)
+{
+    return {[takes_only_listed](engine& host) {
+        host.cmd_processor().add_native_command("ship", [=](const command_params& params, local_state& state, auto&) {
+            const std::string piece = params.text("resources");
+            const object_info* info =
+                find_info(static_cast<object_type_id>(to_exact_integer(piece.substr(0, piece.find(':'))).value_or(0)));
+            if (!info || (takes_only_listed && info->type_name != "ore_res" && info->type_name != "salt_res"))
+                fail("not shipped here");
+            if (!state.have_barn_item(info->type_name, 1))
+                fail("none left");
+            state.remove_items_from_barn(info->type_name, 1);
+            return cmd_local_processed;
+        });
+        for (const auto& [place, item] : {std::pair{0, "ore_res"}, {1, "salt_res"}})
+            desktop()
+                .create_child({300.0f + 200 * place, 200, 80, 80})
+                .set_tag(fmt::format("ship_{}", item))
+                .set_action([item] {
+                    schedule(
+                        vorn_command::native("ship", {{"resources", fmt::format("{}:1", find_info(item)->type_id)}}));
+                });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_a_command_that_takes_a_record_that_no_window_lists)
+{
+    constexpr std::string_view storage = "set barn ore_res 50\nset barn salt_res 50\nset barn mp_silk_roll 50\n";
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
+    const auto failures = result_of(check_random_play, shipping(false), storage, games).failures;
+    ASSERT_THAT(failures, Not(IsEmpty()));
+    EXPECT_THAT(failures, Each(HasSubstr("what no sender lists: ship with resources=")));
+    EXPECT_THAT(result_of(check_random_play, shipping(true), storage, games).failures, IsEmpty());
+}
+
 TEST_F(checks_test, random_play_plays_the_steps_asked_for_in_all)
 {
     const game_setup setup = with_button([] {});
-    EXPECT_EQ(result_of(check_random_play, setup, bare_game, {.steps = 20, .steps_in_all = 50}).summary, "50 random steps");
+    EXPECT_EQ(
+        result_of(check_random_play, setup, bare_game, {.steps = 20, .steps_in_all = 50}).summary, "50 random steps");
     EXPECT_EQ(result_of(check_random_play, setup, bare_game, {.games = 3, .steps = 20}).summary, "60 random steps");
 }
 

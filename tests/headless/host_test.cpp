@@ -141,13 +141,13 @@ TEST_F(host_test, the_list_gives_each_module_and_command_a_line_of_its_kind_and_
     EXPECT_EQ(list_registered({}), 0);
     const std::string listed = "\n" + testing::internal::GetCapturedStdout();
 
-    for (const char* line :
-        {"dialog info_dlg_3_cells", "dialog info_dlg_4_cells", "dialog ui_message_box", "bubble city_buff_bubble",
-            "command move_to_room", "native_command put", "opener show_craft_object_dlg object=ID [material=TYPE]",
-            "native_command send_bus", "opener received_request id=ID name=NAME [from_user_id=ID] [push_time=N] [time=N] "
-            "[item_id=ID] [waiting_callback=true|false] [image=TEXT] [contract_id=ID] [calculated_reward=N] "
-            "[room_id=N] [error_description=N] [has_additional_button=true|false] "
-            "[availability=available|disabled|hidden|room_specific] [neighborhood_id=ID] [staff_position=TEXT]"})
+    for (const char* line : {"dialog info_dlg_3_cells", "dialog info_dlg_4_cells", "dialog ui_message_box",
+             "bubble city_buff_bubble", "command move_to_room", "native_command put",
+             "opener show_craft_object_dlg object=ID [material=TYPE]", "native_command send_bus",
+             "opener received_request id=ID name=NAME [from_user_id=ID] [push_time=N] [time=N] "
+             "[item_id=ID] [waiting_callback=true|false] [image=TEXT] [contract_id=ID] [calculated_reward=N] "
+             "[room_id=N] [error_description=N] [has_additional_button=true|false] "
+             "[availability=available|disabled|hidden|room_specific] [neighborhood_id=ID] [staff_position=TEXT]"})
         EXPECT_THAT(listed, HasSubstr(fmt::format("\n{}\n", line)));
     std::istringstream lines(listed.substr(1));
     for (std::string line; std::getline(lines, line);)
@@ -224,6 +224,8 @@ TEST_F(host_test, the_command_line_refuses_what_would_check_nothing)
         {{"random-play", "--games", "0", scenario.c_str()}, "--games"},
         {{"random-play", "--games", "-1", scenario.c_str()}, "--games"},
         {{"random-play", "--steps", "0", scenario.c_str()}, "--steps"},
+        {{"random-play", "--sequences", "101", scenario.c_str()}, "--sequences"},
+        {{"random-play", "--sequences", "-1", scenario.c_str()}, "--sequences"},
     };
     for (const auto& [arguments, message] : refused) {
         EXPECT_NE(run(arguments), 0) << arguments.front();
@@ -240,8 +242,10 @@ TEST_F(host_test, a_folder_without_the_city_data_says_where_to_run_or_what_to_gi
     for (std::vector<const char*> arguments : {std::vector<const char*>{"play", scenario.c_str()}, {"list"}}) {
         arguments.insert(arguments.begin(), {"--data", m_folder.c_str()});
         EXPECT_EQ(run(arguments), 1) << arguments[2];
-        EXPECT_THAT(m_errors, HasSubstr(m_folder + "/city: no city data; run city_host in the project's folder, "
-                                                  "or give it with --data FOLDER"))
+        EXPECT_THAT(m_errors,
+            HasSubstr(m_folder +
+                "/city: no city data; run city_host in the project's folder, "
+                "or give it with --data FOLDER"))
             << arguments[2];
         EXPECT_THAT(m_output, testing::Not(HasSubstr("passed")));
     }

@@ -79,6 +79,20 @@ TEST_F(materials_sale, with_the_switch_on_every_material_that_a_purchase_fills_l
     play("expect widget spinboard cell_count=0\nexpect visible default_plate");
 }
 
+TEST_F(materials_sale, a_set_whose_purchase_the_server_refuses_is_offered_again)
+{
+    play(R"(set gold 500
+open show_materials_sale id=57200
+server refuse buy_sale_sets {"country": {"gold": 500}}
+tap buy_all_button
+expect sent buy_sale_sets sale_id=57200 sets=0
+wait 1s
+expect trace server refused buy_sale_sets
+expect gold 500)");
+    play("schedule buy_sale_sets sale_id=57200 sets=0\nexpect not refused buy_sale_sets");
+    play("expect sent buy_sale_sets sale_id=57200 sets=0\nexpect gold 462");
+}
+
 TEST_F(materials_sale, a_lock_message_closes_with_the_sale_window)
 {
     play("open show_materials_sale id=57201\ntap sale_cell_2/grayscaled_bg\nexpect window sales_expands_locked_msgbox");

@@ -232,6 +232,8 @@ void ui_boosters_level_dlg::send_purchase(int position)
             errlog("[ ui_boosters_level_dlg ] [ error_callback ] booster level activate cmd completed with error");
             refresh();
         });
+    // The level runs from now on, before the answer comes: the rows and the maximum show it at once.
+    refresh();
 }
 
 void ui_boosters_level_dlg::on_timer(millis tick)

@@ -75,6 +75,15 @@ std::string points_text(double points)
     return to_text(to_whole(points));
 }
 
+/// The storage can change while the page is open, and the cells are filled again only on a multiplier change: a
+/// record still holds the counts that its cell shows.
+bool is_as_shown(const order_record& order)
+{
+    return std::ranges::all_of(order.items, [](const order_item_record& item) {
+        return item.barn_amount == game().get_barn_items_count_by_type_name(item.object_info->type_name);
+    });
+}
+
 } // namespace
 
 std::vector<buy_material> missing_items(const std::vector<order_item_record>& items)
@@ -184,18 +193,18 @@ void factories_competition_residence_orders_page::initialize_order_cell(order_re
     const std::size_t index = static_cast<std::size_t>(&order - m_orders.data());
     const widget button = cell.find_child("complete_order_btn");
     m_complete_buttons.push_back(button);
-    if (has_stored_item) {
-        button.set_button_type(city_theme_button_type::none);
-        button.set_action([this, index, is_completable] {
-            if (is_completable)
-                complete_order(index);
-            else
-                show_order_info_dlg(index);
-        });
-    } else {
-        button.set_button_type(city_theme_button_type::gray);
-        button.set_action([this] { show_cant_complete_order_dlg(); });
-    }
+    button.set_button_type(has_stored_item ? city_theme_button_type::none : city_theme_button_type::gray);
+    button.set_action([this, index, has_stored_item, is_completable] {
+        // A tap acts on the counts that the cell shows; when the storage has changed since, it shows them anew.
+        if (!m_is_locked && !is_as_shown(m_orders[index]))
+            return update_content();
+        if (!has_stored_item)
+            show_cant_complete_order_dlg();
+        else if (is_completable)
+            complete_order(index);
+        else
+            show_order_info_dlg(index);
+    });
 }
 
 void factories_competition_residence_orders_page::show_cant_complete_order_dlg()
@@ -223,6 +232,9 @@ void factories_competition_residence_orders_page::complete_order(std::size_t ind
     if (m_is_locked)
         return;
     const order_record& order = m_orders[index];
+    // The confirmation may have stayed open while the storage changed: what is bought is worked out from the cell.
+    if (!is_as_shown(order))
+        return update_content();
     const bool has_stored_item =
         std::ranges::any_of(order.items, [](const order_item_record& item) { return item.barn_amount > 0; });
     if (!has_stored_item) {

@@ -326,13 +326,26 @@ widget lost_island_store_page::create_cell(const widget& list, int index, const 
     const bool can_pay = terms.cost_by_currency <= balance();
     for (const std::string_view tag : {"cell_button", "buy_button"})
         cell.child(tag)
-            .set_action([this, position] { on_buy_item(position); })
-            .set_unactive_action([this] { on_buy_item_unactive(); })
+            .set_action([this, position] { on_offer_tap(position, true); })
+            .set_unactive_action([this, position] { on_offer_tap(position, false); })
             .set_active(can_pay);
     return cell;
 }
 
 // Buying.
+
+void lost_island_store_page::on_offer_tap(int position, bool shown_payable)
+{
+    // The balance may have changed since the buttons were drawn, by an answer or a state: a tap acts on what the
+    // store shows, and otherwise shows the store as it is now.
+    const object_info* offer = m_is_buy_item ? nullptr : offer_info(position);
+    if (offer && (offer_of(*offer).cost_by_currency <= balance()) != shown_payable)
+        return update_store_page();
+    if (shown_payable)
+        on_buy_item(position);
+    else
+        on_buy_item_unactive();
+}
 
 void lost_island_store_page::on_buy_item(int position)
 {

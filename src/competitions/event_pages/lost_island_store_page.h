@@ -35,6 +35,7 @@ private:
     const shop_entry* entry_at(int position) const;
     const object_info* offer_info(int position) const;
 
+    void on_offer_tap(int position, bool shown_payable);
     void on_buy_item(int position);
     void send_create_cmd(int position, bool with_animation);
     void on_buy_item_success(int position);

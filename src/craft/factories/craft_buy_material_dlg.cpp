@@ -23,8 +23,7 @@ void craft_buy_material_dlg::on_init_dialog()
     child("description").set_caption(tr("*CraftBuyMissingItems", "Buy the missing items?"));
     fill_material_list();
     child("buy_material_button").set_action([this] { confirm(); });
-    child("buy_material_button_label")
-        .set_caption(replace_field(tr("*CraftBuyMaterial", "Buy for {tb_value} {tb_icon}"), "tb_value", buy_cost));
+    show_price();
     fit_to_width();
     host().center_dialog();
 }
@@ -74,13 +73,26 @@ void craft_buy_material_dlg::fit_to_width() const
     center_in(child("buy_material_button"), width);
 }
 
+void craft_buy_material_dlg::show_price() const
+{
+    child("buy_material_button_label")
+        .set_caption(replace_field(tr("*CraftBuyMaterial", "Buy for {tb_value} {tb_icon}"), "tb_value", buy_cost));
+}
+
 void craft_buy_material_dlg::confirm()
 {
     // The window stays open until the server has answered; another tap meanwhile must not buy again.
     if (m_is_waiting_for_opener)
         return;
-    ui_utils::show_buy_for_tarvbucks_dialog(
-        buy_cost, guard([this] { run_action(); }), {}, tr("*CityCraftEquipment", "Missing Goods"));
+    const callback buy = guard([this] { run_action(); });
+    const std::string product = tr("*CityCraftEquipment", "Missing Goods");
+    if (!price_now)
+        return ui_utils::show_buy_for_tarvbucks_dialog(buy_cost, buy, {}, product);
+    const auto show_risen = guard([this] {
+        buy_cost = price_now();
+        show_price();
+    });
+    ui_utils::show_buy_at_shown_price(buy_cost, guard_or(buy_cost, price_now), buy, show_risen, product);
 }
 
 void craft_buy_material_dlg::run_action()

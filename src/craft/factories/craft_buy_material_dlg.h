@@ -14,6 +14,7 @@ private:
     void fill_material_list();
     widget create_cell(const widget& list, int index, const rectangle& rect) const;
     void fit_to_width() const;
+    void show_price() const;
     void confirm();
     void run_action();
 

@@ -18,6 +18,9 @@ struct craft_buy_material_dlg_params {
     amount buy_cost = 0;
     /// The player has agreed to pay: the opener sends its command.
     std::function<void(const buy_material_callbacks& callbacks)> on_action_callback;
+    /// What the opener's command takes now, by its own computation. Where it has risen above `buy_cost`, the Yes sends
+    /// nothing and the window shows the new price: the player agreed to less.
+    std::function<amount()> price_now;
 };
 
 } // namespace city::craft

@@ -179,16 +179,18 @@ bool produce_dlg_base::try_put_contract(const std::string& contract_type, int id
 
 void produce_dlg_base::show_craft_buy_material_dlg(const std::string& contract_type, const missing_materials& missing)
 {
-    const amount price = price_of(missing);
-    auto buy_and_put = [this, life = m_life.watch(), contract_type, price](const buy_material_callbacks& offer) {
+    // The put carries the price of what is missing when it goes, and the command takes no other: the window binds it
+    // to the price shown, and one that has fallen since is paid as it stands.
+    const auto price_now = [contract_type] { return price_of(get_missing_material(contract_type)); };
+    auto buy_and_put = [this, life = m_life.watch(), contract_type, price_now](const buy_material_callbacks& offer) {
         const std::optional<int> idx = life.expired() ? std::nullopt : get_first_free_active_contract_slot_idx();
         if (!idx)
             return offer.error_callback();
-        craft_objects_commands::craft_put_contract(*current_object(), *idx, contract_type, price,
+        craft_objects_commands::craft_put_contract(*current_object(), *idx, contract_type, price_now(),
             {in_turn(redraw_later(), offer.complete_callback), in_turn(redraw_later(), offer.error_callback)});
     };
-    m_buy_material_dlg =
-        show_dialog(craft_buy_material_dlg_name, craft_buy_material_dlg_params{missing, price, buy_and_put});
+    m_buy_material_dlg = show_dialog(
+        craft_buy_material_dlg_name, craft_buy_material_dlg_params{missing, price_of(missing), buy_and_put, price_now});
 }
 
 std::string produce_dlg_base::get_tooltip_message() const

@@ -7,6 +7,7 @@
 #include "craft/production/contract_cell.h"
 #include "craft/production/production_utils.h"
 #include "engine/craft/craft_info.h"
+#include "engine/craft/craft_object_base.h"
 #include "engine/model/game.h"
 #include "engine/platform/strings.h"
 #include "engine/ui/list.h"
@@ -195,21 +196,25 @@ void produce_dlg_shop::set_active_contract_position() const
 
 void produce_dlg_shop::init_buy_cell(const widget& cell)
 {
-    const amount price = get_cost_buy_slot(count_of(active_contracts()));
+    const amount price = next_slot_price();
     cell.child("empty_slot_label").hide();
     cell.child("buy_slot_plus").show();
     cell.child("buy_slot_button_label").set_caption(gold_price_text(price));
 
     const widget button = cell.child("buy_slot_button").show();
     button.set_action([this, button, price] {
-        ui_utils::show_buy_for_tarvbucks_dialog(
-            price, guard([this, button] { buy_slot(button); }), {}, tr("*CraftAdditionalSlot", "Additional slot"));
+        // A slot bought meanwhile (an answer, a state) makes the next one dearer: the player agreed to the price shown.
+        ui_utils::show_buy_at_shown_price(price, guard_or(amount{0}, [this] { return next_slot_price(); }),
+            guard([this, button] { buy_slot(button); }), redraw_later(), tr("*CraftAdditionalSlot", "Additional slot"));
     });
 }
 
-amount produce_dlg_shop::get_cost_buy_slot(int buy_slot_idx) const
+amount produce_dlg_shop::next_slot_price() const
 {
-    return find_gold_price(building().facet<craft_object_info>().get_buy_slot_rolls(buy_slot_idx)).value_or(0);
+    // As the purchase prices it: by the slots that the shop has bought.
+    const game_object* shop = current_object();
+    const int bought = shop ? slots_of(*shop).slots_count : count_of(active_contracts());
+    return find_gold_price(building().facet<craft_object_info>().get_buy_slot_rolls(bought)).value_or(0);
 }
 
 void produce_dlg_shop::buy_slot(const widget& button)

@@ -34,7 +34,8 @@ private:
     void remove_active_contract_widget();
 
     void init_buy_cell(const widget& cell);
-    amount get_cost_buy_slot(int buy_slot_idx) const;
+    /// What buying one more slot takes now.
+    amount next_slot_price() const;
     void buy_slot(const widget& button);
 
     std::vector<int> m_sort_active_contracts; ///< Slot indices, in queue order.

@@ -227,7 +227,7 @@ void city_game::reset()
     ++m_full_states;
 }
 
-void city_game::parse(const state_node& country)
+void city_game::parse(const state_node& country, source from)
 {
     const bool was_own_field = is_own_field();
     user_id = country.get_attribute("user_id", user_id);
@@ -235,7 +235,8 @@ void city_game::parse(const state_node& country)
     city_name = country.get_attribute("city_name", city_name);
     country_name = country.get_attribute("country_name", country_name);
     need_material = country.get_attribute("need_material", need_material);
-    room_id = read_small(country, "room_id", room_id);
+    if (from == source::full_state)
+        room_id = read_small(country, "room_id", room_id);
     level = read_small(country, "level", level);
     owner_level = is_own_field() ? level : read_small(country, "owner_level", owner_level);
     for (const auto& [name, counter] : counter_attributes)

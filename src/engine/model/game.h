@@ -157,8 +157,10 @@ public:
     millis advance_update_timestamp();
 
     // The country node of the state document, apart from its field.
+    enum class source { full_state, answer };
     void reset();
-    void parse(const state_node& country);
+    /// An answer speaks of the field that its command was sent from: the room stays where the player stands.
+    void parse(const state_node& country, source from = source::full_state);
     void store(state_node& country) const;
 
 private:

@@ -17,6 +17,12 @@ void parse_country(const state_node& state)
         game().parse(*country);
 }
 
+void parse_answer_country(const state_node& response)
+{
+    if (const state_node* country = response.get_country_node())
+        game().parse(*country, city_game::source::answer);
+}
+
 void parse_field(const state_node& state)
 {
     if (const state_node* objects = state.find_in_country("field"))
@@ -32,7 +38,7 @@ void announce(event_name event)
 
 state_service::state_service()
 {
-    add_handler({"country", parse_order::country, [] { game().reset(); }, parse_country, parse_country,
+    add_handler({"country", parse_order::country, [] { game().reset(); }, parse_country, parse_answer_country,
         [](state_node& country) { game().store(country); }});
     add_handler({"field", parse_order::field, [] { field().clear(); }, parse_field, parse_field,
         [](state_node& country) { field().store(country.child("field")); }});

@@ -114,6 +114,7 @@ vorn_cmd_local_status buy_sale_sets(const command_params& params, local_state& s
             state.add_to_barn(item->shop_item.object_type, item->quantity);
         }
     }
+    // A set once bought is kept by its controller, not by the state: a refusal, here or the server's, offers it again.
     for (const int set : sets) {
         if (sale->is_active(set) && !sale->is_mutly_buy()) {
             sale->mark_bought(set);

@@ -77,7 +77,6 @@ protected:
     buildsite_table& table();
 
 private:
-
     buildsite_table m_no_answers;
 };
 

@@ -190,11 +190,7 @@ amount upgrade_materials::missing_price(const std::string& only)
 {
     if (!object())
         return 0;
-    // As "buy_all_materials" counts them: what is missing, of one material where it names one.
-    item_amounts missing = object()->get_need_materials();
-    if (!only.empty())
-        std::erase_if(missing, [&](const auto& each) { return each.first != only; });
-    return materials_price(missing).value_or(0);
+    return materials_price(missing_materials(*object(), only)).value_or(0);
 }
 
 void upgrade_materials::upgrade()

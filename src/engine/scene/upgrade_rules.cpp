@@ -16,9 +16,8 @@ namespace {
 /// What is missing of the material that the command names, or of all when it names none.
 item_amounts require_missing_materials(scriptable_game_object& object, const command_params& params)
 {
-    item_amounts missing = object.get_need_materials();
-    if (const std::string* material = params.find("klass"))
-        std::erase_if(missing, [&](const auto& each) { return each.first != *material; });
+    const std::string* material = params.find("klass");
+    const item_amounts missing = missing_materials(object, material ? std::string_view(*material) : "");
     if (missing.empty())
         fail("object {} needs no such material", object.id());
     return missing;
@@ -72,6 +71,14 @@ bool is_not_enough_water(const object_info& current, const object_info& next)
 bool sells_missing_materials(scriptable_game_object& object)
 {
     return object.get_metro_style_dlg_code() != "without_buy_material_dlg";
+}
+
+item_amounts missing_materials(scriptable_game_object& object, std::string_view only)
+{
+    item_amounts missing = object.get_need_materials();
+    if (!only.empty())
+        std::erase_if(missing, [&](const auto& each) { return each.first != only; });
+    return missing;
 }
 
 std::optional<amount> materials_price(const item_amounts& materials)

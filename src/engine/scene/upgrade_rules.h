@@ -20,4 +20,7 @@ bool sells_missing_materials(scriptable_game_object& object);
 /// In tarvbucks; none when one of them is not for sale.
 std::optional<amount> materials_price(const item_amounts& materials);
 
+/// What the object still lacks of `only`, or of every material where `only` is empty: what "buy_all_materials" buys.
+item_amounts missing_materials(scriptable_game_object& object, std::string_view only = {});
+
 } // namespace city

@@ -114,6 +114,74 @@ std::string expectation_of(const std::string& name, const std::optional<refusal_
         json_value(outcome->verdict.substr(outcome->verdict.find(": ") + 2)).dump());
 }
 
+/// The server's refusal in a sequence tells the money and the storage that the command has changed, as they were
+/// before it. What it has changed elsewhere, the game takes back by itself: a field object's times, as the server
+/// would tell them, have run on since.
+state_node true_values_of(const state_node& before, const state_node& after)
+{
+    state_node answer("response");
+    const state_node* old_country = before.find("country");
+    const state_node* new_country = after.find("country");
+    if (!old_country || !new_country)
+        return answer;
+    state_node& country = answer.child("country");
+    for (const std::string_view counter : {"coins", "gold", "exp"})
+        if (old_country->get_attribute(counter) != new_country->get_attribute(counter))
+            country.set_attribute(counter, old_country->get_attribute(counter));
+    for (const std::string_view table : {"barn", "resources"}) {
+        const state_node* old_table = old_country->find(table);
+        const state_node* new_table = new_country->find(table);
+        const item_amounts old_amounts = old_table ? old_table->get_amounts() : item_amounts();
+        item_amounts changed;
+        for (const auto& [name, quantity] : new_table ? new_table->get_amounts() : item_amounts())
+            if (find_in(old_amounts, name) == nullptr && quantity != 0)
+                changed[name] = 0;
+        for (const auto& [name, quantity] : old_amounts)
+            if (!new_table || new_table->get_integer(name, 0) != quantity)
+                changed[name] = quantity;
+        if (!changed.empty())
+            country.child(table).set_amounts(changed);
+    }
+    return answer;
+}
+
+/// A command that has placed an object has taken its id, which a later one takes in the game that never sent it: the
+/// fields would differ by that alone.
+bool places_objects(const state_node& before, const state_node& after)
+{
+    const auto ids_of = [](const state_node& state) {
+        std::set<std::string> ids;
+        if (const state_node* field = state.find("country") ? state.find("country")->find("field") : nullptr)
+            for (const state_node& object : field->get_childs_vector())
+                if (object.get_name() == "object")
+                    ids.insert(object.get_attribute("id"));
+        return ids;
+    };
+    const std::set<std::string> old_ids = ids_of(before);
+    return std::ranges::any_of(ids_of(after), [&](const std::string& id) { return !old_ids.contains(id); });
+}
+
+/// The expectations that a difference of the money or the storage makes, with the other game's value, so that the
+/// steps alone fail the same way.
+std::vector<std::string> expectations_of(const std::vector<std::string>& differences)
+{
+    std::vector<std::string> expectations;
+    for (const std::string& line : differences) {
+        const std::size_t colon = line.find(": ");
+        const std::size_t became = line.find(" became ");
+        if (colon == line.npos || became == line.npos)
+            continue;
+        const std::string path = line.substr(0, colon);
+        const auto there = json_value::parse(line.substr(colon + 2, became - colon - 2));
+        const std::string value = there && there->view().as_text() ? *there->view().as_text() : "0";
+        if (path.starts_with("/country/barn/") && path.find('/', 14) == path.npos)
+            expectations.push_back(fmt::format("expect barn {} {}", as_word(path.substr(14)), value));
+        else if (path == "/country/coins" || path == "/country/gold" || path == "/country/exp")
+            expectations.push_back(fmt::format("expect {} {}", path.substr(9), value));
+    }
+    return expectations;
+}
+
 class random_game {
 public:
     random_game(const game_setup& setup, trial_runner& trials)
@@ -127,7 +195,8 @@ public:
 
     scenario_player& player() { return *m_player; }
 
-    void play(dice chance, int steps)
+    /// The sequences throw dice of their own, so that the other steps are the same with them or without.
+    void play(dice chance, dice sequences, int sequences_by_percent, int steps)
     {
         const item_amounts old_debts = debts();
         if (watch()) {
@@ -136,12 +205,19 @@ public:
         }
         random_player anybody(chance, m_driver->server(), m_player->history());
         for (int number = 1; number <= steps; ++number) {
+            if (watch() && std::cmp_less(sequences.below(100), sequences_by_percent) && can_begin_sequence()) {
+                if (const int played = play_sequence(anybody, steps - number + 1); played > 0) {
+                    number += played - 1;
+                    check_debts(old_debts);
+                    continue;
+                }
+            }
             const std::string step = anybody.next_step();
             const bool is_held_back = window_holds_back(step);
             if (is_held_back)
                 play_noted("mark");
             const int processed = watch() ? watch()->processed_count() : 0;
-            if (is_held_back)
+            if (watch() && (is_held_back || !anybody.unlisted().empty()))
                 watch()->keep_next_outcome();
             m_lines.clear();
             play_noted(step);
@@ -149,20 +225,30 @@ public:
                 answer_as_twin();
             if (is_held_back)
                 check_window_agrees(step);
+            else if (watch() && !anybody.unlisted().empty())
+                check_unlisted_refused(anybody.unlisted());
             if (watch() && watch()->processed_count() == processed + 1)
                 check_as_if_never_sent();
             release_twin();
-            for (const auto& [subject, quantity] : debts()) {
-                if (old_debts.contains(subject))
-                    continue;
-                // So that the steps alone fail the same way.
-                m_trials.note(fmt::format("expect {} >-1", subject));
-                fail("the player has {} {}", quantity, subject.substr(subject.find(' ') + 1));
-            }
+            check_debts(old_debts);
         }
     }
 
 private:
+    /// The server's answers in a sequence come this late, after all of its commands have gone out.
+    static constexpr std::string_view answers_due = "2s";
+
+    void check_debts(const item_amounts& old_debts)
+    {
+        for (const auto& [subject, quantity] : debts()) {
+            if (old_debts.contains(subject))
+                continue;
+            // So that the steps alone fail the same way.
+            m_trials.note(fmt::format("expect {} >-1", subject));
+            fail("the player has {} {}", quantity, subject.substr(subject.find(' ') + 1));
+        }
+    }
+
     /// The setup, with the trace of each step kept.
     game_setup watched(game_setup setup)
     {
@@ -227,12 +313,36 @@ private:
             name, path_of(m_taps.sender_of(step))));
     }
 
+    /// A command whose record no sender lists must be refused.
+    void check_unlisted_refused(const std::string& what)
+    {
+        const auto& outcome = watch()->kept_outcome();
+        if (!outcome || outcome->verdict != "accepted")
+            return;
+        const std::string name = what.substr(0, what.find(' '));
+        m_trials.note(fmt::format("expect refused {}", as_word(name)));
+        m_trials.fail_trial(fmt::format("what no sender lists: {} has been accepted", what));
+    }
+
     /// Before a command that the server will refuse at once, a copy of the game stands by: the same game, in which
     /// the command is left out as if it had never been sent, and which is given the same answer at the step's end.
     bool stand_by(std::string_view name)
     {
+        if (m_plan)
+            return note_for_plan(name);
+        if (m_sequence)
+            return stand_by_in_sequence(name);
         if (m_is_twin || m_twin || !m_driver->server().refuses_at_once(name))
             return true;
+        if (!fork_twin())
+            return true;
+        m_answer = framework().game_state().save();
+        return false;
+    }
+
+    /// True in the twin, which has its question then: it ends at once when it is empty.
+    bool fork_twin()
+    {
         int to_twin[2];
         int from_twin[2];
         if (pipe(to_twin) != 0 || pipe(from_twin) != 0)
@@ -248,15 +358,311 @@ private:
             if (m_question.empty())
                 std::_Exit(EXIT_SUCCESS);
             m_trials.watch_copy();
-            m_answer = framework().game_state().save();
             m_is_twin = true;
             m_twin = {0, -1, from_twin[1]};
-            return false;
+            return true;
         }
         close(to_twin[0]);
         close(from_twin[1]);
         m_twin = {copy, to_twin[1], from_twin[0]};
+        return false;
+    }
+
+    // A sequence: before the answer to a command that the server will refuse, one to three more go out, and the
+    // answers come together. A copy of the process first plays it out to find the steps and the values that the
+    // refusal carries; then this game plays those steps, with a twin that leaves the refused command out and hears the
+    // same answers to the rest. Both must then save the same.
+
+    /// As the copy that plans a sequence finds them.
+    struct plan {
+        std::optional<state_node> before; ///< Of the last command that was to take the refusal.
+        std::optional<state_node> after;
+        bool awaits_after = false;
+        std::int64_t processed = 0; ///< Commands processed in the sequence.
+        std::int64_t refused = 0;   ///< Of those, the one that was to take the refusal.
+    };
+
+    struct sequence {
+        std::vector<std::string> steps;
+        std::size_t refusal = 0;        ///< The step that scripts the refusal.
+        std::int64_t refused_place = 0; ///< Of the commands processed in the sequence, the refused one.
+        std::int64_t processed = 0;
+        std::size_t fork_point = 0; ///< Of the commands received, where the refused one comes.
+        std::string refused;        ///< Its name, once the twin stands by.
+        json_value answers = json_value::array();
+        /// Each later command processed here: its name, and where the generators stood before it.
+        json_value draws = json_value::array();
+        std::map<std::int64_t, bool> verdicts; ///< Of those, by their place, whether each was accepted.
+        // In the twin: what it is to hear and draw, in order.
+        std::vector<json_view> to_hear;
+        std::vector<json_view> to_draw;
+        std::optional<json_value> question;
+        bool diverged = false;
+    };
+
+    bool can_begin_sequence() const
+    {
+        const fake_server& server = m_driver->server();
+        return !m_twin && !server.is_next_command_scripted() && framework().cmd_processor().unanswered_count() == 0;
+    }
+
+    bool note_for_plan(std::string_view name)
+    {
+        if (std::exchange(m_plan->awaits_after, false))
+            m_plan->after = framework().game_state().save();
+        if (m_driver->server().refuses_next(name)) {
+            m_plan->before = framework().game_state().save();
+            m_plan->awaits_after = true;
+            m_plan->refused = m_plan->processed;
+        }
+        ++m_plan->processed;
         return true;
+    }
+
+    /// Plays the sequence out in a copy of the process: its steps, and what the refusal is to carry.
+    std::optional<sequence> plan_sequence(random_player& anybody)
+    {
+        const auto planned = m_trials.ask_a_copy([&] {
+            m_plan.emplace();
+            fake_server& server = m_driver->server();
+            json_value steps = json_value::array();
+            const auto play = [&](const std::string& step) {
+                steps.push(step);
+                m_player->play(step, "random step");
+                if (std::exchange(m_plan->awaits_after, false))
+                    m_plan->after = framework().game_state().save();
+            };
+            const auto send = [&](const wire_command* after, const std::function<bool()>& done, int tries) {
+                for (int tried = 0; tried < tries && !done(); ++tried)
+                    if (const std::string step = anybody.sending_step(after); !step.empty())
+                        play(step);
+                return done();
+            };
+            // The steps are played again with the refusal's values in place of the state before the command: an
+            // answer that comes before they are all played would make the game go another way than here.
+            bool is_answered_early = false;
+            server.on_answer = [&](const wire_command&, const command_reply&) { is_answered_early = true; };
+            const std::size_t first = server.received().size();
+            const bool refuses_first = anybody.below(3) != 0;
+            std::int64_t refusal = 0;
+            play(refuses_first ? fmt::format("server refuse after {}", answers_due)
+                               : fmt::format("server delay {}", answers_due));
+            const auto sent_since = [&](std::size_t since, std::size_t count) {
+                return [&server, since, count] { return server.received().size() >= since + count; };
+            };
+            if (!send(nullptr, sent_since(first, 1), 12))
+                return std::string();
+            std::size_t refused = first;
+            if (!refuses_first) {
+                refusal = std::ssize(steps.view().elements());
+                refused = server.received().size();
+                play("server refuse");
+                if (!send(
+                        &server.received()[first], [&] { return !server.is_next_command_scripted(); }, 8))
+                    return std::string();
+            }
+            if (!m_plan->before || !m_plan->after || server.received().size() <= refused)
+                return std::string();
+            const wire_command after = server.received()[refused];
+            const std::size_t more = 1 + anybody.below(3);
+            send(&after, sent_since(refused + 1, more), static_cast<int>(3 * more));
+            // Now and then the player goes to another room before the answers come.
+            if (anybody.below(4) == 0)
+                if (const std::string step = anybody.travel(); !step.empty())
+                    play(step);
+            if (is_answered_early)
+                return std::string();
+            play(fmt::format("wait {}", answers_due));
+            json_value plan = json_value::object();
+            plan.set("steps", std::move(steps));
+            plan.set("refusal", refusal);
+            plan.set("refused", m_plan->refused);
+            if (places_objects(*m_plan->before, *m_plan->after))
+                return std::string();
+            plan.set("values", true_values_of(*m_plan->before, *m_plan->after).to_json());
+            return plan.view().dump();
+        });
+        if (!planned || planned->empty())
+            return std::nullopt;
+        const auto plan = json_value::parse(*planned);
+        if (!plan)
+            return std::nullopt;
+        sequence planned_sequence;
+        planned_sequence.steps = (*plan)["steps"].texts();
+        planned_sequence.refusal = static_cast<std::size_t>((*plan)["refusal"].integer());
+        planned_sequence.refused_place = (*plan)["refused"].integer();
+        std::string& refusal = planned_sequence.steps.at(planned_sequence.refusal);
+        // The refusal carries what the plan has found, in the step itself, so that the report plays the same.
+        refusal.insert(refusal.find("refuse") + 6, " " + (*plan)["values"].dump());
+        return planned_sequence;
+    }
+
+    /// Plays a sequence, and gives the number of steps played: none when it has found none to play.
+    int play_sequence(random_player& anybody, int steps_left)
+    {
+        std::optional<sequence> planned = plan_sequence(anybody);
+        if (!planned || std::ssize(planned->steps) > steps_left)
+            return 0;
+        m_sequence = std::move(planned);
+        for (std::size_t index = 0; index < m_sequence->steps.size(); ++index) {
+            play_noted(m_sequence->steps[index]);
+            if (m_is_twin)
+                answer_sequence_as_twin(index + 1);
+        }
+        check_sequence();
+        release_twin();
+        m_driver->server().on_answer = {};
+        watch()->on_verdict = {};
+        const int played = static_cast<int>(m_sequence->steps.size());
+        m_sequence.reset();
+        return played;
+    }
+
+    bool stand_by_in_sequence(std::string_view name)
+    {
+        sequence& playing = *m_sequence;
+        auto& checks = framework().cmd_processor().get_objects_checks();
+        if (m_is_twin) {
+            // Each later command draws what it drew in the other game; one that was refused there changed nothing,
+            // and is left out here too.
+            if (playing.to_draw.empty() || playing.to_draw.front()["name"].text() != name) {
+                playing.diverged = true;
+                return true;
+            }
+            const json_view drawn = playing.to_draw.front();
+            playing.to_draw.erase(playing.to_draw.begin());
+            objects_checks::generators generators;
+            if (std::sscanf(
+                    drawn["draws"].text().c_str(), "%" SCNu64 " %" SCNu64, &generators.drop, &generators.number) == 2)
+                checks.set_generators(generators);
+            return drawn["accepted"].flag();
+        }
+        if (m_twin) {
+            const auto generators = checks.get_generators();
+            json_value processed = json_value::object();
+            processed.set("name", name);
+            processed.set("draws", fmt::format("{} {}", generators.drop, generators.number));
+            playing.draws.push(std::move(processed));
+            const std::int64_t place = std::ssize(playing.draws.view().elements()) - 1;
+            watch()->on_verdict = [this, place](
+                                      bool is_accepted) { m_sequence->verdicts.try_emplace(place, is_accepted); };
+            return true;
+        }
+        fake_server& server = m_driver->server();
+        if (!playing.refused.empty() || playing.processed++ != playing.refused_place || !server.refuses_next(name))
+            return true;
+        playing.refused = name;
+        playing.fork_point = server.received().size();
+        if (!fork_twin()) {
+            server.on_answer = [this](const wire_command& command, const command_reply& reply) {
+                json_value heard = json_value::object();
+                heard.set("serial", command.serial);
+                heard.set("name", command.name);
+                heard.set("success", reply.is_success);
+                if (reply.content)
+                    heard.set("content", reply.content->to_json());
+                m_sequence->answers.push(std::move(heard));
+            };
+            return true;
+        }
+        // The twin: the server has this command's answer in its queue, and it hears the other game's answers.
+        playing.question = json_value::parse(m_question);
+        if (!playing.question)
+            std::_Exit(EXIT_SUCCESS);
+        playing.to_hear = (*playing.question)["answers"].elements();
+        playing.to_draw = (*playing.question)["draws"].elements();
+        server.leave_out(name);
+        server.answer_instead = [this](const wire_command& command) -> std::optional<command_reply> {
+            sequence& heard = *m_sequence;
+            if (heard.to_hear.empty() || heard.to_hear.front()["name"].text() != command.name) {
+                heard.diverged = true;
+                return std::nullopt;
+            }
+            const json_view answer = heard.to_hear.front();
+            heard.to_hear.erase(heard.to_hear.begin());
+            command_reply reply{.is_success = answer["success"].flag()};
+            if (answer["content"])
+                reply.content = response_from(answer["content"]);
+            return reply;
+        };
+        return false;
+    }
+
+    /// The twin has played the step in which it left the command out: it plays the rest, tells what it has sent and
+    /// what it would save, and ends.
+    [[noreturn]] void answer_sequence_as_twin(std::size_t next)
+    {
+        try {
+            const sequence& playing = *m_sequence;
+            for (std::size_t index = next; index < playing.steps.size(); ++index)
+                m_player->play(playing.steps[index], "random step");
+            json_value told = json_value::object();
+            told.set("commands", json_value(join(sent_since(playing.fork_point), "\n")));
+            told.set("diverged", playing.diverged || !playing.to_hear.empty() || !playing.to_draw.empty());
+            told.set("state", framework().game_state().save().to_json());
+            write_all(m_twin->answers, told.view().dump());
+        } catch (const std::exception& failure) {
+            write_all(m_twin->answers, fmt::format("!{}", failure.what()));
+        }
+        std::_Exit(EXIT_SUCCESS);
+    }
+
+    std::vector<std::string> sent_since(std::size_t first) const
+    {
+        std::vector<std::string> sent;
+        const auto& received = m_driver->server().received();
+        for (std::size_t each = first; each < received.size(); ++each)
+            sent.push_back(resend_step(received[each]));
+        return sent;
+    }
+
+    /// The refused command's effects must be gone and every other command's must stay: this game must save what the
+    /// twin saves, which sent the rest and heard the same answers.
+    void check_sequence()
+    {
+        sequence& played = *m_sequence;
+        const auto& received = m_driver->server().received();
+        if (!m_twin || played.refused.empty() || received.size() <= played.fork_point ||
+            received[played.fork_point].name != played.refused)
+            return;
+        const wire_command refused = received[played.fork_point];
+        json_value question = json_value::object();
+        json_value answers = json_value::array();
+        bool was_refused = false;
+        for (const json_view answer : played.answers.view().elements()) {
+            if (answer["serial"].integer() != refused.serial)
+                answers.push(json_value(answer));
+            else
+                was_refused = !answer["success"].flag();
+        }
+        question.set("answers", std::move(answers));
+        json_value draws = json_value::array();
+        for (std::int64_t index = 0; const json_view processed : played.draws.view().elements()) {
+            json_value each(processed);
+            each.set("accepted", played.verdicts[index++]);
+            draws.push(std::move(each));
+        }
+        question.set("draws", std::move(draws));
+        const std::optional<std::string> told = ask_twin(question.view().dump());
+        if (!was_refused || framework().cmd_processor().unanswered_count() != 0 || !told || told->starts_with('!'))
+            return;
+        const auto there = json_value::parse(*told);
+        std::vector<std::string> later = sent_since(played.fork_point + 1);
+        if (!there || (*there)["diverged"].flag() || (*there)["commands"].text() != join(later, "\n"))
+            return;
+        const std::vector<std::string> changes =
+            differences(state_node::from_json("state", (*there)["state"]), framework().game_state().save());
+        if (changes.empty())
+            return;
+        for (const std::string& expectation : expectations_of(changes))
+            m_trials.note(expectation);
+        m_trials.note("# The state here differs from that of the game that never sent it: " + join(changes, "\n# "));
+        std::vector<std::string> names;
+        for (std::size_t each = played.fork_point + 1; each < received.size(); ++each)
+            names.push_back(received[each].name);
+        m_trials.fail_trial(fmt::format("as if never sent: after the server refused {}, with {} sent behind it, "
+                                        "the game does not save what the same game that never sent it saves",
+            refused.name, names.empty() ? std::string("nothing") : join(names, ", ")));
     }
 
     /// The twin has played on to the end of the step: it sends the command again, tells what that came to, and ends.
@@ -383,6 +789,8 @@ private:
     bool m_is_twin = false;
     std::string m_question; ///< Where the generators stand, and on the next line what the twin is to send again.
     state_node m_answer;    ///< What the server's refusal carried in the other game.
+    std::optional<sequence> m_sequence;
+    std::optional<plan> m_plan; ///< In the copy that plans a sequence.
 };
 
 } // namespace
@@ -415,7 +823,8 @@ check_result check_random_play(const game_setup& setup, const std::string& scena
                 played += steps_of(seed);
                 if (trials.branch(fmt::format("Random play with seed {}", seed))) {
                     trials.note(opening);
-                    return game.play(dice(seed, scenario), steps_of(seed));
+                    return game.play(
+                        dice(seed, scenario), dice(-seed, scenario), options.sequences_by_percent, steps_of(seed));
                 }
             }
         });

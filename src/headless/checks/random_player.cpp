@@ -2,6 +2,9 @@
 
 #include "engine/engine.h"
 #include "engine/model/field.h"
+#include "engine/model/game.h"
+#include "engine/model/object_factory.h"
+#include "engine/model/rooms_api.h"
 #include "engine/ui/internal/list_control.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/list.h"
@@ -9,6 +12,7 @@
 #include "headless/fake_server.h"
 #include "headless/widget_path.h"
 #include "support/containers.h"
+#include "support/text.h"
 
 namespace city::headless {
 namespace {
@@ -92,6 +96,7 @@ std::string random_player::next_step()
         {3, &random_player::send_state},
     };
 
+    m_unlisted.clear();
     std::string step;
     while (step.empty()) {
         std::size_t thrown = m_dice.below(100);
@@ -99,6 +104,27 @@ std::string random_player::next_step()
         while (thrown >= move->first)
             thrown -= move++->first;
         step = (this->*move->second)();
+    }
+    return step;
+}
+
+std::string random_player::sending_step(const wire_command* after)
+{
+    std::string step;
+    for (int tries = 0; step.empty() && tries < 10; ++tries) {
+        switch (m_dice.below(after ? 12 : 8)) {
+        case 0: step = send_again_sound(); break;
+        case 1: step = send_to_neighbour(nullptr); break;
+        case 11: step = send_to_neighbour(after); break;
+        case 4: step = tap_cell(); break;
+        case 5: step = tap_object(); break;
+        case 6:
+        case 7: step = enter_again(); break;
+        case 8: step = tap_object_of(*after); break;
+        case 9: step = "try " + command_step(after->name, after->params); break;
+        case 10: step = send_again_sound(); break;
+        default: step = tap_button(); break;
+        }
     }
     return step;
 }
@@ -145,6 +171,16 @@ std::string random_player::tap_object()
     return front_modal() || objects.empty() ? "" : fmt::format("tap-object {}", m_dice.pick(objects)->id());
 }
 
+/// An object that the command names, if the field has one.
+std::string random_player::tap_object_of(const wire_command& command)
+{
+    std::vector<object_id> named;
+    for (const auto& [key, value] : command.params.all())
+        if (const auto id = to_exact_integer(value); id && *id > 0 && field().get_object_by_id(*id))
+            named.push_back(*id);
+    return front_modal() || named.empty() ? "" : fmt::format("try tap-object {}", m_dice.pick(named));
+}
+
 std::string random_player::drag()
 {
     const std::string from = front_modal() ? pick_point() : "";
@@ -161,6 +197,15 @@ std::string random_player::move_finger()
 std::string random_player::press_back()
 {
     return front_modal() ? "back" : "";
+}
+
+std::string random_player::travel()
+{
+    std::vector<int> others;
+    for (const room_description& room : framework().rooms_api().get_rooms_info())
+        if (!room.name.empty() && room.id != game().room_id && (room.opened || m_dice.below(4) == 0))
+            others.push_back(room.id);
+    return others.empty() ? "" : fmt::format("try travel {}", m_dice.pick(others));
 }
 
 std::string random_player::enter_again()
@@ -181,10 +226,128 @@ std::string random_player::send_again()
     const auto& [step, command] = *std::next(sent.begin(), static_cast<long>(m_dice.below(sent.size())));
     if (command->params.all().empty() || m_dice.below(2) == 0)
         return "try " + step;
+    if (m_dice.below(3) == 0)
+        if (std::string unlisted = send_unlisted(*command); !unlisted.empty())
+            return unlisted;
     command_params damaged = command->params;
     const std::string& name = m_dice.pick(command->params.all()).name;
     damaged.set(name, damaged_value(name, command->params.text(name)));
-    return "try " + command_step(command->name, damaged);
+    return forged(command->name, damaged);
+}
+
+namespace {
+
+/// The members that a type's record has, which tell the sort of storage item it is: the items that one list shows
+/// have records of one shape, such as the mining location's resources with a carrying cost each.
+struct record_shape {
+    explicit record_shape(json_view source)
+    {
+        for (const auto& [member, value] : source.members())
+            members.push_back(fmt::format("{}", member));
+    }
+
+    std::vector<std::string> members;
+};
+
+/// A storage item that a piece of a parameter names, by its name or, as a piece "ID:QUANTITY" of a load, by its type
+/// id. Null for anything else.
+const object_info* storage_item_named(const std::string& piece)
+{
+    const std::size_t colon = piece.find(':');
+    const std::string record = piece.substr(0, colon);
+    const auto number = to_exact_integer(record);
+    if (number && colon == piece.npos)
+        return nullptr;
+    const object_info* info = number ? find_info(static_cast<object_type_id>(*number)) : find_info(record);
+    return info && game().barn().contains(info->type_name) ? info : nullptr;
+}
+
+} // namespace
+
+/// A command that the game has sent, with a record that a window took from a list it showed replaced by another of
+/// the same kind that no sender lists: a storage item that the player holds, of a shape that the command has never
+/// been sent with under that key. Its rules must refuse it.
+std::string random_player::send_unlisted(const wire_command& command)
+{
+    // What a window took from its list is in what the game has sent, not in what this has made up.
+    if (m_forged.contains(command_step(command.name, command.params)))
+        return "";
+    struct swap {
+        std::string key;
+        std::size_t piece = 0;
+        std::string other; ///< The record in its place.
+    };
+    std::vector<swap> swaps;
+    for (const auto& [key, value] : command.params.all()) {
+        // The key names storage items when each piece of it does; the command has been sent with those shapes.
+        const std::vector<std::string> pieces = split_keeping_empty(value, ',');
+        if (!std::ranges::all_of(pieces, storage_item_named))
+            continue;
+        std::set<std::vector<std::string>> sent_shapes;
+        for (const wire_command& each : m_server.received())
+            if (const std::string* sent = each.name == command.name ? each.params.find(key) : nullptr)
+                for (const std::string& piece : split_keeping_empty(*sent, ','))
+                    if (const object_info* info = storage_item_named(piece))
+                        sent_shapes.insert(info->facet<record_shape>().members);
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+            const bool by_id = pieces[index].find(':') != std::string::npos;
+            for (const auto& [name, quantity] : game().barn()) {
+                const object_info* info = find_info(name);
+                if (!info || quantity <= 0 || sent_shapes.contains(info->facet<record_shape>().members))
+                    continue;
+                swaps.push_back({key, index, by_id ? fmt::format("{}", info->type_id) : name});
+            }
+        }
+    }
+    if (swaps.empty())
+        return "";
+    const swap& chosen = m_dice.pick(swaps);
+    std::vector<std::string> pieces = split_keeping_empty(command.params.text(chosen.key), ',');
+    std::string& piece = pieces[chosen.piece];
+    const std::string record = piece.substr(0, piece.find(':'));
+    piece.replace(0, record.size(), chosen.other);
+    command_params damaged = command.params;
+    damaged.set(chosen.key, join(pieces, ","));
+    m_unlisted = fmt::format("{} with {}={} in place of {}", command.name, chosen.key, chosen.other, record);
+    return forged(command.name, damaged);
+}
+
+/// A command that the game has sent, sent again as it was.
+std::string random_player::send_again_sound()
+{
+    const auto& received = m_server.received();
+    if (received.empty())
+        return "";
+    const wire_command& command = received[m_dice.below(received.size())];
+    return "try " + command_step(command.name, command.params);
+}
+
+/// A command that the game has sent, or that one, sent again for the next or the previous record: a small whole
+/// number among its parameters, such as a slot or a cell, one up or down.
+std::string random_player::send_to_neighbour(const wire_command* command)
+{
+    const auto& received = m_server.received();
+    if (!command && received.empty())
+        return "";
+    const wire_command& chosen = command ? *command : received[m_dice.below(received.size())];
+    std::vector<std::pair<std::string, std::int64_t>> small;
+    for (const auto& [key, value] : chosen.params.all())
+        if (const auto number = to_exact_integer(value); number && *number >= 0 && *number < 100)
+            small.emplace_back(key, *number);
+    if (small.empty())
+        return "";
+    const auto& [key, number] = m_dice.pick(small);
+    command_params moved = chosen.params;
+    moved.set(key, fmt::format("{}", number == 0 || m_dice.below(2) == 0 ? number + 1 : number - 1));
+    return forged(chosen.name, moved);
+}
+
+/// A command that no window has sent, as a step; it is remembered as such.
+std::string random_player::forged(const std::string& name, const command_params& params)
+{
+    std::string step = command_step(name, params);
+    m_forged.insert(step);
+    return "try " + step;
 }
 
 std::string random_player::command_step(const std::string& name, const command_params& params)

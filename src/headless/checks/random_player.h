@@ -1,9 +1,11 @@
 #pragma once
 
-#include "engine/commands/command.h"
+#include "engine/commands/command_processor.h"
 #include "engine/ui/widget.h"
 #include "headless/checks/dice.h"
 #include "headless/scenario/script.h"
+
+#include <set>
 
 namespace city::headless {
 
@@ -20,6 +22,16 @@ public:
     random_player(dice chance, const fake_server& server, const std::vector<script_line>& history);
 
     std::string next_step();
+    /// A step that may send a command, for a sequence of them: a tap on the windows shown, and after that command, on
+    /// its record where it can (its object, the same command again). Empty when nothing can be done now.
+    std::string sending_step(const wire_command* after);
+    /// A travel to another room of the city that the player knows, when there is one.
+    std::string travel();
+    /// What the last step has put in place of a record that a window listed, when it has sent such a command again:
+    /// "NAME with KEY=VALUE in place of RECORD". Empty otherwise.
+    const std::string& unlisted() const { return m_unlisted; }
+    /// A throw of the player's dice.
+    std::size_t below(std::size_t limit) { return m_dice.below(limit); }
     /// The step that sends the command again: `schedule NAME KEY=VALUE...`.
     static std::string command_step(const std::string& name, const command_params& params);
 
@@ -29,11 +41,15 @@ private:
     std::string tap_anything();
     std::string tap_cell();
     std::string tap_object();
+    std::string tap_object_of(const wire_command& command);
     std::string drag();
     std::string move_finger();
     std::string press_back();
     std::string enter_again();
     std::string send_again();
+    std::string send_unlisted(const wire_command& command);
+    std::string send_again_sound();
+    std::string send_to_neighbour(const wire_command* command);
     std::string change_again();
     std::string change_money();
     std::string pass_time();
@@ -41,6 +57,7 @@ private:
     std::string send_state();
 
     std::string damaged_value(const std::string& key, const std::string& value);
+    std::string forged(const std::string& name, const command_params& params);
 
     /// Among what is shown and not behind a modal window; dead when none passes the test.
     widget pick_widget(bool (*test)(const widget&));
@@ -52,6 +69,8 @@ private:
     std::vector<std::string> m_changes;
     bool m_is_finger_down = false;
     bool m_has_checkpoint = false;
+    std::string m_unlisted;
+    std::set<std::string> m_forged; ///< The commands that it has made up, by their steps.
 };
 
 } // namespace city::headless

@@ -89,6 +89,8 @@ std::optional<state_node> refusal_watch::true_values(const wire_command& command
 
 void refusal_watch::keep(std::string verdict)
 {
+    if (on_verdict)
+        on_verdict(verdict == "accepted");
     if (std::exchange(m_keeps_next, false))
         m_outcome = {std::move(verdict), framework().game_state().save()};
 }

@@ -31,6 +31,8 @@ public:
     const std::optional<outcome>& kept_outcome() const { return m_outcome; }
     /// Asked before each command's rules run; false leaves the command out.
     std::function<bool(std::string_view name)> lets_through;
+    /// Told what each command that it let through has come to here.
+    std::function<void(bool is_accepted)> on_verdict;
 
     /// From now on a refusal that has not been scripted with an answer carries the state as it was before the command,
     /// which the server has not taken.

@@ -1,7 +1,9 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/events.h"
+#include "engine/model/game.h"
 #include "engine/model/game_state.h"
+#include "engine/model/rooms_api.h"
 #include "engine/new_year_2019/new_year_2019.h"
 #include "engine/scene/scene_view.h"
 #include "engine/ui/dialog.h"
@@ -178,6 +180,20 @@ void notify(scenario_player&, step_arguments& arguments)
     framework().notify_center().fire_event({provider, event}, call_sync, std::move(value));
 }
 
+/// The player goes to another room of his city, as its way in on the map would take him: `travel ROOM`. The field
+/// comes on a later turn, when the server sends it.
+void travel(scenario_player&, step_arguments& arguments)
+{
+    const int room = arguments.small();
+    const auto rooms = framework().rooms_api().get_rooms_info();
+    if (std::ranges::none_of(
+            rooms, [&](const room_description& each) { return each.id == room && !each.name.empty(); }))
+        fail("the city has no room {}", room);
+    if (room == game().room_id)
+        fail("the player is in room {} already", room);
+    framework().rooms_api().enter_room(room);
+}
+
 /// A tap on a clicker that the seasonal location shows: `tap-clicker ZONE X Y`.
 void tap_clicker(scenario_player&, step_arguments& arguments)
 {
@@ -230,6 +246,7 @@ constexpr step steps[] = {
     {"wait", step_kind::acts, wait},
     {"jump", step_kind::acts, jump},
     {"action", step_kind::acts, use_action},
+    {"travel", step_kind::acts, travel},
     {"open", step_kind::acts, open},
     {"schedule", step_kind::acts, schedule_command},
     {"notify", step_kind::acts, notify},

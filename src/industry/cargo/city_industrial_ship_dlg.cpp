@@ -209,8 +209,15 @@ void city_industrial_ship_dlg::fill_contener_data(const widget& cell, const ship
     } else {
         fill = [this, slot, cell] { on_fill_contener_action(slot, 0, cell); };
     }
-    cell.find_child("fill_button").set_action(fill).set_button_type(look);
-    cell.find_child("cell_fill_button").set_action(fill);
+    // The stock may change while the ship is open: a tap acts on the count that the cell shows, and otherwise shows
+    // the containers as they are now.
+    const callback as_shown = [this, fill, type_name = resource->type_name, have, need = slot.quantity] {
+        if (m_ship_state != state_animation_conteners && std::min(game().get_resource(type_name), need) != have)
+            return update_data();
+        fill();
+    };
+    cell.find_child("fill_button").set_action(as_shown).set_button_type(look);
+    cell.find_child("cell_fill_button").set_action(as_shown);
 }
 
 void city_industrial_ship_dlg::change_contener_state(const widget& cell, bool is_open) const

@@ -77,14 +77,17 @@ void industrial_buy_resource_dlg::on_init_dialog()
 
 void industrial_buy_resource_dlg::buy()
 {
-    // The purchase is the load that the callback sends; it runs whether or not this window is still there.
-    ui_utils::show_buy_for_tarvbucks_dialog(
-        m_price,
-        [callback = resources_buyed_callback, slot = slot_data, price = m_price] {
-            if (callback)
-                callback(slot, price);
+    // The purchase is the load that the callback sends; it runs whether or not this window is still there. The load
+    // carries the price of what is missing when it goes: at most the one shown, or the window comes back with the new.
+    const auto price_now = [slot = slot_data] { return industrial_complex_utils::get_slot_cost_in_tb(slot); };
+    const industrial_buy_resource_params params{slot_data, resources_buyed_callback};
+    ui_utils::show_buy_at_shown_price(
+        m_price, price_now,
+        [params, price_now] {
+            if (params.resources_buyed_callback)
+                params.resources_buyed_callback(params.slot_data, price_now());
         },
-        {}, m_product);
+        [params] { show_dialog(buy_resource_dlg_name, params); }, m_product);
     close();
 }
 

@@ -1,5 +1,6 @@
 #include "offers/escaped/escaped_dlg.h"
 
+#include "core/ui_dialogs.h"
 #include "core/ui_utils.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
@@ -24,6 +25,16 @@
 
 namespace city::offers {
 namespace {
+
+/// What buying the part that is next takes, as the purchase counts it; 0 when none is left.
+amount next_find_price()
+{
+    const escaped_action* action = get_escaped_action();
+    if (!action)
+        return 0;
+    const std::vector<escaped_item>& items = action->cfg_action_config.get_escaped_item_list();
+    return action->index_found < count_of(items) ? items[action->index_found].buy : 0;
+}
 
 using ui_utils::get_device_texture_name;
 
@@ -170,6 +181,7 @@ void escaped_dlg::update_dlg()
                                         : format_checked(found_text, {action->index_found}));
     if (action->index_found < count_of(items)) {
         const amount price = items[action->index_found].buy;
+        m_shown_price = price;
         left_box.find_child("buy_found_label")
             .set_caption(escaped_text(*action, "_mobile_window_text_find_now"))
             .set_text_adjust_font_size(true);
@@ -288,13 +300,21 @@ void escaped_dlg::on_buy_found_button_action()
     const escaped_action* action = get_escaped_action();
     if (!action || !action->is_available())
         return vrblog("general", "[ escaped_dlg ] every item is found: nothing to buy");
+    // A buy takes the part that is next then, which a state may have moved on to a dearer one: the player agreed to
+    // the price shown, and sees the new one first.
+    if (next_find_price() > m_shown_price)
+        return update_glg();
     if (!framework().settings_controller().gold_warning_enabled)
         return on_buy_found_button_action_pressed();
-    const amount price = action->cfg_action_config.get_escaped_item_list()[action->index_found].buy;
+    const amount price = next_find_price();
     m_confirmation = framework().dialogs().show_buy_for_tarvbucks_dialog({
         .product = escaped_text(*action, "_mobile_window_text_find_now"),
         .price = price,
-        .ok_callback = guard([this] { on_buy_found_button_action_pressed(); }),
+        .ok_callback = ui_utils::at_most_shown_price(
+            price, next_find_price, guard([this] { on_buy_found_button_action_pressed(); }), guard([this] {
+                m_confirmation = {};
+                update_glg();
+            })),
         .no_callback = guard([this] { m_confirmation = {}; }),
     });
 }

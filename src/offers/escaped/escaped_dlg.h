@@ -42,6 +42,8 @@ class escaped_dlg final : public dialog {
     double m_time_left = 0;
     std::string m_action_name;
     window m_confirmation;
+    /// What the buy button shows: the most that a buy takes.
+    amount m_shown_price = 0;
     widget m_info_cell;
 };
 

@@ -6,13 +6,12 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game_object.h"
-#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/scene/scriptable_game_object.h"
 #include "engine/ui/dialogs.h"
 #include "support/containers.h"
 #include "support/throttle.h"
-#include "ui_common/price_labels.h"
+#include "ui_common/workshop_bubble.h"
 
 namespace city::conveyor {
 
@@ -52,19 +51,13 @@ void show_working_contract(const widget& bubble_view, bubble_stack& stack, const
     if (!force)
         return;
 
-    const auto price =
-        std::make_shared<amount>(misc_functions::get_contract_force_cost_helper(working.contract, countdown.left()));
     const widget button = stack.insert(bubble_view.child("force"));
-    const widget label = button.child("force_label");
-    show_force_price(label, *price, "Force  {tb_icon}{value}");
-    button.set_action([label, price, id = object.id(), force = std::move(force)] {
-        // Where a state has raised the price since it was shown, the player sees the new one first.
-        const game_object* forced = find_object(id);
-        if (const amount now = forced ? forced->scripting_object().get_contract_force_cost() : 0; now > *price) {
-            *price = now;
-            return show_force_price(label, now, "Force  {tb_icon}{value}");
-        }
-        if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, *price))
+    const auto price = std::make_shared<force_price_label>();
+    price->show(button.child("force_label"), object);
+    button.set_action([price, id = object.id(), force = std::move(force)] {
+        if (const game_object* forced = find_object(id); forced && !price->holds(*forced))
+            return;
+        if (framework().dialogs().check_enough_bucks(shop_result_need_more_gold, price->shown()))
             force();
     });
 }

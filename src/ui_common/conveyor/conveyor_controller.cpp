@@ -73,11 +73,8 @@ void conveyor_controller::force_contract(int index, std::string_view product)
     const auto forced = m_line.contract_at(index);
     if (check_interface_is_locked() || !m_line.current_object() || !forced)
         return;
-    const auto price_now = m_owner.guard_or(amount{0}, [this, index] {
-        const auto contract = m_line.contract_at(index);
-        return contract ? m_line.force_cost(contract->contract) : 0;
-    });
-    ui_utils::show_buy_at_shown_price(m_line.force_cost(forced->contract), price_now,
+    const auto price_now = m_owner.guard_or(amount{0}, [this] { return m_line.force_cost(); });
+    ui_utils::show_buy_at_shown_price(m_line.force_cost(), price_now,
         m_owner.guard([this, index] { on_force_button_pressed(index); }), m_refresh, product);
 }
 

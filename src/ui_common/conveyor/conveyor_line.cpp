@@ -1,9 +1,9 @@
 #include "ui_common/conveyor/conveyor_line.h"
 
 #include "engine/model/field.h"
-#include "engine/model/misc_functions.h"
 #include "engine/model/object_factory.h"
 #include "engine/quests/tutorial.h"
+#include "engine/scene/scriptable_game_object.h"
 #include "support/containers.h"
 
 namespace city::conveyor {
@@ -65,10 +65,10 @@ bool conveyor_line::is_full() const
     return count_of(m_queue) >= m_queue_length;
 }
 
-amount conveyor_line::force_cost(const object_info& contract) const
+amount conveyor_line::force_cost() const
 {
     const game_object* object = current_object();
-    return object ? misc_functions::get_contract_force_cost_helper(contract, object->time_left()) : 0;
+    return object ? object->scripting_object().get_contract_force_cost() : 0;
 }
 
 } // namespace city::conveyor

@@ -34,8 +34,8 @@ public:
     /// Seconds that the contract at work had left; never below 0.
     double process_end() const { return m_process_end; }
 
-    /// The tarvbucks that finishing the contract at work takes now.
-    amount force_cost(const object_info& contract) const;
+    /// The tarvbucks that finishing the contract at work takes now: the force command's own price.
+    amount force_cost() const;
 
 private:
     std::optional<object_id> m_id;

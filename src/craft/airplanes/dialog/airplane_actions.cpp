@@ -153,6 +153,14 @@ void airplane_actions::on_put_products_in_slot_pressed(
     if (!is_cell_available_for_clicks("[on_put_products_in_slot_pressed]", airplane_idx, false))
         return;
     m_bubbles.close_bubble();
+    // A new order may have come while the bubble was open: the slot then asks for another product, which the cell
+    // shows.
+    const std::optional<airplane_order> order = airplanes_manager().data().get_airplane_data(airplane_idx);
+    const airplane_slot* slot = order ? order->get_slot(slot_index) : nullptr;
+    if (!slot || slot->item_name != slot_item) {
+        m_dialog.update_dialog();
+        return;
+    }
     const auto on_put = m_dialog.guard(std::bind_front(&airplane_actions::on_put_products_in_slot_successed, this,
         prepare_put_products_data(airplane_idx, slot_item)));
     airplanes_manager().put_products_in_slot(airplane_idx, slot_index, on_put, rebuild_on_error());

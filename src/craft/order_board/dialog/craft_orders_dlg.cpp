@@ -164,8 +164,14 @@ void craft_orders_dlg::offer_missing_goods(const board_order& order)
     const auto buy = [this](const buy_material_callbacks& purchase) {
         do_complete_order(purchase.finally_callback, purchase.error_callback);
     };
+    // The completion's own price: it may rise while the player makes up his mind (a state, an answer).
+    const auto price_now = guard_or(amount{0}, [this] {
+        const std::optional<board_order> shown = m_board->get_order(m_table->selected_index());
+        return shown ? calculate_order_price(*shown) : 0;
+    });
     show_dialog(craft_buy_material_dlg_name,
-        craft_buy_material_dlg_params{get_missing_materials(order), calculate_order_price(order), guard(buy)});
+        craft_buy_material_dlg_params{
+            get_missing_materials(order), calculate_order_price(order), guard(buy), price_now});
 }
 
 void craft_orders_dlg::do_complete_order(const callback& on_accepted, const callback& on_refused)

@@ -17,15 +17,17 @@ orders_table::orders_table(widget grid, craft_orders_manager& board, std::functi
 
 void orders_table::draw_orders(bool has_error)
 {
-    m_order_cell_count = count_of(m_board.get_orders());
+    // The board has as many cells as its configuration gives: an order that a state puts beyond them has no cell.
+    m_order_cell_count = std::min(count_of(m_board.get_orders()), m_order_max_count);
     m_grid.remove_childs();
+    m_cells.assign(static_cast<std::size_t>(std::max(m_order_cell_count, m_order_max_count)), widget());
     for (int index = 0; index < std::max(m_order_cell_count, m_order_max_count); ++index) {
         if (index < m_order_cell_count)
             draw_held_order(index, has_error);
         else if (m_board.is_valid_order_index(index))
             draw_awaited_order(index, has_error);
         else
-            create_inaccessible_order_cell(m_grid, index, m_board);
+            cell(index) = create_inaccessible_order_cell(m_grid, index, m_board);
     }
 }
 
@@ -35,13 +37,13 @@ void orders_table::draw_held_order(int index, bool has_error)
     if (!order) {
         draw_empty_cell(index, has_error);
     } else if (is_order_can_be_completed(*order)) {
-        create_board_order_cell(m_grid, *order, index, selector(), m_board);
+        cell(index) = create_board_order_cell(m_grid, *order, index, selector(), m_board);
     } else if (is_order_in_progress_state(*order)) {
         draw_awaited_order(index, has_error);
     } else if (is_order_in_waiting_state(*order) && !m_board.does_factories_created()) {
-        create_need_build_factory_cell(m_grid, index);
+        cell(index) = create_need_build_factory_cell(m_grid, index);
     } else if (is_order_in_waiting_state(*order)) {
-        create_board_order_cell(m_grid, *order, index, selector(), m_board);
+        cell(index) = create_board_order_cell(m_grid, *order, index, selector(), m_board);
         set_cell_view(index, cell_state::watch);
     }
 }
@@ -52,18 +54,18 @@ void orders_table::draw_awaited_order(int index, bool has_error)
     if (m_board.does_factories_created())
         draw_empty_cell(index, has_error);
     else
-        create_need_build_factory_cell(m_grid, index);
+        cell(index) = create_need_build_factory_cell(m_grid, index);
 }
 
 void orders_table::draw_empty_cell(int index, bool has_error)
 {
-    create_empty_order_cell(m_grid, index, has_error);
+    cell(index) = create_empty_order_cell(m_grid, index, has_error);
     set_cell_view(index, cell_state::progress);
 }
 
 void orders_table::refresh_completable_orders()
 {
-    m_order_cell_count = count_of(m_board.get_orders());
+    m_order_cell_count = std::min(count_of(m_board.get_orders()), m_order_max_count);
     for (int index = 0; index < m_order_cell_count; ++index) {
         const std::optional<board_order> order = m_board.get_order(index);
         if (!order || !is_order_can_be_completed(*order))
@@ -75,7 +77,16 @@ void orders_table::refresh_completable_orders()
 
 widget orders_table::get_order_cell_by_index_from_0(int index) const
 {
+    // The cells drawn last, by their place: a board that a state has filled with many orders draws in a time that
+    // grows with their number, where a search of the grid for each would grow with its square.
+    if (index >= 0 && static_cast<std::size_t>(index) < m_cells.size() && m_cells[static_cast<std::size_t>(index)])
+        return m_cells[static_cast<std::size_t>(index)];
     return m_grid.find_child(to_text(index));
+}
+
+widget& orders_table::cell(int index)
+{
+    return m_cells.at(static_cast<std::size_t>(index));
 }
 
 void orders_table::set_cell_view(int index, cell_state view) const

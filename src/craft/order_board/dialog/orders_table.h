@@ -31,6 +31,8 @@ private:
     void draw_empty_cell(int index, bool has_error);
     bool invalid_selected_index(int index) const { return index < 0 || index >= m_order_cell_count; }
     craft_board_orders_cell::selection_callback selector();
+    /// The cell drawn at the index.
+    widget& cell(int index);
 
     widget m_grid;
     craft_orders_manager& m_board;
@@ -38,6 +40,7 @@ private:
     int m_order_max_count;
     int m_order_cell_count = 0; ///< The orders held at the last drawing.
     int m_selected_cell_index = 0;
+    std::vector<widget> m_cells; ///< Each index's cell at the last drawing; none where nothing was drawn.
 };
 
 } // namespace city::craft
