@@ -231,6 +231,17 @@ TEST_F(new_year_board_test, a_bought_completion_pays_the_open_slots_and_the_whol
     EXPECT_EQ(board().get_active_order()->ope, 86'400);
 }
 
+TEST_F(new_year_board_test, a_completion_behind_a_refused_command_keeps_the_next_orders_deadline)
+{
+    play("server refuse sell_barn after 2s\nserver delay room_board_buy_completion 5s\n"
+         "schedule sell_barn klass=copper_coil quantity=1\nset gold 100");
+    const std::int64_t completed_at = game().get_server_time_sec();
+    play("schedule scriptable room_board_buy_completion name=dreamy_bali gold=37\nexpect gold 63");
+    play("wait 2500ms\nexpect trace server refused sell_barn\nexpect gold 63");
+    EXPECT_EQ(board().get_active_order()->oi, 2);
+    EXPECT_EQ(board().next_expire_time, completed_at + 86'400);
+}
+
 TEST_F(new_year_board_test, an_expired_order_pays_the_steps_of_its_full_pairs)
 {
     play("set gold 100\n"

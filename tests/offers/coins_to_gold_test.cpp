@@ -1,5 +1,6 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/offers/coins_to_gold.h"
 #include "harness/game_test.h"
 #include "offers/coins_to_gold/coins_to_gold_dlg.h"
 
@@ -27,6 +28,11 @@ std::string harbour(std::string_view state)
 
 const std::string unlocked = harbour(R"("state": "unlock", "sets_left": 1)");
 constexpr std::string_view locked = R"("state": "lock", "sets_left": 1)";
+
+std::string harbour_with_two_sets()
+{
+    return action_state(harbour(R"("state": "unlock", "sets_left": 2)"), locked);
+}
 
 class coins_to_gold : public game_test {
 protected:
@@ -84,6 +90,19 @@ TEST_F(coins_to_gold, a_block_whose_cooldown_runs_out_opens_its_next_expedition)
     play("expect visible buttons_container/0/usual_active_block_open");
     play("tap buttons_container/0/block_button");
     play("expect visible expedition_items_container/0/cell_active_block");
+}
+
+TEST_F(coins_to_gold, an_expedition_ended_behind_a_refused_command_keeps_its_cooldown)
+{
+    play(harbour_with_two_sets());
+    play("server refuse sell_barn after 2s\nschedule sell_barn klass=copper_coil quantity=1");
+    const std::int64_t ended_at = m_engine.clock().server_time() / ms_per_second;
+    play("schedule coins_to_gold_buy block=harbour name=reef\nschedule coins_to_gold_buy block=harbour name=pilot");
+    play("wait 2500ms");
+    ASSERT_EQ(traced("server refused sell_barn").size(), 1U);
+    const coins_to_gold_block& block = get_coins_to_gold().get_manager_block_item_vector().front();
+    EXPECT_EQ(block.state, coins_to_gold_block_state::coins_to_gold_block_cooldown);
+    EXPECT_EQ(block.cooldown_end, ended_at + 600);
 }
 
 TEST_F(coins_to_gold, too_few_coins_open_the_coins_window_and_lock_nothing)

@@ -82,6 +82,20 @@ TEST_F(lottery_ticket, a_start_that_the_server_refuses_is_taken_back)
     EXPECT_TRUE(manager().is_available_for_start());
 }
 
+TEST_F(lottery_ticket, a_start_behind_a_refused_command_counts_from_when_it_first_ran)
+{
+    // The first start is refused, so the ticket waits to be started by hand.
+    play("server refuse start_lottery_ticket_action");
+    play(ticket_state(R"("server_version": 2, "current_version": 1, "duration": 3600)"));
+    settle();
+    play("server refuse sell_barn after 2s\nschedule sell_barn klass=copper_coil quantity=1");
+    play("schedule scriptable start_lottery_ticket_action");
+    play("wait 2500ms");
+    ASSERT_EQ(traced("server refused sell_barn").size(), 1U);
+    EXPECT_TRUE(manager().already_started);
+    EXPECT_EQ(manager().remaining_time(), 3600 * ms_per_second - 2500);
+}
+
 TEST_F(lottery_ticket, the_window_comes_back_only_after_more_than_a_day_of_its_time_left)
 {
     play(ticket_state(R"("server_version": 1, "current_version": 1, "finish_time_left": 300000)"));

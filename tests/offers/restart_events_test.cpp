@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/sales.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
 #include "offers/restarts/restart_event_sales_scripting_manager.h"
@@ -96,6 +97,27 @@ TEST_F(restart_event_sales, a_sale_sent_by_hand_starts_only_as_the_manager_would
     play(sales_state(entry("lantern_festival_sale", 0, 60 * minute, 0, "lantern_festival"), "{}"));
     expect_refused("scriptable start_event_sale sale_id=lantern_festival_sale",
         "the event of sale lantern_festival_sale does not run: lantern_festival");
+}
+
+TEST_F(restart_event_sales, a_sale_started_behind_a_refused_command_keeps_its_start)
+{
+    // The first start is refused, so the sale waits to be started by hand.
+    play("server refuse start_event_sale");
+    play(sales_state(entry("harbour_regatta_sale", 0, 60 * minute)));
+    mark();
+    play("server refuse sell_barn after 2s");
+    play("schedule sell_barn klass=copper_coil quantity=1");
+    const millis started_at = m_engine.clock().server_time();
+    play("schedule scriptable start_event_sale sale_id=harbour_regatta_sale");
+    EXPECT_EQ(started(), std::vector<std::string>{"sent start_event_sale sale_id=harbour_regatta_sale"});
+    play("wait 2500ms");
+    ASSERT_EQ(traced("server refused sell_barn").size(), 1U);
+    const std::vector<const shop_sale*> running = m_engine.sales().get_active_sales();
+    const auto sale =
+        std::ranges::find(running, "harbour_regatta_sale", [](const shop_sale* each) { return each->info.name; });
+    ASSERT_NE(sale, running.end());
+    EXPECT_EQ((*sale)->start_time, started_at);
+    EXPECT_EQ((*sale)->end_time, started_at + 60 * minute);
 }
 
 TEST_F(restart_event_sales, a_running_sale_is_not_started_again_and_a_failed_one_waits_for_the_next_state)

@@ -95,7 +95,7 @@ vorn_cmd_local_status buy_competition_points(
     const competition_points_info& points = require_points_info(type);
     const vorn_quest& points_quest = require_points_quest(points, type);
     const amount target = require_points_target(quest_id, type);
-    const std::int64_t now = game().get_server_time_sec();
+    const std::int64_t now = state.server_time();
     if (require_end_date(points_quest) < now || now <= 0)
         return cmd_local_error_processing;
 

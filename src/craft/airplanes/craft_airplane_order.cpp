@@ -28,7 +28,12 @@ void airplane_order::link_to_airplane(std::string_view order_key)
 
 void airplane_order::update_time(std::int64_t time_sec)
 {
-    start_cooldown_time = game().get_server_time_sec();
+    update_time(time_sec, game().get_server_time_sec());
+}
+
+void airplane_order::update_time(std::int64_t time_sec, std::int64_t start_sec)
+{
+    start_cooldown_time = start_sec;
     process_end = time_sec;
 }
 

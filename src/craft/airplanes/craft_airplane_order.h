@@ -54,6 +54,8 @@ struct airplane_order {
 
     /// Starts a countdown from now.
     void update_time(std::int64_t time_sec);
+    /// Starts a countdown from `start_sec`, the server time at which a command changes the order.
+    void update_time(std::int64_t time_sec, std::int64_t start_sec);
     /// The flight time left; below 0 once it has passed.
     std::int64_t get_cooldown_time() const;
 

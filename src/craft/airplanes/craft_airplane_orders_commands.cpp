@@ -268,7 +268,7 @@ vorn_cmd_local_status process_send_order(const command_params& params, local_sta
 
     roll_rewards(order, reward_actions, state, services.get_objects_checks());
     order.target_country = target_country;
-    order.update_time(order.flight_time.value_or(0));
+    order.update_time(order.flight_time.value_or(0), state.server_time());
     store(state, order);
     // Without a flight time no tick would ever land the plane.
     const vorn_object_state phase = order.is_away() ? object_state_working : object_state_abandoned;
@@ -287,7 +287,7 @@ vorn_cmd_local_status process_force_order(const command_params& params, local_st
         fail("not enough gold. have: {} need: {}", state.gold, price);
 
     state.gold -= price;
-    order.update_time(0);
+    order.update_time(0, state.server_time());
     store(state, order);
     return set_phase(state, plane, object_state_abandoned);
 }

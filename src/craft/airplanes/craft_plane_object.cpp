@@ -25,7 +25,7 @@ void craft_plane_object::upgrade_object(local_state&, delegate_obj_info&)
     notify_client(info().type_id);
 }
 
-bool craft_plane_object::local_proc_tick(const command_params&, local_state&, delegate_obj_info&)
+bool craft_plane_object::local_proc_tick(const command_params&, local_state& state, delegate_obj_info&)
 {
     native().process_end = 0;
     native().object_state = object_state_abandoned;
@@ -33,7 +33,7 @@ bool craft_plane_object::local_proc_tick(const command_params&, local_state&, de
 
     craft_airplane_data& model = airplanes_manager().data();
     if (std::optional<airplane_order> order = model.get_airplane_data_by_object_id(id())) {
-        order->update_time(0);
+        order->update_time(0, state.server_time());
         model.set_airplane_data_by_object_id(id(), std::move(*order));
     }
     notify_client(info().type_id);

@@ -27,7 +27,7 @@ board_order::board_order(json_view raw_order)
       mark(raw_order["mark"].as_integer())
 {
     if (const double seconds = raw_order["cooldown_time"].number(); seconds != 0)
-        set_cooldown_time(to_whole(std::round(seconds * ms_per_second)));
+        set_cooldown_time(to_whole(std::round(seconds * ms_per_second)), game().get_server_time_msec());
 
     for (const order_item& reward : rewards) {
         const object_info* info = find_info(reward.item_id);
@@ -42,9 +42,9 @@ board_order::board_order(json_view raw_order)
     }
 }
 
-void board_order::set_cooldown_time(millis time)
+void board_order::set_cooldown_time(millis time, millis start)
 {
-    start_cooldown_time = game().get_server_time_msec();
+    start_cooldown_time = start;
     cooldown_time = time;
     vrblog("general", "set cooldown = {}", time);
 }

@@ -44,8 +44,8 @@ struct board_order {
     bool is_canceled() const { return state == order_state::canceled; }
     bool is_completed() const { return state == order_state::completed; }
 
-    /// Starts a cooldown of that length.
-    void set_cooldown_time(millis time);
+    /// Starts a cooldown of that length, from `start` (server time, in milliseconds).
+    void set_cooldown_time(millis time, millis start);
     void reset_cooldown() { start_cooldown_time = cooldown_time = 0; }
     /// The server time at which the cooldown ends; 0 without one.
     millis get_timestamp() const { return cooldown_time == 0 ? 0 : start_cooldown_time + cooldown_time; }

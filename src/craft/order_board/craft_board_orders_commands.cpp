@@ -75,7 +75,7 @@ vorn_cmd_local_status process_cancel_order(const command_params& params, local_s
         fail("craft_board_cancel_order: order is stub");
 
     order->state = order_state::canceled;
-    order->set_cooldown_time(board.get_orders_cooldown_time());
+    order->set_cooldown_time(board.get_orders_cooldown_time(), state.get_processing_time_ms());
     store(state, board, index, *board.get_order(index), std::move(*order));
     board.calculate_update_time();
     vrblog("commands", "[craft_board_cancel_order] craft_board_cancel_order processed");

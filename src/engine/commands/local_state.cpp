@@ -34,7 +34,7 @@ local_state::local_state(city_game& game)
 
 std::int64_t local_state::server_time() const
 {
-    return m_game.get_server_time_sec();
+    return get_processing_time_ms() / ms_per_second;
 }
 
 game_object* local_state::get_game_object_by_id(object_id id)

@@ -32,7 +32,7 @@ public:
     amount& exp;
     int& level;
 
-    /// In seconds.
+    /// The command's processing time, in seconds: a command that runs again reads the time it first ran at.
     std::int64_t server_time() const;
 
     game_object* get_game_object_by_id(object_id id);

@@ -62,13 +62,12 @@ bool sales_manager::is_active_sale(std::string_view name) const
     });
 }
 
-bool sales_manager::start_sale(std::string_view name, millis length)
+bool sales_manager::start_sale(std::string_view name, millis start_time, millis length)
 {
     const sale_info* info = get_sale(name);
     if (!info)
         return false;
-    const millis now = m_clock.server_time();
-    m_sales.push_back({*info, now, now + length});
+    m_sales.push_back({*info, start_time, start_time + length});
     return true;
 }
 

@@ -49,8 +49,9 @@ public:
     const sale_info* get_sale(std::string_view name) const;
     /// A sale of that name has started and not ended.
     bool is_active_sale(std::string_view name) const;
-    /// The configured sale starts now and runs for the time given; false for a name without configuration.
-    bool start_sale(std::string_view name, millis length);
+    /// The configured sale starts at the server time given and runs for the length given; false for a name without
+    /// configuration.
+    bool start_sale(std::string_view name, millis start_time, millis length);
     /// Undoes a `start_sale` that others may have followed: the sale of that name that started then.
     void remove_sale(std::string_view name, millis start_time);
 

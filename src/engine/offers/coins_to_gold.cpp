@@ -229,7 +229,7 @@ vorn_cmd_local_status coins_to_gold_action::buy(const command_params& params, lo
             block->state = coins_to_gold_block_state::coins_to_gold_block_close;
         } else {
             block->state = coins_to_gold_block_state::coins_to_gold_block_cooldown;
-            block->cooldown_end = now_seconds() + block->cooldown_length;
+            block->cooldown_end = state.server_time() + block->cooldown_length;
         }
     }
     state.update_modify_flag(vorn_city_update_flag_country);

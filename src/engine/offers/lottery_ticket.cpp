@@ -48,7 +48,12 @@ std::int64_t lottery_ticket_manager::remaining_time() const
 
 void lottery_ticket_manager::restart_clock()
 {
-    m_time_set_at = now_ms();
+    restart_clock(now_ms());
+}
+
+void lottery_ticket_manager::restart_clock(millis at)
+{
+    m_time_set_at = at;
 }
 
 void lottery_ticket_manager::parse(std::string_view text)

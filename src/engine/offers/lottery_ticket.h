@@ -37,6 +37,8 @@ public:
 
     /// `finish_time_left` counts from now on.
     void restart_clock();
+    /// `finish_time_left` counts from that server time, in milliseconds: a command's processing time.
+    void restart_clock(millis at);
     void parse(std::string_view text);
     std::string store() const;
     /// Puts the record back if the command fails, here or on the server.

@@ -166,8 +166,8 @@ void add_sale(local_state& state, const vorn_sales_info& sale)
 {
     // Some time is left, so the sale runs for at least a millisecond.
     const millis length = std::max<millis>(to_whole(std::round(sale.duration * ms_per_second)), 1);
-    const millis start_time = game().get_server_time_msec();
-    if (!framework().sales().start_sale(sale.name, length))
+    const millis start_time = state.get_processing_time_ms();
+    if (!framework().sales().start_sale(sale.name, start_time, length))
         fail("there is no sale {} to start", sale.name);
     state.on_rollback([name = sale.name, start_time] { framework().sales().remove_sale(name, start_time); });
     trace("sale_started {} {}", sale.name, to_seconds(length));

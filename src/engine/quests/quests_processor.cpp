@@ -511,7 +511,7 @@ vorn_cmd_local_status quest_service::complete_quest(
     restore_on_rollback(quest);
     quest.quest_ready = false;
     quest.completed = true;
-    quest.completed_at_time = game().get_server_time_sec();
+    quest.completed_at_time = state.server_time();
     quest.rewarded = true;
     apply_rolls(quest.rewards.get_drop_action_rolls("complete"), state, services);
     // A game without competitions has no rank rewards to mark.

@@ -25,9 +25,9 @@ json_view find_offer(json_view offers, std::string_view offer_user_id, std::opti
     return {};
 }
 
-vorn_cmd_local_status test_purchase(json_view offer, const command_params& params, const city_game& game)
+vorn_cmd_local_status test_purchase(
+    json_view offer, const command_params& params, const city_game& game, std::int64_t now)
 {
-    const std::int64_t now = game.get_server_time_sec();
     if (offer["state"].integer() != 0)
         fail("wrong state, state:{}", offer["state"].text());
     if (const std::int64_t expire_time = offer["expire_time"].integer(); now > expire_time)
@@ -38,7 +38,8 @@ vorn_cmd_local_status test_purchase(json_view offer, const command_params& param
     return cmd_local_not_processed;
 }
 
-vorn_cmd_local_status marketplace_buy_offer(const command_params& params, local_state&, delegate_obj_info& services)
+vorn_cmd_local_status marketplace_buy_offer(
+    const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const auto* scripting = get_marketplace_scripting_object();
     const std::optional<json_value> global = scripting ? scripting->get_global_marketplace_table_copy() : std::nullopt;
@@ -53,14 +54,15 @@ vorn_cmd_local_status marketplace_buy_offer(const command_params& params, local_
     const std::optional<std::int64_t> offer_id = params.find_integer("offer_id");
     // The global offers window lists the player's global list, or the visited player's offers.
     if (const json_view offer = find_offer((*global)["offers"], offer_user_id, offer_id))
-        return test_purchase(offer, params, services.get_game());
+        return test_purchase(offer, params, services.get_game(), state.server_time());
     const std::optional<json_value> visited = scripting->get_friend_marketplace_global_table_copy();
     if (const json_view offer = visited ? find_offer((*visited)["offers"], offer_user_id, offer_id) : json_view())
-        return test_purchase(offer, params, services.get_game());
+        return test_purchase(offer, params, services.get_game(), state.server_time());
     fail("not found offer with: offer_user_id = {} and offer_id = {}", offer_user_id, params.text("offer_id"));
 }
 
-vorn_cmd_local_status marketplace_generate_list(const command_params& params, local_state&, delegate_obj_info& services)
+vorn_cmd_local_status marketplace_generate_list(
+    const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const auto* scripting = get_marketplace_scripting_object();
     if (!scripting)
@@ -69,7 +71,7 @@ vorn_cmd_local_status marketplace_generate_list(const command_params& params, lo
     const marketplace_config* config = services.get_object_info_provider().config<marketplace_config>();
     const auto generated_at = global ? (*global)["generated_at"].as_integer() : std::nullopt;
     if (generated_at && config) {
-        const std::int64_t now = services.get_game().get_server_time_sec();
+        const std::int64_t now = state.server_time();
         const std::int64_t time_to_refresh = config->generation_cooldown - (now - *generated_at);
         if (time_to_refresh > 0)
             fail("[marketplace_generate_list] can't generate list still cooldowan. Seconds to refresh = {}",

@@ -160,7 +160,7 @@ vorn_cmd_local_status marketplace_publish(const command_params& params, local_st
     state.remove_items_from_received_gifts(info->type_name, quantity - from_barn);
     state.coins -= config->publish_cost;
 
-    const std::int64_t now = game.get_server_time_sec();
+    const std::int64_t now = state.server_time();
     const std::int64_t offer_id = -(to_integer(slot_index).value_or(0) + 1);
     json_value offer;
     offer.set("user_id", params.text("user_id"))
@@ -214,7 +214,7 @@ vorn_cmd_local_status marketplace_cancel(const command_params& params, local_sta
     const amount cancel_cost = config ? config->cancel_cost : 0;
     if (cancel_cost > services.get_game().coins)
         fail("not enough coins");
-    if (services.get_game().get_server_time_sec() <= offer["expire_time"].integer())
+    if (state.server_time() <= offer["expire_time"].integer())
         fail("Invalid expire time");
     // A sold offer's goods are gone; its money is taken with "marketplace_get_reward".
     if (offer["state"].as_integer() == STATE_BOUGHT)
@@ -254,7 +254,7 @@ vorn_cmd_local_status marketplace_up_slot_priority(
         fail("offer field is nill");
     if (offer["state"].as_integer() != STATE_LAID_OUT)
         fail("wrong state, state:{}", offer["state"].text());
-    const std::int64_t now = services.get_game().get_server_time_sec();
+    const std::int64_t now = state.server_time();
     if (const auto up_time = offer["up_time"].as_integer(); up_time && now <= *up_time)
         fail("up_time is not expired: current time = {}; up_time = {}", now, *up_time);
     if (const std::int64_t expire_time = offer["expire_time"].integer(); now > expire_time)

@@ -65,7 +65,7 @@ vorn_cmd_local_status start_lottery_ticket_action(const command_params&, local_s
     time.current_version = time.server_version;
     const bool uses_shorter = manager->use_time_left > 0 && manager->use_time_left < manager->duration;
     time.finish_time_left = (uses_shorter ? manager->use_time_left : manager->duration) + manager->shift_time_sec;
-    manager->restart_clock();
+    manager->restart_clock(state.get_processing_time_ms());
     manager->show_scratch = true;
     manager->already_started = true;
     return cmd_local_processed_need_send;

@@ -91,7 +91,7 @@ void ny_2019_room_board_orders::parse_game_state(const state_node& state, bool r
         m_answer_changes = m_changes;
     }
     if (takes_new_data)
-        calc_next_expire_time();
+        calc_next_expire_time(server_time_sec());
     refresh_open_board(false);
 }
 
@@ -122,7 +122,7 @@ amount ny_2019_room_board_orders::take_fill(std::int64_t id)
     return toys;
 }
 
-void ny_2019_room_board_orders::calc_next_expire_time()
+void ny_2019_room_board_orders::calc_next_expire_time(std::int64_t now)
 {
     const room_board_orders orders = get_data();
     if (orders.empty())
@@ -132,7 +132,7 @@ void ny_2019_room_board_orders::calc_next_expire_time()
         endless_expire_time = false;
         next_expire_time = 0;
     } else if (first.ope && first.t) {
-        next_expire_time = to_whole(*first.ope) + server_time_sec();
+        next_expire_time = to_whole(*first.ope) + now;
         endless_expire_time = false;
     } else {
         // Without a deadline nothing may expire it.
@@ -293,10 +293,10 @@ bool ny_2019_room_board_orders::add_materials_to_slot(std::int64_t pair, std::in
     return true;
 }
 
-void ny_2019_room_board_orders::set_expire_order()
+void ny_2019_room_board_orders::set_expire_order(std::int64_t now)
 {
     m_cache.shift_order();
-    calc_next_expire_time();
+    calc_next_expire_time(now);
 }
 
 void ny_2019_room_board_orders::keep_for_rollback(local_state& state)
@@ -359,7 +359,7 @@ void ny_2019_room_board_orders::keep_shift_until_answered(local_state& state)
         if (m_answer && m_answer_changes == m_changes) {
             // The answer was merged as if the order had gone: read it again, as the server holds it.
             m_cache.update_room_board_orders(*m_answer, false);
-            calc_next_expire_time();
+            calc_next_expire_time(server_time_sec());
         } else if (std::optional<room_board_orders> unshifted = unshift(get_data(), orders)) {
             // A later command has changed the order that came up: it goes back behind the refused one, waiting
             // again, with those changes.

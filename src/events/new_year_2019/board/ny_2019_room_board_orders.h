@@ -56,8 +56,8 @@ public:
 
     /// Adds to the running order's slot, at most up to what it asks; false when there is no such slot.
     bool add_materials_to_slot(std::int64_t pair, std::int64_t slot, amount quantity);
-    /// Shifts the next order up and works out the expiry again.
-    void set_expire_order();
+    /// Shifts the next order up and works out the expiry again, as of `now` (seconds of server time).
+    void set_expire_order(std::int64_t now);
     /// Merges a changed copy back.
     void update_data(room_board_orders data) { m_cache.update_room_board_orders(std::move(data), false); }
     /// Puts the board back as it is now when the command fails after all, here or on the server: it lies outside the
@@ -106,7 +106,7 @@ private:
     void count_fills(const room_board_orders& before, const std::optional<room_board_orders>& answer);
     /// Forgets the fill; answers how many toys it still had.
     amount take_fill(std::int64_t id);
-    void calc_next_expire_time();
+    void calc_next_expire_time(std::int64_t now);
     void generate_orders() const;
     void check_expiry();
     static void refresh_open_board(bool animation_reward);

@@ -193,7 +193,7 @@ vorn_cmd_local_status expire_order_rule(const command_params& params, local_stat
     for (const board_pair& pair : *order.p)
         if (pair.is_full())
             credit_step(prefix, board.get_active_order_pair_reward(++full_pairs), check, services);
-    board.set_expire_order();
+    board.set_expire_order(state.server_time());
     return cmd_local_processed_need_send;
 }
 
@@ -264,7 +264,7 @@ vorn_cmd_local_status complete_order_rule(const command_params& params, local_st
     board.keep_shift_until_answered(state);
     for (std::int64_t step = 1; step <= std::ssize(*order.p); ++step)
         credit_step(prefix, board.get_active_order_pair_reward(step), check, services);
-    board.set_expire_order();
+    board.set_expire_order(state.server_time());
     services.get_objects_checks().update_level(state);
     return cmd_local_processed;
 }
@@ -305,7 +305,7 @@ vorn_cmd_local_status buy_completion_rule(const command_params& params, local_st
                 credit_all(prefix, *slot.r, check, services);
     for (std::int64_t step = 1; step <= std::ssize(*order.p); ++step)
         credit_step(prefix, board.get_active_order_pair_reward(step), check, services);
-    board.set_expire_order();
+    board.set_expire_order(state.server_time());
     services.get_objects_checks().update_level(state);
     return cmd_local_processed;
 }
