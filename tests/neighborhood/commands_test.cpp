@@ -119,6 +119,8 @@ TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
     play("expect barn clan_brick 1");
     EXPECT_EQ(chat.common.messages.back().current, 2);
 
+    // A member's gift to the player's own request, as the chat has heard it.
+    manager().note_material_gift(9001, "2002");
     commands::send_neighborhood_commit_material_response_command(9001, "2002");
     play("expect barn clan_brick 2");
     commands::send_neighborhood_commit_material_response_command(12345, "2002");

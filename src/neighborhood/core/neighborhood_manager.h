@@ -196,6 +196,11 @@ public:
     neighborhood_parser::pair_list& get_viewed_exps() { return m_lvl_ups_viewed; }
     void update_user_active(std::string_view user_id);
     void update_neighborhood_gifts(std::string_view user_id);
+    /// A gift that a member has made to the player's own help request, as the chat heard it: its commit may run after
+    /// the request has left the chat.
+    void note_material_gift(object_type_id item_id, std::string_view giver);
+    /// Takes one such gift; false when the chat heard none.
+    bool take_material_gift(object_type_id item_id, std::string_view giver);
     void role_changed(int role, std::string_view user_id, std::string_view decision_user_id);
     void update_full_neighborhood_from_node(std::string_view neighborhood_id);
     void remove_neighborhood_requests(std::string_view neighborhood_id) const;
@@ -539,6 +544,7 @@ private:
 
     // The private state, as the engine's save and every clan feature read it.
     std::vector<offline_gift> m_offline_received_gifts;
+    std::multiset<std::pair<object_type_id, std::string>, std::less<>> m_material_gifts_heard;
     bool m_initialized = false;
     bool m_materials_action_session_shown = false;
     bool m_neighborhoods_available_by_version = false;
