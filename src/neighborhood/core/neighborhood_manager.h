@@ -15,6 +15,7 @@
 namespace city {
 class engine;
 class game_object;
+struct friend_profile;
 struct received_request;
 class vorn_scriptable_checker;
 struct neighborhood_area;
@@ -292,6 +293,13 @@ public:
     /// inactive. The request command asks the same.
     static bool is_return_request_offered(std::string_view member_id, std::optional<bool> active);
     bool can_send_invite_friend_request(std::string_view friend_id) const;
+    /// Whether the invite window lists the friend: one in the game, no bot, in no clan.
+    static bool is_listed_for_invitation(const friend_profile& profile);
+    /// Whether the invite window offers the invitation on the friend's cell: listed, no member of the own clan, no
+    /// invitation out, at the clans' level. The invitation command asks the same.
+    bool is_invitation_offered(std::string_view friend_id) const;
+    /// Whether the management tab of the chat lists a join request of the player, with its accept and reject buttons.
+    bool has_listed_join_request(std::string_view user_id) const;
     /// The description at hand, else the default one; `on_update` runs whenever it is ready or updated.
     player_info get_player_info(
         std::string_view user_id, callback on_update = {}, bool need_profile_update = false) const;
