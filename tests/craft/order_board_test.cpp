@@ -357,8 +357,8 @@ TEST_F(order_board, an_order_refused_by_the_server_is_as_the_server_has_it)
         hold(orders);
         const std::optional<std::string> before = board().get_orders_json();
         const std::string wire_name = "craft_board_" + command.substr(0, command.find(' '));
-        play(fmt::format(R"({}server refuse {} {{"country": {{"craft_orders_board": {{"$text": {}}}}}}})", asks,
-            wire_name, orders));
+        play(fmt::format(
+            R"({}server refuse {} {{"country": {{"craft_orders_board": {{"$text": {}}}}}}})", asks, wire_name, orders));
         play(fmt::format("schedule {}\nexpect sent {}", "craft_board_" + command, wire_name));
         settle();
         EXPECT_EQ(board().get_orders_json(), before);

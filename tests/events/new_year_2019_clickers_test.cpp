@@ -372,8 +372,7 @@ TEST_F(clickers_test, a_zone_announces_its_first_clicker_once)
         "r": ["star", "bear"], "s": 1}, "26_14": {"t": "snowdrift", "r": ["bear", "star"], "s": 1}}}})");
     for (const char* point : {"10_10", "26_14"})
         clickers().clickers_by_zone["ny2019_glade_2"][point].need_sync_cause_newborn = true;
-    constexpr std::string_view first =
-        "gen_click_object zone=ny2019_glade_2 clicker=snowdrift state=1 first_clicker=1";
+    constexpr std::string_view first = "gen_click_object zone=ny2019_glade_2 clicker=snowdrift state=1 first_clicker=1";
     const std::string one = fmt::format("{} slots=star,bear x_coord=10 y_coord=10", first);
     const std::string other = fmt::format("{} slots=bear,star x_coord=26 y_coord=14", first);
 
