@@ -172,7 +172,8 @@ TEST_F(clouds_test, generation_appends_a_slot_and_times_the_next_cloud)
 TEST_F(clouds_test, a_pick_refused_late_gives_back_the_countdown_with_the_time_that_has_passed_since)
 {
     load(island_clouds(slots({live(300).set("r", "1:25")}), 30));
-    play("set coins 100\nserver refuse cloud_pick after 20s\nschedule cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=0");
+    play(
+        "set coins 100\nserver refuse cloud_pick after 20s\nschedule cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=0");
     ASSERT_EQ(last_refusal(), "");
     wait(10'000);
     expect_refused("cloud_generate cloud_config_ver=1 cloud_index=2 reward_index=0",

@@ -81,11 +81,14 @@ TEST_F(marketplace_windows_test, a_promotion_is_heard_also_when_the_answer_rebui
 TEST_F(marketplace_windows_test, a_refused_cancel_behind_an_answer_that_brought_the_slots_anew_leaves_the_servers_slots)
 {
     const std::string live = fmt::format(R"("offer": {{"offer_id": 4, "item_id": 3211, "quantity": 1,
-        "cost_buy_real": 5, "expire_time": {}, "state": 0)", now + 100);
+        "cost_buy_real": 5, "expire_time": {}, "state": 0)",
+        now + 100);
     const std::string expired = fmt::format(R"({{"view_order": 1, "offer": {{"offer_id": 5, "item_id": 3211,
-        "quantity": 1, "cost_buy_real": 5, "expire_time": {}, "state": 0}}}})", now - 10);
+        "quantity": 1, "cost_buy_real": 5, "expire_time": {}, "state": 0}}}})",
+        now - 10);
     play(fmt::format(R"(state {{"country": {{"marketplace": {{"$text": {{"own": {{"0": {{"view_order": 0, {}}}}},
-        "1": {}}}, "global": {{"offers": []}}}}}}}}}})", live, expired));
+        "1": {}}}, "global": {{"offers": []}}}}}}}}}})",
+        live, expired));
     // The server has sold the third slot's offer meanwhile; the promotion's answer says so.
     play(fmt::format(R"(server answer marketplace_up_slot_priority {{"country": {{"marketplace": {{"$text": {{"own":
         {{"0": {{"view_order": 0, {}, "up_time": {}}}}}, "1": {}, "2": {{"view_order": 2, "offer": {{"offer_id": 6,

@@ -154,9 +154,11 @@ TEST_F(order_commands, a_refusal_behind_a_board_that_an_answer_brought_anew_leav
               {"item": {"type": "light_tank", "quantity": 3}}, {"item": {"type": "light_tank", "quantity": 4}},
               {"item": {"type": "light_tank", "quantity": 5}}, {"item": {"type": "light_tank", "quantity": 6}},
               {"item": {"type": "light_tank", "quantity": 7}}]}}} after 1s
-            server refuse )" + name + R"( after 2s
+            server refuse )" +
+            name + R"( after 2s
             schedule military_get_orders only_head=1 military_orders=1
-            schedule )" + command);
+            schedule )" +
+            command);
         ASSERT_EQ(last_refusal(), "");
         wait(millis(2500));
         settle();
