@@ -168,15 +168,37 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"expect not opened no_such_dlg", "has the tag no_such_dlg"},
         {"expect not sent send_bus\nexpect closed info_dlg_3_cells\nexpect not object summer_concert", "no failure"},
         {"expect not trace server refused ping room_id=0\nexpect not trace server confirmed room_id=0\n"
-         "expect not opened info_dlg_3_cells\nexpect not opened plain=1\nexpect not trace server confirmed travel\n"
+         "expect not opened info_dlg_3_cells\nexpect not trace server confirmed travel\n"
          "expect not opened santa_stash_recorder\nexpect not opened startup_host",
             "no failure"},
+        // A condition on a name that no such line has had and no command looks for; one that says a name is absent.
+        {"schedule ping a=1\nexpect not sent ping item_idd=1",
+            "file:2: expect not sent ping item_idd=1: no such line of the game has item_idd=, as in: sent ping a=1"},
+        {"expect not opened plain=1", "no such line of the game has plain="},
+        {"schedule ping a=1\nexpect not sent ping a=2\nexpect not sent ping !a\nexpect sent ping !item_idd\n"
+         "expect not sent ping item_id=1\nexpect not sent one b=1",
+            "no failure"},
+        // Events of a type or tag that nothing has, a node that the state cannot have, a switch that nothing reads.
+        {"expect not quest_event no_such:touch", "nothing in the game fires or waits for the quest_event no_such:touch"},
+        {"expect not tutorial_event no_such_event", "no type or tag no_such_event"},
+        {"expect not quest_event reed_cottage:pick\nexpect not tutorial_event reed_cottage:touch", "no failure"},
+        {"expect not state country/boostrs",
+            "the state cannot have country/boostrs: neither the city data nor the game's saved state has a node boostrs"},
+        {"expect not state country/field/reed_cottage", "no failure"},
+        {"version feature no_such_feature true",
+            "nothing in the game asks for the feature no_such_feature, and the city data names none such"},
+        {"version class no_such_class false", "nothing in the game asks for the class no_such_class"},
+        {"version feature without_new_year_chests true\nversion class road_prizes false", "no failure"},
         // Attributes written as JSON are attributes too.
         {R"(place reed_cottage id=77 {"x": 30, "stat": "working"})", "reed_cottage stores no stat"},
         {R"(set object 1 {"foo": "bar"})", "stores no foo"},
         // The scenario's own data, as the loader checks a file.
         {R"(state {"country": {"gold": "many"}})", "state/country/gold: \"many\" is no number, and is read as 0"},
         {R"(state {"country": {"coins": 1.5}})", "state/country/coins: 1.5 is no whole number, and is read as 1"},
+        {R"(state {"country": {"gold": true}})", "state/country/gold: true is no number, and is read as 0"},
+        {R"(state {"country": {"gold": -5}})", "state/country/gold: -5 is below 0"},
+        {R"(state {"country": {"barn": {"fieldstone": -3}}})", "fieldstone: -3 is below 0"},
+        {R"(state {"country": {"gold": 5, "barn": {"fieldstone": 0}, "field_updated_at": -1}})", "no failure"},
         {R"(type reed_copy {"type_id": 21})", "object type reed_copy has the type id 21 of island_cottage"},
         {"config marketplce {}", "file:1: config marketplce {}: nothing reads the configuration marketplce"},
         {"config marketplace {}", "no failure"},

@@ -13,6 +13,8 @@ public:
     static condition on_value(std::string_view word);
 
     const std::string& name() const { return m_name; }
+    /// `!name`, which holds wherever the name is not.
+    bool is_absence() const { return m_relation == relation::absent; }
     bool holds_for(std::string_view value) const;
     /// A name may stand more than once: one of its values must fit.
     bool holds_in(const property_list& properties) const;

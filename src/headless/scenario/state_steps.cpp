@@ -189,6 +189,24 @@ json_value patched(json_view original, json_view patch, const std::string& path)
     return result;
 }
 
+/// Money and the storage's counts are never below 0, as no command leaves them so; the game reads some of them as 0.
+std::vector<std::string> below_zero(json_view patch)
+{
+    std::vector<std::string> found;
+    const auto look_at = [&](json_view value, const std::string& path) {
+        const std::string given = value.is_text() ? value.text() : value.is_number() ? value.dump() : "";
+        if (const auto number = to_number(given); number && *number < 0)
+            found.push_back(fmt::format("{}: {} is below 0", path, given));
+    };
+    const json_view country = patch["country"];
+    for (const std::string_view name : {"coins", "gold", "exp"})
+        look_at(country[name], fmt::format("state/country/{}", name));
+    if (country["barn"].is_object())
+        for (const auto& [name, quantity] : country["barn"].members())
+            look_at(quantity, fmt::format("state/country/barn/{}", name));
+    return found;
+}
+
 /// As the city data's own state is checked: a value that the game reads as another number fails, and changes nothing.
 void patch_state(scenario_player& player, step_arguments& arguments)
 {
@@ -196,8 +214,9 @@ void patch_state(scenario_player& player, step_arguments& arguments)
     const json_value patch = arguments.json();
     const json_value whole = patched(before.to_json().view(), patch.view(), "");
     state().load(from_server(player, state_node::from_json("state", whole.view())));
-    if (const auto unread = city_data::unconverted(patch.view(), state().save().to_json().view(), "state");
-        !unread.empty()) {
+    std::vector<std::string> unread = city_data::unconverted(patch.view(), state().save().to_json().view(), "state");
+    std::ranges::move(below_zero(patch.view()), std::back_inserter(unread));
+    if (!unread.empty()) {
         state().load(before);
         fail("{}", join(unread, "\n  "));
     }
