@@ -189,6 +189,10 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
             "nothing in the game asks for the feature no_such_feature, and the city data names none such"},
         {"version class no_such_class false", "nothing in the game asks for the class no_such_class"},
         {"version feature without_new_year_chests true\nversion class road_prizes false", "no failure"},
+        {"notify no_provider some_event", "file:1: notify no_provider some_event: nothing in the game fires or listens to the provider no_provider"},
+        {"notify country_provider_id country_field_changed_event", "no failure"},
+        {"expect not notified no_such_provider", "nothing in the game fires or listens to the provider or event no_such_provider"},
+        {"expect not notified country_provider_id no_such_event", "no failure"},
         // Attributes written as JSON are attributes too.
         {R"(place reed_cottage id=77 {"x": 30, "stat": "working"})", "reed_cottage stores no stat"},
         {R"(set object 1 {"foo": "bar"})", "stores no foo"},
@@ -213,6 +217,12 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"start-quest 1020.5", "\"1020.5\" is no whole number"},
         {"server-time 1700000000.5", "is no whole number"},
         {"quest-event sawmill:pick 1.5", "is no whole number"},
+        {"give fieldstone 0", "a drop of 0 changes nothing"},
+        {"quest-event sawmill:pick 0", "an event of count 0 counts nothing"},
+        {"expect not gold five", "\"five\" is no whole number, and the value is one: the condition fails whatever"},
+        {"expect coins !=1.5", "the condition holds whatever it is"},
+        {"expect not barn fieldstone 2.5", "\"2.5\" is no whole number"},
+        {"expect coins !=1\nexpect not barn fieldstone >0\nexpect preference g k !=x", "no failure"},
         {R"(chat receive {"params": {"n": 1.5}})", "params/n is 1.5: a member is a text, a truth value or a whole"},
         // Steps on what the game does not know.
         {"set unlocker ferri true", "file:1: set unlocker ferri true: nothing in the game asks for the unlocker ferri"},

@@ -172,6 +172,16 @@ void require_known_names(const question& asked, const std::string& kind, step_ar
         require_command_name(ahead.next());
     if ((kind == "quest_event" || kind == "tutorial_event") && named())
         require_known_event(asked, kind, ahead.next());
+    if (kind == "notified" && named() && !is_provider_known(ahead.next()))
+        asked.player.check_at_end([&lines = asked.lines, name = ahead.next()]() -> std::string {
+            // A notification may be named by its event alone.
+            const auto names_it = [&](const log_line& line) {
+                return is_trace_of(line, "notified") && has_phrases(line.text, std::span(&name, 1));
+            };
+            if (is_provider_known(name) || !lines.every(names_it).empty())
+                return "";
+            return fmt::format("nothing in the game fires or listens to the provider or event {}", name);
+        });
 }
 
 finding traced(const question& asked)
@@ -240,9 +250,12 @@ finding faulted(const question& asked)
 
 // On the game.
 
-finding compare(const question& asked, const text_value& actual)
+finding compare(const question& asked, const text_value& actual, bool is_count = false)
 {
-    return {condition::on_value(asked.arguments.word("the value")).holds_for(actual.text()), "it is " + actual.text()};
+    const condition wanted = condition::on_value(asked.arguments.word("the value"));
+    if (is_count)
+        wanted.require_whole_number();
+    return {wanted.holds_for(actual.text()), "it is " + actual.text()};
 }
 
 /// Without conditions: the thing is there. A name that it lacks is a slip unless `may_lack`.
@@ -272,18 +285,18 @@ finding compare(const question& asked, const property_list& properties, bool may
 template <auto Counter>
 finding counter(const question& asked)
 {
-    return compare(asked, game().*Counter);
+    return compare(asked, game().*Counter, true);
 }
 
 finding stored(const question& asked)
 {
     return compare(
-        asked, game().get_barn_items_count_by_type_name(require_type_name(asked.arguments.word("the type name"))));
+        asked, game().get_barn_items_count_by_type_name(require_type_name(asked.arguments.word("the type name"))), true);
 }
 
 finding resource(const question& asked)
 {
-    return compare(asked, game().get_resource(require_type_name(asked.arguments.word("the resource"), true)));
+    return compare(asked, game().get_resource(require_type_name(asked.arguments.word("the resource"), true)), true);
 }
 
 finding preference(const question& asked)

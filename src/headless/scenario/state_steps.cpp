@@ -125,7 +125,10 @@ void give(scenario_player&, step_arguments& arguments)
     const std::string type_name = require_type_name(arguments.word("the type name"), true);
     objects_checks& checks = framework().cmd_processor().get_objects_checks();
     local_state changed(game());
-    if (!checks.apply_drop_item(type_name, arguments.integer(), checks.get_drop_check(changed)))
+    const std::int64_t quantity = arguments.integer();
+    if (quantity == 0)
+        fail("a drop of 0 changes nothing");
+    if (!checks.apply_drop_item(type_name, quantity, checks.get_drop_check(changed)))
         fail("the drop is refused");
     state().mark_changed(false);
 }
@@ -260,10 +263,19 @@ void start_tutorial(scenario_player&, step_arguments& arguments)
     tutorial().start_tutorial_quest(id, true, true);
 }
 
+/// An event's count, 1 unless it is given; 0 would count nothing.
+amount event_count(step_arguments& arguments)
+{
+    const amount count = arguments.empty() ? 1 : arguments.count();
+    if (count == 0)
+        fail("an event of count 0 counts nothing");
+    return count;
+}
+
 void fire_quest_event(scenario_player&, step_arguments& arguments)
 {
     const std::string event = arguments.word("the event");
-    quests_processor().fire_event(event, arguments.empty() ? 1 : arguments.count());
+    quests_processor().fire_event(event, event_count(arguments));
 }
 
 void fire_tutorial_event(scenario_player&, step_arguments& arguments)
@@ -271,7 +283,7 @@ void fire_tutorial_event(scenario_player&, step_arguments& arguments)
     const std::string event = arguments.word("the event");
     if (!tutorial().awaits_event(event))
         fail("no step of the tutorial waits for {}", event);
-    tutorial().fire_event(event, arguments.empty() ? 1 : arguments.count());
+    tutorial().fire_event(event, event_count(arguments));
 }
 
 constexpr step steps[] = {

@@ -1,5 +1,6 @@
 #include "headless/scenario/subjects.h"
 
+#include "engine/city_data.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/module.h"
@@ -67,6 +68,11 @@ void require_window_tag(std::string_view tag)
     if (!is_module && !framework().json_ui_manager().has_layout(tag) &&
         !framework().windows().has_had_tag(tag))
         fail("no module, no layout and no window so far has the tag {}; `city_host list` names the modules", tag);
+}
+
+bool is_provider_known(std::string_view provider)
+{
+    return is_provider_heard(provider) || framework().data().mentions(provider);
 }
 
 std::optional<state_node> find_saved_node(std::string_view path)
