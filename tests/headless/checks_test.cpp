@@ -366,19 +366,27 @@ game_setup spending_on_rewards(double seconds_at_5000, bool is_square);
 
 TEST_F(checks_test, bad_input_damages_by_size_apart_from_the_rest_and_leaves_out_none)
 {
-    const auto trials = [&](by_size sizes, const game_setup& setup) {
-        return std::stoi(result_of(check_bad_input, setup, R"(server answer {"rewards": [{"type": "stone"}], "n": 2}
-                                                              schedule ping)",
-            {.sizes = sizes})
-                             .summary);
+    const auto trials = [&](by_size sizes) {
+        return std::stoi(
+            result_of(check_bad_input, {add_ping}, R"(server answer {"rewards": [{"type": "stone"}], "n": 2}
+                                                                  schedule ping)",
+                {.sizes = sizes})
+                .summary);
     };
-    const int by_size_alone = trials(by_size::only, {add_ping});
+    const int by_size_alone = trials(by_size::only);
     EXPECT_GT(by_size_alone, 0);
-    EXPECT_EQ(trials(by_size::never, {add_ping}) + by_size_alone, trials(by_size::also, {add_ping}));
-    EXPECT_GT(trials(by_size::never, {add_ping}), 0);
+    EXPECT_EQ(trials(by_size::never) + by_size_alone, trials(by_size::also));
+    EXPECT_GT(trials(by_size::never), 0);
     // A slow step at the full size is timed again at a tenth of it, which is the same damaged input: the count does
     // not hang on how fast the build is.
-    EXPECT_EQ(trials(by_size::only, spending_on_rewards(1.5, false)), by_size_alone);
+    const auto rewards_trials = [&](const game_setup& setup) {
+        return std::stoi(
+            result_of(check_bad_input, setup, R"(server answer {"rewards": [{"type": "stone"}, {"type": "wood"}]}
+                                                              schedule ping)",
+                {.damage = "many_rewards", .sizes = by_size::only})
+                .summary);
+    };
+    EXPECT_EQ(rewards_trials(spending_on_rewards(1.5, false)), rewards_trials({add_ping}));
 }
 
 /// Stands in for work that grows with the rewards of an answer: so much processor time for each of them.

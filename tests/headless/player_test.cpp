@@ -179,7 +179,8 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
          "expect not sent ping item_id=1\nexpect not sent one b=1",
             "no failure"},
         // Events of a type or tag that nothing has, a node that the state cannot have, a switch that nothing reads.
-        {"expect not quest_event no_such:touch", "nothing in the game fires or waits for the quest_event no_such:touch"},
+        {"expect not quest_event no_such:touch",
+            "nothing in the game fires or waits for the quest_event no_such:touch"},
         {"expect not tutorial_event no_such_event", "no type or tag no_such_event"},
         {"expect not quest_event reed_cottage:pick\nexpect not tutorial_event reed_cottage:touch", "no failure"},
         {"expect not state country/boostrs",
@@ -189,9 +190,11 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
             "nothing in the game asks for the feature no_such_feature, and the city data names none such"},
         {"version class no_such_class false", "nothing in the game asks for the class no_such_class"},
         {"version feature without_new_year_chests true\nversion class road_prizes false", "no failure"},
-        {"notify no_provider some_event", "file:1: notify no_provider some_event: nothing in the game fires or listens to the provider no_provider"},
+        {"notify no_provider some_event",
+            "file:1: notify no_provider some_event: nothing in the game fires or listens to the provider no_provider"},
         {"notify country_provider_id country_field_changed_event", "no failure"},
-        {"expect not notified no_such_provider", "nothing in the game fires or listens to the provider or event no_such_provider"},
+        {"expect not notified no_such_provider",
+            "nothing in the game fires or listens to the provider or event no_such_provider"},
         {"expect not notified country_provider_id no_such_event", "no failure"},
         // Attributes written as JSON are attributes too.
         {R"(place reed_cottage id=77 {"x": 30, "stat": "working"})", "reed_cottage stores no stat"},

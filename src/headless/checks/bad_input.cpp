@@ -53,8 +53,8 @@ class bad_input_run {
 public:
     bad_input_run(trial_runner& trials, const game_setup& setup, const std::string& scenario,
         const check_options& options, std::vector<double> undamaged_times, int& tenths_timed)
-        : m_trials(trials), m_tenths_timed(tenths_timed), m_scenario(scenario), m_seed(options.first_seed), m_vandal(dice(m_seed, scenario), options),
-          m_undamaged_times(std::move(undamaged_times)), m_driver(setup)
+        : m_trials(trials), m_tenths_timed(tenths_timed), m_scenario(scenario), m_seed(options.first_seed),
+          m_vandal(dice(m_seed, scenario), options), m_undamaged_times(std::move(undamaged_times)), m_driver(setup)
     {
         m_driver.server().tamper_with_node = [this](state_node& node) { tamper(node); };
         m_driver.server().tamper_with_reply = [this](
@@ -225,8 +225,8 @@ check_result check_bad_input(const game_setup& setup, const std::string& scenari
     constexpr std::size_t longest_title = 100;
     const std::string title =
         peak.title.size() > longest_title ? peak.title.substr(0, longest_title) + "..." : peak.title;
-    return {fmt::format("{} damaged inputs, at most {} MB in a trial{}{}", trials.count() - tenths_timed, peak.megabytes,
-                title.empty() ? "" : ": ", title),
+    return {fmt::format("{} damaged inputs, at most {} MB in a trial{}{}", trials.count() - tenths_timed,
+                peak.megabytes, title.empty() ? "" : ": ", title),
         trials.failures()};
 }
 

@@ -3,9 +3,9 @@
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
-#include "engine/quests/tutorial.h"
 #include "engine/module.h"
 #include "engine/platform/preferences.h"
+#include "engine/quests/tutorial.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
 #include "headless/fake_server.h"
@@ -100,7 +100,8 @@ void require_known_keys(
                 if (!contains(keys, key))
                     keys.push_back(key);
         std::vector<std::string> unknown = names;
-        std::erase_if(unknown, [&](const std::string& name) { return contains(keys, name) || is_param_name_asked(name); });
+        std::erase_if(
+            unknown, [&](const std::string& name) { return contains(keys, name) || is_param_name_asked(name); });
         if (unknown.empty())
             return "";
         return fmt::format("no such line of the game has {}=, as in: {}{}", join(unknown, "=, "), alike.front(),
@@ -144,8 +145,8 @@ void require_known_event(const question& asked, const std::string& kind, const s
     const transcript& lines = asked.lines;
     asked.player.check_at_end([&lines, kind, event, tag]() -> std::string {
         const auto is_of_tag = [&](const log_line& line) {
-            return is_trace_of(line, kind) && (line.text.starts_with(kind + " " + tag + ":") ||
-                                                  line.text.starts_with(kind + " " + event + " "));
+            return is_trace_of(line, kind) &&
+                (line.text.starts_with(kind + " " + tag + ":") || line.text.starts_with(kind + " " + event + " "));
         };
         if (!lines.every(is_of_tag).empty())
             return "";
@@ -290,8 +291,8 @@ finding counter(const question& asked)
 
 finding stored(const question& asked)
 {
-    return compare(
-        asked, game().get_barn_items_count_by_type_name(require_type_name(asked.arguments.word("the type name"))), true);
+    return compare(asked,
+        game().get_barn_items_count_by_type_name(require_type_name(asked.arguments.word("the type name"))), true);
 }
 
 finding resource(const question& asked)
@@ -337,8 +338,8 @@ void require_possible_node(const question& asked, std::string_view path)
     asked.player.check_at_end([missing, path = std::string(path)]() -> std::string {
         if (has_node_named(framework().game_state().save(), missing))
             return "";
-        return fmt::format("the state cannot have {}: neither the city data nor the game's saved state has a node {}",
-            path, missing);
+        return fmt::format(
+            "the state cannot have {}: neither the city data nor the game's saved state has a node {}", path, missing);
     });
 }
 
