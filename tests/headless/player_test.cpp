@@ -175,6 +175,9 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {"schedule ping a=1\nexpect not sent ping item_idd=1",
             "file:2: expect not sent ping item_idd=1: no such line of the game has item_idd=, as in: sent ping a=1"},
         {"expect not opened plain=1", "no such line of the game has plain="},
+        {"expect not object 1 item_idd=3", "no node of the game's state has an attribute item_idd, and the city data"},
+        {"expect not state country item_idd=1", "no node of the game's state has an attribute item_idd"},
+        {"expect object 1 !item_idd\nexpect not object 1 materials~x\nexpect not state country gold=-1", "no failure"},
         {"schedule ping a=1\nexpect not sent ping a=2\nexpect not sent ping !a\nexpect sent ping !item_idd\n"
          "expect not sent ping item_id=1\nexpect not sent one b=1",
             "no failure"},
@@ -209,6 +212,7 @@ TEST_F(player_test, a_step_that_would_test_nothing_fails_with_what_was_meant)
         {R"(type reed_copy {"type_id": 21})", "object type reed_copy has the type id 21 of island_cottage"},
         {"config marketplce {}", "file:1: config marketplce {}: nothing reads the configuration marketplce"},
         {"config marketplace {}", "no failure"},
+        {R"(quests {"questz": {}})", "nothing reads the section questz: the step reads quests, events, achievements"},
         // A key said twice; whole numbers as commands read them, and no count below 0.
         {"schedule ping a=1 a=2", "a is given twice"},
         {"set coins 1.5", "\"1.5\" is no whole number"},

@@ -259,6 +259,26 @@ finding compare(const question& asked, const text_value& actual, bool is_count =
     return {wanted.holds_for(actual.text()), "it is " + actual.text()};
 }
 
+bool has_attribute_named(const state_node& node, std::string_view name)
+{
+    return node.find_attribute(name) || std::ranges::any_of(node.get_childs_vector(), [&](const state_node& child) {
+        return has_attribute_named(child, name);
+    });
+}
+
+/// A saved attribute that is left out at its default may be missing, but one of a name that no node of the game's
+/// state has by its end, that the city data does not name and no command reads, is a slip (`item_idd=`).
+void require_possible_attribute(const question& asked, const std::string& name)
+{
+    if (is_param_name_asked(name) || framework().data().mentions(name))
+        return;
+    asked.player.check_at_end([name]() -> std::string {
+        if (has_attribute_named(framework().game_state().save(), name))
+            return "";
+        return fmt::format("no node of the game's state has an attribute {}, and the city data names none", name);
+    });
+}
+
 /// Without conditions: the thing is there. A name that it lacks is a slip unless `may_lack`.
 finding compare(const question& asked, const property_list& properties, bool may_lack)
 {
@@ -276,6 +296,8 @@ finding compare(const question& asked, const property_list& properties, bool may
         const std::string lack = fmt::format("it has no {}, only: {}", wanted->name(), join(names, " "));
         if (!actual && !may_lack)
             fail("{}", lack);
+        if (!actual && !wanted->is_absence())
+            require_possible_attribute(asked, wanted->name());
         if (result.holds)
             result = {wanted->holds_in(properties),
                 actual ? fmt::format("{} is \"{}\"", actual->first, actual->second) : lack};

@@ -13,6 +13,7 @@
 #include "engine/ui/windows.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/steps.h"
+#include "support/containers.h"
 #include "support/text.h"
 
 namespace city::headless {
@@ -139,6 +140,10 @@ void add_type(scenario_player&, step_arguments& arguments)
 void define_quests(scenario_player&, step_arguments& arguments)
 {
     const json_value document = arguments.json();
+    constexpr std::string_view sections[] = {"quests", "events", "achievements", "tutorial"};
+    for (const auto& [section, content] : document.view().members())
+        if (!contains(sections, section))
+            fail("nothing reads the section {}: the step reads quests, events, achievements and tutorial", section);
     tutorial().add_quests(document["tutorial"]);
     quests_processor().add_definitions(document);
 }
