@@ -184,6 +184,8 @@ void fake_server::send(const wire_command& command)
     m_received.push_back(command);
     m_sent_from[command.serial] = current_field();
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
+    if (!reply.is_success)
+        m_refusals_in_flight.insert(command.serial);
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
     answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); });
 }
@@ -212,6 +214,10 @@ void fake_server::arrive(std::int64_t serial, const travel_destination& destinat
     // The answers that came before are read on the field that they were sent from, before the player leaves it.
     if (framework().cmd_processor().has_answers_waiting())
         return framework().post([this, serial, destination] { arrive(serial, destination, true); });
+    // The state of arrival is the game's own, which still holds what a command refused here has done: the refusals
+    // come first, as the server has refused before it lets the player in.
+    if (!m_refusals_in_flight.empty())
+        return answer_at(m_last_command_due, [this, serial, destination] { arrive(serial, destination, true); });
     framework().rooms_api().on_arrival(serial, transmit(arrival_state(destination)));
 }
 
@@ -255,6 +261,7 @@ void fake_server::answer(const wire_command& command, command_reply reply)
         keep_answer(command, *reply.content);
     }
     m_sent_from.erase(command.serial);
+    m_refusals_in_flight.erase(command.serial);
     trace("server {} {} room_id={}", reply.is_success ? "confirmed" : "refused", command.name, command.room_id);
     framework().cmd_processor().on_answer({command.serial, reply.is_success, std::move(reply.content)});
 }
