@@ -169,7 +169,11 @@ void fake_server::leave_out(std::string_view name)
 {
     const auto reply = take_reply(m_command_script, [&](const std::string& target) { return target == name; });
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
-    answer_at(m_last_command_due, [] {});
+    // A refusal left out holds a travel as long as the refusal would have.
+    const std::int64_t left_out = -std::ssize(m_received) - 1;
+    if (!reply.is_success)
+        m_refusals_in_flight.insert(left_out);
+    answer_at(m_last_command_due, [this, left_out] { m_refusals_in_flight.erase(left_out); });
 }
 
 state_node fake_server::transmit(state_node node) const
