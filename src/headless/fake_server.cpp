@@ -220,8 +220,11 @@ void fake_server::arrive(std::int64_t serial, const travel_destination& destinat
         return framework().post([this, serial, destination] { arrive(serial, destination, true); });
     // The state of arrival is the game's own, which still holds what a command refused here has done: the refusals
     // come first, as the server has refused before it lets the player in.
+    // The answers due with the last of them are heard first, whether that one is heard here or was left out.
     if (!m_refusals_in_flight.empty())
-        return answer_at(m_last_command_due, [this, serial, destination] { arrive(serial, destination, true); });
+        return answer_at(m_last_command_due, [this, serial, destination] {
+            framework().post([this, serial, destination] { arrive(serial, destination, true); });
+        });
     framework().rooms_api().on_arrival(serial, transmit(arrival_state(destination)));
 }
 
