@@ -169,7 +169,11 @@ void fake_server::leave_out(std::string_view name)
 {
     const auto reply = take_reply(m_command_script, [&](const std::string& target) { return target == name; });
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
-    answer_at(m_last_command_due, [] {});
+    // A refusal left out holds a travel as long as the refusal would have.
+    const std::int64_t left_out = -std::ssize(m_received) - 1;
+    if (!reply.is_success)
+        m_refusals_in_flight.insert(left_out);
+    answer_at(m_last_command_due, [this, left_out] { m_refusals_in_flight.erase(left_out); });
 }
 
 state_node fake_server::transmit(state_node node) const
@@ -184,6 +188,8 @@ void fake_server::send(const wire_command& command)
     m_received.push_back(command);
     m_sent_from[command.serial] = current_field();
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
+    if (!reply.is_success)
+        m_refusals_in_flight.insert(command.serial);
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
     answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); });
 }
@@ -212,6 +218,13 @@ void fake_server::arrive(std::int64_t serial, const travel_destination& destinat
     // The answers that came before are read on the field that they were sent from, before the player leaves it.
     if (framework().cmd_processor().has_answers_waiting())
         return framework().post([this, serial, destination] { arrive(serial, destination, true); });
+    // The state of arrival is the game's own, which still holds what a command refused here has done: the refusals
+    // come first, as the server has refused before it lets the player in.
+    // The answers due with the last of them are heard first, whether that one is heard here or was left out.
+    if (!m_refusals_in_flight.empty())
+        return answer_at(m_last_command_due, [this, serial, destination] {
+            framework().post([this, serial, destination] { arrive(serial, destination, true); });
+        });
     framework().rooms_api().on_arrival(serial, transmit(arrival_state(destination)));
 }
 
@@ -255,6 +268,7 @@ void fake_server::answer(const wire_command& command, command_reply reply)
         keep_answer(command, *reply.content);
     }
     m_sent_from.erase(command.serial);
+    m_refusals_in_flight.erase(command.serial);
     trace("server {} {} room_id={}", reply.is_success ? "confirmed" : "refused", command.name, command.room_id);
     framework().cmd_processor().on_answer({command.serial, reply.is_success, std::move(reply.content)});
 }

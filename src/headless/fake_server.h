@@ -4,6 +4,8 @@
 #include "engine/model/rooms_api.h"
 #include "engine/platform/http.h"
 
+#include <set>
+
 namespace city::headless {
 
 /// How the server is to treat one command or request.
@@ -117,6 +119,8 @@ private:
     std::map<field_key, state_node> m_fields;
     /// The field that each command was sent from, by serial, until it is answered.
     std::map<std::int64_t, field_key> m_sent_from;
+    /// The commands that the script refuses, by serial, until they are answered; one left out is below 0.
+    std::set<std::int64_t> m_refusals_in_flight;
     std::string m_field_neighborhood; ///< The clan of the field that the player is on, as the last travel named it.
     std::multimap<millis, callback> m_pending; ///< By the tick at which each is due.
     millis m_last_command_due = 0;

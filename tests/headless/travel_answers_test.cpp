@@ -48,5 +48,19 @@ TEST_F(travel_answers, an_answer_that_finds_the_player_back_in_its_room_lands_th
     expect_the_yard_as_the_server_says();
 }
 
+/// The server's state of the island is the game's own, which must not carry a contract that the server refuses: the
+/// refusal is read at home first, and the coins that the contract took come back.
+class travel_refusal : public game_test {};
+
+TEST_F(travel_refusal, a_refusal_in_flight_is_read_before_the_player_arrives)
+{
+    play("set coins 120\nserver refuse put after 3s\naction stone_yard action_put");
+    play("expect sent put klass=dress_fieldstone");
+    ASSERT_LT(game().coins, 120);
+    framework().rooms_api().enter_room(vorn_city_tourist_island_room_id);
+    play("wait 3s\nexpect trace server refused put room_id=0\nexpect coins 120");
+    EXPECT_EQ(game().room_id, vorn_city_tourist_island_room_id);
+}
+
 } // namespace
 } // namespace city

@@ -47,7 +47,7 @@ military_order::military_order(const state_node& node)
       is_empty(node.get_flag("is_empty")), is_tutorial(node.get_flag("is_tutorial"))
 {
     if (node.find_attribute("time"))
-        set_time(node.get_integer("time"));
+        set_time(node.get_integer("time"), game().get_server_time_msec());
     for (const state_node& item : node.get_childs_vector())
         if (item.get_name() == "item")
             add_slot(slots, item);
@@ -75,9 +75,9 @@ millis military_order::time() const
     return m_cooldown_end ? *m_cooldown_end - game().get_server_time_msec() : 0;
 }
 
-void military_order::set_time(millis time)
+void military_order::set_time(millis time, millis start)
 {
-    m_cooldown_end = game().get_server_time_msec() + time;
+    m_cooldown_end = start + time;
 }
 
 void military_order::reset_cooldown()

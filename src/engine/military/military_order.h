@@ -27,7 +27,8 @@ public:
 
     /// What is left of the cooldown after a deletion. It runs on below 0, and is 0 for an order that was not deleted.
     millis time() const;
-    void set_time(millis time);
+    /// A cooldown of that length from `start` (server time): a command gives its processing time.
+    void set_time(millis time, millis start);
     bool is_undef_time() const { return !m_cooldown_end; }
     /// Takes a deletion back, and tells the board's listeners.
     void reset_cooldown();

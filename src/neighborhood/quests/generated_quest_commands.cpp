@@ -200,7 +200,7 @@ vorn_cmd_local_status cancel(const command_params& params, local_state& state, d
 
     keep_for_rollback(state, quest);
     keep_house_slots_for_rollback(state, *quest);
-    manager.on_generated_quest_cancel(*quest);
+    manager.on_generated_quest_cancel(*quest, state.server_time());
     return cmd_local_processed_need_send;
 }
 

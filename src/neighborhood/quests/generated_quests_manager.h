@@ -104,7 +104,8 @@ public:
     // Their local effects.
 
     void on_generated_quest_complete(const generated_quest& quest);
-    void on_generated_quest_cancel(generated_quest& quest);
+    /// As of `now_sec`, the command's processing time: a cancellation that runs again keeps its first cooldown.
+    void on_generated_quest_cancel(generated_quest& quest, std::int64_t now_sec);
     void on_generated_quest_goal_force_complete(generated_quest& quest, std::size_t goal_index);
     void on_generated_quest_skip_cooldown(std::string_view quest_type);
 

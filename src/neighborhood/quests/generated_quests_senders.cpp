@@ -133,11 +133,11 @@ void generated_quests_manager::on_generated_quest_complete(const generated_quest
     framework().notify_center().fire_event(quests_events::quest_updated, call_sync);
 }
 
-void generated_quests_manager::on_generated_quest_cancel(generated_quest& quest)
+void generated_quests_manager::on_generated_quest_cancel(generated_quest& quest, std::int64_t now_sec)
 {
-    if (get_time_to_expire(&quest) > 0) {
+    if (quest.is(quest_state::wait) && quest.time >= 0 && quest.time > now_sec) {
         const millis cooldown = get_config_cooldown_time(&quest);
-        quest.time = cooldown > 0 ? game().get_server_time_sec() + cooldown / ms_per_second : 0;
+        quest.time = cooldown > 0 ? now_sec + cooldown / ms_per_second : 0;
     }
     quest.state = static_cast<int>(quest_state::canceled);
     if (order_slots_manager* slot_store = slots())
