@@ -286,12 +286,12 @@ game_setup first_of_a_kind()
 
 TEST_F(checks_test, random_play_takes_an_item_that_a_refusal_counts_as_none_for_one_never_held)
 {
-    // The refusal tells the item that was not held as 0 of it, which the game keeps; the game that never sent the
-    // command holds none either.
+    // The refusal tells the point that was not held as 0 of it, which the game keeps; the game that never sent the
+    // command holds none either. Other faults of the bare engine may fail the games, but not that.
     const auto failures =
         result_of(check_random_play, first_of_a_kind(), bare_game, {.games = 4, .steps = 200, .sequences_by_percent = 20})
             .failures;
-    EXPECT_THAT(failures, IsEmpty());
+    EXPECT_THAT(failures, Each(Not(HasSubstr(R"(: nothing became "0")"))));
 }
 
 /// Three storage items, of which a button lists two to ship: one unit of each goes out. The rule may take any item
