@@ -246,8 +246,9 @@ TEST_F(new_year_board_test, a_completion_behind_a_refused_command_completes_the_
 {
     // The board's answer to the order asked for before both tells the board as the server held it then, before the
     // completion: run again, the completion takes the same order at the same price.
-    play("wait 1s\nserver delay room_board_generate_order 2s\n"
-         "schedule scriptable room_board_generate_order name=dreamy_bali room_boards=1\nserver refuse sell_barn after 2s");
+    play(
+        "wait 1s\nserver delay room_board_generate_order 2s\n"
+        "schedule scriptable room_board_generate_order name=dreamy_bali room_boards=1\nserver refuse sell_barn after 2s");
     const amount before_sale = game().coins;
     play("schedule sell_barn klass=copper_coil quantity=1\nset gold 100");
     const amount sold_for = game().coins - before_sale;

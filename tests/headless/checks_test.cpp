@@ -288,9 +288,9 @@ TEST_F(checks_test, random_play_takes_an_item_that_a_refusal_counts_as_none_for_
 {
     // The refusal tells the point that was not held as 0 of it, which the game keeps; the game that never sent the
     // command holds none either. Other faults of the bare engine may fail the games, but not that.
-    const auto failures =
-        result_of(check_random_play, first_of_a_kind(), bare_game, {.games = 4, .steps = 200, .sequences_by_percent = 20})
-            .failures;
+    const auto failures = result_of(
+        check_random_play, first_of_a_kind(), bare_game, {.games = 4, .steps = 200, .sequences_by_percent = 20})
+                              .failures;
     EXPECT_THAT(failures, Each(Not(HasSubstr(R"(: nothing became "0")"))));
 }
 
@@ -396,10 +396,11 @@ TEST_F(checks_test, bad_input_damages_by_size_apart_from_the_rest_and_leaves_out
     GTEST_SKIP() << "the trials are counted in the build without the sanitizers, where the size damage runs";
 #endif
     const auto trials = [&](by_size sizes) {
-        return std::stoi(result_of(check_bad_input, {add_ping}, R"(server answer {"rewards": [{"type": "stone"}], "n": 2}
+        return std::stoi(
+            result_of(check_bad_input, {add_ping}, R"(server answer {"rewards": [{"type": "stone"}], "n": 2}
                                                                   schedule ping)",
-            {.sizes = sizes})
-                             .summary);
+                {.sizes = sizes})
+                .summary);
     };
     const int by_size_alone = trials(by_size::only);
     EXPECT_GT(by_size_alone, 0);

@@ -223,7 +223,8 @@ vorn_cmd_local_status cloud_pick(const command_params& params, local_state& stat
     clouds.state.set("p", count_pick(clouds.state["p"], clouds.reference_time()));
     if (all_live) {
         objects_checks& checks = services.get_objects_checks();
-        clouds.set_countdown(roll_next_gen_time(clouds.section, count, checks, checks.get_drop_check(state), prefix), state);
+        clouds.set_countdown(
+            roll_next_gen_time(clouds.section, count, checks, checks.get_drop_check(state), prefix), state);
     }
     clouds.state.set("fp", 1);
     clouds.store(state);
