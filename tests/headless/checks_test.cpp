@@ -396,11 +396,10 @@ TEST_F(checks_test, bad_input_damages_by_size_apart_from_the_rest_and_leaves_out
     GTEST_SKIP() << "the trials are counted in the build without the sanitizers, where the size damage runs";
 #endif
     const auto trials = [&](by_size sizes) {
-        return std::stoi(
-            result_of(check_bad_input, {add_ping}, R"(server answer {"rewards": [{"type": "stone"}], "n": 2}
+        return std::stoi(result_of(check_bad_input, {add_ping}, R"(server answer {"rewards": [{"type": "stone"}], "n": 2}
                                                                   schedule ping)",
-                {.sizes = sizes})
-                .summary);
+            {.sizes = sizes})
+                             .summary);
     };
     const int by_size_alone = trials(by_size::only);
     EXPECT_GT(by_size_alone, 0);
