@@ -190,6 +190,10 @@ void fake_server::send(const wire_command& command)
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
     if (!reply.is_success)
         m_refusals_in_flight.insert(command.serial);
+    // The server answers as of the command: what the game does behind it before the answer comes, it has not yet
+    // been told of.
+    if (const responder* respond = find_in(m_responders, command.name); respond && reply.is_success && !reply.content)
+        reply.content = (*respond)(command);
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
     answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); });
 }

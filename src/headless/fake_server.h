@@ -42,7 +42,8 @@ public:
     /// What the transcript and the scripted replies call a travel.
     static constexpr std::string_view travel_name = "travel";
 
-    /// Asked when the answer is due, so it sees the game with the command's local changes.
+    /// Asked when the command is sent, so it sees the game with the command's local changes and those of the commands
+    /// before it, but not of those sent behind it.
     using responder = std::function<state_node(const wire_command& command)>;
     using http_responder = std::function<std::string(const http_request& request)>;
 

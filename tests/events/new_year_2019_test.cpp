@@ -242,6 +242,23 @@ TEST_F(new_year_board_test, a_completion_behind_a_refused_command_keeps_the_next
     EXPECT_EQ(board().next_expire_time, completed_at + 86'400);
 }
 
+TEST_F(new_year_board_test, a_completion_behind_a_refused_command_completes_the_order_it_first_completed)
+{
+    // The board's answer to the order asked for before both tells the board as the server held it then, before the
+    // completion: run again, the completion takes the same order at the same price.
+    play(
+        "wait 1s\nserver delay room_board_generate_order 2s\n"
+        "schedule scriptable room_board_generate_order name=dreamy_bali room_boards=1\nserver refuse sell_barn after 2s");
+    const amount before_sale = game().coins;
+    play("schedule sell_barn klass=copper_coil quantity=1\nset gold 100");
+    const amount sold_for = game().coins - before_sale;
+    play("schedule scriptable room_board_buy_completion name=dreamy_bali gold=37\nexpect gold 63");
+    const amount completed = game().coins;
+    play("wait 2500ms\nexpect trace server refused sell_barn\nexpect gold 63");
+    EXPECT_EQ(game().coins, completed - sold_for);
+    EXPECT_EQ(board().get_active_order()->oi, 2);
+}
+
 TEST_F(new_year_board_test, an_expired_order_pays_the_steps_of_its_full_pairs)
 {
     play("set gold 100\n"

@@ -266,6 +266,34 @@ TEST_F(checks_test, random_play_finds_a_refusal_undone_only_while_nothing_else_h
             HasSubstr("# The state here differs from that of the game that never sent it: /country/slots: "))));
 }
 
+/// A button whose command gives the player one unit of a room resource that he has never held: the first of the
+/// points that he does not hold yet.
+game_setup first_of_a_kind()
+{
+    return {[](engine& host) {
+        host.cmd_processor().add_native_command("gain", [](const command_params& params, local_state& state, auto&) {
+            state.add_resource(fmt::format("point_{}", params.integer("point", 0, 1000)), 1);
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("gain").set_action([&game = host.game()] {
+            int point = 0;
+            while (game.get_resource(fmt::format("point_{}", point)) > 0)
+                ++point;
+            schedule(vorn_command::native("gain", {{"point", point}}));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_takes_an_item_that_a_refusal_counts_as_none_for_one_never_held)
+{
+    // The refusal tells the point that was not held as 0 of it, which the game keeps; the game that never sent the
+    // command holds none either. Other faults of the bare engine may fail the games, but not that.
+    const auto failures = result_of(
+        check_random_play, first_of_a_kind(), bare_game, {.games = 4, .steps = 200, .sequences_by_percent = 20})
+                              .failures;
+    EXPECT_THAT(failures, Each(Not(HasSubstr(R"(: nothing became "0")"))));
+}
+
 /// Three storage items, of which a button lists two to ship: one unit of each goes out. The rule may take any item
 /// of the storage, or only those that the button lists.
 game_setup shipping(bool takes_only_listed)

@@ -124,13 +124,17 @@ millis local_state::get_processing_time_ms() const
     return m_processing_time.value_or(m_game.get_server_time_msec());
 }
 
+millis local_state::time_since_processing() const
+{
+    return std::max<millis>(0, m_game.get_update_timestamp() - get_processing_time_ms());
+}
+
 millis local_state::process_end_after(millis length) const
 {
-    // Every `process_end` counts from the last update, which a command that runs again has moved past its own time.
-    const millis passed = std::max<millis>(0, m_game.get_update_timestamp() - get_processing_time_ms());
-    if (length == 0 || passed == 0)
+    if (length <= 0)
         return length;
-    const millis left = length - passed;
+    // A process that has ended by now must not look as if none had been running.
+    const millis left = length - time_since_processing();
     return left == 0 ? -1 : left;
 }
 

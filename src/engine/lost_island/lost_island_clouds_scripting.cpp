@@ -47,9 +47,8 @@ lost_island_clouds_scripting::lost_island_clouds_scripting(engine& host, lost_is
     });
 }
 
-clouds_local_state lost_island_clouds_scripting::get_local_state() const
+clouds_local_state lost_island_clouds_scripting::get_local_state(std::int64_t now) const
 {
-    const std::int64_t now = game().get_server_time_sec();
     const std::int64_t into_day = ((now % seconds_per_day) + seconds_per_day) % seconds_per_day;
     return {.clouds = scripting_object.get_clouds(), .server_time = now, .next_midnight = seconds_per_day - into_day};
 }

@@ -41,7 +41,8 @@ public:
 
     lost_island_clouds_scripting_object& scripting_object;
 
-    clouds_local_state get_local_state() const;
+    /// As of the command's processing time, in seconds.
+    clouds_local_state get_local_state(std::int64_t now) const;
     void store_clouds(local_state& state, const std::string& text);
 
     /// The engine's timed handlers of things that are not field objects (`city_non_objects_checks`).

@@ -145,6 +145,15 @@ state_node true_values_of(const state_node& before, const state_node& after)
     return answer;
 }
 
+/// The refusal tells an item that the player did not hold before the command as 0 of it, which the game keeps: 0 of an
+/// item and none of it are the same amount.
+bool is_none_either_way(std::string_view change)
+{
+    const bool is_amount = std::ranges::any_of(std::array<std::string_view, 2>{"/country/barn/", "/country/resources/"},
+        [change](std::string_view table) { return change.starts_with(table); });
+    return is_amount && (change.ends_with(": nothing became \"0\"") || change.ends_with(": \"0\" became nothing"));
+}
+
 /// A command that has placed an object has taken its id, which a later one takes in the game that never sent it: the
 /// fields would differ by that alone.
 bool places_objects(const state_node& before, const state_node& after)
@@ -650,8 +659,9 @@ private:
         std::vector<std::string> later = sent_since(played.fork_point + 1);
         if (!there || (*there)["diverged"].flag() || (*there)["commands"].text() != join(later, "\n"))
             return;
-        const std::vector<std::string> changes =
+        std::vector<std::string> changes =
             differences(state_node::from_json("state", (*there)["state"]), framework().game_state().save());
+        std::erase_if(changes, is_none_either_way);
         if (changes.empty())
             return;
         for (const std::string& expectation : expectations_of(changes))

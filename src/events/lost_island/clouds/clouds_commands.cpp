@@ -30,6 +30,14 @@ struct clouds_context {
 
     double reference_time() const { return static_cast<double>(local.server_time + local.next_midnight); }
 
+    /// The countdown to the next cloud, from the command's processing time: a command that runs again later has seen
+    /// part of it pass already, and one that has run out by now rests, as the module's ageing leaves it.
+    void set_countdown(double seconds, const local_state& state_being_changed)
+    {
+        const double left = seconds - to_seconds(state_being_changed.time_since_processing());
+        this->state.set("dt", seconds <= 0 ? seconds : left > 0 ? left : resting_countdown);
+    }
+
     /// The record with the slots written back, as the state's new `clouds`.
     void store(local_state& state_being_changed)
     {
@@ -41,12 +49,12 @@ struct clouds_context {
     }
 };
 
-clouds_context read_clouds(std::string_view prefix)
+clouds_context read_clouds(std::string_view prefix, const local_state& state)
 {
     lost_island_clouds_scripting* host = get_lost_island_clouds_scripting();
     if (!host)
         fail("{} the game hosts no clouds", prefix);
-    clouds_local_state local = host->get_local_state();
+    clouds_local_state local = host->get_local_state(state.server_time());
     std::optional<json_value> parsed = parse_clouds(local.clouds);
     if (!parsed)
         fail("{} can't parse node clouds, node not exsist", prefix);
@@ -97,7 +105,7 @@ std::string roll_reward_text(
 vorn_cmd_local_status cloud_generate(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     constexpr std::string_view prefix = "[cloud_generate]";
-    clouds_context clouds = read_clouds(prefix);
+    clouds_context clouds = read_clouds(prefix, state);
     const std::string config_ver = params.text("cloud_config_ver");
     std::int64_t index = params.integer("cloud_index");
     const std::optional<std::int64_t> reward_index = params.find_integer("reward_index");
@@ -157,7 +165,7 @@ vorn_cmd_local_status cloud_generate(const command_params& params, local_state& 
             }
         next = smallest + time_roll;
     }
-    clouds.state.set("dt", next);
+    clouds.set_countdown(next, state);
     clouds.store(state);
     vrblog("commands", "[cloud_generate] processed! cloud_index == {}", index);
     return cmd_local_processed;
@@ -167,7 +175,7 @@ vorn_cmd_local_status cloud_pick(const command_params& params, local_state& stat
 {
     constexpr std::string_view prefix = "[cloud_pick]";
     const object_info_provider& provider = services.get_object_info_provider();
-    clouds_context clouds = read_clouds(prefix);
+    clouds_context clouds = read_clouds(prefix, state);
     const std::string cloud_ver = params.text("cloud_ver");
     const std::string config_ver = params.text("cloud_config_ver");
     const std::int64_t index = params.integer("cloud_index");
@@ -215,7 +223,8 @@ vorn_cmd_local_status cloud_pick(const command_params& params, local_state& stat
     clouds.state.set("p", count_pick(clouds.state["p"], clouds.reference_time()));
     if (all_live) {
         objects_checks& checks = services.get_objects_checks();
-        clouds.state.set("dt", roll_next_gen_time(clouds.section, count, checks, checks.get_drop_check(state), prefix));
+        clouds.set_countdown(
+            roll_next_gen_time(clouds.section, count, checks, checks.get_drop_check(state), prefix), state);
     }
     clouds.state.set("fp", 1);
     clouds.store(state);
