@@ -169,7 +169,7 @@ void fake_server::leave_out(std::string_view name)
 {
     const auto reply = take_reply(m_command_script, [&](const std::string& target) { return target == name; });
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
-    answer_at(m_last_command_due, [] {});
+    answer_at(m_last_command_due, [] {}, true);
 }
 
 state_node fake_server::transmit(state_node node) const
@@ -185,7 +185,9 @@ void fake_server::send(const wire_command& command)
     m_sent_from[command.serial] = current_field();
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
-    answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); });
+    if (!reply.is_success)
+        m_last_refusal_due = m_last_command_due;
+    answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); }, true);
 }
 
 void fake_server::send(const http_request& request)
@@ -209,6 +211,11 @@ void fake_server::arrive(std::int64_t serial, const travel_destination& destinat
 {
     if (!is_success)
         return framework().rooms_api().on_arrival(serial, std::nullopt);
+    // The server refuses a command before it makes the state that the player arrives with, which holds nothing of
+    // it: those refusals, and the answers before them, come first and are read on the field that they were sent
+    // from. A confirmation may still come after the player has left.
+    if (deliver_refusals_now())
+        return framework().post([this, serial, destination] { arrive(serial, destination, true); });
     // The answers that came before are read on the field that they were sent from, before the player leaves it.
     if (framework().cmd_processor().has_answers_waiting())
         return framework().post([this, serial, destination] { arrive(serial, destination, true); });
@@ -282,9 +289,9 @@ void fake_server::answer(const http_request& request, http_reply reply) const
     framework().http_service().on_answer(request.serial, std::move(reply.content));
 }
 
-void fake_server::answer_at(millis due, callback deliver)
+void fake_server::answer_at(millis due, callback deliver, bool is_command_answer)
 {
-    m_pending.emplace(due, std::move(deliver));
+    m_pending.emplace(due, pending_reply{std::move(deliver), is_command_answer});
     look_again_next_turn();
 }
 
@@ -299,11 +306,27 @@ void fake_server::deliver_due_answers()
     // What these answers make the game send waits for the next turn.
     std::vector<callback> due;
     while (!m_pending.empty() && m_pending.begin()->first <= now())
-        due.push_back(std::move(m_pending.extract(m_pending.begin()).mapped()));
+        due.push_back(std::move(m_pending.extract(m_pending.begin()).mapped().deliver));
     m_is_looking = false;
     look_again_next_turn();
     for (const callback& deliver : due)
         run_hook("the fake server", deliver);
+}
+
+bool fake_server::deliver_refusals_now()
+{
+    if (m_last_refusal_due <= now())
+        return false;
+    std::vector<callback> early;
+    for (auto each = m_pending.begin(); each != m_pending.end() && each->first <= m_last_refusal_due;)
+        if (each->second.is_command_answer)
+            early.push_back(std::move(m_pending.extract(each++).mapped().deliver));
+        else
+            ++each;
+    m_last_refusal_due = 0;
+    for (const callback& deliver : early)
+        run_hook("the fake server", deliver);
+    return !early.empty();
 }
 
 state_node response_from(json_view content)

@@ -103,9 +103,11 @@ private:
     void arrive(std::int64_t serial, const travel_destination& destination, bool is_success);
     /// What an answer says of a field that the player has left changes the field kept.
     void keep_answer(const wire_command& command, const state_node& content);
-    void answer_at(millis due, callback deliver);
+    void answer_at(millis due, callback deliver, bool is_command_answer = false);
     void look_again_next_turn();
     void deliver_due_answers();
+    /// Delivers now the answers to commands up to the last refusal decided so far; false when there is none to come.
+    bool deliver_refusals_now();
 
     name_map<responder> m_responders;
     name_map<http_responder> m_http_responders;
@@ -118,8 +120,13 @@ private:
     /// The field that each command was sent from, by serial, until it is answered.
     std::map<std::int64_t, field_key> m_sent_from;
     std::string m_field_neighborhood; ///< The clan of the field that the player is on, as the last travel named it.
-    std::multimap<millis, callback> m_pending; ///< By the tick at which each is due.
+    struct pending_reply {
+        callback deliver;
+        bool is_command_answer = false;
+    };
+    std::multimap<millis, pending_reply> m_pending; ///< By the tick at which each is due.
     millis m_last_command_due = 0;
+    millis m_last_refusal_due = 0; ///< When the last refusal of a command that has gone out comes.
     bool m_is_looking = false;
 };
 
