@@ -149,8 +149,14 @@ std::string research_book::missing_for_next_level(const transport_research_confi
 
 amount research_book::force_price(const transport_research_config::research& research) const
 {
+    return force_price(research, game().get_server_time_msec());
+}
+
+amount research_book::force_price(const transport_research_config::research& research, millis moment) const
+{
     const running* current = running_of(research.contract_name);
-    return misc_functions::get_action_cost(force_cost_action, current ? time_left(*current) : research.length);
+    const millis left = current ? current->process_end - (moment - game().get_update_timestamp()) : research.length;
+    return misc_functions::get_action_cost(force_cost_action, left);
 }
 
 std::string research_book::missing_for_drawing(const transport_research_config::drawing& drawing) const
@@ -177,7 +183,13 @@ void research_book::set_level(std::string_view contract_name, int level, local_s
     const std::string name(contract_name);
     const int before = level_of(name);
     m_levels[name] = level;
-    state.on_rollback([this, name, before] { m_levels[name] = before; });
+    // A level of 0 is no entry at all, as a state reads it.
+    state.on_rollback([this, name, before] {
+        if (before > 0)
+            m_levels[name] = before;
+        else
+            m_levels.erase(name);
+    });
 }
 
 void research_book::set_running(std::string_view research_type, std::optional<running> research, local_state& state)
@@ -190,11 +202,13 @@ void research_book::set_running(std::string_view research_type, std::optional<ru
         m_running[type] = *research;
     else
         m_running.erase(type);
-    state.on_rollback([this, type, before] {
-        if (before)
-            m_running[type] = *before;
-        else
-            m_running.erase(type);
+    // Taken back after time has passed, the research held before has aged as much as it would have here.
+    state.on_rollback([this, type, before, stamp = game().get_update_timestamp()] {
+        if (!before)
+            return void(m_running.erase(type));
+        running& restored = m_running[type] = *before;
+        if (const millis passed = game().get_update_timestamp() - stamp; passed > 0)
+            restored.process_end = std::max(restored.process_end - passed, due_now);
     });
 }
 
@@ -221,7 +235,9 @@ vorn_cmd_local_status research_book::start(const command_params& params, local_s
     if (const std::string missing = missing_for_next_level(research); !missing.empty())
         fail("the research {} needs {}", research.contract_name, missing);
 
-    set_running(type, running{research.contract_name, level + 1, research.length}, state);
+    // The research runs from the command's processing time, also when the command runs again later.
+    const millis process_end = research.length + state.get_processing_time_ms() - game().get_update_timestamp();
+    set_running(type, running{research.contract_name, level + 1, std::max(process_end, due_now)}, state);
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }
@@ -233,7 +249,7 @@ vorn_cmd_local_status research_book::force(const command_params& params, local_s
     const running* current = running_of(research.contract_name);
     if (!current)
         fail("the research {} does not run", research.contract_name);
-    const amount price = force_price(research);
+    const amount price = force_price(research, state.get_processing_time_ms());
     if (state.gold < price)
         fail("not enough tarvbucks to finish {}", research.contract_name);
 
