@@ -124,6 +124,11 @@ millis local_state::get_processing_time_ms() const
     return m_processing_time.value_or(m_game.get_server_time_msec());
 }
 
+millis local_state::ends_after(millis length) const
+{
+    return length + get_processing_time_ms() - m_game.get_update_timestamp();
+}
+
 void local_state::add_sent_game_request(sent_game_request request)
 {
     m_game.add_sent_game_request(std::move(request));

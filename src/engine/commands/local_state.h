@@ -57,6 +57,9 @@ public:
     /// The server time as of which the command is processed: its `time_to_process`, else now.
     millis get_processing_time_ms() const;
     void set_processing_time_ms(millis time) { m_processing_time = time; }
+    /// The process end, from the last state update, of a span of that length that starts at the processing time: a
+    /// command that runs again later ends it when it ended the first time.
+    millis ends_after(millis length) const;
 
     /// Undone when the command fails.
     void add_sent_game_request(sent_game_request request);

@@ -60,7 +60,7 @@ vorn_cmd_local_status activate(const command_params& params, local_state& state,
         fail("Ship has no order to activate {}", ship.id());
 
     ship.object_state = object_state_working;
-    ship.process_end = bounded_product(order.order_time, ms_per_second);
+    ship.process_end = state.ends_after(bounded_product(order.order_time, ms_per_second));
     order.order_activated_time = state.server_time();
     field_changed(state, ship);
     vrblog("commands", "[industrial_ship_activate] processed!");
