@@ -126,7 +126,9 @@ millis local_state::get_processing_time_ms() const
 
 millis local_state::ends_after(millis length) const
 {
-    return length + get_processing_time_ms() - m_game.get_update_timestamp();
+    const millis end = length + get_processing_time_ms() - m_game.get_update_timestamp();
+    // 0 would say that nothing runs: a span that has ended already is due at once.
+    return end == 0 ? -1 : end;
 }
 
 void local_state::add_sent_game_request(sent_game_request request)
