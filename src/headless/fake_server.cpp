@@ -169,7 +169,7 @@ void fake_server::leave_out(std::string_view name)
 {
     const auto reply = take_reply(m_command_script, [&](const std::string& target) { return target == name; });
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
-    answer_at(m_last_command_due, [] {}, true);
+    answer_at(m_last_command_due, [] {}, reply_kind::confirmation);
 }
 
 state_node fake_server::transmit(state_node node) const
@@ -185,9 +185,9 @@ void fake_server::send(const wire_command& command)
     m_sent_from[command.serial] = current_field();
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
-    if (!reply.is_success)
-        m_last_refusal_due = m_last_command_due;
-    answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); }, true);
+    m_refusals_to_come += reply.is_success ? 0 : 1;
+    answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); },
+        reply.is_success ? reply_kind::confirmation : reply_kind::refusal);
 }
 
 void fake_server::send(const http_request& request)
@@ -248,6 +248,7 @@ state_node fake_server::arrival_state(const travel_destination& destination)
 
 void fake_server::answer(const wire_command& command, command_reply reply)
 {
+    m_refusals_to_come -= reply.is_success ? 0 : 1;
     if (std::optional<command_reply> instead = answer_instead ? answer_instead(command) : std::nullopt)
         reply = std::move(*instead);
     else if (const responder* respond = find_in(m_responders, command.name);
@@ -289,9 +290,9 @@ void fake_server::answer(const http_request& request, http_reply reply) const
     framework().http_service().on_answer(request.serial, std::move(reply.content));
 }
 
-void fake_server::answer_at(millis due, callback deliver, bool is_command_answer)
+void fake_server::answer_at(millis due, callback deliver, reply_kind kind)
 {
-    m_pending.emplace(due, pending_reply{std::move(deliver), is_command_answer});
+    m_pending.emplace(due, pending_reply{std::move(deliver), kind});
     look_again_next_turn();
 }
 
@@ -315,18 +316,22 @@ void fake_server::deliver_due_answers()
 
 bool fake_server::deliver_refusals_now()
 {
-    if (m_last_refusal_due <= now())
+    if (m_refusals_to_come == 0)
         return false;
+    // Those already due may be on their way in this very turn, behind the arrival.
+    const auto is_refusal = [](const auto& each) { return each.second.kind == reply_kind::refusal; };
+    const auto last = std::ranges::find_if(m_pending.rbegin(), m_pending.rend(), is_refusal);
     std::vector<callback> early;
-    for (auto each = m_pending.begin(); each != m_pending.end() && each->first <= m_last_refusal_due;)
-        if (each->second.is_command_answer)
-            early.push_back(std::move(m_pending.extract(each++).mapped().deliver));
-        else
+    const auto end = last == m_pending.rend() ? m_pending.begin() : last.base();
+    for (auto each = m_pending.begin(); each != end;) {
+        if (each->second.kind == reply_kind::other)
             ++each;
-    m_last_refusal_due = 0;
+        else
+            early.push_back(std::move(m_pending.extract(each++).mapped().deliver));
+    }
     for (const callback& deliver : early)
         run_hook("the fake server", deliver);
-    return !early.empty();
+    return true;
 }
 
 state_node response_from(json_view content)

@@ -103,10 +103,11 @@ private:
     void arrive(std::int64_t serial, const travel_destination& destination, bool is_success);
     /// What an answer says of a field that the player has left changes the field kept.
     void keep_answer(const wire_command& command, const state_node& content);
-    void answer_at(millis due, callback deliver, bool is_command_answer = false);
+    enum class reply_kind { other, confirmation, refusal };
+    void answer_at(millis due, callback deliver, reply_kind kind = reply_kind::other);
     void look_again_next_turn();
     void deliver_due_answers();
-    /// Delivers now the answers to commands up to the last refusal decided so far; false when there is none to come.
+    /// Delivers now the answers to commands up to the last refusal decided so far; false when none is to come.
     bool deliver_refusals_now();
 
     name_map<responder> m_responders;
@@ -122,11 +123,11 @@ private:
     std::string m_field_neighborhood; ///< The clan of the field that the player is on, as the last travel named it.
     struct pending_reply {
         callback deliver;
-        bool is_command_answer = false;
+        reply_kind kind = reply_kind::other;
     };
     std::multimap<millis, pending_reply> m_pending; ///< By the tick at which each is due.
     millis m_last_command_due = 0;
-    millis m_last_refusal_due = 0; ///< When the last refusal of a command that has gone out comes.
+    int m_refusals_to_come = 0; ///< Of commands that have gone out, whether still pending or about to be delivered.
     bool m_is_looking = false;
 };
 
