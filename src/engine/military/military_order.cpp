@@ -77,7 +77,12 @@ millis military_order::time() const
 
 void military_order::set_time(millis time)
 {
-    m_cooldown_end = game().get_server_time_msec() + time;
+    set_time(time, game().get_server_time_msec());
+}
+
+void military_order::set_time(millis time, millis from)
+{
+    m_cooldown_end = from + time;
 }
 
 void military_order::reset_cooldown()

@@ -26,6 +26,8 @@ public:
     /// What is left of the cooldown after a deletion. It runs on below 0, and is 0 for an order that was not deleted.
     millis time() const;
     void set_time(millis time);
+    /// A cooldown of that length from that server time, in milliseconds.
+    void set_time(millis time, millis from);
     bool is_undef_time() const { return !m_cooldown_end; }
     /// Takes a deletion back, and tells the board's listeners.
     void reset_cooldown();
