@@ -169,7 +169,7 @@ void fake_server::leave_out(std::string_view name)
 {
     const auto reply = take_reply(m_command_script, [&](const std::string& target) { return target == name; });
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
-    answer_at(m_last_command_due, [] {}, reply_kind::confirmation);
+    answer_at(m_last_command_due, [] {});
 }
 
 state_node fake_server::transmit(state_node node) const
@@ -186,7 +186,8 @@ void fake_server::send(const wire_command& command)
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
     m_refusals_to_come += reply.is_success ? 0 : 1;
-    answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); },
+    answer_at(
+        m_last_command_due, [this, command, reply] { answer(command, reply); },
         reply.is_success ? reply_kind::confirmation : reply_kind::refusal);
 }
 

@@ -235,8 +235,8 @@ vorn_cmd_local_status research_book::start(const command_params& params, local_s
     if (const std::string missing = missing_for_next_level(research); !missing.empty())
         fail("the research {} needs {}", research.contract_name, missing);
 
-    set_running(type, running{research.contract_name, level + 1, std::max(state.ends_after(research.length), due_now)},
-        state);
+    set_running(
+        type, running{research.contract_name, level + 1, std::max(state.ends_after(research.length), due_now)}, state);
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }
