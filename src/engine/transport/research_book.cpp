@@ -183,7 +183,6 @@ void research_book::set_level(std::string_view contract_name, int level, local_s
     const std::string name(contract_name);
     const int before = level_of(name);
     m_levels[name] = level;
-    // A level of 0 is no entry at all, as a state reads it.
     state.on_rollback([this, name, before] {
         if (before > 0)
             m_levels[name] = before;
@@ -202,13 +201,14 @@ void research_book::set_running(std::string_view research_type, std::optional<ru
         m_running[type] = *research;
     else
         m_running.erase(type);
-    // Taken back after time has passed, the research held before has aged as much as it would have here.
+    // Its end counts from the last update: one put back after later updates has aged by them meanwhile.
     state.on_rollback([this, type, before, stamp = game().get_update_timestamp()] {
-        if (!before)
-            return void(m_running.erase(type));
-        running& restored = m_running[type] = *before;
-        if (const millis passed = game().get_update_timestamp() - stamp; passed > 0)
-            restored.process_end = std::max(restored.process_end - passed, due_now);
+        if (!before) {
+            m_running.erase(type);
+            return;
+        }
+        running& put_back = m_running[type] = *before;
+        put_back.process_end -= std::max<millis>(game().get_update_timestamp() - stamp, 0);
     });
 }
 
