@@ -149,8 +149,14 @@ std::string research_book::missing_for_next_level(const transport_research_confi
 
 amount research_book::force_price(const transport_research_config::research& research) const
 {
+    return force_price(research, game().get_server_time_msec());
+}
+
+amount research_book::force_price(const transport_research_config::research& research, millis moment) const
+{
     const running* current = running_of(research.contract_name);
-    return misc_functions::get_action_cost(force_cost_action, current ? time_left(*current) : research.length);
+    const millis left = current ? current->process_end - (moment - game().get_update_timestamp()) : research.length;
+    return misc_functions::get_action_cost(force_cost_action, left);
 }
 
 std::string research_book::missing_for_drawing(const transport_research_config::drawing& drawing) const
@@ -229,7 +235,8 @@ vorn_cmd_local_status research_book::start(const command_params& params, local_s
     if (const std::string missing = missing_for_next_level(research); !missing.empty())
         fail("the research {} needs {}", research.contract_name, missing);
 
-    set_running(type, running{research.contract_name, level + 1, research.length}, state);
+    set_running(
+        type, running{research.contract_name, level + 1, std::max(state.process_end_after(research.length), due_now)}, state);
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }
@@ -241,7 +248,7 @@ vorn_cmd_local_status research_book::force(const command_params& params, local_s
     const running* current = running_of(research.contract_name);
     if (!current)
         fail("the research {} does not run", research.contract_name);
-    const amount price = force_price(research);
+    const amount price = force_price(research, state.get_processing_time_ms());
     if (state.gold < price)
         fail("not enough tarvbucks to finish {}", research.contract_name);
 

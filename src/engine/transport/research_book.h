@@ -45,6 +45,8 @@ public:
     std::string missing_for_next_level(const transport_research_config::research& research) const;
     /// The tarvbucks that finish the research now.
     amount force_price(const transport_research_config::research& research) const;
+    /// The same as of that server time, in milliseconds.
+    amount force_price(const transport_research_config::research& research, millis moment) const;
     std::string missing_for_drawing(const transport_research_config::drawing& drawing) const;
 
 private:
