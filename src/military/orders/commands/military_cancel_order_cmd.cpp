@@ -20,7 +20,7 @@ vorn_cmd_local_status cancel_order(const command_params& params, local_state& st
     require_not_deleted(params, order);
     const military_order before = order;
     state.on_rollback([&order, before] { order = before; });
-    order.set_time(military_board()->cooldown_time);
+    order.set_time(military_board()->cooldown_time, state.get_processing_time_ms());
     return cmd_local_processed;
 }
 
