@@ -231,7 +231,8 @@ void craft_manager::on_notification_received(const notification& event)
 {
     if (event.is(events::country_field_owner_changed) || event.is(events::country_room_changed))
         m_button.update();
-    else if (event.is(events::country_field_changed))
+    // A refusal takes goods back in or out of the shed without telling the field's listeners.
+    else if (event.is(events::country_field_changed) || event.is(events::command_processor_command_error))
         on_field_changed();
 }
 

@@ -376,10 +376,15 @@ void command_processor::run_again(std::int64_t serial, kept_changes& kept)
     m_objects_checks.set_generators(kept.run.draws);
     const running_again again(game());
     m_running_again = serial;
+    // A time that the rules write as time left counts from the moment that the command first ran, as it did then.
+    const millis now = game().get_update_timestamp();
+    game().count_times_from(std::min(kept.run.processing_time, now));
     try {
         run_local_proc(kept.run, state, kept.changes);
+        game().count_times_from(now);
         m_running_again = 0;
     } catch (const std::exception& refusal) {
+        game().count_times_from(now);
         m_running_again = 0;
         kept.is_refused_here = true;
         trace("refused {} as it ran again: {}", kept.run.name, refusal.what());

@@ -70,14 +70,14 @@ state_node military_order::store() const
     return node;
 }
 
-millis military_order::time() const
+millis military_order::time(std::optional<millis> at) const
 {
-    return m_cooldown_end ? *m_cooldown_end - game().get_server_time_msec() : 0;
+    return m_cooldown_end ? *m_cooldown_end - at.value_or(game().get_server_time_msec()) : 0;
 }
 
-void military_order::set_time(millis time, millis start)
+void military_order::set_time(millis time, std::optional<millis> from)
 {
-    m_cooldown_end = start + time;
+    m_cooldown_end = from.value_or(game().get_server_time_msec()) + time;
 }
 
 void military_order::reset_cooldown()

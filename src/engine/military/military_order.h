@@ -25,10 +25,11 @@ public:
     explicit military_order(const state_node& node);
     state_node store() const;
 
-    /// What is left of the cooldown after a deletion. It runs on below 0, and is 0 for an order that was not deleted.
-    millis time() const;
-    /// A cooldown of that length from `start` (server time): a command gives its processing time.
-    void set_time(millis time, millis start);
+    /// What is left of the cooldown after a deletion, as of `at` (server time; now by default). It runs on below 0,
+    /// and is 0 for an order that was not deleted.
+    millis time(std::optional<millis> at = std::nullopt) const;
+    /// A cooldown of `time` from `from` (server time; now by default).
+    void set_time(millis time, std::optional<millis> from = std::nullopt);
     bool is_undef_time() const { return !m_cooldown_end; }
     /// Takes a deletion back, and tells the board's listeners.
     void reset_cooldown();

@@ -125,9 +125,11 @@ game_object& game_field::touch(game_object& object)
     put_under_review(object);
     change_journal& journal = m_game.journal();
     if (journal.is_open() && std::exchange(object.m_journal_stamp, journal.stamp()) != journal.stamp()) {
-        journal.on_rollback([this, held = holder(object), restore = object.make_restorer()] {
+        // With the moment its timers were due, so that one that had stopped does not age for the time it ran.
+        journal.on_rollback([this, held = holder(object), restore = object.make_restorer(), due_at = object.m_due_at] {
             if (game_object* still = held()) {
                 restore();
+                set_due_at(*still, due_at);
                 put_under_review(*still);
             }
         });

@@ -210,6 +210,13 @@ millis city_game::advance_update_timestamp()
     return delta;
 }
 
+void city_game::count_times_from(millis moment)
+{
+    // What has been looked up so far counts from the moment before: its timers are due from that one.
+    m_field->review_timers();
+    m_update_timestamp = moment;
+}
+
 void city_game::reset()
 {
     static_cast<player_counters&>(*this) = {};

@@ -155,6 +155,9 @@ public:
 
     /// Moves the update timestamp to now, with the field's timers; answers by how much.
     millis advance_update_timestamp();
+    /// While a command runs again, the times that it writes count from the moment it first ran: what it looks up is
+    /// aged to that moment, and catches up with the update timestamp once that is set back.
+    void count_times_from(millis moment);
 
     // The country node of the state document, apart from its field.
     enum class source { full_state, answer };

@@ -15,7 +15,7 @@ vorn_cmd_local_status skip_cooldown(const command_params& params, local_state& s
     military_order& order = require_filled_order(params);
     require_orders_request(params);
     // As the waiting plate offers it: a live order, or one whose cooldown is over, would be thrown away.
-    if (!is_in_cooldown(order))
+    if (!is_in_cooldown(order, state.get_processing_time_ms()))
         fail("{}: the order is not in cooldown for index= {}", wire_name, params.text("order_index"));
     const amount price = military_board()->skip_cooldown_price;
     if (state.gold < price)

@@ -50,9 +50,9 @@ void require_not_deleted(const command_params& params, const military_order& ord
     fail("{}: the order waits for its next order for index= {}", params.text("command"), params.text("order_index"));
 }
 
-bool is_in_cooldown(const military_order& order)
+bool is_in_cooldown(const military_order& order, std::optional<millis> at)
 {
-    return !order.is_undef_time() && order.time() >= 0;
+    return !order.is_undef_time() && order.time(at) >= 0;
 }
 
 void require_orders_request(const command_params& params)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "support/types.h"
 
 namespace city {
 class command_params;
@@ -17,8 +20,9 @@ std::int64_t require_order_index(const command_params& params);
 military_order& require_filled_order(const command_params& params);
 /// A deleted order waits out its cooldown, and then its position waits for the next order.
 void require_not_deleted(const command_params& params, const military_order& order);
-/// A deleted order waiting out its cooldown, down to its last second: only then is there a cooldown to skip.
-bool is_in_cooldown(const military_order& order);
+/// A deleted order waiting out its cooldown, down to its last second, as of `at` (server time; now by default): only
+/// then is there a cooldown to skip.
+bool is_in_cooldown(const military_order& order, std::optional<millis> at = std::nullopt);
 /// "only_head" and "military_orders" must both be 1: the answer is to bring the board, and nothing more.
 void require_orders_request(const command_params& params);
 
