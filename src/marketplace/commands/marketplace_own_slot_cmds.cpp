@@ -27,13 +27,21 @@ marketplace_scripting_common& require_scripting()
     return *scripting;
 }
 
-/// The changed table goes back whole; should the command fail after all, the one before comes back.
+/// The changed table goes back whole; should the command fail after all, the one before comes back, unless an answer
+/// or a state has brought the table anew meanwhile: that is the server's word, and stays.
 void hand_back(local_state& state, marketplace_scripting_common& scripting, json_value own_table)
 {
-    std::optional<json_value> before = scripting.get_own_marketplace_table_copy();
+    if (scripting.get_own_marketplace_table_copy())
+        state.keep_unless_brought_anew(
+            [] {
+                const marketplace_scripting_common* held = get_marketplace_scripting_object();
+                return held ? held->get_own_marketplace_table_copy() : std::nullopt;
+            },
+            [](const std::optional<json_value>& before) {
+                if (marketplace_scripting_common* held = get_marketplace_scripting_object(); held && before)
+                    held->set_own_marketplace_table(*before);
+            });
     scripting.set_own_marketplace_table(std::move(own_table));
-    if (before)
-        state.on_rollback([&scripting, before = std::move(*before)] { scripting.set_own_marketplace_table(before); });
 }
 
 /// An entry with its offer taken out; the entry keeps its place.
@@ -254,11 +262,12 @@ vorn_cmd_local_status marketplace_up_slot_priority(
         fail("offer field is nill");
     if (offer["state"].as_integer() != STATE_LAID_OUT)
         fail("wrong state, state:{}", offer["state"].text());
+    // The slot offers its promote button for a live offer that is not promoted yet, as it shows it in this second.
     const std::int64_t now = state.server_time();
-    if (const auto up_time = offer["up_time"].as_integer(); up_time && now <= *up_time)
-        fail("up_time is not expired: current time = {}; up_time = {}", now, *up_time);
-    if (const std::int64_t expire_time = offer["expire_time"].integer(); now > expire_time)
-        fail("expire_time is expire: current time = {}; expire_time = {}", now, expire_time);
+    if (is_promoted_slot(offer, now))
+        fail("up_time is not expired: current time = {}; up_time = {}", now, offer["up_time"].integer());
+    if (!check_offer_is_alive(offer, now))
+        fail("expire_time is expire: current time = {}; expire_time = {}", now, offer["expire_time"].integer());
     const marketplace_config* config = services.get_object_info_provider().config<marketplace_config>();
     const amount up_cost = config ? config->up_cost : 0;
     if (services.get_game().coins < up_cost)
