@@ -13,6 +13,10 @@ add_compile_options(-ffp-contract=off)
 
 if(CITY_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    # Unoptimised, most of the time under the sanitizers goes to calls of one-line accessors, checked at each call:
+    # the first level of optimisation keeps every check and runs several times faster. The frame pointers give the
+    # sanitizers' quick stacks of each allocation their callers.
+    add_compile_options(-O1 -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
     # The sanitizers' data about each check and global holds hundreds of megabytes of pointers. In a position-
     # independent program the loader rewrites all of them at each start, and each process, each forked trial too,

@@ -163,21 +163,23 @@ TEST_F(command_pipeline, honours_the_scheduling_and_the_commit_delay)
 
 TEST_F(command_pipeline, a_timed_handler_is_aged_and_gets_one_tick_a_turn)
 {
-    millis left = 1000;
+    // The handler outlives the test's body: the fixture's last turn still asks it.
+    const auto left = std::make_shared<millis>(1000);
     processor().add_lua_handler("boost", {[] { return 1; }, {}, noting("replaced")});
     processor().add_lua_handler("boost",
-        {[&] { return left; }, [&](millis delta) { left = std::max<millis>(left - delta, 1); }, noting("tick")});
+        {[left] { return *left; }, [left](millis delta) { *left = std::max<millis>(*left - delta, 1); },
+            noting("tick")});
 
     wait(400);
     schedule_noted("x");
-    EXPECT_EQ(left, 600);
+    EXPECT_EQ(*left, 600);
     wait(599);
     EXPECT_THAT(take_steps(), ElementsAre("local x"));
     wait(1);
     EXPECT_THAT(take_steps(), ElementsAre("tick"));
     wait(0);
     EXPECT_THAT(take_steps(), ElementsAre("tick")) << "a record held at 1 ms stays due";
-    left = 0;
+    *left = 0;
     wait(5000);
     EXPECT_THAT(m_steps, IsEmpty());
 }
