@@ -169,7 +169,9 @@ void fake_server::leave_out(std::string_view name)
 {
     const auto reply = take_reply(m_command_script, [&](const std::string& target) { return target == name; });
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
-    answer_at(m_last_command_due, [] {});
+    if (reply.is_success)
+        return answer_at(m_last_command_due, [] {});
+    refusal_at(m_last_command_due, [] {});
 }
 
 state_node fake_server::transmit(state_node node) const
@@ -185,7 +187,9 @@ void fake_server::send(const wire_command& command)
     m_sent_from[command.serial] = current_field();
     auto reply = take_reply(m_command_script, [&](const std::string& name) { return name == command.name; });
     m_last_command_due = std::max(m_pending.empty() ? 0 : m_last_command_due, now() + reply.delay);
-    answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); });
+    if (reply.is_success)
+        return answer_at(m_last_command_due, [this, command, reply] { answer(command, reply); });
+    refusal_at(m_last_command_due, [this, command, reply] { answer(command, reply); });
 }
 
 void fake_server::send(const http_request& request)
@@ -212,6 +216,8 @@ void fake_server::arrive(std::int64_t serial, const travel_destination& destinat
     // The answers that came before are read on the field that they were sent from, before the player leaves it.
     if (framework().cmd_processor().has_answers_waiting())
         return framework().post([this, serial, destination] { arrive(serial, destination, true); });
+    if (m_refusals_due > 0)
+        return answer_at(m_last_refusal_due, [this, serial, destination] { arrive(serial, destination, true); });
     framework().rooms_api().on_arrival(serial, transmit(arrival_state(destination)));
 }
 
@@ -286,6 +292,16 @@ void fake_server::answer_at(millis due, callback deliver)
 {
     m_pending.emplace(due, std::move(deliver));
     look_again_next_turn();
+}
+
+void fake_server::refusal_at(millis due, callback deliver)
+{
+    ++m_refusals_due;
+    m_last_refusal_due = std::max(m_last_refusal_due, due);
+    answer_at(due, [this, deliver = std::move(deliver)] {
+        --m_refusals_due;
+        deliver();
+    });
 }
 
 void fake_server::look_again_next_turn()

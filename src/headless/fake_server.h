@@ -104,6 +104,7 @@ private:
     /// What an answer says of a field that the player has left changes the field kept.
     void keep_answer(const wire_command& command, const state_node& content);
     void answer_at(millis due, callback deliver);
+    void refusal_at(millis due, callback deliver);
     void look_again_next_turn();
     void deliver_due_answers();
 
@@ -120,6 +121,11 @@ private:
     std::string m_field_neighborhood; ///< The clan of the field that the player is on, as the last travel named it.
     std::multimap<millis, callback> m_pending; ///< By the tick at which each is due.
     millis m_last_command_due = 0;
+    /// The refusals still to come, and when the last of them is due. The player arrives on another field only after
+    /// them: the state that he arrives with is the game's own, which holds a refused command's changes until its
+    /// refusal has taken them back, where the server's state never held them.
+    int m_refusals_due = 0;
+    millis m_last_refusal_due = 0;
     bool m_is_looking = false;
 };
 

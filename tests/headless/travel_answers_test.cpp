@@ -48,5 +48,20 @@ TEST_F(travel_answers, an_answer_that_finds_the_player_back_in_its_room_lands_th
     expect_the_yard_as_the_server_says();
 }
 
+/// The server refuses the yard's contract late, and the player sets off meanwhile. The state that he arrives with is
+/// the server's, which never held the contract: so the trip lands after the refusal, which takes the contract back on
+/// the field that it was sent from.
+TEST_F(game_test, a_trip_lands_after_a_refusal_of_a_command_sent_before_it)
+{
+    play("set coins 120\nserver refuse put after 3s\naction stone_yard action_put\nexpect sent put\nexpect coins <120");
+    framework().rooms_api().enter_room(vorn_city_tourist_island_room_id);
+    settle();
+    EXPECT_EQ(game().room_id, vorn_city_tarvelund_room_id);
+    play("wait 3s\nexpect trace server refused put room_id=0\nexpect room 2\nexpect coins 120");
+    framework().rooms_api().enter_room(vorn_city_tarvelund_room_id);
+    settle();
+    play("expect object 3 type=stone_yard state=2 !process_end");
+}
+
 } // namespace
 } // namespace city
