@@ -124,6 +124,20 @@ millis local_state::get_processing_time_ms() const
     return m_processing_time.value_or(m_game.get_server_time_msec());
 }
 
+millis local_state::time_since_processing() const
+{
+    return std::max<millis>(0, m_game.get_update_timestamp() - get_processing_time_ms());
+}
+
+millis local_state::process_end_from_start(millis length) const
+{
+    if (length <= 0)
+        return length;
+    // A process that has ended by now must not look as if none had been running.
+    const millis left = length - time_since_processing();
+    return left == 0 ? -1 : left;
+}
+
 void local_state::add_sent_game_request(sent_game_request request)
 {
     m_game.add_sent_game_request(std::move(request));

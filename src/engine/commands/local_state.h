@@ -57,6 +57,11 @@ public:
     /// The server time as of which the command is processed: its `time_to_process`, else now.
     millis get_processing_time_ms() const;
     void set_processing_time_ms(millis time) { m_processing_time = time; }
+    /// How much of a process that starts at the processing time has passed by the last state update, from which
+    /// `process_end` counts: nothing for a command that runs now, the time since for one that runs again later.
+    millis time_since_processing() const;
+    /// The `process_end` of a process of that length that starts at the processing time; 0 stays 0.
+    millis process_end_from_start(millis length) const;
 
     /// Undone when the command fails.
     void add_sent_game_request(sent_game_request request);

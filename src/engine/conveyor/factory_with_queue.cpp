@@ -70,8 +70,15 @@ bool vorn_factory_with_queue_base::local_proc_put(
         fail("line {} runs no booster {}", id(), boost);
 
     state.coins -= bounded(contract.cost_buy_game);
+    const bool was_idle = !find_first_contract(queue, queue_contract_state::work);
     queue.push_back({.id = contract.type_id, .added_param = params.text("boost")});
     set_contract_queue(native(), std::move(queue));
+    // The contract that this put sets to work started at the put.
+    if (was_idle && native().process_end > 0) {
+        native().process_end = state.process_end_from_start(native().process_end);
+        if (native().process_end < 0)
+            set_contract_queue(native(), get_contract_queue(native()));
+    }
     city_local_proc_put(params, state, services);
     return true;
 }
