@@ -26,6 +26,17 @@ void pick_action(game_object& object, const vorn_action_params& params)
         line->send_pick(*ready, *contract);
 }
 
+/// The contract that a command has just set to work started as the command was processed: one that runs again later
+/// has seen part of it pass, and what it has finished meanwhile moves on.
+void count_from_processing(game_object& line, local_state& state)
+{
+    if (line.process_end <= 0)
+        return;
+    line.process_end = state.process_end_from_start(line.process_end);
+    if (line.process_end < 0)
+        set_contract_queue(line, get_contract_queue(line));
+}
+
 } // namespace
 
 contract_list vorn_factory_with_queue_base::current_queue()
@@ -73,12 +84,8 @@ bool vorn_factory_with_queue_base::local_proc_put(
     const bool was_idle = !find_first_contract(queue, queue_contract_state::work);
     queue.push_back({.id = contract.type_id, .added_param = params.text("boost")});
     set_contract_queue(native(), std::move(queue));
-    // The contract that this put sets to work started at the put.
-    if (was_idle && native().process_end > 0) {
-        native().process_end = state.process_end_from_start(native().process_end);
-        if (native().process_end < 0)
-            set_contract_queue(native(), get_contract_queue(native()));
-    }
+    if (was_idle)
+        count_from_processing(native(), state);
     city_local_proc_put(params, state, services);
     return true;
 }
@@ -118,8 +125,10 @@ bool vorn_factory_with_queue_base::local_proc_force_contract(
         fail("not enough gold");
 
     state.gold -= price;
-    native().process_end = std::min<millis>(native().process_end, 0);
+    // As of the force: a contract that had not ended then ends at it.
+    native().process_end = std::min<millis>(bounded_sum(native().process_end, state.time_since_processing()), 0);
     set_contract_queue(native(), queue);
+    count_from_processing(native(), state);
     return true;
 }
 
