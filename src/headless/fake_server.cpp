@@ -211,14 +211,26 @@ void fake_server::request_field(std::int64_t serial, const travel_destination& d
 
 void fake_server::arrive(std::int64_t serial, const travel_destination& destination, bool is_success)
 {
-    if (!is_success)
-        return framework().rooms_api().on_arrival(serial, std::nullopt);
-    // The answers that came before are read on the field that they were sent from, before the player leaves it.
-    if (framework().cmd_processor().has_answers_waiting())
-        return framework().post([this, serial, destination] { arrive(serial, destination, true); });
-    if (m_refusals_due > 0)
-        return answer_at(m_last_refusal_due, [this, serial, destination] { arrive(serial, destination, true); });
-    framework().rooms_api().on_arrival(serial, transmit(arrival_state(destination)));
+    m_arrivals.push_back({serial, destination, is_success});
+    land_arrivals();
+}
+
+void fake_server::land_arrivals()
+{
+    while (!m_arrivals.empty()) {
+        // A refusal still to come takes back what its command changed first; it lands them when it has come.
+        if (m_refusals_due > 0)
+            return;
+        // The answers that came before are read on the field that they were sent from, before the player leaves it.
+        if (framework().cmd_processor().has_answers_waiting())
+            return framework().post([this] { land_arrivals(); });
+        const arrival next = std::move(m_arrivals.front());
+        m_arrivals.pop_front();
+        if (next.is_success)
+            framework().rooms_api().on_arrival(next.serial, transmit(arrival_state(next.destination)));
+        else
+            framework().rooms_api().on_arrival(next.serial, std::nullopt);
+    }
 }
 
 fake_server::field_key fake_server::current_field() const
@@ -297,10 +309,10 @@ void fake_server::answer_at(millis due, callback deliver)
 void fake_server::refusal_at(millis due, callback deliver)
 {
     ++m_refusals_due;
-    m_last_refusal_due = std::max(m_last_refusal_due, due);
     answer_at(due, [this, deliver = std::move(deliver)] {
         --m_refusals_due;
         deliver();
+        land_arrivals();
     });
 }
 

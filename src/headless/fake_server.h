@@ -101,6 +101,8 @@ private:
     /// The state that the player arrives with; it remembers the field that the player leaves.
     state_node arrival_state(const travel_destination& destination);
     void arrive(std::int64_t serial, const travel_destination& destination, bool is_success);
+    /// The game hears of the travels in the order that they were answered, as soon as nothing that came before waits.
+    void land_arrivals();
     /// What an answer says of a field that the player has left changes the field kept.
     void keep_answer(const wire_command& command, const state_node& content);
     void answer_at(millis due, callback deliver);
@@ -121,11 +123,17 @@ private:
     std::string m_field_neighborhood; ///< The clan of the field that the player is on, as the last travel named it.
     std::multimap<millis, callback> m_pending; ///< By the tick at which each is due.
     millis m_last_command_due = 0;
-    /// The refusals still to come, and when the last of them is due. The player arrives on another field only after
-    /// them: the state that he arrives with is the game's own, which holds a refused command's changes until its
-    /// refusal has taken them back, where the server's state never held them.
+    /// The refusals still to come. The player arrives on another field only after them: the state that he arrives
+    /// with is the game's own, which holds a refused command's changes until its refusal has taken them back, where
+    /// the server's state never held them.
     int m_refusals_due = 0;
-    millis m_last_refusal_due = 0;
+    /// The travels that the server has answered, in order, that the game has yet to hear of.
+    struct arrival {
+        std::int64_t serial = 0;
+        travel_destination destination;
+        bool is_success = true;
+    };
+    std::deque<arrival> m_arrivals;
     bool m_is_looking = false;
 };
 
