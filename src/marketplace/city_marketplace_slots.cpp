@@ -22,31 +22,57 @@ bool has_state(json_view offer, offer_state state)
 
 std::int64_t get_time_to_expire(json_view offer)
 {
+    return get_time_to_expire(offer, now());
+}
+
+std::int64_t get_time_to_expire(json_view offer, std::int64_t now)
+{
     const auto expire_time = offer ? offer["expire_time"].as_integer() : std::nullopt;
-    if (!expire_time || *expire_time - now() < 0)
+    if (!expire_time || *expire_time - now < 0)
         return -1;
-    return *expire_time - now();
+    return *expire_time - now;
 }
 
 std::int64_t get_time_up_time(json_view offer)
 {
+    return get_time_up_time(offer, now());
+}
+
+std::int64_t get_time_up_time(json_view offer, std::int64_t now)
+{
     const auto up_time = offer ? offer["up_time"].as_integer() : std::nullopt;
-    return up_time ? *up_time - now() : -1;
+    return up_time ? *up_time - now : -1;
 }
 
 bool check_offer_time_expired(json_view offer)
 {
-    return get_time_to_expire(offer) <= 0;
+    return check_offer_time_expired(offer, now());
+}
+
+bool check_offer_time_expired(json_view offer, std::int64_t now)
+{
+    return get_time_to_expire(offer, now) <= 0;
 }
 
 bool check_offer_is_alive(json_view offer)
 {
-    return has_state(offer, STATE_LAID_OUT) && !check_offer_time_expired(offer);
+    return check_offer_is_alive(offer, now());
+}
+
+bool check_offer_is_alive(json_view offer, std::int64_t now)
+{
+    return has_state(offer, STATE_LAID_OUT) && !check_offer_time_expired(offer, now);
 }
 
 bool check_offer_is_expired(json_view offer)
 {
-    return has_state(offer, STATE_EXPIRED) || (has_state(offer, STATE_LAID_OUT) && check_offer_time_expired(offer));
+    return check_offer_is_expired(offer, now());
+}
+
+bool check_offer_is_expired(json_view offer, std::int64_t now)
+{
+    return has_state(offer, STATE_EXPIRED) ||
+        (has_state(offer, STATE_LAID_OUT) && check_offer_time_expired(offer, now));
 }
 
 bool check_offer_is_bought(json_view offer)
@@ -56,7 +82,12 @@ bool check_offer_is_bought(json_view offer)
 
 bool is_promoted_slot(json_view offer)
 {
-    return has_state(offer, STATE_LAID_OUT) && offer["up_time"] && get_time_up_time(offer) >= 0;
+    return is_promoted_slot(offer, now());
+}
+
+bool is_promoted_slot(json_view offer, std::int64_t now)
+{
+    return has_state(offer, STATE_LAID_OUT) && offer["up_time"] && get_time_up_time(offer, now) >= 0;
 }
 
 bool check_slot_is_opened(std::int64_t slot_idx)

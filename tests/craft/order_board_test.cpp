@@ -14,8 +14,10 @@
 namespace city::craft {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 std::string answer(std::string_view orders, bool full_update = false)
 {
@@ -42,6 +44,17 @@ protected:
     static craft_orders_manager& board() { return *find_board_orders_manager(); }
     static bool is_drawn(std::string_view part) { return find_object(3001)->is_drawing_enabled(part); }
     static void hand_in_at_once(amount, const callback& send) { send(); }
+    /// Gives the board these orders in the city, as they stand once the request for new ones that they make has
+    /// been answered.
+    void hold(std::string_view orders)
+    {
+        play(answer(orders, true));
+        const json_value held = *json_value::parse(orders);
+        int cell = 0;
+        for (const json_view order : held.view().elements())
+            board().set_order(cell++, board_order(order));
+        board().calculate_update_time();
+    }
 };
 
 TEST_F(order_board, an_order_is_saved_as_it_was_read)
@@ -263,16 +276,16 @@ TEST_F(order_board, a_refusal_changes_nothing)
             "wrong buy_real: need = 3. have: 3.0"},
         {active, "complete_order order=0 buy_real=3", "wrong buy_real: need = 0. have: 3"},
     };
-    play("set gold 3\nset room 1");
+    play("set gold 3");
     for (const auto& [order, command, message] : refusals) {
         SCOPED_TRACE(command + " of " + order);
-        play(answer("[{" + order + "}]", true));
+        hold("[{" + order + "}]");
         const state_node before = m_engine.game_state().save();
         play("schedule craft_board_" + command);
         EXPECT_THAT(last_refusal(), testing::HasSubstr(message));
         EXPECT_TRUE(m_engine.game_state().save() == before);
     }
-    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(sent(), Each(StartsWith("craft_board_get_orders")));
 }
 
 /// Only the board asks for orders, while it is open in the city and a cell waits for one; the force button waits for
@@ -304,25 +317,48 @@ TEST_F(order_board, what_the_board_would_not_send_is_refused)
     expect_refused_here("skip_cooldown order=0", "shows no cooldown to skip for index= 0");
 }
 
+/// The board's window opens only in the player's own city: outside it, nothing hands in, deletes or forces an order.
+TEST_F(order_board, outside_the_city_no_order_is_handed_in_deleted_or_forced)
+{
+    play(std::string(no_new_orders) + "set level 5\nset gold 10\n" +
+        answer(R"([{"v": 5, "state": "active"}, {"v": 5, "state": "canceled", "cooldown_time": 60}])", true));
+    const std::string_view commands[] = {"complete_order order=0", "cancel_order order=0", "skip_cooldown order=1"};
+    for (const std::string_view elsewhere : {"set room 1", "set level 4"}) {
+        play(elsewhere);
+        for (const std::string_view command : commands) {
+            SCOPED_TRACE(command);
+            const state_node before = m_engine.game_state().save();
+            play(fmt::format("mark\nschedule craft_board_{}\nexpect not sent", command));
+            EXPECT_THAT(last_refusal(), testing::HasSubstr("the board is not open here"));
+            EXPECT_TRUE(m_engine.game_state().save() == before);
+        }
+        play("set room 0\nset level 5");
+    }
+    for (const std::string_view command : commands)
+        play(fmt::format("server refuse\nmark\nschedule craft_board_{0}\nexpect sent craft_board_{0}", command));
+}
+
 TEST_F(order_board, an_order_refused_by_the_server_is_as_the_server_has_it)
 {
-    // The answer brings the order as the server holds it, which would not replace the one held here.
+    // The answer brings the order as the server holds it, which would not replace the one held here. A deleted order
+    // brought back makes the board ask for its successor, which the server does not have yet.
     const struct {
         std::string order, command;
+        std::string_view asks;
     } cases[] = {
-        {R"("state": "active", "slots": [{"item_id": 2102, "quantity": 1}])", "complete_order order=0"},
-        {R"("state": "active")", "cancel_order order=0"},
-        {R"("state": "canceled", "cooldown_time": 30)", "skip_cooldown order=0"},
+        {R"("state": "active", "slots": [{"item_id": 2102, "quantity": 1}])", "complete_order order=0", ""},
+        {R"("state": "active")", "cancel_order order=0", ""},
+        {R"("state": "canceled", "cooldown_time": 30)", "skip_cooldown order=0", no_new_orders},
     };
-    play("set gold 10\nset room 1\ngive craft_iron 1");
-    for (const auto& [members, command] : cases) {
+    play("set gold 10\ngive craft_iron 1");
+    for (const auto& [members, command, asks] : cases) {
         SCOPED_TRACE(command);
         const std::string orders = fmt::format(R"([{{"v": 5, {}}}])", members);
-        play(answer(orders, true));
+        hold(orders);
         const std::optional<std::string> before = board().get_orders_json();
         const std::string wire_name = "craft_board_" + command.substr(0, command.find(' '));
         play(fmt::format(
-            R"(server refuse {} {{"country": {{"craft_orders_board": {{"$text": {}}}}}}})", wire_name, orders));
+            R"({}server refuse {} {{"country": {{"craft_orders_board": {{"$text": {}}}}}}})", asks, wire_name, orders));
         play(fmt::format("schedule {}\nexpect sent {}", "craft_board_" + command, wire_name));
         settle();
         EXPECT_EQ(board().get_orders_json(), before);

@@ -363,6 +363,26 @@ TEST_F(clickers_test, a_command_names_a_clicker_as_the_clickers_hold_it)
     expect_refused(sound, "clicker_entry for zone = ny2019_glade_1, x = 30, y = 32 is announced already");
 }
 
+/// A zone brings its first clicker once: the announcement of a second one is refused, and a refused one leaves the
+/// zone still waiting for its first.
+TEST_F(clickers_test, a_zone_announces_its_first_clicker_once)
+{
+    play("set unlocker ny2019_glade_2 true");
+    load_node(R"({"tutorial": 2, "fc": {"ny2019_glade_1": 1}, "z": {"ny2019_glade_2": {"10_10": {"t": "snowdrift",
+        "r": ["star", "bear"], "s": 1}, "26_14": {"t": "snowdrift", "r": ["bear", "star"], "s": 1}}}})");
+    for (const char* point : {"10_10", "26_14"})
+        clickers().clickers_by_zone["ny2019_glade_2"][point].need_sync_cause_newborn = true;
+    constexpr std::string_view first = "gen_click_object zone=ny2019_glade_2 clicker=snowdrift state=1 first_clicker=1";
+    const std::string one = fmt::format("{} slots=star,bear x_coord=10 y_coord=10", first);
+    const std::string other = fmt::format("{} slots=bear,star x_coord=26 y_coord=14", first);
+
+    play(fmt::format("server refuse gen_click_object\nmark\nschedule {}\nexpect sent gen_click_object", one));
+    EXPECT_FALSE(clickers().first_clicker_created_table.contains("ny2019_glade_2"));
+    play(fmt::format("mark\nschedule {}\nexpect not refused\nexpect sent gen_click_object", other));
+    EXPECT_TRUE(clickers().first_clicker_created_table.contains("ny2019_glade_2"));
+    expect_refused(one, "zone ny2019_glade_2 has had its first clicker");
+}
+
 TEST_F(clickers_test, a_used_up_clicker_takes_no_further_tap)
 {
     // Until its completion removes it, a clicker whose last slot is taken is still on the field: one more tap would

@@ -177,8 +177,8 @@ TEST_F(marketplace_commands_test, a_command_is_refused_in_another_name_than_the_
     const std::pair<std::string, std::string> cases[] = {
         {"", "marketplace_get_reward slot_index=0"},
         {"", "marketplace_up_slot_priority slot_index=1"},
-        {"", "marketplace_buy_offer offer_user_id=5202 offer_id=12"},
-        {"set owner 5202", "marketplace_request_list"},
+        {fmt::format("server-time {}", now - 1), "marketplace_buy_offer offer_user_id=5202 offer_id=12"},
+        {fmt::format("server-time {}\nset owner 5202", now), "marketplace_request_list"},
         {"set owner 1001\nset coins 50\nset unlocker marketplace_slot_unlock_3 true",
             R"(marketplace_publish items={"barn":[{"q":2}]} item_id=3211 quantity=2 real_cost=5 slot_index=3)"},
         {R"(config marketplace {"generation_cooldown": 100})", "marketplace_generate_list"},
@@ -195,15 +195,19 @@ TEST_F(marketplace_commands_test, a_command_is_refused_in_another_name_than_the_
     EXPECT_EQ(run("marketplace_cancel slot_index=1 user_id=1001"), "");
 }
 
-TEST_F(marketplace_commands_test, a_promotion_at_the_second_of_expiry_passes_and_costs_its_coins)
+/// The slot shows an offer as expired from the second of its expiry on, and offers no promotion from then.
+TEST_F(marketplace_commands_test, a_promotion_in_the_last_second_passes_and_costs_its_coins)
 {
     own_slots(fmt::format(
-        R"({{"0": {{"view_order": 0, "offer": {{"state": 0, "expire_time": {}, "up_time": {}}}}}}})", now, now - 1));
-    play("set coins 19");
+        R"({{"0": {{"view_order": 0, "offer": {{"state": 0, "expire_time": {}, "up_time": {}}}}}}})", now, now - 2));
+    play("set coins 20");
+    EXPECT_EQ(run("marketplace_up_slot_priority slot_index=0 user_id=1001"),
+        fmt::format("expire_time is expire: current time = {0}; expire_time = {0}", now));
+    play(fmt::format("server-time {}\nset coins 19", now - 1));
     EXPECT_EQ(run("marketplace_up_slot_priority slot_index=0"), "coins not enough: current = 19; need = 20");
     play("set coins 20");
     EXPECT_EQ(run("marketplace_up_slot_priority slot_index=0 user_id=1001"), "");
-    play(fmt::format("expect coins 0\nexpect state country/marketplace \"text~\\\"up_time\\\":{}\"", now + 3600));
+    play(fmt::format("expect coins 0\nexpect state country/marketplace \"text~\\\"up_time\\\":{}\"", now + 3599));
 }
 
 TEST_F(marketplace_commands_test, a_purchase_and_a_new_list_are_left_to_the_server_after_their_checks)
@@ -215,15 +219,19 @@ TEST_F(marketplace_commands_test, a_purchase_and_a_new_list_are_left_to_the_serv
         {"offer_user_id=5202 offer_id=13", "wrong state, state:1"},
         {"offer_user_id=5203 offer_id=12", "not found offer with: offer_user_id = 5203 and offer_id = 12"},
     };
-    play("set gold 99");
+    play(fmt::format("set gold 99\nserver-time {}", now - 1));
     for (const auto& [params, refusal] : cases)
         EXPECT_EQ(run("marketplace_buy_offer marketplace=1 user_id=1001 head_with_barn=1 " + params), refusal);
     play("set gold 100");
     play(fmt::format("server-time {}", now + 1));
     EXPECT_EQ(run("marketplace_buy_offer offer_user_id=5202 offer_id=12"),
         fmt::format("expire_time is expire: current time = {}; expire_time = {}", now + 1, now));
-    // At the very second of its expiry it goes to the server, and nothing is paid here.
+    // From the very second of its expiry the window shows it as expired; in the second before, it goes to the server,
+    // and nothing is paid here.
     play(fmt::format("server-time {}", now));
+    EXPECT_EQ(run("marketplace_buy_offer offer_user_id=5202 offer_id=12"),
+        fmt::format("expire_time is expire: current time = {0}; expire_time = {0}", now));
+    play(fmt::format("server-time {}", now - 1));
     play("server delay marketplace_buy_offer 1s");
     EXPECT_EQ(run("marketplace_buy_offer offer_user_id=5202 offer_id=12 user_id=1001"), "");
     play("expect gold 100");

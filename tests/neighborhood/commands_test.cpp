@@ -119,6 +119,8 @@ TEST_F(clan_commands, a_gift_goes_to_the_newest_request_only_while_it_has_room)
     play("expect barn clan_brick 1");
     EXPECT_EQ(chat.common.messages.back().current, 2);
 
+    // A member's gift to the player's own request, as the chat has heard it.
+    manager().note_material_gift(9001, "2002");
     commands::send_neighborhood_commit_material_response_command(9001, "2002");
     play("expect barn clan_brick 2");
     commands::send_neighborhood_commit_material_response_command(12345, "2002");
@@ -303,6 +305,23 @@ TEST_F(clan_commands, joining_needs_a_known_public_clan_with_a_free_place)
     play("expect sent neighborhood_join user_id=1001 neighborhood_id=9 only_head=1");
 }
 
+/// The management tab's accept button is active while the clan has a free place; rejecting needs none.
+TEST_F(clan_commands, a_join_request_is_accepted_while_the_clan_has_a_free_place)
+{
+    chat.management.messages.push_back({.user_id = "5005", .type = message_types::join_request});
+    const std::string_view accept = "neighborhood_accept_join_request neighborhood_id=7 member_id=5005";
+    const neighborhood_info own = manager().get_own_neighborhood();
+    neighborhood_info full = own;
+    for (int member = 0; member < 28; ++member)
+        full.users[std::to_string(6000 + member)];
+    manager().cache().try_update_cached_neighborhood_info(full, true);
+    expect_refused(accept, "[neighborhood_accept_join_request] the state is full");
+    play("server delay 1s\nmark\nschedule neighborhood_reject_join_request neighborhood_id=7 member_id=5005\n"
+         "expect sent neighborhood_reject_join_request");
+    manager().cache().try_update_cached_neighborhood_info(own, true);
+    play(fmt::format("server delay 1s\nmark\nschedule {}\nexpect sent neighborhood_accept_join_request", accept));
+}
+
 TEST_F(clan_commands, a_sender_missing_a_value_sends_nothing_and_says_so)
 {
     int refusals = 0;
@@ -475,6 +494,11 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
             "[neighborhood_accept_join_request] wrong neighborhood: 9 / 7"},
         {"neighborhood_reject_join_request neighborhood_id=9 member_id=3003",
             "[neighborhood_reject_join_request] wrong neighborhood: 9 / 7"},
+        // A join request is answered from its cell in the chat's management tab.
+        {"neighborhood_accept_join_request neighborhood_id=7 member_id=3003",
+            "[neighborhood_accept_join_request] 3003 has no join request listed"},
+        {"neighborhood_reject_join_request neighborhood_id=7 member_id=3003",
+            "[neighborhood_reject_join_request] 3003 has no join request listed"},
         {"neighborhood_send_material_request neighborhood_id=9 user_id=1001 item_id=9001",
             "[neighborhood_send_material_request] wrong neighborhood: 9 / 7"},
         {"neighborhood_skip_material_cooldown neighborhood_id=9 only_head=1",

@@ -1,6 +1,8 @@
 #include "craft/order_board/craft_board_orders_commands.h"
 
 #include "core/scriptable_commands.h"
+#include "craft/craft_manager.h"
+#include "craft/craft_utils.h"
 #include "craft/order_board/craft_board_order_checks.h"
 #include "craft/order_board/craft_board_orders_manager.h"
 #include "engine/craft/craft_orders_board_config.h"
@@ -38,6 +40,16 @@ void store(local_state& state, craft_orders_manager& board, int index, const boa
     board.set_order(index, std::move(changed));
 }
 
+/// The board of the window that hands in, deletes and forces orders: its field objects open it only where the board
+/// is available, in the player's own city at the board's level.
+craft_orders_manager& require_open_board(std::string_view command)
+{
+    craft_orders_manager& board = require_board(command);
+    if (!craft_utils::get_craft_manager().is_craft_orders_board_available())
+        fail("{}: the board is not open here", command);
+    return board;
+}
+
 int require_index(const command_params& params, std::string_view refusal)
 {
     const std::optional<std::int64_t> index = params.find_integer("order");
@@ -57,7 +69,7 @@ vorn_cmd_local_status process_get_orders(const command_params&, local_state&, de
 
 vorn_cmd_local_status process_cancel_order(const command_params& params, local_state& state, delegate_obj_info&)
 {
-    craft_orders_manager& board = require_board(cancel_order_name);
+    craft_orders_manager& board = require_open_board(cancel_order_name);
     const int index = require_index(params, "craft_board_cancel_order: Invalid order index: ");
     std::optional<board_order> order = board.get_order(index);
     if (!order)
@@ -95,7 +107,7 @@ const drop_actions& require_skip_cooldown_drop(delegate_obj_info& services)
 vorn_cmd_local_status process_skip_cooldown(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
-    craft_orders_manager& board = require_board("craft_skip_cooldown");
+    craft_orders_manager& board = require_open_board("craft_skip_cooldown");
     const int index = require_index(params, "craft_skip_cooldown: invalid order index: ");
     std::optional<board_order> order = board.get_order(index);
     if (!order)
@@ -166,7 +178,7 @@ void settle_accounts(
 vorn_cmd_local_status process_complete_order(
     const command_params& params, local_state& state, delegate_obj_info& services)
 {
-    craft_orders_manager& board = require_board(complete_order_name);
+    craft_orders_manager& board = require_open_board(complete_order_name);
     const int index = require_index(params, "craft_board_complete_order: invalid order index: ");
     std::optional<board_order> order = board.get_order(index);
     if (!order)

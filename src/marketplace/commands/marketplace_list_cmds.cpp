@@ -4,6 +4,7 @@
 #include "engine/log.h"
 #include "engine/marketplace/marketplace_config.h"
 #include "engine/model/object_factory.h"
+#include "marketplace/city_marketplace_slots.h"
 #include "marketplace/marketplace_scripting_common.h"
 #include "support/text.h"
 
@@ -30,8 +31,9 @@ vorn_cmd_local_status test_purchase(
 {
     if (offer["state"].integer() != 0)
         fail("wrong state, state:{}", offer["state"].text());
-    if (const std::int64_t expire_time = offer["expire_time"].integer(); now > expire_time)
-        fail("expire_time is expire: current time = {}; expire_time = {}", now, expire_time);
+    // The global offers window offers the purchase of a live offer alone, as it shows it in this second.
+    if (!check_offer_is_alive(offer, now))
+        fail("expire_time is expire: current time = {}; expire_time = {}", now, offer["expire_time"].integer());
     if (const amount price = offer["cost_buy_real"].integer(); game.gold < price)
         fail("gold not enough: current = {}; need = {}", game.gold, price);
     require_player(params, game);

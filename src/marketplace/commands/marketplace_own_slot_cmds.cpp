@@ -254,11 +254,12 @@ vorn_cmd_local_status marketplace_up_slot_priority(
         fail("offer field is nill");
     if (offer["state"].as_integer() != STATE_LAID_OUT)
         fail("wrong state, state:{}", offer["state"].text());
+    // The slot offers its promote button for a live offer that is not promoted yet, as it shows it in this second.
     const std::int64_t now = state.server_time();
-    if (const auto up_time = offer["up_time"].as_integer(); up_time && now <= *up_time)
-        fail("up_time is not expired: current time = {}; up_time = {}", now, *up_time);
-    if (const std::int64_t expire_time = offer["expire_time"].integer(); now > expire_time)
-        fail("expire_time is expire: current time = {}; expire_time = {}", now, expire_time);
+    if (is_promoted_slot(offer, now))
+        fail("up_time is not expired: current time = {}; up_time = {}", now, offer["up_time"].integer());
+    if (!check_offer_is_alive(offer, now))
+        fail("expire_time is expire: current time = {}; expire_time = {}", now, offer["expire_time"].integer());
     const marketplace_config* config = services.get_object_info_provider().config<marketplace_config>();
     const amount up_cost = config ? config->up_cost : 0;
     if (services.get_game().coins < up_cost)

@@ -328,6 +328,7 @@ void chat_manager::process_visible_chat_message(
             if (is_gift) {
                 const object_type_id item = message.item_id.value_or(0);
                 const std::string requester = message.user_id;
+                manager.note_material_gift(item, giver);
                 neighborhood_commands::send_neighborhood_commit_material_response_command(
                     message.item_id, giver, [item, requester] {
                         fire(events::neighborhood_material_response);

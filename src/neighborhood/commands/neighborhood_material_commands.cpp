@@ -163,7 +163,15 @@ vorn_cmd_local_status commit_material_response(
         fail("Invalid member_id");
     if (member_id == services.get_game().user_id)
         fail("[neighborhood_commit_material_response] a gift of {} is the player's own", member_id);
-    require_own_clan(require_manager(), params, "neighborhood_commit_material_response");
+    neighborhood_manager& manager = require_manager();
+    require_own_clan(manager, params, "neighborhood_commit_material_response");
+    // The gift that the chat heard, which may have filled the request and taken it from the chat.
+    if (!manager.take_material_gift(item_id, member_id))
+        fail("no gift of {} from {} to the player's request", item_id, member_id);
+    state.on_rollback([item_id, member_id] {
+        if (neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager())
+            still_there->note_material_gift(item_id, member_id);
+    });
 
     state.add_to_barn(material->type_name, 1);
     state.update_modify_flag(vorn_city_update_flag_country);

@@ -169,12 +169,25 @@ vorn_cmd_local_status send_join_request(const command_params& params, local_stat
     return cmd_local_processed_need_send;
 }
 
+/// The chat's management tab answers the join requests that it lists, each from its cell.
+void require_listed_join_request(
+    const neighborhood_manager& manager, const command_params& params, std::string_view command)
+{
+    if (const std::string member_id = params.text("member_id"); !manager.has_listed_join_request(member_id))
+        fail("[{}] {} has no join request listed", command, member_id);
+}
+
 vorn_cmd_local_status accept_join_request(const command_params& params, local_state&, delegate_obj_info&)
 {
+    constexpr std::string_view command = "neighborhood_accept_join_request";
     const neighborhood_manager& manager = require_manager();
     if (!manager.self_can_accept_requests_neighborhood())
         fail("{}", no_permission);
-    require_own_clan(manager, params, "neighborhood_accept_join_request");
+    require_own_clan(manager, params, command);
+    require_listed_join_request(manager, params, command);
+    // The accept button is active while the clan has a free place.
+    if (const neighborhood_info own = manager.get_own_neighborhood(); !manager.has_neighborhood_free_space(&own))
+        fail("[{}] the state is full", command);
     return cmd_local_not_processed;
 }
 
@@ -186,6 +199,7 @@ vorn_cmd_local_status reject_join_request(const command_params& params, local_st
     require_own_clan(manager, params, "neighborhood_reject_join_request", not_in_clan);
     if (!manager.self_can_reject_requests_neighborhood())
         fail("role has not the ability to reject_requests_neighborhood");
+    require_listed_join_request(manager, params, "neighborhood_reject_join_request");
     return cmd_local_not_processed;
 }
 
@@ -200,6 +214,8 @@ vorn_cmd_local_status send_invite_request(const command_params& params, local_st
     const neighborhood_info own = manager.get_own_neighborhood();
     if (!manager.has_neighborhood_free_space(&own))
         fail("The state is full");
+    if (const std::string& member_id = params.text("member_id"); !manager.is_invitation_offered(member_id))
+        fail("[neighborhood_send_invite_request] the invite window offers {} no invitation", member_id);
     return cmd_local_processed_need_send;
 }
 

@@ -129,6 +129,20 @@ bool neighborhood_manager::can_send_invite_friend_request(std::string_view frien
     return game().can_send_game_request(invite_friend_name, m_own_neighborhood_id.value_or(""), friend_id);
 }
 
+bool neighborhood_manager::is_listed_for_invitation(const friend_profile& profile)
+{
+    const game_friend* record = framework().friends().get_game_friend(profile.user_id);
+    return profile.is_in_game && !profile.is_bot && !(record && !record->get_neighborhoods().empty());
+}
+
+bool neighborhood_manager::is_invitation_offered(std::string_view friend_id) const
+{
+    const friend_profile* profile = framework().friends().find_friend(friend_id, false);
+    return profile && is_listed_for_invitation(*profile) && !get_own_neighborhood().users.contains(friend_id) &&
+        can_send_invite_friend_request(friend_id) &&
+        get_player_info(friend_id).level.value_or(0) >= get_required_level();
+}
+
 // Other players' descriptions.
 
 player_info neighborhood_manager::get_player_info(

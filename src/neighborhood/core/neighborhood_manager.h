@@ -15,6 +15,7 @@
 namespace city {
 class engine;
 class game_object;
+struct friend_profile;
 struct received_request;
 class vorn_scriptable_checker;
 struct neighborhood_area;
@@ -196,6 +197,11 @@ public:
     neighborhood_parser::pair_list& get_viewed_exps() { return m_lvl_ups_viewed; }
     void update_user_active(std::string_view user_id);
     void update_neighborhood_gifts(std::string_view user_id);
+    /// A gift that a member has made to the player's own help request, as the chat heard it: its commit may run after
+    /// the request has left the chat.
+    void note_material_gift(object_type_id item_id, std::string_view giver);
+    /// Takes one such gift; false when the chat heard none.
+    bool take_material_gift(object_type_id item_id, std::string_view giver);
     void role_changed(int role, std::string_view user_id, std::string_view decision_user_id);
     void update_full_neighborhood_from_node(std::string_view neighborhood_id);
     void remove_neighborhood_requests(std::string_view neighborhood_id) const;
@@ -287,6 +293,13 @@ public:
     /// inactive. The request command asks the same.
     static bool is_return_request_offered(std::string_view member_id, std::optional<bool> active);
     bool can_send_invite_friend_request(std::string_view friend_id) const;
+    /// Whether the invite window lists the friend: one in the game, no bot, in no clan.
+    static bool is_listed_for_invitation(const friend_profile& profile);
+    /// Whether the invite window offers the invitation on the friend's cell: listed, no member of the own clan, no
+    /// invitation out, at the clans' level. The invitation command asks the same.
+    bool is_invitation_offered(std::string_view friend_id) const;
+    /// Whether the management tab of the chat lists a join request of the player, with its accept and reject buttons.
+    bool has_listed_join_request(std::string_view user_id) const;
     /// The description at hand, else the default one; `on_update` runs whenever it is ready or updated.
     player_info get_player_info(
         std::string_view user_id, callback on_update = {}, bool need_profile_update = false) const;
@@ -539,6 +552,7 @@ private:
 
     // The private state, as the engine's save and every clan feature read it.
     std::vector<offline_gift> m_offline_received_gifts;
+    std::multiset<std::pair<object_type_id, std::string>, std::less<>> m_material_gifts_heard;
     bool m_initialized = false;
     bool m_materials_action_session_shown = false;
     bool m_neighborhoods_available_by_version = false;

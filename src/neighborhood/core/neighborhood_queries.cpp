@@ -66,6 +66,20 @@ void neighborhood_manager::update_user_active(std::string_view user_id)
     update_neighborhood_dlg(false);
 }
 
+void neighborhood_manager::note_material_gift(object_type_id item_id, std::string_view giver)
+{
+    m_material_gifts_heard.emplace(item_id, giver);
+}
+
+bool neighborhood_manager::take_material_gift(object_type_id item_id, std::string_view giver)
+{
+    const auto heard = m_material_gifts_heard.find(std::pair(item_id, std::string(giver)));
+    if (heard == m_material_gifts_heard.end())
+        return false;
+    m_material_gifts_heard.erase(heard);
+    return true;
+}
+
 void neighborhood_manager::update_neighborhood_gifts(std::string_view user_id)
 {
     if (!has_own_neighborhood())

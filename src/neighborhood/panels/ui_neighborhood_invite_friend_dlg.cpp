@@ -94,7 +94,7 @@ std::vector<const friend_profile*> ui_neighborhood_invite_friend_dlg::get_my_fri
     std::vector<const friend_profile*> kept;
     for (const std::string& id : friends.get_friends()) {
         const friend_profile* profile = friends.find_friend(id, false);
-        if (!profile || !profile->is_in_game || profile->is_bot || has_clan(friends.get_game_friend(id)))
+        if (!profile || !neighborhood_manager::is_listed_for_invitation(*profile))
             continue;
         if (m_show_only_active && !profile->is_active)
             continue;

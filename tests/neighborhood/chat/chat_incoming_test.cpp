@@ -96,6 +96,26 @@ TEST_F(chat_test, the_echo_of_the_players_help_request_gives_it_its_id)
     EXPECT_EQ(common().last_read_message_time, read_mark);
 }
 
+/// The gift that fills the player's request takes the request from the chat before its commit runs: the commit holds
+/// for the gift that the chat heard, and for no other.
+TEST_F(chat_test, a_gift_is_committed_as_the_chat_heard_it_though_its_request_is_gone)
+{
+    play("state {\"country\": {\"neighborhoods\": {\"$next_material_request_time\": \"" +
+        std::to_string(now() / 1000 + 3600) + "\"}}}");
+    receive(R"("msg_type": 2, "user_name": "1001", "item_id": 9001, "count": 1, "rmid": 41, "time": )" +
+        std::to_string(now()));
+    const amount stored = game().get_barn_items_count_by_type_id(9001);
+    const std::string commit = "neighborhood_commit_material_response user_id=1001 item_id=9001 member_id=2002";
+    expect_refused(commit, "no gift of 9001 from 2002 to the player's request");
+    receive(
+        R"("msg_type": 2, "user_name": "1001", "item_id": 9001, "count": 1, "current": 1, "rmid": 41, "decision": "2002", "time": )" +
+        std::to_string(now()));
+    EXPECT_TRUE(common().messages.empty());
+    EXPECT_EQ(last_sent("neighborhood_commit_material_response").text("member_id"), "2002");
+    EXPECT_EQ(game().get_barn_items_count_by_type_id(9001), stored + 1);
+    expect_refused(commit, "no gift of 9001 from 2002 to the player's request");
+}
+
 TEST_F(chat_test, a_gift_to_the_players_help_request_is_committed_into_the_storage_once)
 {
     play("state {\"country\": {\"neighborhoods\": {\"$next_material_request_time\": \"" +

@@ -99,6 +99,19 @@ TEST_F(invite_friends, an_invitation_goes_out_and_marks_the_friend_for_as_long_a
     EXPECT_TRUE(ansel.child("invitation_label").visible());
 }
 
+/// The command invites only a friend whose cell the window offers the invitation on.
+TEST_F(invite_friends, an_invitation_names_a_friend_that_the_window_offers_it_on)
+{
+    for (const std::string_view unlisted : {"2007", "2008", "2002", "4444", "2006"}) {
+        SCOPED_TRACE(unlisted);
+        expect_refused(fmt::format("neighborhood_send_invite_request neighborhood_id=7 member_id={}", unlisted),
+            fmt::format("[neighborhood_send_invite_request] the invite window offers {} no invitation", unlisted));
+    }
+    mark();
+    play("schedule neighborhood_send_invite_request neighborhood_id=7 member_id=2005\n"
+         "expect sent neighborhood_send_invite_request member_id=2005");
+}
+
 TEST_F(invite_friends, a_friend_who_has_joined_a_clan_meanwhile_is_not_asked)
 {
     framework().friends().add_friend_to_neighborhood("2005", "12", 18, true);

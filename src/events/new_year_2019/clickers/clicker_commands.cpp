@@ -75,16 +75,19 @@ vorn_cmd_local_status gen_click_object_rule(
     if (params.find_integer("state") != entry->anim_state)
         fail("clicker_entry for zone = {}, x = {}, y = {} has the state {} not {}", *zone, *x, *y, entry->anim_state,
             params.text("state"));
-    // A zone brings its first clicker when it has been cleared after the tutorial, of the type that the zone names;
-    // whether it had one before is the clickers' to remember, as the command may wait behind the clearing.
-    if (const std::int64_t first = params.integer_or("first_clicker", 0); first < 0 || first > 1)
+    // A zone brings its first clicker when it has been cleared after the tutorial, of the type that the zone names,
+    // and only while it has had none: as the clickers decide it before they send. The announcement marks the zone.
+    const std::int64_t first = params.integer_or("first_clicker", 0);
+    if (first < 0 || first > 1)
         fail("first_clicker {} is neither 0 nor 1", params.text("first_clicker"));
-    else if (first == 1) {
+    if (first == 1) {
         const auto zone_config = found.config.zones.find(*zone);
         if (zone_config == found.config.zones.end() || zone_config->second.first_clicker != entry->type ||
             clickers.tutorial_state != ny_2019_clickers_manager::clicker_tutorial_completed ||
             !clickers.is_zone_unlocked(*zone))
             fail("zone {} brings no first clicker {}", *zone, entry->type);
+        if (clickers.has_had_first_clicker(*zone))
+            fail("zone {} has had its first clicker", *zone);
     }
     if (framework().cmd_processor().is_awaiting_answer(gen_click_object, [&](const command_params& sent) {
             return sent.text("zone") == *zone && sent.text("x_coord") == *x && sent.text("y_coord") == *y;
@@ -93,6 +96,8 @@ vorn_cmd_local_status gen_click_object_rule(
 
     clickers.keep_for_rollback(state);
     entry->need_sync_cause_newborn = true;
+    if (first == 1)
+        clickers.first_clicker_created_table.insert_or_assign(*zone, json_value(true));
     const bool tutorial = entry->type == found.config.tutorial_typename;
     if (!tutorial) {
         if (clickers.current_cooldown > 0) {

@@ -302,8 +302,7 @@ void ny_2019_clickers_manager::handle_clicker_on_zone_cleared(std::string_view z
 {
     if (!m_config || m_config->zones.empty() || !this_unlock_is_zone(zone_name) || !is_zone_unlocked(zone_name))
         return log_general("[handle_clicker_on_zone_cleared] {} brings no clicker", zone_name);
-    if (tutorial_state == clicker_tutorial_active || one_of_clickers_is_tutorial() ||
-        first_clicker_created_table.contains(zone_name))
+    if (tutorial_state == clicker_tutorial_active || one_of_clickers_is_tutorial() || has_had_first_clicker(zone_name))
         return activate_all_clickers();
 
     std::optional<clicker_types> types;
@@ -321,13 +320,10 @@ void ny_2019_clickers_manager::handle_clicker_on_zone_cleared(std::string_view z
     } else {
         return log_error("[handle_clicker_on_zone_cleared] tutorial state {}", tutorial_state);
     }
-    const bool committed = commit_new_clicker(
-        generate_new_clicker_complexity_based(std::string(zone_name), std::move(types), tutorial_turn), false,
-        !tutorial_turn, std::nullopt);
-    // The engine tells of one clearing twice, by this call and by its notification: the zone has had its first
-    // clicker once it was announced, until the next game state says how the server keeps it.
-    if (committed && !tutorial_turn)
-        first_clicker_created_table.insert_or_assign(std::string(zone_name), json_value(true));
+    // The engine tells of one clearing twice, by this call and by its notification: the announcement marks the zone
+    // as having had its first clicker, until the next game state says how the server keeps it.
+    commit_new_clicker(generate_new_clicker_complexity_based(std::string(zone_name), std::move(types), tutorial_turn),
+        false, !tutorial_turn, std::nullopt);
 }
 
 void ny_2019_clickers_manager::on_notification_received(const notification& event)

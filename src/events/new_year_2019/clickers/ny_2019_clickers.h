@@ -132,6 +132,11 @@ public:
 
     /// Whether the zone has been cleared.
     bool is_zone_unlocked(std::string_view zone_name) const;
+    /// Whether the zone's first clicker has been announced: a cleared zone brings none after it.
+    bool has_had_first_clicker(std::string_view zone_name) const
+    {
+        return first_clicker_created_table.contains(zone_name);
+    }
 
 private:
     struct saved_state;
