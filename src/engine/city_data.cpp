@@ -33,6 +33,11 @@ void find_unconverted(json_view data, json_view saved, const std::string& path, 
         found.push_back(fmt::format("{}: \"{}\" is no number, and is read as {}", path, given, saved.text()));
     if (number && !to_exact_integer(given) && *number != std::trunc(*number) && to_exact_integer(saved.text()))
         found.push_back(fmt::format("{}: {} is no whole number, and is read as {}", path, given, saved.text()));
+    // A number may stand for a truth value as 1 or 0; any other is no reading of it.
+    if (const std::string truth = data.is_text() || data.is_number() ? "" : data.dump();
+        (truth == "true" || truth == "false") && to_number(saved.text()) &&
+        saved.text() != (truth == "true" ? "1" : "0"))
+        found.push_back(fmt::format("{}: {} is no number, and is read as {}", path, truth, saved.text()));
 }
 
 bool mentions(json_view data, std::string_view text)

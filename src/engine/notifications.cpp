@@ -6,6 +6,27 @@
 #include "support/text.h"
 
 namespace city {
+namespace {
+
+std::set<std::string, std::less<>>& heard_providers()
+{
+    static std::set<std::string, std::less<>> providers;
+    return providers;
+}
+
+} // namespace
+
+bool notification::is_from(std::string_view provider) const
+{
+    if (!heard_providers().contains(provider))
+        heard_providers().emplace(provider);
+    return provider_id == provider;
+}
+
+bool is_provider_heard(std::string_view provider)
+{
+    return heard_providers().contains(provider);
+}
 
 std::optional<double> notification_value::as_number() const
 {

@@ -49,8 +49,14 @@ struct notification {
     std::string event_id;
     notification_value value;
 
-    bool is(event_name name) const { return provider_id == name.provider && event_id == name.event; }
+    bool is(event_name name) const { return is_from(name.provider) && event_id == name.event; }
+    /// Code that listens to a provider asks this, and the provider counts as heard (`is_provider_heard`).
+    bool is_from(std::string_view provider) const;
 };
+
+/// Whether code in this process has listened for the notifications of that provider: one that nothing listens for
+/// reaches nobody.
+bool is_provider_heard(std::string_view provider);
 
 /// Every live module hears each notification through `notify_callback`; anything else subscribes.
 class notification_center {

@@ -26,6 +26,15 @@ std::vector<std::string> transcript::since_mark(const line_test& test) const
     return texts;
 }
 
+std::vector<std::string> transcript::every(const line_test& test) const
+{
+    std::vector<std::string> texts;
+    for (const entry& each : m_entries)
+        if (test(each.line))
+            texts.push_back(each.line.text);
+    return texts;
+}
+
 std::optional<std::size_t> transcript::find(const line_test& test, bool after_last_claim) const
 {
     for (std::size_t i = after_last_claim ? m_after_claimed : m_mark; i < size(); ++i)

@@ -20,6 +20,8 @@ public:
     /// Puts what has been written so far out of sight, except for unclaimed faults.
     void mark() { m_mark = m_after_claimed = size(); }
     std::vector<std::string> since_mark(const line_test& test) const;
+    /// The texts of the game's lines that pass the test, before the mark and claimed ones too.
+    std::vector<std::string> every(const line_test& test) const;
 
     /// The position of the first unclaimed line since the mark, or since the last claim, that passes the test.
     std::optional<std::size_t> find(const line_test& test, bool after_last_claim = false) const;

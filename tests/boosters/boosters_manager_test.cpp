@@ -255,7 +255,6 @@ TEST_F(boosters_test, a_level_is_bought_only_as_the_levels_window_sells_it)
           "booster_levels": [{"min_required": 0, "max_required": 6, "booster_time_ratio": 2, "coins_price": 10},
             {"min_required": 0, "max_required": 6, "booster_time_ratio": 4, "coins_price": 10},
             {"min_required": 0, "max_required": 6, "booster_time_ratio": 6, "coins_price": 10, "is_force": true}]}
-        quests {"science_fair": {"start_time": 0, "end_time": 1e12}}
         set coins 100)");
     expect_refused("booster_level_activate klass=loose_shift booster_level=1",
         R"(booster level "1" is not on sale at acceleration "0")");

@@ -169,6 +169,25 @@ TEST_F(clouds_test, generation_appends_a_slot_and_times_the_next_cloud)
     EXPECT_EQ(clouds["cfg"].dump(), island_clouds(slots({}))["cfg"].dump());
 }
 
+TEST_F(clouds_test, a_pick_refused_late_gives_back_the_countdown_with_the_time_that_has_passed_since)
+{
+    load(island_clouds(slots({live(300).set("r", "1:25")}), 30));
+    play(
+        "set coins 100\nserver refuse cloud_pick after 20s\nschedule cloud_pick cloud_ver=2 cloud_config_ver=2 cloud_index=0");
+    ASSERT_EQ(last_refusal(), "");
+    wait(10'000);
+    expect_refused("cloud_generate cloud_config_ver=1 cloud_index=2 reward_index=0",
+        "[cloud_generate] wrong version. config: 2, command cloud_config_ver: 1");
+    wait(10'500);
+    settle();
+    ASSERT_EQ(traced("server refused cloud_pick").size(), 1U);
+    play("expect coins 100");
+    framework().cmd_processor().rebase_timers();
+    const json_value clouds = held();
+    EXPECT_EQ(clouds["c"].at(0)["r"].text(), "1:25");
+    EXPECT_NEAR(clouds["dt"].number(), 10, 1);
+}
+
 TEST_F(clouds_test, a_cloud_is_made_only_when_its_countdown_has_run_out)
 {
     // Not due yet, none pending, or the player away from the island: the manager would ask for none.

@@ -362,21 +362,31 @@ TEST_F(checks_test, a_trial_killed_for_memory_reads_as_such)
     EXPECT_THAT(result.summary, testing::ContainsRegex(" damaged inputs, at most ([3-9][0-9]{2}|[0-9]{4,}) MB"));
 }
 
+game_setup spending_on_rewards(double seconds_at_5000, bool is_square);
+
 TEST_F(checks_test, bad_input_damages_by_size_apart_from_the_rest_and_leaves_out_none)
 {
-#ifdef __SANITIZE_ADDRESS__
-    GTEST_SKIP() << "the trials are counted in the build without the sanitizers, where the size damage runs";
-#endif
     const auto trials = [&](by_size sizes) {
-        return std::stoi(result_of(check_bad_input, {add_ping}, R"(server answer {"rewards": [{"type": "stone"}], "n": 2}
+        return std::stoi(
+            result_of(check_bad_input, {add_ping}, R"(server answer {"rewards": [{"type": "stone"}], "n": 2}
                                                                   schedule ping)",
-            {.sizes = sizes})
-                             .summary);
+                {.sizes = sizes})
+                .summary);
     };
     const int by_size_alone = trials(by_size::only);
     EXPECT_GT(by_size_alone, 0);
     EXPECT_EQ(trials(by_size::never) + by_size_alone, trials(by_size::also));
     EXPECT_GT(trials(by_size::never), 0);
+    // A slow step at the full size is timed again at a tenth of it, which is the same damaged input: the count does
+    // not hang on how fast the build is.
+    const auto rewards_trials = [&](const game_setup& setup) {
+        return std::stoi(
+            result_of(check_bad_input, setup, R"(server answer {"rewards": [{"type": "stone"}, {"type": "wood"}]}
+                                                              schedule ping)",
+                {.damage = "many_rewards", .sizes = by_size::only})
+                .summary);
+    };
+    EXPECT_EQ(rewards_trials(spending_on_rewards(1.5, false)), rewards_trials({add_ping}));
 }
 
 /// Stands in for work that grows with the rewards of an answer: so much processor time for each of them.

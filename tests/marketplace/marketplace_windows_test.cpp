@@ -78,6 +78,33 @@ TEST_F(marketplace_windows_test, a_promotion_is_heard_also_when_the_answer_rebui
     play("expect visible slot_1/up_section\nexpect hidden slot_1/up_button");
 }
 
+TEST_F(marketplace_windows_test, a_refused_cancel_behind_an_answer_that_brought_the_slots_anew_leaves_the_servers_slots)
+{
+    const std::string live = fmt::format(R"("offer": {{"offer_id": 4, "item_id": 3211, "quantity": 1,
+        "cost_buy_real": 5, "expire_time": {}, "state": 0)",
+        now + 100);
+    const std::string expired = fmt::format(R"({{"view_order": 1, "offer": {{"offer_id": 5, "item_id": 3211,
+        "quantity": 1, "cost_buy_real": 5, "expire_time": {}, "state": 0}}}})",
+        now - 10);
+    play(fmt::format(R"(state {{"country": {{"marketplace": {{"$text": {{"own": {{"0": {{"view_order": 0, {}}}}},
+        "1": {}}}, "global": {{"offers": []}}}}}}}}}})",
+        live, expired));
+    // The server has sold the third slot's offer meanwhile; the promotion's answer says so.
+    play(fmt::format(R"(server answer marketplace_up_slot_priority {{"country": {{"marketplace": {{"$text": {{"own":
+        {{"0": {{"view_order": 0, {}, "up_time": {}}}}}, "1": {}, "2": {{"view_order": 2, "offer": {{"offer_id": 6,
+        "item_id": 3211, "quantity": 1, "cost_buy_real": 7, "expire_time": {}, "state": 1}}}}}},
+        "global": {{"offers": []}}}}}}}}}} after 1s
+        server refuse marketplace_cancel after 2s
+        schedule marketplace_up_slot_priority marketplace=1 slot_index=0 only_head=1 user_id=1001
+        schedule marketplace_cancel marketplace=1 slot_index=1 only_head=1 user_id=1001)",
+        live, now + 50, expired, now + 100));
+    ASSERT_EQ(last_refusal(), "");
+    wait(2500);
+    ASSERT_EQ(traced("server refused marketplace_cancel").size(), 1U);
+    play("expect state country/marketplace \"text~\\\"offer_id\\\":6\"");
+    play("expect state country/marketplace \"text~\\\"offer_id\\\":5\"");
+}
+
 TEST_F(marketplace_windows_test, the_info_buttons_open_the_three_steps)
 {
     play("tap-object marketplace_my_offers_buildsite\ntap show_button\ntap info_button");

@@ -105,6 +105,24 @@ TEST_F(coins_to_gold, an_expedition_ended_behind_a_refused_command_keeps_its_coo
     EXPECT_EQ(block.cooldown_end, ended_at + 600);
 }
 
+TEST_F(coins_to_gold, a_refused_buy_takes_back_its_own_item_and_leaves_a_block_bought_meanwhile_unlocked)
+{
+    play(action_state(unlocked, locked));
+    play("server refuse coins_to_gold_buy after 2s\nschedule coins_to_gold_buy block=harbour name=reef");
+    play("open purchase_outcome result=success\nopen coins_to_gold");
+    play("tap buttons_container/1/block_button");
+    auto* window = at("coins_to_gold").scripting_object<coins_to_gold_dlg>();
+    ASSERT_TRUE(window);
+    window->open_block(2);
+    settle();
+    const auto& blocks = get_coins_to_gold().get_manager_block_item_vector();
+    ASSERT_EQ(blocks.back().state, coins_to_gold_block_state::coins_to_gold_block_unlock);
+    play("wait 2500ms");
+    ASSERT_EQ(traced("server refused coins_to_gold_buy").size(), 1U);
+    EXPECT_TRUE(blocks.front().items.front().available);
+    EXPECT_EQ(blocks.back().state, coins_to_gold_block_state::coins_to_gold_block_unlock);
+}
+
 TEST_F(coins_to_gold, too_few_coins_open_the_coins_window_and_lock_nothing)
 {
     play(action_state(unlocked, locked));

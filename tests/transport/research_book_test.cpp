@@ -63,6 +63,24 @@ TEST_F(research_book_test, a_research_finishes_when_its_time_runs_out_and_keeps_
     EXPECT_EQ(last_refusal(), "");
 }
 
+TEST_F(research_book_test, a_speed_up_refused_late_gives_back_the_research_with_the_time_that_has_passed_since)
+{
+    play("set gold 100\nschedule " + start_mover);
+    wait(10'000);
+    play("server refuse transport_research_force after 60s\nschedule transport_research_force contract_name=car_mover");
+    ASSERT_EQ(last_refusal(), "");
+    wait(30'000);
+    play("schedule transport_research_tick");
+    wait(30'500);
+    settle();
+    ASSERT_EQ(traced("server refused transport_research_force").size(), 1U);
+    play(R"(expect state country/transport_research text~"time_left\":19")");
+    EXPECT_FALSE(game().get_unlocker("car_mover_unlock1"));
+    wait(20'000);
+    settle();
+    EXPECT_TRUE(game().get_unlocker("car_mover_unlock1"));
+}
+
 TEST_F(research_book_test, a_research_ends_while_the_player_is_on_a_friends_field)
 {
     play("schedule " + start_mover + "\nset owner 5");

@@ -1,5 +1,7 @@
 #include "engine/commands/command.h"
 
+#include "engine/commands/asked_params.h"
+
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "support/containers.h"
@@ -7,12 +9,23 @@
 namespace city {
 namespace {
 
+std::set<std::string, std::less<>>& asked_names()
+{
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
 auto is_named(std::string_view name)
 {
     return [name](const command_params::param& each) { return each.name == name; };
 }
 
 } // namespace
+
+bool is_param_name_asked(std::string_view name)
+{
+    return asked_names().contains(name);
+}
 
 command_params::command_params(std::initializer_list<std::pair<std::string_view, text_value>> params)
 {
@@ -40,6 +53,8 @@ void command_params::erase(std::string_view name)
 
 const std::string* command_params::find(std::string_view name) const
 {
+    if (!asked_names().contains(name))
+        asked_names().emplace(name);
     const param* found = find_first(m_params, is_named(name));
     return found ? &found->value : nullptr;
 }

@@ -56,8 +56,13 @@ clouds_local_state lost_island_clouds_scripting::get_local_state() const
 
 void lost_island_clouds_scripting::store_clouds(local_state& state, const std::string& text)
 {
-    const std::string before = scripting_object.get_clouds();
-    state.on_rollback([this, before] { hand(before); });
+    // The countdown counts from the last update: a text put back after later updates has aged by them meanwhile.
+    state.on_rollback([this, before = scripting_object.get_clouds(), stamp = game().get_update_timestamp()] {
+        hand(before);
+        if (const millis passed = game().get_update_timestamp() - stamp; passed > 0)
+            for (const auto& age : m_aging)
+                age(passed);
+    });
     hand(text);
 }
 
@@ -68,6 +73,8 @@ void lost_island_clouds_scripting::hand(const std::string& text)
 
 void lost_island_clouds_scripting::register_script_handler(std::string_view name, timed_handler handler)
 {
+    if (handler.process_end_update)
+        m_aging.push_back(handler.process_end_update);
     framework().cmd_processor().add_lua_handler(name, std::move(handler));
 }
 

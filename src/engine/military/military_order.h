@@ -14,6 +14,8 @@ struct military_order_slot {
 
     object_type_id item_id = 0;
     amount quantity = 0;
+
+    bool operator==(const military_order_slot&) const = default;
 };
 
 /// One position of the headquarters board. A copy may be kept: it does not refer to the board.
@@ -32,6 +34,7 @@ public:
 
     /// The storage holds everything that it asks for.
     bool is_full() const;
+    bool operator==(const military_order&) const = default;
     /// The tarvbucks that would buy what the storage lacks; an unknown item costs nothing.
     amount missing_price() const;
 

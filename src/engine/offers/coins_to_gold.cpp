@@ -85,10 +85,15 @@ json_value write_block(const coins_to_gold_block& block)
         .set("items", std::move(items));
 }
 
-/// Puts the blocks back if the command fails.
-void keep_for_rollback(local_state& state, std::vector<coins_to_gold_block>& blocks)
+/// Puts the block that a buy changes back if the command fails. The block is found again by name, and the others are
+/// left as they are: a store purchase may have unlocked one while the buy waited for its answer.
+void keep_for_rollback(local_state& state, std::vector<coins_to_gold_block>& blocks, const coins_to_gold_block& block)
 {
-    state.on_rollback([&blocks, kept = blocks] { blocks = kept; });
+    state.on_rollback([&blocks, kept = block] {
+        const auto found = std::ranges::find(blocks, kept.block, &coins_to_gold_block::block);
+        if (found != blocks.end())
+            *found = kept;
+    });
 }
 
 } // namespace
@@ -219,7 +224,7 @@ vorn_cmd_local_status coins_to_gold_action::buy(const command_params& params, lo
     if (state.coins < item->coins)
         fail("not enough coins for {}", item->name);
 
-    keep_for_rollback(state, m_blocks);
+    keep_for_rollback(state, m_blocks, *block);
     state.coins -= item->coins;
     state.gold += item->gold;
     item->available = false;

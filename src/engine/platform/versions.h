@@ -9,6 +9,7 @@ class version_service {
 public:
     bool is_class_supported(std::string_view name) const
     {
+        m_asked.emplace(name);
         const auto found = m_supported.find(name);
         return found == m_supported.end() || found->second;
     }
@@ -18,6 +19,7 @@ public:
     /// The build's optional features: none, until one is switched on.
     bool custom_feature_enabled(std::string_view name) const
     {
+        m_asked.emplace(name);
         const auto found = m_custom_features.find(name);
         return found != m_custom_features.end() && found->second;
     }
@@ -27,9 +29,13 @@ public:
         m_custom_features[std::string(name)] = enabled;
     }
 
+    /// Whether the game has asked for a class or a feature of that name: a switch that nothing reads changes nothing.
+    bool is_asked(std::string_view name) const { return m_asked.contains(name); }
+
 private:
     name_map<bool> m_supported;
     name_map<bool> m_custom_features;
+    mutable std::set<std::string, std::less<>> m_asked;
 };
 
 } // namespace city

@@ -177,7 +177,12 @@ void research_book::set_level(std::string_view contract_name, int level, local_s
     const std::string name(contract_name);
     const int before = level_of(name);
     m_levels[name] = level;
-    state.on_rollback([this, name, before] { m_levels[name] = before; });
+    state.on_rollback([this, name, before] {
+        if (before > 0)
+            m_levels[name] = before;
+        else
+            m_levels.erase(name);
+    });
 }
 
 void research_book::set_running(std::string_view research_type, std::optional<running> research, local_state& state)
@@ -190,11 +195,14 @@ void research_book::set_running(std::string_view research_type, std::optional<ru
         m_running[type] = *research;
     else
         m_running.erase(type);
-    state.on_rollback([this, type, before] {
-        if (before)
-            m_running[type] = *before;
-        else
+    // Its end counts from the last update: one put back after later updates has aged by them meanwhile.
+    state.on_rollback([this, type, before, stamp = game().get_update_timestamp()] {
+        if (!before) {
             m_running.erase(type);
+            return;
+        }
+        running& put_back = m_running[type] = *before;
+        put_back.process_end -= std::max<millis>(game().get_update_timestamp() - stamp, 0);
     });
 }
 

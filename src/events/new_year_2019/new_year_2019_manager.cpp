@@ -152,7 +152,7 @@ void new_year_2019_manager::on_arrival_notification(const notification& event)
     const std::string clicker_touched = fmt::format("quest_complete_{}:touch", config::START_TUTORIAL_CLICKER_QUEST);
     if (event.is(map_jump_ended)) {
         on_map_jump_ended();
-    } else if (event.provider_id == quests_processor_provider && event.event_id == clicker_touched) {
+    } else if (event.is({quests_processor_provider, clicker_touched})) {
         if (can_start(config::TUTORIAL_MIDDLE_CLICKER_QUEST)) {
             tutorial().is_show_barn = true;
             tutorial().start_tutorial_quest(config::TUTORIAL_MIDDLE_CLICKER_QUEST, true, true);

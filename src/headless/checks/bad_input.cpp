@@ -52,9 +52,9 @@ enum class trial { plain, full_size, tenth_size };
 class bad_input_run {
 public:
     bad_input_run(trial_runner& trials, const game_setup& setup, const std::string& scenario,
-        const check_options& options, std::vector<double> undamaged_times)
-        : m_trials(trials), m_scenario(scenario), m_seed(options.first_seed), m_vandal(dice(m_seed, scenario), options),
-          m_undamaged_times(std::move(undamaged_times)), m_driver(setup)
+        const check_options& options, std::vector<double> undamaged_times, int& tenths_timed)
+        : m_trials(trials), m_tenths_timed(tenths_timed), m_scenario(scenario), m_seed(options.first_seed),
+          m_vandal(dice(m_seed, scenario), options), m_undamaged_times(std::move(undamaged_times)), m_driver(setup)
     {
         m_driver.server().tamper_with_node = [this](state_node& node) { tamper(node); };
         m_driver.server().tamper_with_reply = [this](
@@ -110,6 +110,7 @@ private:
                 m_target_step = full->step;
                 if (enter_trial(title + ", at a tenth of the size", began, trial::tenth_size, full_game))
                     return copy.at_a_tenth;
+                ++m_tenths_timed;
                 // A tenth that never reached the slow step, having passed, tells nothing either way.
                 const auto tenth = m_trials.last_time();
                 if (tenth && grows_with_square(full->seconds, tenth->seconds, full->step))
@@ -193,6 +194,8 @@ private:
     }
 
     trial_runner& m_trials;
+    /// Trials of a slow damage by size at a tenth of it: the same damaged input again.
+    int& m_tenths_timed;
     std::string m_scenario;
     int m_seed;
     vandal m_vandal;
@@ -214,14 +217,16 @@ check_result check_bad_input(const game_setup& setup, const std::string& scenari
 {
     std::vector<double> undamaged_times = undamaged_step_times(setup, scenario);
     trial_runner trials(/*looks_for_leaks=*/false);
-    trials.run([&] { bad_input_run(trials, setup, scenario, options, std::move(undamaged_times)).play(); });
+    int tenths_timed = 0;
+    trials.run(
+        [&] { bad_input_run(trials, setup, scenario, options, std::move(undamaged_times), tenths_timed).play(); });
     const auto& peak = trials.peak();
     // A trial's title names each place that it has damaged; the start says which input it was.
     constexpr std::size_t longest_title = 100;
     const std::string title =
         peak.title.size() > longest_title ? peak.title.substr(0, longest_title) + "..." : peak.title;
-    return {fmt::format("{} damaged inputs, at most {} MB in a trial{}{}", trials.count(), peak.megabytes,
-                title.empty() ? "" : ": ", title),
+    return {fmt::format("{} damaged inputs, at most {} MB in a trial{}{}", trials.count() - tenths_timed,
+                peak.megabytes, title.empty() ? "" : ": ", title),
         trials.failures()};
 }
 

@@ -58,6 +58,13 @@ bool condition::holds_for(std::string_view value) const
     return false;
 }
 
+void condition::require_whole_number() const
+{
+    if ((m_relation == relation::equal || m_relation == relation::unequal) && !to_exact_integer(m_operand))
+        fail("\"{}\" is no whole number, and the value is one: the condition {} whatever it is", m_operand,
+            m_relation == relation::equal ? "fails" : "holds");
+}
+
 bool condition::holds_in(const property_list& properties) const
 {
     if (m_relation == relation::absent)

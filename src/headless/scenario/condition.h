@@ -13,7 +13,12 @@ public:
     static condition on_value(std::string_view word);
 
     const std::string& name() const { return m_name; }
+    /// `!name`, which holds wherever the name is not.
+    bool is_absence() const { return m_relation == relation::absent; }
     bool holds_for(std::string_view value) const;
+    /// For a whole number, such as a count: fails where it compares with a word or a fraction, which the number never
+    /// equals, so that the condition would hold, or fail, whatever the number.
+    void require_whole_number() const;
     /// A name may stand more than once: one of its values must fit.
     bool holds_in(const property_list& properties) const;
 

@@ -1,6 +1,11 @@
+#include "engine/city_data.h"
+#include "engine/commands/asked_params.h"
 #include "engine/model/game.h"
+#include "engine/model/game_state.h"
+#include "engine/model/object_factory.h"
 #include "engine/module.h"
 #include "engine/platform/preferences.h"
+#include "engine/quests/tutorial.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/windows.h"
 #include "headless/fake_server.h"
@@ -23,6 +28,7 @@ struct finding {
 };
 
 struct question {
+    scenario_player& player;
     std::string_view subject;
     step_arguments& arguments;
     transcript& lines;
@@ -71,6 +77,38 @@ bool has_phrases(std::string_view line, std::span<const std::string> phrases)
     return false;
 }
 
+/// A condition on a name that no line of its kind has had by the end of the game, where such lines have come, and that
+/// no command looks for, is a slip (`item_idd=`): in `expect not` it would test nothing. `!name` says that the name is
+/// absent, and may name what only another way of sending the command gives.
+void require_known_keys(
+    const question& asked, const transcript::line_test& is_alike, const std::vector<condition>& conditions)
+{
+    std::vector<std::string> names;
+    for (const condition& each : conditions)
+        if (!each.is_absence() && !is_param_name_asked(each.name()) && !contains(names, each.name()))
+            names.push_back(each.name());
+    if (names.empty())
+        return;
+    const transcript& lines = asked.lines;
+    asked.player.check_at_end([&lines, is_alike, names]() -> std::string {
+        const auto alike = lines.every(is_alike);
+        if (alike.empty())
+            return "";
+        std::vector<std::string> keys;
+        for (const std::string& line : alike)
+            for (const auto& [key, value] : pairs_in(line))
+                if (!contains(keys, key))
+                    keys.push_back(key);
+        std::vector<std::string> unknown = names;
+        std::erase_if(
+            unknown, [&](const std::string& name) { return contains(keys, name) || is_param_name_asked(name); });
+        if (unknown.empty())
+            return "";
+        return fmt::format("no such line of the game has {}=, as in: {}{}", join(unknown, "=, "), alike.front(),
+            keys.empty() ? "" : "; their names are " + join(keys, " "));
+    });
+}
+
 finding find_trace(const question& asked, const std::string& kind, const std::string& beginning)
 {
     std::vector<std::string> phrases;
@@ -82,19 +120,44 @@ finding find_trace(const question& asked, const std::string& kind, const std::st
         else
             phrases.push_back(std::move(word));
     }
+    const auto is_alike = [beginning, phrases](const log_line& line) {
+        return is_trace_of(line, beginning) && has_phrases(line.text.substr(beginning.size()), phrases);
+    };
     const auto matches = [&](const log_line& line) {
-        if (!is_trace_of(line, beginning) || !has_phrases(line.text.substr(beginning.size()), phrases))
+        if (!is_alike(line))
             return false;
         const property_list pairs = pairs_in(line.text);
         return std::ranges::all_of(conditions, [&](const condition& each) { return each.holds_in(pairs); });
     };
+    require_known_keys(asked, is_alike, conditions);
     return claim_line(asked, matches, [&](const log_line& line) { return is_trace_of(line, kind); });
 }
 
-/// A window that the game cannot have, or a command that it cannot answer, is never seen: in `expect not` it would
-/// test nothing. A manager that has started, or an opener that stands in for a window, may say that it has opened too,
-/// and the server answers a travel.
-void require_known_names(std::string_view kind, step_arguments ahead)
+/// An event of a type that nothing knows: the quests' goals and the tutorial's steps wait for "TYPE:ACTION", where the
+/// type is one of the city data or a tag that code gives and fires events of; the game must have fired one of that tag
+/// by its end. (What the code does with each action is its own.)
+void require_known_event(const question& asked, const std::string& kind, const std::string& event)
+{
+    const std::string tag = event.substr(0, event.find(':'));
+    if (tutorial().awaits_event(event) ||
+        (tag.size() < event.size() && (find_info(tag) || framework().data().mentions(tag))))
+        return;
+    const transcript& lines = asked.lines;
+    asked.player.check_at_end([&lines, kind, event, tag]() -> std::string {
+        const auto is_of_tag = [&](const log_line& line) {
+            return is_trace_of(line, kind) &&
+                (line.text.starts_with(kind + " " + tag + ":") || line.text.starts_with(kind + " " + event + " "));
+        };
+        if (!lines.every(is_of_tag).empty())
+            return "";
+        return fmt::format("nothing in the game fires or waits for the {} {}: no type or tag {}", kind, event, tag);
+    });
+}
+
+/// A window that the game cannot have, a command that it cannot answer or an event that nothing fires is never seen:
+/// in `expect not` it would test nothing. A manager that has started, or an opener that stands in for a window, may say
+/// that it has opened too, and the server answers a travel.
+void require_known_names(const question& asked, const std::string& kind, step_arguments ahead)
 {
     const auto named = [&] { return !ahead.empty() && !condition::parse(ahead.next()); };
     const auto is_opener = [](std::string_view name) {
@@ -108,13 +171,25 @@ void require_known_names(std::string_view kind, step_arguments ahead)
     if (kind == "server" && (ahead.accept("confirmed") || ahead.accept("refused")) && named() &&
         ahead.next() != fake_server::travel_name)
         require_command_name(ahead.next());
+    if ((kind == "quest_event" || kind == "tutorial_event") && named())
+        require_known_event(asked, kind, ahead.next());
+    if (kind == "notified" && named() && !is_provider_known(ahead.next()))
+        asked.player.check_at_end([&lines = asked.lines, name = ahead.next()]() -> std::string {
+            // A notification may be named by its event alone.
+            const auto names_it = [&](const log_line& line) {
+                return is_trace_of(line, "notified") && has_phrases(line.text, std::span(&name, 1));
+            };
+            if (is_provider_known(name) || !lines.every(names_it).empty())
+                return "";
+            return fmt::format("nothing in the game fires or listens to the provider or event {}", name);
+        });
 }
 
 finding traced(const question& asked)
 {
     const std::string kind =
         asked.subject == "trace" ? required_piece(asked.arguments, "the line's kind") : std::string(asked.subject);
-    require_known_names(kind, asked.arguments);
+    require_known_names(asked, kind, asked.arguments);
     return find_trace(asked, kind, kind);
 }
 
@@ -176,9 +251,32 @@ finding faulted(const question& asked)
 
 // On the game.
 
-finding compare(const question& asked, const text_value& actual)
+finding compare(const question& asked, const text_value& actual, bool is_count = false)
 {
-    return {condition::on_value(asked.arguments.word("the value")).holds_for(actual.text()), "it is " + actual.text()};
+    const condition wanted = condition::on_value(asked.arguments.word("the value"));
+    if (is_count)
+        wanted.require_whole_number();
+    return {wanted.holds_for(actual.text()), "it is " + actual.text()};
+}
+
+bool has_attribute_named(const state_node& node, std::string_view name)
+{
+    return node.find_attribute(name) || std::ranges::any_of(node.get_childs_vector(), [&](const state_node& child) {
+        return has_attribute_named(child, name);
+    });
+}
+
+/// A saved attribute that is left out at its default may be missing, but one of a name that no node of the game's
+/// state has by its end, that the city data does not name and no command reads, is a slip (`item_idd=`).
+void require_possible_attribute(const question& asked, const std::string& name)
+{
+    if (is_param_name_asked(name) || framework().data().mentions(name))
+        return;
+    asked.player.check_at_end([name]() -> std::string {
+        if (has_attribute_named(framework().game_state().save(), name))
+            return "";
+        return fmt::format("no node of the game's state has an attribute {}, and the city data names none", name);
+    });
 }
 
 /// Without conditions: the thing is there. A name that it lacks is a slip unless `may_lack`.
@@ -198,6 +296,8 @@ finding compare(const question& asked, const property_list& properties, bool may
         const std::string lack = fmt::format("it has no {}, only: {}", wanted->name(), join(names, " "));
         if (!actual && !may_lack)
             fail("{}", lack);
+        if (!actual && !wanted->is_absence())
+            require_possible_attribute(asked, wanted->name());
         if (result.holds)
             result = {wanted->holds_in(properties),
                 actual ? fmt::format("{} is \"{}\"", actual->first, actual->second) : lack};
@@ -208,18 +308,18 @@ finding compare(const question& asked, const property_list& properties, bool may
 template <auto Counter>
 finding counter(const question& asked)
 {
-    return compare(asked, game().*Counter);
+    return compare(asked, game().*Counter, true);
 }
 
 finding stored(const question& asked)
 {
-    return compare(
-        asked, game().get_barn_items_count_by_type_name(require_type_name(asked.arguments.word("the type name"))));
+    return compare(asked,
+        game().get_barn_items_count_by_type_name(require_type_name(asked.arguments.word("the type name"))), true);
 }
 
 finding resource(const question& asked)
 {
-    return compare(asked, game().get_resource(require_type_name(asked.arguments.word("the resource"), true)));
+    return compare(asked, game().get_resource(require_type_name(asked.arguments.word("the resource"), true)), true);
 }
 
 finding preference(const question& asked)
@@ -236,13 +336,44 @@ finding object(const question& asked)
     return compare(asked, properties_of(require_named_object(name)), true);
 }
 
+bool has_node_named(const state_node& node, std::string_view name)
+{
+    return std::ranges::any_of(node.get_childs_vector(),
+        [&](const state_node& child) { return child.get_name() == name || has_node_named(child, name); });
+}
+
+/// A node that the state lacks now must be one that it may have: the city data names it, or the game has saved one of
+/// that name by its end (`country/boostrs` is a slip).
+void require_possible_node(const question& asked, std::string_view path)
+{
+    std::string missing;
+    for (std::string_view rest = path; !rest.empty();) {
+        const std::string_view name = rest.substr(0, rest.find('/'));
+        if (!find_saved_node(path.substr(0, name.end() - path.begin()))) {
+            missing = name;
+            break;
+        }
+        rest.remove_prefix(std::min(name.size() + 1, rest.size()));
+    }
+    if (missing.empty() || framework().data().mentions(missing))
+        return;
+    asked.player.check_at_end([missing, path = std::string(path)]() -> std::string {
+        if (has_node_named(framework().game_state().save(), missing))
+            return "";
+        return fmt::format(
+            "the state cannot have {}: neither the city data nor the game's saved state has a node {}", path, missing);
+    });
+}
+
 finding saved_node(const question& asked)
 {
-    const auto node = find_saved_node(asked.arguments.word("the node"));
+    const std::string path = asked.arguments.word("the node");
+    const auto node = find_saved_node(path);
     if (node)
         return compare(asked, properties_of(*node), true);
     if (!asked.arguments.empty())
         fail("the state has no such node");
+    require_possible_node(asked, path);
     return {false, "the state has no such node"};
 }
 
@@ -351,7 +482,7 @@ void expect(scenario_player& player, step_arguments& arguments)
     if (chosen == std::end(expectations))
         fail("there is no such expectation; docs/scenarios.md lists them");
 
-    const finding found = chosen->examine({subject, arguments, player.driver().lines(), after_last_claim});
+    const finding found = chosen->examine({player, subject, arguments, player.driver().lines(), after_last_claim});
     if (found.holds != is_wanted)
         fail("{}", found.seen);
 }

@@ -167,9 +167,21 @@ void schedule_command(scenario_player&, step_arguments& arguments)
     schedule(std::move(command));
 }
 
-void notify(scenario_player&, step_arguments& arguments)
+void notify(scenario_player& player, step_arguments& arguments)
 {
     const std::string provider = arguments.word("the provider");
+    // What the game fires itself it may hear too; the step's own notification does not count.
+    const transcript& lines = player.driver().lines();
+    const std::size_t own = lines.size();
+    player.check_at_end([&lines, provider, own]() -> std::string {
+        std::size_t position = 0;
+        const auto fired_elsewhere = [&](const log_line& line) {
+            return position++ != own && is_trace_of(line, "notified " + provider);
+        };
+        if (is_provider_known(provider) || !lines.every(fired_elsewhere).empty())
+            return "";
+        return fmt::format("nothing in the game fires or listens to the provider {}", provider);
+    });
     const std::string event = arguments.word("the event");
     notification_value value;
     if (!arguments.empty()) {

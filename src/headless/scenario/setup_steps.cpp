@@ -1,3 +1,4 @@
+#include "engine/city_data.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/events.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/windows.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/steps.h"
+#include "support/containers.h"
 #include "support/text.h"
 
 namespace city::headless {
@@ -138,6 +140,10 @@ void add_type(scenario_player&, step_arguments& arguments)
 void define_quests(scenario_player&, step_arguments& arguments)
 {
     const json_value document = arguments.json();
+    constexpr std::string_view sections[] = {"quests", "events", "achievements", "tutorial"};
+    for (const auto& [section, content] : document.view().members())
+        if (!contains(sections, section))
+            fail("nothing reads the section {}: the step reads quests, events, achievements and tutorial", section);
     tutorial().add_quests(document["tutorial"]);
     quests_processor().add_definitions(document);
 }
@@ -168,18 +174,24 @@ void set_setting(scenario_player&, step_arguments& arguments)
         fail("the settings are gold_warning_enabled, post_to_wall_enabled and priority_friends_name");
 }
 
-void set_version(scenario_player&, step_arguments& arguments)
+void set_version(scenario_player& player, step_arguments& arguments)
 {
     version_service& versions = framework().version_provider();
-    if (arguments.accept("feature")) {
-        const std::string name = arguments.word("the feature");
-        versions.set_custom_feature_enabled(name, arguments.flag());
-    } else if (arguments.accept("class")) {
-        const std::string name = arguments.word("the class");
-        versions.set_class_supported(name, arguments.flag());
-    } else {
+    const bool is_feature = arguments.accept("feature");
+    if (!is_feature && !arguments.accept("class"))
         fail("a version step names a feature or a class");
-    }
+    const std::string name = arguments.word(is_feature ? "the feature" : "the class");
+    if (is_feature)
+        versions.set_custom_feature_enabled(name, arguments.flag());
+    else
+        versions.set_class_supported(name, arguments.flag());
+    // The data names it, or the game asks for it before the scenario ends: else the switch changes nothing.
+    if (!framework().data().mentions(name))
+        player.check_at_end([name, what = is_feature ? "feature" : "class"] {
+            return framework().version_provider().is_asked(name)
+                ? ""
+                : fmt::format("nothing in the game asks for the {} {}, and the city data names none such", what, name);
+        });
 }
 
 void set_seed(scenario_player&, step_arguments& arguments)

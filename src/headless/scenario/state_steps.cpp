@@ -1,10 +1,10 @@
 #include "engine/city_data.h"
 #include "engine/commands/command_processor.h"
-#include "engine/model/rooms.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
+#include "engine/model/rooms.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/quests/tutorial.h"
 #include "headless/game_driver.h"
@@ -125,7 +125,10 @@ void give(scenario_player&, step_arguments& arguments)
     const std::string type_name = require_type_name(arguments.word("the type name"), true);
     objects_checks& checks = framework().cmd_processor().get_objects_checks();
     local_state changed(game());
-    if (!checks.apply_drop_item(type_name, arguments.integer(), checks.get_drop_check(changed)))
+    const std::int64_t quantity = arguments.integer();
+    if (quantity == 0)
+        fail("a drop of 0 changes nothing");
+    if (!checks.apply_drop_item(type_name, quantity, checks.get_drop_check(changed)))
         fail("the drop is refused");
     state().mark_changed(false);
 }
@@ -189,6 +192,24 @@ json_value patched(json_view original, json_view patch, const std::string& path)
     return result;
 }
 
+/// Money and the storage's counts are never below 0, as no command leaves them so; the game reads some of them as 0.
+std::vector<std::string> below_zero(json_view patch)
+{
+    std::vector<std::string> found;
+    const auto look_at = [&](json_view value, const std::string& path) {
+        const std::string given = value.is_text() ? value.text() : value.is_number() ? value.dump() : "";
+        if (const auto number = to_number(given); number && *number < 0)
+            found.push_back(fmt::format("{}: {} is below 0", path, given));
+    };
+    const json_view country = patch["country"];
+    for (const std::string_view name : {"coins", "gold", "exp"})
+        look_at(country[name], fmt::format("state/country/{}", name));
+    if (country["barn"].is_object())
+        for (const auto& [name, quantity] : country["barn"].members())
+            look_at(quantity, fmt::format("state/country/barn/{}", name));
+    return found;
+}
+
 /// As the city data's own state is checked: a value that the game reads as another number fails, and changes nothing.
 void patch_state(scenario_player& player, step_arguments& arguments)
 {
@@ -196,8 +217,9 @@ void patch_state(scenario_player& player, step_arguments& arguments)
     const json_value patch = arguments.json();
     const json_value whole = patched(before.to_json().view(), patch.view(), "");
     state().load(from_server(player, state_node::from_json("state", whole.view())));
-    if (const auto unread = city_data::unconverted(patch.view(), state().save().to_json().view(), "state");
-        !unread.empty()) {
+    std::vector<std::string> unread = city_data::unconverted(patch.view(), state().save().to_json().view(), "state");
+    std::ranges::move(below_zero(patch.view()), std::back_inserter(unread));
+    if (!unread.empty()) {
         state().load(before);
         fail("{}", join(unread, "\n  "));
     }
@@ -241,10 +263,19 @@ void start_tutorial(scenario_player&, step_arguments& arguments)
     tutorial().start_tutorial_quest(id, true, true);
 }
 
+/// An event's count, 1 unless it is given; 0 would count nothing.
+amount event_count(step_arguments& arguments)
+{
+    const amount count = arguments.empty() ? 1 : arguments.count();
+    if (count == 0)
+        fail("an event of count 0 counts nothing");
+    return count;
+}
+
 void fire_quest_event(scenario_player&, step_arguments& arguments)
 {
     const std::string event = arguments.word("the event");
-    quests_processor().fire_event(event, arguments.empty() ? 1 : arguments.count());
+    quests_processor().fire_event(event, event_count(arguments));
 }
 
 void fire_tutorial_event(scenario_player&, step_arguments& arguments)
@@ -252,7 +283,7 @@ void fire_tutorial_event(scenario_player&, step_arguments& arguments)
     const std::string event = arguments.word("the event");
     if (!tutorial().awaits_event(event))
         fail("no step of the tutorial waits for {}", event);
-    tutorial().fire_event(event, arguments.empty() ? 1 : arguments.count());
+    tutorial().fire_event(event, event_count(arguments));
 }
 
 constexpr step steps[] = {

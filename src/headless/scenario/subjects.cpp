@@ -1,16 +1,17 @@
 #include "headless/scenario/subjects.h"
 
+#include "engine/city_data.h"
 #include "engine/commands/command_processor.h"
 #include "engine/engine.h"
-#include "engine/module.h"
-#include "engine/ui/layouts.h"
-#include "engine/ui/windows.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
+#include "engine/module.h"
 #include "engine/scene/scene_view.h"
 #include "engine/scene/scriptable_game_object.h"
+#include "engine/ui/layouts.h"
+#include "engine/ui/windows.h"
 #include "support/containers.h"
 
 namespace city::headless {
@@ -64,9 +65,13 @@ void require_window_tag(std::string_view tag)
 {
     const auto modules = framework().modules().list();
     const bool is_module = std::ranges::any_of(modules, [&](const auto& each) { return each.second == tag; });
-    if (!is_module && !framework().json_ui_manager().has_layout(tag) &&
-        !framework().windows().has_had_tag(tag))
+    if (!is_module && !framework().json_ui_manager().has_layout(tag) && !framework().windows().has_had_tag(tag))
         fail("no module, no layout and no window so far has the tag {}; `city_host list` names the modules", tag);
+}
+
+bool is_provider_known(std::string_view provider)
+{
+    return is_provider_heard(provider) || framework().data().mentions(provider);
 }
 
 std::optional<state_node> find_saved_node(std::string_view path)

@@ -20,6 +20,9 @@ void require_command_name(std::string_view name);
 /// window shown so far.
 void require_window_tag(std::string_view tag);
 
+/// A provider of notifications that code has listened for, or that the city data names, as announcements do.
+bool is_provider_known(std::string_view provider);
+
 /// Of the state as it would be saved now, by a path such as "country/boosters"; the empty one is the root.
 std::optional<state_node> find_saved_node(std::string_view path);
 

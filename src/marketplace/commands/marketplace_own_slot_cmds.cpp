@@ -27,13 +27,21 @@ marketplace_scripting_common& require_scripting()
     return *scripting;
 }
 
-/// The changed table goes back whole; should the command fail after all, the one before comes back.
+/// The changed table goes back whole; should the command fail after all, the one before comes back, unless an answer
+/// or a state has brought the table anew meanwhile: that is the server's word, and stays.
 void hand_back(local_state& state, marketplace_scripting_common& scripting, json_value own_table)
 {
-    std::optional<json_value> before = scripting.get_own_marketplace_table_copy();
+    if (scripting.get_own_marketplace_table_copy())
+        state.keep_unless_brought_anew(
+            [] {
+                const marketplace_scripting_common* held = get_marketplace_scripting_object();
+                return held ? held->get_own_marketplace_table_copy() : std::nullopt;
+            },
+            [](const std::optional<json_value>& before) {
+                if (marketplace_scripting_common* held = get_marketplace_scripting_object(); held && before)
+                    held->set_own_marketplace_table(*before);
+            });
     scripting.set_own_marketplace_table(std::move(own_table));
-    if (before)
-        state.on_rollback([&scripting, before = std::move(*before)] { scripting.set_own_marketplace_table(before); });
 }
 
 /// An entry with its offer taken out; the entry keeps its place.

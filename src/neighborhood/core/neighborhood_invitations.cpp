@@ -139,7 +139,7 @@ bool neighborhood_manager::is_invitation_offered(std::string_view friend_id) con
 {
     const friend_profile* profile = framework().friends().find_friend(friend_id, false);
     return profile && is_listed_for_invitation(*profile) && !get_own_neighborhood().users.contains(friend_id) &&
-        can_send_invite_friend_request(friend_id) &&
+        can_send_invite_friend_request(friend_id) && !m_invited_friends_list.contains(std::string(friend_id)) &&
         get_player_info(friend_id).level.value_or(0) >= get_required_level();
 }
 

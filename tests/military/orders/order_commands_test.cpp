@@ -132,6 +132,47 @@ TEST_F(order_commands, a_skip_ends_only_a_cooldown_that_runs)
     }
 }
 
+TEST_F(order_commands, a_refusal_behind_a_board_that_an_answer_brought_anew_leaves_the_servers_board)
+{
+    struct in_flight_case {
+        std::string command;
+        std::string time;
+    };
+    const in_flight_case cases[] = {
+        {"military_cancel_order order_index=0", ""},
+        {"military_skip_cooldown order_index=0 only_head=1 military_orders=1", R"(, "time": 30000)"},
+        {"military_complete_order order_index=0 buy_real=12", ""},
+    };
+    for (const auto& [command, time] : cases) {
+        SCOPED_TRACE(command);
+        play(R"(set gold 20
+            response {"country": {"military_orders": {"skip_cooldown_price": 4, "order": [
+              {"item": {"type": "light_tank", "quantity": 1})" +
+            time + R"(}]}}})");
+        const std::string name = command.substr(0, command.find(' '));
+        play(R"(server answer military_get_orders {"country": {"military_orders": {"order": [
+              {"item": {"type": "light_tank", "quantity": 3}}, {"item": {"type": "light_tank", "quantity": 4}},
+              {"item": {"type": "light_tank", "quantity": 5}}, {"item": {"type": "light_tank", "quantity": 6}},
+              {"item": {"type": "light_tank", "quantity": 7}}]}}} after 1s
+            server refuse )" +
+            name + R"( after 2s
+            schedule military_get_orders only_head=1 military_orders=1
+            schedule )" +
+            command);
+        ASSERT_EQ(last_refusal(), "");
+        wait(millis(2500));
+        settle();
+        ASSERT_EQ(traced("server refused " + name).size(), 1U);
+        const vorn_military_board* board = military_board();
+        ASSERT_TRUE(board);
+        ASSERT_EQ(board->orders.size(), 5U);
+        EXPECT_EQ(board->orders.front().slots.front().quantity, 3);
+        EXPECT_FALSE(board->orders.front().is_empty);
+        EXPECT_EQ(board->orders.front().time(), 0);
+        mark();
+    }
+}
+
 TEST_F(order_commands, missing_equipment_is_bought_only_where_nothing_must_be_reached_or_built_first)
 {
     // A rank, a prototype and a better factory stand in the way; a stimulating order may do without the factory.

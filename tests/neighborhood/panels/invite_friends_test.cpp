@@ -97,6 +97,9 @@ TEST_F(invite_friends, an_invitation_goes_out_and_marks_the_friend_for_as_long_a
     const widget ansel = at("neghborhood_invite_friend_spinborad/1");
     EXPECT_FALSE(ansel.child("invite_button").visible());
     EXPECT_TRUE(ansel.child("invitation_label").visible());
+    // The cell offers no second invitation, nor does the command send one.
+    expect_refused("neighborhood_send_invite_request neighborhood_id=7 member_id=2005",
+        "[neighborhood_send_invite_request] the invite window offers 2005 no invitation");
 }
 
 /// The command invites only a friend whose cell the window offers the invitation on.

@@ -341,7 +341,7 @@ void ny_2019_clickers_manager::on_notification_received(const notification& even
             clickers_by_zone[info->type_name];
         if (is_tutorial_completed())
             handle_clicker_on_zone_cleared(info->type_name);
-    } else if (owner && event.provider_id == quests_processor_provider &&
+    } else if (owner && event.is_from(quests_processor_provider) &&
         event.event_id == fmt::format("quest_complete_{}:touch", owner->get_start_tutorial_clicker_quest())) {
         if (m_config->unlock_for_tutorial)
             handle_clicker_on_zone_cleared(*m_config->unlock_for_tutorial);

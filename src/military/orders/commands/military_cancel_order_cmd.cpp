@@ -18,8 +18,7 @@ vorn_cmd_local_status cancel_order(const command_params& params, local_state& st
         fail("{}: the order is_tutorial for index= {}", wire_name, params.text("order_index"));
     // A second deletion would start the wait over.
     require_not_deleted(params, order);
-    const military_order before = order;
-    state.on_rollback([&order, before] { order = before; });
+    keep_order_for_undo(state, require_order_index(params));
     order.set_time(military_board()->cooldown_time);
     return cmd_local_processed;
 }

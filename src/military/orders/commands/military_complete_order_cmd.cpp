@@ -67,7 +67,7 @@ vorn_cmd_local_status complete_order(const command_params& params, local_state& 
     take_equipment(*order, state);
     pay_rewards(*order, state, services);
     add_order_competition_points(order->military_points, state);
-    state.on_rollback([board, before = board->orders] { board->orders = before; });
+    keep_board_for_undo(state);
     if (is_tutorial_mode())
         board->delete_board_order(index);
     else

@@ -1,6 +1,7 @@
 #include "military/orders/commands/order_command_checks.h"
 
 #include "engine/commands/command.h"
+#include "engine/commands/local_state.h"
 #include "engine/military/military_board.h"
 #include "support/error.h"
 
@@ -59,6 +60,34 @@ void require_orders_request(const command_params& params)
     for (const std::string_view name : {"only_head", "military_orders"})
         if (params.find_integer(name) != 1)
             fail("{}: Invalid parameter: {}= {}", params.text("command"), name, number_or_nil(params, name));
+}
+
+void keep_order_for_undo(local_state& state, std::int64_t index)
+{
+    state.keep_unless_brought_anew(
+        [index] {
+            const military_order* order = find_military_order(index);
+            return order ? std::optional(*order) : std::nullopt;
+        },
+        [index](const std::optional<military_order>& before) {
+            military_order* order = find_military_order(index);
+            if (order && before)
+                *order = *before;
+        });
+}
+
+void keep_board_for_undo(local_state& state)
+{
+    state.keep_unless_brought_anew(
+        [] {
+            const vorn_military_board* board = military_board();
+            return board ? std::optional(board->orders) : std::nullopt;
+        },
+        [](const std::optional<std::vector<military_order>>& before) {
+            vorn_military_board* board = military_board();
+            if (board && before)
+                board->orders = *before;
+        });
 }
 
 } // namespace city::military
