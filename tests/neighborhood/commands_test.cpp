@@ -235,6 +235,19 @@ TEST_F(clan_commands, a_change_that_the_server_refuses_leaves_the_clan_as_it_was
     EXPECT_NE(manager().get_user_role("2002"), leader);
 }
 
+TEST_F(clan_commands, a_refused_change_leaves_the_clan_still_to_be_asked_for_again)
+{
+    manager().cache().try_update_cached_neighborhood_info(neighborhood_patch{.id = "7", .users_count = 3});
+    ASSERT_TRUE(manager().get_own_neighborhood().need_update.value_or(false));
+    play("server refuse neighborhood_change");
+    const neighborhood_patch description{.id = "7", .description = "Lords of the marsh"};
+    commands::send_change_command(&description);
+    play("expect sent neighborhood_change");
+    settle();
+    EXPECT_EQ(manager().get_own_neighborhood().description, "Builders of the marsh");
+    EXPECT_TRUE(manager().get_own_neighborhood().need_update.value_or(false));
+}
+
 TEST_F(clan_commands, a_refused_change_is_taken_back_alone_while_the_next_one_is_on_its_way)
 {
     const int access_before = manager().get_own_neighborhood().access_type;

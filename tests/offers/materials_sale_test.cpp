@@ -1,3 +1,4 @@
+#include "engine/map/map_field.h"
 #include "engine/model/object_factory.h"
 #include "engine/ui/window.h"
 #include "harness/game_test.h"
@@ -91,6 +92,27 @@ expect trace server refused buy_sale_sets
 expect gold 500)");
     play("schedule buy_sale_sets sale_id=57200 sets=0\nexpect not refused buy_sale_sets");
     play("expect sent buy_sale_sets sale_id=57200 sets=0\nexpect gold 462");
+}
+
+/// The reed shore has no bound of its own until its narrow expansion is bought; a refused expansion leaves the bound as
+/// it was, its widest size too, or leaves none.
+TEST_F(materials_sale, a_refused_expansion_leaves_the_shore_as_it_was)
+{
+    const auto shore = [] { return get_map_field().get_bound_by_key_name("size_x_1", 0); };
+    play("set gold 500\nopen show_materials_sale id=57201\nserver refuse buy_sale_sets after 1s");
+    play("schedule buy_sale_sets sale_id=57201 sets=2\nexpect sent buy_sale_sets sets=2");
+    ASSERT_TRUE(shore());
+    play("wait 1s\nexpect trace server refused buy_sale_sets");
+    EXPECT_FALSE(shore());
+
+    play("schedule buy_sale_sets sale_id=57201 sets=2\nserver refuse buy_sale_sets after 1s");
+    play("schedule buy_sale_sets sale_id=57201 sets=3\nexpect sent buy_sale_sets sets=3");
+    ASSERT_TRUE(shore());
+    EXPECT_EQ(shore()->max_size_x, 13);
+    play("wait 1s\nexpect trace server refused buy_sale_sets");
+    ASSERT_TRUE(shore());
+    EXPECT_EQ(shore()->current_size_x, 11);
+    EXPECT_EQ(shore()->max_size_x, 11);
 }
 
 TEST_F(materials_sale, a_lock_message_closes_with_the_sale_window)

@@ -76,6 +76,20 @@ void map_field::set_bound_size_x(std::string_view key, int room_id, amount size_
         .is_available = true});
 }
 
+void map_field::restore_bound(std::string_view key, int room_id, const std::optional<field_bound>& before)
+{
+    const auto found = std::ranges::find_if(
+        m_bounds, [&](const field_bound& bound) { return bound.key == key && bound.room_id == room_id; });
+    if (found == m_bounds.end()) {
+        if (before)
+            m_bounds.push_back(*before);
+    } else if (before) {
+        *found = *before;
+    } else {
+        m_bounds.erase(found);
+    }
+}
+
 const field_bound* map_field::get_bound_by_id(int id) const
 {
     for (const field_bound& bound : m_bounds)

@@ -66,6 +66,8 @@ public:
 
     /// A bought expansion: the bound of that key in the room takes the width, and is made when the room has none.
     void set_bound_size_x(std::string_view key, int room_id, amount size_x);
+    /// Puts the bound of that key in the room back as it was: that record, or none where there was none.
+    void restore_bound(std::string_view key, int room_id, const std::optional<field_bound>& before);
 
     void clear();
     void parse(const class state_node& node);

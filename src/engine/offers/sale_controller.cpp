@@ -103,10 +103,10 @@ vorn_cmd_local_status buy_sale_sets(const command_params& params, local_state& s
         const auto& expansion = info ? info->facet<expansion_info>() : expansion_info(json_view());
         if (info && expansion.size_x && !info->accessible_rooms.empty()) {
             const int room = info->accessible_rooms.front();
+            // The bound comes back whole: its widest size too, and none where the purchase made it.
             const field_bound* bound = get_map_field().get_bound_by_key_name(expansion.field_key, room);
-            const std::optional<amount> before = bound ? std::optional(bound->current_size_x) : std::nullopt;
-            state.on_rollback([key = expansion.field_key, room, before] {
-                get_map_field().set_bound_size_x(key, room, before.value_or(0));
+            state.on_rollback([key = expansion.field_key, room, before = bound ? std::optional(*bound) : std::nullopt] {
+                get_map_field().restore_bound(key, room, before);
             });
             get_map_field().set_bound_size_x(expansion.field_key, room, *expansion.size_x);
             state.update_modify_flag(vorn_country_update_flag_field);

@@ -60,8 +60,9 @@ void keep_own_for_rollback(const neighborhood_manager&, local_state& state)
             return manager ? manager->get_own_neighborhood() : neighborhood_info();
         },
         [](const neighborhood_info& before) {
+            // The record comes back whole, with its mark that it is to be asked for again.
             if (neighborhood_manager* still_there = neighborhood_utils::get_neighborhood_manager())
-                still_there->cache().try_update_cached_neighborhood_info(before, true);
+                still_there->cache().set_cached_neighborhood_info(before, before.need_update);
         });
 }
 
