@@ -378,6 +378,7 @@ void command_processor::run_again(std::int64_t serial, kept_changes& kept)
     m_running_again = serial;
     // A time that the rules write as time left counts from the moment that the command first ran, as it did then.
     const millis now = game().get_update_timestamp();
+    state.set_update_after_running_again(now);
     game().count_times_from(std::min(kept.run.processing_time, now));
     try {
         run_local_proc(kept.run, state, kept.changes);

@@ -126,7 +126,8 @@ millis local_state::get_processing_time_ms() const
 
 millis local_state::time_since_processing() const
 {
-    return std::max<millis>(0, m_game.get_update_timestamp() - get_processing_time_ms());
+    return std::max<millis>(
+        0, m_update_after_running_again.value_or(m_game.get_update_timestamp()) - get_processing_time_ms());
 }
 
 millis local_state::process_end_after(millis length) const
@@ -134,7 +135,7 @@ millis local_state::process_end_after(millis length) const
     if (length <= 0)
         return length;
     // A process that has ended by now must not look as if none had been running.
-    const millis left = length - time_since_processing();
+    const millis left = length - std::max<millis>(0, m_game.get_update_timestamp() - get_processing_time_ms());
     return left == 0 ? -1 : left;
 }
 

@@ -57,10 +57,14 @@ public:
     /// The server time as of which the command is processed: its `time_to_process`, else now.
     millis get_processing_time_ms() const;
     void set_processing_time_ms(millis time) { m_processing_time = time; }
-    /// How much of a process that starts at the processing time has passed by the last state update, from which
-    /// `process_end` counts: nothing for a command that runs now, the time since for one that runs again later.
+    /// How much of a time left outside the field, written as of the processing time, has run out by the last state
+    /// update: nothing for a command that runs now, the time since for one that runs again later. The field's own
+    /// timers need none of it: while a command runs again they count from its processing time, and they age on to
+    /// the last update when it ends (`city_game::count_times_from`); what else the command writes does not.
     millis time_since_processing() const;
-    /// The `process_end` of a process of that length that starts at the processing time; 0 stays 0.
+    /// The update from which the field's timers count once the command that runs again has run.
+    void set_update_after_running_again(millis update) { m_update_after_running_again = update; }
+    /// The `process_end` of a field timer of that length that starts at the processing time; 0 stays 0.
     millis process_end_after(millis length) const;
 
     /// Undone when the command fails.
@@ -109,6 +113,7 @@ private:
     std::set<object_id> m_modified_ids;
     int m_update_flags = 0;
     std::optional<millis> m_processing_time;
+    std::optional<millis> m_update_after_running_again;
 };
 
 /// What the player can give, in the state being changed.

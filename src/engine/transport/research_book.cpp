@@ -236,7 +236,7 @@ vorn_cmd_local_status research_book::start(const command_params& params, local_s
         fail("the research {} needs {}", research.contract_name, missing);
 
     set_running(
-        type, running{research.contract_name, level + 1, std::max(state.process_end_after(research.length), due_now)}, state);
+        type, running{research.contract_name, level + 1, std::max(research.length - state.time_since_processing(), due_now)}, state);
     state.update_modify_flag(vorn_city_update_flag_country);
     return cmd_local_processed;
 }
