@@ -1,5 +1,7 @@
 #pragma once
 
+#include <tuple>
+
 #include "engine/commands/command.h"
 #include "engine/model/drop.h"
 #include "engine/model/game.h"
@@ -85,6 +87,13 @@ public:
     /// For a feature's own records: runs, last first, if the command fails here, or later when the server refuses it
     /// or one before it (the later commands then run again). It puts back what the record held before the command.
     void on_rollback(callback undo);
+    /// For a feature's own members: each is put back as it was before the command when `on_rollback` would run. The
+    /// members must outlive the command's keeping, as a component's own do.
+    template <class... Member>
+    void keep_values(Member&... members)
+    {
+        on_rollback([&members..., before = std::tuple(members...)] { std::tie(members...) = before; });
+    }
     /// Runs once the command's changes hold, each time it runs.
     void on_held(callback confirm);
     /// For a record outside the local state that an answer may bring anew: `take` copies it, `put` puts a copy back.

@@ -178,60 +178,22 @@ void mine_field::clean_blocks()
 
 void mine_field::keep_for_rollback(local_state& state)
 {
-    struct kept_mine {
-        std::vector<std::pair<cell_ptr, mine_cell>> cells;
-        std::vector<std::pair<record_ptr, open_cell_record>> records;
-        decltype(mine_field::blocks) blocks;
-        decltype(mine_field::mine_line) mine_line;
-        decltype(mine_field::block_idx) block_idx;
-        decltype(mine_field::treasure_was) treasure_was;
-        decltype(mine_field::open_cells) open_cells;
-        decltype(mine_field::tools_queue) tools_queue;
-        decltype(mine_field::m_updated_cells) updated;
-        decltype(mine_field::m_updated_open_cells) updated_open;
-        decltype(mine_field::m_removed_open_cells) removed_open;
-        decltype(mine_field::m_generated_blocks) generated;
-    };
-    const auto take = [this] {
-        kept_mine kept{.blocks = blocks,
-            .mine_line = mine_line,
-            .block_idx = block_idx,
-            .treasure_was = treasure_was,
-            .open_cells = open_cells,
-            .tools_queue = tools_queue,
-            .updated = m_updated_cells,
-            .updated_open = m_updated_open_cells,
-            .removed_open = m_removed_open_cells,
-            .generated = m_generated_blocks};
-        // Whoever holds a cell or a record, such as the mine window, sees it put back in place.
-        for (const auto& [idx, block] : blocks)
-            for (const cell_list& line : block.cells)
-                for (const cell_ptr& cell : line)
-                    kept.cells.emplace_back(cell, *cell);
-        for (const record_ptr& record : open_cells)
-            kept.records.emplace_back(record, *record);
-        return kept;
-    };
-    const auto put = [this](const kept_mine& kept) {
-        for (const auto& [cell, value] : kept.cells)
-            *cell = value;
-        for (const auto& [record, value] : kept.records)
-            *record = value;
-        blocks = kept.blocks;
-        mine_line = kept.mine_line;
-        block_idx = kept.block_idx;
-        treasure_was = kept.treasure_was;
-        open_cells = kept.open_cells;
-        tools_queue = kept.tools_queue;
-        m_updated_cells = kept.updated;
-        m_updated_open_cells = kept.updated_open;
-        m_removed_open_cells = kept.removed_open;
-        m_generated_blocks = kept.generated;
-    };
+    // Whoever holds a cell or a record, such as the mine window, sees it put back in place.
+    std::vector<std::pair<cell_ptr, mine_cell>> cells;
+    for (const auto& [idx, block] : blocks)
+        for (const cell_list& line : block.cells)
+            for (const cell_ptr& cell : line)
+                cells.emplace_back(cell, *cell);
+    std::vector<std::pair<record_ptr, open_cell_record>> records;
+    for (const record_ptr& record : open_cells)
+        records.emplace_back(record, *record);
     // Taken back after a refusal, the mine window has read the dig's changes: it draws the whole mine again, as after
-    // new data.
-    state.on_rollback([this, put, before = take()] {
-        put(before);
+    // new data. This runs after the members below are back, as what is kept last is put back first.
+    state.on_rollback([this, cells = std::move(cells), records = std::move(records)] {
+        for (const auto& [cell, value] : cells)
+            *cell = value;
+        for (const auto& [record, value] : records)
+            *record = value;
         if (!game().journal().is_taking_back())
             return;
         m_updated_cells.clear();
@@ -240,6 +202,8 @@ void mine_field::keep_for_rollback(local_state& state)
         if (m_owner.ui_delegat && m_owner.ui_delegat->on_santa_stash_parsed)
             m_owner.ui_delegat->on_santa_stash_parsed();
     });
+    state.keep_values(blocks, mine_line, block_idx, treasure_was, open_cells, tools_queue, m_updated_cells,
+        m_updated_open_cells, m_removed_open_cells, m_generated_blocks);
 }
 
 // Opening.

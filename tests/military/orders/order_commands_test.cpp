@@ -35,6 +35,15 @@ protected:
         settle();
     }
 
+    /// The gold, and a board of one tank order whose JSON ends with `order_tail`, such as a cooldown's time.
+    void one_tank_order(int gold, const std::string& order_tail)
+    {
+        play(fmt::format(R"(set gold {}
+            response {{"country": {{"military_orders": {{"skip_cooldown_price": 4, "order": [
+              {{"item": {{"type": "light_tank", "quantity": 1}}{}}}]}}}}}})",
+            gold, order_tail));
+    }
+
     static constexpr vorn_quest_id competition_id = 7001;
 };
 
@@ -118,10 +127,7 @@ TEST_F(order_commands, a_skip_ends_only_a_cooldown_that_runs)
     };
     for (const auto& [time, refusal] : cases) {
         SCOPED_TRACE(time);
-        play(R"(set gold 10
-            response {"country": {"military_orders": {"skip_cooldown_price": 4, "order": [
-              {"item": {"type": "light_tank", "quantity": 1})" +
-            time + R"(}]}}})");
+        one_tank_order(10, time);
         if (!refusal.empty()) {
             expect_refused("military_skip_cooldown order_index=0 only_head=1 military_orders=1", refusal);
             continue;
@@ -145,10 +151,7 @@ TEST_F(order_commands, a_refusal_behind_a_board_that_an_answer_brought_anew_leav
     };
     for (const auto& [command, time] : cases) {
         SCOPED_TRACE(command);
-        play(R"(set gold 20
-            response {"country": {"military_orders": {"skip_cooldown_price": 4, "order": [
-              {"item": {"type": "light_tank", "quantity": 1})" +
-            time + R"(}]}}})");
+        one_tank_order(20, time);
         const std::string name = command.substr(0, command.find(' '));
         play(R"(server answer military_get_orders {"country": {"military_orders": {"order": [
               {"item": {"type": "light_tank", "quantity": 3}}, {"item": {"type": "light_tank", "quantity": 4}},

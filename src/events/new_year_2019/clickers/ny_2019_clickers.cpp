@@ -547,27 +547,14 @@ void ny_2019_clickers_manager::remove_clicker(const ny_clicker_entry& entry)
 
 void ny_2019_clickers_manager::keep_for_rollback(local_state& state)
 {
-    struct kept {
-        decltype(clickers_by_zone) zones;
-        decltype(clickers_count) count;
-        decltype(current_cooldown) cooldown;
-        decltype(process_end) end;
-        int tutorial;
-        decltype(first_clicker_created_table) first_clickers;
-    };
-    // Taken back after time has passed, the clicker's end has aged as much as it would have here.
-    state.on_rollback([this, stamp = game().get_update_timestamp(),
-                          before = kept{clickers_by_zone, clickers_count, current_cooldown, process_end, tutorial_state,
-                              first_clicker_created_table}] {
-        clickers_by_zone = before.zones;
-        clickers_count = before.count;
-        current_cooldown = before.cooldown;
-        process_end = before.end;
-        tutorial_state = before.tutorial;
-        first_clicker_created_table = before.first_clickers;
+    // Taken back after time has passed, the clicker's end has aged as much as it would have here: the ageing runs
+    // after the members are back, as what is kept last is put back first.
+    state.on_rollback([this, stamp = game().get_update_timestamp()] {
         if (const millis passed = game().get_update_timestamp() - stamp; process_end && passed > 0)
             *process_end = std::max<millis>(*process_end - passed, 1);
     });
+    state.keep_values(
+        clickers_by_zone, clickers_count, current_cooldown, process_end, tutorial_state, first_clicker_created_table);
 }
 
 ny_2019_clickers_manager& clickers_manager()
