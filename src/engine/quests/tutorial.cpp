@@ -74,9 +74,15 @@ const tutorial_quest* tutorial_service::in_play() const
 {
     if (game().journal().is_running_again())
         for (const finish& each : m_finishes)
-            if (const tutorial_quest* step = get_quest_by(each.step); step && step->progress < step->count)
+            if (const tutorial_quest* step = get_quest_by(each.step); is_taken_back(step))
                 return step;
     return m_active;
+}
+
+/// A step begun anew since it moved on starts from nothing: that is no refusal's doing.
+bool tutorial_service::is_taken_back(const tutorial_quest* step)
+{
+    return step && step->completed && step->progress < step->count;
 }
 
 bool tutorial_service::awaits_event(std::string_view event_id) const
@@ -194,10 +200,8 @@ void tutorial_service::keep_finish(
 /// running step is hidden, and the step is begun and shown as any step is.
 void tutorial_service::reopen_taken_back_step()
 {
-    const auto taken_back = std::ranges::find_if(m_finishes, [this](const finish& each) {
-        const tutorial_quest* step = get_quest_by(each.step);
-        return step && step->progress < step->count;
-    });
+    const auto taken_back =
+        std::ranges::find_if(m_finishes, [this](const finish& each) { return is_taken_back(get_quest_by(each.step)); });
     if (taken_back == m_finishes.end())
         return;
     if (m_active && m_begun == m_active->id)

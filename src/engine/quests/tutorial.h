@@ -103,6 +103,7 @@ private:
 
     const tutorial_quest* in_play() const;
     tutorial_quest* in_play() { return const_cast<tutorial_quest*>(std::as_const(*this).in_play()); }
+    static bool is_taken_back(const tutorial_quest* step);
     std::map<vorn_quest_id, step_record> records() const;
     void keep_finish(vorn_quest_id step, const std::map<vorn_quest_id, step_record>& before, bool was_showing_barn);
     void reopen_taken_back_step();

@@ -225,5 +225,26 @@ TEST_F(quests, a_tutorial_step_follows_the_refusal_of_a_command_in_flight)
     }
 }
 
+TEST_F(quests, a_tutorial_step_begun_anew_behind_a_command_in_flight_is_begun_once)
+{
+    std::string calls;
+    m_engine.modules().add<test_script>("test_script", &calls);
+    processor().add_native_command("toll", [](auto&, local_state& state, auto&) {
+        state.coins += 1;
+        return cmd_local_processed;
+    });
+    tutorial().start_tutorial_quest(910, false, true);
+    schedule(vorn_command::native("toll"));
+    tutorial().fire_event("stall:pick", 2);
+    settle();
+    calls.clear();
+
+    tutorial().start_tutorial_quest(910, true, true);
+    answer("toll");
+    settle();
+    EXPECT_TRUE(tutorial().is_active_quest(910));
+    EXPECT_EQ(calls, "start:910 show:910 ");
+}
+
 } // namespace
 } // namespace city
