@@ -68,8 +68,8 @@ bool tutorial_service::fire_event(std::string_view event_id, amount count)
     return true;
 }
 
-/// A command that runs again counts where it counted the first time, unless a step that had moved on before it no
-/// longer has its events: then the tutorial stands there, as it would have without the refused command.
+/// A step moves on on a turn, outside any command: one that a command counted for may have moved on before the
+/// command is answered, and a refusal before it can take back what it moved on with.
 const tutorial_quest* tutorial_service::in_play() const
 {
     if (game().journal().is_running_again())
