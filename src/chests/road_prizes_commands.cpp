@@ -87,7 +87,7 @@ vorn_cmd_local_status roll_dice(const command_params& params, local_state& state
         rule.refuse("the last roll is still moving on the board");
 
     // Every check comes before the first change: the price, the dice, and the prize of the cell that the move reaches.
-    const bool free_due = manager.check_can_roll_free_dice();
+    const bool free_due = manager.check_can_roll_free_dice(state);
     const amount cost = manager.get_dice_cost();
     if (is_free) {
         if (!free_due)
