@@ -405,7 +405,8 @@ void road_prizes_manager::send_roll_dice(bool is_free, callback complete_callbac
         std::move(complete_callback), std::move(error_callback));
 }
 
-bool road_prizes_manager::on_dices_rolled(std::int64_t dice_result, int field_num, bool is_free, local_state& state)
+bool road_prizes_manager::on_dices_rolled(
+    std::int64_t dice_result, int field_num, bool is_free, const item_amounts& faces, local_state& state)
 {
     const int cells = get_field_size(field_num);
     if (cells <= 0 || !m_record)
@@ -417,6 +418,11 @@ bool road_prizes_manager::on_dices_rolled(std::int64_t dice_result, int field_nu
     m_record->pos = position;
     if (!contains(m_record->passed_positions, position))
         m_record->passed_positions.push_back(position);
+    // The dice that moved the token: the window's preview was drawn before the roll, which may have run later.
+    if (faces.size() == 2) {
+        const auto face = [](amount quantity) { return static_cast<int>(std::clamp<amount>(quantity, -1000, 1000)); };
+        m_record->last_dice = {face(faces.begin()->second), face(std::next(faces.begin())->second)};
+    }
     // From the time the roll is processed as of, which one that runs again after a refusal keeps.
     if (is_free)
         m_record->time_to_free_dice =

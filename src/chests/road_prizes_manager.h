@@ -117,7 +117,10 @@ public:
     void send_roll_dice(bool is_free, callback complete_callback = {}, callback error_callback = {});
     /// The token walks `dice_result` cells on board `field_num`; undone if the command fails. False for a board
     /// without cells, where no move is possible.
-    bool on_dices_rolled(std::int64_t dice_result, int field_num, bool is_free, local_state& state);
+    /// The roll's move; `faces` are its dice by name, kept as the last dice when there are two, in the order in which
+    /// the window gives them.
+    bool on_dices_rolled(
+        std::int64_t dice_result, int field_num, bool is_free, const item_amounts& faces, local_state& state);
 
 private:
     void on_update_data();
