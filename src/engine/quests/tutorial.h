@@ -40,6 +40,8 @@ struct tutorial_quest {
     bool started = false;
     bool completed = false;
     amount progress = 0;
+    /// How many times the step has begun: a refusal takes back only what its command counted in the same run.
+    unsigned run = 0;
 };
 
 /// At most one step runs at a time. The transcript shows "tutorial_step ID" when one begins, and "tutorial_end".

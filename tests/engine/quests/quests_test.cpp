@@ -246,5 +246,24 @@ TEST_F(quests, a_tutorial_step_begun_anew_behind_a_command_in_flight_is_begun_on
     EXPECT_EQ(calls, "start:910 show:910 ");
 }
 
+TEST_F(quests, a_refusal_takes_nothing_from_a_step_begun_anew_since_its_command_counted)
+{
+    processor().add_native_command("pick", [](auto&, auto&, auto&) {
+        tutorial().fire_event("stall:pick");
+        return cmd_local_processed;
+    });
+    tutorial().start_tutorial_quest(910, false, true);
+    schedule(vorn_command::native("pick"));
+    settle();
+
+    // Begun anew, the step counts from nothing: the tap counts in it, the refused pick did not.
+    tutorial().start_tutorial_quest(910, true, true);
+    tutorial().fire_event("stall:pick");
+    answer("pick", false);
+    settle();
+    EXPECT_TRUE(tutorial().is_active_quest(910));
+    EXPECT_EQ(tutorial().get_quest_by(910)->progress, 1);
+}
+
 } // namespace
 } // namespace city
