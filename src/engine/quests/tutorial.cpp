@@ -69,13 +69,14 @@ bool tutorial_service::fire_event(std::string_view event_id, amount count)
 }
 
 /// A step moves on on a turn, outside any command: one that a command counted for may have moved on before the
-/// command is answered, and a refusal before it can take back what it moved on with.
+/// command is answered, and a refusal before it can take back what it moved on with. From the refusal on, the
+/// commands that run again and the refused command's error callbacks see the tutorial standing there, before the
+/// tutorial's turn brings the step back on screen.
 const tutorial_quest* tutorial_service::in_play() const
 {
-    if (game().journal().is_running_again())
-        for (const finish& each : m_finishes)
-            if (const tutorial_quest* step = get_quest_by(each.step); is_taken_back(step))
-                return step;
+    for (const finish& each : m_finishes)
+        if (const tutorial_quest* step = get_quest_by(each.step); is_taken_back(step))
+            return step;
     return m_active;
 }
 

@@ -203,11 +203,14 @@ TEST_F(quests, a_tutorial_step_follows_the_refusal_of_a_command_in_flight)
         SCOPED_TRACE(fmt::format("{}, step {} refused", join(each.steps, " "), each.refused));
         load(R"("user_id": "1001", "coins": 0, "gold": 0)");
         tutorial().start_tutorial_quest(910, false, true);
+        // The refused command's error callback already sees the tutorial where it stands without that command.
+        std::optional<vorn_quest_id> at_refusal;
         for (const std::string& step : each.steps)
             if (step == "tap")
                 tutorial().fire_event("stall:pick");
             else
-                schedule(vorn_command::native(step));
+                schedule(vorn_command::native(step).append_error_callback(
+                    [&at_refusal] { at_refusal = tutorial().get_active_quest()->id; }));
         settle();
         calls.clear();
 
@@ -216,6 +219,7 @@ TEST_F(quests, a_tutorial_step_follows_the_refusal_of_a_command_in_flight)
                 answer(each.steps[index], index != each.refused);
         settle();
         EXPECT_TRUE(tutorial().is_active_quest(each.current));
+        EXPECT_EQ(at_refusal, each.current);
         const state_node saved = saved_node("country/tutorial");
         ASSERT_TRUE(saved.find("910"));
         EXPECT_EQ(saved.find("910")->get_number("progress"), each.picks);
