@@ -140,7 +140,7 @@ vorn_cmd_local_status start(const command_params& params, local_state& state, de
     if (!manager.record())
         rule.refuse("trunks record is empty");
     // The manager starts an edition within its start time alone.
-    if (!manager.check_action_is_ready_to_start())
+    if (!manager.check_action_is_ready_to_start(processing_time_sec(state)))
         rule.refuse("time for start trunks not come");
     manager.set_action_is_started(state);
     return cmd_local_processed;
@@ -233,7 +233,7 @@ vorn_cmd_local_status buy(const command_params& params, local_state& state, dele
     const std::string chest_name = rule.require_text("chest_name");
     const trunk_manager& manager = rule.manager();
     rule.require_started(manager);
-    rule.require_offered(manager.buy_refusal(chest_name));
+    rule.require_offered(manager.buy_refusal(chest_name, processing_time_sec(state)));
     rule.apply(rule.require_rolls("buy_chest", chest_name));
     return cmd_local_processed;
 }

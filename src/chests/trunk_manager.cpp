@@ -210,10 +210,10 @@ bool trunk_manager::check_action_is_expired() const
     return !m_record || m_record->expire_time < 0 || m_record->expire_time - server_now_sec() < 0;
 }
 
-bool trunk_manager::check_action_is_ready_to_start() const
+bool trunk_manager::check_action_is_ready_to_start(double now) const
 {
-    return m_record && !m_record->is_started() && get_value_time_remaining_msec(m_record->start_begin_time) <= 0 &&
-        get_value_time_remaining_msec(m_record->start_end_time) > 0;
+    return m_record && !m_record->is_started() && get_value_time_remaining_msec(m_record->start_begin_time, now) <= 0 &&
+        get_value_time_remaining_msec(m_record->start_end_time, now) > 0;
 }
 
 bool trunk_manager::check_action_is_ready_to_expire() const

@@ -97,7 +97,8 @@ public:
     bool is_action_active() const;
     bool is_action_finished() const;
     bool check_action_is_expired() const;
-    bool check_action_is_ready_to_start() const;
+    /// As of `now` in server seconds: a command's processing time, which stays when it runs again after a refusal.
+    bool check_action_is_ready_to_start(double now = server_now_sec()) const;
     bool check_action_is_ready_to_expire() const;
     bool check_action_is_ready_to_finish() const;
     /// −0.001 once the expiry has passed.
@@ -144,8 +145,8 @@ public:
     /// The force costs more now than the price shown.
     bool force_cost_exceeds(amount shown_cost) const { return get_chest_open_force_cost() > shown_cost; }
     std::string give_rewards_refusal(std::optional<std::int64_t> index) const;
-    /// The shop sells the configured shop items alone, as long as the action lasts.
-    std::string buy_refusal(std::string_view chest_name) const;
+    /// The shop sells the configured shop items alone, as long as the action lasts (as of `now`, as above).
+    std::string buy_refusal(std::string_view chest_name, double now = server_now_sec()) const;
 
     bool can_open_the_trunk(std::optional<std::int64_t> index, std::string_view chest_name) const;
     bool open_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb = {});

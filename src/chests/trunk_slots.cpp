@@ -335,9 +335,9 @@ bool trunk_manager::can_give_trunk_rewards(std::optional<std::int64_t> index, st
     return passes("[can_give_trunk_reward] ", give_rewards_refusal(index));
 }
 
-std::string trunk_manager::buy_refusal(std::string_view chest_name) const
+std::string trunk_manager::buy_refusal(std::string_view chest_name, double now) const
 {
-    if (get_time_remaning_sec() <= 0)
+    if (get_value_time_remaining_msec(m_record ? m_record->expire_time : no_time, now) <= 0)
         return "action is expired";
     const trunk_config* config = get_trunk_config();
     if (!config || !contains(config->get_shop_items(), chest_name))
