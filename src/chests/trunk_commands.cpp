@@ -151,7 +151,7 @@ vorn_cmd_local_status drop(const command_params& params, local_state& state, del
     const rules rule(drop_name, params, state, services);
     const std::string action = rule.require_text("action");
     trunk_manager& manager = rule.manager();
-    if (!manager.can_drop_the_trunk(true))
+    if (!manager.can_drop_the_trunk(true, processing_time_sec(state)))
         rule.refuse("can't drop the trunk");
     const trunk_config* config = get_trunk_config();
     if (!config)

@@ -135,7 +135,7 @@ public:
     amount get_chest_open_force_cost(double now = server_now_sec()) const;
     millis get_chest_open_force_cost_next_time() const;
 
-    bool can_drop_the_trunk(bool need_show_log) const;
+    bool can_drop_the_trunk(bool need_show_log, double now = server_now_sec()) const;
     bool try_drop_the_trunk(std::string_view action);
     void drop_trunk(std::string_view action, std::optional<object_id> field_object);
 

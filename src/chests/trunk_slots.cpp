@@ -159,7 +159,7 @@ millis trunk_manager::get_chest_open_force_cost_next_time() const
 
 // Drops.
 
-bool trunk_manager::can_drop_the_trunk(bool need_show_log) const
+bool trunk_manager::can_drop_the_trunk(bool need_show_log, double now) const
 {
     const auto refuse = [need_show_log](std::string_view reason) {
         if (need_show_log)
@@ -168,7 +168,7 @@ bool trunk_manager::can_drop_the_trunk(bool need_show_log) const
     };
     if (!is_action_started())
         return refuse("action is not started ");
-    if (check_action_is_expired())
+    if (check_action_is_expired(now))
         return refuse("action is expire ");
     if (get_slots_count() >= get_max_drop_chests())
         return refuse("max trunk count");
