@@ -513,6 +513,7 @@ private:
         if (!planned || std::ssize(planned->steps) > steps_left)
             return 0;
         m_sequence = std::move(planned);
+        m_lines.clear();
         for (std::size_t index = 0; index < m_sequence->steps.size(); ++index) {
             play_noted(m_sequence->steps[index]);
             if (m_is_twin)
@@ -658,6 +659,14 @@ private:
         const auto there = json_value::parse(*told);
         std::vector<std::string> later = sent_since(played.fork_point + 1);
         if (!there || (*there)["diverged"].flag() || (*there)["commands"].text() != join(later, "\n"))
+            return;
+        // A later command that ran again after an earlier command's answer had come in was judged on what the twin's
+        // one run of it never heard: refused here, it may rightly hold there, as the server confirms either way.
+        const bool earlier_answered = std::ranges::any_of(played.answers.view().elements(),
+            [&](const json_view answer) { return answer["serial"].integer() < refused.serial; });
+        if (earlier_answered && std::ranges::any_of(m_lines, [](const std::string& line) {
+                return line.find(" as it ran again: ") != std::string::npos;
+            }))
             return;
         std::vector<std::string> changes =
             differences(state_node::from_json("state", (*there)["state"]), framework().game_state().save());
