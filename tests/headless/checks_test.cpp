@@ -331,6 +331,42 @@ TEST_F(checks_test, random_play_finds_a_command_that_takes_a_record_that_no_wind
     EXPECT_THAT(result_of(check_random_play, shipping(true), storage, games).failures, IsEmpty());
 }
 
+/// Two storage pages that each list items of their own kind for sale, a coil and a car, and a button on the first that
+/// sells a coil. The sale may ask the pages' lists, as the engine's does, or take whatever the storage holds.
+game_setup two_sale_pages(bool asks_the_lists)
+{
+    return {[asks_the_lists](engine& host) {
+        for (const std::string_view listed : {"copper_coil", "scout_car"})
+            host.cmd_processor().add_storage_sale_list(
+                [listed](const object_info& item) { return item.type_name == listed; });
+        if (!asks_the_lists)
+            host.cmd_processor().add_native_command(
+                "sell_barn", [](const command_params& params, local_state& state, auto&) {
+                    const std::string klass = params.text("klass");
+                    if (!state.have_barn_item(klass, 1))
+                        fail("none left");
+                    state.remove_items_from_barn(klass, 1);
+                    return cmd_local_processed;
+                });
+        desktop().create_child({300, 200, 80, 80}).set_tag("sell_coil").set_action([] {
+            schedule(vorn_command::native("sell_barn", {{"klass", "copper_coil"}, {"quantity", 1}}));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_counts_as_listed_what_any_sender_of_the_command_lists)
+{
+    // The car is of another shape than the coil, but the other page lists it; what else the storage holds, no page
+    // lists.
+    constexpr std::string_view storage = "set barn copper_coil 50\nset barn scout_car 50\n";
+    const check_options games = {.games = 8, .steps = 300, .sequences_by_percent = 0};
+    EXPECT_THAT(result_of(check_random_play, two_sale_pages(true), storage, games).failures, IsEmpty());
+    const auto failures = result_of(check_random_play, two_sale_pages(false), storage, games).failures;
+    ASSERT_THAT(failures, Not(IsEmpty()));
+    EXPECT_THAT(failures,
+        Each(AllOf(HasSubstr("what no sender lists: sell_barn with klass="), Not(HasSubstr("klass=scout_car")))));
+}
+
 TEST_F(checks_test, random_play_plays_the_steps_asked_for_in_all)
 {
     const game_setup setup = with_button([] {});

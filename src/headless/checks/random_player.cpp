@@ -262,11 +262,34 @@ const object_info* storage_item_named(const std::string& piece)
     return info && game().barn().contains(info->type_name) ? info : nullptr;
 }
 
+/// What the senders of a command list under a key, by their own list function: a storage item that one of them
+/// lists is no damage, whatever shape the command has been sent with. A command that is not here is judged by the
+/// shapes that it has been sent with.
+struct storage_list {
+    std::string_view command;
+    std::string_view key;
+    bool (*lists)(const object_info& item);
+};
+
+constexpr storage_list storage_lists[] = {
+    // Each warehouse page sends it for what its own list offers for sale.
+    {"sell_barn", "klass",
+        [](const object_info& item) { return framework().cmd_processor().is_listed_for_sale(item); }},
+};
+
+const storage_list* storage_list_of(std::string_view command, std::string_view key)
+{
+    const auto found = std::ranges::find_if(
+        storage_lists, [&](const storage_list& each) { return each.command == command && each.key == key; });
+    return found == std::end(storage_lists) ? nullptr : found;
+}
+
 } // namespace
 
 /// A command that the game has sent, with a record that a window took from a list it showed replaced by another of
-/// the same kind that no sender lists: a storage item that the player holds, of a shape that the command has never
-/// been sent with under that key. Its rules must refuse it.
+/// the same kind that no sender lists: a storage item that the player holds, which no sender's list function offers,
+/// or, where the senders' lists are not known here, of a shape that the command has never been sent with under that
+/// key. Its rules must refuse it.
 std::string random_player::send_unlisted(const wire_command& command)
 {
     // What a window took from its list is in what the game has sent, not in what this has made up.
@@ -283,17 +306,21 @@ std::string random_player::send_unlisted(const wire_command& command)
         const std::vector<std::string> pieces = split_keeping_empty(value, ',');
         if (!std::ranges::all_of(pieces, storage_item_named))
             continue;
+        const storage_list* senders = storage_list_of(command.name, key);
         std::set<std::vector<std::string>> sent_shapes;
         for (const wire_command& each : m_server.received())
             if (const std::string* sent = each.name == command.name ? each.params.find(key) : nullptr)
                 for (const std::string& piece : split_keeping_empty(*sent, ','))
                     if (const object_info* info = storage_item_named(piece))
                         sent_shapes.insert(info->facet<record_shape>().members);
+        const auto is_listed = [&](const object_info& info) {
+            return senders ? senders->lists(info) : sent_shapes.contains(info.facet<record_shape>().members);
+        };
         for (std::size_t index = 0; index < pieces.size(); ++index) {
             const bool by_id = pieces[index].find(':') != std::string::npos;
             for (const auto& [name, quantity] : game().barn()) {
                 const object_info* info = find_info(name);
-                if (!info || quantity <= 0 || sent_shapes.contains(info->facet<record_shape>().members))
+                if (!info || quantity <= 0 || is_listed(*info))
                     continue;
                 swaps.push_back({key, index, by_id ? fmt::format("{}", info->type_id) : name});
             }
