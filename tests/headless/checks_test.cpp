@@ -1,5 +1,6 @@
 #include "headless/checks/checks.h"
 
+#include "engine/ads/ad_monetization.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
@@ -221,6 +222,78 @@ TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
             testing::ThrowsMessage<error>(HasSubstr(on_replay)));
     }
     EXPECT_THAT(result_of(check_random_play, claim_once([] {}), bare_game, games).failures, IsEmpty());
+}
+
+/// An ad manager that shows the cloud's video at a tap and sends its reward at the video's end; the reward's rule
+/// asks that the video is still being shown. A refusal may move the manager on to the next video, so that the game
+/// that sent it no longer meets that condition, or leave the video shown and a mark elsewhere.
+class one_video : public ad_monetization_scripting {
+public:
+    explicit one_video(bool moves_on = true) : m_moves_on(moves_on) {}
+
+    void init() override {}
+    void deinit() override {}
+    void parse_game_state(const state_node&) override {}
+    std::optional<std::vector<std::string>> get_all_palcement_ids() const override { return std::nullopt; }
+    std::vector<ad_network> get_available_networks(std::optional<std::string_view>) const override { return {}; }
+    std::optional<std::string> get_mechanics_name(int type) const override
+    {
+        return type == static_cast<int>(mechanics_type::bubbles) ? std::optional<std::string>("bubbles") : std::nullopt;
+    }
+    const ad_mechanic_info* get_mechanic_config(std::string_view) const override { return nullptr; }
+    bool can_show_ad_for_mechanic(std::string_view) const override { return true; }
+    millis get_cooldown_for_mechanic(std::string_view) override { return 0; }
+    void request_video(std::string_view) override {}
+    bool is_available_video(std::string_view) override { return true; }
+    bool is_showing_video(std::string_view name) const override { return name == "bubbles" && m_is_showing; }
+    void show_ad(ad_show_args) override
+    {
+        m_is_showing = true;
+        schedule(
+            vorn_command::native("pick_bubble"), [this] { m_is_showing = false; },
+            [this] {
+                if (m_moves_on)
+                    m_is_showing = false;
+                else
+                    game().city_name += "*";
+            });
+    }
+    void local_processing_complete(local_state&, std::string_view, std::string_view, amount) override {}
+    void show_error_window(std::string_view) const override {}
+    void on_show_mechainc_for_user(std::string_view) override {}
+
+private:
+    bool m_moves_on = true;
+    bool m_is_showing = false;
+};
+
+game_setup with_video(bool moves_on)
+{
+    return {[moves_on](engine& host) {
+        register_ad_monetization(host);
+        static one_video manager;
+        manager = one_video(moves_on);
+        find_ad_monetization()->set_scripting(&manager, [] { return false; });
+        host.cmd_processor().add_native_command("pick_bubble", [](const auto&, auto&, auto&) {
+            if (!manager.is_showing_video("bubbles"))
+                fail("no video of bubbles is being shown");
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("watch").set_action([] { manager.show_ad({}); });
+    }};
+}
+
+TEST_F(checks_test, random_play_sends_a_reward_again_only_while_its_manager_would_send_it)
+{
+    // Once the refusal has moved the manager on, the game that never sent the reward would still take it: that is no
+    // mark of the refusal. While the video is still shown, the reward is sent again and compared.
+    const check_options games = {.games = 4, .steps = 150, .sequences_by_percent = 0};
+    EXPECT_THAT(result_of(check_random_play, with_video(true), bare_game, games).failures, IsEmpty());
+    const auto failures = result_of(check_random_play, with_video(false), bare_game, games).failures;
+    ASSERT_THAT(failures, Not(IsEmpty()));
+    EXPECT_THAT(failures,
+        Each(AllOf(
+            HasSubstr("as if never sent: after the server refused pick_bubble"), HasSubstr("/country/city_name"))));
 }
 
 /// Two slots of a record that a manager keeps and saves, each loaded with one more unit by a tap on its button. When

@@ -1,3 +1,4 @@
+#include "engine/ads/ad_monetization.h"
 #include "engine/clock.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
@@ -189,6 +190,35 @@ std::vector<std::string> expectations_of(const std::vector<std::string>& differe
             expectations.push_back(fmt::format("expect {} {}", path.substr(9), value));
     }
     return expectations;
+}
+
+/// Whether the ad manager is showing the mechanic's video, which it must be for the video's reward to go out.
+bool shows_video_of(mechanics_type mechanic)
+{
+    const ad_monetization* ads = find_ad_monetization();
+    const ad_monetization_scripting* manager = ads ? ads->scripting_object() : nullptr;
+    const auto name = manager ? manager->get_mechanics_name(static_cast<int>(mechanic)) : std::nullopt;
+    return name && manager->is_showing_video(*name);
+}
+
+/// The commands that a manager sends on its own, and only while its condition holds: the reward of a video, at the
+/// video's end. A refusal may rightly have moved the manager on, and then the game that never sent the command still
+/// meets the condition where this one does not: such a command is sent again for comparison only while it holds.
+struct sending_condition {
+    std::string_view command;
+    bool (*holds)();
+};
+
+constexpr sending_condition sending_conditions[] = {
+    {"pick_bubble", [] { return shows_video_of(mechanics_type::bubbles); }},
+    {"apply_materials_with_event", [] { return shows_video_of(mechanics_type::buildsites); }},
+};
+
+/// False for a command that its manager would not send now.
+bool would_be_sent(std::string_view command)
+{
+    const auto found = std::ranges::find(sending_conditions, command, &sending_condition::command);
+    return found == std::end(sending_conditions) || found->holds();
 }
 
 class random_game {
@@ -746,6 +776,9 @@ private:
         // What the command has added, an answer in members to merge cannot take back: the check would tell of that.
         if (std::ranges::any_of(differences(watch()->state_before_last(), framework().game_state().save()),
                 [](const std::string& change) { return change.find(": nothing became ") != std::string::npos; }))
+            return;
+
+        if (!would_be_sent(refused.name))
             return;
 
         const std::string name = refused.name;
