@@ -1,6 +1,7 @@
 #include "headless/checks/checks.h"
 
 #include "engine/ads/ad_monetization.h"
+#include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
@@ -438,6 +439,35 @@ TEST_F(checks_test, random_play_counts_as_listed_what_any_sender_of_the_command_
     ASSERT_THAT(failures, Not(IsEmpty()));
     EXPECT_THAT(failures,
         Each(AllOf(HasSubstr("what no sender lists: sell_barn with klass="), Not(HasSubstr("klass=scout_car")))));
+}
+
+/// A button that sends a visit to the first object of the field, by its id. The rule may look the object up on the
+/// field, or take any id.
+game_setup visiting(bool looks_it_up)
+{
+    return {[looks_it_up](engine& host) {
+        host.cmd_processor().add_native_command(
+            "visit", [looks_it_up](const command_params& params, local_state& state, auto&) {
+                const object_id id = params.integer("item_id", 1, std::numeric_limits<object_id>::max());
+                if (looks_it_up && !state.get_game_object_by_id(id))
+                    fail("object not found on field with id {}", id);
+                state.coins += 1;
+                return cmd_local_processed;
+            });
+        desktop().create_child({300, 200, 80, 80}).set_tag("visit").set_action([] {
+            schedule(vorn_command::native("visit", {{"item_id", field().get_objects().front()->id()}}));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_a_command_that_takes_an_object_that_is_not_on_its_field)
+{
+    // Another room's object, another clan's building, or one that no field has, in place of the one visited.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
+    const auto failures = result_of(check_random_play, visiting(false), bare_game, games).failures;
+    ASSERT_THAT(failures, Not(IsEmpty()));
+    EXPECT_THAT(failures, Each(HasSubstr("what no sender lists: visit with item_id=")));
+    EXPECT_THAT(result_of(check_random_play, visiting(true), bare_game, games).failures, IsEmpty());
 }
 
 TEST_F(checks_test, random_play_plays_the_steps_asked_for_in_all)

@@ -1,5 +1,6 @@
 #include "headless/checks/random_player.h"
 
+#include "engine/city_data.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
@@ -284,6 +285,33 @@ const storage_list* storage_list_of(std::string_view command, std::string_view k
     return found == std::end(storage_lists) ? nullptr : found;
 }
 
+/// The keys by which a command names an object of the field that it is sent from, as a building's bubble names its
+/// building. These commands name a type or a new object by them instead.
+constexpr std::string_view object_keys[] = {"item_id", "ship_id"};
+constexpr std::string_view naming_no_field_object[] = {"create", "move_from_barn", "sell_barn", "marketplace_publish",
+    "neighborhood_send_material_request", "neighborhood_commit_material_request",
+    "neighborhood_commit_material_response"};
+
+/// The ids of objects that are not on the field the player is on: those of the other places that the sample city
+/// describes (his other rooms, the clans' rooms, a friend's city), and one that no object has. No sender on this field
+/// lists them.
+std::set<object_id> ids_off_the_field()
+{
+    std::set<object_id> ids;
+    object_id highest = 0;
+    for (const game_object* object : field().get_objects())
+        highest = std::max(highest, object->id());
+    for (const auto& section : framework().data().sections("places"))
+        for (const json_view place : section.content.elements())
+            for (const json_view object : place["country"]["field"]["object"].elements())
+                if (const object_id id = object["id"].integer(); id > 0 && !field().get_object_by_id(id)) {
+                    ids.insert(id);
+                    highest = std::max(highest, id);
+                }
+    ids.insert(highest + 1);
+    return ids;
+}
+
 } // namespace
 
 /// A command that the game has sent, with a record that a window took from a list it showed replaced by another of
@@ -326,6 +354,19 @@ std::string random_player::send_unlisted(const wire_command& command)
             }
         }
     }
+    // Or an object that a sender took from the field: one that is not on it.
+    std::vector<swap> field_swaps;
+    for (const auto& [key, value] : command.params.all()) {
+        if (!contains(object_keys, key) || contains(naming_no_field_object, command.name))
+            continue;
+        const auto id = to_exact_integer(value);
+        if (!id || *id <= 0 || !field().get_object_by_id(*id))
+            continue;
+        for (const object_id other : ids_off_the_field())
+            field_swaps.push_back({key, 0, fmt::format("{}", other)});
+    }
+    if (!field_swaps.empty() && (swaps.empty() || m_dice.below(2) == 0))
+        swaps = std::move(field_swaps);
     if (swaps.empty())
         return "";
     const swap& chosen = m_dice.pick(swaps);
