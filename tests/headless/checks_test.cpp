@@ -470,6 +470,34 @@ TEST_F(checks_test, random_play_finds_a_command_that_takes_an_object_that_is_not
     EXPECT_THAT(result_of(check_random_play, visiting(true), bare_game, games).failures, IsEmpty());
 }
 
+/// A button that runs the fortune fountain's buff. The rule may be the engine's own, or take any object of the field.
+game_setup running_buff(bool is_own_rule)
+{
+    return {[is_own_rule](engine& host) {
+        if (!is_own_rule)
+            host.cmd_processor().add_native_command(
+                "run_buff", [](const command_params& params, local_state& state, auto&) {
+                    if (!state.get_game_object_by_id(params.integer("item_id")))
+                        fail("object not found on field with id {}", params.text("item_id"));
+                    state.coins += 1;
+                    return cmd_local_processed;
+                });
+        desktop().create_child({300, 200, 80, 80}).set_tag("fountain").set_action([] {
+            schedule(vorn_command::native("run_buff", {{"item_id", 1000}}));
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_finds_a_command_that_takes_an_object_of_its_field_that_no_sender_lists)
+{
+    // Only a buff's bubble runs a buff: a cottage in the fountain's place must be refused.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
+    const auto failures = result_of(check_random_play, running_buff(false), bare_game, games).failures;
+    ASSERT_THAT(failures, Not(IsEmpty()));
+    EXPECT_THAT(failures, Each(HasSubstr("what no sender lists: run_buff with item_id=")));
+    EXPECT_THAT(result_of(check_random_play, running_buff(true), bare_game, games).failures, IsEmpty());
+}
+
 TEST_F(checks_test, random_play_plays_the_steps_asked_for_in_all)
 {
     const game_setup setup = with_button([] {});

@@ -1,11 +1,14 @@
 #include "headless/checks/random_player.h"
 
 #include "engine/city_data.h"
+#include "engine/craft/craft_object_base.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
+#include "engine/scene/buff_object.h"
+#include "engine/transport/transit.h"
 #include "engine/ui/internal/list_control.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/list.h"
@@ -292,6 +295,45 @@ constexpr std::string_view naming_no_field_object[] = {"create", "move_from_barn
     "neighborhood_send_material_request", "neighborhood_commit_material_request",
     "neighborhood_commit_material_response"};
 
+/// What the senders of a command list under a key that names a field object, by the engine's own list function: an
+/// object of the field that none of them lists is no record for it. A command that is not here is sent with objects
+/// that are not on the field alone.
+struct object_list {
+    std::string_view command;
+    std::string_view key;
+    bool (*lists)(const game_object& object, const command_params& sent);
+};
+
+bool is_craft(const game_object& object, const command_params&)
+{
+    return is_craft_object(object);
+}
+
+constexpr object_list object_lists[] = {
+    // A buff's bubble runs that buff.
+    {"run_buff", "item_id",
+        [](const game_object& object, const command_params&) { return object.facet<buff_state>() != nullptr; }},
+    // The craft buildings' windows.
+    {"craft_put_contract", "item_id", is_craft},
+    {"craft_pick_contract", "item_id", is_craft},
+    {"craft_force_contract", "item_id", is_craft},
+    {"craft_buy_slot", "item_id", is_craft},
+    // The transit window sends a vehicle from the station that its tag names.
+    {"send_resources", "item_id",
+        [](const game_object& object, const command_params& sent) {
+            const auto vehicle_id = to_exact_integer(sent.text("vehicle"));
+            const game_object* vehicle = vehicle_id ? field().get_object_by_id(*vehicle_id) : nullptr;
+            return vehicle && object.info().has_quest_tag(vehicle->info().facet<transit_info>().station_tag);
+        }},
+};
+
+const object_list* object_list_of(std::string_view command, std::string_view key)
+{
+    const auto found = std::ranges::find_if(
+        object_lists, [&](const object_list& each) { return each.command == command && each.key == key; });
+    return found == std::end(object_lists) ? nullptr : found;
+}
+
 /// The ids of objects that are not on the field the player is on: those of the other places that the sample city
 /// describes (his other rooms, the clans' rooms, a friend's city), and one that no object has. No sender on this field
 /// lists them.
@@ -354,7 +396,7 @@ std::string random_player::send_unlisted(const wire_command& command)
             }
         }
     }
-    // Or an object that a sender took from the field: one that is not on it.
+    // Or an object that a sender took from the field: one that is not on it, or another of it that no sender lists.
     std::vector<swap> field_swaps;
     for (const auto& [key, value] : command.params.all()) {
         if (!contains(object_keys, key) || contains(naming_no_field_object, command.name))
@@ -364,6 +406,10 @@ std::string random_player::send_unlisted(const wire_command& command)
             continue;
         for (const object_id other : ids_off_the_field())
             field_swaps.push_back({key, 0, fmt::format("{}", other)});
+        if (const object_list* senders = object_list_of(command.name, key))
+            for (const game_object* other : field().get_objects())
+                if (!senders->lists(*other, command.params))
+                    field_swaps.push_back({key, 0, fmt::format("{}", other->id())});
     }
     if (!field_swaps.empty() && (swaps.empty() || m_dice.below(2) == 0))
         swaps = std::move(field_swaps);
