@@ -266,6 +266,15 @@ const object_info* storage_item_named(const std::string& piece)
     return info && game().barn().contains(info->type_name) ? info : nullptr;
 }
 
+/// A table's list for the command's key; null when it has none.
+template <class list, std::size_t size>
+const list* list_of(const list (&lists)[size], std::string_view command, std::string_view key)
+{
+    const auto found =
+        std::ranges::find_if(lists, [&](const list& each) { return each.command == command && each.key == key; });
+    return found == std::end(lists) ? nullptr : found;
+}
+
 /// What the senders of a command list under a key, by their own list function: a storage item that one of them
 /// lists is no damage, whatever shape the command has been sent with. A command that is not here is judged by the
 /// shapes that it has been sent with.
@@ -280,13 +289,6 @@ constexpr storage_list storage_lists[] = {
     {"sell_barn", "klass",
         [](const object_info& item) { return framework().cmd_processor().is_listed_for_sale(item); }},
 };
-
-const storage_list* storage_list_of(std::string_view command, std::string_view key)
-{
-    const auto found = std::ranges::find_if(
-        storage_lists, [&](const storage_list& each) { return each.command == command && each.key == key; });
-    return found == std::end(storage_lists) ? nullptr : found;
-}
 
 /// The keys by which a command names an object of the field that it is sent from, as a building's bubble names its
 /// building. These commands name a type or a new object by them instead.
@@ -326,13 +328,6 @@ constexpr object_list object_lists[] = {
             return vehicle && object.info().has_quest_tag(vehicle->info().facet<transit_info>().station_tag);
         }},
 };
-
-const object_list* object_list_of(std::string_view command, std::string_view key)
-{
-    const auto found = std::ranges::find_if(
-        object_lists, [&](const object_list& each) { return each.command == command && each.key == key; });
-    return found == std::end(object_lists) ? nullptr : found;
-}
 
 /// The ids of objects that are not on the field the player is on: those of the other places that the sample city
 /// describes (his other rooms, the clans' rooms, a friend's city), and one that no object has. No sender on this field
@@ -376,7 +371,7 @@ std::string random_player::send_unlisted(const wire_command& command)
         const std::vector<std::string> pieces = split_keeping_empty(value, ',');
         if (!std::ranges::all_of(pieces, storage_item_named))
             continue;
-        const storage_list* senders = storage_list_of(command.name, key);
+        const storage_list* senders = list_of(storage_lists, command.name, key);
         std::set<std::vector<std::string>> sent_shapes;
         for (const wire_command& each : m_server.received())
             if (const std::string* sent = each.name == command.name ? each.params.find(key) : nullptr)
@@ -406,7 +401,7 @@ std::string random_player::send_unlisted(const wire_command& command)
             continue;
         for (const object_id other : ids_off_the_field())
             field_swaps.push_back({key, 0, fmt::format("{}", other)});
-        if (const object_list* senders = object_list_of(command.name, key))
+        if (const object_list* senders = list_of(object_lists, command.name, key))
             for (const game_object* other : field().get_objects())
                 if (!senders->lists(*other, command.params))
                     field_swaps.push_back({key, 0, fmt::format("{}", other->id())});
