@@ -182,6 +182,46 @@ TEST_F(checks_test, random_play_finds_a_command_that_its_inactive_button_would_n
     EXPECT_THAT(failures_of(check_random_play, with_button(take_once(true)), bare_game, 150), IsEmpty());
 }
 
+/// A store whose buy button is drawn for the balance of that moment, and goes stale when another button earns the
+/// price: only a tap on it redraws it. The rule refuses what the window's own rule refuses at the balance of now; a
+/// redraw by another rule leaves the button inactive where the command would be taken.
+game_setup stale_store(bool redraws_by_the_rule)
+{
+    return {[redraws_by_the_rule](engine& host) {
+        host.cmd_processor().add_native_command("earn", [](const auto&, local_state& state, auto&) {
+            state.gold += 10;
+            return cmd_local_processed;
+        });
+        host.cmd_processor().add_native_command("buy", [](const auto&, local_state& state, auto&) {
+            if (state.gold < 10)
+                fail("not enough gold");
+            state.gold -= 10;
+            return cmd_local_processed;
+        });
+        const widget buy = desktop().create_child({500, 200, 80, 80}).set_tag("buy");
+        const auto redraw = [buy, redraws_by_the_rule] {
+            buy.set_active(game().gold >= (redraws_by_the_rule ? 10 : 20));
+        };
+        buy.set_action([redraw] {
+               schedule(vorn_command::native("buy"));
+               redraw();
+           })
+            .set_unactive_action(redraw);
+        desktop().create_child({300, 200, 80, 80}).set_tag("earn").set_action([] {
+            schedule(vorn_command::native("earn"));
+        });
+        redraw();
+    }};
+}
+
+TEST_F(checks_test, random_play_taps_a_stale_button_before_it_counts_as_holding_its_command_back)
+{
+    EXPECT_THAT(failures_of(check_random_play, stale_store(true), bare_game, 300), IsEmpty());
+    EXPECT_THAT(failures_of(check_random_play, stale_store(false), bare_game, 300),
+        ElementsAre(AllOf(
+            HasSubstr("the window agrees: buy has been accepted"), HasSubstr("the button that sent it, buy,"))));
+}
+
 /// A command that the rule takes once, and whose refusal by the server may leave a mark.
 game_setup claim_once(const callback& mark_on_refusal)
 {
