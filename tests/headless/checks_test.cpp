@@ -210,6 +210,7 @@ game_setup stale_store(bool redraws_by_the_rule)
         desktop().create_child({300, 200, 80, 80}).set_tag("earn").set_action([] {
             schedule(vorn_command::native("earn"));
         });
+        desktop().create_child({700, 200, 80, 80}).set_tag("store").set_action(redraw);
         redraw();
     }};
 }
@@ -218,8 +219,8 @@ TEST_F(checks_test, random_play_taps_a_stale_button_before_it_counts_as_holding_
 {
     EXPECT_THAT(failures_of(check_random_play, stale_store(true), bare_game, 300), IsEmpty());
     EXPECT_THAT(failures_of(check_random_play, stale_store(false), bare_game, 300),
-        ElementsAre(AllOf(
-            HasSubstr("the window agrees: buy has been accepted"), HasSubstr("the button that sent it, buy,"))));
+        ElementsAre(
+            AllOf(HasSubstr("the window agrees: buy has been accepted"), HasSubstr("the button that sent it, buy,"))));
 }
 
 /// A command that the rule takes once, and whose refusal by the server may leave a mark.
@@ -263,6 +264,112 @@ TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
             testing::ThrowsMessage<error>(HasSubstr(on_replay)));
     }
     EXPECT_THAT(result_of(check_random_play, claim_once([] {}), bare_game, games).failures, IsEmpty());
+}
+
+/// A quest whose reward a tap asks for; later in the same tap the quest asks for it itself while it is not yet asked
+/// for, and once more when that ask is refused. It counts a reward when the server confirms an ask. In the game that
+/// left the tap's command out, the quest's own ask is no mark of the refusal.
+game_setup quest_that_asks_itself()
+{
+    struct quest {
+        bool is_asked = false;
+        int rewards = 0;
+    };
+    return {[](engine& host) {
+        const auto kept = std::make_shared<quest>();
+        host.game_state().add_handler({
+            .name = "quest",
+            .parse_server_response =
+                [kept](const state_node& response) {
+                    if (const state_node* country = response.find("country"))
+                        if (const std::string* asked = country->find_attribute("asked"))
+                            kept->is_asked = *asked == "yes";
+                },
+            .save =
+                [kept](state_node& country) {
+                    country.set_attribute("asked", kept->is_asked ? "yes" : "no");
+                    country.set_attribute("rewards", fmt::format("{}", kept->rewards));
+                },
+        });
+        host.cmd_processor().add_native_command("quest_complete", [kept](const auto&, auto&, auto&) {
+            if (std::exchange(kept->is_asked, true))
+                fail("the reward has been asked for");
+            return cmd_local_processed;
+        });
+        host.cmd_processor().add_native_command("next_quest", [kept](const auto&, auto&, auto&) {
+            if (!std::exchange(kept->is_asked, false))
+                fail("the reward has not been asked for");
+            return cmd_local_processed;
+        });
+        const callback rewarded = [kept] { ++kept->rewards; };
+        desktop().create_child({300, 200, 80, 80}).set_tag("complete").set_action([kept, rewarded] {
+            schedule(vorn_command::native("quest_complete"), rewarded);
+            if (!kept->is_asked)
+                schedule(vorn_command::native("quest_complete"), rewarded,
+                    [rewarded] { schedule(vorn_command::native("quest_complete"), rewarded); });
+        });
+        desktop().create_child({500, 200, 80, 80}).set_tag("next").set_action([] {
+            schedule(vorn_command::native("next_quest"));
+        });
+    }};
+}
+
+/// A board that asks for new orders each minute of its own accord, and empties its orders when the server refuses:
+/// the refusal's own step. Its rule may leave a count of the asks that no refusal takes back.
+game_setup board_that_refreshes(bool counts_unchecked)
+{
+    return {[counts_unchecked](engine& host) {
+        struct board {
+            int orders = 1;
+            int asks = 0;
+            millis due = 60'000;
+        };
+        const auto kept = std::make_shared<board>();
+        host.game_state().add_handler({.name = "board", .save = [kept](state_node& country) {
+                                           country.set_attribute("orders", fmt::format("{}", kept->orders));
+                                           country.set_attribute("asks", fmt::format("{}", kept->asks));
+                                       }});
+        host.cmd_processor().add_native_command("refresh", [=](const auto&, auto&, auto&) {
+            kept->asks += counts_unchecked;
+            return cmd_local_processed;
+        });
+        host.cmd_processor().add_lua_handler("board",
+            {
+                .get_process_end = [kept] { return kept->due; },
+                .process_end_update =
+                    [kept](millis delta) {
+                        if (kept->due > 0)
+                            kept->due = std::max(run_out, kept->due - delta);
+                    },
+                .run_tick_command =
+                    [kept] {
+                        kept->due = 0;
+                        schedule(
+                            vorn_command::native("refresh"),
+                            [kept] {
+                                kept->orders = 1;
+                                kept->due = 60'000;
+                            },
+                            [kept] {
+                                kept->orders = 0;
+                                kept->due = 60'000;
+                            });
+                    },
+            });
+    }};
+}
+
+TEST_F(checks_test, random_play_compares_no_difference_that_the_code_around_a_refused_command_rightly_makes)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
+    EXPECT_THAT(result_of(check_random_play, quest_that_asks_itself(), bare_game, games).failures, IsEmpty());
+    EXPECT_THAT(result_of(check_random_play, board_that_refreshes(false), bare_game, games).failures, IsEmpty());
+    // What the refusal's own step has changed is left alone, and no more than that.
+    const auto failures = result_of(check_random_play, board_that_refreshes(true), bare_game, games).failures;
+    ASSERT_THAT(failures, Not(IsEmpty()));
+    EXPECT_THAT(failures,
+        Each(AllOf(HasSubstr("as if never sent: after the server refused refresh"), HasSubstr("/country/asks: "),
+            Not(HasSubstr("/country/orders: ")))));
 }
 
 /// An ad manager that shows the cloud's video at a tap and sends its reward at the video's end; the reward's rule

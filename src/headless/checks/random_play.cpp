@@ -835,16 +835,15 @@ private:
         if (!answer->empty())
             there = refusal_watch::outcome{answer->substr(0, end_of_verdict),
                 state_node::from_json("state", json_value::parse(answer->substr(end_of_verdict + 1))->view())};
+        std::vector<std::string> changes =
+            here && there ? changes_since(there->state, here->state) : std::vector<std::string>();
+        std::erase_if(changes, [&](const std::string& change) {
+            return changed_by_refusal_steps.contains(change.substr(0, change.find(": ")));
+        });
         if (describe(here) != describe(there)) {
             m_trials.note(fmt::format("# Never sent: {}", describe(there)));
             m_trials.note(expectation_of(name, there));
-        } else if (std::vector<std::string> changes = here ? changes_since(there->state, here->state)
-                                                            : std::vector<std::string>();
-                   std::erase_if(changes,
-                       [&](const std::string& change) {
-                           return changed_by_refusal_steps.contains(change.substr(0, change.find(": ")));
-                       }),
-                   !changes.empty()) {
+        } else if (!changes.empty()) {
             m_trials.note(
                 "# The state here differs from that of the game that never sent it: " + join(changes, "\n# "));
         } else {
