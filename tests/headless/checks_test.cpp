@@ -542,16 +542,6 @@ game_setup shipping(bool takes_only_listed)
     }};
 }
 
-TEST_F(checks_test, random_play_finds_a_command_that_takes_a_record_that_no_window_lists)
-{
-    constexpr std::string_view storage = "set barn ore_res 50\nset barn salt_res 50\nset barn mp_silk_roll 50\n";
-    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
-    const auto failures = result_of(check_random_play, shipping(false), storage, games).failures;
-    ASSERT_THAT(failures, Not(IsEmpty()));
-    EXPECT_THAT(failures, Each(HasSubstr("what no sender lists: ship with resources=")));
-    EXPECT_THAT(result_of(check_random_play, shipping(true), storage, games).failures, IsEmpty());
-}
-
 /// Two storage pages that each list items of their own kind for sale, a coil and a car, and a button on the first that
 /// sells a coil. The sale may ask the pages' lists, as the engine's does, or take whatever the storage holds.
 game_setup two_sale_pages(bool asks_the_lists)
@@ -575,19 +565,6 @@ game_setup two_sale_pages(bool asks_the_lists)
     }};
 }
 
-TEST_F(checks_test, random_play_counts_as_listed_what_any_sender_of_the_command_lists)
-{
-    // The car is of another shape than the coil, but the other page lists it; what else the storage holds, no page
-    // lists.
-    constexpr std::string_view storage = "set barn copper_coil 50\nset barn scout_car 50\n";
-    const check_options games = {.games = 8, .steps = 300, .sequences_by_percent = 0};
-    EXPECT_THAT(result_of(check_random_play, two_sale_pages(true), storage, games).failures, IsEmpty());
-    const auto failures = result_of(check_random_play, two_sale_pages(false), storage, games).failures;
-    ASSERT_THAT(failures, Not(IsEmpty()));
-    EXPECT_THAT(failures,
-        Each(AllOf(HasSubstr("what no sender lists: sell_barn with klass="), Not(HasSubstr("klass=scout_car")))));
-}
-
 /// A button that sends a visit to the first object of the field, by its id. The rule may look the object up on the
 /// field, or take any id.
 game_setup visiting(bool looks_it_up)
@@ -605,16 +582,6 @@ game_setup visiting(bool looks_it_up)
             schedule(vorn_command::native("visit", {{"item_id", field().get_objects().front()->id()}}));
         });
     }};
-}
-
-TEST_F(checks_test, random_play_finds_a_command_that_takes_an_object_that_is_not_on_its_field)
-{
-    // Another room's object, another clan's building, or one that no field has, in place of the one visited.
-    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
-    const auto failures = result_of(check_random_play, visiting(false), bare_game, games).failures;
-    ASSERT_THAT(failures, Not(IsEmpty()));
-    EXPECT_THAT(failures, Each(HasSubstr("what no sender lists: visit with item_id=")));
-    EXPECT_THAT(result_of(check_random_play, visiting(true), bare_game, games).failures, IsEmpty());
 }
 
 /// A button that runs the fortune fountain's buff. The rule may be the engine's own, or take any object of the field.
@@ -635,14 +602,41 @@ game_setup running_buff(bool is_own_rule)
     }};
 }
 
-TEST_F(checks_test, random_play_finds_a_command_that_takes_an_object_of_its_field_that_no_sender_lists)
+/// Each rule may refuse what no sender lists, or take it: random play puts such a record in the place of one that a
+/// sender listed, and must find the rule that takes it, and only that rule.
+TEST_F(checks_test, random_play_finds_a_command_that_takes_a_record_that_no_sender_lists)
 {
-    // Only a buff's bubble runs a buff: a cottage in the fountain's place must be refused.
-    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
-    const auto failures = result_of(check_random_play, running_buff(false), bare_game, games).failures;
-    ASSERT_THAT(failures, Not(IsEmpty()));
-    EXPECT_THAT(failures, Each(HasSubstr("what no sender lists: run_buff with item_id=")));
-    EXPECT_THAT(result_of(check_random_play, running_buff(true), bare_game, games).failures, IsEmpty());
+    struct rule {
+        game_setup (*setup)(bool refuses_unlisted);
+        std::string_view scenario;
+        std::string report;
+        /// What is listed after all, and must never be reported.
+        std::string listed;
+        int games = 4;
+        int steps = 200;
+    };
+    const rule rules[] = {
+        // A resource that the station does not deal in.
+        {shipping, "set barn ore_res 50\nset barn salt_res 50\nset barn mp_silk_roll 50\n", "ship with resources="},
+        // The car is of another shape than the coil, but the other page lists it; what else the storage holds, no page
+        // lists.
+        {two_sale_pages, "set barn copper_coil 50\nset barn scout_car 50\n", "sell_barn with klass=", "klass=scout_car",
+            8, 300},
+        // Another room's object, another clan's building, or one that no field has, in place of the one visited.
+        {visiting, bare_game, "visit with item_id="},
+        // Only a buff's bubble runs a buff: a cottage in the fountain's place must be refused.
+        {running_buff, bare_game, "run_buff with item_id="},
+    };
+    for (const auto& [setup, scenario, report, listed, games, steps] : rules) {
+        const check_options options = {.games = games, .steps = steps, .sequences_by_percent = 0};
+        EXPECT_THAT(result_of(check_random_play, setup(true), scenario, options).failures, IsEmpty()) << report;
+        const auto failures = result_of(check_random_play, setup(false), scenario, options).failures;
+        ASSERT_THAT(failures, Not(IsEmpty())) << report;
+        EXPECT_THAT(failures, Each(HasSubstr("what no sender lists: " + report)));
+        if (!listed.empty()) {
+            EXPECT_THAT(failures, Each(Not(HasSubstr(listed))));
+        }
+    }
 }
 
 TEST_F(checks_test, random_play_plays_the_steps_asked_for_in_all)
