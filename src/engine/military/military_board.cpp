@@ -1,7 +1,5 @@
 #include "engine/military/military_board.h"
 
-#include "engine/commands/command.h"
-#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/events.h"
 #include "engine/log.h"
@@ -20,10 +18,11 @@ class military_board_host {
 public:
     explicit military_board_host(engine& host)
     {
+        const auto parse = [this](const state_node& state) { parse_board(state); };
         host.game_state().add_handler({.name = "military_board",
             .reset_data = [this] { board.reset(); },
-            .parse_game_state = [this](const state_node& state) { parse_board(state, false); },
-            .parse_server_response = [this](const state_node& state) { parse_board(state, true); },
+            .parse_game_state = parse,
+            .parse_server_response = parse,
             .save = [this](state_node& country) { save_board(country); }});
         host.notify_center().subscribe(m_life, [this](const notification& event) {
             if (event.is(events::country_state_changed) || event.is(military_board_updated))
@@ -34,31 +33,10 @@ public:
     std::optional<vorn_military_board> board;
 
 private:
-    void parse_board(const state_node& state, bool is_answer)
+    void parse_board(const state_node& state)
     {
-        const state_node* node = state.find_in_country(node_name);
-        if (!node)
-            return;
-        // An answer gives the board as of its own command: an order that a later command, still unanswered, has
-        // deleted or skipped here stays as that command left it.
-        std::vector<std::pair<std::size_t, military_order>> held;
-        if (is_answer && board)
-            for (std::size_t index = 0; index < board->orders.size(); ++index)
-                if (is_awaiting_order_command(static_cast<std::int64_t>(index)))
-                    held.emplace_back(index, board->orders[index]);
-        (board ? *board : board.emplace()).parse(*node);
-        for (auto& [index, order] : held)
-            if (index < board->orders.size())
-                board->orders[index] = std::move(order);
-    }
-
-    static bool is_awaiting_order_command(std::int64_t index)
-    {
-        const auto names_it = [index](
-                                  const command_params& params) { return params.find_integer("order_index") == index; };
-        const command_processor& commands = framework().cmd_processor();
-        return commands.is_awaiting_answer("military_cancel_order", names_it) ||
-            commands.is_awaiting_answer("military_skip_cooldown", names_it);
+        if (const state_node* node = state.find_in_country(node_name))
+            (board ? *board : board.emplace()).parse(*node);
     }
 
     void save_board(state_node& country) const
