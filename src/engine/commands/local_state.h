@@ -66,6 +66,9 @@ public:
     /// nothing for a command processed now, the time since for one processed as of an earlier moment. The field's
     /// own timers need none of it.
     millis time_since_processing() const;
+    /// The update from which a record outside the field counts its time left: an undo that puts one back later ages
+    /// it by how far the update has moved on since this.
+    millis last_update() const { return m_last_update; }
 
     /// Undone when the command fails.
     void add_sent_game_request(sent_game_request request);
