@@ -1,6 +1,7 @@
 #include "ads/ad_monetization_pick_bubble_cmd.h"
 
 #include "ads/ad_monetization_manager.h"
+#include "ads/monetization_cloud.h"
 #include "core/scriptable_commands.h"
 #include "engine/model/game.h"
 
@@ -13,7 +14,7 @@ vorn_cmd_local_status pick_bubble(const command_params& params, local_state& sta
 {
     // Both go to the server; here they only have to be numbers.
     params.integer("cooldown_event_id");
-    params.integer("item_id");
+    const object_id item_id = params.integer("item_id");
 
     objects_checks& checks = services.get_objects_checks();
     const drop_check drop = checks.get_drop_check(state);
@@ -26,6 +27,10 @@ vorn_cmd_local_status pick_bubble(const command_params& params, local_state& sta
     // The manager sends the command at the end of the cloud's video, and only then.
     if (!manager->is_showing_video(bubbles))
         fail("no video of {} is being shown", bubbles);
+    // The cloud is the one whose bubble showed the video, a cloud of the field.
+    const game_object* cloud = state.get_game_object_by_id(item_id);
+    if (!cloud || !dynamic_cast<const monetization_cloud*>(&cloud->scripting_object()))
+        fail("no video cloud with id {}", item_id);
 
     const ad_mechanic_info* config = manager->get_mechanic_config(bubbles);
     if (!config)

@@ -87,7 +87,7 @@ vorn_cmd_local_status roll_dice(const command_params& params, local_state& state
         rule.refuse("the last roll is still moving on the board");
 
     // Every check comes before the first change: the price, the dice, and the prize of the cell that the move reaches.
-    const bool free_due = manager.check_can_roll_free_dice();
+    const bool free_due = manager.check_can_roll_free_dice(state);
     const amount cost = manager.get_dice_cost();
     if (is_free) {
         if (!free_due)
@@ -107,8 +107,11 @@ vorn_cmd_local_status roll_dice(const command_params& params, local_state& state
     if (faces.empty())
         rule.refuse("failed rolling dices");
     std::int64_t total = 0;
-    for (const auto& [type_name, quantity] : faces)
+    item_amounts by_die;
+    for (const auto& [type_name, quantity] : faces) {
         total = bounded_sum(total, quantity);
+        by_die[type_name] = bounded_sum(by_die[type_name], quantity);
+    }
     if (total < 2 || total > 12)
         rule.refuse("wrong dice roll result");
     const int board = static_cast<int>(std::clamp<std::int64_t>(*field_number, -1, 1'000'000)) + 1;
@@ -122,7 +125,7 @@ vorn_cmd_local_status roll_dice(const command_params& params, local_state& state
 
     if (!is_free)
         state.gold -= cost;
-    manager.on_dices_rolled(total, board, is_free, state);
+    manager.on_dices_rolled(total, board, is_free, by_die, state);
     if (!checks.apply_drop_item(prize->type_name, prize->min_quantity, check))
         rule.refuse("apply_drop_item failed for {}", prize->type_name);
     return rule.processed("road_prizes_roll_dice");

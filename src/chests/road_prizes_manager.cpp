@@ -256,7 +256,17 @@ bool road_prizes_manager::check_action_is_ready_to_expire() const
 
 bool road_prizes_manager::check_can_roll_free_dice() const
 {
-    return m_record && m_record->time_to_free_dice >= 0 && m_record->time_to_free_dice <= m_clock.corrected_time();
+    return free_dice_due_at(m_clock.corrected_time());
+}
+
+bool road_prizes_manager::check_can_roll_free_dice(const local_state& state) const
+{
+    return free_dice_due_at(m_clock.corrected_time_at(state.get_processing_time_ms()));
+}
+
+bool road_prizes_manager::free_dice_due_at(double moment) const
+{
+    return m_record && m_record->time_to_free_dice >= 0 && m_record->time_to_free_dice <= moment;
 }
 
 double road_prizes_manager::time_to_free_dice() const
@@ -395,7 +405,8 @@ void road_prizes_manager::send_roll_dice(bool is_free, callback complete_callbac
         std::move(complete_callback), std::move(error_callback));
 }
 
-bool road_prizes_manager::on_dices_rolled(std::int64_t dice_result, int field_num, bool is_free, local_state& state)
+bool road_prizes_manager::on_dices_rolled(
+    std::int64_t dice_result, int field_num, bool is_free, const item_amounts& faces, local_state& state)
 {
     const int cells = get_field_size(field_num);
     if (cells <= 0 || !m_record)
@@ -407,8 +418,15 @@ bool road_prizes_manager::on_dices_rolled(std::int64_t dice_result, int field_nu
     m_record->pos = position;
     if (!contains(m_record->passed_positions, position))
         m_record->passed_positions.push_back(position);
+    // The dice that moved the token: the window's preview was drawn before the roll, which may have run later.
+    if (faces.size() == 2) {
+        const auto face = [](amount quantity) { return static_cast<int>(std::clamp<amount>(quantity, -1000, 1000)); };
+        m_record->last_dice = {face(faces.begin()->second), face(std::next(faces.begin())->second)};
+    }
+    // From the time the roll is processed as of, which one that runs again after a refusal keeps.
     if (is_free)
-        m_record->time_to_free_dice = m_clock.corrected_time() + get_cooldown_from_config();
+        m_record->time_to_free_dice =
+            m_clock.corrected_time_at(state.get_processing_time_ms()) + get_cooldown_from_config();
     return true;
 }
 

@@ -87,6 +87,8 @@ public:
     bool check_action_is_ready_to_start() const;
     bool check_action_is_ready_to_expire() const;
     bool check_can_roll_free_dice() const;
+    /// The same as of the command's processing time: a roll that runs again after a refusal is judged when it was sent.
+    bool check_can_roll_free_dice(const local_state& state) const;
     /// The board shows the token walking its last roll, and offers no roll meanwhile.
     bool are_dice_moving() const { return m_dice_moving; }
     void set_dice_moving(bool moving) { m_dice_moving = moving; }
@@ -115,13 +117,17 @@ public:
     void send_roll_dice(bool is_free, callback complete_callback = {}, callback error_callback = {});
     /// The token walks `dice_result` cells on board `field_num`; undone if the command fails. False for a board
     /// without cells, where no move is possible.
-    bool on_dices_rolled(std::int64_t dice_result, int field_num, bool is_free, local_state& state);
+    /// The roll's move; `faces` are its dice by name, kept as the last dice when there are two, in the order in which
+    /// the window gives them.
+    bool on_dices_rolled(
+        std::int64_t dice_result, int field_num, bool is_free, const item_amounts& faces, local_state& state);
 
 private:
     void on_update_data();
     void update_action_state(millis tick);
     void show_ui_dialog() const;
     void keep_for_rollback(local_state& state);
+    bool free_dice_due_at(double moment) const;
 
     std::optional<road_prizes_record> m_record;
     timed_action_clock m_clock;

@@ -26,6 +26,11 @@ double timed_action_clock::corrected_time() const
     return server_now_sec() - m_time_shift_s;
 }
 
+double timed_action_clock::corrected_time_at(millis server_time) const
+{
+    return static_cast<double>(server_time) / ms_per_second - m_time_shift_s;
+}
+
 timed_action_record timed_action_clock::read(json_view source)
 {
     m_time_shift_s = server_now_sec() - static_cast<double>(game().get_update_timestamp()) / ms_per_second;

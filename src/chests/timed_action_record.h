@@ -37,6 +37,8 @@ class timed_action_clock {
 public:
     /// The server time less the lag of the last parse.
     double corrected_time() const;
+    /// The same at a server time in milliseconds, such as a command's processing time.
+    double corrected_time_at(millis server_time) const;
     double time_shift_s() const { return m_time_shift_s; }
 
     /// Fixes the lag against the state's last update and reads the shared fields.

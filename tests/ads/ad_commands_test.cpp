@@ -1,5 +1,6 @@
 #include "ads/ad_monetization_manager.h"
 #include "core/scriptable_commands.h"
+#include "engine/ads/ad_monetization.h"
 #include "engine/model/field.h"
 #include "engine/model/game_state.h"
 #include "harness/game_test.h"
@@ -121,10 +122,21 @@ TEST_F(ad_commands, the_cloud_pays_every_reward_and_reports_them_together)
 {
     play(R"(config ad_monetization {"mechanics": {"bubbles": {"id": "b", "available_level": 1, "max_count": 3,
               "cooldown": 60000, "rewards": [{"type_name": "gold", "min_quantity": 2}, {"type_name": "coins", "min_quantity": 50}]}}})");
-    watch(bubbles, 1);
+    watch(bubbles, find_ad_monetization()->processor().place_cloud());
     play(R"(expect gold 102
             expect coins 10050
             expect trace statistic subtype1=ad_video_reward subtype2=gold,coins value=52 currency=gold,coins)");
+}
+
+/// The cloud's bubble names its own cloud: a reward for any other object, or for none, is refused, and pays nothing.
+TEST_F(ad_commands, the_clouds_reward_is_for_a_cloud_of_the_field)
+{
+    for (const object_id named : {object_id{1}, object_id{999'999}}) {
+        watch(bubbles, named);
+        EXPECT_EQ(last_refusal(), fmt::format("no video cloud with id {}", named));
+        play("expect gold 100");
+        EXPECT_TRUE(manager().is_showing_video(bubbles));
+    }
 }
 
 TEST_F(ad_commands, neither_reward_runs_on_a_friends_field)

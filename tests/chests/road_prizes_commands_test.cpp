@@ -105,6 +105,8 @@ TEST_F(road_prizes_commands_test, a_free_roll_gives_the_landing_prize_and_restar
     EXPECT_EQ(manager().get_current_pos(), 1);
     EXPECT_DOUBLE_EQ(saved()["cd"].number(), 14400);
     EXPECT_EQ(saved()["pp"], *json_value::parse("[0,3]"));
+    // The dice kept are those that moved the token, not the ones stored before the roll.
+    EXPECT_EQ(saved()["ls"], *json_value::parse("[1,2]"));
     EXPECT_FALSE(manager().check_can_roll_free_dice());
 
     // A paid roll leaves the free roll's moment as it was, and a price equal to the money is enough.
@@ -112,6 +114,7 @@ TEST_F(road_prizes_commands_test, a_free_roll_gives_the_landing_prize_and_restar
     play("set gold 5\nschedule road_prizes_roll_dice field_number=0 free=false\nexpect gold 0\nexpect coins 1500");
     EXPECT_EQ(manager().get_current_pos(), 13);
     EXPECT_DOUBLE_EQ(saved()["cd"].number(), 14400);
+    EXPECT_EQ(saved()["ls"], *json_value::parse("[6,6]"));
 }
 
 TEST_F(road_prizes_commands_test, a_roll_that_the_server_refuses_is_taken_back)

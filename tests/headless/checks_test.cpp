@@ -1,5 +1,7 @@
 #include "headless/checks/checks.h"
 
+#include "engine/ads/ad_monetization.h"
+#include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
 #include "engine/model/object_factory.h"
@@ -180,6 +182,47 @@ TEST_F(checks_test, random_play_finds_a_command_that_its_inactive_button_would_n
     EXPECT_THAT(failures_of(check_random_play, with_button(take_once(true)), bare_game, 150), IsEmpty());
 }
 
+/// A store whose buy button is drawn for the balance of that moment, and goes stale when another button earns the
+/// price: only a tap on it redraws it. The rule refuses what the window's own rule refuses at the balance of now; a
+/// redraw by another rule leaves the button inactive where the command would be taken.
+game_setup stale_store(bool redraws_by_the_rule)
+{
+    return {[redraws_by_the_rule](engine& host) {
+        host.cmd_processor().add_native_command("earn", [](const auto&, local_state& state, auto&) {
+            state.gold += 10;
+            return cmd_local_processed;
+        });
+        host.cmd_processor().add_native_command("buy", [](const auto&, local_state& state, auto&) {
+            if (state.gold < 10)
+                fail("not enough gold");
+            state.gold -= 10;
+            return cmd_local_processed;
+        });
+        const widget buy = desktop().create_child({500, 200, 80, 80}).set_tag("buy");
+        const auto redraw = [buy, redraws_by_the_rule] {
+            buy.set_active(game().gold >= (redraws_by_the_rule ? 10 : 20));
+        };
+        buy.set_action([redraw] {
+               schedule(vorn_command::native("buy"));
+               redraw();
+           })
+            .set_unactive_action(redraw);
+        desktop().create_child({300, 200, 80, 80}).set_tag("earn").set_action([] {
+            schedule(vorn_command::native("earn"));
+        });
+        desktop().create_child({700, 200, 80, 80}).set_tag("store").set_action(redraw);
+        redraw();
+    }};
+}
+
+TEST_F(checks_test, random_play_taps_a_stale_button_before_it_counts_as_holding_its_command_back)
+{
+    EXPECT_THAT(failures_of(check_random_play, stale_store(true), bare_game, 300), IsEmpty());
+    EXPECT_THAT(failures_of(check_random_play, stale_store(false), bare_game, 300),
+        ElementsAre(
+            AllOf(HasSubstr("the window agrees: buy has been accepted"), HasSubstr("the button that sent it, buy,"))));
+}
+
 /// A command that the rule takes once, and whose refusal by the server may leave a mark.
 game_setup claim_once(const callback& mark_on_refusal)
 {
@@ -221,6 +264,184 @@ TEST_F(checks_test, random_play_finds_a_refused_command_that_has_left_a_mark)
             testing::ThrowsMessage<error>(HasSubstr(on_replay)));
     }
     EXPECT_THAT(result_of(check_random_play, claim_once([] {}), bare_game, games).failures, IsEmpty());
+}
+
+/// A quest whose reward a tap asks for; later in the same tap the quest asks for it itself while it is not yet asked
+/// for, and once more when that ask is refused. It counts a reward when the server confirms an ask. In the game that
+/// left the tap's command out, the quest's own ask is no mark of the refusal.
+game_setup quest_that_asks_itself()
+{
+    struct quest {
+        bool is_asked = false;
+        int rewards = 0;
+    };
+    return {[](engine& host) {
+        const auto kept = std::make_shared<quest>();
+        host.game_state().add_handler({
+            .name = "quest",
+            .parse_server_response =
+                [kept](const state_node& response) {
+                    if (const state_node* country = response.find("country"))
+                        if (const std::string* asked = country->find_attribute("asked"))
+                            kept->is_asked = *asked == "yes";
+                },
+            .save =
+                [kept](state_node& country) {
+                    country.set_attribute("asked", kept->is_asked ? "yes" : "no");
+                    country.set_attribute("rewards", fmt::format("{}", kept->rewards));
+                },
+        });
+        host.cmd_processor().add_native_command("quest_complete", [kept](const auto&, auto&, auto&) {
+            if (std::exchange(kept->is_asked, true))
+                fail("the reward has been asked for");
+            return cmd_local_processed;
+        });
+        host.cmd_processor().add_native_command("next_quest", [kept](const auto&, auto&, auto&) {
+            if (!std::exchange(kept->is_asked, false))
+                fail("the reward has not been asked for");
+            return cmd_local_processed;
+        });
+        const callback rewarded = [kept] { ++kept->rewards; };
+        desktop().create_child({300, 200, 80, 80}).set_tag("complete").set_action([kept, rewarded] {
+            schedule(vorn_command::native("quest_complete"), rewarded);
+            if (!kept->is_asked)
+                schedule(vorn_command::native("quest_complete"), rewarded,
+                    [rewarded] { schedule(vorn_command::native("quest_complete"), rewarded); });
+        });
+        desktop().create_child({500, 200, 80, 80}).set_tag("next").set_action([] {
+            schedule(vorn_command::native("next_quest"));
+        });
+    }};
+}
+
+/// A board that asks for new orders each minute of its own accord, and empties its orders when the server refuses:
+/// the refusal's own step. Its rule may leave a count of the asks that no refusal takes back.
+game_setup board_that_refreshes(bool counts_unchecked)
+{
+    return {[counts_unchecked](engine& host) {
+        struct board {
+            int orders = 1;
+            int asks = 0;
+            millis due = 60'000;
+        };
+        const auto kept = std::make_shared<board>();
+        host.game_state().add_handler({.name = "board", .save = [kept](state_node& country) {
+                                           country.set_attribute("orders", fmt::format("{}", kept->orders));
+                                           country.set_attribute("asks", fmt::format("{}", kept->asks));
+                                       }});
+        host.cmd_processor().add_native_command("refresh", [=](const auto&, auto&, auto&) {
+            kept->asks += counts_unchecked;
+            return cmd_local_processed;
+        });
+        host.cmd_processor().add_lua_handler("board",
+            {
+                .get_process_end = [kept] { return kept->due; },
+                .process_end_update =
+                    [kept](millis delta) {
+                        if (kept->due > 0)
+                            kept->due = std::max(run_out, kept->due - delta);
+                    },
+                .run_tick_command =
+                    [kept] {
+                        kept->due = 0;
+                        schedule(
+                            vorn_command::native("refresh"),
+                            [kept] {
+                                kept->orders = 1;
+                                kept->due = 60'000;
+                            },
+                            [kept] {
+                                kept->orders = 0;
+                                kept->due = 60'000;
+                            });
+                    },
+            });
+    }};
+}
+
+TEST_F(checks_test, random_play_compares_no_difference_that_the_code_around_a_refused_command_rightly_makes)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
+    EXPECT_THAT(result_of(check_random_play, quest_that_asks_itself(), bare_game, games).failures, IsEmpty());
+    EXPECT_THAT(result_of(check_random_play, board_that_refreshes(false), bare_game, games).failures, IsEmpty());
+    // What the refusal's own step has changed is left alone, and no more than that.
+    const auto failures = result_of(check_random_play, board_that_refreshes(true), bare_game, games).failures;
+    ASSERT_THAT(failures, Not(IsEmpty()));
+    EXPECT_THAT(failures,
+        Each(AllOf(HasSubstr("as if never sent: after the server refused refresh"), HasSubstr("/country/asks: "),
+            Not(HasSubstr("/country/orders: ")))));
+}
+
+/// An ad manager that shows the cloud's video at a tap and sends its reward at the video's end; the reward's rule
+/// asks that the video is still being shown. A refusal may move the manager on to the next video, so that the game
+/// that sent it no longer meets that condition, or leave the video shown and a mark elsewhere.
+class one_video : public ad_monetization_scripting {
+public:
+    explicit one_video(bool moves_on = true) : m_moves_on(moves_on) {}
+
+    void init() override {}
+    void deinit() override {}
+    void parse_game_state(const state_node&) override {}
+    std::optional<std::vector<std::string>> get_all_palcement_ids() const override { return std::nullopt; }
+    std::vector<ad_network> get_available_networks(std::optional<std::string_view>) const override { return {}; }
+    std::optional<std::string> get_mechanics_name(int type) const override
+    {
+        return type == static_cast<int>(mechanics_type::bubbles) ? std::optional<std::string>("bubbles") : std::nullopt;
+    }
+    const ad_mechanic_info* get_mechanic_config(std::string_view) const override { return nullptr; }
+    bool can_show_ad_for_mechanic(std::string_view) const override { return true; }
+    millis get_cooldown_for_mechanic(std::string_view) override { return 0; }
+    void request_video(std::string_view) override {}
+    bool is_available_video(std::string_view) override { return true; }
+    bool is_showing_video(std::string_view name) const override { return name == "bubbles" && m_is_showing; }
+    void show_ad(ad_show_args) override
+    {
+        m_is_showing = true;
+        schedule(
+            vorn_command::native("pick_bubble"), [this] { m_is_showing = false; },
+            [this] {
+                if (m_moves_on)
+                    m_is_showing = false;
+                else
+                    game().city_name += "*";
+            });
+    }
+    void local_processing_complete(local_state&, std::string_view, std::string_view, amount) override {}
+    void show_error_window(std::string_view) const override {}
+    void on_show_mechainc_for_user(std::string_view) override {}
+
+private:
+    bool m_moves_on = true;
+    bool m_is_showing = false;
+};
+
+game_setup with_video(bool moves_on)
+{
+    return {[moves_on](engine& host) {
+        register_ad_monetization(host);
+        static one_video manager;
+        manager = one_video(moves_on);
+        find_ad_monetization()->set_scripting(&manager, [] { return false; });
+        host.cmd_processor().add_native_command("pick_bubble", [](const auto&, auto&, auto&) {
+            if (!manager.is_showing_video("bubbles"))
+                fail("no video of bubbles is being shown");
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("watch").set_action([] { manager.show_ad({}); });
+    }};
+}
+
+TEST_F(checks_test, random_play_sends_a_reward_again_only_while_its_manager_would_send_it)
+{
+    // Once the refusal has moved the manager on, the game that never sent the reward would still take it: that is no
+    // mark of the refusal. While the video is still shown, the reward is sent again and compared.
+    const check_options games = {.games = 4, .steps = 150, .sequences_by_percent = 0};
+    EXPECT_THAT(result_of(check_random_play, with_video(true), bare_game, games).failures, IsEmpty());
+    const auto failures = result_of(check_random_play, with_video(false), bare_game, games).failures;
+    ASSERT_THAT(failures, Not(IsEmpty()));
+    EXPECT_THAT(failures,
+        Each(AllOf(
+            HasSubstr("as if never sent: after the server refused pick_bubble"), HasSubstr("/country/city_name"))));
 }
 
 /// Two slots of a record that a manager keeps and saves, each loaded with one more unit by a tap on its button. When
@@ -321,14 +542,101 @@ game_setup shipping(bool takes_only_listed)
     }};
 }
 
-TEST_F(checks_test, random_play_finds_a_command_that_takes_a_record_that_no_window_lists)
+/// Two storage pages that each list items of their own kind for sale, a coil and a car, and a button on the first that
+/// sells a coil. The sale may ask the pages' lists, as the engine's does, or take whatever the storage holds.
+game_setup two_sale_pages(bool asks_the_lists)
 {
-    constexpr std::string_view storage = "set barn ore_res 50\nset barn salt_res 50\nset barn mp_silk_roll 50\n";
-    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
-    const auto failures = result_of(check_random_play, shipping(false), storage, games).failures;
-    ASSERT_THAT(failures, Not(IsEmpty()));
-    EXPECT_THAT(failures, Each(HasSubstr("what no sender lists: ship with resources=")));
-    EXPECT_THAT(result_of(check_random_play, shipping(true), storage, games).failures, IsEmpty());
+    return {[asks_the_lists](engine& host) {
+        for (const std::string_view listed : {"copper_coil", "scout_car"})
+            host.cmd_processor().add_storage_sale_list(
+                [listed](const object_info& item) { return item.type_name == listed; });
+        if (!asks_the_lists)
+            host.cmd_processor().add_native_command(
+                "sell_barn", [](const command_params& params, local_state& state, auto&) {
+                    const std::string klass = params.text("klass");
+                    if (!state.have_barn_item(klass, 1))
+                        fail("none left");
+                    state.remove_items_from_barn(klass, 1);
+                    return cmd_local_processed;
+                });
+        desktop().create_child({300, 200, 80, 80}).set_tag("sell_coil").set_action([] {
+            schedule(vorn_command::native("sell_barn", {{"klass", "copper_coil"}, {"quantity", 1}}));
+        });
+    }};
+}
+
+/// A button that sends a visit to the first object of the field, by its id. The rule may look the object up on the
+/// field, or take any id.
+game_setup visiting(bool looks_it_up)
+{
+    return {[looks_it_up](engine& host) {
+        host.cmd_processor().add_native_command(
+            "visit", [looks_it_up](const command_params& params, local_state& state, auto&) {
+                const object_id id = params.integer("item_id", 1, std::numeric_limits<object_id>::max());
+                if (looks_it_up && !state.get_game_object_by_id(id))
+                    fail("object not found on field with id {}", id);
+                state.coins += 1;
+                return cmd_local_processed;
+            });
+        desktop().create_child({300, 200, 80, 80}).set_tag("visit").set_action([] {
+            schedule(vorn_command::native("visit", {{"item_id", field().get_objects().front()->id()}}));
+        });
+    }};
+}
+
+/// A button that runs the fortune fountain's buff. The rule may be the engine's own, or take any object of the field.
+game_setup running_buff(bool is_own_rule)
+{
+    return {[is_own_rule](engine& host) {
+        if (!is_own_rule)
+            host.cmd_processor().add_native_command(
+                "run_buff", [](const command_params& params, local_state& state, auto&) {
+                    if (!state.get_game_object_by_id(params.integer("item_id")))
+                        fail("object not found on field with id {}", params.text("item_id"));
+                    state.coins += 1;
+                    return cmd_local_processed;
+                });
+        desktop().create_child({300, 200, 80, 80}).set_tag("fountain").set_action([] {
+            schedule(vorn_command::native("run_buff", {{"item_id", 1000}}));
+        });
+    }};
+}
+
+/// Each rule may refuse what no sender lists, or take it: random play puts such a record in the place of one that a
+/// sender listed, and must find the rule that takes it, and only that rule.
+TEST_F(checks_test, random_play_finds_a_command_that_takes_a_record_that_no_sender_lists)
+{
+    struct rule {
+        game_setup (*setup)(bool refuses_unlisted);
+        std::string_view scenario;
+        std::string report;
+        /// What is listed after all, and must never be reported.
+        std::string listed;
+        int games = 4;
+        int steps = 200;
+    };
+    const rule rules[] = {
+        // A resource that the station does not deal in.
+        {shipping, "set barn ore_res 50\nset barn salt_res 50\nset barn mp_silk_roll 50\n", "ship with resources="},
+        // The car is of another shape than the coil, but the other page lists it; what else the storage holds, no page
+        // lists.
+        {two_sale_pages, "set barn copper_coil 50\nset barn scout_car 50\n", "sell_barn with klass=", "klass=scout_car",
+            8, 300},
+        // Another room's object, another clan's building, or one that no field has, in place of the one visited.
+        {visiting, bare_game, "visit with item_id="},
+        // Only a buff's bubble runs a buff: a cottage in the fountain's place must be refused.
+        {running_buff, bare_game, "run_buff with item_id="},
+    };
+    for (const auto& [setup, scenario, report, listed, games, steps] : rules) {
+        const check_options options = {.games = games, .steps = steps, .sequences_by_percent = 0};
+        EXPECT_THAT(result_of(check_random_play, setup(true), scenario, options).failures, IsEmpty()) << report;
+        const auto failures = result_of(check_random_play, setup(false), scenario, options).failures;
+        ASSERT_THAT(failures, Not(IsEmpty())) << report;
+        EXPECT_THAT(failures, Each(HasSubstr("what no sender lists: " + report)));
+        if (!listed.empty()) {
+            EXPECT_THAT(failures, Each(Not(HasSubstr(listed))));
+        }
+    }
 }
 
 TEST_F(checks_test, random_play_plays_the_steps_asked_for_in_all)

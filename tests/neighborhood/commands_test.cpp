@@ -261,6 +261,21 @@ TEST_F(clan_commands, a_refused_change_is_taken_back_alone_while_the_next_one_is
     EXPECT_EQ(manager().get_own_neighborhood().access_type, *access.access_type);
 }
 
+TEST_F(clan_commands, the_answer_to_a_change_leaves_the_next_change_on_its_way_in_the_clan)
+{
+    // The server has both changes: the second's access type is the clan's, and nothing is to be asked for again.
+    play("server answer neighborhood_change after 1s\nserver answer neighborhood_change after 2s");
+    const neighborhood_patch by_request_only{.id = "7", .access_type = by_request};
+    const neighborhood_patch closed{.id = "7", .access_type = private_};
+    manager().change_neighborhood(&by_request_only, {}, {});
+    manager().change_neighborhood(&closed, {}, {});
+    play("wait 1500ms");
+    EXPECT_EQ(manager().get_own_neighborhood().access_type, private_);
+    EXPECT_FALSE(manager().get_own_neighborhood().need_update.value_or(false));
+    play("wait 1s");
+    EXPECT_EQ(manager().get_own_neighborhood().access_type, private_);
+}
+
 TEST_F(clan_commands, an_emblem_holds_only_what_the_editor_offers)
 {
     const struct {

@@ -353,9 +353,11 @@ void add_native_commands(command_processor& processor)
     processor.add_native_command("move_from_barn", move_from_barn);
     processor.add_native_command("sell_barn", sell_barn);
     processor.add_native_command("tick", tick, true);
-    // A bus station's action sends its bus; the server alone decides what comes of it.
-    processor.add_native_command(
-        "send_bus", [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_not_processed; });
+    // A bus station's action sends its bus; the server alone decides what comes of it, from a station of the field.
+    processor.add_native_command("send_bus", [](const command_params& params, local_state&, delegate_obj_info&) {
+        require_object(params);
+        return cmd_local_not_processed;
+    });
     // The server alone decides who is asked; the material must be one that the clan chat's ask window lists
     // (`object_info_provider::get_materials`).
     processor.add_native_command(

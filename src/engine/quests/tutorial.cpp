@@ -1,6 +1,7 @@
 #include "engine/quests/tutorial.h"
 
 #include "engine/city_data.h"
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
@@ -53,11 +54,35 @@ const tutorial_quest* tutorial_service::get_quest_by(vorn_quest_id id) const
 bool tutorial_service::fire_event(std::string_view event_id, amount count)
 {
     trace("tutorial_event {} {}", event_id, count);
-    if (!m_active || m_active->event != event_id)
+    tutorial_quest* step = in_play();
+    if (!step || step->event != event_id)
         return false;
-    game().journal().on_rollback([step = m_active, progress = m_active->progress] { step->progress = progress; });
-    m_active->progress += std::clamp<amount>(count, 0, m_active->count - m_active->progress);
+    const amount counted = std::clamp<amount>(count, 0, step->count - step->progress);
+    step->progress += counted;
+    // Only what this event counted goes: a tap counted meanwhile stays.
+    if (counted > 0)
+        game().journal().on_rollback([this, id = step->id, counted] {
+            if (tutorial_quest* counted_on = find_in(m_quests, id))
+                counted_on->progress = std::max<amount>(counted_on->progress - counted, 0);
+        });
     return true;
+}
+
+/// A step moves on on a turn, outside any command: one that a command counted for may have moved on before the
+/// command is answered, and a refusal before it can take back what it moved on with.
+const tutorial_quest* tutorial_service::in_play() const
+{
+    if (game().journal().is_running_again())
+        for (const finish& each : m_finishes)
+            if (const tutorial_quest* step = get_quest_by(each.step); is_taken_back(step))
+                return step;
+    return m_active;
+}
+
+/// A step begun anew since it moved on starts from nothing: that is no refusal's doing.
+bool tutorial_service::is_taken_back(const tutorial_quest* step)
+{
+    return step && step->completed && step->progress < step->count;
 }
 
 bool tutorial_service::awaits_event(std::string_view event_id) const
@@ -130,6 +155,9 @@ bool tutorial_service::is_military_tutors_completed() const
 
 void tutorial_service::on_turn()
 {
+    reopen_taken_back_step();
+    if (framework().cmd_processor().unanswered_count() == 0)
+        m_finishes.clear();
     if (!m_active) {
         m_begun.reset();
         return;
@@ -138,8 +166,61 @@ void tutorial_service::on_turn()
         begin_step();
     else if (m_shown != m_active->id)
         show_step();
-    else if (m_active->progress >= m_active->count)
+    else if (m_active->progress >= m_active->count) {
+        const vorn_quest_id finished = m_active->id;
+        const bool was_showing_barn = is_show_barn;
+        const std::map<vorn_quest_id, step_record> before = records();
         finish_step();
+        keep_finish(finished, before, was_showing_barn);
+    }
+}
+
+std::map<vorn_quest_id, tutorial_service::step_record> tutorial_service::records() const
+{
+    std::map<vorn_quest_id, step_record> kept;
+    for (const auto& [id, step] : m_quests)
+        kept.emplace(id, step_record{step.started, step.completed, step.progress});
+    return kept;
+}
+
+/// A refusal may yet take back what the step had, while a command is unanswered.
+void tutorial_service::keep_finish(
+    vorn_quest_id step, const std::map<vorn_quest_id, step_record>& before, bool was_showing_barn)
+{
+    if (framework().cmd_processor().unanswered_count() == 0)
+        return;
+    finish kept{step, {}, was_showing_barn};
+    for (const auto& [id, record] : records())
+        if (id != step && before.contains(id) && before.at(id) != record)
+            kept.changed.emplace_back(id, before.at(id));
+    m_finishes.push_back(std::move(kept));
+}
+
+/// The first step that moved on and no longer has its events runs again: what moved on after it is put back, the
+/// running step is hidden, and the step is begun and shown as any step is.
+void tutorial_service::reopen_taken_back_step()
+{
+    const auto taken_back =
+        std::ranges::find_if(m_finishes, [this](const finish& each) { return is_taken_back(get_quest_by(each.step)); });
+    if (taken_back == m_finishes.end())
+        return;
+    if (m_active && m_begun == m_active->id)
+        call_script(*m_active, &tutorial_script::custom_hide);
+    for (auto each = m_finishes.rbegin(); each != std::make_reverse_iterator(taken_back); ++each)
+        for (const auto& [id, record] : each->changed)
+            if (tutorial_quest* step = find_in(m_quests, id)) {
+                step->started = record.started;
+                step->completed = record.completed;
+                step->progress = record.progress;
+            }
+    tutorial_quest& step = m_quests.at(taken_back->step);
+    is_show_barn = taken_back->was_showing_barn;
+    m_finishes.erase(taken_back, m_finishes.end());
+    step.started = true;
+    step.completed = false;
+    m_active = &step;
+    m_begun.reset();
+    m_shown.reset();
 }
 
 void tutorial_service::begin_step()
@@ -204,6 +285,7 @@ void tutorial_service::attach()
 void tutorial_service::reset_data()
 {
     m_active = nullptr;
+    m_finishes.clear();
     for (auto& [id, step] : m_quests) {
         step.started = step.completed = false;
         step.progress = 0;
@@ -216,6 +298,8 @@ void tutorial_service::parse_steps(const state_node& state)
         tutorial_quest* step = find_in(m_quests, id);
         if (!step)
             return false;
+        // The server's word on the steps: no refusal takes back a step's moving on before it.
+        m_finishes.clear();
         step->started = node.get_flag("started", true);
         step->completed = node.get_flag("completed", step->completed);
         step->progress = std::clamp<amount>(node.get_integer("progress", step->progress), 0, step->count);

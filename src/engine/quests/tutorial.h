@@ -48,19 +48,23 @@ public:
     explicit tutorial_service(const city_data& data);
     ~tutorial_service();
 
-    bool is_active() const { return m_active != nullptr; }
-    bool is_active_quest(vorn_quest_id id) const { return m_active && m_active->id == id; }
-    /// The running step; null when none runs.
-    const tutorial_quest* get_active_quest() const { return m_active; }
+    bool is_active() const { return in_play() != nullptr; }
+    bool is_active_quest(vorn_quest_id id) const { return in_play() && in_play()->id == id; }
+    /// The running step; null when none runs. While a command runs again after another's refusal, the first step
+    /// that moved on while commands were unanswered and has lost by the refusal what it moved on with is the running
+    /// one: the command counts there, as it would have without the refused command.
+    const tutorial_quest* get_active_quest() const { return in_play(); }
     const tutorial_quest* get_quest_by(vorn_quest_id id) const;
 
     /// A line "tutorial_event ID COUNT" of the transcript. A step that has had its events moves on on the next turn.
-    /// True when the running step waited for that event and took it.
+    /// True when the running step waited for that event and took it. What a command counts goes again when the
+    /// command is refused; a step that had moved on without it becomes the running step again.
     bool fire_event(std::string_view event_id, amount count = 1);
     /// Whether a step of the tutorial waits for that event.
     bool awaits_event(std::string_view event_id) const;
-    /// Whether the tutorial lets that resource go into a transport now. No step of the engine's holds transport resources
-    /// back: the question is a line "transport_tutorial_resource TYPE TRANSPORT" of the transcript, and the answer is yes.
+    /// Whether the tutorial lets that resource go into a transport now. No step of the engine's holds transport
+    /// resources back: the question is a line "transport_tutorial_resource TYPE TRANSPORT" of the transcript, and the
+    /// answer is yes.
     bool check_transport_tutorial_resource(
         std::string_view type_name, std::string_view transport, transport_object_type kind) const;
 
@@ -84,6 +88,26 @@ public:
     void on_turn();
 
 private:
+    /// What a step keeps in the saved state.
+    struct step_record {
+        bool started = false;
+        bool completed = false;
+        amount progress = 0;
+        bool operator==(const step_record&) const = default;
+    };
+    /// A step that moved on while commands were unanswered, and what its moving on changed of the other steps.
+    struct finish {
+        vorn_quest_id step = 0;
+        std::vector<std::pair<vorn_quest_id, step_record>> changed;
+        bool was_showing_barn = false;
+    };
+
+    const tutorial_quest* in_play() const;
+    tutorial_quest* in_play() { return const_cast<tutorial_quest*>(std::as_const(*this).in_play()); }
+    static bool is_taken_back(const tutorial_quest* step);
+    std::map<vorn_quest_id, step_record> records() const;
+    void keep_finish(vorn_quest_id step, const std::map<vorn_quest_id, step_record>& before, bool was_showing_barn);
+    void reopen_taken_back_step();
     const tutorial_quest* find_military_entry() const;
     void begin_step();
     void show_step();
@@ -100,6 +124,8 @@ private:
     // The steps whose hooks have run; they outlast a new state, which must not begin a running step again.
     std::optional<vorn_quest_id> m_begun;
     std::optional<vorn_quest_id> m_shown;
+    /// While a command that was sent before they moved on may still be refused, in the order they moved on.
+    std::vector<finish> m_finishes;
 };
 
 /// Short for `framework().tutorial()` and its `is_active`.

@@ -1,3 +1,4 @@
+#include "engine/ads/ad_monetization.h"
 #include "engine/clock.h"
 #include "engine/model/game.h"
 #include "engine/model/game_state.h"
@@ -77,6 +78,12 @@ private:
     const fake_server& m_server;
     std::map<std::string, sender, std::less<>> m_senders;
 };
+
+/// A step in which only time passes: what it sends, the game sends on its own.
+bool lets_time_pass(std::string_view step)
+{
+    return step.starts_with("jump ") || step.starts_with("wait ");
+}
 
 /// Shown, and inactive or in something disabled: the window says that it would not send.
 bool holds_back(const widget& button)
@@ -191,6 +198,35 @@ std::vector<std::string> expectations_of(const std::vector<std::string>& differe
     return expectations;
 }
 
+/// Whether the ad manager is showing the mechanic's video, which it must be for the video's reward to go out.
+bool shows_video_of(mechanics_type mechanic)
+{
+    const ad_monetization* ads = find_ad_monetization();
+    const ad_monetization_scripting* manager = ads ? ads->scripting_object() : nullptr;
+    const auto name = manager ? manager->get_mechanics_name(static_cast<int>(mechanic)) : std::nullopt;
+    return name && manager->is_showing_video(*name);
+}
+
+/// The commands that a manager sends on its own, and only while its condition holds: the reward of a video, at the
+/// video's end. A refusal may rightly have moved the manager on, and then the game that never sent the command still
+/// meets the condition where this one does not: such a command is sent again for comparison only while it holds.
+struct sending_condition {
+    std::string_view command;
+    bool (*holds)();
+};
+
+constexpr sending_condition sending_conditions[] = {
+    {"pick_bubble", [] { return shows_video_of(mechanics_type::bubbles); }},
+    {"apply_materials_with_event", [] { return shows_video_of(mechanics_type::buildsites); }},
+};
+
+/// False for a command that its manager would not send now.
+bool would_be_sent(std::string_view command)
+{
+    const auto found = std::ranges::find(sending_conditions, command, &sending_condition::command);
+    return found == std::end(sending_conditions) || found->holds();
+}
+
 class random_game {
 public:
     random_game(const game_setup& setup, trial_runner& trials)
@@ -237,7 +273,7 @@ public:
             else if (watch() && !anybody.unlisted().empty())
                 check_unlisted_refused(anybody.unlisted());
             if (watch() && watch()->processed_count() == processed + 1)
-                check_as_if_never_sent();
+                check_as_if_never_sent(step);
             release_twin();
             check_debts(old_debts);
         }
@@ -288,24 +324,41 @@ private:
     }
 
     /// A command that a tap has sent is sent again, while the button shows that its window would not send it: that
-    /// button itself, made active, would send just that.
+    /// button itself, made active, would send just that. A window may let its buttons go stale until something
+    /// redraws them, and a tap on an inactive one may redraw it and send nothing: only a button that is still inactive
+    /// after such a tap holds the command back.
     bool window_holds_back(const std::string& step) const
     {
-        const widget button = m_taps.sender_of(step);
+        widget button = m_taps.sender_of(step);
         if (!watch() || !holds_back(button))
             return false;
         const std::size_t first = m_driver->server().received().size();
         const auto answer = m_trials.ask_a_copy([&] {
             watch()->lets_through = {};
+            const auto sends_it = [&] {
+                const auto& received = m_driver->server().received();
+                for (std::size_t each = first; each < received.size(); ++each)
+                    if (resend_step(received[each]) == step)
+                        return true;
+                return false;
+            };
+            if (!finger::obstacle_to(button)) {
+                // The redrawn window may have put another button in its place.
+                const std::string path = path_of(button);
+                finger::tap(finger::aim_at(button));
+                m_driver->settle();
+                if (sends_it())
+                    return std::string();
+                if (!button)
+                    button = find_widget(path);
+                if (!holds_back(button))
+                    return std::string();
+            }
             button.set_active(true);
             for (widget outer = button; outer; outer = outer.get_parent())
                 outer.set_disabled(false);
             button.run_action();
-            const auto& received = m_driver->server().received();
-            for (std::size_t each = first; each < received.size(); ++each)
-                if (resend_step(received[each]) == step)
-                    return std::string("it would");
-            return std::string();
+            return sends_it() ? std::string("it would") : std::string();
         });
         return answer && !answer->empty();
     }
@@ -341,11 +394,17 @@ private:
             return note_for_plan(name);
         if (m_sequence)
             return stand_by_in_sequence(name);
-        if (m_is_twin || m_twin || !m_driver->server().refuses_at_once(name))
+        // The game that sent the command sent nothing else in the step, as the check asks; the rest of the step runs
+        // here without the command's local effects, and what it sends for want of them (a quest that the tap has
+        // completed asking for its reward itself) is left out too.
+        if (m_is_twin)
+            return !m_is_in_left_out_step;
+        if (m_twin || !m_driver->server().refuses_at_once(name))
             return true;
         if (!fork_twin())
             return true;
         m_answer = framework().game_state().save();
+        m_is_in_left_out_step = true;
         return false;
     }
 
@@ -513,6 +572,7 @@ private:
         if (!planned || std::ssize(planned->steps) > steps_left)
             return 0;
         m_sequence = std::move(planned);
+        m_lines.clear();
         for (std::size_t index = 0; index < m_sequence->steps.size(); ++index) {
             play_noted(m_sequence->steps[index]);
             if (m_is_twin)
@@ -659,6 +719,14 @@ private:
         std::vector<std::string> later = sent_since(played.fork_point + 1);
         if (!there || (*there)["diverged"].flag() || (*there)["commands"].text() != join(later, "\n"))
             return;
+        // A later command that ran again after an earlier command's answer had come in was judged on what the twin's
+        // one run of it never heard: refused here, it may rightly hold there, as the server confirms either way.
+        const bool earlier_answered = std::ranges::any_of(played.answers.view().elements(),
+            [&](const json_view answer) { return answer["serial"].integer() < refused.serial; });
+        if (earlier_answered && std::ranges::any_of(m_lines, [](const std::string& line) {
+                return line.find(" as it ran again: ") != std::string::npos;
+            }))
+            return;
         std::vector<std::string> changes =
             differences(state_node::from_json("state", (*there)["state"]), framework().game_state().save());
         std::erase_if(changes, is_none_either_way);
@@ -688,6 +756,7 @@ private:
                 fail("no position of the generators");
             framework().cmd_processor().get_objects_checks().set_generators(generators);
             m_question.erase(0, end_of_position + 1);
+            m_is_in_left_out_step = false;
             watch()->keep_next_outcome();
             m_player->play(m_question, "random step");
             const std::optional<refusal_watch::outcome>& outcome = watch()->kept_outcome();
@@ -720,7 +789,7 @@ private:
 
     /// The step's one command went out, and the server refused it before anything else happened, with the state from
     /// before it: sent again, it must come to what it comes to in the twin, which never sent it.
-    void check_as_if_never_sent()
+    void check_as_if_never_sent(const std::string& played)
     {
         const fake_server& server = m_driver->server();
         if (!m_twin || server.received().empty())
@@ -748,6 +817,14 @@ private:
                 [](const std::string& change) { return change.find(": nothing became ") != std::string::npos; }))
             return;
 
+        if (!would_be_sent(refused.name))
+            return;
+
+        // A command that a manager has sent on its own as time passed may have steps of its own on a refusal (a
+        // board that empties its cooled-down places when its refresh fails): they run once in this game and never in
+        // the twin, which never sent it, so what they changed is not compared.
+        const std::set<std::string> changed_by_refusal_steps =
+            lets_time_pass(played) ? watch()->changed_by_refusal_steps() : std::set<std::string>();
         const std::string name = refused.name;
         const std::string step = resend_step(refused);
         play_noted("mark");
@@ -767,12 +844,15 @@ private:
         if (!answer->empty())
             there = refusal_watch::outcome{answer->substr(0, end_of_verdict),
                 state_node::from_json("state", json_value::parse(answer->substr(end_of_verdict + 1))->view())};
+        std::vector<std::string> changes =
+            here && there ? changes_since(there->state, here->state) : std::vector<std::string>();
+        std::erase_if(changes, [&](const std::string& change) {
+            return changed_by_refusal_steps.contains(change.substr(0, change.find(": ")));
+        });
         if (describe(here) != describe(there)) {
             m_trials.note(fmt::format("# Never sent: {}", describe(there)));
             m_trials.note(expectation_of(name, there));
-        } else if (std::vector<std::string> changes =
-                       here ? changes_since(there->state, here->state) : std::vector<std::string>();
-                   !changes.empty()) {
+        } else if (!changes.empty()) {
             m_trials.note(
                 "# The state here differs from that of the game that never sent it: " + join(changes, "\n# "));
         } else {
@@ -797,6 +877,7 @@ private:
     tap_senders m_taps;
     std::optional<twin> m_twin; ///< In the twin, only the end that it answers through.
     bool m_is_twin = false;
+    bool m_is_in_left_out_step = false; ///< In the twin, until the step that left the command out has been played.
     std::string m_question; ///< Where the generators stand, and on the next line what the twin is to send again.
     state_node m_answer;    ///< What the server's refusal carried in the other game.
     std::optional<sequence> m_sequence;

@@ -1,10 +1,14 @@
 #include "headless/checks/random_player.h"
 
+#include "engine/city_data.h"
+#include "engine/craft/craft_object_base.h"
 #include "engine/engine.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
+#include "engine/scene/buff_object.h"
+#include "engine/transport/transit.h"
 #include "engine/ui/internal/list_control.h"
 #include "engine/ui/internal/widget_node.h"
 #include "engine/ui/list.h"
@@ -262,11 +266,95 @@ const object_info* storage_item_named(const std::string& piece)
     return info && game().barn().contains(info->type_name) ? info : nullptr;
 }
 
+/// A table's list for the command's key; null when it has none.
+template <class list, std::size_t size>
+const list* list_of(const list (&lists)[size], std::string_view command, std::string_view key)
+{
+    const auto found =
+        std::ranges::find_if(lists, [&](const list& each) { return each.command == command && each.key == key; });
+    return found == std::end(lists) ? nullptr : found;
+}
+
+/// What the senders of a command list under a key, by their own list function: a storage item that one of them
+/// lists is no damage, whatever shape the command has been sent with. A command that is not here is judged by the
+/// shapes that it has been sent with.
+struct storage_list {
+    std::string_view command;
+    std::string_view key;
+    bool (*lists)(const object_info& item);
+};
+
+constexpr storage_list storage_lists[] = {
+    // Each warehouse page sends it for what its own list offers for sale.
+    {"sell_barn", "klass",
+        [](const object_info& item) { return framework().cmd_processor().is_listed_for_sale(item); }},
+};
+
+/// The keys by which a command names an object of the field that it is sent from, as a building's bubble names its
+/// building. These commands name a type or a new object by them instead.
+constexpr std::string_view object_keys[] = {"item_id", "ship_id"};
+constexpr std::string_view naming_no_field_object[] = {"create", "move_from_barn", "sell_barn", "marketplace_publish",
+    "neighborhood_send_material_request", "neighborhood_commit_material_request",
+    "neighborhood_commit_material_response"};
+
+/// What the senders of a command list under a key that names a field object, by the engine's own list function: an
+/// object of the field that none of them lists is no record for it. A command that is not here is sent with objects
+/// that are not on the field alone.
+struct object_list {
+    std::string_view command;
+    std::string_view key;
+    bool (*lists)(const game_object& object, const command_params& sent);
+};
+
+bool is_craft(const game_object& object, const command_params&)
+{
+    return is_craft_object(object);
+}
+
+constexpr object_list object_lists[] = {
+    // A buff's bubble runs that buff.
+    {"run_buff", "item_id",
+        [](const game_object& object, const command_params&) { return object.facet<buff_state>() != nullptr; }},
+    // The craft buildings' windows.
+    {"craft_put_contract", "item_id", is_craft},
+    {"craft_pick_contract", "item_id", is_craft},
+    {"craft_force_contract", "item_id", is_craft},
+    {"craft_buy_slot", "item_id", is_craft},
+    // The transit window sends a vehicle from the station that its tag names.
+    {"send_resources", "item_id",
+        [](const game_object& object, const command_params& sent) {
+            const auto vehicle_id = to_exact_integer(sent.text("vehicle"));
+            const game_object* vehicle = vehicle_id ? field().get_object_by_id(*vehicle_id) : nullptr;
+            return vehicle && object.info().has_quest_tag(vehicle->info().facet<transit_info>().station_tag);
+        }},
+};
+
+/// The ids of objects that are not on the field the player is on: those of the other places that the sample city
+/// describes (his other rooms, the clans' rooms, a friend's city), and one that no object has. No sender on this field
+/// lists them.
+std::set<object_id> ids_off_the_field()
+{
+    std::set<object_id> ids;
+    object_id highest = 0;
+    for (const game_object* object : field().get_objects())
+        highest = std::max(highest, object->id());
+    for (const auto& section : framework().data().sections("places"))
+        for (const json_view place : section.content.elements())
+            for (const json_view object : place["country"]["field"]["object"].elements())
+                if (const object_id id = object["id"].integer(); id > 0 && !field().get_object_by_id(id)) {
+                    ids.insert(id);
+                    highest = std::max(highest, id);
+                }
+    ids.insert(highest + 1);
+    return ids;
+}
+
 } // namespace
 
 /// A command that the game has sent, with a record that a window took from a list it showed replaced by another of
-/// the same kind that no sender lists: a storage item that the player holds, of a shape that the command has never
-/// been sent with under that key. Its rules must refuse it.
+/// the same kind that no sender lists: a storage item that the player holds, which no sender's list function offers,
+/// or, where the senders' lists are not known here, of a shape that the command has never been sent with under that
+/// key. Its rules must refuse it.
 std::string random_player::send_unlisted(const wire_command& command)
 {
     // What a window took from its list is in what the game has sent, not in what this has made up.
@@ -283,22 +371,43 @@ std::string random_player::send_unlisted(const wire_command& command)
         const std::vector<std::string> pieces = split_keeping_empty(value, ',');
         if (!std::ranges::all_of(pieces, storage_item_named))
             continue;
+        const storage_list* senders = list_of(storage_lists, command.name, key);
         std::set<std::vector<std::string>> sent_shapes;
         for (const wire_command& each : m_server.received())
             if (const std::string* sent = each.name == command.name ? each.params.find(key) : nullptr)
                 for (const std::string& piece : split_keeping_empty(*sent, ','))
                     if (const object_info* info = storage_item_named(piece))
                         sent_shapes.insert(info->facet<record_shape>().members);
+        const auto is_listed = [&](const object_info& info) {
+            return senders ? senders->lists(info) : sent_shapes.contains(info.facet<record_shape>().members);
+        };
         for (std::size_t index = 0; index < pieces.size(); ++index) {
             const bool by_id = pieces[index].find(':') != std::string::npos;
             for (const auto& [name, quantity] : game().barn()) {
                 const object_info* info = find_info(name);
-                if (!info || quantity <= 0 || sent_shapes.contains(info->facet<record_shape>().members))
+                if (!info || quantity <= 0 || is_listed(*info))
                     continue;
                 swaps.push_back({key, index, by_id ? fmt::format("{}", info->type_id) : name});
             }
         }
     }
+    // Or an object that a sender took from the field: one that is not on it, or another of it that no sender lists.
+    std::vector<swap> field_swaps;
+    for (const auto& [key, value] : command.params.all()) {
+        if (!contains(object_keys, key) || contains(naming_no_field_object, command.name))
+            continue;
+        const auto id = to_exact_integer(value);
+        if (!id || *id <= 0 || !field().get_object_by_id(*id))
+            continue;
+        for (const object_id other : ids_off_the_field())
+            field_swaps.push_back({key, 0, fmt::format("{}", other)});
+        if (const object_list* senders = list_of(object_lists, command.name, key))
+            for (const game_object* other : field().get_objects())
+                if (!senders->lists(*other, command.params))
+                    field_swaps.push_back({key, 0, fmt::format("{}", other->id())});
+    }
+    if (!field_swaps.empty() && (swaps.empty() || m_dice.below(2) == 0))
+        swaps = std::move(field_swaps);
     if (swaps.empty())
         return "";
     const swap& chosen = m_dice.pick(swaps);

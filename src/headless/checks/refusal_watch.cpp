@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/engine.h"
+#include "engine/events.h"
 #include "engine/log.h"
 #include "engine/model/game_state.h"
 #include "engine/platform/preferences.h"
@@ -26,6 +27,20 @@ name_map<std::string> preferences()
 refusal_watch::refusal_watch(fake_server& server) : m_server(server)
 {
     framework().cmd_processor().set_watcher(this);
+    // The processor announces the state as the answer has left it, then runs the error callbacks, then tells of the
+    // error.
+    framework().notify_center().subscribe(m_lifetime, [this](const notification& event) {
+        if (!m_awaits_refusal)
+            return;
+        if (event.is(events::country_state_changed)) {
+            m_before_refusal_steps = framework().game_state().save();
+        } else if (event.is(events::command_processor_command_error) && m_before_refusal_steps) {
+            m_awaits_refusal = false;
+            for (const std::string& change : differences(*m_before_refusal_steps, framework().game_state().save()))
+                m_changed_by_refusal_steps.insert(change.substr(0, change.find(": ")));
+            m_before_refusal_steps.reset();
+        }
+    });
 }
 
 refusal_watch::~refusal_watch()
@@ -84,6 +99,9 @@ std::optional<state_node> refusal_watch::true_values(const wire_command& command
     if (found == m_states_before.end())
         return std::nullopt;
     m_last_refused_as_before = command.serial;
+    m_awaits_refusal = true;
+    m_before_refusal_steps.reset();
+    m_changed_by_refusal_steps.clear();
     return found->second;
 }
 

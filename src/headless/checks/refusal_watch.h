@@ -2,6 +2,9 @@
 
 #include "engine/commands/command_processor.h"
 #include "engine/model/state_node.h"
+#include "support/lifetime.h"
+
+#include <set>
 
 namespace city::headless {
 
@@ -39,6 +42,9 @@ public:
     void answer_refusals_as_before();
     /// The serial of the last command that the server has refused so.
     std::int64_t last_refused_as_before() const { return m_last_refused_as_before; }
+    /// The paths of the saved state that the error callbacks of that refusal have changed, once its answer has been
+    /// read: the refusal's own steps.
+    const std::set<std::string>& changed_by_refusal_steps() const { return m_changed_by_refusal_steps; }
 
 private:
     bool on_local_processing(std::string_view name) override;
@@ -59,6 +65,11 @@ private:
     fake_server& m_server;
     std::map<std::int64_t, state_node> m_states_before; ///< By the serial of the command sent.
     std::int64_t m_last_refused_as_before = 0;
+    /// While a refusal so is on its way: the state as its answer has left it, before its error callbacks.
+    std::optional<state_node> m_before_refusal_steps;
+    bool m_awaits_refusal = false;
+    std::set<std::string> m_changed_by_refusal_steps;
+    lifetime m_lifetime;
 };
 
 } // namespace city::headless

@@ -166,6 +166,9 @@ vorn_cmd_local_status send_join_request(const command_params& params, local_stat
     require_free_space(manager, clan);
     if (clan.access_type == public_)
         fail("can't send join request. Clan is public");
+    // The clan's panel holds its request button back while a request to the clan is out.
+    if (!manager.can_send_join_request(id))
+        fail("[neighborhood_send_join_request] a request to {} is already out", id);
     return cmd_local_processed_need_send;
 }
 

@@ -1,5 +1,6 @@
 // The player's membership actions: each checks what it needs and hands the request to its sender.
 
+#include "engine/commands/command_processor.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "neighborhood/commands/neighborhood_commands.h"
@@ -33,7 +34,9 @@ void neighborhood_manager::change_neighborhood(
         return refuse(on_error);
     const neighborhood_patch changed = *record;
     neighborhood_commands::send_change_command(record, guard([this, changed, on_complete = std::move(on_complete)] {
-        m_cache.try_update_cached_neighborhood_info(changed);
+        // A later change on its way holds the record as the server will have it: this answer is older.
+        if (!framework().cmd_processor().is_awaiting_answer("neighborhood_change"))
+            m_cache.try_update_cached_neighborhood_info(changed);
         on_update_neighborhood_info();
         call_if_set(on_complete);
     }),

@@ -130,6 +130,12 @@ void neighborhood_clan_page::on_leave()
         m_owner.viewed_neighborhood_id.reset();
 }
 
+void neighborhood_clan_page::follow_return_requests() const
+{
+    if (m_users_delegate)
+        m_users_delegate->follow_return_requests();
+}
+
 void neighborhood_clan_page::update_uniq_emblem_item_alert()
 {
     if (const ui_neighborhood_info* panel = get_ui_neighborhood_info())

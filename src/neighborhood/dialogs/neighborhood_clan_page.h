@@ -27,6 +27,8 @@ public:
     void init_view_and_edit_users_tab();
     void update_view_and_edit_users_tab(bool restore_user_table_scroll_pos = false, bool first_init_widget = false);
     void update_uniq_emblem_item_alert();
+    /// The member table's come-back request buttons show whether a request may go now.
+    void follow_return_requests() const;
 
     const shared_neighborhood& active_neighborhood() const { return m_active_neighborhood; }
     bool has_viewed_neighborhood() const { return m_active_neighborhood != nullptr; }

@@ -341,6 +341,11 @@ void ui_neighborhood::lock_interface(bool lock)
     m_neighborhood_lock = false;
 }
 
+void ui_neighborhood::on_timer(millis)
+{
+    m_clan_page.follow_return_requests();
+}
+
 void ui_neighborhood::notify_callback(const notification& event)
 {
     if (event.is(events::on_neighborhood_changed))

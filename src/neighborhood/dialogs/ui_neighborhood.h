@@ -74,6 +74,7 @@ private:
     void on_post_init_dialog() override;
     void end_dialog() override;
     void notify_callback(const notification& event) override;
+    void on_timer(millis tick) override;
     void handle_touch(const touch_event& touch) override;
 
     bool find_other_main_window() const;

@@ -61,6 +61,12 @@ void ui_neighborhood_show_dlg::notify_callback(const notification& event)
         update_show_neighborhood();
 }
 
+void ui_neighborhood_show_dlg::on_timer(millis)
+{
+    if (m_users_delegate)
+        m_users_delegate->follow_return_requests();
+}
+
 void ui_neighborhood_show_dlg::handle_touch(const touch_event& touch)
 {
     release_popup_on_press_outside(touch, m_fake_modal_widget);

@@ -14,6 +14,7 @@ class ui_neighborhood_show_dlg final : public dialog, public ui_neighborhood_sho
     void on_init_dialog() override;
     void on_post_init_dialog() override;
     void notify_callback(const notification& event) override;
+    void on_timer(millis tick) override;
     void handle_touch(const touch_event& touch) override;
     bool is_lock_interface() const override { return m_neighborhood_lock; }
 

@@ -295,11 +295,14 @@ void user_table_delegate::fill_request_button(const user_data& row, const widget
     const bool shown = !m_params.show_raiting_exp && is_own_table() &&
         neighborhood_manager::is_return_request_offered(row.id(), row.active);
     request.set_visible(shown);
+    // A cell that the table fills anew may show another member.
+    std::erase_if(m_request_buttons, [&](const auto& each) { return each.second == request; });
     if (!shown)
         return;
     neighborhood_manager* manager = &m_manager;
     const std::string clan_id = m_params.neighborhood.id;
     const std::string member_id = row.id();
+    m_request_buttons.insert_or_assign(member_id, request);
     request.set_active(manager->can_send_return_friend_request(clan_id, member_id))
         .set_action([manager, clan_id, member_id, request] {
             manager->send_afk_request(member_id, [manager, clan_id, member_id, request] {
@@ -311,6 +314,13 @@ void user_table_delegate::fill_request_button(const user_data& row, const widget
             });
         })
         .set_unactive_action(neighborhood_utils::return_friend_request_already_sent);
+}
+
+void user_table_delegate::follow_return_requests() const
+{
+    for (const auto& [member_id, request] : m_request_buttons)
+        if (request && request.visible())
+            request.set_active(m_manager.can_send_return_friend_request(m_params.neighborhood.id, member_id));
 }
 
 bool user_table_delegate::is_own_table() const

@@ -56,6 +56,10 @@ public:
     /// What the table widget asks of it.
     list_delegate as_list_delegate();
 
+    /// Each come-back request button shown is active while a request may go to its member: a command, an answer, a
+    /// state or the time may have changed that since its cell was filled. The host calls it on every turn.
+    void follow_return_requests() const;
+
     int get_cell_count() const { return static_cast<int>(m_users_data.size()); }
     widget create_cell(const widget& table, int idx, const rectangle& rect);
     void on_scroll() { m_scrolled = true; }
@@ -94,6 +98,8 @@ private:
     std::set<std::string> m_user_ids;
     participants_info m_participants_users_info;
     bool m_scrolled = false;
+    /// The come-back request buttons shown, by member.
+    std::map<std::string, widget, std::less<>> m_request_buttons;
 };
 
 /// None, with an error, without the neighborhood manager or the clan competitions.

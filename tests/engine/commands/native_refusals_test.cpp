@@ -334,6 +334,19 @@ TEST_F(transport_refusals, a_load_is_counted_in_whole_units_and_leaves_from_its_
     EXPECT_EQ(game().get_barn_items_count_by_type_name("ore_lump"), 35);
 }
 
+/// A station's action sends its bus; what comes of it the server decides, but the station is one of the field.
+TEST_F(transport_refusals, a_bus_leaves_from_a_station_of_the_field)
+{
+    set_up_mine();
+    const refusal_case cases[] = {
+        {{}, "send_bus item_id=977", "object not found on field with id 977"},
+        {{}, "send_bus item_id=lots", "object not found on field with id lots"},
+        {{}, "send_bus", "object not found on field with id "},
+    };
+    expect_each(cases);
+    expect_sent("send_bus item_id=980");
+}
+
 /// The route editor's own checks: every stop is one that the editor would add, in the order sent.
 TEST_F(transport_refusals, a_route_is_one_that_the_editor_would_build)
 {

@@ -170,5 +170,81 @@ TEST_F(quests, a_tutorial_advances_on_its_events_and_outlasts_a_reload)
     EXPECT_FALSE(is_tutorial_mode() || tutorial().check_can_start_quest(910));
 }
 
+/// The step of 910 waits for two picks, made by the command "pick" or by a tap outside any command; the command
+/// "toll" counts for nothing. The commands are answered in the order they were sent, one of them refused, and the
+/// tutorial must stand as if that one had never been sent.
+TEST_F(quests, a_tutorial_step_follows_the_refusal_of_a_command_in_flight)
+{
+    struct refusal_case {
+        std::vector<std::string> steps;
+        std::size_t refused; ///< Of the steps.
+        vorn_quest_id current;
+        amount picks;
+        std::string_view scripts; ///< What the scripts hear from the refusal on.
+    };
+    const refusal_case cases[] = {
+        {{"pick", "pick"}, 0, 910, 1, "hide:911 start:910 show:910 "},
+        {{"pick", "pick"}, 1, 910, 1, "hide:911 start:910 show:910 "},
+        {{"pick", "tap"}, 0, 910, 1, "hide:911 start:910 show:910 "},
+        {{"tap", "toll", "pick"}, 1, 911, 2, ""},
+        {{"pick", "toll"}, 0, 910, 0, ""},
+    };
+    std::string calls;
+    m_engine.modules().add<test_script>("test_script", &calls);
+    processor().add_native_command("pick", [](auto&, auto&, auto&) {
+        tutorial().fire_event("stall:pick");
+        return cmd_local_processed;
+    });
+    processor().add_native_command("toll", [](auto&, local_state& state, auto&) {
+        state.coins += 1;
+        return cmd_local_processed;
+    });
+    for (const refusal_case& each : cases) {
+        SCOPED_TRACE(fmt::format("{}, step {} refused", join(each.steps, " "), each.refused));
+        load(R"("user_id": "1001", "coins": 0, "gold": 0)");
+        tutorial().start_tutorial_quest(910, false, true);
+        for (const std::string& step : each.steps)
+            if (step == "tap")
+                tutorial().fire_event("stall:pick");
+            else
+                schedule(vorn_command::native(step));
+        settle();
+        calls.clear();
+
+        for (std::size_t index = 0; index < each.steps.size(); ++index)
+            if (each.steps[index] != "tap")
+                answer(each.steps[index], index != each.refused);
+        settle();
+        EXPECT_TRUE(tutorial().is_active_quest(each.current));
+        const state_node saved = saved_node("country/tutorial");
+        ASSERT_TRUE(saved.find("910"));
+        EXPECT_EQ(saved.find("910")->get_number("progress"), each.picks);
+        EXPECT_EQ(saved.find("910")->get_flag("completed"), each.current != 910);
+        EXPECT_EQ(saved.find("911") != nullptr, each.current == 911);
+        EXPECT_EQ(calls, each.scripts);
+    }
+}
+
+TEST_F(quests, a_tutorial_step_begun_anew_behind_a_command_in_flight_is_begun_once)
+{
+    std::string calls;
+    m_engine.modules().add<test_script>("test_script", &calls);
+    processor().add_native_command("toll", [](auto&, local_state& state, auto&) {
+        state.coins += 1;
+        return cmd_local_processed;
+    });
+    tutorial().start_tutorial_quest(910, false, true);
+    schedule(vorn_command::native("toll"));
+    tutorial().fire_event("stall:pick", 2);
+    settle();
+    calls.clear();
+
+    tutorial().start_tutorial_quest(910, true, true);
+    answer("toll");
+    settle();
+    EXPECT_TRUE(tutorial().is_active_quest(910));
+    EXPECT_EQ(calls, "start:910 show:910 ");
+}
+
 } // namespace
 } // namespace city

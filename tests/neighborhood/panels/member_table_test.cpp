@@ -1,4 +1,5 @@
 #include "clan_screens.h"
+#include "engine/model/game.h"
 #include "engine/platform/friends.h"
 #include "engine/ui/list.h"
 #include "engine/ui/windows.h"
@@ -75,6 +76,31 @@ TEST_F(member_table, the_come_back_request_goes_once_and_then_explains_itself)
     EXPECT_FALSE(cell(1, "request_button").active());
     tap(cell(1, "request_button"));
     play(R"(expect text "You have already send request to return in game current user")");
+}
+
+TEST_F(member_table, the_come_back_button_follows_the_request_that_the_player_has_out)
+{
+    // Out until the server refuses it: then the button offers the request again.
+    play("server refuse neighborhood_send_return_friend_request after 1s");
+    tap(cell(1, "request_button"));
+    play("wait 100ms");
+    EXPECT_FALSE(cell(1, "request_button").active());
+    play("wait 2s");
+    EXPECT_TRUE(cell(1, "request_button").active());
+
+    // Accepted: the button waits until the request has expired, and a state that has none frees it at once.
+    tap(cell(1, "request_button"));
+    play("wait 100ms\ntap ok_button");
+    EXPECT_FALSE(cell(1, "request_button").active());
+    play("jump 86401s\nwait 100ms");
+    EXPECT_TRUE(cell(1, "request_button").active());
+    tap(cell(1, "request_button"));
+    play(R"(wait 100ms
+tap ok_button
+state {"country": {"sent_game_requests": {"request": []}}}
+wait 100ms)");
+    EXPECT_TRUE(framework().game().sent_game_requests().empty());
+    EXPECT_TRUE(cell(1, "request_button").active());
 }
 
 TEST_F(member_table, a_leader_kicks_through_the_tooltip_and_the_window_stays_locked_until_it_has_refreshed)
