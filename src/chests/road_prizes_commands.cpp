@@ -53,7 +53,7 @@ vorn_cmd_local_status start(const command_params& params, local_state& state, de
         rule.refuse("road_prizes are not available");
     if (manager.is_action_started())
         rule.refuse("road_prizes are already started");
-    if (!manager.check_time_interval_for_start())
+    if (!manager.check_time_interval_for_start(state))
         rule.refuse("time for start road_prizes not come");
     if (!manager.check_action_version(*version))
         rule.refuse("wrong version");
@@ -76,10 +76,10 @@ vorn_cmd_local_status roll_dice(const command_params& params, local_state& state
     road_prizes_manager& manager = rule.manager();
     if (!manager.is_action_started())
         rule.refuse("road_prizes action is not started");
-    if (manager.is_action_finished())
+    if (manager.is_action_finished(state))
         rule.refuse("road_prizes action is expired");
     // The board is rolled from its window alone, which opens where the button stands.
-    if (!manager.is_shown())
+    if (!manager.is_shown(state))
         rule.refuse("road_prizes are not shown here");
     if (!manager.check_field_number(*field_number))
         rule.refuse("wrong field_number");

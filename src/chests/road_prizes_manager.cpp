@@ -225,7 +225,17 @@ bool road_prizes_manager::is_action_started() const
 
 bool road_prizes_manager::is_action_finished() const
 {
-    return get_value_time_remaining_msec(m_record ? m_record->expire_time : no_time) <= 0;
+    return finished_at(server_now_sec());
+}
+
+bool road_prizes_manager::is_action_finished(const local_state& state) const
+{
+    return finished_at(processing_time_sec(state));
+}
+
+bool road_prizes_manager::finished_at(double now) const
+{
+    return get_value_time_remaining_msec(m_record ? m_record->expire_time : no_time, now) <= 0;
 }
 
 bool road_prizes_manager::is_action_active() const
@@ -240,8 +250,18 @@ bool road_prizes_manager::check_field_number(std::int64_t fn) const
 
 bool road_prizes_manager::check_time_interval_for_start() const
 {
-    return m_record && get_value_time_remaining_msec(m_record->start_begin_time) <= 0 &&
-        get_value_time_remaining_msec(m_record->start_end_time) > 0;
+    return start_window_open_at(server_now_sec());
+}
+
+bool road_prizes_manager::check_time_interval_for_start(const local_state& state) const
+{
+    return start_window_open_at(processing_time_sec(state));
+}
+
+bool road_prizes_manager::start_window_open_at(double now) const
+{
+    return m_record && get_value_time_remaining_msec(m_record->start_begin_time, now) <= 0 &&
+        get_value_time_remaining_msec(m_record->start_end_time, now) > 0;
 }
 
 bool road_prizes_manager::check_action_is_ready_to_start() const

@@ -80,10 +80,14 @@ public:
     bool is_avaialable() const;
     bool is_action_started() const;
     bool is_action_finished() const;
+    /// The same as of the command's processing time: a roll sent before the end that runs again after it still counts.
+    bool is_action_finished(const local_state& state) const;
     bool is_action_active() const;
     bool check_action_version(std::int64_t version) const { return version == get_config_version(); }
     bool check_field_number(std::int64_t fn) const;
     bool check_time_interval_for_start() const;
+    /// The same as of the command's processing time.
+    bool check_time_interval_for_start(const local_state& state) const;
     bool check_action_is_ready_to_start() const;
     bool check_action_is_ready_to_expire() const;
     bool check_can_roll_free_dice() const;
@@ -104,6 +108,11 @@ public:
     bool get_locked_by_version() const { return !m_is_avaialable_by_version; }
     /// The quest panel's button and the quest list's cell stand, so that the board may be opened and its dice rolled.
     bool is_shown() const { return !get_locked_by_version() && is_action_active(); }
+    /// The same as of the command's processing time.
+    bool is_shown(const local_state& state) const
+    {
+        return !get_locked_by_version() && is_available_room() && is_action_started() && !is_action_finished(state);
+    }
     bool are_road_prizes_locked_by_version() const { return get_locked_by_version(); }
     std::string get_quest_list_button_icon() const;
     void update_road_prizes_button(const widget& button_widget) const;
@@ -128,6 +137,8 @@ private:
     void show_ui_dialog() const;
     void keep_for_rollback(local_state& state);
     bool free_dice_due_at(double moment) const;
+    bool finished_at(double now) const;
+    bool start_window_open_at(double now) const;
 
     std::optional<road_prizes_record> m_record;
     timed_action_clock m_clock;

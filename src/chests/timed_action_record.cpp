@@ -1,6 +1,7 @@
 #include "chests/timed_action_record.h"
 
 #include "engine/chests/trunks.h"
+#include "engine/commands/local_state.h"
 #include "engine/log.h"
 #include "engine/model/game.h"
 #include "engine/model/state_node.h"
@@ -13,9 +14,18 @@ double server_now_sec()
     return static_cast<double>(game().get_server_time_msec()) / ms_per_second;
 }
 
+double processing_time_sec(const local_state& state)
+{
+    return static_cast<double>(state.get_processing_time_ms()) / ms_per_second;
+}
+
 double get_value_time_remaining_msec(double t)
 {
-    const double now = server_now_sec();
+    return get_value_time_remaining_msec(t, server_now_sec());
+}
+
+double get_value_time_remaining_msec(double t, double now)
+{
     if (t < 0 || t < now)
         return -1;
     return (t - now) * ms_per_second;

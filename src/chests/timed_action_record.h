@@ -3,6 +3,7 @@
 #include "support/json.h"
 
 namespace city {
+class local_state;
 class state_node;
 } // namespace city
 
@@ -13,10 +14,14 @@ constexpr double no_time = -1;
 
 /// The server's clock in seconds, with its fraction.
 double server_now_sec();
+/// The server time in seconds that a command is processed as of: it stays when the command runs again.
+double processing_time_sec(const local_state& state);
 
 /// Milliseconds from now to the absolute time `t` in seconds; −1 when `t` is past or absent. So 0 or less is now, past
 /// or absent, and above 0 is to come.
 double get_value_time_remaining_msec(double t);
+/// The same from the server time `now` in seconds, such as a command's processing time.
+double get_value_time_remaining_msec(double t, double now);
 
 /// What every timed action record holds: the editions and the three times of its start window and its run, as
 /// absolute server seconds. The server counts them from the state's last update; `time_shift_s` remembers by how much

@@ -140,7 +140,7 @@ vorn_cmd_local_status start(const command_params& params, local_state& state, de
     if (!manager.record())
         rule.refuse("trunks record is empty");
     // The manager starts an edition within its start time alone.
-    if (!manager.check_action_is_ready_to_start())
+    if (!manager.check_action_is_ready_to_start(processing_time_sec(state)))
         rule.refuse("time for start trunks not come");
     manager.set_action_is_started(state);
     return cmd_local_processed;
@@ -151,7 +151,7 @@ vorn_cmd_local_status drop(const command_params& params, local_state& state, del
     const rules rule(drop_name, params, state, services);
     const std::string action = rule.require_text("action");
     trunk_manager& manager = rule.manager();
-    if (!manager.can_drop_the_trunk(true))
+    if (!manager.can_drop_the_trunk(true, processing_time_sec(state)))
         rule.refuse("can't drop the trunk");
     const trunk_config* config = get_trunk_config();
     if (!config)
@@ -173,7 +173,8 @@ vorn_cmd_local_status open(const command_params& params, local_state& state, del
     const std::string chest_name = rule.require_text("chest_name");
     trunk_manager& manager = rule.manager();
     rule.require_started(manager);
-    if (manager.check_action_is_expired())
+    const double now = processing_time_sec(state);
+    if (manager.check_action_is_expired(now))
         rule.refuse("can't open trunk. action is expired");
     const object_info* info = services.get_object_info_provider().get_object_info_by_type_name(chest_name);
     if (!info)
@@ -181,7 +182,7 @@ vorn_cmd_local_status open(const command_params& params, local_state& state, del
     chest_entry& chest = rule.require_chest(manager, position, chest_name);
     if (!trunk_manager::check_trunk_is_closed(&chest))
         rule.refuse("chest state is not closed, chest with index={}, and chest_name={}", position, chest_name);
-    rule.require_offered(manager.open_refusal(position));
+    rule.require_offered(manager.open_refusal(position, now));
     manager.keep_for_rollback(state);
     // From the time the command is processed as of: one that runs again after another's refusal opened it then.
     chest.process_end = static_cast<double>(state.get_processing_time_ms() / ms_per_second) +
@@ -197,14 +198,17 @@ vorn_cmd_local_status force_open(const command_params& params, local_state& stat
     trunk_manager& manager = rule.manager();
     rule.require_started(manager);
     chest_entry& chest = rule.require_chest(manager, position, chest_name);
-    if (!trunk_manager::check_trunk_is_in_progress(&chest))
+    // As of the processing time: one that runs again after another's refusal forced what was opening then, at its
+    // price then.
+    const double now = processing_time_sec(state);
+    if (!trunk_manager::is_in_progress_at(&chest, now))
         rule.refuse("can't open trunk. trunk is not in progress");
-    const amount cost = manager.get_chest_open_force_cost();
+    const amount cost = manager.get_chest_open_force_cost(now);
     if (cost <= 0)
         rule.refuse("Have no info about cost of force action");
     if (state.gold < cost)
         rule.refuse("Not enought gold. Have: {}. need: {}", state.gold, cost);
-    rule.require_offered(manager.force_refusal(position));
+    rule.require_offered(manager.force_refusal(position, {}, now));
     manager.keep_for_rollback(state);
     state.gold -= cost;
     chest.process_end = 0;
@@ -219,9 +223,10 @@ vorn_cmd_local_status give_reward(const command_params& params, local_state& sta
     trunk_manager& manager = rule.manager();
     rule.require_started(manager);
     const chest_entry& chest = rule.require_chest(manager, position, chest_name);
-    if (!trunk_manager::check_trunk_is_opened(&chest))
+    const double now = processing_time_sec(state);
+    if (!trunk_manager::is_opened_at(&chest, now))
         rule.refuse("chest state is not opened, chest with index={}, and chest_name={}", position, chest_name);
-    rule.require_offered(manager.give_rewards_refusal(position));
+    rule.require_offered(manager.give_rewards_refusal(position, now));
     rule.apply(rule.require_rolls("open_chest", chest_name));
     manager.remove_chest(position, state);
     return cmd_local_processed;
@@ -233,7 +238,7 @@ vorn_cmd_local_status buy(const command_params& params, local_state& state, dele
     const std::string chest_name = rule.require_text("chest_name");
     const trunk_manager& manager = rule.manager();
     rule.require_started(manager);
-    rule.require_offered(manager.buy_refusal(chest_name));
+    rule.require_offered(manager.buy_refusal(chest_name, processing_time_sec(state)));
     rule.apply(rule.require_rolls("buy_chest", chest_name));
     return cmd_local_processed;
 }

@@ -179,15 +179,15 @@ bool trunk_manager::is_action_started() const
     return m_record && m_record->is_started();
 }
 
-bool trunk_manager::is_action_ends(bool with_extra_time) const
+bool trunk_manager::is_action_ends(bool with_extra_time, double now) const
 {
     if (!m_record)
         return true;
-    if (get_value_time_remaining_msec(m_record->expire_time) > 0)
+    if (get_value_time_remaining_msec(m_record->expire_time, now) > 0)
         return false;
-    if (get_value_time_remaining_msec(with_extra_time ? m_record->finish_time : m_record->expire_time) <= 0)
+    if (get_value_time_remaining_msec(with_extra_time ? m_record->finish_time : m_record->expire_time, now) <= 0)
         return true;
-    return !find_chest(check_trunk_is_opened) && !find_chest(check_trunk_is_in_progress);
+    return !find_chest(is_opened_at, now) && !find_chest(is_in_progress_at, now);
 }
 
 bool trunk_manager::is_action_runing() const
@@ -195,9 +195,9 @@ bool trunk_manager::is_action_runing() const
     return is_available_room() && is_action_started() && !is_action_ends(false);
 }
 
-bool trunk_manager::is_action_active() const
+bool trunk_manager::is_action_active(double now) const
 {
-    return is_available_room() && is_action_started() && !is_action_ends(true);
+    return is_available_room() && is_action_started() && !is_action_ends(true, now);
 }
 
 bool trunk_manager::is_action_finished() const
@@ -205,15 +205,15 @@ bool trunk_manager::is_action_finished() const
     return is_action_started() && is_action_ends(true);
 }
 
-bool trunk_manager::check_action_is_expired() const
+bool trunk_manager::check_action_is_expired(double now) const
 {
-    return !m_record || m_record->expire_time < 0 || m_record->expire_time - server_now_sec() < 0;
+    return !m_record || m_record->expire_time < 0 || m_record->expire_time - now < 0;
 }
 
-bool trunk_manager::check_action_is_ready_to_start() const
+bool trunk_manager::check_action_is_ready_to_start(double now) const
 {
-    return m_record && !m_record->is_started() && get_value_time_remaining_msec(m_record->start_begin_time) <= 0 &&
-        get_value_time_remaining_msec(m_record->start_end_time) > 0;
+    return m_record && !m_record->is_started() && get_value_time_remaining_msec(m_record->start_begin_time, now) <= 0 &&
+        get_value_time_remaining_msec(m_record->start_end_time, now) > 0;
 }
 
 bool trunk_manager::check_action_is_ready_to_expire() const

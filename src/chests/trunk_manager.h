@@ -90,14 +90,17 @@ public:
     bool is_avaialable() const;
     bool is_available_room() const;
     bool is_action_started() const;
-    bool is_action_ends(bool with_extra_time) const;
+    // Those that take `now` (server seconds) judge as of then: a command's processing time, which stays when the
+    // command runs again after another's refusal. The windows judge as of the clock.
+
+    bool is_action_ends(bool with_extra_time, double now = server_now_sec()) const;
     /// Drops are allowed.
     bool is_action_runing() const;
     /// Opening, forcing and taking rewards are allowed.
-    bool is_action_active() const;
+    bool is_action_active(double now = server_now_sec()) const;
     bool is_action_finished() const;
-    bool check_action_is_expired() const;
-    bool check_action_is_ready_to_start() const;
+    bool check_action_is_expired(double now = server_now_sec()) const;
+    bool check_action_is_ready_to_start(double now = server_now_sec()) const;
     bool check_action_is_ready_to_expire() const;
     bool check_action_is_ready_to_finish() const;
     /// −0.001 once the expiry has passed.
@@ -123,29 +126,32 @@ public:
     std::optional<chest_entry> get_opened_chest() const;
     std::vector<chest_entry> get_opened_chests_list() const;
     static bool check_trunk_is_closed(const chest_entry* chest);
-    static bool check_trunk_is_in_progress(const chest_entry* chest);
-    static bool check_trunk_is_opened(const chest_entry* chest);
+    static bool check_trunk_is_in_progress(const chest_entry* chest) { return is_in_progress_at(chest, server_now_sec()); }
+    static bool check_trunk_is_opened(const chest_entry* chest) { return is_opened_at(chest, server_now_sec()); }
+    static bool is_in_progress_at(const chest_entry* chest, double now);
+    static bool is_opened_at(const chest_entry* chest, double now);
     double get_progress_time_remaining_sec() const;
-    millis get_chest_time_to_open() const;
-    amount get_chest_open_force_cost() const;
+    millis get_chest_time_to_open(double now = server_now_sec()) const;
+    amount get_chest_open_force_cost(double now = server_now_sec()) const;
     millis get_chest_open_force_cost_next_time() const;
 
-    bool can_drop_the_trunk(bool need_show_log) const;
+    bool can_drop_the_trunk(bool need_show_log, double now = server_now_sec()) const;
     bool try_drop_the_trunk(std::string_view action);
     void drop_trunk(std::string_view action, std::optional<object_id> field_object);
 
     // Each refusal is what the windows check before they offer the request, and what its command checks again:
     // empty when the request may go.
 
-    std::string open_refusal(std::optional<std::int64_t> index) const;
+    std::string open_refusal(std::optional<std::int64_t> index, double now = server_now_sec()) const;
     /// With the price that a window showed, a price that has risen above it is refused too: what the player agreed
     /// to is the most that a force takes.
-    std::string force_refusal(std::optional<std::int64_t> index, std::optional<amount> shown_cost = {}) const;
+    std::string force_refusal(
+        std::optional<std::int64_t> index, std::optional<amount> shown_cost = {}, double now = server_now_sec()) const;
     /// The force costs more now than the price shown.
     bool force_cost_exceeds(amount shown_cost) const { return get_chest_open_force_cost() > shown_cost; }
-    std::string give_rewards_refusal(std::optional<std::int64_t> index) const;
-    /// The shop sells the configured shop items alone, as long as the action lasts.
-    std::string buy_refusal(std::string_view chest_name) const;
+    std::string give_rewards_refusal(std::optional<std::int64_t> index, double now = server_now_sec()) const;
+    /// The shop sells the configured shop items alone, as long as the action lasts (as of `now`, as above).
+    std::string buy_refusal(std::string_view chest_name, double now = server_now_sec()) const;
 
     bool can_open_the_trunk(std::optional<std::int64_t> index, std::string_view chest_name) const;
     bool open_trunk(std::optional<std::int64_t> index, std::string_view chest_name, callback success_cb = {});
@@ -186,6 +192,7 @@ private:
     void queue_rewards_window(const reward_info& rewards) const;
     bool is_held() const { return m_record.has_value(); }
     const chest_entry* find_chest(bool (*state)(const chest_entry*)) const;
+    const chest_entry* find_chest(bool (*state)(const chest_entry*, double), double now) const;
 
     std::optional<chests_record> m_record = chests_record{};
     timed_action_clock m_clock;

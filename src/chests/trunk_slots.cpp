@@ -57,6 +57,16 @@ bool is_chest(const object_info* info)
 
 // Queries.
 
+const chest_entry* trunk_manager::find_chest(bool (*state)(const chest_entry*, double), double now) const
+{
+    if (!m_record)
+        return nullptr;
+    for (const chest_entry& chest : m_record->chests)
+        if (state(&chest, now))
+            return &chest;
+    return nullptr;
+}
+
 const chest_entry* trunk_manager::find_chest(bool (*state)(const chest_entry*)) const
 {
     if (!m_record)
@@ -115,14 +125,14 @@ bool trunk_manager::check_trunk_is_closed(const chest_entry* chest)
     return chest && !chest->process_end;
 }
 
-bool trunk_manager::check_trunk_is_in_progress(const chest_entry* chest)
+bool trunk_manager::is_in_progress_at(const chest_entry* chest, double now)
 {
-    return chest && chest->process_end && *chest->process_end > server_now_sec();
+    return chest && chest->process_end && *chest->process_end > now;
 }
 
-bool trunk_manager::check_trunk_is_opened(const chest_entry* chest)
+bool trunk_manager::is_opened_at(const chest_entry* chest, double now)
 {
-    return chest && chest->process_end && *chest->process_end <= server_now_sec();
+    return chest && chest->process_end && *chest->process_end <= now;
 }
 
 double trunk_manager::get_progress_time_remaining_sec() const
@@ -131,15 +141,15 @@ double trunk_manager::get_progress_time_remaining_sec() const
     return chest ? get_value_time_remaining_msec(*chest->process_end) / ms_per_second : -1;
 }
 
-millis trunk_manager::get_chest_time_to_open() const
+millis trunk_manager::get_chest_time_to_open(double now) const
 {
-    const chest_entry* chest = find_chest(check_trunk_is_in_progress);
-    return chest ? to_whole(std::ceil(get_value_time_remaining_msec(*chest->process_end))) : 0;
+    const chest_entry* chest = find_chest(is_in_progress_at, now);
+    return chest ? to_whole(std::ceil(get_value_time_remaining_msec(*chest->process_end, now))) : 0;
 }
 
-amount trunk_manager::get_chest_open_force_cost() const
+amount trunk_manager::get_chest_open_force_cost(double now) const
 {
-    return misc_functions::get_action_cost(force_action, get_chest_time_to_open());
+    return misc_functions::get_action_cost(force_action, get_chest_time_to_open(now));
 }
 
 millis trunk_manager::get_chest_open_force_cost_next_time() const
@@ -149,7 +159,7 @@ millis trunk_manager::get_chest_open_force_cost_next_time() const
 
 // Drops.
 
-bool trunk_manager::can_drop_the_trunk(bool need_show_log) const
+bool trunk_manager::can_drop_the_trunk(bool need_show_log, double now) const
 {
     const auto refuse = [need_show_log](std::string_view reason) {
         if (need_show_log)
@@ -158,7 +168,7 @@ bool trunk_manager::can_drop_the_trunk(bool need_show_log) const
     };
     if (!is_action_started())
         return refuse("action is not started ");
-    if (check_action_is_expired())
+    if (check_action_is_expired(now))
         return refuse("action is expire ");
     if (get_slots_count() >= get_max_drop_chests())
         return refuse("max trunk count");
@@ -258,16 +268,16 @@ void trunk_manager::on_sucess_drop_trunk(object_type_id kind, std::optional<obje
 
 // Opening, forcing, rewards and buying.
 
-std::string trunk_manager::open_refusal(std::optional<std::int64_t> index) const
+std::string trunk_manager::open_refusal(std::optional<std::int64_t> index, double now) const
 {
-    if (!is_action_active())
+    if (!is_action_active(now))
         return "can't open trunk. action is not active";
-    if (check_action_is_expired())
+    if (check_action_is_expired(now))
         return "can't open trunk. action is expired";
     const std::optional<chest_entry> chest = index ? get_chest_by_id(index) : std::nullopt;
     if (!check_trunk_is_closed(chest ? &*chest : nullptr))
         return "can't open trunk. trunk is not closed";
-    if (find_chest(check_trunk_is_in_progress))
+    if (find_chest(is_in_progress_at, now))
         return "can't open trunk. another trunk is in progress";
     return "";
 }
@@ -288,14 +298,15 @@ bool trunk_manager::open_trunk(std::optional<std::int64_t> index, std::string_vi
     return true;
 }
 
-std::string trunk_manager::force_refusal(std::optional<std::int64_t> index, std::optional<amount> shown_cost) const
+std::string trunk_manager::force_refusal(
+    std::optional<std::int64_t> index, std::optional<amount> shown_cost, double now) const
 {
-    if (!is_action_active())
+    if (!is_action_active(now))
         return "can't open trunk. action is not active";
     const std::optional<chest_entry> chest = index ? get_chest_by_id(index) : std::nullopt;
-    if (!check_trunk_is_in_progress(chest ? &*chest : nullptr))
+    if (!is_in_progress_at(chest ? &*chest : nullptr, now))
         return "can't open trunk. trunk is not in progress";
-    const amount cost = get_chest_open_force_cost();
+    const amount cost = get_chest_open_force_cost(now);
     if (cost <= 0)
         return "can't open trunk. Have no info about cost of force action";
     if (game().gold < cost)
@@ -320,12 +331,12 @@ bool trunk_manager::force_trunk(std::optional<std::int64_t> index, std::string_v
     return true;
 }
 
-std::string trunk_manager::give_rewards_refusal(std::optional<std::int64_t> index) const
+std::string trunk_manager::give_rewards_refusal(std::optional<std::int64_t> index, double now) const
 {
-    if (!is_action_active())
+    if (!is_action_active(now))
         return "can't give trunk reward. Action is not active";
     const std::optional<chest_entry> chest = index ? get_chest_by_id(index) : std::nullopt;
-    if (!check_trunk_is_opened(chest ? &*chest : nullptr))
+    if (!is_opened_at(chest ? &*chest : nullptr, now))
         return "can't give trunk reward. Trunk is not opened";
     return "";
 }
@@ -335,9 +346,9 @@ bool trunk_manager::can_give_trunk_rewards(std::optional<std::int64_t> index, st
     return passes("[can_give_trunk_reward] ", give_rewards_refusal(index));
 }
 
-std::string trunk_manager::buy_refusal(std::string_view chest_name) const
+std::string trunk_manager::buy_refusal(std::string_view chest_name, double now) const
 {
-    if (get_time_remaning_sec() <= 0)
+    if (get_value_time_remaining_msec(m_record ? m_record->expire_time : no_time, now) <= 0)
         return "action is expired";
     const trunk_config* config = get_trunk_config();
     if (!config || !contains(config->get_shop_items(), chest_name))

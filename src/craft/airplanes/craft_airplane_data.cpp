@@ -89,10 +89,13 @@ void show_phase(game_object& plane, const airplane_order& order)
     }
 }
 
-/// An answer can start or end an order's flight, and one that mentions the plane itself leaves that in standby.
+/// An answer can start or end an order's flight, and one that mentions the plane itself leaves that in standby, also
+/// where its order at the airport can be filled.
 bool is_out_of_step(const game_object& plane, const airplane_order& order)
 {
-    return order.is_sent() && plane.object_state != (order.is_away() ? object_state_working : object_state_abandoned);
+    if (!order.is_sent())
+        return plane.process_end == 0 && plane.object_state != loading_state(order);
+    return plane.object_state != (order.is_away() ? object_state_working : object_state_abandoned);
 }
 
 void fire_send_events(const object_info& plane_info)

@@ -71,6 +71,14 @@ void contract_queue::parse(game_object& object, const state_node& node)
         object.process_end = -1;
 }
 
+void contract_queue::age(game_object& object, millis delta)
+{
+    // The -1 of an end on the moment has stood for 0 since then.
+    if (std::exchange(is_ended_on_the_moment, false) && object.process_end == -1 - delta)
+        object.process_end = -delta;
+    is_ended_on_the_moment = object.process_end == 0;
+}
+
 void contract_queue::store(const game_object&, state_node& node) const
 {
     state_node& queue = node.child("contract_queue");
@@ -94,7 +102,9 @@ void set_contract_queue(game_object& line, contract_list contracts)
     if (!queue)
         return;
     const bool was_at_work = line.process_end > 0;
-    line.process_end = run_line(contracts, line.process_end);
+    const millis time_left =
+        line.process_end == -1 && std::exchange(queue->is_ended_on_the_moment, false) ? 0 : line.process_end;
+    line.process_end = run_line(contracts, time_left);
     if (const queued_contract* working = first_in(contracts, work); working && !was_at_work)
         boost_started_contract(line, working->added_param);
     if (line.process_end > 0)

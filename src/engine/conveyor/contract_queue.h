@@ -17,8 +17,12 @@ using contract_list = std::vector<queued_contract>;
 struct contract_queue : object_facet<contract_queue> {
     void parse(game_object& object, const state_node& node) override;
     void store(const game_object& object, state_node& node) const override;
+    void age(game_object& object, millis delta) override;
 
     contract_list contracts;
+    /// The line's `process_end` of -1 stands for a contract that ended at the very moment of the last ageing, which
+    /// has overrun nothing.
+    bool is_ended_on_the_moment = false;
 };
 
 /// The facet of a production line's type.

@@ -137,11 +137,13 @@ state_node game_object::store()
 
 void game_object::age(millis delta)
 {
-    // A process that ends at this very moment must not look as if none had been running.
-    if (process_end != 0)
-        process_end = process_end == delta ? -1 : process_end - delta;
+    const bool is_running = process_end != 0;
+    process_end -= is_running ? delta : 0;
     for (const auto& each : m_facets)
         run_hook("a facet's ageing", [&] { each->age(*this, delta); });
+    // A process that ends at this very moment must not look as if none had been running.
+    if (is_running && process_end == 0)
+        process_end = -1;
 }
 
 callback game_object::make_restorer()

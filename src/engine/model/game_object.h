@@ -30,7 +30,8 @@ public:
 
     virtual void parse(game_object& /*object*/, const state_node& /*node*/) {}
     virtual void store(const game_object& /*object*/, state_node& /*node*/) const {}
-    /// The state's time has moved on; the object's own `process_end` has been aged already.
+    /// The state's time has moved on; the object's own `process_end` has been aged already, and is 0 here where its
+    /// process ends at this very moment (it stands at -1 afterwards, so as not to look idle).
     virtual void age(game_object& /*object*/, millis /*delta*/) {}
     /// From the last update to the next moment at which the facet changes by itself; none while no timer runs. If that
     /// moment has come and `age` has not dealt with it, the object's class gets `local_proc_tick`.

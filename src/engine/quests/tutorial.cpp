@@ -59,23 +59,24 @@ bool tutorial_service::fire_event(std::string_view event_id, amount count)
         return false;
     const amount counted = std::clamp<amount>(count, 0, step->count - step->progress);
     step->progress += counted;
-    // Only what this event counted goes: a tap counted meanwhile stays.
+    // Only what this event counted goes: a tap counted meanwhile stays, and so does all of a run begun since.
     if (counted > 0)
-        game().journal().on_rollback([this, id = step->id, counted] {
-            if (tutorial_quest* counted_on = find_in(m_quests, id))
+        game().journal().on_rollback([this, id = step->id, run = step->run, counted] {
+            if (tutorial_quest* counted_on = find_in(m_quests, id); counted_on && counted_on->run == run)
                 counted_on->progress = std::max<amount>(counted_on->progress - counted, 0);
         });
     return true;
 }
 
 /// A step moves on on a turn, outside any command: one that a command counted for may have moved on before the
-/// command is answered, and a refusal before it can take back what it moved on with.
+/// command is answered, and a refusal before it can take back what it moved on with. From the refusal on, the
+/// commands that run again and the refused command's error callbacks see the tutorial standing there, before the
+/// tutorial's turn brings the step back on screen.
 const tutorial_quest* tutorial_service::in_play() const
 {
-    if (game().journal().is_running_again())
-        for (const finish& each : m_finishes)
-            if (const tutorial_quest* step = get_quest_by(each.step); is_taken_back(step))
-                return step;
+    for (const finish& each : m_finishes)
+        if (const tutorial_quest* step = get_quest_by(each.step); is_taken_back(step))
+            return step;
     return m_active;
 }
 
@@ -121,6 +122,7 @@ void tutorial_service::start_tutorial_quest(vorn_quest_id id, bool force, bool s
     step->started = true;
     step->completed = false;
     step->progress = 0;
+    ++step->run;
 
     begin_step();
     if (show_now && is_active_quest(id))

@@ -40,6 +40,8 @@ struct tutorial_quest {
     bool started = false;
     bool completed = false;
     amount progress = 0;
+    /// How many times the step has begun: a refusal takes back only what its command counted in the same run.
+    unsigned run = 0;
 };
 
 /// At most one step runs at a time. The transcript shows "tutorial_step ID" when one begins, and "tutorial_end".
@@ -50,9 +52,9 @@ public:
 
     bool is_active() const { return in_play() != nullptr; }
     bool is_active_quest(vorn_quest_id id) const { return in_play() && in_play()->id == id; }
-    /// The running step; null when none runs. While a command runs again after another's refusal, the first step
-    /// that moved on while commands were unanswered and has lost by the refusal what it moved on with is the running
-    /// one: the command counts there, as it would have without the refused command.
+    /// The running step; null when none runs. From a refusal on, the first step that moved on while commands were
+    /// unanswered and has lost by the refusal what it moved on with is the running one: the commands that run again
+    /// count there, and the refused command's callbacks see it, as they would have without the refused command.
     const tutorial_quest* get_active_quest() const { return in_play(); }
     const tutorial_quest* get_quest_by(vorn_quest_id id) const;
 

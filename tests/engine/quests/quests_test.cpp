@@ -203,11 +203,14 @@ TEST_F(quests, a_tutorial_step_follows_the_refusal_of_a_command_in_flight)
         SCOPED_TRACE(fmt::format("{}, step {} refused", join(each.steps, " "), each.refused));
         load(R"("user_id": "1001", "coins": 0, "gold": 0)");
         tutorial().start_tutorial_quest(910, false, true);
+        // The refused command's error callback already sees the tutorial where it stands without that command.
+        std::optional<vorn_quest_id> at_refusal;
         for (const std::string& step : each.steps)
             if (step == "tap")
                 tutorial().fire_event("stall:pick");
             else
-                schedule(vorn_command::native(step));
+                schedule(vorn_command::native(step).append_error_callback(
+                    [&at_refusal] { at_refusal = tutorial().get_active_quest()->id; }));
         settle();
         calls.clear();
 
@@ -216,6 +219,7 @@ TEST_F(quests, a_tutorial_step_follows_the_refusal_of_a_command_in_flight)
                 answer(each.steps[index], index != each.refused);
         settle();
         EXPECT_TRUE(tutorial().is_active_quest(each.current));
+        EXPECT_EQ(at_refusal, each.current);
         const state_node saved = saved_node("country/tutorial");
         ASSERT_TRUE(saved.find("910"));
         EXPECT_EQ(saved.find("910")->get_number("progress"), each.picks);
@@ -244,6 +248,25 @@ TEST_F(quests, a_tutorial_step_begun_anew_behind_a_command_in_flight_is_begun_on
     settle();
     EXPECT_TRUE(tutorial().is_active_quest(910));
     EXPECT_EQ(calls, "start:910 show:910 ");
+}
+
+TEST_F(quests, a_refusal_takes_nothing_from_a_step_begun_anew_since_its_command_counted)
+{
+    processor().add_native_command("pick", [](auto&, auto&, auto&) {
+        tutorial().fire_event("stall:pick");
+        return cmd_local_processed;
+    });
+    tutorial().start_tutorial_quest(910, false, true);
+    schedule(vorn_command::native("pick"));
+    settle();
+
+    // Begun anew, the step counts from nothing: the tap counts in it, the refused pick did not.
+    tutorial().start_tutorial_quest(910, true, true);
+    tutorial().fire_event("stall:pick");
+    answer("pick", false);
+    settle();
+    EXPECT_TRUE(tutorial().is_active_quest(910));
+    EXPECT_EQ(tutorial().get_quest_by(910)->progress, 1);
 }
 
 } // namespace
