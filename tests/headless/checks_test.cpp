@@ -315,10 +315,11 @@ game_setup quest_that_asks_itself()
 }
 
 /// A board that asks for new orders each minute of its own accord, and empties its orders when the server refuses:
-/// the refusal's own step. Its rule may leave a count of the asks that no refusal takes back.
-game_setup board_that_refreshes(bool counts_unchecked)
+/// the refusal's own step. Its rule may leave a count of the asks that no refusal takes back. Where it can be opened,
+/// a tap on "open" makes it ask on its next tick, in the tap's own turns.
+game_setup board_that_refreshes(bool counts_unchecked, bool can_be_opened = false)
 {
-    return {[counts_unchecked](engine& host) {
+    return {[counts_unchecked, can_be_opened](engine& host) {
         struct board {
             int orders = 1;
             int asks = 0;
@@ -356,6 +357,11 @@ game_setup board_that_refreshes(bool counts_unchecked)
                             });
                     },
             });
+        if (can_be_opened)
+            desktop().create_child({300, 200, 80, 80}).set_tag("open").set_action([kept] {
+                if (kept->due > 0)
+                    kept->due = run_out;
+            });
     }};
 }
 
@@ -363,13 +369,18 @@ TEST_F(checks_test, random_play_compares_no_difference_that_the_code_around_a_re
 {
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
     EXPECT_THAT(result_of(check_random_play, quest_that_asks_itself(), bare_game, games).failures, IsEmpty());
-    EXPECT_THAT(result_of(check_random_play, board_that_refreshes(false), bare_game, games).failures, IsEmpty());
-    // What the refusal's own step has changed is left alone, and no more than that.
-    const auto failures = result_of(check_random_play, board_that_refreshes(true), bare_game, games).failures;
-    ASSERT_THAT(failures, Not(IsEmpty()));
-    EXPECT_THAT(failures,
-        Each(AllOf(HasSubstr("as if never sent: after the server refused refresh"), HasSubstr("/country/asks: "),
-            Not(HasSubstr("/country/orders: ")))));
+    for (const bool can_be_opened : {false, true}) {
+        SCOPED_TRACE(can_be_opened ? "asks in a tap's turns" : "asks as time passes");
+        EXPECT_THAT(result_of(check_random_play, board_that_refreshes(false, can_be_opened), bare_game, games).failures,
+            IsEmpty());
+        // What the refusal's own step has changed is left alone, and no more than that.
+        const auto failures =
+            result_of(check_random_play, board_that_refreshes(true, can_be_opened), bare_game, games).failures;
+        ASSERT_THAT(failures, Not(IsEmpty()));
+        EXPECT_THAT(failures,
+            Each(AllOf(HasSubstr("as if never sent: after the server refused refresh"), HasSubstr("/country/asks: "),
+                Not(HasSubstr("/country/orders: ")))));
+    }
 }
 
 /// An ad manager that shows the cloud's video at a tap and sends its reward at the video's end; the reward's rule
