@@ -584,6 +584,43 @@ game_setup visiting(bool looks_it_up)
     }};
 }
 
+/// The mining location's transit train and the port's barge, each with a button that sends one unit of the first
+/// resource that its own station deals in. The rule may ask the station's list, as the engine's does, or load any
+/// resource of either station; the two stations deal in resources of two shapes, and both have been sent.
+game_setup two_transit_stations(bool asks_the_station)
+{
+    return {[asks_the_station](engine& host) {
+        if (!asks_the_station)
+            host.cmd_processor().add_native_command(
+                "send_resources", [](const command_params& params, local_state& state, auto&) {
+                    const auto vehicle = params.integer("vehicle");
+                    if (params.integer("item_id") != vehicle - 1 || (vehicle != 981 && vehicle != 991))
+                        fail("not the vehicle's station");
+                    const std::string piece = params.text("resources");
+                    const object_info* info = find_info(
+                        static_cast<object_type_id>(to_exact_integer(piece.substr(0, piece.find(':'))).value_or(0)));
+                    static const std::set<std::string> transit = {
+                        "ore_res", "salt_res", "main_ore_res", "main_salt_res"};
+                    if (!info || !transit.contains(info->type_name))
+                        fail("no transit resource");
+                    if (!state.have_barn_item(info->type_name, 1))
+                        fail("none left");
+                    state.remove_items_from_barn(info->type_name, 1);
+                    return cmd_local_processed;
+                });
+        for (const auto& [vehicle, item] : {std::pair{981, "ore_res"}, {991, "main_ore_res"}})
+            desktop()
+                .create_child({300.0f + 200 * (vehicle / 10 % 2), 200, 80, 80})
+                .set_tag(fmt::format("send_{}", vehicle))
+                .set_action([vehicle, item] {
+                    const game_object& sent = *field().get_object_by_id(vehicle);
+                    schedule(vorn_command::native("send_resources",
+                        {{"vehicle", vehicle}, {"place", static_cast<std::int64_t>(sent.position.x)},
+                            {"item_id", vehicle - 1}, {"resources", fmt::format("{}:1", find_info(item)->type_id)}}));
+                });
+    }};
+}
+
 /// A button that runs the fortune fountain's buff. The rule may be the engine's own, or take any object of the field.
 game_setup running_buff(bool is_own_rule)
 {
@@ -622,6 +659,13 @@ TEST_F(checks_test, random_play_finds_a_command_that_takes_a_record_that_no_send
         // lists.
         {two_sale_pages, "set barn copper_coil 50\nset barn scout_car 50\n", "sell_barn with klass=", "klass=scout_car",
             8, 300},
+        // Each station deals in its own resources, of its own shape: a barge loaded with the mining location's ore,
+        // or the train with the main city's iron, must be refused however the other vehicle has been sent.
+        {two_transit_stations,
+            "set room 1\nset coins 100000\nset barn ore_res 50\nset barn salt_res 50\nset barn main_ore_res 50\n"
+            "set barn main_salt_res 50\nplace mining_transit_station id=980\nplace mining_transit_train id=981\n"
+            "place cargo_port id=990\nplace port_barge id=991\ntap send_981\ntap send_991\n",
+            "send_resources with resources=", "", 8, 400},
         // Another room's object, another clan's building, or one that no field has, in place of the one visited.
         {visiting, bare_game, "visit with item_id="},
         // Only a buff's bubble runs a buff: a cottage in the fountain's place must be refused.

@@ -231,6 +231,9 @@ vorn_cmd_local_status command_processor::run_local_proc(
     if (!local_proc)
         return cmd_local_not_processed;
 
+    // A command runs as of its processing time, also when that lies behind the last update (a command that runs
+    // again after a refusal, or one given an earlier `time_to_process`): the field's timers count from it meanwhile.
+    const times_counted_from as_of(game(), run.processing_time);
     transaction rules(game());
     delegate_obj_info services;
     const vorn_cmd_local_status status = local_proc(run.params, state, services);
@@ -388,16 +391,10 @@ void command_processor::run_again(std::int64_t serial, kept_changes& kept)
     m_objects_checks.set_generators(kept.run.draws);
     const running_again again(game());
     m_running_again = serial;
-    // A time that the rules write as time left counts from the moment that the command first ran, as it did then.
-    const millis now = game().get_update_timestamp();
-    state.set_update_after_running_again(now);
-    game().count_times_from(std::min(kept.run.processing_time, now));
     try {
         run_local_proc(kept.run, state, kept.changes);
-        game().count_times_from(now);
         m_running_again = 0;
     } catch (const std::exception& refusal) {
-        game().count_times_from(now);
         m_running_again = 0;
         kept.is_refused_here = true;
         trace("refused {} as it ran again: {}", kept.run.name, refusal.what());

@@ -28,7 +28,8 @@ void move_resource(city_game& game, std::string_view name, amount quantity, amou
 } // namespace
 
 local_state::local_state(city_game& game)
-    : gold(game.gold), coins(game.coins), exp(game.exp), level(game.level), m_game(game)
+    : gold(game.gold), coins(game.coins), exp(game.exp), level(game.level), m_game(game),
+      m_last_update(game.get_update_timestamp())
 {
 }
 
@@ -126,17 +127,7 @@ millis local_state::get_processing_time_ms() const
 
 millis local_state::time_since_processing() const
 {
-    return std::max<millis>(
-        0, m_update_after_running_again.value_or(m_game.get_update_timestamp()) - get_processing_time_ms());
-}
-
-millis local_state::process_end_after(millis length) const
-{
-    if (length <= 0)
-        return length;
-    // A process that has ended by now must not look as if none had been running.
-    const millis left = length - std::max<millis>(0, m_game.get_update_timestamp() - get_processing_time_ms());
-    return left == 0 ? -1 : left;
+    return std::max<millis>(0, m_last_update - get_processing_time_ms());
 }
 
 void local_state::add_sent_game_request(sent_game_request request)

@@ -56,18 +56,19 @@ public:
     /// The resource stays between 0 and its maximum.
     void add_resource(std::string_view name, amount quantity);
 
-    /// The server time as of which the command is processed: its `time_to_process`, else now.
+    /// The server time as of which the command is processed: its `time_to_process`, else now; a command that runs
+    /// again after a refusal keeps the one it first ran at. While the rules run, the field's timers count from it
+    /// (`times_counted_from`): a `process_end` that they set to a length starts then, and has aged by the time since
+    /// once they end, a length of 0 stays "none running", and one that has run out by the last update reads as ended.
     millis get_processing_time_ms() const;
     void set_processing_time_ms(millis time) { m_processing_time = time; }
-    /// How much of a time left outside the field, written as of the processing time, has run out by the last state
-    /// update: nothing for a command that runs now, the time since for one that runs again later. The field's own
-    /// timers need none of it: while a command runs again they count from its processing time, and they age on to
-    /// the last update when it ends (`city_game::count_times_from`); what else the command writes does not.
+    /// How much of a time left outside the field, written as of the processing time, has run out by the last update:
+    /// nothing for a command processed now, the time since for one processed as of an earlier moment. The field's
+    /// own timers need none of it.
     millis time_since_processing() const;
-    /// The update from which the field's timers count once the command that runs again has run.
-    void set_update_after_running_again(millis update) { m_update_after_running_again = update; }
-    /// The `process_end` of a field timer of that length that starts at the processing time; 0 stays 0.
-    millis process_end_after(millis length) const;
+    /// The update from which a record outside the field counts its time left: an undo that puts one back later ages
+    /// it by how far the update has moved on since this.
+    millis last_update() const { return m_last_update; }
 
     /// Undone when the command fails.
     void add_sent_game_request(sent_game_request request);
@@ -122,7 +123,8 @@ private:
     std::set<object_id> m_modified_ids;
     int m_update_flags = 0;
     std::optional<millis> m_processing_time;
-    std::optional<millis> m_update_after_running_again;
+    /// The update timestamp when the command began, from which the records outside the field count.
+    millis m_last_update;
 };
 
 /// What the player can give, in the state being changed.

@@ -26,19 +26,6 @@ void pick_action(game_object& object, const vorn_action_params& params)
         line->send_pick(*ready, *contract);
 }
 
-/// Sets the queue as a command does: a contract that it sets to work on an idle line started at the command's
-/// processing time, which for a command that runs again after another's refusal lies some time back.
-void set_queue_as_of(game_object& line, contract_list queue, const local_state& state)
-{
-    const bool was_idle = line.process_end <= 0;
-    set_contract_queue(line, std::move(queue));
-    if (!was_idle || line.process_end <= 0)
-        return;
-    line.process_end = state.process_end_after(line.process_end);
-    if (line.process_end < 0)
-        set_contract_queue(line, get_contract_queue(line));
-}
-
 } // namespace
 
 contract_list vorn_factory_with_queue_base::current_queue()
@@ -84,7 +71,7 @@ bool vorn_factory_with_queue_base::local_proc_put(
 
     state.coins -= bounded(contract.cost_buy_game);
     queue.push_back({.id = contract.type_id, .added_param = params.text("boost")});
-    set_queue_as_of(native(), std::move(queue), state);
+    set_contract_queue(native(), std::move(queue));
     city_local_proc_put(params, state, services);
     return true;
 }
@@ -125,7 +112,7 @@ bool vorn_factory_with_queue_base::local_proc_force_contract(
 
     state.gold -= price;
     native().process_end = std::min<millis>(native().process_end, 0);
-    set_queue_as_of(native(), queue, state);
+    set_contract_queue(native(), queue);
     return true;
 }
 

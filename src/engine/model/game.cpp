@@ -212,9 +212,22 @@ millis city_game::advance_update_timestamp()
 
 void city_game::count_times_from(millis moment)
 {
-    // What has been looked up so far counts from the moment before: its timers are due from that one.
     m_field->review_timers();
     m_update_timestamp = moment;
+}
+
+times_counted_from::times_counted_from(city_game& game, millis moment) : m_game(game)
+{
+    if (moment >= game.get_update_timestamp())
+        return;
+    m_update = game.get_update_timestamp();
+    game.count_times_from(moment);
+}
+
+times_counted_from::~times_counted_from()
+{
+    if (m_update)
+        m_game.count_times_from(*m_update);
 }
 
 void city_game::reset()

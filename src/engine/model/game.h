@@ -155,9 +155,6 @@ public:
 
     /// Moves the update timestamp to now, with the field's timers; answers by how much.
     millis advance_update_timestamp();
-    /// While a command runs again, the times that it writes count from the moment it first ran: what it looks up is
-    /// aged to that moment, and catches up with the update timestamp once that is set back.
-    void count_times_from(millis moment);
 
     // The country node of the state document, apart from its field.
     enum class source { full_state, answer };
@@ -167,6 +164,11 @@ public:
     void store(state_node& country) const;
 
 private:
+    friend class times_counted_from;
+
+    /// The field's timers count from the moment: what is looked up from now on is aged to it. What has been looked up
+    /// so far is due from the moment before.
+    void count_times_from(millis moment);
     void set_entry(item_amounts& table, std::string_view name, std::optional<amount> value);
 
     const game_clock& m_clock;
@@ -184,6 +186,22 @@ private:
     staff_all_map m_staff_all;
     std::unique_ptr<change_journal> m_journal;
     std::unique_ptr<game_field> m_field;
+};
+
+/// While it lives, the field's timers count from a moment behind the update timestamp, as a command's rules do from
+/// its processing time: what they look up is aged back to that moment, and what they write there, such as a
+/// `process_end` of the plain length, ages on to the update timestamp when it ends, as if it had run since. A moment
+/// that is not behind changes nothing.
+class times_counted_from {
+public:
+    times_counted_from(city_game& game, millis moment);
+    times_counted_from(const times_counted_from&) = delete;
+    times_counted_from& operator=(const times_counted_from&) = delete;
+    ~times_counted_from();
+
+private:
+    city_game& m_game;
+    std::optional<millis> m_update;
 };
 
 /// Short for `framework().game()`.

@@ -23,7 +23,7 @@ vorn_cmd_local_status run_buff(const command_params& params, local_state& state,
     --buff->buff_attempts;
     const millis rest = buff->buff_attempts == 0 ? object->info().abandoned_length : 0;
     object->object_state = object_state_working;
-    object->process_end = state.process_end_after(object->info().stage_length + rest);
+    object->process_end = object->info().stage_length + rest;
     return field_changed(state, *object);
 }
 

@@ -21,7 +21,7 @@ const object_info& require_running_contract(scriptable_game_object& object)
 bool enter_state(game_object& object, object_next_state next, local_state& state)
 {
     object.object_state = next.state;
-    object.process_end = state.process_end_after(next.timeout);
+    object.process_end = next.timeout;
     field_changed(state, object);
     return true;
 }

@@ -202,7 +202,7 @@ void research_book::set_running(std::string_view research_type, std::optional<ru
     else
         m_running.erase(type);
     // Its end counts from the last update: one put back after later updates has aged by them meanwhile.
-    state.on_rollback([this, type, before, stamp = game().get_update_timestamp()] {
+    state.on_rollback([this, type, before, stamp = state.last_update()] {
         if (!before) {
             m_running.erase(type);
             return;

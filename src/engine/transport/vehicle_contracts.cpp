@@ -67,8 +67,7 @@ vorn_cmd_local_status produce_bus(const command_params& params, local_state& sta
     if (!depot->scripting_object().local_proc_put(params, state, services))
         fail("refused by {}", depot->info().type_name);
     state.add_resource(specialists_resource, -specialists);
-    depot->process_end = state.process_end_after(
-        terms.get_stage_length_vehicle(framework().object_factory(), static_cast<int>(specialists)));
+    depot->process_end = terms.get_stage_length_vehicle(framework().object_factory(), static_cast<int>(specialists));
     return field_changed(state, *depot);
 }
 

@@ -281,13 +281,26 @@ const list* list_of(const list (&lists)[size], std::string_view command, std::st
 struct storage_list {
     std::string_view command;
     std::string_view key;
-    bool (*lists)(const object_info& item);
+    bool (*lists)(const object_info& item, const command_params& sent);
 };
 
 constexpr storage_list storage_lists[] = {
     // Each warehouse page sends it for what its own list offers for sale.
     {"sell_barn", "klass",
-        [](const object_info& item) { return framework().cmd_processor().is_listed_for_sale(item); }},
+        [](const object_info& item, const command_params&) {
+            return framework().cmd_processor().is_listed_for_sale(item);
+        }},
+    // The transit window loads what the vehicle's own station deals in.
+    {"send_resources", "resources",
+        [](const object_info& item, const command_params& sent) {
+            const auto vehicle_id = to_exact_integer(sent.text("vehicle"));
+            const auto station_id = to_exact_integer(sent.text("item_id"));
+            const game_object* vehicle = vehicle_id ? field().get_object_by_id(*vehicle_id) : nullptr;
+            const game_object* station = station_id ? field().get_object_by_id(*station_id) : nullptr;
+            const auto kind = vehicle ? vehicle->info().facet<transit_info>().vehicle_kind : std::nullopt;
+            return kind && station &&
+                contains(resources_manager_api::get_load_resources(*kind, &station->info(), 0), item.type_name);
+        }},
 };
 
 /// The keys by which a command names an object of the field that it is sent from, as a building's bubble names its
@@ -295,7 +308,7 @@ constexpr storage_list storage_lists[] = {
 constexpr std::string_view object_keys[] = {"item_id", "ship_id"};
 constexpr std::string_view naming_no_field_object[] = {"create", "move_from_barn", "sell_barn", "marketplace_publish",
     "neighborhood_send_material_request", "neighborhood_commit_material_request",
-    "neighborhood_commit_material_response"};
+    "neighborhood_commit_material_response", "ask_material_gift"};
 
 /// What the senders of a command list under a key that names a field object, by the engine's own list function: an
 /// object of the field that none of them lists is no record for it. A command that is not here is sent with objects
@@ -379,7 +392,8 @@ std::string random_player::send_unlisted(const wire_command& command)
                     if (const object_info* info = storage_item_named(piece))
                         sent_shapes.insert(info->facet<record_shape>().members);
         const auto is_listed = [&](const object_info& info) {
-            return senders ? senders->lists(info) : sent_shapes.contains(info.facet<record_shape>().members);
+            return senders ? senders->lists(info, command.params)
+                           : sent_shapes.contains(info.facet<record_shape>().members);
         };
         for (std::size_t index = 0; index < pieces.size(); ++index) {
             const bool by_id = pieces[index].find(':') != std::string::npos;

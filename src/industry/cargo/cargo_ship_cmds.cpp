@@ -60,7 +60,7 @@ vorn_cmd_local_status activate(const command_params& params, local_state& state,
         fail("Ship has no order to activate {}", ship.id());
 
     ship.object_state = object_state_working;
-    ship.process_end = state.process_end_after(bounded_product(order.order_time, ms_per_second));
+    ship.process_end = bounded_product(order.order_time, ms_per_second);
     order.order_activated_time = state.server_time();
     field_changed(state, ship);
     vrblog("commands", "[industrial_ship_activate] processed!");
@@ -129,7 +129,7 @@ vorn_cmd_local_status start(const command_params& params, local_state& state, de
     }
     order.reset_order();
     ship.object_state = object_state_abandoned;
-    ship.process_end = state.process_end_after(ship.info().abandoned_length);
+    ship.process_end = ship.info().abandoned_length;
     field_changed(state, ship);
     vrblog("commands", "[industrial_ship_start] processed!");
     return cmd_local_processed;
@@ -146,7 +146,7 @@ vorn_cmd_local_status skip(const command_params& params, local_state& state, del
 
     order.reset_order();
     ship.object_state = object_state_dirty;
-    ship.process_end = state.process_end_after(get_dirty_length(ship.info()));
+    ship.process_end = get_dirty_length(ship.info());
     field_changed(state, ship);
     vrblog("commands", "[industrial_ship_skip] processed!");
     return cmd_local_processed;

@@ -178,5 +178,38 @@ TEST_F(refused_changes, a_later_answer_that_came_first_holds_over_an_earlier_one
     EXPECT_EQ(m_record, as_if_only("ab"));
 }
 
+TEST_F(refused_changes, a_timer_started_as_of_a_moment_behind_the_update_has_run_since_whether_it_runs_first_or_again)
+{
+    add_type("fountain", R"({"kind": "vorn_buff_object_base", "stage_length": 600000, "actions": 3})");
+    const auto run_buff = [this](std::optional<millis> as_of) {
+        vorn_command command = vorn_command::native("run_buff", {{"item_id", 1000}});
+        command.time_to_process = as_of;
+        schedule(std::move(command));
+    };
+    // Still running; ending at the very update, which must not read as none running; and ended before it.
+    for (const millis behind : {2500, 600000, 900000}) {
+        SCOPED_TRACE(behind);
+        start();
+        place("fountain", R"({"id": 1000, "state": 2})");
+        send("a", 1);
+        run_buff({});
+        wait(behind);
+        answer("a", false);
+        wait(0);
+        const std::string run_again = saved_object(1000).to_json().dump();
+
+        start();
+        place("fountain", R"({"id": 1000, "state": 2})");
+        wait(behind);
+        run_buff(game().get_server_time_msec() - behind);
+        wait(0);
+        EXPECT_EQ(saved_object(1000).to_json().dump(), run_again);
+        if (behind < 600000)
+            EXPECT_EQ(saved_object(1000).get_integer("process_end"), 600000 - behind);
+        else
+            EXPECT_NE(saved_object(1000).get_integer("state"), object_state_working) << "the buff has ended";
+    }
+}
+
 } // namespace
 } // namespace city
