@@ -58,7 +58,7 @@ bool boosters_manager::activate_booster(
         const booster_item& item = require_startable_item(item_name);
         const active_booster booster = activated_record(state, services, item_name, item, level);
         // Taken back after time has passed, the boosters held before have aged as much as they would have here.
-        state.on_rollback([this, before = active_boosters, stamp = game().get_update_timestamp()] {
+        state.on_rollback([this, before = active_boosters, stamp = state.last_update()] {
             active_boosters = before;
             if (const millis passed = game().get_update_timestamp() - stamp; passed > 0)
                 process_end_update(passed);
@@ -78,8 +78,7 @@ active_booster boosters_manager::activated_record(local_state& state, delegate_o
 {
     // A command processed as of an earlier time, as one that runs again after another's refusal, started the booster
     // then: the time since has passed for it too.
-    const millis since = std::max<millis>(0, game().get_server_time_msec() - state.get_processing_time_ms());
-    active_booster booster{.process_end = active_time(state, services, item) - since};
+    active_booster booster{.process_end = active_time(state, services, item) - state.time_since_processing()};
     const booster_config& config = require_booster_config(item.booster_type);
     const double increment = acceleration_increment(item, level);
     if (config.is_time_booster && increment <= 0)

@@ -56,7 +56,7 @@ clouds_local_state lost_island_clouds_scripting::get_local_state(std::int64_t no
 void lost_island_clouds_scripting::store_clouds(local_state& state, const std::string& text)
 {
     // The countdown counts from the last update: a text put back after later updates has aged by them meanwhile.
-    state.on_rollback([this, before = scripting_object.get_clouds(), stamp = game().get_update_timestamp()] {
+    state.on_rollback([this, before = scripting_object.get_clouds(), stamp = state.last_update()] {
         hand(before);
         if (const millis passed = game().get_update_timestamp() - stamp; passed > 0)
             for (const auto& age : m_aging)

@@ -549,7 +549,7 @@ void ny_2019_clickers_manager::keep_for_rollback(local_state& state)
 {
     // Taken back after time has passed, the clicker's end has aged as much as it would have here: the ageing runs
     // after the members are back, as what is kept last is put back first.
-    state.on_rollback([this, stamp = game().get_update_timestamp()] {
+    state.on_rollback([this, stamp = state.last_update()] {
         if (const millis passed = game().get_update_timestamp() - stamp; process_end && passed > 0)
             *process_end = std::max<millis>(*process_end - passed, 1);
     });
