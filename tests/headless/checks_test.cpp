@@ -526,21 +526,31 @@ TEST_F(checks_test, random_play_takes_an_item_that_a_refusal_counts_as_none_for_
     EXPECT_THAT(failures, Each(Not(HasSubstr(R"(: nothing became "0")"))));
 }
 
+/// A stand-in rule for a load: one unit of the item that its "resources" piece names by type id goes from the
+/// storage, where the rule takes that item.
+vorn_cmd_local_status take_one_of_load(
+    const command_params& params, local_state& state, const std::function<bool(const object_info&)>& takes)
+{
+    const std::string piece = params.text("resources");
+    const object_info* info =
+        find_info(static_cast<object_type_id>(to_exact_integer(piece.substr(0, piece.find(':'))).value_or(0)));
+    if (!info || !takes(*info))
+        fail("not shipped here");
+    if (!state.have_barn_item(info->type_name, 1))
+        fail("none left");
+    state.remove_items_from_barn(info->type_name, 1);
+    return cmd_local_processed;
+}
+
 /// Three storage items, of which a button lists two to ship: one unit of each goes out. The rule may take any item
 /// of the storage, or only those that the button lists.
 game_setup shipping(bool takes_only_listed)
 {
     return {[takes_only_listed](engine& host) {
         host.cmd_processor().add_native_command("ship", [=](const command_params& params, local_state& state, auto&) {
-            const std::string piece = params.text("resources");
-            const object_info* info =
-                find_info(static_cast<object_type_id>(to_exact_integer(piece.substr(0, piece.find(':'))).value_or(0)));
-            if (!info || (takes_only_listed && info->type_name != "ore_res" && info->type_name != "salt_res"))
-                fail("not shipped here");
-            if (!state.have_barn_item(info->type_name, 1))
-                fail("none left");
-            state.remove_items_from_barn(info->type_name, 1);
-            return cmd_local_processed;
+            return take_one_of_load(params, state, [&](const object_info& info) {
+                return !takes_only_listed || info.type_name == "ore_res" || info.type_name == "salt_res";
+            });
         });
         for (const auto& [place, item] : {std::pair{0, "ore_res"}, {1, "salt_res"}})
             desktop()
@@ -607,17 +617,10 @@ game_setup two_transit_stations(bool asks_the_station)
                     const auto vehicle = params.integer("vehicle");
                     if (params.integer("item_id") != vehicle - 1 || (vehicle != 981 && vehicle != 991))
                         fail("not the vehicle's station");
-                    const std::string piece = params.text("resources");
-                    const object_info* info = find_info(
-                        static_cast<object_type_id>(to_exact_integer(piece.substr(0, piece.find(':'))).value_or(0)));
                     static const std::set<std::string> transit = {
                         "ore_res", "salt_res", "main_ore_res", "main_salt_res"};
-                    if (!info || !transit.contains(info->type_name))
-                        fail("no transit resource");
-                    if (!state.have_barn_item(info->type_name, 1))
-                        fail("none left");
-                    state.remove_items_from_barn(info->type_name, 1);
-                    return cmd_local_processed;
+                    return take_one_of_load(
+                        params, state, [](const object_info& info) { return transit.contains(info.type_name); });
                 });
         for (const auto& [vehicle, item] : {std::pair{981, "ore_res"}, {991, "main_ore_res"}})
             desktop()
