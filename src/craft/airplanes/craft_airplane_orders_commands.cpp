@@ -318,7 +318,9 @@ void keep_order_for_undo(local_state& state, const std::string& airplane_idx)
         [airplane_idx](const std::optional<airplane_order>& before) {
             if (before)
                 model().set_airplane_data(airplane_idx, *before);
-        });
+        },
+        // The plane shows the order that stays, not the one that the command found.
+        [airplane_idx] { model().show_phase_of_order(airplane_idx); });
 }
 
 void generate_order(object_id airplane_id, callback on_complete, callback on_error)

@@ -343,9 +343,10 @@ void command_processor::keep_answered(const server_answer& answer)
         m_kept.erase(m_kept.begin());
 }
 
-/// The later commands' changes go, then the refused one's; the refusal's true values are read, and the later
-/// commands run again on what is left, each as it first ran. What only a first run does (its send, a window or an
-/// event on commit, what the processed hook hears) is not done again.
+/// The later commands' changes go, then the refused one's; the refusal's true values are read, what follows a record
+/// that an answer brought anew catches up with it, and the later commands run again on what is left, each as it first
+/// ran. What only a first run does (its send, a window or an event on commit, what the processed hook hears) is not
+/// done again.
 void command_processor::take_back(std::int64_t serial, const std::optional<state_node>& response)
 {
     kept_changes refused = std::move(m_kept.extract(serial).mapped());
@@ -355,6 +356,8 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
     refused.changes.take_back(game());
     if (response)
         framework().game_state().apply_response(*response);
+    // What shows a record that an answer has brought anew since follows it, now that the rest is as it was.
+    game().journal().end_taking_back();
 
     const objects_checks::generators draws = m_objects_checks.get_generators();
     const bool was_processing = std::exchange(m_is_processing, true);
