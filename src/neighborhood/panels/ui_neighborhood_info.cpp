@@ -18,6 +18,21 @@ namespace {
 
 constexpr std::string_view join_button_tag = "join_neighborhood_button";
 
+/// What of the relation the buttons show: the own clan's row reads the player's rights alone, another clan's row all
+/// but those.
+ui_neighborhood_relation shown_part(ui_neighborhood_relation facts)
+{
+    if (facts.own)
+        return {.own = true,
+            .in_clan = true,
+            .can_invite = facts.can_invite,
+            .can_edit = facts.can_edit,
+            .version_2 = facts.version_2};
+    facts.can_invite = false;
+    facts.can_edit = false;
+    return facts;
+}
+
 std::string compact(amount number)
 {
     return framework().formats().format_digit_compact(number);
@@ -90,7 +105,7 @@ void ui_neighborhood_info::update_content(const widget& parent_widget, const sha
 
     const neighborhood_info& clan = *params->active_neighborhood;
     const relation facts = read_relation(clan);
-    params->shown_relation = facts;
+    params->shown_relation = shown_part(facts);
     fill_header(parent_widget, clan);
     fill_clan_info(parent_widget, *params);
     params->circular_check_widget = parent_widget.find_child("join_neighborhood_check");
@@ -128,7 +143,7 @@ bool ui_neighborhood_info::shows_current(const ui_neighborhood_info_params& para
         return true;
     // The host's record may be one that the cache has replaced since: the cache's is the one the commands read.
     const shared_neighborhood cached = m_manager->get_neighborhood_info(params.active_neighborhood->id, true);
-    return *params.shown_relation == read_relation(cached ? *cached : *params.active_neighborhood);
+    return *params.shown_relation == shown_part(read_relation(cached ? *cached : *params.active_neighborhood));
 }
 
 callback ui_neighborhood_info::as_shown(const shared_info_params& params, callback press) const

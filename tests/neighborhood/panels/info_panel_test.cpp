@@ -1,4 +1,5 @@
 #include "clan_screens.h"
+#include "engine/model/game.h"
 #include "engine/platform/requests.h"
 #include "engine/ui/windows.h"
 #include "neighborhood/core/neighborhood_manager.h"
@@ -30,6 +31,15 @@ TEST_F(info_panel, the_own_clans_buttons_line_up_to_the_left_of_the_last_one_pla
     EXPECT_EQ(shown("edit_neighborhood_button").rect().x, 660 - 130);
     EXPECT_EQ(shown("invite_friends_button").rect().x, 660 - 130 - 210);
     EXPECT_EQ(shown("capital_button_medium").rect().x, 660 - 130 - 210 - 210);
+}
+
+TEST_F(info_panel, a_change_that_the_own_clans_buttons_do_not_show_leaves_their_taps_as_they_are)
+{
+    // The player's level passes the clan's own below it: only another clan's buttons would show that.
+    play("set level 5\nopen show_neighborhood_show_dlg id=7");
+    framework().game().level = 12;
+    tap(shown("edit_neighborhood_button"));
+    play("expect window ui_neighborhood_create_dlg");
 }
 
 TEST_F(info_panel, a_host_may_show_the_competition_points_and_the_unseen_emblems_mark)
