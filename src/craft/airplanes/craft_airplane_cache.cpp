@@ -100,4 +100,33 @@ void craft_airplane_cache::set_airplane_data_with_callback(
         notify.fire_event_callback(order.object_type_id);
 }
 
+std::optional<airplane_order> without_command(
+    const airplane_order& before, const airplane_order& after, const airplane_order& now)
+{
+    if (now.order_id != after.order_id || now.is_stub() != after.is_stub())
+        return std::nullopt;
+    // A merge changes these alone, and adds slots.
+    airplane_order order = before;
+    if (now.process_end != after.process_end || now.start_cooldown_time != after.start_cooldown_time) {
+        order.process_end = now.process_end;
+        order.start_cooldown_time = now.start_cooldown_time;
+    }
+    if (now.target_country != after.target_country)
+        order.target_country = now.target_country;
+    for (int index = 0; index < count_of(now.slots); ++index) {
+        const airplane_slot& merged_slot = *now.get_slot(index);
+        const airplane_slot* left = after.get_slot(index);
+        airplane_slot* slot = order.get_slot(index);
+        if (!left || !slot) {
+            order.slots.push_back(merged_slot);
+            continue;
+        }
+        if (merged_slot.current_quantity != left->current_quantity)
+            slot->current_quantity = merged_slot.current_quantity;
+        if (merged_slot.rewards != left->rewards)
+            slot->rewards = merged_slot.rewards;
+    }
+    return order;
+}
+
 } // namespace city::craft

@@ -31,4 +31,10 @@ private:
     std::optional<airplane_orders> m_orders;
 };
 
+/// An order that a command changed from `before` to `after`, and that answers have since merged into to make `now`,
+/// as it is without the command: what the answers changed stays. Nothing where an answer has put another order in its
+/// place, which is then the server's record whole.
+std::optional<airplane_order> without_command(
+    const airplane_order& before, const airplane_order& after, const airplane_order& now);
+
 } // namespace city::craft

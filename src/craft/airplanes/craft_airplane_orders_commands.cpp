@@ -314,10 +314,17 @@ vorn_cmd_local_status process_get_order_rewards(
 
 void keep_order_for_undo(local_state& state, const std::string& airplane_idx)
 {
-    state.keep_unless_brought_anew([airplane_idx] { return model().get_airplane_data(airplane_idx); },
-        [airplane_idx](const std::optional<airplane_order>& before) {
+    using kept = std::optional<airplane_order>;
+    state.keep_beneath_answers([airplane_idx] { return model().get_airplane_data(airplane_idx); },
+        [airplane_idx](const kept& before) {
             if (before)
                 model().set_airplane_data(airplane_idx, *before);
+        },
+        [](const kept& before, const kept& after, const kept& now) -> std::optional<kept> {
+            if (!before || !after || !now)
+                return std::nullopt;
+            const std::optional<airplane_order> order = without_command(*before, *after, *now);
+            return order ? std::optional<kept>(std::in_place, *order) : std::nullopt;
         },
         // The plane shows the order that stays, not the one that the command found.
         [airplane_idx] { model().show_phase_of_order(airplane_idx); });

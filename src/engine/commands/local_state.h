@@ -106,11 +106,33 @@ public:
     template <class Take, class Put>
     void keep_unless_brought_anew(Take take, Put put, callback follow = {})
     {
-        auto after = std::make_shared<std::optional<decltype(take())>>();
-        on_rollback([take, put, follow, after, before = take()] {
-            if (!*after || take() == **after)
+        using record = decltype(take());
+        keep_beneath_answers(take, put, [](const record&, const record&, const record&) { return std::optional<record>(); },
+            std::move(follow));
+    }
+    /// The same for a record into which an answer merges what it brings rather than replacing it: once one has
+    /// brought something since, `rebase(before, after, now)` gives what goes back, the record as it was before the
+    /// command with what the answers have changed in it since the command left it as `after`; or nothing where an
+    /// answer has replaced the record, which then stays as it came. `follow` runs in both cases.
+    template <class Take, class Put, class Rebase>
+    void keep_beneath_answers(Take take, Put put, Rebase rebase, callback follow = {})
+    {
+        using record = decltype(take());
+        auto after = std::make_shared<std::optional<record>>();
+        on_rollback([take, put, rebase, follow, after, before = take()] {
+            // Failed here, the command has never held.
+            if (!*after) {
                 put(before);
-            else if (follow)
+                return;
+            }
+            const record now = take();
+            if (now == **after) {
+                put(before);
+                return;
+            }
+            if (std::optional<record> rebased = rebase(before, **after, now))
+                put(*rebased);
+            if (follow)
                 follow_once_taken_back(follow);
         });
         on_held([take, after] { *after = take(); });

@@ -363,6 +363,39 @@ TEST_F(airplane_orders_test, a_refusal_keeps_the_rewards_that_the_server_answers
     }
 }
 
+TEST_F(airplane_orders_test, a_refusal_takes_its_own_change_out_of_what_an_answer_has_brought_since)
+{
+    // The answer merges the server's rewards into the order while the command waits for its own: the refusal takes
+    // back the load or the landing, and the rewards stay.
+    const struct {
+        std::string order, answer, wire_name, params, expected;
+    } cases[] = {
+        {with_slot(open_slot), with_slot(fmt::format(R"({}, "r": {{"coins": 9}})", open_slot)),
+            "airplane_put_products_in_slot", "airplane=4001 slot_index=0 item=craft_iron quantity=2",
+            with_slot(fmt::format(R"({}, "r": {{"coins": 9}})", open_slot))},
+        {with_slot(full_slot, R"("pe": 601, "tc": "XO",)"),
+            with_slot(R"("it": "craft_iron", "q": 4, "aq": 4, "r": {"coins": 9})", R"("pe": 601, "tc": "XO",)"),
+            "airplane_force_order", "airplane=4001",
+            with_slot(R"("it": "craft_iron", "q": 4, "aq": 4, "r": {"coins": 9})", R"("pe": 601, "tc": "XO",)")},
+    };
+    for (const auto& [members, answer, wire_name, params, expected] : cases) {
+        SCOPED_TRACE(wire_name);
+        receive("response", members);
+        play("set gold 10\nset barn craft_iron 5");
+        play(fmt::format("server refuse {} after 1s", wire_name));
+        play(fmt::format("schedule {} {}", wire_name, params));
+        receive("response", answer);
+        wait(1500);
+        EXPECT_THAT(traced("server refused " + wire_name), testing::SizeIs(1));
+        EXPECT_EQ(saved(), as_saved(expected));
+        EXPECT_EQ(game().gold, 10);
+        EXPECT_EQ(game().get_barn_items_count_by_type_name("craft_iron"), 5);
+        if (wire_name == "airplane_force_order") {
+            EXPECT_EQ(find_object(4001)->object_state, object_state_working);
+        }
+    }
+}
+
 TEST_F(airplane_orders_test, an_action_out_of_its_phase_never_becomes_a_command)
 {
     int errors = 0;
