@@ -375,8 +375,15 @@ void craft_airplane_data::show_phase_of_order(std::string_view airplane_idx) con
     const std::optional<airplane_order> order = get_airplane_data(airplane_idx);
     if (!plane || !order)
         return;
+    // Several commands on the plane may ask for it after one refusal: the window hears of a change once.
+    const auto shown = [plane] {
+        return std::tuple(plane->process_end, plane->object_state, plane->is_drawing_enabled("plane"),
+            plane->is_drawing_enabled("bubble"));
+    };
+    const auto before = shown();
     show_phase(*plane, *order);
-    notify_client(plane->info().type_id);
+    if (shown() != before)
+        notify_client(plane->info().type_id);
 }
 
 bool craft_airplane_data::is_in_service()

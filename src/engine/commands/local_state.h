@@ -107,7 +107,8 @@ public:
     void keep_unless_brought_anew(Take take, Put put, callback follow = {})
     {
         using record = decltype(take());
-        keep_beneath_answers(take, put, [](const record&, const record&, const record&) { return std::optional<record>(); },
+        keep_beneath_answers(
+            take, put, [](const record&, const record&, const record&) { return std::optional<record>(); },
             std::move(follow));
     }
     /// The same for a record into which an answer merges what it brings rather than replacing it: once one has
