@@ -426,10 +426,10 @@ TEST_F(checks_test, random_play_compares_the_refusal_steps_of_what_the_player_ha
         const auto failures = result_of(check_random_play, claim_after(cause), bare_game, games).failures;
         ASSERT_THAT(failures, Not(IsEmpty()));
         EXPECT_THAT(failures,
-            Each(AllOf(HasSubstr("as if never sent: after the server refused claim"), HasSubstr("/country/city_name"))));
+            Each(
+                AllOf(HasSubstr("as if never sent: after the server refused claim"), HasSubstr("/country/city_name"))));
     }
-    EXPECT_THAT(
-        result_of(check_random_play, claim_after(claim_cause::answer_to_a_timer), bare_game, games).failures,
+    EXPECT_THAT(result_of(check_random_play, claim_after(claim_cause::answer_to_a_timer), bare_game, games).failures,
         IsEmpty());
 }
 

@@ -227,9 +227,7 @@ public:
         : m_setup(setup), m_trials(trials), m_driver(std::make_unique<game_driver>(watched(setup))),
           m_player(std::in_place, *m_driver), m_taps(m_driver->server())
     {
-        m_player->on_step = [this](const script_line& line) {
-            m_taps.before(line);
-        };
+        m_player->on_step = [this](const script_line& line) { m_taps.before(line); };
     }
 
     ~random_game() { release_twin(); }

@@ -102,9 +102,11 @@ void animator_service::start(const animator& animation, const target& moved)
 
 void animator_service::add_run(const step& root, const target& moved, millis start, bool is_waiting)
 {
-    const std::shared_ptr<run>& added = m_runs.emplace_back(
-        std::make_shared<run>(run{.moved = moved, .order = m_runs_added++, .start = start, .is_waiting = is_waiting,
-            .is_begun_as_time_passed = framework().is_time_passing()}));
+    const std::shared_ptr<run>& added = m_runs.emplace_back(std::make_shared<run>(run{.moved = moved,
+        .order = m_runs_added++,
+        .start = start,
+        .is_waiting = is_waiting,
+        .is_begun_as_time_passed = framework().is_time_passing()}));
     if (root.form == step::shape::repeat)
         added->period = lay_out_inside(root, 0, added->tracks);
     else
