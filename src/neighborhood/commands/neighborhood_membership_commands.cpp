@@ -61,12 +61,6 @@ const neighborhood_info& require_known_clan(const neighborhood_manager& manager,
     return *record;
 }
 
-void require_free_space(const neighborhood_manager& manager, const neighborhood_info& record)
-{
-    if (!manager.has_neighborhood_free_space(&record))
-        fail("not enough free space in neighborhood: {}", record.id);
-}
-
 /// The own record in the cache comes back as it was when the command fails.
 void require_description_length(const command_params& params, const clans_config& config)
 {
@@ -140,22 +134,28 @@ vorn_cmd_local_status search(const command_params& params, local_state&, delegat
     return cmd_local_not_processed;
 }
 
-vorn_cmd_local_status join(const command_params& params, local_state&, delegate_obj_info&)
+// Joining and asking to join go only where the clan's panel offers them: it draws its buttons from the same relation.
+
+vorn_cmd_local_status join(const command_params& params, local_state& state, delegate_obj_info&)
 {
     const std::string& id = require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     const neighborhood_manager& manager = require_manager();
     if (manager.has_own_neighborhood())
         fail("can't join in second state");
     const neighborhood_info& clan = require_known_clan(manager, id);
-    require_free_space(manager, clan);
+    const neighborhood_relation relation = manager.relation_to(clan);
+    if (!relation.free)
+        fail("not enough free space in neighborhood: {}", id);
     if (clan.users.contains(params.text("user_id")))
         fail("can't join. User has joined in current state early");
-    if (clan.access_type != public_)
+    if (relation.access_type != public_)
         fail("can't join. Clan is not public");
+    if (!relation.level_ok)
+        fail("can't join. Level {} is below the state's {}", state.level, relation.level);
     return cmd_local_not_processed;
 }
 
-vorn_cmd_local_status send_join_request(const command_params& params, local_state&, delegate_obj_info&)
+vorn_cmd_local_status send_join_request(const command_params& params, local_state& state, delegate_obj_info&)
 {
     const std::string& id = require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     require_text(params, "user_id", "Invalid user_id");
@@ -163,11 +163,19 @@ vorn_cmd_local_status send_join_request(const command_params& params, local_stat
     if (manager.has_own_neighborhood())
         fail("can't join in second state");
     const neighborhood_info& clan = require_known_clan(manager, id);
-    require_free_space(manager, clan);
-    if (clan.access_type == public_)
+    const neighborhood_relation relation = manager.relation_to(clan);
+    if (!relation.free)
+        fail("not enough free space in neighborhood: {}", id);
+    if (relation.access_type == public_)
         fail("can't send join request. Clan is public");
-    // The clan's panel holds its request button back while a request to the clan is out.
-    if (!manager.can_send_join_request(id))
+    if (relation.access_type != by_request)
+        fail("can't send join request. Clan is private");
+    if (!relation.level_ok)
+        fail("can't send join request. Level {} is below the state's {}", state.level, relation.level);
+    // The panel offers the invitation in the request's place.
+    if (relation.has_invite)
+        fail("can't send join request. The state has invited the user");
+    if (!relation.can_request)
         fail("[neighborhood_send_join_request] a request to {} is already out", id);
     return cmd_local_processed_need_send;
 }

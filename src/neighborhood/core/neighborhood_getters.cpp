@@ -22,6 +22,20 @@ bool neighborhood_manager::is_own_neighborhood(const neighborhood_info* record) 
     return record && is_own_neighborhood_id(record->id).value_or(false);
 }
 
+neighborhood_relation neighborhood_manager::relation_to(const neighborhood_info& clan) const
+{
+    return {
+        .own = is_own_neighborhood(&clan),
+        .in_clan = has_own_neighborhood(),
+        .free = has_neighborhood_free_space(&clan),
+        .level_ok = game().level >= clan.level,
+        .has_invite = get_invite_request(clan.id) != nullptr,
+        .can_request = can_send_join_request(clan.id),
+        .access_type = clan.access_type,
+        .level = clan.level,
+    };
+}
+
 shared_neighborhood neighborhood_manager::get_neighborhood_info(
     const std::optional<std::string>& id, bool show_expired) const
 {

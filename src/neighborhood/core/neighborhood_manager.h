@@ -6,6 +6,7 @@
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_cache.h"
 #include "neighborhood/core/neighborhood_parser.h"
+#include "neighborhood/core/neighborhood_relation.h"
 #include "neighborhood/records/chat_records.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/records/order_slot.h"
@@ -166,6 +167,9 @@ public:
     name_map<neighborhood_user> get_own_neighborhood_users() const;
     int get_neighborhood_users_count() const;
     bool has_neighborhood_free_space(const neighborhood_info* record) const;
+    /// The player's relation to the clan, at his level now: the clan panel draws its buttons from it, and the join
+    /// commands refuse what it holds back.
+    neighborhood_relation relation_to(const neighborhood_info& clan) const;
     bool is_last_user_in_neighborhood() const;
 
     /// Nothing without an own clan or for one who is not in it.
