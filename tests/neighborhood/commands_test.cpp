@@ -440,6 +440,10 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
     const auto lacking_three = [] { field().get_object_by_id(9102)->applied_materials["clan_brick"] = 0; };
     const auto as_co_leader = [this] { manager().role_changed(co_leader, "1001", "2002"); };
+    const auto both_co_leaders = [this] {
+        manager().role_changed(co_leader, "1001", "2002");
+        manager().role_changed(co_leader, "2002", "2002");
+    };
     const auto asking_myself = [this] {
         chat.common.messages.push_back(
             {.user_id = "1001", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
@@ -463,6 +467,16 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=1001 role=0", "can't edit member user"},
         {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=2", "can't edit member user", "",
             as_co_leader},
+        // The member actions tooltip offers the roles to the leader alone, and a member the step up, a co-leader
+        // the step down.
+        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=1", "can't edit member user", "",
+            as_co_leader},
+        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=0", "can't edit member user"},
+        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=1", "can't edit member user", "",
+            both_co_leaders},
+        // It offers a kick only of a role that the player's own may kick.
+        {"neighborhood_kick neighborhood_id=7 user_id=1001 member_id=2002",
+            "can't kick. The user's role may not kick the member's", "", both_co_leaders},
         {"neighborhood_change neighborhood_id=7 min_level=4294967316", "min_level incorrect"},
         {"neighborhood_change neighborhood_id=7 access_type=7", "Invalid access_type"},
         {"neighborhood_levelup nd_id=7 nd_exp=2.5", "Invalid nd_exp"},

@@ -245,6 +245,8 @@ vorn_cmd_local_status kick(const command_params& params, local_state&, delegate_
         fail("can't kick. Member is not in current state");
     if (member->role == leader && members.size() != 1)
         fail("can't kick. Member is leader in current state");
+    if (!manager.is_kick_offered(member->role))
+        fail("can't kick. The user's role may not kick the member's");
     return cmd_local_not_processed;
 }
 
@@ -282,8 +284,9 @@ vorn_cmd_local_status change_role(const command_params& params, local_state& sta
     const std::string& sender_id = services.get_game().user_id;
     if (params.text("user_id") != sender_id)
         fail("Invalid user_id");
-    if (member_id == sender_id || !manager.can_edit_user_by_id(member_id).value_or(false) ||
-        (role == leader && manager.get_my_role() != leader))
+    // The member actions tooltip offers the change.
+    const std::optional<int> member_role = manager.get_user_role(member_id);
+    if (member_id == sender_id || !member_role || !manager.is_role_change_offered(*member_role, static_cast<int>(role)))
         fail("can't edit member user");
     require_own_clan(manager, params, "neighborhood_change_role");
 

@@ -147,6 +147,18 @@ std::optional<bool> neighborhood_manager::can_kick_user(std::optional<int> role)
     return role_map_entry(role, &role_ability::kick_role_map);
 }
 
+bool neighborhood_manager::is_kick_offered(int member_role) const
+{
+    return self_can_kick_neighborhood_users() && can_kick_user(member_role).value_or(false);
+}
+
+bool neighborhood_manager::is_role_change_offered(int member_role, int role) const
+{
+    if (get_my_role() != leader || !can_edit_user(member_role).value_or(false))
+        return false;
+    return role == leader || role == (member_role == co_leader ? member : co_leader);
+}
+
 const user_role_info* neighborhood_manager::get_user_role_info(std::optional<int> role, vorn_gender gender) const
 {
     if (!role)
