@@ -478,6 +478,10 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_kick neighborhood_id=7 user_id=1001 member_id=2002",
             "can't kick. The user's role may not kick the member's", "", both_co_leaders},
         {"neighborhood_change neighborhood_id=7 min_level=4294967316", "min_level incorrect"},
+        // The editor's stepper goes up to the search's highest lowest level.
+        {"neighborhood_change neighborhood_id=7 min_level=61", "min_level incorrect"},
+        {"neighborhood_create name=Marsh min_level=61", "min_level incorrect"},
+        {"neighborhood_create name=Marsh access_type=3", "Invalid access_type"},
         {"neighborhood_change neighborhood_id=7 access_type=7", "Invalid access_type"},
         {"neighborhood_levelup nd_id=7 nd_exp=2.5", "Invalid nd_exp"},
         {"neighborhood_levelup nd_id=7 nd_exp=-1", "Invalid nd_exp"},

@@ -69,6 +69,29 @@ void require_description_length(const command_params& params, const clans_config
         fail("description to long");
 }
 
+/// The lowest level that the clan takes, as the editor's stepper offers it: from the clans' level to the search's
+/// highest, or the clans' level alone where the two cross.
+std::optional<int> read_min_level(const command_params& params, const clans_config& config)
+{
+    if (!params.find("min_level"))
+        return std::nullopt;
+    const std::int64_t level = require_number(params, "min_level", "min_level incorrect");
+    if (level < config.min_level || level > std::max(config.min_level, config.search_max_of_min_level))
+        fail("min_level incorrect");
+    return static_cast<int>(level);
+}
+
+/// One of the access types that the editor's picker lists.
+std::optional<int> read_access_type(const command_params& params)
+{
+    if (!params.find("access_type"))
+        return std::nullopt;
+    const std::int64_t type = require_number(params, "access_type", "Invalid access_type");
+    if (type < public_ || type > private_)
+        fail("Invalid access_type");
+    return static_cast<int>(type);
+}
+
 vorn_cmd_local_status create(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const clans_config& config = require_clans_config(services);
@@ -81,6 +104,8 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
     const int length = name ? emoji::len(*name) : -1;
     if (length < config.name_min_length || length > config.name_max_length)
         fail("name have invalid lenghts");
+    read_access_type(params);
+    read_min_level(params, config);
     read_editor_emblem(params, "neighborhood_create");
     return cmd_local_not_processed;
 }
@@ -88,25 +113,13 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
 vorn_cmd_local_status change(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const clans_config& config = require_clans_config(services);
-    std::optional<int> min_level;
-    if (params.find("min_level")) {
-        const std::int64_t level = require_number(params, "min_level", "min_level incorrect");
-        if (level < config.min_level || level > std::numeric_limits<int>::max())
-            fail("min_level incorrect");
-        min_level = static_cast<int>(level);
-    }
+    const std::optional<int> min_level = read_min_level(params, config);
     require_description_length(params, config);
     neighborhood_manager& manager = require_manager();
     if (!manager.self_can_edit_neighborhood())
         fail("{}", no_permission);
     require_own_clan(manager, params, "neighborhood_change");
-    std::optional<int> access_type;
-    if (params.find("access_type")) {
-        const std::int64_t type = require_number(params, "access_type", "Invalid access_type");
-        if (type < public_ || type > private_)
-            fail("Invalid access_type");
-        access_type = static_cast<int>(type);
-    }
+    const std::optional<int> access_type = read_access_type(params);
     const std::optional<emblem_info> emblem = read_editor_emblem(params, "neighborhood_change");
 
     const neighborhood_info before = manager.get_own_neighborhood();
