@@ -81,8 +81,9 @@ void neighborhood_clan_page::update_view_and_edit_users_tab(bool restore_user_ta
             .on_start_action_callback = m_owner.guard([this] { m_owner.lock_interface(true); }),
             .show_raiting_exp = show_raiting_exp});
         if (m_users_delegate) {
-            m_users_delegate->add_widget_callback(
-                m_owner.guard([this](const widget& tooltip) { m_owner.add_fake_modal_widget(tooltip); }));
+            m_users_delegate->add_widget_callback(m_owner.guard([this](const widget& tooltip) {
+                m_owner.add_fake_modal_widget(tooltip);
+            }));
             table.set_delegate(m_users_delegate->as_list_delegate());
             m_users_delegate->update_data();
         }
