@@ -383,6 +383,56 @@ TEST_F(checks_test, random_play_compares_no_difference_that_the_code_around_a_re
     }
 }
 
+/// What sends a claim, whose refusal leaves a mark, in a turn after its cause.
+enum class claim_cause { task_of_a_tap, answer_to_a_tap, answer_to_a_timer };
+
+/// A claim sent by a task that a tap posts, or in the answer to a command that a tap or a timer sends each minute.
+/// Only what follows from the timer has the game sent by itself as time passed.
+game_setup claim_after(claim_cause cause)
+{
+    return {[cause](engine& host) {
+        const auto taken = [](const auto&, auto&, auto&) { return cmd_local_processed; };
+        host.cmd_processor().add_native_command("claim", taken);
+        host.cmd_processor().add_native_command("ask", taken);
+        const callback claim = [] { schedule(vorn_command::native("claim"), {}, [] { game().city_name += "*"; }); };
+        if (cause == claim_cause::answer_to_a_timer) {
+            const auto due = std::make_shared<millis>(60'000);
+            host.cmd_processor().add_lua_handler("asker",
+                {
+                    .get_process_end = [due] { return *due; },
+                    .process_end_update = [due](millis delta) { *due = std::max(run_out, *due - delta); },
+                    .run_tick_command =
+                        [due, claim] {
+                            *due = 60'000;
+                            schedule(vorn_command::native("ask"), claim);
+                        },
+                });
+            return;
+        }
+        desktop().create_child({300, 200, 80, 80}).set_tag("trap").set_action([cause, claim] {
+            if (cause == claim_cause::task_of_a_tap)
+                framework().post(claim);
+            else
+                schedule(vorn_command::native("ask"), claim);
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_compares_the_refusal_steps_of_what_the_player_has_caused_in_a_later_turn)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
+    for (const claim_cause cause : {claim_cause::task_of_a_tap, claim_cause::answer_to_a_tap}) {
+        SCOPED_TRACE(cause == claim_cause::task_of_a_tap ? "a tap's task" : "the answer to a tap's command");
+        const auto failures = result_of(check_random_play, claim_after(cause), bare_game, games).failures;
+        ASSERT_THAT(failures, Not(IsEmpty()));
+        EXPECT_THAT(failures,
+            Each(
+                AllOf(HasSubstr("as if never sent: after the server refused claim"), HasSubstr("/country/city_name"))));
+    }
+    EXPECT_THAT(result_of(check_random_play, claim_after(claim_cause::answer_to_a_timer), bare_game, games).failures,
+        IsEmpty());
+}
+
 /// An ad manager that shows the cloud's video at a tap and sends its reward at the video's end; the reward's rule
 /// asks that the video is still being shown. A refusal may move the manager on to the next video, so that the game
 /// that sent it no longer meets that condition, or leave the video shown and a mark elsewhere.
@@ -496,6 +546,68 @@ TEST_F(checks_test, random_play_finds_a_refusal_undone_only_while_nothing_else_h
     EXPECT_THAT(failures,
         Contains(AllOf(HasSubstr("as if never sent: after the server refused load, with load"),
             HasSubstr("# The state here differs from that of the game that never sent it: /country/slots: "))));
+}
+
+/// An order, which opens a mark that a rush needs while no other is open, and a rush, which gives a coin while the
+/// order is open. The server's
+/// answer to the order may close it, as its word on what the rush then finds; or the order's button closes it itself
+/// on the confirmation, which says nothing of the sort: a rush that ran again after it would then be refused, where
+/// the server, and a game that never sent a command refused between them, has taken it.
+game_setup order_and_rush(bool answer_closes)
+{
+    game_setup setup{[answer_closes](engine& host) {
+        const auto is_open = std::make_shared<bool>(false);
+        const auto read = [is_open](const state_node& node) {
+            const state_node* country = node.get_country_node();
+            if (const std::string* mark = country ? country->find_attribute("order") : nullptr)
+                *is_open = *mark == "open";
+        };
+        host.game_state().add_handler({.name = "order",
+            .reset_data = [is_open] { *is_open = false; },
+            .parse_game_state = read,
+            .parse_server_response = read,
+            .save = [is_open](state_node& country) { country.set_attribute("order", *is_open ? "open" : "closed"); }});
+        host.cmd_processor().add_native_command("order", [is_open](const auto&, local_state& state, auto&) {
+            if (*is_open)
+                fail("an order is open already");
+            state.keep_values(*is_open);
+            *is_open = true;
+            return cmd_local_processed;
+        });
+        host.cmd_processor().add_native_command("rush", [is_open](const auto&, local_state& state, auto&) {
+            if (!*is_open)
+                fail("no order is open");
+            state.coins += 1;
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("order").set_action([=] {
+            schedule(
+                vorn_command::native("order"), answer_closes ? callback() : callback([is_open] { *is_open = false; }));
+        });
+        desktop().create_child({500, 200, 80, 80}).set_tag("rush").set_action([] {
+            schedule(vorn_command::native("rush"));
+        });
+    }};
+    if (answer_closes)
+        setup.add_own_responders = [](fake_server& server) {
+            server.add_responder("order", [](const wire_command&) {
+                return response_from(json_value::parse(R"({"country": {"order": "closed"}})")->view());
+            });
+        };
+    return setup;
+}
+
+TEST_F(checks_test, random_play_compares_a_command_run_again_unless_an_earlier_answer_has_told_what_it_found)
+{
+    // An order confirmed, then a rush refused and one more sent: run again after the plain confirmation, the later
+    // rush is refused here and its coin is gone, while the game that never sent the refused one keeps it.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
+    EXPECT_THAT(result_of(check_random_play, order_and_rush(false), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused "), HasSubstr("/country/coins: "))));
+    // Where the order's answer has closed it, the rush run again rightly finds no order: the other game ran it once,
+    // before that answer came.
+    EXPECT_THAT(result_of(check_random_play, order_and_rush(true), bare_game, games).failures,
+        Each(Not(HasSubstr("as if never sent"))));
 }
 
 /// A button whose command gives the player one unit of a room resource that he has never held: the first of the

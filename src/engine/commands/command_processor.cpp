@@ -55,7 +55,7 @@ command_processor::command_processor()
 void command_processor::schedule(vorn_command command, millis delay)
 {
     if (delay > 0) {
-        m_delayed.emplace(current_tick() + delay, std::move(command));
+        m_delayed.emplace(current_tick() + delay, delayed_command{std::move(command), framework().is_time_passing()});
         return;
     }
     batch single;
@@ -101,6 +101,7 @@ void command_processor::rebase_timers()
 
 void command_processor::enqueue(batch commands)
 {
+    commands.is_time_passing = framework().is_time_passing();
     m_queued.push_back(std::move(commands));
     process_queued();
 }
@@ -120,6 +121,8 @@ void command_processor::process_queued()
 
 void command_processor::process(batch commands)
 {
+    // A command that waited for another, or for a state to be read, goes as what scheduled it.
+    const time_passing as_scheduled(framework(), commands.is_time_passing);
     std::vector<vorn_command> allowed;
     for (vorn_command& command : commands.commands) {
         add_standard_params(command);
@@ -247,7 +250,7 @@ std::int64_t command_processor::open(vorn_command& command, bool is_field_modifi
 {
     m_open[++m_last_serial] = {std::move(command.m_on_complete), std::move(command.m_on_error), is_field_modified,
         command.has_cmd_id, is_sent ? command.m_name : "", is_sent ? command.m_params : command_params(),
-        current_field_place()};
+        current_field_place(), framework().is_time_passing()};
     return m_last_serial;
 }
 
@@ -284,6 +287,12 @@ void command_processor::on_answer(server_answer answer)
     m_answers[serial] = std::move(answer);
 }
 
+bool command_processor::is_sent_as_time_passed(std::int64_t serial) const
+{
+    const open_command* command = find_in(m_open, serial);
+    return command && command->is_sent_as_time_passed;
+}
+
 int command_processor::unanswered_count() const
 {
     return count_of(m_unanswered);
@@ -313,6 +322,8 @@ void command_processor::update()
 void command_processor::finish(const server_answer& answer)
 {
     const open_command command = std::move(m_open.extract(answer.serial).mapped());
+    // What the answer makes the game send follows from the command: the player's, or the game's own.
+    const time_passing as_sent(framework(), command.is_sent_as_time_passed);
     if (command.has_cmd_id)
         game().server_cmd_id = answer.serial;
 
@@ -406,8 +417,10 @@ void command_processor::release_delayed()
 {
     for (const wire_command& command : take_due(m_uncommitted))
         send(command);
-    for (vorn_command& command : take_due(m_delayed))
-        schedule(std::move(command));
+    for (delayed_command& delayed : take_due(m_delayed)) {
+        const time_passing as_scheduled(framework(), delayed.is_time_passing);
+        schedule(std::move(delayed.command));
+    }
 }
 
 void command_processor::tick_due_objects()
@@ -415,6 +428,7 @@ void command_processor::tick_due_objects()
     // Ended timers wait while play is held behind a window of the engine; they are ticked once it is released.
     if (field().timer_locked || !field().has_due_objects())
         return;
+    const time_passing passing(framework(), true);
     rebase_timers();
     for (const object_id id : field().take_due_objects()) {
         game_object* object = find_object(id);
@@ -430,6 +444,7 @@ void command_processor::tick_due_objects()
 
 void command_processor::run_timed_handlers()
 {
+    const time_passing passing(framework(), true);
     for (const auto& [name, handler] : m_timed_handlers) {
         run_hook(name, [&] {
             const millis process_end = handler.get_process_end ? handler.get_process_end() : 0;
