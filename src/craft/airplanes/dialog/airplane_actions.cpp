@@ -44,6 +44,12 @@ bool airplane_actions::is_cell_available_for_clicks(
         vrblog("general", "{} {} animation's in process, skip", log_prefix, caller_name);
         return false;
     }
+    // The tap was aimed at what the cell showed: when that is no longer so, the cell shows what is, and the next tap
+    // acts on it.
+    if (m_dialog.show_current(std::string(airplane_idx))) {
+        vrblog("general", "{} {} the plane's order has changed, redrawn", log_prefix, caller_name);
+        return false;
+    }
     return !is_bubble_called || !m_bubbles.is_busy();
 }
 
@@ -164,6 +170,8 @@ void airplane_actions::on_put_products_in_slot_pressed(
     const auto on_put = m_dialog.guard(std::bind_front(&airplane_actions::on_put_products_in_slot_successed, this,
         prepare_put_products_data(airplane_idx, slot_item)));
     airplanes_manager().put_products_in_slot(airplane_idx, slot_index, on_put, rebuild_on_error());
+    // The slot shows the load at once, ahead of its answer.
+    m_dialog.show_current(airplane_idx);
 }
 
 airplane_actions::put_products_data airplane_actions::prepare_put_products_data(
