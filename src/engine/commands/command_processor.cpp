@@ -322,6 +322,8 @@ void command_processor::finish(const server_answer& answer)
         response = command.sent_from == current_field_place() ? *answer.response : without_field(*answer.response);
     if (!answer.is_success && m_kept.contains(answer.serial))
         take_back(answer.serial, response);
+    else if (response && m_kept.upper_bound(answer.serial) != m_kept.end())
+        land_beneath(answer.serial, response);
     else if (response)
         state.apply_response(*response);
     keep_answered(answer);
@@ -344,15 +346,27 @@ void command_processor::keep_answered(const server_answer& answer)
 }
 
 /// The later commands' changes go, then the refused one's; the refusal's true values are read, and the later
-/// commands run again on what is left, each as it first ran. What only a first run does (its send, a window or an
-/// event on commit, what the processed hook hears) is not done again.
+/// commands run again on what is left.
 void command_processor::take_back(std::int64_t serial, const std::optional<state_node>& response)
 {
     kept_changes refused = std::move(m_kept.extract(serial).mapped());
+    land_beneath(serial, response, &refused.changes);
+    // The field's listeners would ask again for what was refused: the error callbacks redraw instead.
+    framework().game_state().mark_changed(false);
+}
+
+/// An answer speaks of the game as its command left it: the changes of the commands after it go (and those of the
+/// refused command itself, if given), the answer's values are read, and the later commands run again on top, each as
+/// it first ran. What only a first run does (its send, a window or an event on commit, what the processed hook hears)
+/// is not done again.
+void command_processor::land_beneath(
+    std::int64_t serial, const std::optional<state_node>& response, journal_segment* refused)
+{
     const auto later = m_kept.upper_bound(serial);
     for (auto each = m_kept.rbegin(); each != std::make_reverse_iterator(later); ++each)
         each->second.changes.take_back(game());
-    refused.changes.take_back(game());
+    if (refused)
+        refused->take_back(game());
     if (response)
         framework().game_state().apply_response(*response);
 
@@ -365,8 +379,6 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
     m_queued.resize(queued);
     m_is_processing = was_processing;
     m_objects_checks.set_generators(draws);
-    // The field's listeners would ask again for what was refused: the error callbacks redraw instead.
-    framework().game_state().mark_changed(false);
 }
 
 void command_processor::run_again(std::int64_t serial, kept_changes& kept)

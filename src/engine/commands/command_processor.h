@@ -193,6 +193,9 @@ private:
     void finish(const server_answer& answer);
     /// The server has refused a command that changed the game here: those changes go, and every later command's stay.
     void take_back(std::int64_t serial, const std::optional<state_node>& response);
+    /// The answer to a command lands beneath the commands after it: the game is its values with theirs on top.
+    void land_beneath(
+        std::int64_t serial, const std::optional<state_node>& response, journal_segment* refused = nullptr);
     void run_again(std::int64_t serial, kept_changes& kept);
     void keep_answered(const server_answer& answer);
     void release_delayed();

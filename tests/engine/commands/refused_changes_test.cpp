@@ -147,6 +147,37 @@ TEST_F(refused_changes, a_refusal_brings_back_what_its_command_removed_and_the_t
     EXPECT_EQ(game().coins, 110);
 }
 
+TEST_F(refused_changes, a_confirmed_answer_lands_beneath_the_later_unanswered_commands)
+{
+    start();
+    send("a", 1);
+    send("b", 10);
+    answer("a", true, country_of(R"("coins": 50)"));
+    wait(0);
+    EXPECT_EQ(game().coins, 60) << "b's coins stay on top of a's answer";
+    EXPECT_EQ(m_record, as_if_only("ab"));
+    EXPECT_EQ(saved_object(901).get_number("x"), 2);
+    EXPECT_THAT(take_steps(), ElementsAre("window a", "window b")) << "b reacts once";
+    EXPECT_THAT(sent_names(), ElementsAre("a", "b")) << "b is not sent again";
+
+    answer("b", true, country_of(R"("coins": 70)"));
+    wait(0);
+    EXPECT_EQ(game().coins, 70) << "the server's last word holds";
+}
+
+TEST_F(refused_changes, a_later_answer_that_came_first_holds_over_an_earlier_one)
+{
+    start();
+    send("a", 1);
+    send("b", 10);
+    answer("b", true, country_of(R"("coins": 200)"));
+    wait(0);
+    answer("a", true, country_of(R"("coins": 50)"));
+    wait(0);
+    EXPECT_EQ(game().coins, 200);
+    EXPECT_EQ(m_record, as_if_only("ab"));
+}
+
 TEST_F(refused_changes, a_timer_started_as_of_a_moment_behind_the_update_has_run_since_whether_it_runs_first_or_again)
 {
     add_type("fountain", R"({"kind": "vorn_buff_object_base", "stage_length": 600000, "actions": 3})");
