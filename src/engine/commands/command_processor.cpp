@@ -185,7 +185,9 @@ void command_processor::process_locally(vorn_command& command)
     command.has_cmd_id &= is_sent;
     const std::string name = m_watcher ? command.m_name : "";
     const std::int64_t serial = open(command, state.is_field_modified(), is_sent);
-    if (!changes.empty())
+    // Whatever its rules changed, none included, the command runs again on what an earlier answer leaves, and its
+    // own answer is read again on top.
+    if (find_local_proc(run))
         m_kept[serial] = {std::move(run), std::move(changes)};
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
@@ -220,14 +222,20 @@ void command_processor::add_additional_params(vorn_command& command) const
     });
 }
 
+const local_proc_func* command_processor::find_local_proc(const local_run& run) const
+{
+    const local_proc_func* local_proc = nullptr;
+    if (run.is_scriptable)
+        local_proc = &hooks.local_proc;
+    else if (const native_command* native = find_in(m_native_commands, run.name))
+        local_proc = &native->local_proc;
+    return local_proc && *local_proc ? local_proc : nullptr;
+}
+
 vorn_cmd_local_status command_processor::run_local_proc(
     const local_run& run, local_state& state, journal_segment& changes)
 {
-    local_proc_func local_proc;
-    if (run.is_scriptable)
-        local_proc = hooks.local_proc;
-    else if (const native_command* native = find_in(m_native_commands, run.name))
-        local_proc = native->local_proc;
+    const local_proc_func* local_proc = find_local_proc(run);
     if (!local_proc)
         return cmd_local_not_processed;
 
@@ -236,7 +244,7 @@ vorn_cmd_local_status command_processor::run_local_proc(
     const times_counted_from as_of(game(), run.processing_time);
     transaction rules(game());
     delegate_obj_info services;
-    const vorn_cmd_local_status status = local_proc(run.params, state, services);
+    const vorn_cmd_local_status status = (*local_proc)(run.params, state, services);
     if (status == cmd_local_error_processing)
         fail("local processing failed");
     changes = rules.commit();

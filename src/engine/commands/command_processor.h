@@ -182,6 +182,8 @@ private:
     void process(batch commands);
     bool is_allowed_here(const vorn_command& command) const;
     void process_locally(vorn_command& command);
+    /// The command's rules, if it has any.
+    const local_proc_func* find_local_proc(const local_run& run) const;
     /// Whichever way it fails, it raises an error and leaves the game as it was.
     vorn_cmd_local_status run_local_proc(const local_run& run, local_state& state, journal_segment& changes);
     std::int64_t open(vorn_command& command, bool is_field_modified, bool is_sent);

@@ -25,7 +25,7 @@ protected:
 
     void start()
     {
-        load(R"("user_id": "1", "coins": 100)");
+        load(R"("user_id": "1", "coins": 100, "level": 7)");
         place("post", R"({"id": 901})");
         m_record.clear();
         m_draws.clear();
@@ -176,6 +176,25 @@ TEST_F(refused_changes, a_later_answer_that_came_first_holds_over_an_earlier_one
     wait(0);
     EXPECT_EQ(game().coins, 200);
     EXPECT_EQ(m_record, as_if_only("ab"));
+}
+
+TEST_F(refused_changes, a_command_refused_as_it_ran_again_has_nothing_more_to_take_back_as_answers_land_beneath_it)
+{
+    start();
+    const int level = game().level;
+    send("a", 1);
+    send("b", 10);
+    send("c", 100, "b");
+    answer("b", false);
+    wait(0);
+    ASSERT_TRUE(logged("refused c as it ran again: c needs b"));
+    answer("a", true, country_of(R"("coins": 60)"));
+    wait(0);
+    answer("c", true);
+    wait(0);
+    EXPECT_EQ(game().coins, 60);
+    EXPECT_EQ(m_record, as_if_only("a"));
+    EXPECT_EQ(game().level, level) << "no counter loses what no command gave";
 }
 
 TEST_F(refused_changes, a_timer_started_as_of_a_moment_behind_the_update_has_run_since_whether_it_runs_first_or_again)
