@@ -391,8 +391,15 @@ void command_processor::land_beneath(
 
 void command_processor::run_again(std::int64_t serial, kept_changes& kept)
 {
-    if (kept.is_refused_here)
-        return;
+    if (!kept.is_refused_here)
+        run_rules_again(serial, kept);
+    // The server has confirmed it, whether or not it fits here now: its answer, later than the one beneath, holds.
+    if (kept.response)
+        framework().game_state().apply_response(*kept.response);
+}
+
+void command_processor::run_rules_again(std::int64_t serial, kept_changes& kept)
+{
     rebase_timers();
     local_state state(game());
     state.set_processing_time_ms(kept.run.processing_time);
@@ -410,8 +417,6 @@ void command_processor::run_again(std::int64_t serial, kept_changes& kept)
     }
     for (const object_id id : state.modified_object_ids())
         field().mark_changed(id);
-    if (kept.response)
-        framework().game_state().apply_response(*kept.response);
 }
 
 void command_processor::forget_changes()

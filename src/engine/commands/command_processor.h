@@ -199,6 +199,8 @@ private:
     void land_beneath(
         std::int64_t serial, const std::optional<state_node>& response, journal_segment* refused = nullptr);
     void run_again(std::int64_t serial, kept_changes& kept);
+    /// A command that no longer fits is refused here, and stays so.
+    void run_rules_again(std::int64_t serial, kept_changes& kept);
     void keep_answered(const server_answer& answer);
     void release_delayed();
     void tick_due_objects();

@@ -197,6 +197,22 @@ TEST_F(refused_changes, a_command_refused_as_it_ran_again_has_nothing_more_to_ta
     EXPECT_EQ(game().level, level) << "no counter loses what no command gave";
 }
 
+TEST_F(refused_changes, the_answer_to_a_command_refused_here_holds_over_an_earlier_one_that_came_after_it)
+{
+    start();
+    send("a", 1);
+    send("b", 10);
+    send("c", 100, "b");
+    answer("b", false);
+    wait(0);
+    answer("c", true, country_of(R"("coins": 77)"));
+    wait(0);
+    answer("a", true, country_of(R"("coins": 60)"));
+    wait(0);
+    EXPECT_EQ(game().coins, 77) << "the server's last word holds";
+    EXPECT_EQ(m_record, as_if_only("a"));
+}
+
 TEST_F(refused_changes, a_timer_started_as_of_a_moment_behind_the_update_has_run_since_whether_it_runs_first_or_again)
 {
     add_type("fountain", R"({"kind": "vorn_buff_object_base", "stage_length": 600000, "actions": 3})");
