@@ -18,6 +18,21 @@ namespace {
 
 constexpr std::string_view join_button_tag = "join_neighborhood_button";
 
+/// What of the relation the buttons show: the own clan's row reads the player's rights alone, another clan's row all
+/// but those.
+ui_neighborhood_relation shown_part(ui_neighborhood_relation facts)
+{
+    if (facts.own)
+        return {.own = true,
+            .in_clan = true,
+            .can_invite = facts.can_invite,
+            .can_edit = facts.can_edit,
+            .version_2 = facts.version_2};
+    facts.can_invite = false;
+    facts.can_edit = false;
+    return facts;
+}
+
 std::string compact(amount number)
 {
     return framework().formats().format_digit_compact(number);
@@ -64,18 +79,6 @@ widget rebuild_in(const widget& place, std::string_view layout)
 
 } // namespace
 
-/// What the panel needs to know of the player and the clan shown.
-struct ui_neighborhood_info::relation {
-    bool own = false;
-    bool in_clan = false;
-    bool free = false;
-    bool level_ok = false;
-    bool has_invite = false;
-    bool can_invite = false;
-    bool can_edit = false;
-    bool version_2 = false;
-};
-
 bool ui_neighborhood_info::init()
 {
     m_manager = neighborhood_utils::get_neighborhood_manager();
@@ -102,6 +105,7 @@ void ui_neighborhood_info::update_content(const widget& parent_widget, const sha
 
     const neighborhood_info& clan = *params->active_neighborhood;
     const relation facts = read_relation(clan);
+    params->shown_relation = shown_part(facts);
     fill_header(parent_widget, clan);
     fill_clan_info(parent_widget, *params);
     params->circular_check_widget = parent_widget.find_child("join_neighborhood_check");
@@ -123,9 +127,32 @@ ui_neighborhood_info::relation ui_neighborhood_info::read_relation(const neighbo
         .free = m_manager->has_neighborhood_free_space(&clan),
         .level_ok = framework().game().level >= clan.level,
         .has_invite = m_manager->get_invite_request(clan.id) != nullptr,
+        .can_request = m_manager->can_send_join_request(clan.id),
+        .request_just_sent = m_join_request_was_just_sent,
         .can_invite = m_manager->self_can_invite_friends_neighborhood(),
         .can_edit = m_manager->self_can_edit_neighborhood(),
         .version_2 = !m_manager->get_neighborhoods_locked_by_version_2(),
+        .access_type = clan.access_type,
+        .level = clan.level,
+    };
+}
+
+bool ui_neighborhood_info::shows_current(const ui_neighborhood_info_params& params) const
+{
+    if (!params.shown_relation || !params.active_neighborhood || !m_manager)
+        return true;
+    // The host's record may be one that the cache has replaced since: the cache's is the one the commands read.
+    const shared_neighborhood cached = m_manager->get_neighborhood_info(params.active_neighborhood->id, true);
+    return *params.shown_relation == shown_part(read_relation(cached ? *cached : *params.active_neighborhood));
+}
+
+callback ui_neighborhood_info::as_shown(const shared_info_params& params, callback press) const
+{
+    return [this, params, press = std::move(press)] {
+        if (shows_current(*params))
+            press();
+        else
+            ask_update(*params);
     };
 }
 
@@ -182,62 +209,61 @@ void ui_neighborhood_info::fill_action_row(const widget& panel, const shared_inf
             : facts.own && facts.can_invite                                          ? "capital_button_large"
                                                                                      : "capital_button_small";
         const widget capital = row.find_child(tag);
-        capital.show().set_action([this, id = clan.id] { m_manager->enter_neighborhood_room(id); });
+        capital.show().set_action(as_shown(params, [this, id = clan.id] { m_manager->enter_neighborhood_room(id); }));
         place_if_shown(capital);
     }
 
     const widget invite = row.find_child("invite_friends_button");
     invite.set_visible(facts.own && facts.can_invite)
-        .set_action(neighborhood_utils::show_neighborhood_invite_friends_dlg);
+        .set_action(as_shown(params, neighborhood_utils::show_neighborhood_invite_friends_dlg));
     place_if_shown(invite);
 
     const widget edit = row.find_child("edit_neighborhood_button");
-    edit.set_visible(facts.own && facts.can_edit).set_action([this, params] {
+    edit.set_visible(facts.own && facts.can_edit).set_action(as_shown(params, [this, params] {
         on_edit_neighborhood_button_pressed(params);
-    });
+    }));
     place_if_shown(edit);
 
     const bool small_leave = facts.version_2 && facts.can_invite;
     const widget leave = row.find_child(small_leave ? "leave_neighborhood_button_small" : "leave_neighborhood_button");
     leave.set_visible(facts.own).set_active(facts.own).set_action(
-        [this, params] { on_leave_neighborhood_button_pressed(params); });
+        as_shown(params, [this, params] { on_leave_neighborhood_button_pressed(params); }));
     place_if_shown(leave);
 
     const widget join = panel.find_child(join_button_tag);
-    const bool join_shown = !facts.own && facts.level_ok && clan.access_type == public_;
+    const bool join_shown = !facts.own && facts.level_ok && facts.access_type == public_;
     join.set_visible(join_shown)
         .set_active(join_shown && !facts.in_clan && facts.free)
-        .set_action([this, params] { on_join_neighborhood_button_pressed(params); })
-        .set_unactive_action([free = facts.free, in_clan = facts.in_clan] {
+        .set_action(as_shown(params, [this, params] { on_join_neighborhood_button_pressed(params); }))
+        .set_unactive_action(as_shown(params, [free = facts.free, in_clan = facts.in_clan] {
             if (!free)
                 neighborhood_utils::show_neighborhood_is_full_msgbox();
             else if (in_clan)
                 neighborhood_utils::show_neighborhood_already_in_clan_msgbox();
-        });
+        }));
     place_if_shown(join);
 
     const widget request = panel.find_child("neighborhood_join_request_button");
-    const bool request_shown = !facts.own && facts.level_ok && clan.access_type == by_request && !facts.has_invite;
+    const bool request_shown = !facts.own && facts.level_ok && facts.access_type == by_request && !facts.has_invite;
     request.set_visible(request_shown)
-        .set_active(request_shown && !facts.in_clan && m_manager->can_send_join_request(clan.id) && facts.free &&
-            !m_join_request_was_just_sent)
-        .set_action([this, params] { on_neighborhood_join_request_button_pressed(params); })
-        .set_unactive_action([free = facts.free, in_clan = facts.in_clan] {
+        .set_active(request_shown && !facts.in_clan && facts.can_request && facts.free && !facts.request_just_sent)
+        .set_action(as_shown(params, [this, params] { on_neighborhood_join_request_button_pressed(params); }))
+        .set_unactive_action(as_shown(params, [free = facts.free, in_clan = facts.in_clan] {
             if (!free)
                 neighborhood_utils::show_neighborhood_is_full_msgbox();
             else if (in_clan)
                 neighborhood_utils::show_neighborhood_already_in_clan_msgbox();
             else
                 show_request_already_sent();
-        });
+        }));
     place_if_shown(request);
 
     const widget accept = panel.find_child("neighborhood_commit_invite_button");
     const bool accept_shown = !facts.own && facts.free && facts.has_invite;
     accept.set_visible(accept_shown)
         .set_active(accept_shown && !facts.in_clan)
-        .set_action([this, params] { on_neighborhood_commit_invite_button_pressed(params); })
-        .set_unactive_action([] { neighborhood_utils::show_neighborhood_already_in_clan_msgbox(); });
+        .set_action(as_shown(params, [this, params] { on_neighborhood_commit_invite_button_pressed(params); }))
+        .set_unactive_action(as_shown(params, [] { neighborhood_utils::show_neighborhood_already_in_clan_msgbox(); }));
     place_if_shown(accept);
 
     if (!facts.own)

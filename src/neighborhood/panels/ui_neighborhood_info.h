@@ -12,8 +12,27 @@ namespace city::neighborhood {
 class neighborhood_manager;
 class user_table_delegate;
 
+/// What the panel's buttons are drawn from: the player's relation to the clan shown, read where the commands behind
+/// the buttons read it.
+struct ui_neighborhood_relation {
+    bool own = false;
+    bool in_clan = false;
+    bool free = false;
+    bool level_ok = false;
+    bool has_invite = false;
+    bool can_request = false; ///< No join request to the clan is out.
+    bool request_just_sent = false;
+    bool can_invite = false;
+    bool can_edit = false;
+    bool version_2 = false;
+    int access_type = 0;
+    int level = 0; ///< The lowest level that the clan takes.
+
+    bool operator==(const ui_neighborhood_relation&) const = default;
+};
+
 /// What a host hands the clan panel for one refresh. The panel writes back `init_widget`, `edit_mode`,
-/// `buttons_array` and `circular_check_widget`; every member but the clan may be left out.
+/// `buttons_array`, `circular_check_widget` and `shown_relation`; every member but the clan may be left out.
 struct ui_neighborhood_info_params {
     shared_neighborhood active_neighborhood;
     bool init_widget = false; ///< Build the panel's layout anew.
@@ -32,6 +51,7 @@ struct ui_neighborhood_info_params {
 
     std::vector<widget> buttons_array;
     widget circular_check_widget;
+    std::optional<ui_neighborhood_relation> shown_relation; ///< What the buttons show; none before they are drawn.
 };
 
 using shared_info_params = std::shared_ptr<ui_neighborhood_info_params>;
@@ -68,10 +88,17 @@ public:
 
     bool join_request_was_just_sent() const { return m_join_request_was_just_sent; }
 
+    /// Whether the buttons drawn with these parameters still show what their presses would meet: a state, an
+    /// answer, an invitation or the time may have changed the clan or the player's relation to it since. A host
+    /// refreshes the panel when they do not; a press meanwhile asks it to, and does nothing else.
+    bool shows_current(const ui_neighborhood_info_params& params) const;
+
 private:
-    struct relation;
+    using relation = ui_neighborhood_relation;
 
     relation read_relation(const neighborhood_info& clan) const;
+    /// Runs the press while the buttons show what it meets, else has the host refresh them.
+    callback as_shown(const shared_info_params& params, callback press) const;
     void fill_header(const widget& panel, const neighborhood_info& clan) const;
     void fill_clan_info(const widget& panel, const ui_neighborhood_info_params& params) const;
     void fill_action_row(const widget& panel, const shared_info_params& params, const relation& facts);

@@ -65,6 +65,10 @@ void ui_neighborhood_show_dlg::on_timer(millis)
 {
     if (m_users_delegate)
         m_users_delegate->follow_return_requests();
+    // The panel follows the clan and the player's relation to it; a request under way refreshes it when it ends.
+    const ui_neighborhood_info* panel = get_ui_neighborhood_info();
+    if (panel && m_panel_params && !m_neighborhood_lock && !panel->shows_current(*m_panel_params))
+        update_show_neighborhood();
 }
 
 void ui_neighborhood_show_dlg::handle_touch(const touch_event& touch)
@@ -96,6 +100,7 @@ void ui_neighborhood_show_dlg::update_show_neighborhood(
     });
     params->lock_interface = guard([this](bool lock) { lock_interface(lock); });
     params->m_join_neighborhood_callback = m_join_neighborhood_callback;
+    m_panel_params = params;
     if (ui_neighborhood_info* panel = get_ui_neighborhood_info())
         panel->update_content(find_child("neighborhood_info_widget_place"), params);
 }

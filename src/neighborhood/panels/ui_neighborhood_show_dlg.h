@@ -5,7 +5,8 @@
 
 namespace city::neighborhood {
 class user_table_delegate;
-}
+struct ui_neighborhood_info_params;
+} // namespace city::neighborhood
 
 namespace city::neighborhood::panels {
 
@@ -27,6 +28,8 @@ class ui_neighborhood_show_dlg final : public dialog, public ui_neighborhood_sho
     void lock_interface(bool lock);
 
     std::shared_ptr<user_table_delegate> m_users_delegate;
+    /// What the panel was last drawn with.
+    std::shared_ptr<ui_neighborhood_info_params> m_panel_params;
     widget m_fake_modal_widget;
     bool m_neighborhood_lock = false;
 };
