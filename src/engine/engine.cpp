@@ -156,14 +156,18 @@ engine::~engine()
 
 void engine::post(callback task)
 {
-    m_posted.push_back(std::move(task));
+    m_posted.push_back({std::move(task), m_is_time_passing});
 }
 
 void engine::turn()
 {
-    for (const callback& task : std::exchange(m_posted, {}))
-        run_hook("posted task", task);
+    for (const posted_task& posted : std::exchange(m_posted, {})) {
+        const time_passing as_posted(*this, posted.is_time_passing);
+        run_hook("posted task", posted.task);
+    }
 
+    // The loop's own timers and updates: what they send, the game sends by itself.
+    const time_passing passing(*this, true);
     cmd_processor().update();
     quests_processor().update();
     quest_windows().on_turn();

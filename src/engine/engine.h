@@ -147,18 +147,45 @@ public:
             fail("a component is used before its feature is registered");
     }
 
-    /// Runs the task on a later turn, first in first out.
+    /// Runs the task on a later turn, first in first out, as what posts it runs: as time passes or not.
     void post(callback task);
 
     /// One turn of the main loop, at the time that the clock shows.
     void turn();
 
+    /// Whether what runs now runs as time passes, on the main loop's own timers and updates, rather than for the
+    /// player's input or what follows from it. A posted task, a delayed command, an animation and a command's
+    /// callbacks run as what began them did. What goes out meanwhile, the game sends by itself.
+    bool is_time_passing() const { return m_is_time_passing; }
+
 private:
+    friend class time_passing;
     struct services;
+    struct posted_task {
+        callback task;
+        bool is_time_passing = false;
+    };
 
     std::unique_ptr<services> m_services;
     type_map m_components;
-    std::vector<callback> m_posted;
+    std::vector<posted_task> m_posted;
+    bool m_is_time_passing = false;
+};
+
+/// While it lives, what runs on the engine does so as time passes, or with false for the player.
+class time_passing {
+public:
+    time_passing(engine& host, bool is_passing)
+        : m_host(host), m_was_passing(std::exchange(host.m_is_time_passing, is_passing))
+    {
+    }
+    ~time_passing() { m_host.m_is_time_passing = m_was_passing; }
+    time_passing(const time_passing&) = delete;
+    time_passing& operator=(const time_passing&) = delete;
+
+private:
+    engine& m_host;
+    bool m_was_passing;
 };
 
 /// The running engine.

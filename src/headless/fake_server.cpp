@@ -302,7 +302,11 @@ void fake_server::answer(const http_request& request, http_reply reply) const
 
 void fake_server::answer_at(millis due, callback deliver)
 {
-    m_pending.emplace(due, std::move(deliver));
+    // An answer comes to what asked for it, as time passed or for the player, whatever else is delivered with it.
+    m_pending.emplace(due, [deliver = std::move(deliver), is_time_passing = framework().is_time_passing()] {
+        const time_passing as_asked(framework(), is_time_passing);
+        deliver();
+    });
     look_again_next_turn();
 }
 

@@ -383,6 +383,56 @@ TEST_F(checks_test, random_play_compares_no_difference_that_the_code_around_a_re
     }
 }
 
+/// What sends a claim, whose refusal leaves a mark, in a turn after its cause.
+enum class claim_cause { task_of_a_tap, answer_to_a_tap, answer_to_a_timer };
+
+/// A claim sent by a task that a tap posts, or in the answer to a command that a tap or a timer sends each minute.
+/// Only what follows from the timer has the game sent by itself as time passed.
+game_setup claim_after(claim_cause cause)
+{
+    return {[cause](engine& host) {
+        const auto taken = [](const auto&, auto&, auto&) { return cmd_local_processed; };
+        host.cmd_processor().add_native_command("claim", taken);
+        host.cmd_processor().add_native_command("ask", taken);
+        const callback claim = [] { schedule(vorn_command::native("claim"), {}, [] { game().city_name += "*"; }); };
+        if (cause == claim_cause::answer_to_a_timer) {
+            const auto due = std::make_shared<millis>(60'000);
+            host.cmd_processor().add_lua_handler("asker",
+                {
+                    .get_process_end = [due] { return *due; },
+                    .process_end_update = [due](millis delta) { *due = std::max(run_out, *due - delta); },
+                    .run_tick_command =
+                        [due, claim] {
+                            *due = 60'000;
+                            schedule(vorn_command::native("ask"), claim);
+                        },
+                });
+            return;
+        }
+        desktop().create_child({300, 200, 80, 80}).set_tag("trap").set_action([cause, claim] {
+            if (cause == claim_cause::task_of_a_tap)
+                framework().post(claim);
+            else
+                schedule(vorn_command::native("ask"), claim);
+        });
+    }};
+}
+
+TEST_F(checks_test, random_play_compares_the_refusal_steps_of_what_the_player_has_caused_in_a_later_turn)
+{
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
+    for (const claim_cause cause : {claim_cause::task_of_a_tap, claim_cause::answer_to_a_tap}) {
+        SCOPED_TRACE(cause == claim_cause::task_of_a_tap ? "a tap's task" : "the answer to a tap's command");
+        const auto failures = result_of(check_random_play, claim_after(cause), bare_game, games).failures;
+        ASSERT_THAT(failures, Not(IsEmpty()));
+        EXPECT_THAT(failures,
+            Each(
+                AllOf(HasSubstr("as if never sent: after the server refused claim"), HasSubstr("/country/city_name"))));
+    }
+    EXPECT_THAT(result_of(check_random_play, claim_after(claim_cause::answer_to_a_timer), bare_game, games).failures,
+        IsEmpty());
+}
+
 /// An ad manager that shows the cloud's video at a tap and sends its reward at the video's end; the reward's rule
 /// asks that the video is still being shown. A refusal may move the manager on to the next video, so that the game
 /// that sent it no longer meets that condition, or leave the video shown and a mark elsewhere.

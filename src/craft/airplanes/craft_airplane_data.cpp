@@ -78,6 +78,7 @@ void show_phase(game_object& plane, const airplane_order& order)
     const millis flight_left = order.get_cooldown_time() * ms_per_second;
     show_at_airport(plane, flight_left > 0);
     if (!order.is_sent()) {
+        plane.process_end = 0;
         plane.object_state = loading_state(order);
     } else if (flight_left <= 0) {
         // A flight that nothing has ended yet needs its tick, which a timer at 0 would never get.
@@ -366,6 +367,16 @@ bool craft_airplane_data::update_airplanes_statuses() const
             plane->object_state = loading_state(*order);
     }
     return true;
+}
+
+void craft_airplane_data::show_phase_of_order(std::string_view airplane_idx) const
+{
+    game_object* plane = get_valid_airplane_on_field_by_quest_tag(airplane_idx);
+    const std::optional<airplane_order> order = get_airplane_data(airplane_idx);
+    if (!plane || !order)
+        return;
+    show_phase(*plane, *order);
+    notify_client(plane->info().type_id);
 }
 
 bool craft_airplane_data::is_in_service()

@@ -59,6 +59,8 @@ public:
         bool full_update = false, const callback& on_complete = {}, const callback& on_error = {});
     /// Marks the planes on the ground that have a slot which the storage can fill.
     bool update_airplanes_statuses() const;
+    /// Puts the plane into the phase of the order that it holds now, as a full state does.
+    void show_phase_of_order(std::string_view airplane_idx) const;
 
     /// Without a craft factory there are no orders.
     bool does_factories_created();

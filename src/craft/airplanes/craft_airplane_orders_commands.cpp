@@ -109,16 +109,9 @@ airplane_order require_order(std::string_view order_key)
     return std::move(*order);
 }
 
-/// Should the command fail after all, here or at the server, the order held before comes back.
-void undo_on_failure(local_state& state, const std::string& key, airplane_order before)
-{
-    state.on_rollback([key, before = std::move(before)] { model().set_airplane_data(key, before); });
-}
-
 void store(local_state& state, const airplane_order& order)
 {
-    if (std::optional<airplane_order> before = model().get_airplane_data(order.airplane_idx))
-        undo_on_failure(state, order.airplane_idx, std::move(*before));
+    keep_order_for_undo(state, order.airplane_idx);
     model().set_airplane_data(order.airplane_idx, order);
 }
 
@@ -309,8 +302,8 @@ vorn_cmd_local_status process_get_order_rewards(
 
     // The placeholder keeps the id, so that a late echo of this order cannot bring it back.
     const std::int64_t order_id = order.order_id.value_or(0);
+    keep_order_for_undo(state, order.airplane_idx);
     model().create_and_set_orders_stub(order.airplane_idx, order_id);
-    undo_on_failure(state, order.airplane_idx, order);
     vrblog("commands",
         "[airplane_get_order_rewards_cmd] Create airplane order's stub for index = {} with order id = {}",
         order.airplane_idx, order_id);
@@ -318,6 +311,17 @@ vorn_cmd_local_status process_get_order_rewards(
 }
 
 } // namespace
+
+void keep_order_for_undo(local_state& state, const std::string& airplane_idx)
+{
+    state.keep_unless_brought_anew([airplane_idx] { return model().get_airplane_data(airplane_idx); },
+        [airplane_idx](const std::optional<airplane_order>& before) {
+            if (before)
+                model().set_airplane_data(airplane_idx, *before);
+        },
+        // The plane shows the order that stays, not the one that the command found.
+        [airplane_idx] { model().show_phase_of_order(airplane_idx); });
+}
 
 void generate_order(object_id airplane_id, callback on_complete, callback on_error)
 {

@@ -2,6 +2,12 @@
 
 #include "support/types.h"
 
+#include <string>
+
+namespace city {
+class local_state;
+}
+
 /// The five airplane commands. These functions schedule them unchecked; the player's actions go through the model.
 namespace city::craft::craft_airplane_orders_commands {
 
@@ -13,6 +19,11 @@ void send_order(
     object_id airplane_id, std::string_view target_country, callback on_complete = {}, callback on_error = {});
 void force_order(object_id airplane_id, callback on_complete = {}, callback on_error = {});
 void get_order_rewards(object_id airplane_id, callback on_complete = {}, callback on_error = {});
+
+/// Should the command fail after all, here or at the server, the order that the plane of the key holds now comes
+/// back, unless an answer has brought its order anew since: that is the server's word, and the plane then takes the
+/// phase of that order. Every command that changes an order keeps it so.
+void keep_order_for_undo(local_state& state, const std::string& airplane_idx);
 
 /// Registers their local processing.
 void add_commands();

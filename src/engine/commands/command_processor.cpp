@@ -55,7 +55,7 @@ command_processor::command_processor()
 void command_processor::schedule(vorn_command command, millis delay)
 {
     if (delay > 0) {
-        m_delayed.emplace(current_tick() + delay, std::move(command));
+        m_delayed.emplace(current_tick() + delay, delayed_command{std::move(command), framework().is_time_passing()});
         return;
     }
     batch single;
@@ -101,6 +101,7 @@ void command_processor::rebase_timers()
 
 void command_processor::enqueue(batch commands)
 {
+    commands.is_time_passing = framework().is_time_passing();
     m_queued.push_back(std::move(commands));
     process_queued();
 }
@@ -120,6 +121,8 @@ void command_processor::process_queued()
 
 void command_processor::process(batch commands)
 {
+    // A command that waited for another, or for a state to be read, goes as what scheduled it.
+    const time_passing as_scheduled(framework(), commands.is_time_passing);
     std::vector<vorn_command> allowed;
     for (vorn_command& command : commands.commands) {
         add_standard_params(command);
@@ -255,7 +258,7 @@ std::int64_t command_processor::open(vorn_command& command, bool is_field_modifi
 {
     m_open[++m_last_serial] = {std::move(command.m_on_complete), std::move(command.m_on_error), is_field_modified,
         command.has_cmd_id, is_sent ? command.m_name : "", is_sent ? command.m_params : command_params(),
-        current_field_place()};
+        current_field_place(), framework().is_time_passing()};
     return m_last_serial;
 }
 
@@ -292,6 +295,12 @@ void command_processor::on_answer(server_answer answer)
     m_answers[serial] = std::move(answer);
 }
 
+bool command_processor::is_sent_as_time_passed(std::int64_t serial) const
+{
+    const open_command* command = find_in(m_open, serial);
+    return command && command->is_sent_as_time_passed;
+}
+
 int command_processor::unanswered_count() const
 {
     return count_of(m_unanswered);
@@ -321,6 +330,8 @@ void command_processor::update()
 void command_processor::finish(const server_answer& answer)
 {
     const open_command command = std::move(m_open.extract(answer.serial).mapped());
+    // What the answer makes the game send follows from the command: the player's, or the game's own.
+    const time_passing as_sent(framework(), command.is_sent_as_time_passed);
     if (command.has_cmd_id)
         game().server_cmd_id = answer.serial;
 
@@ -364,9 +375,9 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
 }
 
 /// An answer speaks of the game as its command left it: the changes of the commands after it go (and those of the
-/// refused command itself, if given), the answer's values are read, and the later commands run again on top, each as
-/// it first ran. What only a first run does (its send, a window or an event on commit, what the processed hook hears)
-/// is not done again.
+/// refused command itself, if given), the answer's values are read, what follows a record that an answer brought anew
+/// catches up with it, and the later commands run again on top, each as it first ran. What only a first run does (its
+/// send, a window or an event on commit, what the processed hook hears) is not done again.
 void command_processor::land_beneath(
     std::int64_t serial, const std::optional<state_node>& response, journal_segment* refused)
 {
@@ -377,6 +388,8 @@ void command_processor::land_beneath(
         refused->take_back(game());
     if (response)
         framework().game_state().apply_response(*response);
+    // What shows a record that an answer has brought anew since follows it, now that the rest is as it was.
+    game().journal().end_taking_back();
 
     const objects_checks::generators draws = m_objects_checks.get_generators();
     const bool was_processing = std::exchange(m_is_processing, true);
@@ -428,8 +441,10 @@ void command_processor::release_delayed()
 {
     for (const wire_command& command : take_due(m_uncommitted))
         send(command);
-    for (vorn_command& command : take_due(m_delayed))
-        schedule(std::move(command));
+    for (delayed_command& delayed : take_due(m_delayed)) {
+        const time_passing as_scheduled(framework(), delayed.is_time_passing);
+        schedule(std::move(delayed.command));
+    }
 }
 
 void command_processor::tick_due_objects()
@@ -437,6 +452,7 @@ void command_processor::tick_due_objects()
     // Ended timers wait while play is held behind a window of the engine; they are ticked once it is released.
     if (field().timer_locked || !field().has_due_objects())
         return;
+    const time_passing passing(framework(), true);
     rebase_timers();
     for (const object_id id : field().take_due_objects()) {
         game_object* object = find_object(id);
@@ -452,6 +468,7 @@ void command_processor::tick_due_objects()
 
 void command_processor::run_timed_handlers()
 {
+    const time_passing passing(framework(), true);
     for (const auto& [name, handler] : m_timed_handlers) {
         run_hook(name, [&] {
             const millis process_end = handler.get_process_end ? handler.get_process_end() : 0;

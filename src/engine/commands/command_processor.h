@@ -110,6 +110,10 @@ public:
         std::string_view name, const std::function<bool(const command_params&)>& matches = {}) const;
     /// Answers that have come and whose callbacks are still to run, on the next update.
     bool has_answers_waiting() const { return !m_answers.empty(); }
+    /// Of a command whose callbacks are still to come: whether the game sent it by itself as time passed (a timer, a
+    /// due object, a manager's tick, or the callback of a command so sent), and not for the player's input or what
+    /// followed from it. False for any other serial.
+    bool is_sent_as_time_passed(std::int64_t serial) const;
     /// For a server that wants to hear of each timer that ends. The object's class still has a veto.
     bool sends_ticks = false;
 
@@ -132,6 +136,13 @@ private:
     struct batch {
         std::vector<vorn_command> commands;
         bool is_together = false;
+        /// As it was when they were scheduled.
+        bool is_time_passing = false;
+    };
+
+    struct delayed_command {
+        vorn_command command;
+        bool is_time_passing = false;
     };
 
     /// Whose field, in which room.
@@ -154,6 +165,8 @@ private:
         command_params params;
         /// The field that its local processing changed, on which its answer lands.
         field_place sent_from;
+        /// Its callbacks run as it was processed: as time passes or for the player.
+        bool is_sent_as_time_passed = false;
     };
 
     /// What a command needs to run again as it first ran: its rules see the same parameters, processing time and
@@ -216,7 +229,7 @@ private:
     std::deque<batch> m_queued;
     bool m_is_processing = false;
     /// By the tick at which they are processed, or sent.
-    std::multimap<millis, vorn_command> m_delayed;
+    std::multimap<millis, delayed_command> m_delayed;
     std::multimap<millis, wire_command> m_uncommitted;
 
     std::int64_t m_last_serial = 0;

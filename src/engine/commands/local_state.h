@@ -100,14 +100,18 @@ public:
     /// For a record outside the local state that an answer may bring anew: `take` copies it, `put` puts a copy back.
     /// What it held before the command comes back when the command fails here; when the server refuses it, or one
     /// before it, only while the record is still as the commands left it: what an answer or a state has brought
-    /// since is the server's word, and stays.
+    /// since is the server's word, and stays. Then `follow` brings what goes with the record into line with what it
+    /// holds, once everything else is taken back: a field object that shows the record, say, which the take-back has
+    /// put back as the command found it.
     template <class Take, class Put>
-    void keep_unless_brought_anew(Take take, Put put)
+    void keep_unless_brought_anew(Take take, Put put, callback follow = {})
     {
         auto after = std::make_shared<std::optional<decltype(take())>>();
-        on_rollback([take, put, after, before = take()] {
+        on_rollback([take, put, follow, after, before = take()] {
             if (!*after || take() == **after)
                 put(before);
+            else if (follow)
+                follow_once_taken_back(follow);
         });
         on_held([take, after] { *after = take(); });
     }
@@ -118,6 +122,7 @@ public:
 
 private:
     void move_barn_items(std::string_view type_name, amount quantity);
+    static void follow_once_taken_back(callback follow);
 
     city_game& m_game;
     std::set<object_id> m_modified_ids;

@@ -38,6 +38,20 @@ void change_journal::on_every_commit(callback confirm)
         confirm();
 }
 
+void change_journal::once_taken_back(callback follow)
+{
+    if (m_is_taking_back)
+        m_once_taken_back.push_back(std::move(follow));
+    else
+        run_hook("a take-back's follow-up", [&] { call_if_set(follow); });
+}
+
+void change_journal::end_taking_back()
+{
+    for (const callback& follow : std::exchange(m_once_taken_back, {}))
+        run_hook("a take-back's follow-up", [&] { call_if_set(follow); });
+}
+
 void journal_segment::take_back(city_game& game)
 {
     change_journal& journal = game.journal();

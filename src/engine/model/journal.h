@@ -24,6 +24,11 @@ public:
     bool is_running_again() const { return m_is_running_again; }
     /// While a committed command's changes are taken back, after whoever shows them may have read them.
     bool is_taking_back() const { return m_is_taking_back; }
+    /// For what has to follow a record that a take-back leaves as an answer brought it: it runs once everything that
+    /// is being taken back is back (`end_taking_back`), and at once outside a take-back.
+    void once_taken_back(callback follow);
+    /// Runs, in order, what waited for the take-back to end.
+    void end_taking_back();
 
 private:
     friend class transaction;
@@ -37,6 +42,7 @@ private:
     };
 
     std::vector<entry> m_entries;
+    std::vector<callback> m_once_taken_back;
     int m_depth = 0;
     std::int64_t m_stamp = 0;
     bool m_is_running_again = false;

@@ -79,12 +79,6 @@ private:
     std::map<std::string, sender, std::less<>> m_senders;
 };
 
-/// A step in which only time passes: what it sends, the game sends on its own.
-bool lets_time_pass(std::string_view step)
-{
-    return step.starts_with("jump ") || step.starts_with("wait ");
-}
-
 /// Shown, and inactive or in something disabled: the window says that it would not send.
 bool holds_back(const widget& button)
 {
@@ -233,16 +227,7 @@ public:
         : m_setup(setup), m_trials(trials), m_driver(std::make_unique<game_driver>(watched(setup))),
           m_player(std::in_place, *m_driver), m_taps(m_driver->server())
     {
-        m_player->on_step = [this](const script_line& line) {
-            m_taps.before(line);
-            // The step's input goes in before its first turn, whose tasks run first: what goes out after this one,
-            // the game has sent on its own as time passed in the step.
-            m_last_sent_by_input.reset();
-            framework().post([this] {
-                const auto& received = m_driver->server().received();
-                m_last_sent_by_input = received.empty() ? 0 : received.back().serial;
-            });
-        };
+        m_player->on_step = [this](const script_line& line) { m_taps.before(line); };
     }
 
     ~random_game() { release_twin(); }
@@ -282,7 +267,7 @@ public:
             else if (watch() && !anybody.unlisted().empty())
                 check_unlisted_refused(anybody.unlisted());
             if (watch() && watch()->processed_count() == processed + 1)
-                check_as_if_never_sent(step);
+                check_as_if_never_sent();
             release_twin();
             check_debts(old_debts);
         }
@@ -798,7 +783,7 @@ private:
 
     /// The step's one command went out, and the server refused it before anything else happened, with the state from
     /// before it: sent again, it must come to what it comes to in the twin, which never sent it.
-    void check_as_if_never_sent(const std::string& played)
+    void check_as_if_never_sent()
     {
         const fake_server& server = m_driver->server();
         if (!m_twin || server.received().empty())
@@ -829,14 +814,13 @@ private:
         if (!would_be_sent(refused.name))
             return;
 
-        // A command that a manager has sent on its own as time passed may have steps of its own on a refusal (a
-        // board that empties its cooled-down places when its refresh fails): they run once in this game and never in
-        // the twin, which never sent it, so what they changed is not compared. Time passes in a tap's turns too (a
-        // window that it opens asks on its timer); what the input itself has sent is compared in full.
-        const bool is_sent_as_time_passed = lets_time_pass(played) ||
-            (m_last_sent_by_input && refused.serial > *m_last_sent_by_input);
-        const std::set<std::string> changed_by_refusal_steps =
-            is_sent_as_time_passed ? watch()->changed_by_refusal_steps() : std::set<std::string>();
+        // A command that the game has sent by itself as time passed may have steps of its own on a refusal (a board
+        // that empties its cooled-down places when its refresh fails): they run once in this game and never in the
+        // twin, which never sent it, so what they changed is not compared. What the player has sent, or caused in a
+        // later turn (a posted task, an animation's end, the answer to his command), is compared in full.
+        const std::set<std::string> changed_by_refusal_steps = watch()->is_last_refused_sent_as_time_passed()
+            ? watch()->changed_by_refusal_steps()
+            : std::set<std::string>();
         const std::string name = refused.name;
         const std::string step = resend_step(refused);
         play_noted("mark");
@@ -890,8 +874,6 @@ private:
     std::optional<twin> m_twin; ///< In the twin, only the end that it answers through.
     bool m_is_twin = false;
     bool m_is_in_left_out_step = false; ///< In the twin, until the step that left the command out has been played.
-    /// The serial of the last command that had gone out when the step being played had taken its input.
-    std::optional<std::int64_t> m_last_sent_by_input;
     std::string m_question; ///< Where the generators stand, and on the next line what the twin is to send again.
     state_node m_answer;    ///< What the server's refusal carried in the other game.
     std::optional<sequence> m_sequence;

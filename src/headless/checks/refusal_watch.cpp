@@ -99,6 +99,7 @@ std::optional<state_node> refusal_watch::true_values(const wire_command& command
     if (found == m_states_before.end())
         return std::nullopt;
     m_last_refused_as_before = command.serial;
+    m_is_last_refused_sent_as_time_passed = framework().cmd_processor().is_sent_as_time_passed(command.serial);
     m_awaits_refusal = true;
     m_before_refusal_steps.reset();
     m_changed_by_refusal_steps.clear();

@@ -42,6 +42,8 @@ public:
     void answer_refusals_as_before();
     /// The serial of the last command that the server has refused so.
     std::int64_t last_refused_as_before() const { return m_last_refused_as_before; }
+    /// Whether the game sent that command by itself as time passed.
+    bool is_last_refused_sent_as_time_passed() const { return m_is_last_refused_sent_as_time_passed; }
     /// The paths of the saved state that the error callbacks of that refusal have changed, once its answer has been
     /// read: the refusal's own steps.
     const std::set<std::string>& changed_by_refusal_steps() const { return m_changed_by_refusal_steps; }
@@ -65,6 +67,7 @@ private:
     fake_server& m_server;
     std::map<std::int64_t, state_node> m_states_before; ///< By the serial of the command sent.
     std::int64_t m_last_refused_as_before = 0;
+    bool m_is_last_refused_sent_as_time_passed = false;
     /// While a refusal so is on its way: the state as its answer has left it, before its error callbacks.
     std::optional<state_node> m_before_refusal_steps;
     bool m_awaits_refusal = false;

@@ -1,5 +1,6 @@
 #include "engine/bare_game.h"
 #include "engine/events.h"
+#include "engine/ui/animation.h"
 
 namespace city {
 namespace {
@@ -182,6 +183,51 @@ TEST_F(command_pipeline, a_timed_handler_is_aged_and_gets_one_tick_a_turn)
     *left = 0;
     wait(5000);
     EXPECT_THAT(m_steps, IsEmpty());
+}
+
+TEST_F(command_pipeline, what_the_game_sends_by_itself_is_what_time_passing_began)
+{
+    const auto taken = [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_processed; };
+    processor().add_native_command("ping", taken);
+    processor().add_native_command("ask", taken);
+    const callback ping = [] { schedule(vorn_command::native("ping")); };
+    const widget moved = desktop().create_child({0, 0, 10, 10});
+    // Each way to ping, begun by the player or by a timer's tick.
+    const std::pair<std::string_view, callback> ways[] = {
+        {"at once", ping},
+        {"in a posted task", [ping] { framework().post(ping); }},
+        {"after a delay", [] { framework().cmd_processor().schedule(vorn_command::native("ping"), 100); }},
+        {"in the answer to a command", [ping] { schedule(vorn_command::native("ask"), ping); }},
+        {"at an animation's end",
+            [moved, ping] {
+                moved.add_animator(animation::sequence({animation::pause(0.1), animation::event(ping)}));
+            }},
+    };
+    // The timer is due when a way is set on it, and ticks once.
+    const auto on_tick = std::make_shared<callback>();
+    processor().add_lua_handler(
+        "timer", {[on_tick] { return *on_tick ? run_out : 0; }, {}, [on_tick] { std::exchange(*on_tick, {})(); }});
+    const auto tag_of_ping = [&](const callback& begin) {
+        m_sent.clear();
+        begin();
+        for (int turn = 0; turn < 4; ++turn) {
+            if (std::ranges::find(m_unanswered, "ask", &wire_command::name) != m_unanswered.end())
+                answer("ask");
+            wait(100);
+        }
+        const bool is_sent_as_time_passed = processor().is_sent_as_time_passed(last_sent("ping").serial);
+        answer_all();
+        wait(0);
+        return is_sent_as_time_passed;
+    };
+    for (const auto& [way, begin] : ways) {
+        EXPECT_FALSE(tag_of_ping(begin)) << "the player's, " << way;
+        EXPECT_TRUE(tag_of_ping([on_tick, begin] { *on_tick = begin; })) << "a timer's, " << way;
+    }
+    // The events of a repeat come as time passes, whoever began it.
+    moved.add_animator(animation::repeat({animation::pause(0.1), animation::event(ping)}));
+    EXPECT_TRUE(tag_of_ping([] {}));
+    moved.cancel_animation();
 }
 
 } // namespace

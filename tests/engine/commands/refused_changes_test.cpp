@@ -213,6 +213,33 @@ TEST_F(refused_changes, the_answer_to_a_command_refused_here_holds_over_an_earli
     EXPECT_EQ(m_record, as_if_only("a"));
 }
 
+TEST_F(refused_changes, what_shows_a_record_that_an_answer_brought_anew_follows_that_record_after_a_refusal)
+{
+    // The post shows the record's length. "show" looks the post up before it keeps the record, so the take-back puts
+    // the post back after it has left the record as the answer brought it.
+    const auto shown = [this] { game().get_field().get_object_by_id(901)->position.x = count_of(m_record); };
+    processor().add_native_command("show", [&](const command_params&, local_state& state, delegate_obj_info&) {
+        game_object& post = *state.get_game_object_by_id(901);
+        state.keep_unless_brought_anew(
+            [this] { return m_record; }, [this](std::string before) { m_record = before; }, shown);
+        m_record += "s";
+        post.position.x = count_of(m_record);
+        return field_changed(state, post);
+    });
+    for (const bool is_brought_anew : {false, true}) {
+        SCOPED_TRACE(is_brought_anew);
+        start();
+        m_record = "ab";
+        schedule(vorn_command::native("show"));
+        if (is_brought_anew)
+            m_record = "served";
+        answer("show", false);
+        wait(0);
+        EXPECT_EQ(m_record, is_brought_anew ? "served" : "ab");
+        EXPECT_EQ(saved_object(901).get_number("x"), is_brought_anew ? 6 : 0);
+    }
+}
+
 TEST_F(refused_changes, a_timer_started_as_of_a_moment_behind_the_update_has_run_since_whether_it_runs_first_or_again)
 {
     add_type("fountain", R"({"kind": "vorn_buff_object_base", "stage_length": 600000, "actions": 3})");

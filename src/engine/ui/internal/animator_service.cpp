@@ -71,6 +71,8 @@ struct animator_service::run {
     std::size_t finished_count = 0;
     bool is_waiting = false; ///< For the next turn.
     bool is_cancelled = false;
+    /// Whether it was begun as time passed. The events of a repeat always come as time passes.
+    bool is_begun_as_time_passed = false;
 
     bool is_over() const { return is_cancelled || finished_count == tracks.size() || (period && !widget(moved)); }
     millis next_end() const { return start + tracks[finished_count].end(); }
@@ -100,8 +102,11 @@ void animator_service::start(const animator& animation, const target& moved)
 
 void animator_service::add_run(const step& root, const target& moved, millis start, bool is_waiting)
 {
-    const std::shared_ptr<run>& added = m_runs.emplace_back(
-        std::make_shared<run>(run{.moved = moved, .order = m_runs_added++, .start = start, .is_waiting = is_waiting}));
+    const std::shared_ptr<run>& added = m_runs.emplace_back(std::make_shared<run>(run{.moved = moved,
+        .order = m_runs_added++,
+        .start = start,
+        .is_waiting = is_waiting,
+        .is_begun_as_time_passed = framework().is_time_passing()}));
     if (root.form == step::shape::repeat)
         added->period = lay_out_inside(root, 0, added->tracks);
     else
@@ -162,8 +167,11 @@ void animator_service::finish_track(run& running, millis tick)
         add_run(finished, running.moved, time, false);
     else if (finished.show)
         finished.show(widget(running.moved), 1);
-    else if (finished.on_end)
+    else if (finished.on_end) {
+        // An animation that a tap has begun ends as a follow-up of the tap.
+        const time_passing as_begun(framework(), running.is_begun_as_time_passed || running.period);
         run_hook("animation event", finished.on_end);
+    }
 }
 
 } // namespace city
