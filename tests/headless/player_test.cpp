@@ -505,6 +505,14 @@ TEST_F(player_test, a_locked_window_takes_no_tap)
     EXPECT_THAT(failure_of("tap locking_dlg/ok"), HasSubstr("locking_dlg is locked"));
 }
 
+TEST_F(player_test, a_tappable_button_acts_on_a_tap_where_an_inactive_one_only_says_why_not)
+{
+    EXPECT_EQ(failure_of("expect tappable plain\nexpect not tappable dead"), "no failure");
+    at("panel/plain").set_active(false);
+    EXPECT_THAT(failure_of("expect tappable plain"), HasSubstr("it is an inactive button"));
+    EXPECT_EQ(failure_of("expect not tappable plain\nexpect visible plain"), "no failure");
+}
+
 TEST_F(player_test, paths_scroll_to_their_cell_and_lead_back_to_every_widget)
 {
     play(R"(

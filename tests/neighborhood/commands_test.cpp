@@ -320,6 +320,48 @@ TEST_F(clan_commands, joining_needs_a_known_public_clan_with_a_free_place)
     play("expect sent neighborhood_join user_id=1001 neighborhood_id=9 only_head=1");
 }
 
+/// The clan panel offers a join to a public clan and a join request to a clan by request, each only at the clan's
+/// level, and the request only while the clan has not invited the player: the commands take no more.
+TEST_F(clan_commands, a_join_or_a_join_request_goes_only_where_the_clan_panel_offers_it)
+{
+    play("set level 12");
+    play(R"(state {"country": {"neighborhoods": {"$text": [
+      {"id": 21, "level": 10, "access_type": 0, "users": {"3021": {"role": 2}}},
+      {"id": 22, "level": 40, "access_type": 0, "users": {"3022": {"role": 2}}},
+      {"id": 23, "level": 12, "access_type": 1, "users": {"3023": {"role": 2}}},
+      {"id": 24, "level": 13, "access_type": 1, "users": {"3024": {"role": 2}}},
+      {"id": 25, "level": 10, "access_type": 2, "users": {"3025": {"role": 2}}},
+      {"id": 26, "level": 10, "access_type": 1, "users": {"3026": {"role": 2}}}]}}})");
+    play("open received_request id=77 name=neighborhood_invite_request from_user_id=3026 neighborhood_id=26");
+
+    const struct {
+        std::string_view command;
+        std::string_view refusal; ///< None: the command goes out.
+    } cases[] = {
+        {"neighborhood_join user_id=1001 neighborhood_id=22", "can't join. Level 12 is below the state's 40"},
+        {"neighborhood_join user_id=1001 neighborhood_id=23", "can't join. Clan is not public"},
+        {"neighborhood_send_join_request user_id=1001 neighborhood_id=21", "can't send join request. Clan is public"},
+        {"neighborhood_send_join_request user_id=1001 neighborhood_id=24",
+            "can't send join request. Level 12 is below the state's 13"},
+        {"neighborhood_send_join_request user_id=1001 neighborhood_id=25", "can't send join request. Clan is private"},
+        {"neighborhood_send_join_request user_id=1001 neighborhood_id=26",
+            "can't send join request. The state has invited the user"},
+        // Last, as an answer may bring the clan anew.
+        {"neighborhood_send_join_request user_id=1001 neighborhood_id=23", ""},
+        {"neighborhood_join user_id=1001 neighborhood_id=21", ""},
+    };
+    for (const auto& each : cases) {
+        if (!each.refusal.empty()) {
+            expect_refused(each.command, each.refusal);
+            continue;
+        }
+        SCOPED_TRACE(each.command);
+        mark();
+        play("schedule " + std::string(each.command));
+        EXPECT_EQ(sent().size(), 1U);
+    }
+}
+
 /// The management tab's accept button is active while the clan has a free place; rejecting needs none.
 TEST_F(clan_commands, a_join_request_is_accepted_while_the_clan_has_a_free_place)
 {
@@ -398,6 +440,10 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {.user_id = "2002", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
     const auto lacking_three = [] { field().get_object_by_id(9102)->applied_materials["clan_brick"] = 0; };
     const auto as_co_leader = [this] { manager().role_changed(co_leader, "1001", "2002"); };
+    const auto both_co_leaders = [this] {
+        manager().role_changed(co_leader, "1001", "2002");
+        manager().role_changed(co_leader, "2002", "2002");
+    };
     const auto asking_myself = [this] {
         chat.common.messages.push_back(
             {.user_id = "1001", .type = message_types::help_request, .count = 5, .current = 1, .item_id = 9001});
@@ -421,7 +467,21 @@ TEST_F(clan_commands, a_refused_command_changes_nothing_in_the_clan_its_room_or_
         {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=1001 role=0", "can't edit member user"},
         {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=2", "can't edit member user", "",
             as_co_leader},
+        // The member actions tooltip offers the roles to the leader alone, and a member the step up, a co-leader
+        // the step down.
+        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=1", "can't edit member user", "",
+            as_co_leader},
+        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=0", "can't edit member user"},
+        {"neighborhood_change_role user_id=1001 neighborhood_id=7 member_id=2002 role=1", "can't edit member user", "",
+            both_co_leaders},
+        // It offers a kick only of a role that the player's own may kick.
+        {"neighborhood_kick neighborhood_id=7 user_id=1001 member_id=2002",
+            "can't kick. The user's role may not kick the member's", "", both_co_leaders},
         {"neighborhood_change neighborhood_id=7 min_level=4294967316", "min_level incorrect"},
+        // The editor's stepper goes up to the search's highest lowest level.
+        {"neighborhood_change neighborhood_id=7 min_level=61", "min_level incorrect"},
+        {"neighborhood_create name=Marsh min_level=61", "min_level incorrect"},
+        {"neighborhood_create name=Marsh access_type=3", "Invalid access_type"},
         {"neighborhood_change neighborhood_id=7 access_type=7", "Invalid access_type"},
         {"neighborhood_levelup nd_id=7 nd_exp=2.5", "Invalid nd_exp"},
         {"neighborhood_levelup nd_id=7 nd_exp=-1", "Invalid nd_exp"},

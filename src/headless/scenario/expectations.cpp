@@ -7,6 +7,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/quests/tutorial.h"
 #include "engine/ui/dialogs.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/windows.h"
 #include "headless/fake_server.h"
 #include "headless/finger.h"
@@ -418,10 +419,15 @@ finding visibility(const question& asked)
     return {shown == Shown, shown ? "it is shown" : "it is hidden"};
 }
 
+/// A tap reaches it and it acts: an inactive button takes the tap only to say why it will not.
 finding tappable(const question& asked)
 {
-    const auto obstacle = finger::obstacle_to(require_widget(asked.arguments.word("the path")));
-    return {!obstacle, obstacle.value_or("it takes a tap")};
+    const widget target = require_widget(asked.arguments.word("the path"));
+    if (const auto obstacle = finger::obstacle_to(target))
+        return {false, *obstacle};
+    if (target.node()->is_button() && !target.active())
+        return {false, "it is an inactive button"};
+    return {true, "it takes a tap"};
 }
 
 finding widget_with(const question& asked)

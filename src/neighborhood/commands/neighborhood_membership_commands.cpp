@@ -61,18 +61,35 @@ const neighborhood_info& require_known_clan(const neighborhood_manager& manager,
     return *record;
 }
 
-void require_free_space(const neighborhood_manager& manager, const neighborhood_info& record)
-{
-    if (!manager.has_neighborhood_free_space(&record))
-        fail("not enough free space in neighborhood: {}", record.id);
-}
-
 /// The own record in the cache comes back as it was when the command fails.
 void require_description_length(const command_params& params, const clans_config& config)
 {
     if (const std::string* description = params.find("description");
         description && emoji::len(*description) > config.description_max_length)
         fail("description to long");
+}
+
+/// The lowest level that the clan takes, as the editor's stepper offers it: from the clans' level to the search's
+/// highest, or the clans' level alone where the two cross.
+std::optional<int> read_min_level(const command_params& params, const clans_config& config)
+{
+    if (!params.find("min_level"))
+        return std::nullopt;
+    const std::int64_t level = require_number(params, "min_level", "min_level incorrect");
+    if (level < config.min_level || level > std::max(config.min_level, config.search_max_of_min_level))
+        fail("min_level incorrect");
+    return static_cast<int>(level);
+}
+
+/// One of the access types that the editor's picker lists.
+std::optional<int> read_access_type(const command_params& params)
+{
+    if (!params.find("access_type"))
+        return std::nullopt;
+    const std::int64_t type = require_number(params, "access_type", "Invalid access_type");
+    if (type < public_ || type > private_)
+        fail("Invalid access_type");
+    return static_cast<int>(type);
 }
 
 vorn_cmd_local_status create(const command_params& params, local_state& state, delegate_obj_info& services)
@@ -87,6 +104,8 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
     const int length = name ? emoji::len(*name) : -1;
     if (length < config.name_min_length || length > config.name_max_length)
         fail("name have invalid lenghts");
+    read_access_type(params);
+    read_min_level(params, config);
     read_editor_emblem(params, "neighborhood_create");
     return cmd_local_not_processed;
 }
@@ -94,25 +113,13 @@ vorn_cmd_local_status create(const command_params& params, local_state& state, d
 vorn_cmd_local_status change(const command_params& params, local_state& state, delegate_obj_info& services)
 {
     const clans_config& config = require_clans_config(services);
-    std::optional<int> min_level;
-    if (params.find("min_level")) {
-        const std::int64_t level = require_number(params, "min_level", "min_level incorrect");
-        if (level < config.min_level || level > std::numeric_limits<int>::max())
-            fail("min_level incorrect");
-        min_level = static_cast<int>(level);
-    }
+    const std::optional<int> min_level = read_min_level(params, config);
     require_description_length(params, config);
     neighborhood_manager& manager = require_manager();
     if (!manager.self_can_edit_neighborhood())
         fail("{}", no_permission);
     require_own_clan(manager, params, "neighborhood_change");
-    std::optional<int> access_type;
-    if (params.find("access_type")) {
-        const std::int64_t type = require_number(params, "access_type", "Invalid access_type");
-        if (type < public_ || type > private_)
-            fail("Invalid access_type");
-        access_type = static_cast<int>(type);
-    }
+    const std::optional<int> access_type = read_access_type(params);
     const std::optional<emblem_info> emblem = read_editor_emblem(params, "neighborhood_change");
 
     const neighborhood_info before = manager.get_own_neighborhood();
@@ -140,22 +147,28 @@ vorn_cmd_local_status search(const command_params& params, local_state&, delegat
     return cmd_local_not_processed;
 }
 
-vorn_cmd_local_status join(const command_params& params, local_state&, delegate_obj_info&)
+// Joining and asking to join go only where the clan's panel offers them: it draws its buttons from the same relation.
+
+vorn_cmd_local_status join(const command_params& params, local_state& state, delegate_obj_info&)
 {
     const std::string& id = require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     const neighborhood_manager& manager = require_manager();
     if (manager.has_own_neighborhood())
         fail("can't join in second state");
     const neighborhood_info& clan = require_known_clan(manager, id);
-    require_free_space(manager, clan);
+    const neighborhood_relation relation = manager.relation_to(clan);
+    if (!relation.free)
+        fail("not enough free space in neighborhood: {}", id);
     if (clan.users.contains(params.text("user_id")))
         fail("can't join. User has joined in current state early");
-    if (clan.access_type != public_)
+    if (relation.access_type != public_)
         fail("can't join. Clan is not public");
+    if (!relation.level_ok)
+        fail("can't join. Level {} is below the state's {}", state.level, relation.level);
     return cmd_local_not_processed;
 }
 
-vorn_cmd_local_status send_join_request(const command_params& params, local_state&, delegate_obj_info&)
+vorn_cmd_local_status send_join_request(const command_params& params, local_state& state, delegate_obj_info&)
 {
     const std::string& id = require_text(params, "neighborhood_id", "Invalid neighborhood_id");
     require_text(params, "user_id", "Invalid user_id");
@@ -163,11 +176,19 @@ vorn_cmd_local_status send_join_request(const command_params& params, local_stat
     if (manager.has_own_neighborhood())
         fail("can't join in second state");
     const neighborhood_info& clan = require_known_clan(manager, id);
-    require_free_space(manager, clan);
-    if (clan.access_type == public_)
+    const neighborhood_relation relation = manager.relation_to(clan);
+    if (!relation.free)
+        fail("not enough free space in neighborhood: {}", id);
+    if (relation.access_type == public_)
         fail("can't send join request. Clan is public");
-    // The clan's panel holds its request button back while a request to the clan is out.
-    if (!manager.can_send_join_request(id))
+    if (relation.access_type != by_request)
+        fail("can't send join request. Clan is private");
+    if (!relation.level_ok)
+        fail("can't send join request. Level {} is below the state's {}", state.level, relation.level);
+    // The panel offers the invitation in the request's place.
+    if (relation.has_invite)
+        fail("can't send join request. The state has invited the user");
+    if (!relation.can_request)
         fail("[neighborhood_send_join_request] a request to {} is already out", id);
     return cmd_local_processed_need_send;
 }
@@ -237,6 +258,8 @@ vorn_cmd_local_status kick(const command_params& params, local_state&, delegate_
         fail("can't kick. Member is not in current state");
     if (member->role == leader && members.size() != 1)
         fail("can't kick. Member is leader in current state");
+    if (!manager.is_kick_offered(member->role))
+        fail("can't kick. The user's role may not kick the member's");
     return cmd_local_not_processed;
 }
 
@@ -274,8 +297,9 @@ vorn_cmd_local_status change_role(const command_params& params, local_state& sta
     const std::string& sender_id = services.get_game().user_id;
     if (params.text("user_id") != sender_id)
         fail("Invalid user_id");
-    if (member_id == sender_id || !manager.can_edit_user_by_id(member_id).value_or(false) ||
-        (role == leader && manager.get_my_role() != leader))
+    // The member actions tooltip offers the change.
+    const std::optional<int> member_role = manager.get_user_role(member_id);
+    if (member_id == sender_id || !member_role || !manager.is_role_change_offered(*member_role, static_cast<int>(role)))
         fail("can't edit member user");
     require_own_clan(manager, params, "neighborhood_change_role");
 

@@ -22,6 +22,20 @@ bool neighborhood_manager::is_own_neighborhood(const neighborhood_info* record) 
     return record && is_own_neighborhood_id(record->id).value_or(false);
 }
 
+neighborhood_relation neighborhood_manager::relation_to(const neighborhood_info& clan) const
+{
+    return {
+        .own = is_own_neighborhood(&clan),
+        .in_clan = has_own_neighborhood(),
+        .free = has_neighborhood_free_space(&clan),
+        .level_ok = game().level >= clan.level,
+        .has_invite = get_invite_request(clan.id) != nullptr,
+        .can_request = can_send_join_request(clan.id),
+        .access_type = clan.access_type,
+        .level = clan.level,
+    };
+}
+
 shared_neighborhood neighborhood_manager::get_neighborhood_info(
     const std::optional<std::string>& id, bool show_expired) const
 {
@@ -131,6 +145,18 @@ std::optional<bool> neighborhood_manager::can_edit_user_by_id(std::string_view u
 std::optional<bool> neighborhood_manager::can_kick_user(std::optional<int> role) const
 {
     return role_map_entry(role, &role_ability::kick_role_map);
+}
+
+bool neighborhood_manager::is_kick_offered(int member_role) const
+{
+    return self_can_kick_neighborhood_users() && can_kick_user(member_role).value_or(false);
+}
+
+bool neighborhood_manager::is_role_change_offered(int member_role, int role) const
+{
+    if (get_my_role() != leader || !can_edit_user(member_role).value_or(false))
+        return false;
+    return role == leader || role == (member_role == co_leader ? member : co_leader);
 }
 
 const user_role_info* neighborhood_manager::get_user_role_info(std::optional<int> role, vorn_gender gender) const

@@ -6,6 +6,7 @@
 #include "neighborhood/commands/neighborhood_commands.h"
 #include "neighborhood/core/neighborhood_cache.h"
 #include "neighborhood/core/neighborhood_parser.h"
+#include "neighborhood/core/neighborhood_relation.h"
 #include "neighborhood/records/chat_records.h"
 #include "neighborhood/records/neighborhood_dialogs.h"
 #include "neighborhood/records/order_slot.h"
@@ -166,6 +167,9 @@ public:
     name_map<neighborhood_user> get_own_neighborhood_users() const;
     int get_neighborhood_users_count() const;
     bool has_neighborhood_free_space(const neighborhood_info* record) const;
+    /// The player's relation to the clan, at his level now: the clan panel draws its buttons from it, and the join
+    /// commands refuse what it holds back.
+    neighborhood_relation relation_to(const neighborhood_info& clan) const;
     bool is_last_user_in_neighborhood() const;
 
     /// Nothing without an own clan or for one who is not in it.
@@ -175,6 +179,13 @@ public:
     std::optional<bool> can_edit_user(std::optional<int> role) const;
     std::optional<bool> can_edit_user_by_id(std::string_view user_id) const;
     std::optional<bool> can_kick_user(std::optional<int> role) const;
+    /// Whether the member actions tooltip offers to kick a member of the role: the player's role may kick, and kick
+    /// that one. The kick command asks the same.
+    bool is_kick_offered(int member_role) const;
+    /// Whether the member actions tooltip offers the member of that role the new one: only the leader changes roles,
+    /// those that his map lets him change, to the lead or a step, up for a member and down for a co-leader. The role
+    /// command asks the same.
+    bool is_role_change_offered(int member_role, int role) const;
     static bool can_manage_join_request(std::optional<int> role) { return role && *role != member; }
     const user_role_info* get_user_role_info(std::optional<int> role, vorn_gender gender) const;
     std::string get_user_role_name(std::optional<int> role, vorn_gender gender) const;

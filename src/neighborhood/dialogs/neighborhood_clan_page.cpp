@@ -107,6 +107,7 @@ void neighborhood_clan_page::update_view_and_edit_users_tab(bool restore_user_ta
     params->m_leave_callback = m_owner.guard([this] { on_leave(); });
     params->lock_interface = m_owner.guard([this](bool lock) { m_owner.lock_interface(lock); });
     params->show_raiting_exp = show_raiting_exp;
+    m_panel_params = params;
     if (ui_neighborhood_info* panel = get_ui_neighborhood_info())
         panel->update_content(page.child(info_place), params);
 }
@@ -136,6 +137,16 @@ void neighborhood_clan_page::follow_return_requests() const
         m_users_delegate->follow_return_requests();
 }
 
+void neighborhood_clan_page::follow_panel()
+{
+    const ui_neighborhood_info* panel = get_ui_neighborhood_info();
+    if (!panel || !m_panel_params || panel->shows_current(*m_panel_params))
+        return;
+    // A clan that is no longer viewed draws nothing, and is not looked at again.
+    m_panel_params.reset();
+    on_change();
+}
+
 void neighborhood_clan_page::update_uniq_emblem_item_alert()
 {
     if (const ui_neighborhood_info* panel = get_ui_neighborhood_info())
@@ -145,6 +156,7 @@ void neighborhood_clan_page::update_uniq_emblem_item_alert()
 void neighborhood_clan_page::clear()
 {
     m_users_delegate.reset();
+    m_panel_params.reset();
     m_active_neighborhood.reset();
 }
 

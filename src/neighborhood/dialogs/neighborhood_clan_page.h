@@ -5,7 +5,8 @@
 
 namespace city::neighborhood {
 class user_table_delegate;
-}
+struct ui_neighborhood_info_params;
+} // namespace city::neighborhood
 
 namespace city::neighborhood::dialogs {
 
@@ -29,6 +30,9 @@ public:
     void update_uniq_emblem_item_alert();
     /// The member table's come-back request buttons show whether a request may go now.
     void follow_return_requests() const;
+    /// The panel's buttons follow the clan and the player's relation to it: the page is drawn anew when they no
+    /// longer show what a press would meet.
+    void follow_panel();
 
     const shared_neighborhood& active_neighborhood() const { return m_active_neighborhood; }
     bool has_viewed_neighborhood() const { return m_active_neighborhood != nullptr; }
@@ -42,6 +46,8 @@ private:
     ui_neighborhood& m_owner;
     shared_neighborhood m_active_neighborhood;
     std::shared_ptr<user_table_delegate> m_users_delegate;
+    /// What the panel was last drawn with.
+    std::shared_ptr<ui_neighborhood_info_params> m_panel_params;
 };
 
 } // namespace city::neighborhood::dialogs

@@ -344,6 +344,9 @@ void ui_neighborhood::lock_interface(bool lock)
 void ui_neighborhood::on_timer(millis)
 {
     m_clan_page.follow_return_requests();
+    // A request under way refreshes the page when it ends.
+    if (!m_neighborhood_lock)
+        m_clan_page.follow_panel();
 }
 
 void ui_neighborhood::notify_callback(const notification& event)

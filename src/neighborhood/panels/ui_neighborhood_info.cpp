@@ -22,12 +22,15 @@ constexpr std::string_view join_button_tag = "join_neighborhood_button";
 /// but those.
 ui_neighborhood_relation shown_part(ui_neighborhood_relation facts)
 {
-    if (facts.own)
-        return {.own = true,
-            .in_clan = true,
-            .can_invite = facts.can_invite,
-            .can_edit = facts.can_edit,
-            .version_2 = facts.version_2};
+    if (facts.own) {
+        ui_neighborhood_relation rights;
+        rights.own = true;
+        rights.in_clan = true;
+        rights.can_invite = facts.can_invite;
+        rights.can_edit = facts.can_edit;
+        rights.version_2 = facts.version_2;
+        return rights;
+    }
     facts.can_invite = false;
     facts.can_edit = false;
     return facts;
@@ -121,20 +124,12 @@ void ui_neighborhood_info::update_content(const widget& parent_widget, const sha
 
 ui_neighborhood_info::relation ui_neighborhood_info::read_relation(const neighborhood_info& clan) const
 {
-    return {
-        .own = m_manager->is_own_neighborhood(&clan),
-        .in_clan = m_manager->has_own_neighborhood(),
-        .free = m_manager->has_neighborhood_free_space(&clan),
-        .level_ok = framework().game().level >= clan.level,
-        .has_invite = m_manager->get_invite_request(clan.id) != nullptr,
-        .can_request = m_manager->can_send_join_request(clan.id),
-        .request_just_sent = m_join_request_was_just_sent,
-        .can_invite = m_manager->self_can_invite_friends_neighborhood(),
-        .can_edit = m_manager->self_can_edit_neighborhood(),
-        .version_2 = !m_manager->get_neighborhoods_locked_by_version_2(),
-        .access_type = clan.access_type,
-        .level = clan.level,
-    };
+    relation facts{m_manager->relation_to(clan)};
+    facts.request_just_sent = m_join_request_was_just_sent;
+    facts.can_invite = m_manager->self_can_invite_friends_neighborhood();
+    facts.can_edit = m_manager->self_can_edit_neighborhood();
+    facts.version_2 = !m_manager->get_neighborhoods_locked_by_version_2();
+    return facts;
 }
 
 bool ui_neighborhood_info::shows_current(const ui_neighborhood_info_params& params) const
@@ -231,9 +226,8 @@ void ui_neighborhood_info::fill_action_row(const widget& panel, const shared_inf
     place_if_shown(leave);
 
     const widget join = panel.find_child(join_button_tag);
-    const bool join_shown = !facts.own && facts.level_ok && facts.access_type == public_;
-    join.set_visible(join_shown)
-        .set_active(join_shown && !facts.in_clan && facts.free)
+    join.set_visible(facts.join_shown())
+        .set_active(facts.join_offered())
         .set_action(as_shown(params, [this, params] { on_join_neighborhood_button_pressed(params); }))
         .set_unactive_action(as_shown(params, [free = facts.free, in_clan = facts.in_clan] {
             if (!free)
@@ -244,9 +238,8 @@ void ui_neighborhood_info::fill_action_row(const widget& panel, const shared_inf
     place_if_shown(join);
 
     const widget request = panel.find_child("neighborhood_join_request_button");
-    const bool request_shown = !facts.own && facts.level_ok && facts.access_type == by_request && !facts.has_invite;
-    request.set_visible(request_shown)
-        .set_active(request_shown && !facts.in_clan && facts.can_request && facts.free && !facts.request_just_sent)
+    request.set_visible(facts.join_request_shown())
+        .set_active(facts.join_request_offered() && !facts.request_just_sent)
         .set_action(as_shown(params, [this, params] { on_neighborhood_join_request_button_pressed(params); }))
         .set_unactive_action(as_shown(params, [free = facts.free, in_clan = facts.in_clan] {
             if (!free)
@@ -259,9 +252,8 @@ void ui_neighborhood_info::fill_action_row(const widget& panel, const shared_inf
     place_if_shown(request);
 
     const widget accept = panel.find_child("neighborhood_commit_invite_button");
-    const bool accept_shown = !facts.own && facts.free && facts.has_invite;
-    accept.set_visible(accept_shown)
-        .set_active(accept_shown && !facts.in_clan)
+    accept.set_visible(facts.invite_shown())
+        .set_active(facts.invite_shown() && !facts.in_clan)
         .set_action(as_shown(params, [this, params] { on_neighborhood_commit_invite_button_pressed(params); }))
         .set_unactive_action(as_shown(params, [] { neighborhood_utils::show_neighborhood_already_in_clan_msgbox(); }));
     place_if_shown(accept);

@@ -2,6 +2,7 @@
 
 #include "engine/ui/window.h"
 #include "neighborhood/core/neighborhood_cache.h"
+#include "neighborhood/core/neighborhood_relation.h"
 
 namespace city {
 class engine;
@@ -12,21 +13,13 @@ namespace city::neighborhood {
 class neighborhood_manager;
 class user_table_delegate;
 
-/// What the panel's buttons are drawn from: the player's relation to the clan shown, read where the commands behind
-/// the buttons read it.
-struct ui_neighborhood_relation {
-    bool own = false;
-    bool in_clan = false;
-    bool free = false;
-    bool level_ok = false;
-    bool has_invite = false;
-    bool can_request = false; ///< No join request to the clan is out.
+/// What the panel's buttons are drawn from: the player's relation to the clan shown, which the join commands check
+/// too, with his rights in his own clan and the panel's own mark of a request just sent.
+struct ui_neighborhood_relation : neighborhood_relation {
     bool request_just_sent = false;
     bool can_invite = false;
     bool can_edit = false;
     bool version_2 = false;
-    int access_type = 0;
-    int level = 0; ///< The lowest level that the clan takes.
 
     bool operator==(const ui_neighborhood_relation&) const = default;
 };

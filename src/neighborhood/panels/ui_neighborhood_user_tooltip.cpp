@@ -34,23 +34,23 @@ void ui_neighborhood_user_tooltip::set_content()
     const int role = m_user_data->role;
 
     double height = m_spacing.main_insertion;
-    if (manager.self_can_kick_neighborhood_users() && manager.can_kick_user(role).value_or(false)) {
+    if (manager.is_kick_offered(role)) {
         height = push_button(view(), child("kick_section"), height, m_spacing.section);
         child("kick_button").set_action([this] { on_kick_button_action(); });
     }
 
     const widget section = child("main_section");
     double section_height = m_spacing.section_insertion;
-    if (manager.can_edit_user(role).value_or(false) && manager.get_my_role() == leader) {
+    if (manager.is_role_change_offered(role, leader)) {
         section_height = push_button(section, child("make_leader_button"), section_height, m_spacing.buttons);
         child("make_leader_button").set_action([this] { on_make_leader_button_action(); });
-        if (role == co_leader) {
-            section_height = push_button(section, child("undo_coleader_button"), section_height, m_spacing.buttons);
-            child("undo_coleader_button").set_action([this] { on_undo_co_leader_button_action(); });
-        } else {
-            section_height = push_button(section, child("make_coleader_button"), section_height, m_spacing.buttons);
-            child("make_coleader_button").set_action([this] { on_make_co_leader_button_action(); });
-        }
+    }
+    if (manager.is_role_change_offered(role, member)) {
+        section_height = push_button(section, child("undo_coleader_button"), section_height, m_spacing.buttons);
+        child("undo_coleader_button").set_action([this] { on_undo_co_leader_button_action(); });
+    } else if (manager.is_role_change_offered(role, co_leader)) {
+        section_height = push_button(section, child("make_coleader_button"), section_height, m_spacing.buttons);
+        child("make_coleader_button").set_action([this] { on_make_co_leader_button_action(); });
     }
     if (m_user_data->id() != framework().game().owner_id) {
         push_button(section, child("goto_button"), section_height, m_spacing.buttons);

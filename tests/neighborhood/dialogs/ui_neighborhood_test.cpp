@@ -1,6 +1,7 @@
 #include "engine/ui/list.h"
 #include "engine/ui/windows.h"
 #include "harness/game_test.h"
+#include "neighborhood/core/neighborhood_manager.h"
 #include "neighborhood/core/neighborhood_utils.h"
 #include "neighborhood/dialogs/ui_neighborhood.h"
 #include "neighborhood/panels/clan_screens.h"
@@ -129,6 +130,29 @@ TEST_F(clan_window, the_ladder_follows_the_clans_experience_and_centres_its_leve
     EXPECT_EQ(ladder.scroll_pos().x, 2 * 240 - (920 - 240) / 2);
 
     play("tap neighborhood_levels_cell_3/info_btn\nexpect window ui_neighborhood_level");
+}
+
+/// The clan page follows the clan that it shows, as the other clan's window does: buttons drawn before a change hold
+/// back what the commands would refuse, before any tap.
+TEST_F(clan_window, the_clan_page_redraws_its_buttons_when_the_clan_or_the_players_relation_to_it_changes)
+{
+    play(R"(set level 12
+state {"country": {"neighborhoods": {"$text": [
+  {"id": 12, "name": "Open Meadow", "level": 10, "access_type": 0, "users": {"3003": {"role": 2}, "3005": {}}}]}}})");
+    const neighborhood_manager& manager = *neighborhood_utils::get_neighborhood_manager();
+    const neighborhood_info clan = *manager.get_neighborhood_info("12", true);
+    neighborhood_utils::show_ui_neighborhood_dlg(ui_neighborhood_tab_ids::view_and_edit_users, &clan);
+    settle();
+    const auto join = [this] { return at("ui_neighborhood/join_neighborhood_button"); };
+    ASSERT_TRUE(join().visible());
+    EXPECT_TRUE(join().active());
+
+    play("config clans {\"max_users\": 2}\nwait 100ms");
+    EXPECT_FALSE(join().active()) << "full";
+    play("config clans {\"max_users\": 30}\nset level 9\nwait 100ms");
+    EXPECT_FALSE(join().visible()) << "below the clan's level";
+    play("set level 12\nwait 100ms");
+    EXPECT_TRUE(join().active());
 }
 
 class clan_window_on_a_tablet : public clan_window {
