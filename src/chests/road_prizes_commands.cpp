@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/model/bounds.h"
 #include "engine/model/game.h"
+#include "engine/model/journal.h"
 
 namespace city::chests::road_prizes_commands {
 namespace {
@@ -83,7 +84,9 @@ vorn_cmd_local_status roll_dice(const command_params& params, local_state& state
         rule.refuse("road_prizes are not shown here");
     if (!manager.check_field_number(*field_number))
         rule.refuse("wrong field_number");
-    if (manager.are_dice_moving())
+    // The token's walk is the window's, begun as a roll's answer comes: a roll that runs again after another's refusal
+    // went out while nothing moved, and a walk begun since is no reason to refuse it.
+    if (manager.are_dice_moving() && !game().journal().is_running_again())
         rule.refuse("the last roll is still moving on the board");
 
     // Every check comes before the first change: the price, the dice, and the prize of the cell that the move reaches.

@@ -26,6 +26,8 @@ game_driver::game_driver(game_setup setup)
     m_lines.on_line = m_setup.on_line;
     m_engine.log().set_sink([this](const log_line& line) { m_lines.add(line); });
     add_responders(m_server);
+    if (m_setup.add_own_responders)
+        m_setup.add_own_responders(m_server);
     if (m_setup.watch_refusals)
         m_refusals.emplace(m_server);
 }

@@ -24,6 +24,8 @@ struct game_setup {
     /// Once started, the game has read every section of the city data, and each value of its states as meant: true
     /// for the game with all of its features, where something that none reads is a mistake in the data.
     bool reads_all_data = false;
+    /// Answers that the server gives beside its usual responders, such as a test's for a stand-in command.
+    std::function<void(fake_server&)> add_own_responders;
 };
 
 /// One fresh game without a screen: the engine, the server that it talks to, and the record of what it did, in which a

@@ -559,6 +559,68 @@ TEST_F(checks_test, random_play_finds_a_refusal_undone_only_while_nothing_else_h
             HasSubstr("# The state here differs from that of the game that never sent it: /country/slots: "))));
 }
 
+/// An order, which opens a mark that a rush needs while no other is open, and a rush, which gives a coin while the
+/// order is open. The server's
+/// answer to the order may close it, as its word on what the rush then finds; or the order's button closes it itself
+/// on the confirmation, which says nothing of the sort: a rush that ran again after it would then be refused, where
+/// the server, and a game that never sent a command refused between them, has taken it.
+game_setup order_and_rush(bool answer_closes)
+{
+    game_setup setup{[answer_closes](engine& host) {
+        const auto is_open = std::make_shared<bool>(false);
+        const auto read = [is_open](const state_node& node) {
+            const state_node* country = node.get_country_node();
+            if (const std::string* mark = country ? country->find_attribute("order") : nullptr)
+                *is_open = *mark == "open";
+        };
+        host.game_state().add_handler({.name = "order",
+            .reset_data = [is_open] { *is_open = false; },
+            .parse_game_state = read,
+            .parse_server_response = read,
+            .save = [is_open](state_node& country) { country.set_attribute("order", *is_open ? "open" : "closed"); }});
+        host.cmd_processor().add_native_command("order", [is_open](const auto&, local_state& state, auto&) {
+            if (*is_open)
+                fail("an order is open already");
+            state.keep_values(*is_open);
+            *is_open = true;
+            return cmd_local_processed;
+        });
+        host.cmd_processor().add_native_command("rush", [is_open](const auto&, local_state& state, auto&) {
+            if (!*is_open)
+                fail("no order is open");
+            state.coins += 1;
+            return cmd_local_processed;
+        });
+        desktop().create_child({300, 200, 80, 80}).set_tag("order").set_action([=] {
+            schedule(
+                vorn_command::native("order"), answer_closes ? callback() : callback([is_open] { *is_open = false; }));
+        });
+        desktop().create_child({500, 200, 80, 80}).set_tag("rush").set_action([] {
+            schedule(vorn_command::native("rush"));
+        });
+    }};
+    if (answer_closes)
+        setup.add_own_responders = [](fake_server& server) {
+            server.add_responder("order", [](const wire_command&) {
+                return response_from(json_value::parse(R"({"country": {"order": "closed"}})")->view());
+            });
+        };
+    return setup;
+}
+
+TEST_F(checks_test, random_play_compares_a_command_run_again_unless_an_earlier_answer_has_told_what_it_found)
+{
+    // An order confirmed, then a rush refused and one more sent: run again after the plain confirmation, the later
+    // rush is refused here and its coin is gone, while the game that never sent the refused one keeps it.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
+    EXPECT_THAT(result_of(check_random_play, order_and_rush(false), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused "), HasSubstr("/country/coins: "))));
+    // Where the order's answer has closed it, the rush run again rightly finds no order: the other game ran it once,
+    // before that answer came.
+    EXPECT_THAT(result_of(check_random_play, order_and_rush(true), bare_game, games).failures,
+        Each(Not(HasSubstr("as if never sent"))));
+}
+
 /// A button whose command gives the player one unit of a room resource that he has never held: the first of the
 /// points that he does not hold yet.
 game_setup first_of_a_kind()
