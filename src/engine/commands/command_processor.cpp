@@ -188,7 +188,9 @@ void command_processor::process_locally(vorn_command& command)
     command.has_cmd_id &= is_sent;
     const std::string name = m_watcher ? command.m_name : "";
     const std::int64_t serial = open(command, state.is_field_modified(), is_sent);
-    if (!changes.empty())
+    // Whatever its rules changed, none included, the command runs again on what an earlier answer leaves, and its
+    // own answer is read again on top.
+    if (find_local_proc(run))
         m_kept[serial] = {std::move(run), std::move(changes)};
     if (!is_sent)
         m_answers[serial] = {serial, true, {}};
@@ -223,14 +225,20 @@ void command_processor::add_additional_params(vorn_command& command) const
     });
 }
 
+const local_proc_func* command_processor::find_local_proc(const local_run& run) const
+{
+    const local_proc_func* local_proc = nullptr;
+    if (run.is_scriptable)
+        local_proc = &hooks.local_proc;
+    else if (const native_command* native = find_in(m_native_commands, run.name))
+        local_proc = &native->local_proc;
+    return local_proc && *local_proc ? local_proc : nullptr;
+}
+
 vorn_cmd_local_status command_processor::run_local_proc(
     const local_run& run, local_state& state, journal_segment& changes)
 {
-    local_proc_func local_proc;
-    if (run.is_scriptable)
-        local_proc = hooks.local_proc;
-    else if (const native_command* native = find_in(m_native_commands, run.name))
-        local_proc = native->local_proc;
+    const local_proc_func* local_proc = find_local_proc(run);
     if (!local_proc)
         return cmd_local_not_processed;
 
@@ -239,7 +247,7 @@ vorn_cmd_local_status command_processor::run_local_proc(
     const times_counted_from as_of(game(), run.processing_time);
     transaction rules(game());
     delegate_obj_info services;
-    const vorn_cmd_local_status status = local_proc(run.params, state, services);
+    const vorn_cmd_local_status status = (*local_proc)(run.params, state, services);
     if (status == cmd_local_error_processing)
         fail("local processing failed");
     changes = rules.commit();
@@ -333,6 +341,8 @@ void command_processor::finish(const server_answer& answer)
         response = command.sent_from == current_field_place() ? *answer.response : without_field(*answer.response);
     if (!answer.is_success && m_kept.contains(answer.serial))
         take_back(answer.serial, response);
+    else if (response && m_kept.upper_bound(answer.serial) != m_kept.end())
+        land_beneath(answer.serial, response);
     else if (response)
         state.apply_response(*response);
     keep_answered(answer);
@@ -354,17 +364,28 @@ void command_processor::keep_answered(const server_answer& answer)
         m_kept.erase(m_kept.begin());
 }
 
-/// The later commands' changes go, then the refused one's; the refusal's true values are read, what follows a record
-/// that an answer brought anew catches up with it, and the later commands run again on what is left, each as it first
-/// ran. What only a first run does (its send, a window or an event on commit, what the processed hook hears) is not
-/// done again.
+/// The later commands' changes go, then the refused one's; the refusal's true values are read, and the later
+/// commands run again on what is left.
 void command_processor::take_back(std::int64_t serial, const std::optional<state_node>& response)
 {
     kept_changes refused = std::move(m_kept.extract(serial).mapped());
+    land_beneath(serial, response, &refused.changes);
+    // The field's listeners would ask again for what was refused: the error callbacks redraw instead.
+    framework().game_state().mark_changed(false);
+}
+
+/// An answer speaks of the game as its command left it: the changes of the commands after it go (and those of the
+/// refused command itself, if given), the answer's values are read, what follows a record that an answer brought anew
+/// catches up with it, and the later commands run again on top, each as it first ran. What only a first run does (its
+/// send, a window or an event on commit, what the processed hook hears) is not done again.
+void command_processor::land_beneath(
+    std::int64_t serial, const std::optional<state_node>& response, journal_segment* refused)
+{
     const auto later = m_kept.upper_bound(serial);
     for (auto each = m_kept.rbegin(); each != std::make_reverse_iterator(later); ++each)
         each->second.changes.take_back(game());
-    refused.changes.take_back(game());
+    if (refused)
+        refused->take_back(game());
     if (response)
         framework().game_state().apply_response(*response);
     // What shows a record that an answer has brought anew since follows it, now that the rest is as it was.
@@ -379,14 +400,19 @@ void command_processor::take_back(std::int64_t serial, const std::optional<state
     m_queued.resize(queued);
     m_is_processing = was_processing;
     m_objects_checks.set_generators(draws);
-    // The field's listeners would ask again for what was refused: the error callbacks redraw instead.
-    framework().game_state().mark_changed(false);
 }
 
 void command_processor::run_again(std::int64_t serial, kept_changes& kept)
 {
-    if (kept.is_refused_here)
-        return;
+    if (!kept.is_refused_here)
+        run_rules_again(serial, kept);
+    // The server has confirmed it, whether or not it fits here now: its answer, later than the one beneath, holds.
+    if (kept.response)
+        framework().game_state().apply_response(*kept.response);
+}
+
+void command_processor::run_rules_again(std::int64_t serial, kept_changes& kept)
+{
     rebase_timers();
     local_state state(game());
     state.set_processing_time_ms(kept.run.processing_time);
@@ -404,8 +430,6 @@ void command_processor::run_again(std::int64_t serial, kept_changes& kept)
     }
     for (const object_id id : state.modified_object_ids())
         field().mark_changed(id);
-    if (kept.response)
-        framework().game_state().apply_response(*kept.response);
 }
 
 void command_processor::forget_changes()

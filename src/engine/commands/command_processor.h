@@ -195,6 +195,8 @@ private:
     void process(batch commands);
     bool is_allowed_here(const vorn_command& command) const;
     void process_locally(vorn_command& command);
+    /// The command's rules, if it has any.
+    const local_proc_func* find_local_proc(const local_run& run) const;
     /// Whichever way it fails, it raises an error and leaves the game as it was.
     vorn_cmd_local_status run_local_proc(const local_run& run, local_state& state, journal_segment& changes);
     std::int64_t open(vorn_command& command, bool is_field_modified, bool is_sent);
@@ -206,7 +208,12 @@ private:
     void finish(const server_answer& answer);
     /// The server has refused a command that changed the game here: those changes go, and every later command's stay.
     void take_back(std::int64_t serial, const std::optional<state_node>& response);
+    /// The answer to a command lands beneath the commands after it: the game is its values with theirs on top.
+    void land_beneath(
+        std::int64_t serial, const std::optional<state_node>& response, journal_segment* refused = nullptr);
     void run_again(std::int64_t serial, kept_changes& kept);
+    /// A command that no longer fits is refused here, and stays so.
+    void run_rules_again(std::int64_t serial, kept_changes& kept);
     void keep_answered(const server_answer& answer);
     void release_delayed();
     void tick_due_objects();

@@ -64,7 +64,7 @@ void journal_segment::take_back(city_game& game)
     // What the counters have gained since from anything else stays.
     player_counters& counters = game;
     counters = difference(counters, m_gained);
-    m_gained = {};
+    m_gained = nothing_gained;
     journal.m_is_taking_back = was_taking_back;
     journal.m_depth = depth;
     ++journal.m_stamp;

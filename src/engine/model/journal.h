@@ -57,16 +57,18 @@ public:
     journal_segment(journal_segment&&) = default;
     journal_segment& operator=(journal_segment&&) = default;
 
-    bool empty() const { return m_undos.empty() && m_gained == player_counters{}; }
-    /// Last change first. It leaves the segment empty.
+    /// Last change first. It leaves the segment empty: taken back again, it changes nothing.
     void take_back(city_game& game);
 
 private:
     friend class transaction;
 
+    /// What the counters gain from no change: nothing, the level too (a new player's counters begin at level 1).
+    static constexpr player_counters nothing_gained{.level = 0};
+
     std::vector<callback> m_undos;
     /// After less before: what the changes gave to the counters.
-    player_counters m_gained;
+    player_counters m_gained = nothing_gained;
 };
 
 /// Marks the changes made meanwhile as a command's second run: what only its first run does is left out.

@@ -25,7 +25,7 @@ protected:
 
     void start()
     {
-        load(R"("user_id": "1", "coins": 100)");
+        load(R"("user_id": "1", "coins": 100, "level": 7)");
         place("post", R"({"id": 901})");
         m_record.clear();
         m_draws.clear();
@@ -145,6 +145,72 @@ TEST_F(refused_changes, a_refusal_brings_back_what_its_command_removed_and_the_t
     EXPECT_EQ(saved_object(903).get_number("x"), 7) << "the removed post is back";
     EXPECT_EQ(saved_object(901).get_number("x"), 1) << "b has run again";
     EXPECT_EQ(game().coins, 110);
+}
+
+TEST_F(refused_changes, a_confirmed_answer_lands_beneath_the_later_unanswered_commands)
+{
+    start();
+    send("a", 1);
+    send("b", 10);
+    answer("a", true, country_of(R"("coins": 50)"));
+    wait(0);
+    EXPECT_EQ(game().coins, 60) << "b's coins stay on top of a's answer";
+    EXPECT_EQ(m_record, as_if_only("ab"));
+    EXPECT_EQ(saved_object(901).get_number("x"), 2);
+    EXPECT_THAT(take_steps(), ElementsAre("window a", "window b")) << "b reacts once";
+    EXPECT_THAT(sent_names(), ElementsAre("a", "b")) << "b is not sent again";
+
+    answer("b", true, country_of(R"("coins": 70)"));
+    wait(0);
+    EXPECT_EQ(game().coins, 70) << "the server's last word holds";
+}
+
+TEST_F(refused_changes, a_later_answer_that_came_first_holds_over_an_earlier_one)
+{
+    start();
+    send("a", 1);
+    send("b", 10);
+    answer("b", true, country_of(R"("coins": 200)"));
+    wait(0);
+    answer("a", true, country_of(R"("coins": 50)"));
+    wait(0);
+    EXPECT_EQ(game().coins, 200);
+    EXPECT_EQ(m_record, as_if_only("ab"));
+}
+
+TEST_F(refused_changes, a_command_refused_as_it_ran_again_has_nothing_more_to_take_back_as_answers_land_beneath_it)
+{
+    start();
+    const int level = game().level;
+    send("a", 1);
+    send("b", 10);
+    send("c", 100, "b");
+    answer("b", false);
+    wait(0);
+    ASSERT_TRUE(logged("refused c as it ran again: c needs b"));
+    answer("a", true, country_of(R"("coins": 60)"));
+    wait(0);
+    answer("c", true);
+    wait(0);
+    EXPECT_EQ(game().coins, 60);
+    EXPECT_EQ(m_record, as_if_only("a"));
+    EXPECT_EQ(game().level, level) << "no counter loses what no command gave";
+}
+
+TEST_F(refused_changes, the_answer_to_a_command_refused_here_holds_over_an_earlier_one_that_came_after_it)
+{
+    start();
+    send("a", 1);
+    send("b", 10);
+    send("c", 100, "b");
+    answer("b", false);
+    wait(0);
+    answer("c", true, country_of(R"("coins": 77)"));
+    wait(0);
+    answer("a", true, country_of(R"("coins": 60)"));
+    wait(0);
+    EXPECT_EQ(game().coins, 77) << "the server's last word holds";
+    EXPECT_EQ(m_record, as_if_only("a"));
 }
 
 TEST_F(refused_changes, what_shows_a_record_that_an_answer_brought_anew_follows_that_record_after_a_refusal)
