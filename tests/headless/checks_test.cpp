@@ -314,12 +314,15 @@ game_setup quest_that_asks_itself()
     }};
 }
 
+/// How the board's "open" button makes it ask.
+enum class opening { none, on_next_tick, by_tap };
+
 /// A board that asks for new orders each minute of its own accord, and empties its orders when the server refuses:
 /// the refusal's own step. Its rule may leave a count of the asks that no refusal takes back. Where it can be opened,
-/// a tap on "open" makes it ask on its next tick, in the tap's own turns.
-game_setup board_that_refreshes(bool counts_unchecked, bool can_be_opened = false)
+/// a tap on "open" makes it ask on its next tick, in the tap's own turns, or asks at once, the tap's own command.
+game_setup board_that_refreshes(bool counts_unchecked, opening opens = opening::none)
 {
-    return {[counts_unchecked, can_be_opened](engine& host) {
+    return {[counts_unchecked, opens](engine& host) {
         struct board {
             int orders = 1;
             int asks = 0;
@@ -334,6 +337,19 @@ game_setup board_that_refreshes(bool counts_unchecked, bool can_be_opened = fals
             kept->asks += counts_unchecked;
             return cmd_local_processed;
         });
+        const callback ask = [kept] {
+            kept->due = 0;
+            schedule(
+                vorn_command::native("refresh"),
+                [kept] {
+                    kept->orders = 1;
+                    kept->due = 60'000;
+                },
+                [kept] {
+                    kept->orders = 0;
+                    kept->due = 60'000;
+                });
+        };
         host.cmd_processor().add_lua_handler("board",
             {
                 .get_process_end = [kept] { return kept->due; },
@@ -342,24 +358,13 @@ game_setup board_that_refreshes(bool counts_unchecked, bool can_be_opened = fals
                         if (kept->due > 0)
                             kept->due = std::max(run_out, kept->due - delta);
                     },
-                .run_tick_command =
-                    [kept] {
-                        kept->due = 0;
-                        schedule(
-                            vorn_command::native("refresh"),
-                            [kept] {
-                                kept->orders = 1;
-                                kept->due = 60'000;
-                            },
-                            [kept] {
-                                kept->orders = 0;
-                                kept->due = 60'000;
-                            });
-                    },
+                .run_tick_command = ask,
             });
-        if (can_be_opened)
-            desktop().create_child({300, 200, 80, 80}).set_tag("open").set_action([kept] {
-                if (kept->due > 0)
+        if (opens != opening::none)
+            desktop().create_child({300, 200, 80, 80}).set_tag("open").set_action([kept, opens, ask] {
+                if (kept->due > 0 && opens == opening::by_tap)
+                    ask();
+                else if (kept->due > 0)
                     kept->due = run_out;
             });
     }};
@@ -369,18 +374,31 @@ TEST_F(checks_test, random_play_compares_no_difference_that_the_code_around_a_re
 {
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 0};
     EXPECT_THAT(result_of(check_random_play, quest_that_asks_itself(), bare_game, games).failures, IsEmpty());
-    for (const bool can_be_opened : {false, true}) {
-        SCOPED_TRACE(can_be_opened ? "asks in a tap's turns" : "asks as time passes");
-        EXPECT_THAT(result_of(check_random_play, board_that_refreshes(false, can_be_opened), bare_game, games).failures,
-            IsEmpty());
+    for (const opening opens : {opening::none, opening::on_next_tick}) {
+        SCOPED_TRACE(opens == opening::on_next_tick ? "asks in a tap's turns" : "asks as time passes");
+        EXPECT_THAT(
+            result_of(check_random_play, board_that_refreshes(false, opens), bare_game, games).failures, IsEmpty());
         // What the refusal's own step has changed is left alone, and no more than that.
         const auto failures =
-            result_of(check_random_play, board_that_refreshes(true, can_be_opened), bare_game, games).failures;
+            result_of(check_random_play, board_that_refreshes(true, opens), bare_game, games).failures;
         ASSERT_THAT(failures, Not(IsEmpty()));
         EXPECT_THAT(failures,
             Each(AllOf(HasSubstr("as if never sent: after the server refused refresh"), HasSubstr("/country/asks: "),
                 Not(HasSubstr("/country/orders: ")))));
     }
+}
+
+TEST_F(checks_test, random_play_leaves_out_of_a_sequence_only_the_refusal_steps_of_what_the_game_sent_by_itself)
+{
+    // The board's refresh refused with more sent behind it: where its tick sent it, the game that never sent it has no
+    // refusal step to run, and the orders it emptied are not compared; where the player's tap sent it, they are.
+    const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 30};
+    EXPECT_THAT(
+        result_of(check_random_play, board_that_refreshes(false, opening::on_next_tick), bare_game, games).failures,
+        Each(Not(HasSubstr("as if never sent"))));
+    EXPECT_THAT(result_of(check_random_play, board_that_refreshes(false, opening::by_tap), bare_game, games).failures,
+        Contains(AllOf(HasSubstr("as if never sent: after the server refused refresh, with "),
+            HasSubstr("/country/orders: "))));
 }
 
 /// What sends a claim, whose refusal leaves a mark.

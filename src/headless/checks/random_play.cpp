@@ -118,6 +118,14 @@ std::string expectation_of(const std::string& name, const std::optional<refusal_
 /// The server's refusal in a sequence tells the money and the storage that the command has changed, as they were
 /// before it. What it has changed elsewhere, the game takes back by itself: a field object's times, as the server
 /// would tell them, have run on since.
+/// Of the differences between two saved states, those on any of these paths.
+auto leaves_out(std::set<std::string> paths)
+{
+    return [paths = std::move(paths)](const std::string& change) {
+        return paths.contains(change.substr(0, change.find(": ")));
+    };
+}
+
 state_node true_values_of(const state_node& before, const state_node& after)
 {
     state_node answer("response");
@@ -622,6 +630,8 @@ private:
                 heard.set("serial", command.serial);
                 heard.set("name", command.name);
                 heard.set("success", reply.is_success);
+                if (!reply.is_success && command.name == m_sequence->refused)
+                    watch()->watch_refusal_steps(command.serial);
                 if (reply.content)
                     heard.set("content", reply.content->to_json());
                 m_sequence->answers.push(std::move(heard));
@@ -727,6 +737,9 @@ private:
         std::vector<std::string> changes =
             differences(state_node::from_json("state", (*there)["state"]), framework().game_state().save());
         std::erase_if(changes, is_none_either_way);
+        // As for a single refusal, what the refused command's own steps changed is not compared where the game sent
+        // it by itself as time passed; everything else is.
+        std::erase_if(changes, leaves_out(watch()->refusal_steps_of_what_time_sent()));
         if (changes.empty())
             return;
         for (const std::string& expectation : expectations_of(changes))
@@ -821,9 +834,7 @@ private:
         // that empties its cooled-down places when its refresh fails): they run once in this game and never in the
         // twin, which never sent it, so what they changed is not compared. What the player has sent, or caused in a
         // later turn (a posted task, an animation's end, the answer to his command), is compared in full.
-        const std::set<std::string> changed_by_refusal_steps = watch()->is_last_refused_sent_as_time_passed()
-            ? watch()->changed_by_refusal_steps()
-            : std::set<std::string>();
+        const std::set<std::string> changed_by_refusal_steps = watch()->refusal_steps_of_what_time_sent();
         const std::string name = refused.name;
         const std::string step = resend_step(refused);
         play_noted("mark");
@@ -845,9 +856,7 @@ private:
                 state_node::from_json("state", json_value::parse(answer->substr(end_of_verdict + 1))->view())};
         std::vector<std::string> changes =
             here && there ? changes_since(there->state, here->state) : std::vector<std::string>();
-        std::erase_if(changes, [&](const std::string& change) {
-            return changed_by_refusal_steps.contains(change.substr(0, change.find(": ")));
-        });
+        std::erase_if(changes, leaves_out(changed_by_refusal_steps));
         if (describe(here) != describe(there)) {
             m_trials.note(fmt::format("# Never sent: {}", describe(there)));
             m_trials.note(expectation_of(name, there));

@@ -99,11 +99,16 @@ std::optional<state_node> refusal_watch::true_values(const wire_command& command
     if (found == m_states_before.end())
         return std::nullopt;
     m_last_refused_as_before = command.serial;
-    m_is_last_refused_sent_as_time_passed = framework().cmd_processor().is_sent_as_time_passed(command.serial);
+    watch_refusal_steps(command.serial);
+    return found->second;
+}
+
+void refusal_watch::watch_refusal_steps(std::int64_t serial)
+{
+    m_is_last_refused_sent_as_time_passed = framework().cmd_processor().is_sent_as_time_passed(serial);
     m_awaits_refusal = true;
     m_before_refusal_steps.reset();
     m_changed_by_refusal_steps.clear();
-    return found->second;
 }
 
 void refusal_watch::keep(std::string verdict)
