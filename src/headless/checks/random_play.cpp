@@ -115,9 +115,6 @@ std::string expectation_of(const std::string& name, const std::optional<refusal_
         json_value(outcome->verdict.substr(outcome->verdict.find(": ") + 2)).dump());
 }
 
-/// The server's refusal in a sequence tells the money and the storage that the command has changed, as they were
-/// before it. What it has changed elsewhere, the game takes back by itself: a field object's times, as the server
-/// would tell them, have run on since.
 /// Of the differences between two saved states, those on any of these paths.
 auto leaves_out(std::set<std::string> paths)
 {
@@ -126,6 +123,9 @@ auto leaves_out(std::set<std::string> paths)
     };
 }
 
+/// The server's refusal in a sequence tells the money and the storage that the command has changed, as they were
+/// before it. What it has changed elsewhere, the game takes back by itself: a field object's times, as the server
+/// would tell them, have run on since.
 state_node true_values_of(const state_node& before, const state_node& after)
 {
     state_node answer("response");
@@ -723,17 +723,8 @@ private:
         std::vector<std::string> later = sent_since(played.fork_point + 1);
         if (!there || (*there)["diverged"].flag() || (*there)["commands"].text() != join(later, "\n"))
             return;
-        // A later command that ran again after the answer to an earlier one had told values was judged on what the
-        // twin's one run of it never heard: refused here, it may rightly hold there, as the server confirms either
-        // way. A plain confirmation tells nothing, and a refusal on the run again after it is the game's own fault.
-        const bool earlier_told_values =
-            std::ranges::any_of(played.answers.view().elements(), [&](const json_view answer) {
-                return answer["serial"].integer() < refused.serial && !answer["content"].members().empty();
-            });
-        if (earlier_told_values && std::ranges::any_of(m_lines, [](const std::string& line) {
-                return line.find(" as it ran again: ") != std::string::npos;
-            }))
-            return;
+        // A later command runs again in both games on what an earlier answer brings, as that answer lands beneath it:
+        // one that is refused here as it runs again after the refusal, and holds there, is the game's own fault.
         std::vector<std::string> changes =
             differences(state_node::from_json("state", (*there)["state"]), framework().game_state().save());
         std::erase_if(changes, is_none_either_way);
