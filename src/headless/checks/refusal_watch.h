@@ -42,14 +42,12 @@ public:
     void answer_refusals_as_before();
     /// The serial of the last command that the server has refused so.
     std::int64_t last_refused_as_before() const { return m_last_refused_as_before; }
-    /// The paths of the saved state that the error callbacks of that refusal have changed, once its answer has been
-    /// read: the refusal's own steps.
-    const std::set<std::string>& changed_by_refusal_steps() const { return m_changed_by_refusal_steps; }
     /// Called as the server's refusal of a command arrives, while that command is still open: from then to its error
     /// callbacks, what they change is recorded, and whether the game sent the command by itself.
     void watch_refusal_steps(std::int64_t serial);
-    /// The paths that the last watched refusal's own steps have changed where the game sent its command by itself as
-    /// time passed, which a game that never sent it has no reason to run; none where the player sent it.
+    /// The paths of the saved state that the last watched refusal's error callbacks (its own steps) have changed, once
+    /// its answer has been read, where the game sent the command by itself as time passed: a game that never sent it
+    /// has no reason to run them. None where the player sent it.
     std::set<std::string> refusal_steps_of_what_time_sent() const
     {
         return m_is_last_refused_sent_as_time_passed ? m_changed_by_refusal_steps : std::set<std::string>();
