@@ -213,6 +213,36 @@ TEST_F(refused_changes, the_answer_to_a_command_refused_here_holds_over_an_earli
     EXPECT_EQ(m_record, as_if_only("a"));
 }
 
+TEST_F(refused_changes, a_command_that_an_answer_brings_about_runs_once_on_top_of_the_later_commands)
+{
+    // An answer holding "bring" makes the game send "a" as it is read, as a feature that reacts to news would.
+    m_engine.game_state().add_handler({"bringer", parse_order::features, {}, {}, [this](const state_node& response) {
+        if (const state_node* country = response.find("country"); country && country->get_number("bring", 0) > 0)
+            send("a", 1);
+    }});
+    struct answer_case {
+        bool is_success;
+        std::string kept;
+    };
+    for (const answer_case& each : {answer_case{true, "bca"}, answer_case{false, "ca"}}) {
+        SCOPED_TRACE(each.kept);
+        start();
+        send("b", 10);
+        send("c", 100);
+        answer("b", each.is_success, country_of(R"("bring": 1)"));
+        wait(0);
+        EXPECT_EQ(m_record, as_if_only(each.kept));
+        EXPECT_EQ(game().coins, each.is_success ? 211 : 201);
+        EXPECT_THAT(sent_names(), ElementsAre("b", "c", "a"));
+        EXPECT_THAT(take_steps(), ElementsAre("window b", "window c", "window a"));
+
+        answer("c");
+        answer("a");
+        wait(0);
+        EXPECT_EQ(m_record, as_if_only(each.kept));
+    }
+}
+
 TEST_F(refused_changes, what_shows_a_record_that_an_answer_brought_anew_follows_that_record_after_a_refusal)
 {
     // The post shows the record's length. "show" looks the post up before it keeps the record, so the take-back puts
