@@ -165,6 +165,23 @@ TEST_F(refused_changes, a_confirmed_answer_lands_beneath_the_later_unanswered_co
     EXPECT_EQ(game().coins, 70) << "the server's last word holds";
 }
 
+TEST_F(refused_changes, a_confirmation_that_tells_nothing_new_leaves_the_game_as_it_is_whether_or_not_it_has_a_body)
+{
+    for (const std::optional<state_node>& response : {std::optional<state_node>{}, std::optional(country_of(""))}) {
+        SCOPED_TRACE(response ? "an empty body" : "no body");
+        start();
+        send("a", 1);
+        send("b", 10);
+        answer("a", true, response);
+        wait(0);
+        EXPECT_EQ(m_record, as_if_only("ab"));
+        EXPECT_EQ(game().coins, 111);
+        EXPECT_EQ(saved_object(901).get_number("x"), 2);
+        EXPECT_THAT(take_steps(), ElementsAre("window a", "window b"));
+        EXPECT_THAT(sent_names(), ElementsAre("a", "b"));
+    }
+}
+
 TEST_F(refused_changes, a_later_answer_that_came_first_holds_over_an_earlier_one)
 {
     start();
