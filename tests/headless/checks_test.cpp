@@ -383,28 +383,37 @@ TEST_F(checks_test, random_play_compares_no_difference_that_the_code_around_a_re
     }
 }
 
-/// What sends a claim, whose refusal leaves a mark, in a turn after its cause.
-enum class claim_cause { task_of_a_tap, answer_to_a_tap, answer_to_a_timer };
+/// What sends a claim, whose refusal leaves a mark.
+enum class claim_cause { task_of_a_tap, answer_to_a_tap, timer, answer_to_a_timer };
 
-/// A claim sent by a task that a tap posts, or in the answer to a command that a tap or a timer sends each minute.
-/// Only what follows from the timer has the game sent by itself as time passed.
+/// A claim sent in a turn after a tap, by a task that the tap posts or in the answer to a command that it sends; or
+/// by a timer each minute, on its tick or a second after the answer to a command sent on it. Only what follows from
+/// the timer has the game sent by itself as time passed.
 game_setup claim_after(claim_cause cause)
 {
     return {[cause](engine& host) {
         const auto taken = [](const auto&, auto&, auto&) { return cmd_local_processed; };
         host.cmd_processor().add_native_command("claim", taken);
         host.cmd_processor().add_native_command("ask", taken);
-        const callback claim = [] { schedule(vorn_command::native("claim"), {}, [] { game().city_name += "*"; }); };
-        if (cause == claim_cause::answer_to_a_timer) {
+        const callback mark = [] { game().city_name += "*"; };
+        const callback claim = [mark] { schedule(vorn_command::native("claim"), {}, mark); };
+        if (cause == claim_cause::timer || cause == claim_cause::answer_to_a_timer) {
             const auto due = std::make_shared<millis>(60'000);
             host.cmd_processor().add_lua_handler("asker",
                 {
                     .get_process_end = [due] { return *due; },
                     .process_end_update = [due](millis delta) { *due = std::max(run_out, *due - delta); },
                     .run_tick_command =
-                        [due, claim] {
+                        [due, claim, mark, cause] {
                             *due = 60'000;
-                            schedule(vorn_command::native("ask"), claim);
+                            if (cause == claim_cause::timer)
+                                return claim();
+                            // A second later, in a step of its own.
+                            schedule(vorn_command::native("ask"), [mark] {
+                                vorn_command later = vorn_command::native("claim");
+                                later.append_error_callback(mark);
+                                framework().cmd_processor().schedule(std::move(later), 1000);
+                            });
                         },
                 });
             return;
@@ -429,8 +438,10 @@ TEST_F(checks_test, random_play_compares_the_refusal_steps_of_what_the_player_ha
             Each(
                 AllOf(HasSubstr("as if never sent: after the server refused claim"), HasSubstr("/country/city_name"))));
     }
-    EXPECT_THAT(result_of(check_random_play, claim_after(claim_cause::answer_to_a_timer), bare_game, games).failures,
-        IsEmpty());
+    for (const claim_cause cause : {claim_cause::timer, claim_cause::answer_to_a_timer}) {
+        SCOPED_TRACE(cause == claim_cause::timer ? "a timer's tick" : "the answer to a timer's command");
+        EXPECT_THAT(result_of(check_random_play, claim_after(cause), bare_game, games).failures, IsEmpty());
+    }
 }
 
 /// An ad manager that shows the cloud's video at a tap and sends its reward at the video's end; the reward's rule

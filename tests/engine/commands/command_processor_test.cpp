@@ -1,6 +1,7 @@
 #include "engine/bare_game.h"
 #include "engine/events.h"
 #include "engine/ui/animation.h"
+#include "engine/ui/scriptable_widget.h"
 
 namespace city {
 namespace {
@@ -185,6 +186,18 @@ TEST_F(command_pipeline, a_timed_handler_is_aged_and_gets_one_tick_a_turn)
     EXPECT_THAT(m_steps, IsEmpty());
 }
 
+/// A widget whose timer runs, once, what is left for it.
+struct alarm final : scriptable_widget {
+    explicit alarm(std::shared_ptr<callback> due) : due(std::move(due)) {}
+    void on_timer(millis) override
+    {
+        if (*due)
+            std::exchange(*due, {})();
+    }
+
+    std::shared_ptr<callback> due;
+};
+
 TEST_F(command_pipeline, what_the_game_sends_by_itself_is_what_time_passing_began)
 {
     const auto taken = [](const command_params&, local_state&, delegate_obj_info&) { return cmd_local_processed; };
@@ -203,10 +216,15 @@ TEST_F(command_pipeline, what_the_game_sends_by_itself_is_what_time_passing_bega
                 moved.add_animator(animation::sequence({animation::pause(0.1), animation::event(ping)}));
             }},
     };
-    // The timer is due when a way is set on it, and ticks once.
+    // A timed handler is due when a way is set on it, and ticks once; a widget's timer runs it on the next turn.
     const auto on_tick = std::make_shared<callback>();
     processor().add_lua_handler(
         "timer", {[on_tick] { return *on_tick ? run_out : 0; }, {}, [on_tick] { std::exchange(*on_tick, {})(); }});
+    const auto on_widget_timer = std::make_shared<callback>();
+    framework().modules().add<alarm>("alarm", on_widget_timer);
+    ASSERT_NE(create_scriptable_widget<alarm>("alarm", desktop()), nullptr);
+    const std::pair<std::string_view, std::shared_ptr<callback>> timers[] = {
+        {"a timed handler's", on_tick}, {"a widget timer's", on_widget_timer}};
     const auto tag_of_ping = [&](const callback& begin) {
         m_sent.clear();
         begin();
@@ -222,7 +240,8 @@ TEST_F(command_pipeline, what_the_game_sends_by_itself_is_what_time_passing_bega
     };
     for (const auto& [way, begin] : ways) {
         EXPECT_FALSE(tag_of_ping(begin)) << "the player's, " << way;
-        EXPECT_TRUE(tag_of_ping([on_tick, begin] { *on_tick = begin; })) << "a timer's, " << way;
+        for (const auto& [timer, due] : timers)
+            EXPECT_TRUE(tag_of_ping([due, begin] { *due = begin; })) << timer << ", " << way;
     }
     // The events of a repeat come as time passes, whoever began it.
     moved.add_animator(animation::repeat({animation::pause(0.1), animation::event(ping)}));
