@@ -182,6 +182,22 @@ TEST_F(refused_changes, a_confirmation_that_tells_nothing_new_leaves_the_game_as
     }
 }
 
+TEST_F(refused_changes, an_answer_from_the_field_left_lands_beneath_the_commands_sent_since_and_leaves_this_field_alone)
+{
+    start();
+    send("a", 1);
+    // The player travels: the island's state arrives, with a post of the same id.
+    load(R"("user_id": "1", "room_id": 3, "coins": 101, "level": 7)");
+    place("post", R"({"id": 901})");
+    send("b", 10);
+    answer("a", true, country_of(R"("coins": 50, "field": {"object": [{"id": 901, "type": "post", "x": 9}]})"));
+    wait(0);
+    EXPECT_EQ(game().coins, 60) << "b stays on top of the answer's coins";
+    EXPECT_EQ(saved_object(901).get_number("x"), 2) << "the island's post is as b left it";
+    EXPECT_EQ(m_record, as_if_only("ab"));
+    EXPECT_THAT(sent_names(), ElementsAre("a", "b"));
+}
+
 TEST_F(refused_changes, a_later_answer_that_came_first_holds_over_an_earlier_one)
 {
     start();
