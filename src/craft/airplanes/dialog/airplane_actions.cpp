@@ -44,6 +44,13 @@ bool airplane_actions::is_cell_available_for_clicks(
         vrblog("general", "{} {} animation's in process, skip", log_prefix, caller_name);
         return false;
     }
+    // The tap was aimed at what the cell showed: when that is no longer so, the cell shows what is, a bubble opened
+    // on the old look closes, and the next tap acts on what is shown.
+    if (m_dialog.show_current(std::string(airplane_idx))) {
+        vrblog("general", "{} {} the plane's order has changed, redrawn", log_prefix, caller_name);
+        m_bubbles.close_bubble();
+        return false;
+    }
     return !is_bubble_called || !m_bubbles.is_busy();
 }
 
@@ -75,14 +82,17 @@ void airplane_actions::show_product_bubble(const std::string& airplane_idx, int 
     const rectangle place = m_bubbles.rect_in_dialog(cell ? cell->ground.slot(slot_index) : widget());
 
     const std::string type_name = slot.item_name.value_or("");
+    const amount apply_quantity = get_quantity_for_put_command(slot);
     const craft_airplanes_product_bubble_params params{.type_name = type_name,
         .cur_quantity = slot.current_quantity.value_or(0),
         .req_quantity = slot.required_quantity.value_or(0),
-        .apply_quantity = get_quantity_for_put_command(slot),
+        .apply_quantity = apply_quantity,
         .fill_rewards = slot.fill_rewards.value_or(item_amounts()),
         .slot_rect = {place.x + place.width / 2, place.y + place.height, place.width, place.height},
         .bg_rect = bg_rect(),
-        .apply_cb = m_dialog.guard([=, this] { on_put_products_in_slot_pressed(airplane_idx, slot_index, type_name); }),
+        .apply_cb = m_dialog.guard([=, this] {
+            on_put_products_in_slot_pressed(airplane_idx, slot_index, {slot, apply_quantity});
+        }),
         .goto_cb = m_dialog.guard([=, this] { on_goto_produce_factory_pressed(type_name); })};
     m_bubbles.open(bubble_type::product, create_dialog(craft_airplanes_product_bubble::name, params));
 }
@@ -148,22 +158,24 @@ void airplane_actions::on_get_order_rewards_pressed(const std::string& airplane_
 }
 
 void airplane_actions::on_put_products_in_slot_pressed(
-    const std::string& airplane_idx, int slot_index, const std::string& slot_item)
+    const std::string& airplane_idx, int slot_index, const shown_slot& shown)
 {
     if (!is_cell_available_for_clicks("[on_put_products_in_slot_pressed]", airplane_idx, false))
         return;
     m_bubbles.close_bubble();
-    // A new order may have come while the bubble was open: the slot then asks for another product, which the cell
-    // shows.
+    // The bubble loads what it showed. A new order, units loaded elsewhere or a change in the storage may have come
+    // while it was open: the slot then asks for another product or quantity, which the cell shows.
     const std::optional<airplane_order> order = airplanes_manager().data().get_airplane_data(airplane_idx);
     const airplane_slot* slot = order ? order->get_slot(slot_index) : nullptr;
-    if (!slot || slot->item_name != slot_item) {
+    if (!slot || *slot != shown.slot || get_quantity_for_put_command(*slot) != shown.quantity) {
         m_dialog.update_dialog();
         return;
     }
     const auto on_put = m_dialog.guard(std::bind_front(&airplane_actions::on_put_products_in_slot_successed, this,
-        prepare_put_products_data(airplane_idx, slot_item)));
+        prepare_put_products_data(airplane_idx, slot->item_name.value_or(""))));
     airplanes_manager().put_products_in_slot(airplane_idx, slot_index, on_put, rebuild_on_error());
+    // The slot shows the load at once, ahead of its answer.
+    m_dialog.show_current(airplane_idx);
 }
 
 airplane_actions::put_products_data airplane_actions::prepare_put_products_data(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "craft/airplanes/craft_airplane_order.h"
 #include "craft/airplanes/dialog/airplane_bubble_holder.h"
 
 namespace city::craft {
@@ -7,7 +8,6 @@ namespace city::craft {
 class airplane_animations;
 class airplane_cell;
 class craft_airplanes_dlg;
-struct airplane_slot;
 
 /// What the player can do in the airplanes dialog. Slots count from 0.
 class airplane_actions {
@@ -42,7 +42,13 @@ private:
     callback rebuild_on_error() const;
 
     // The bubbles' buttons.
-    void on_put_products_in_slot_pressed(const std::string& airplane_idx, int slot_index, const std::string& slot_item);
+    /// A slot as its bubble showed it, with the units that its apply button offered to load.
+    struct shown_slot {
+        airplane_slot slot;
+        amount quantity = 0;
+    };
+
+    void on_put_products_in_slot_pressed(const std::string& airplane_idx, int slot_index, const shown_slot& shown);
     void on_goto_produce_factory_pressed(std::string_view type_name) const;
     void on_build_button_pressed(std::string_view airplane_idx);
 

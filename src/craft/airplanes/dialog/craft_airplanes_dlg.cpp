@@ -136,6 +136,25 @@ bool craft_airplanes_dlg::update_cell_save(const std::string& airplane_idx)
     return false;
 }
 
+bool craft_airplanes_dlg::show_current(const std::string& airplane_idx)
+{
+    airplane_cell* cell = find_cell(airplane_idx);
+    // A moving plane is redrawn when it stops, and one in flight or back with its rewards follows its own answers.
+    if (!cell || cell->order.is_sent() || m_animations.is_animated(airplane_idx))
+        return false;
+    std::optional<airplane_order> order = fresh_order(airplane_idx);
+    if (!order || *order == cell->order)
+        return false;
+    if (order->is_sent() && order->order_id == cell->order.order_id) {
+        // Loaded and sent here, the plane stays at the airport until the take-off is answered: then it leaves.
+        if (order->slots == cell->order.slots)
+            return false;
+        cell->order.slots = std::move(order->slots);
+        return update_cell(airplane_idx, false);
+    }
+    return update_cell_save(airplane_idx);
+}
+
 void craft_airplanes_dlg::notify_callback(const notification& event)
 {
     if (!event.is(craft_plane_object_changed))
@@ -155,6 +174,8 @@ void craft_airplanes_dlg::on_timer(millis tick)
     const std::int64_t now = game().get_server_time_sec();
     const bool has_second_passed = std::exchange(m_server_time, now) != now;
     m_colon_visible ^= has_second_passed;
+    for (const std::string& airplane_idx : keys_of(m_cells_data))
+        show_current(airplane_idx);
     for (auto& [airplane_idx, cell] : m_cells_data) {
         cell.scoreboard.update_cell_timer(now);
         if (has_second_passed)

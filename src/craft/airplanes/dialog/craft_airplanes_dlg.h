@@ -18,6 +18,9 @@ public:
     bool update_cell(const std::string& airplane_idx, bool update_data);
     /// With the model's order; when that fails, the whole list is rebuilt.
     bool update_cell_save(const std::string& airplane_idx);
+    /// Redraws the cell of a plane waiting to be loaded when its order has changed since it was drawn (a load's
+    /// answer, a state, a take-back), so that a tap acts on what the cell shows. True when it did.
+    bool show_current(const std::string& airplane_idx);
 
     /// Good until the next rebuild.
     airplane_cell* find_cell(std::string_view airplane_idx);
