@@ -168,7 +168,8 @@ void airplane_actions::on_put_products_in_slot_pressed(
     const std::optional<airplane_order> order = airplanes_manager().data().get_airplane_data(airplane_idx);
     const airplane_slot* slot = order ? order->get_slot(slot_index) : nullptr;
     if (!slot || *slot != shown.slot || get_quantity_for_put_command(*slot) != shown.quantity) {
-        m_dialog.update_dialog();
+        // Only this cell: a rebuild would stop the other planes' animations and lose what they show.
+        m_dialog.update_cell_save(airplane_idx);
         return;
     }
     const auto on_put = m_dialog.guard(std::bind_front(&airplane_actions::on_put_products_in_slot_successed, this,
