@@ -44,9 +44,9 @@ bool airplane_actions::is_cell_available_for_clicks(
         vrblog("general", "{} {} animation's in process, skip", log_prefix, caller_name);
         return false;
     }
-    // The tap was aimed at what the cell showed: when that is no longer so, the cell shows what is, a bubble opened
-    // on the old look closes, and the next tap acts on what is shown.
-    if (m_dialog.show_current(std::string(airplane_idx))) {
+    // A tap on the cell was aimed at what the cell showed: when that is no longer so, the cell shows what is, and the
+    // next tap acts on what is shown. A bubble's buttons act on what the bubble showed, which they check themselves.
+    if (m_dialog.show_current(std::string(airplane_idx)) && is_bubble_called) {
         vrblog("general", "{} {} the plane's order has changed, redrawn", log_prefix, caller_name);
         m_bubbles.close_bubble();
         return false;
