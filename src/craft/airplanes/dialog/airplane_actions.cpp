@@ -174,7 +174,11 @@ void airplane_actions::on_put_products_in_slot_pressed(
     }
     const auto on_put = m_dialog.guard(std::bind_front(&airplane_actions::on_put_products_in_slot_successed, this,
         prepare_put_products_data(airplane_idx, slot->item_name.value_or(""))));
-    airplanes_manager().put_products_in_slot(airplane_idx, slot_index, on_put, rebuild_on_error());
+    m_dialog.hold_at_airport(airplane_idx, true);
+    airplanes_manager().put_products_in_slot(airplane_idx, slot_index, on_put, m_dialog.guard([=, this] {
+        m_dialog.hold_at_airport(airplane_idx, false);
+        m_dialog.update_dialog();
+    }));
     // The slot shows the load at once, ahead of its answer.
     m_dialog.show_current(airplane_idx);
 }
@@ -193,6 +197,7 @@ airplane_actions::put_products_data airplane_actions::prepare_put_products_data(
 void airplane_actions::on_put_products_in_slot_successed(const put_products_data& put, bool is_last_delivery)
 {
     constexpr std::string_view caller_name = "[on_put_products_in_slot_successed]";
+    m_dialog.hold_at_airport(put.airplane_idx, false);
     m_animations.try_animate_departure(put.airplane_idx, is_last_delivery);
     if (put.full_planes.empty())
         vrblog("general", "{} {} full planes list is empty - no need to update other slots", log_prefix, caller_name);
