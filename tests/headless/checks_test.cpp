@@ -559,13 +559,17 @@ TEST_F(checks_test, random_play_finds_a_refusal_undone_only_while_nothing_else_h
             HasSubstr("# The state here differs from that of the game that never sent it: /country/slots: "))));
 }
 
+/// How the order's confirmation ends it: the server's answer says it is closed, or the order's button closes it itself
+/// on the confirmation, whose answer tells nothing of the sort, carrying no values or only some of another record.
+enum class order_closing { by_answer, by_button, by_button_with_a_note };
+
 /// An order, which opens a mark that a rush needs while no other is open, and a rush, which gives a coin while the
-/// order is open. The server's
-/// answer to the order may close it, as its word on what the rush then finds; or the order's button closes it itself
-/// on the confirmation, which says nothing of the sort: a rush that ran again after it would then be refused, where
-/// the server, and a game that never sent a command refused between them, has taken it.
-game_setup order_and_rush(bool answer_closes)
+/// order is open. Closed by its button, a rush that ran again behind a refused one would be refused, where the server,
+/// and a game that never sent the refused one, has taken it. Closed by the answer, both games land the answer beneath
+/// the rush and run it again on it.
+game_setup order_and_rush(order_closing closing)
 {
+    const bool answer_closes = closing == order_closing::by_answer;
     game_setup setup{[answer_closes](engine& host) {
         const auto is_open = std::make_shared<bool>(false);
         const auto read = [is_open](const state_node& node) {
@@ -599,25 +603,29 @@ game_setup order_and_rush(bool answer_closes)
             schedule(vorn_command::native("rush"));
         });
     }};
-    if (answer_closes)
-        setup.add_own_responders = [](fake_server& server) {
-            server.add_responder("order", [](const wire_command&) {
-                return response_from(json_value::parse(R"({"country": {"order": "closed"}})")->view());
+    if (closing != order_closing::by_button)
+        setup.add_own_responders = [answer_closes](fake_server& server) {
+            server.add_responder("order", [answer_closes](const wire_command&) {
+                return response_from(json_value::parse(answer_closes ? R"({"country": {"order": "closed"}})"
+                                                                     : R"({"country": {"note": "seen"}})")
+                        ->view());
             });
         };
     return setup;
 }
 
-TEST_F(checks_test, random_play_compares_a_command_run_again_unless_an_earlier_answer_has_told_what_it_found)
+TEST_F(checks_test, random_play_compares_a_command_run_again_whatever_the_earlier_answers_carried)
 {
-    // An order confirmed, then a rush refused and one more sent: run again after the plain confirmation, the later
-    // rush is refused here and its coin is gone, while the game that never sent the refused one keeps it.
+    // An order confirmed, then a rush refused and one more sent: run again after the confirmation, the later rush is
+    // refused here and its coin is gone, while the game that never sent the refused one keeps it. A value of another
+    // record in the confirmation excuses nothing.
     const check_options games = {.games = 4, .steps = 200, .sequences_by_percent = 20};
-    EXPECT_THAT(result_of(check_random_play, order_and_rush(false), bare_game, games).failures,
-        Contains(AllOf(HasSubstr("as if never sent: after the server refused "), HasSubstr("/country/coins: "))));
-    // Where the order's answer has closed it, the rush run again rightly finds no order: the other game ran it once,
-    // before that answer came.
-    EXPECT_THAT(result_of(check_random_play, order_and_rush(true), bare_game, games).failures,
+    for (const order_closing faulty : {order_closing::by_button, order_closing::by_button_with_a_note})
+        EXPECT_THAT(result_of(check_random_play, order_and_rush(faulty), bare_game, games).failures,
+            Contains(AllOf(HasSubstr("as if never sent: after the server refused "), HasSubstr("/country/coins: "))))
+            << "closed by the button" << (faulty == order_closing::by_button ? "" : ", with a note in the answer");
+    // Where the order's answer has closed it, the rush run again rightly finds no order, in both games.
+    EXPECT_THAT(result_of(check_random_play, order_and_rush(order_closing::by_answer), bare_game, games).failures,
         Each(Not(HasSubstr("as if never sent"))));
 }
 

@@ -713,17 +713,8 @@ private:
         std::vector<std::string> later = sent_since(played.fork_point + 1);
         if (!there || (*there)["diverged"].flag() || (*there)["commands"].text() != join(later, "\n"))
             return;
-        // A later command that ran again after the answer to an earlier one had told values was judged on what the
-        // twin's one run of it never heard: refused here, it may rightly hold there, as the server confirms either
-        // way. A plain confirmation tells nothing, and a refusal on the run again after it is the game's own fault.
-        const bool earlier_told_values =
-            std::ranges::any_of(played.answers.view().elements(), [&](const json_view answer) {
-                return answer["serial"].integer() < refused.serial && !answer["content"].members().empty();
-            });
-        if (earlier_told_values && std::ranges::any_of(m_lines, [](const std::string& line) {
-                return line.find(" as it ran again: ") != std::string::npos;
-            }))
-            return;
+        // A later command runs again in both games on what an earlier answer brings, as that answer lands beneath it:
+        // one that is refused here as it runs again after the refusal, and holds there, is the game's own fault.
         std::vector<std::string> changes =
             differences(state_node::from_json("state", (*there)["state"]), framework().game_state().save());
         std::erase_if(changes, is_none_either_way);
