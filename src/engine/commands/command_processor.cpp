@@ -386,13 +386,15 @@ void command_processor::land_beneath(
         each->second.changes.take_back(game());
     if (refused)
         refused->take_back(game());
+    // What reading the answer schedules is new, and waits until the later commands are on top again: sent after
+    // them, it runs after them, and once.
+    const bool was_processing = std::exchange(m_is_processing, true);
     if (response)
         framework().game_state().apply_response(*response);
     // What shows a record that an answer has brought anew since follows it, now that the rest is as it was.
     game().journal().end_taking_back();
 
     const objects_checks::generators draws = m_objects_checks.get_generators();
-    const bool was_processing = std::exchange(m_is_processing, true);
     const std::size_t queued = m_queued.size();
     for (auto each = later; each != m_kept.end(); ++each)
         run_again(each->first, each->second);
@@ -400,6 +402,7 @@ void command_processor::land_beneath(
     m_queued.resize(queued);
     m_is_processing = was_processing;
     m_objects_checks.set_generators(draws);
+    process_queued();
 }
 
 void command_processor::run_again(std::int64_t serial, kept_changes& kept)

@@ -165,6 +165,39 @@ TEST_F(refused_changes, a_confirmed_answer_lands_beneath_the_later_unanswered_co
     EXPECT_EQ(game().coins, 70) << "the server's last word holds";
 }
 
+TEST_F(refused_changes, a_confirmation_that_tells_nothing_new_leaves_the_game_as_it_is_whether_or_not_it_has_a_body)
+{
+    for (const std::optional<state_node>& response : {std::optional<state_node>{}, std::optional(country_of(""))}) {
+        SCOPED_TRACE(response ? "an empty body" : "no body");
+        start();
+        send("a", 1);
+        send("b", 10);
+        answer("a", true, response);
+        wait(0);
+        EXPECT_EQ(m_record, as_if_only("ab"));
+        EXPECT_EQ(game().coins, 111);
+        EXPECT_EQ(saved_object(901).get_number("x"), 2);
+        EXPECT_THAT(take_steps(), ElementsAre("window a", "window b"));
+        EXPECT_THAT(sent_names(), ElementsAre("a", "b"));
+    }
+}
+
+TEST_F(refused_changes, an_answer_from_the_field_left_lands_beneath_the_commands_sent_since_and_leaves_this_field_alone)
+{
+    start();
+    send("a", 1);
+    // The player travels: the island's state arrives, with a post of the same id.
+    load(R"("user_id": "1", "room_id": 3, "coins": 101, "level": 7)");
+    place("post", R"({"id": 901})");
+    send("b", 10);
+    answer("a", true, country_of(R"("coins": 50, "field": {"object": [{"id": 901, "type": "post", "x": 9}]})"));
+    wait(0);
+    EXPECT_EQ(game().coins, 60) << "b stays on top of the answer's coins";
+    EXPECT_EQ(saved_object(901).get_number("x"), 2) << "the island's post is as b left it";
+    EXPECT_EQ(m_record, as_if_only("ab"));
+    EXPECT_THAT(sent_names(), ElementsAre("a", "b"));
+}
+
 TEST_F(refused_changes, a_later_answer_that_came_first_holds_over_an_earlier_one)
 {
     start();
@@ -211,6 +244,36 @@ TEST_F(refused_changes, the_answer_to_a_command_refused_here_holds_over_an_earli
     wait(0);
     EXPECT_EQ(game().coins, 77) << "the server's last word holds";
     EXPECT_EQ(m_record, as_if_only("a"));
+}
+
+TEST_F(refused_changes, a_command_that_an_answer_brings_about_runs_once_on_top_of_the_later_commands)
+{
+    // An answer holding "bring" makes the game send "a" as it is read, as a feature that reacts to news would.
+    m_engine.game_state().add_handler({"bringer", parse_order::features, {}, {}, [this](const state_node& response) {
+        if (const state_node* country = response.find("country"); country && country->get_number("bring", 0) > 0)
+            send("a", 1);
+    }});
+    struct answer_case {
+        bool is_success;
+        std::string kept;
+    };
+    for (const answer_case& each : {answer_case{true, "bca"}, answer_case{false, "ca"}}) {
+        SCOPED_TRACE(each.kept);
+        start();
+        send("b", 10);
+        send("c", 100);
+        answer("b", each.is_success, country_of(R"("bring": 1)"));
+        wait(0);
+        EXPECT_EQ(m_record, as_if_only(each.kept));
+        EXPECT_EQ(game().coins, each.is_success ? 211 : 201);
+        EXPECT_THAT(sent_names(), ElementsAre("b", "c", "a"));
+        EXPECT_THAT(take_steps(), ElementsAre("window b", "window c", "window a"));
+
+        answer("c");
+        answer("a");
+        wait(0);
+        EXPECT_EQ(m_record, as_if_only(each.kept));
+    }
 }
 
 TEST_F(refused_changes, what_shows_a_record_that_an_answer_brought_anew_follows_that_record_after_a_refusal)

@@ -44,9 +44,9 @@ bool airplane_actions::is_cell_available_for_clicks(
         vrblog("general", "{} {} animation's in process, skip", log_prefix, caller_name);
         return false;
     }
-    // The tap was aimed at what the cell showed: when that is no longer so, the cell shows what is, a bubble opened
-    // on the old look closes, and the next tap acts on what is shown.
-    if (m_dialog.show_current(std::string(airplane_idx))) {
+    // A tap on the cell was aimed at what the cell showed: when that is no longer so, the cell shows what is, and the
+    // next tap acts on what is shown. A bubble's buttons act on what the bubble showed, which they check themselves.
+    if (m_dialog.show_current(std::string(airplane_idx)) && is_bubble_called) {
         vrblog("general", "{} {} the plane's order has changed, redrawn", log_prefix, caller_name);
         m_bubbles.close_bubble();
         return false;
@@ -168,12 +168,17 @@ void airplane_actions::on_put_products_in_slot_pressed(
     const std::optional<airplane_order> order = airplanes_manager().data().get_airplane_data(airplane_idx);
     const airplane_slot* slot = order ? order->get_slot(slot_index) : nullptr;
     if (!slot || *slot != shown.slot || get_quantity_for_put_command(*slot) != shown.quantity) {
-        m_dialog.update_dialog();
+        // Only this cell: a rebuild would stop the other planes' animations and lose what they show.
+        m_dialog.update_cell_save(airplane_idx);
         return;
     }
     const auto on_put = m_dialog.guard(std::bind_front(&airplane_actions::on_put_products_in_slot_successed, this,
         prepare_put_products_data(airplane_idx, slot->item_name.value_or(""))));
-    airplanes_manager().put_products_in_slot(airplane_idx, slot_index, on_put, rebuild_on_error());
+    m_dialog.hold_at_airport(airplane_idx, true);
+    airplanes_manager().put_products_in_slot(airplane_idx, slot_index, on_put, m_dialog.guard([=, this] {
+        m_dialog.hold_at_airport(airplane_idx, false);
+        m_dialog.update_dialog();
+    }));
     // The slot shows the load at once, ahead of its answer.
     m_dialog.show_current(airplane_idx);
 }
@@ -192,6 +197,7 @@ airplane_actions::put_products_data airplane_actions::prepare_put_products_data(
 void airplane_actions::on_put_products_in_slot_successed(const put_products_data& put, bool is_last_delivery)
 {
     constexpr std::string_view caller_name = "[on_put_products_in_slot_successed]";
+    m_dialog.hold_at_airport(put.airplane_idx, false);
     m_animations.try_animate_departure(put.airplane_idx, is_last_delivery);
     if (put.full_planes.empty())
         vrblog("general", "{} {} full planes list is empty - no need to update other slots", log_prefix, caller_name);

@@ -116,6 +116,8 @@ bool craft_airplanes_dlg::update_cell(const std::string& airplane_idx, bool upda
         }
         cell->order = std::move(*order);
     }
+    if (find_in(m_held_at_airport, airplane_idx) && cell->order.is_away())
+        cell->order.process_end.reset();
     if (!cell->draw(m_does_factories_created))
         return false;
 
@@ -153,6 +155,14 @@ bool craft_airplanes_dlg::show_current(const std::string& airplane_idx)
         return update_cell(airplane_idx, false);
     }
     return update_cell_save(airplane_idx);
+}
+
+void craft_airplanes_dlg::hold_at_airport(const std::string& airplane_idx, bool held)
+{
+    int& loads = m_held_at_airport[airplane_idx];
+    loads += held ? 1 : -1;
+    if (loads <= 0)
+        m_held_at_airport.erase(airplane_idx);
 }
 
 void craft_airplanes_dlg::notify_callback(const notification& event)

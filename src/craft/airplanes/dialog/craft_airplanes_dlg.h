@@ -21,6 +21,9 @@ public:
     /// Redraws the cell of a plane waiting to be loaded when its order has changed since it was drawn (a load's
     /// answer, a state, a take-back), so that a tap acts on what the cell shows. True when it did.
     bool show_current(const std::string& airplane_idx);
+    /// While a load sent from here is unanswered its plane is drawn at the airport, loaded: a take-off that the load
+    /// brings shows when it is answered, whatever redraws the cell meanwhile.
+    void hold_at_airport(const std::string& airplane_idx, bool held);
 
     /// Good until the next rebuild.
     airplane_cell* find_cell(std::string_view airplane_idx);
@@ -41,6 +44,8 @@ private:
     std::vector<airplane_order> m_airplanes_data;
     name_map<airplane_cell> m_cells_data;
     bool m_does_factories_created = false;
+    /// The planes with loads sent from here and not yet answered, with their number.
+    name_map<int> m_held_at_airport;
 
     static constexpr millis tick_dt = 300;
     tick_throttle m_refresh{more_than(tick_dt)};
