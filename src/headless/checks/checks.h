@@ -16,9 +16,9 @@ struct check_options {
     int steps = 200; ///< Of each random game.
     /// When above 0, the random games play this many steps in all: as many games as that takes, the last one shorter.
     std::int64_t steps_in_all = 0;
-    /// Of the random steps, those that begin a sequence of commands in flight, one of which the server refuses; off
-    /// by default, for the game does not yet pass them all (docs/scenarios.md).
-    int sequences_by_percent = 0;
+    /// Of the random steps, those that begin a sequence of commands in flight, one of which the server refuses
+    /// (docs/scenarios.md).
+    int sequences_by_percent = 10;
     int rounds = 1;     ///< Trials for each input and kind of damage; 0 is as many as it takes to damage every member.
     std::string damage; ///< The one kind to try, such as "huge"; empty for all.
     by_size sizes = by_size::also;
