@@ -281,6 +281,8 @@ game_object* scene_view_service::object_at_screen(vector2 point) const
 
 bool scene_view_service::tap_field(vector2 point)
 {
+    if (framework().windows().takes_touch_at(point))
+        return false;
     game_object* object = object_at_screen(point);
     if (object)
         tap_object(*object);

@@ -99,7 +99,8 @@ public:
     vector2 screen_to_field(vector2 point, vorn_coord_convert_mode mode = vorn_coord_convert_mode::plain) const;
     /// The object drawn in front at a point of the screen; null where none is.
     game_object* object_at_screen(vector2 point) const;
-    /// A host's tap at a point of the screen: on the object there, as `tap_object`. False where no object is.
+    /// A host's tap at a point of the screen: on the object there, as `tap_object`. False where no object is, and
+    /// where the windows take the touch (`window_system::takes_touch_at`): the field beneath hears nothing then.
     bool tap_field(vector2 point);
 
     void select_object(game_object& object);

@@ -226,6 +226,48 @@ TEST_F(object_classes_test, the_field_is_where_the_renderer_draws_it_and_a_tap_r
     m_engine.plug_in<scene_renderer>(nullptr);
 }
 
+TEST_F(object_classes_test, a_tap_on_the_field_reaches_no_object_where_the_windows_take_the_touch)
+{
+    stacked_renderer renderer;
+    m_engine.plug_in<scene_renderer>(&renderer);
+    const vector2 point{50, 50};
+    renderer.stacks[to_text(point)] = {901};
+    window_system& windows = m_engine.windows();
+    // Each covers the point, and gives back what it took.
+    const struct {
+        std::string_view cover;
+        std::function<callback()> put;
+    } cases[] = {
+        {"a modal window",
+            [&] {
+                show_dialog("sample_dialog");
+                return [&] { windows.close_all_modals(); };
+            }},
+        {"the locked interface",
+            [&] {
+                windows.set_input_gate([] { return false; });
+                return [&] { windows.set_input_gate(nullptr); };
+            }},
+        {"a button",
+            [&] {
+                const widget button = desktop().create_child({40, 40, 20, 20}).set_action([] {});
+                return [button] { button.destroy(); };
+            }},
+    };
+    for (const auto& each : cases) {
+        const callback take_back = each.put();
+        EXPECT_FALSE(scene().tap_field(point)) << each.cover;
+        m_engine.turn();
+        EXPECT_EQ(scene().get_selected_object(), nullptr) << each.cover;
+        EXPECT_EQ(bubble(), "") << each.cover;
+        take_back();
+        m_engine.turn();
+    }
+    EXPECT_TRUE(scene().tap_field(point));
+    EXPECT_EQ(scene().get_selected_object(), find_object(901));
+    m_engine.plug_in<scene_renderer>(nullptr);
+}
+
 TEST_F(object_classes_test, focusing_on_an_object_centres_the_field_view_there_with_or_without_its_bubble)
 {
     place("kiosk", R"({"id": 903, "x": 7, "y": 4})");
