@@ -47,5 +47,37 @@ TEST_F(flat_field_renderer_test, the_field_is_drawn_from_the_middle_of_the_scree
     }
 }
 
+TEST_F(flat_field_renderer_test, tilted_the_camera_is_in_the_middle_and_what_is_drawn_lower_stands_in_front)
+{
+    const headless::flat_field_renderer renderer(headless::field_projection::tilted);
+    scene_view_service& scene = m_engine.scene_view();
+    scene.set_field_view_center({10, 4});
+    const vector2 middle = center_of(m_engine.windows().desktop().rect());
+    EXPECT_EQ(renderer.field_to_screen({10, 4}, vorn_coord_convert_mode::plain), middle);
+    EXPECT_EQ(renderer.field_to_screen({11, 4}, vorn_coord_convert_mode::select), middle + vector2(32, -16));
+    EXPECT_EQ(renderer.field_to_screen({10, 5}, vorn_coord_convert_mode::plain), middle + vector2(32, 16));
+    EXPECT_EQ(renderer.screen_to_field(renderer.field_to_screen({3.5, -2.25}, vorn_coord_convert_mode::plain),
+                  vorn_coord_convert_mode::plain),
+        vector2(3.5, -2.25));
+
+    // Two stalls that share a cell: the one whose cells are drawn lower stands in front, whatever the ids.
+    const object_info& stall = m_engine.object_factory().add_object_type(
+        "stall", json_value::parse(R"({"type_id": 99903, "size": [2, 2]})").value());
+    game_field& field = m_engine.game().get_field();
+    const auto place = [&](vector2 cell, object_id id) {
+        const json_value at = json_value::parse(fmt::format(R"({{"x": {}, "y": {}}})", cell.x, cell.y)).value();
+        return field.create_object(stall, state_node::from_json("object", at.view()), id).id();
+    };
+    place({10, 4}, 99910);
+    const object_id nearer = place({11, 3}, 99911);
+    const game_object* found =
+        renderer.object_at_screen(renderer.field_to_screen({11.5, 4.5}, vorn_coord_convert_mode::plain));
+    EXPECT_EQ(found ? found->id() : 0, nearer);
+    // Its bubble stands over it, not in the middle of the screen.
+    EXPECT_EQ(renderer.bubble_point(*found),
+        renderer.field_to_screen(found->get_bubble_pos(), vorn_coord_convert_mode::select));
+    EXPECT_NE(renderer.bubble_point(*found), middle);
+}
+
 } // namespace
 } // namespace city

@@ -82,6 +82,9 @@ public:
     bool on_object_purchased_type(std::string_view type_name, vector2 position, vorn_tool_type tool);
     /// The point of the field in the middle of the screen.
     vector2 get_field_view_center() const { return m_view_center; }
+    /// The player has scrolled the field: that point of it is in the middle of the screen now. Unlike
+    /// `focus_on_object`, it writes no line and leaves the selection and its bubble as they are.
+    void set_field_view_center(vector2 point) { m_view_center = point; }
 
     void focus_on_object(const game_object& object, bool animated = true);
     /// The camera goes to the object, and no bubble is left open.
