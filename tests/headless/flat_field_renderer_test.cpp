@@ -73,10 +73,11 @@ TEST_F(flat_field_renderer_test, tilted_the_camera_is_in_the_middle_and_what_is_
     const game_object* found =
         renderer.object_at_screen(renderer.field_to_screen({11.5, 4.5}, vorn_coord_convert_mode::plain));
     EXPECT_EQ(found ? found->id() : 0, nearer);
-    // Its bubble stands over it, not in the middle of the screen.
+    // Its bubble stands over the building drawn on its cells, above their top corner, and follows the camera.
     EXPECT_EQ(renderer.bubble_point(*found),
-        renderer.field_to_screen(found->get_bubble_pos(), vorn_coord_convert_mode::select));
-    EXPECT_NE(renderer.bubble_point(*found), middle);
+        renderer.field_to_screen({11, 5}, vorn_coord_convert_mode::select) + vector2(0, 120));
+    scene.set_field_view_center({11, 5});
+    EXPECT_EQ(renderer.bubble_point(*found), middle + vector2(0, 120));
 }
 
 } // namespace
