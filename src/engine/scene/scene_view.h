@@ -83,8 +83,8 @@ public:
     /// The point of the field in the middle of the screen.
     vector2 get_field_view_center() const { return m_view_center; }
     /// The player has scrolled the field: that point of it is in the middle of the screen now. Unlike
-    /// `focus_on_object`, it writes no line and leaves the selection and its bubble as they are.
-    void set_field_view_center(vector2 point) { m_view_center = point; }
+    /// `focus_on_object`, it writes no line and keeps the selection; its bubble goes along with its object.
+    void set_field_view_center(vector2 point);
 
     void focus_on_object(const game_object& object, bool animated = true);
     /// The camera goes to the object, and no bubble is left open.

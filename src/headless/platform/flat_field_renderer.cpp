@@ -15,7 +15,7 @@ constexpr double cell_size = 32;
 constexpr vector2 map_cell{100, 50};
 constexpr vector2 tilted_cell{64, 32};
 /// How high a building stands over its cells, tilted.
-constexpr double building_height = 120;
+constexpr double building_height = 200;
 
 double zoom()
 {

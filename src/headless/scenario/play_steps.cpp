@@ -9,6 +9,7 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/edit.h"
+#include "engine/ui/widget_look.h"
 #include "engine/ui/windows.h"
 #include "headless/finger.h"
 #include "headless/game_driver.h"
@@ -81,6 +82,33 @@ bool draws_the_whole_field()
     return drawn && drawn->projection() == field_projection::flat;
 }
 
+/// The player scrolls the field until the bubble that has opened is on the screen, as far as it fits.
+void bring_bubble_on_screen()
+{
+    scene_view_service& scene = framework().scene_view();
+    const widget bubble = scene.get_bubble();
+    if (!bubble || draws_the_whole_field())
+        return;
+    const rectangle screen = desktop().rect();
+    // What it draws, its parts beyond its own rectangle too.
+    rectangle shown = bubble.screen_rect();
+    for_each_shown(bubble, [&shown](const shown_widget& part) {
+        const rectangle drawn = part.screen_rect;
+        const double right = std::max(shown.x + shown.width, drawn.x + drawn.width);
+        const double top = std::max(shown.y + shown.height, drawn.y + drawn.height);
+        shown.x = std::min(shown.x, drawn.x);
+        shown.y = std::min(shown.y, drawn.y);
+        shown.width = right - shown.x;
+        shown.height = top - shown.y;
+    });
+    const auto shift = [](double low, double length, double room) {
+        return low < 0 ? -low : low + length > room ? std::max(room - low - length, -low) : 0.0;
+    };
+    const vector2 by{shift(shown.x, shown.width, screen.width), shift(shown.y, shown.height, screen.height)};
+    if (by != vector2())
+        scene.set_field_view_center(scene.screen_to_field(center_of(screen) - by));
+}
+
 /// Where a finger reaches the object as the renderer draws it: the middle of its cells, else the middle of the first
 /// of its cells where it shows, clear of the widgets and of what is drawn in front of it. The player scrolls the field
 /// so that it stands in the middle of the screen where it is out of reach. On the flat projection, where nothing reaches a hidden object, it is
@@ -121,9 +149,10 @@ void tap_object(scenario_player&, step_arguments& arguments)
         scene.set_field_view_center(middle);
         point = reachable();
     }
-    if (point)
+    if (point) {
         scene.tap_field(*point);
-    else if (draws_the_whole_field())
+        bring_bubble_on_screen();
+    } else if (draws_the_whole_field())
         scene.tap_object(object);
     else
         fail("no finger reaches it: {}", obstacle);
