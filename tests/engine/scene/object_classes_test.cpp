@@ -268,6 +268,33 @@ TEST_F(object_classes_test, a_tap_on_the_field_reaches_no_object_where_the_windo
     m_engine.plug_in<scene_renderer>(nullptr);
 }
 
+TEST_F(object_classes_test, a_scrolled_field_takes_the_open_bubble_along_and_writes_no_line)
+{
+    // Drawn ten times as far from the camera's point, which stands at the screen's corner.
+    struct : scene_renderer {
+        vector2 field_to_screen(vector2 point, vorn_coord_convert_mode) const override
+        {
+            return (point - framework().scene_view().get_field_view_center()) * 10;
+        }
+        vector2 screen_to_field(vector2 point, vorn_coord_convert_mode) const override
+        {
+            return point / 10 + framework().scene_view().get_field_view_center();
+        }
+        game_object* object_at_screen(vector2) const override { return nullptr; }
+    } renderer;
+    m_engine.plug_in<scene_renderer>(&renderer);
+    tap_object(901);
+    const widget shown = scene().get_bubble();
+    const vector2 before = center_of(shown.screen_rect());
+    const std::size_t lines = m_lines.size();
+    scene().set_field_view_center({2, 3});
+    EXPECT_EQ(scene().get_field_view_center(), vector2(2, 3));
+    EXPECT_EQ(center_of(shown.screen_rect()), before - vector2(20, 30));
+    EXPECT_EQ(scene().get_selected_object(), find_object(901));
+    EXPECT_EQ(m_lines.size(), lines);
+    m_engine.plug_in<scene_renderer>(nullptr);
+}
+
 TEST_F(object_classes_test, focusing_on_an_object_centres_the_field_view_there_with_or_without_its_bubble)
 {
     place("kiosk", R"({"id": 903, "x": 7, "y": 4})");
