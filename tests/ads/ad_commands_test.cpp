@@ -153,8 +153,8 @@ TEST_F(ad_commands, a_reward_that_waits_after_a_refusal_is_for_what_its_video_wa
     EXPECT_TRUE(manager().is_showing_video(buildsites));
 
     play("schedule pick_bubble cooldown_event_id=" + cloud_view + " item_id=97700\nexpect gold 102");
-    play("schedule apply_materials_with_event cooldown_event_id=" + material_view +
-        " item_id=3600 material=clay_brick");
+    play(
+        "schedule apply_materials_with_event cooldown_event_id=" + material_view + " item_id=3600 material=clay_brick");
     EXPECT_EQ(find_object(3600)->applied_materials.at("clay_brick"), 10);
 }
 
