@@ -62,7 +62,8 @@ vector2 flat_field_renderer::field_to_screen(vector2 point, vorn_coord_convert_m
     if (mode == vorn_coord_convert_mode::select_no_scroll)
         return diamond_to_screen(point, map_cell);
     if (m_projection == field_projection::tilted)
-        return screen_middle() + diamond_to_screen(point - framework().scene_view().get_field_view_center(), tilted_cell);
+        return screen_middle() +
+            diamond_to_screen(point - framework().scene_view().get_field_view_center(), tilted_cell);
     return screen_middle() + point * (cell_size * zoom());
 }
 
@@ -73,7 +74,8 @@ vector2 flat_field_renderer::screen_to_field(vector2 point, vorn_coord_convert_m
     if (mode == vorn_coord_convert_mode::select_no_scroll)
         return screen_to_diamond(point, map_cell);
     if (m_projection == field_projection::tilted)
-        return framework().scene_view().get_field_view_center() + screen_to_diamond(point - screen_middle(), tilted_cell);
+        return framework().scene_view().get_field_view_center() +
+            screen_to_diamond(point - screen_middle(), tilted_cell);
     return (point - screen_middle()) / (cell_size * zoom());
 }
 

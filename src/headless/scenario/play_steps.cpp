@@ -110,9 +110,9 @@ void bring_bubble_on_screen()
 }
 
 /// Where a finger reaches the object as the renderer draws it: the middle of its cells, else the middle of the first
-/// of its cells where it shows, clear of the widgets and of what is drawn in front of it. The player scrolls the field
-/// so that it stands in the middle of the screen where it is out of reach. On the flat projection, where nothing reaches a hidden object, it is
-/// tapped as it is.
+/// of its cells where it shows, clear of the widgets and of what is drawn in front of it. Where none is, the player
+/// scrolls the field to put it in the middle of the screen. The flat projection follows no camera: nothing scrolls
+/// there, and a hidden object is tapped as it is.
 void tap_object(scenario_player&, step_arguments& arguments)
 {
     game_object& object = require_named_object(arguments.word("the object"));
@@ -123,6 +123,7 @@ void tap_object(scenario_player&, step_arguments& arguments)
     const vector2 size = object.info().size;
     const vector2 middle = object.position + size / 2;
     const rectangle screen = desktop().rect();
+    const bool scrolls = !draws_the_whole_field();
     std::vector<vector2> cells{middle};
     for (int row = 0; row < size.y; ++row)
         for (int column = 0; column < size.x; ++column)
@@ -132,7 +133,7 @@ void tap_object(scenario_player&, step_arguments& arguments)
         for (const vector2 cell : cells) {
             const vector2 point = scene.field_to_screen(cell);
             const game_object* front = scene.object_at_screen(point);
-            if (!covers(screen, point) && !draws_the_whole_field())
+            if (!covers(screen, point) && scrolls)
                 obstacle = fmt::format("it is off the screen, at {}", to_text(point));
             else if (const widget cover = windows.hit_test(point))
                 obstacle = fmt::format("{} lies over it", cover.tag());
@@ -145,14 +146,14 @@ void tap_object(scenario_player&, step_arguments& arguments)
         return std::nullopt;
     };
     auto point = reachable();
-    if (!point && scene.get_field_view_center() != middle) {
+    if (!point && scrolls && scene.get_field_view_center() != middle) {
         scene.set_field_view_center(middle);
         point = reachable();
     }
     if (point) {
         scene.tap_field(*point);
         bring_bubble_on_screen();
-    } else if (draws_the_whole_field())
+    } else if (!scrolls)
         scene.tap_object(object);
     else
         fail("no finger reaches it: {}", obstacle);

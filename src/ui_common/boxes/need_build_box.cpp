@@ -2,8 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/model/object_info.h"
-#include "engine/ui/windows.h"
 #include "engine/platform/formats.h"
+#include "engine/ui/windows.h"
 #include "support/text.h"
 
 namespace city {
