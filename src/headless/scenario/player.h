@@ -3,6 +3,8 @@
 #include "engine/model/state_node.h"
 #include "headless/scenario/script.h"
 
+#include <set>
+
 namespace city::headless {
 
 class game_driver;
@@ -46,6 +48,8 @@ public:
     std::optional<state_node> checkpoint;
 
     game_driver& driver() const { return m_driver; }
+    /// Whether an object of that id has stood on a field that the game has shown after a step, this one's included.
+    bool has_seen_object(std::int64_t id);
     void print(std::string_view text) const;
 
 private:
@@ -56,6 +60,7 @@ private:
     void blame_faults();
     void blame_errors();
     void blame_untaken_replies();
+    void note_objects();
     bool is_forgiving() const { return m_is_forgiving || m_try_depth > 0; }
 
     game_driver& m_driver;
@@ -81,6 +86,7 @@ private:
     /// The step that answers for the faults from that position of the transcript on.
     std::optional<std::pair<script_line, std::size_t>> m_suspect;
     std::vector<std::pair<script_line, std::function<std::string()>>> m_checks_at_end;
+    std::set<std::int64_t> m_seen_objects;
     void run_checks_at_end();
 };
 
