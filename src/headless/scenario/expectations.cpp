@@ -263,12 +263,24 @@ finding faulted(const question& asked)
 
 // On the game.
 
-finding compare(const question& asked, const text_value& actual, bool is_count = false)
+/// What a compared value is: any text, a whole number (a resource, which an overfull storage takes below 0), or a
+/// count or money, which never is below 0.
+enum class value_kind { text, whole_number, count };
+
+finding compare(const question& asked, const text_value& actual, value_kind kind = value_kind::text)
 {
     const condition wanted = condition::on_value(asked.arguments.word("the value"));
-    if (is_count)
+    if (kind == value_kind::whole_number)
+        wanted.require_whole_number();
+    if (kind == value_kind::count)
         wanted.require_count();
     return {wanted.holds_for(actual.text()), "it is " + actual.text()};
+}
+
+bool has_node_named(const state_node& node, std::string_view name)
+{
+    return std::ranges::any_of(node.get_childs_vector(),
+        [&](const state_node& child) { return child.get_name() == name || has_node_named(child, name); });
 }
 
 bool has_attribute_named(const state_node& node, std::string_view name)
@@ -279,13 +291,15 @@ bool has_attribute_named(const state_node& node, std::string_view name)
 }
 
 /// A saved attribute that is left out at its default may be missing, but one of a name that no node of the game's
-/// state has by its end, that the city data does not name and no command reads, is a slip (`item_idd=`).
+/// state has had after a step, that the city data does not name and no command reads, is a slip (`item_idd=`), also
+/// where the condition says that it is absent.
 void require_possible_attribute(const question& asked, const std::string& name)
 {
-    if (is_param_name_asked(name) || framework().data().mentions(name))
+    if (is_param_name_asked(name) || framework().data().mentions(name) || asked.player.has_seen_state_name(name))
         return;
-    asked.player.check_at_end([name]() -> std::string {
-        if (has_attribute_named(framework().game_state().save(), name))
+    asked.player.check_at_end([&player = asked.player, name]() -> std::string {
+        const state_node state = framework().game_state().save();
+        if (player.has_seen_state_name(name) || has_attribute_named(state, name) || has_node_named(state, name))
             return "";
         return fmt::format("no node of the game's state has an attribute {}, and the city data names none", name);
     });
@@ -338,18 +352,20 @@ finding compare(
 template <auto Counter>
 finding counter(const question& asked)
 {
-    return compare(asked, game().*Counter, true);
+    return compare(asked, game().*Counter, value_kind::count);
 }
 
 finding stored(const question& asked)
 {
     return compare(asked,
-        game().get_barn_items_count_by_type_name(require_type_name(asked.arguments.word("the type name"))), true);
+        game().get_barn_items_count_by_type_name(require_type_name(asked.arguments.word("the type name"))),
+        value_kind::count);
 }
 
 finding resource(const question& asked)
 {
-    return compare(asked, game().get_resource(require_type_name(asked.arguments.word("the resource"), true)), true);
+    return compare(asked, game().get_resource(require_type_name(asked.arguments.word("the resource"), true)),
+        value_kind::whole_number);
 }
 
 finding preference(const question& asked)
@@ -373,12 +389,6 @@ finding object(const question& asked)
     }
     game_object& found = require_named_object(name);
     return compare(asked, properties_of(found), true, {"id", fmt::format("{}", found.id())});
-}
-
-bool has_node_named(const state_node& node, std::string_view name)
-{
-    return std::ranges::any_of(node.get_childs_vector(),
-        [&](const state_node& child) { return child.get_name() == name || has_node_named(child, name); });
 }
 
 /// A node that the state lacks now must be one that it may have: the city data names it, or the game has saved one of
@@ -477,7 +487,10 @@ finding widget_with(const question& asked)
     if (asked.arguments.empty() && !find_widget(path))
         return {false, "there is no such widget"};
     const widget found = require_widget(path);
-    return compare(asked, properties_of(found), false, {"tag", found.tag()});
+    // A path that ends in the tag has named it; a cell's number or a child's place has not.
+    const std::string_view last = std::string_view(path).substr(path.rfind('/') + 1);
+    const bool names_tag = last.substr(0, last.find('[')) == found.tag();
+    return compare(asked, properties_of(found), false, names_tag ? named_by_step{"tag", found.tag()} : named_by_step{});
 }
 
 struct expectation {

@@ -47,13 +47,15 @@ void tap(scenario_player& player, step_arguments& arguments)
     if (!is_held && !is_inactive)
         return finger::tap(finger::aim_at(target));
 
+    // What the game did: a held button that counts has traced it; an inactive one says why not in any line.
     game_driver& driver = player.driver();
     driver.settle();
-    const std::size_t traces = driver.lines().trace_count();
+    const auto said = [&] { return is_held ? driver.lines().trace_count() : driver.lines().size(); };
+    const std::size_t before = said();
     const std::string screen = print_screen(desktop());
     finger::tap(finger::aim_at(target));
     driver.settle();
-    if (driver.lines().trace_count() != traces || print_screen(desktop()) != screen)
+    if (said() != before || print_screen(desktop()) != screen)
         return;
     if (is_held)
         fail("it counts while it is held, and the tap has done nothing: say press {}, wait TIME, release {}", path,
@@ -106,7 +108,7 @@ vector2 read_drag_place(step_arguments& arguments, bool is_start)
         return read_place(arguments);
     const widget target = require_widget(arguments.word("the place"));
     if (is_start) {
-        if (const auto obstacle = finger::obstacle_to(target))
+        if (const auto obstacle = finger::obstacle_to(target, finger::touch::drag))
             fail("it takes no touch: {}", *obstacle);
     } else if (!is_shown(target)) {
         fail("it takes no drop: it is hidden");

@@ -2,6 +2,7 @@
 
 #include "engine/log.h"
 #include "engine/model/field.h"
+#include "headless/fake_server.h"
 #include "headless/game_driver.h"
 #include "headless/scenario/steps.h"
 #include "support/containers.h"
@@ -63,6 +64,14 @@ bool expects_fault(const script_line& line)
 } // namespace
 
 scenario_player::scenario_player(game_driver& driver, printer print) : m_driver(driver), m_print(std::move(print)) {}
+
+void scenario_player::expect_every_error(bool expects)
+{
+    m_expects_every_error = expects;
+    // So that a condition on a name that no state has had can tell.
+    if (expects)
+        m_driver.server().remember_names();
+}
 
 void scenario_player::print(std::string_view text) const
 {
@@ -212,6 +221,12 @@ void scenario_player::note_objects()
 {
     for (const object_id id : field().object_ids())
         m_seen_objects.insert(id);
+}
+
+bool scenario_player::has_seen_state_name(std::string_view name) const
+{
+    const refusal_watch* watch = m_driver.refusals();
+    return m_driver.server().has_sent_name(name) || (watch && watch->has_seen_name(name));
 }
 
 bool scenario_player::has_seen_object(std::int64_t id)

@@ -27,7 +27,7 @@ public:
     /// An error line in the game's logs, or a command refused here, fails the step that wrote it, unless an
     /// expectation claims it before the next step that acts, the next `mark` or the end; and a scripted reply that
     /// nothing has taken by the end fails the step that scripted it.
-    void expect_every_error(bool expects = true) { m_expects_every_error = expects; }
+    void expect_every_error(bool expects = true);
     /// Scripted replies name the step that scripted them, but the caller, not the end of `play`, looks for those
     /// that nothing has taken (`fake_server::take_untaken_replies`): a test may send their commands afterwards.
     void leave_untaken_replies_to_caller() { m_caller_takes_untaken = true; }
@@ -50,6 +50,9 @@ public:
     game_driver& driver() const { return m_driver; }
     /// Whether an object of that id has stood on a field that the game has shown after a step, this one's included.
     bool has_seen_object(std::int64_t id);
+    /// Whether a node or an attribute of that name has come from the server, or stood in the state before a command.
+    /// The server keeps the names only where every error is expected, as a scenario's are: elsewhere nothing asks.
+    bool has_seen_state_name(std::string_view name) const;
     void print(std::string_view text) const;
 
 private:
