@@ -85,7 +85,7 @@ void show_phase(game_object& plane, const airplane_order& order)
         plane.process_end = order.is_away() ? std::min<millis>(flight_left, -1) : flight_left;
         plane.object_state = object_state_abandoned;
     } else {
-        plane.process_end = flight_left + game().get_server_time_msec() - game().get_update_timestamp();
+        plane.process_end = flight_left + game().time_since_update();
         plane.object_state = object_state_working;
     }
 }

@@ -119,7 +119,7 @@ double get_work_left(const game_object& factory)
     const factory_boost boost = get_boost(factory);
     if (!boost.is_applied())
         return to_seconds(factory.time_left());
-    return boost.work_left(game().get_server_time_msec() - game().get_update_timestamp()) / ms_per_second;
+    return boost.work_left(game().time_since_update()) / ms_per_second;
 }
 
 game_field::object_list get_objects_by_booster_type(std::string_view booster_type)
