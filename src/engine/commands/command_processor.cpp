@@ -193,7 +193,7 @@ void command_processor::process_locally(vorn_command& command)
     // Whatever its rules changed, none included, the command runs again on what an earlier answer leaves, and its
     // own answer is read again on top. One that its rules turned down without a refusal, changing nothing and
     // sending nothing, has nothing to run again.
-    const bool is_turned_down = !is_sent && !state.is_field_modified() &&
+    const bool is_turned_down = !is_sent && !state.is_modified() &&
         static_cast<const player_counters&>(game()) == counters_before && game().barn() == barn_before;
     if (find_local_proc(run) && !is_turned_down)
         m_kept[serial] = {std::move(run), std::move(changes)};
