@@ -11,13 +11,15 @@ struct service {
 
 /// Notes, as it ends, the service that it then finds.
 struct watcher {
-    type_map& values;
-    std::vector<int>& seen;
+    watcher(type_map& values, std::vector<int>& seen) : values(values), seen(seen) {}
     ~watcher()
     {
         const service* found = values.find<service>();
         seen.push_back(found ? found->number : -1);
     }
+
+    type_map& values;
+    std::vector<int>& seen;
 };
 
 TEST(type_map, the_latest_value_of_a_type_is_found_and_an_earlier_one_shows_again_as_the_later_ends)
