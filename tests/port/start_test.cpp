@@ -8,6 +8,7 @@
 #include "engine/model/game_state.h"
 #include "engine/module.h"
 #include "engine/platform/assets.h"
+#include "engine/platform/device.h"
 #include "engine/startup/startup_platform.h"
 #include "features/register.h"
 #include "support/files.h"
@@ -103,6 +104,8 @@ TEST(port, starts_the_game_with_every_feature_on_the_engine_alone)
     std::vector<std::string> problems;
 
     engine host(assets, start);
+    host.device() = {.is_phone = false, .is_tablet = true, .screen_size_cx = 2048, .screen_size_cy = 1536};
+    host.application().build = 1;
     host.cmd_processor().set_server_link(&server);
     host.plug_in<file_api>(&documents);
     register_features(host);
