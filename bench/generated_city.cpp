@@ -1,6 +1,6 @@
 #include "generated_city.h"
 
-#include "app/features.h"
+#include "features/register.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/model/game_state.h"

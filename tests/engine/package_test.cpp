@@ -40,7 +40,7 @@ TEST(package, a_mistake_in_it_names_its_file)
             "layouts/two/x.json: the layout is also in layouts/one/x.json"},
     };
     for (const auto& [package, message] : mistakes)
-        EXPECT_THAT([&] { engine{package}; }, testing::ThrowsMessage<error>(HasSubstr(message))) << message;
+        EXPECT_THAT([&package = package] { engine{package}; }, testing::ThrowsMessage<error>(HasSubstr(message))) << message;
 }
 
 /// An archive of the texts by name, as bytes.

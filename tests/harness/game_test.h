@@ -6,7 +6,6 @@
 #include "engine/ui/widget.h"
 
 #include <gtest/gtest.h>
-#include <source_location>
 
 namespace city {
 
@@ -22,8 +21,8 @@ protected:
     explicit game_test(std::string_view preparation = "");
     ~game_test() override;
 
-    /// Plays scenario lines (docs/scenarios.md). The first that fails ends the test.
-    void play(std::string_view lines, std::source_location caller = std::source_location::current());
+    /// Plays scenario lines (docs/scenarios.md). The first that fails ends the test, naming the caller's file and line.
+    void play(std::string_view lines, const char* file = __builtin_FILE(), int line = __builtin_LINE());
 
     /// A finger's press and release at the middle of the widget, then a turn.
     void tap(const widget& target);

@@ -12,13 +12,15 @@ struct service {
 
 /// Notes, as it ends, the service that it then finds.
 struct watcher {
-    type_map& values;
-    std::vector<int>& seen;
+    watcher(type_map& values, std::vector<int>& seen) : values(values), seen(seen) {}
     ~watcher()
     {
         const service* found = values.find<service>();
         seen.push_back(found ? found->number : -1);
     }
+
+    type_map& values;
+    std::vector<int>& seen;
 };
 
 TEST(type_map, a_value_over_a_live_one_of_its_type_is_refused_and_an_earlier_one_shows_again_as_the_later_ends)

@@ -478,7 +478,7 @@ void command_processor::run_timed_handlers()
 {
     const time_passing passing(framework(), true);
     for (const auto& [name, handler] : m_timed_handlers) {
-        run_hook(name, [&] {
+        run_hook(name, [&, &handler = handler] {
             const millis process_end = handler.get_process_end ? handler.get_process_end() : 0;
             if (process_end == 0 || (process_end > run_out && game().time_left(process_end) > 0))
                 return;

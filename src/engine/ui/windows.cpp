@@ -79,7 +79,8 @@ window window_system::get_active_modal_dialog() const
 
 void window_system::bring_to_front(const window& shown)
 {
-    std::ranges::stable_partition(m_shown, [front = shown](const window& each) { return each != front; });
+    std::stable_partition(
+        m_shown.begin(), m_shown.end(), [front = shown](const window& each) { return each != front; });
     shown.raise();
 }
 
