@@ -9,6 +9,7 @@
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/edit.h"
+#include "engine/ui/internal/widget_node.h"
 #include "engine/ui/windows.h"
 #include "headless/finger.h"
 #include "headless/game_driver.h"
@@ -39,19 +40,27 @@ void tap(scenario_player& player, step_arguments& arguments)
     const widget target = require_widget(path);
     if (const auto obstacle = finger::obstacle_to(target))
         fail("it takes no tap: {}", *obstacle);
-    if (!finger::is_hold_button(target))
+    // A tap lets go at once: a button that counts only while a finger holds it then does nothing. An inactive button
+    // takes a tap only to say why it will not act.
+    const bool is_held = finger::is_hold_button(target);
+    const bool is_inactive = target.node()->is_button() && !target.active();
+    if (!is_held && !is_inactive)
         return finger::tap(finger::aim_at(target));
 
-    // A tap lets go at once: a button that counts only while a finger holds it then does nothing.
+    // What the game did: a held button that counts has traced it; an inactive one says why not in any line.
     game_driver& driver = player.driver();
     driver.settle();
-    const std::size_t traces = driver.lines().trace_count();
+    const auto said = [&] { return is_held ? driver.lines().trace_count() : driver.lines().size(); };
+    const std::size_t before = said();
     const std::string screen = print_screen(desktop());
     finger::tap(finger::aim_at(target));
     driver.settle();
-    if (driver.lines().trace_count() == traces && print_screen(desktop()) == screen)
+    if (said() != before || print_screen(desktop()) != screen)
+        return;
+    if (is_held)
         fail("it counts while it is held, and the tap has done nothing: say press {}, wait TIME, release {}", path,
             path);
+    fail("it is an inactive button, and the tap has said nothing: no line, no window, nothing on the screen");
 }
 
 /// As a player types into a field: it takes the focus, and keeps what its maximum length allows.
@@ -90,10 +99,31 @@ void touch(scenario_player&, step_arguments& arguments)
     framework().windows().touch(event);
 }
 
+/// Where a drag begins, which a finger must reach, or where it lets go, which must be shown and enabled: a drop
+/// area need not take touches itself.
+vector2 read_drag_place(step_arguments& arguments, bool is_start)
+{
+    const std::string place = arguments.next();
+    if (place.find(',') != place.npos)
+        return read_place(arguments);
+    const widget target = require_widget(arguments.word("the place"));
+    if (is_start) {
+        if (const auto obstacle = finger::obstacle_to(target, finger::touch::drag))
+            fail("it takes no touch: {}", *obstacle);
+    } else if (!is_shown(target)) {
+        fail("it takes no drop: it is hidden");
+    } else {
+        for (widget outer = target; outer; outer = outer.get_parent())
+            if (outer.disabled())
+                fail("it takes no drop: {} is disabled", path_of(outer));
+    }
+    return finger::aim_at(target);
+}
+
 void drag(scenario_player&, step_arguments& arguments)
 {
-    const vector2 from = read_place(arguments);
-    const vector2 to = read_place(arguments);
+    const vector2 from = read_drag_place(arguments, true);
+    const vector2 to = read_drag_place(arguments, false);
     window_system& windows = framework().windows();
     windows.touch({from, touch_action_press});
     for (int move = 1; move <= moves_per_drag; ++move) {
@@ -110,9 +140,9 @@ void press_back(scenario_player&, step_arguments&)
 
 void wait(scenario_player& player, step_arguments& arguments)
 {
-    const millis time = arguments.time();
+    const millis time = arguments.passing_time();
     if (arguments.accept("every"))
-        player.driver().wait(time, arguments.time());
+        player.driver().wait(time, arguments.passing_time());
     else
         player.driver().wait(time);
 }
@@ -121,7 +151,7 @@ void jump(scenario_player&, step_arguments& arguments)
 {
     // The game goes to the background, and comes back that much later.
     framework().notify_center().fire_event(events::application_will_suspend, call_sync);
-    framework().clock().advance(arguments.time());
+    framework().clock().advance(arguments.passing_time());
 }
 
 void use_action(scenario_player&, step_arguments& arguments)
