@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/module.h"
 #include "engine/ui/widget.h"
 
 #include <gtest/gtest.h>
@@ -54,5 +55,21 @@ protected:
     const std::unique_ptr<headless::game_driver> m_driver;
     engine& m_engine;
 };
+
+/// The test's own module under the name of one that the game registered, which it takes back first.
+template <class Module, class... Args>
+void stand_in_module(std::string_view name, Args... args)
+{
+    framework().modules().remove<Module>(name);
+    framework().modules().add<Module>(name, args...);
+}
+
+/// The test's own implementation in place of the one that the game plugged in, which it withdraws first.
+template <pluggable Interface>
+void stand_in_plug(std::type_identity_t<Interface>* own)
+{
+    framework().plug_in<Interface>(nullptr);
+    framework().plug_in<Interface>(own);
+}
 
 } // namespace city

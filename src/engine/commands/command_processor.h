@@ -4,6 +4,7 @@
 #include "engine/commands/local_state.h"
 #include "engine/model/journal.h"
 #include "engine/model/state_node.h"
+#include "engine/plugged_interface.h"
 
 namespace city {
 
@@ -106,8 +107,9 @@ public:
     /// timers catch up when they are next looked at. Local processing starts with it.
     void rebase_timers();
 
-    /// Without a link, commands stay unanswered.
-    void set_server_link(server_link* link) { m_link = link; }
+    /// The engine does not start without one (`engine::check_plugs`); a second over a live one is an error.
+    void set_server_link(server_link* link) { plug_link(m_link, link, "server_link"); }
+    bool has_server_link() const { return m_link != nullptr; }
     void set_watcher(command_watcher* watcher) { m_watcher = watcher; }
     void on_answer(server_answer answer);
     int unanswered_count() const;

@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/model/field.h"
 #include "engine/model/game.h"
+#include "engine/platform/effects.h"
 
 namespace city {
 namespace {
@@ -123,7 +124,7 @@ state_node state_service::save()
 
 void state_service::save_game()
 {
-    trace("save_game");
+    effects().save_game();
 }
 
 void state_service::mark_changed(bool is_field_changed)

@@ -36,7 +36,7 @@ public:
     /// A full state that `load` reads back, with its times relative to now. The nodes beside "country" come back as the
     /// last full state had them.
     state_node save();
-    /// Asks the engine to store the game now; traced as "save_game".
+    /// Asks the device to store the game now (`device_effects::save_game`).
     void save_game();
 
     /// Changes are gathered, so that several commands of one turn make one round of notifications.

@@ -6,6 +6,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/effects.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/bubble.h"
 #include "engine/scene/object_classes.h"
@@ -212,13 +213,13 @@ bool scene_view_service::on_object_purchased(std::string_view type_name, vector2
 
 bool scene_view_service::on_object_purchased(std::string_view type_name, vector2 position, int allowed)
 {
-    trace("purchase {} {} {} {}", type_name, position.x, position.y, allowed);
+    effects().on_object_purchased(type_name, position, allowed);
     return on_object_purchased(type_name, position);
 }
 
 void scene_view_service::on_tools_toolbar_button(std::string_view button)
 {
-    trace("tools_toolbar {}", button);
+    effects().on_tools_toolbar_button(button);
     if (button == "cancel_button")
         cancel_tools();
 }
@@ -240,7 +241,7 @@ void scene_view_service::activate_tool(vorn_tool_type tool)
 {
     cancel_tools();
     if (tool == vorn_tool_type::multi)
-        trace("tool multi");
+        effects().activate_multi_tool();
 }
 
 void scene_view_service::focus_on_object(const game_object& object, bool)
@@ -254,6 +255,19 @@ void scene_view_service::focus_on_object_without_bubble(const game_object& objec
     reset_selected_object();
     trace("focus {} {} without bubble", object.info().type_name, object.id());
     m_view_center = object.position;
+}
+
+void scene_view_service::set_field_view_center(vector2 point)
+{
+    const auto* renderer = framework().find_component<scene_renderer>();
+    const game_object* selected = get_selected_object();
+    if (!renderer || !selected || !m_bubble) {
+        m_view_center = point;
+        return;
+    }
+    const vector2 before = renderer->bubble_point(*selected);
+    m_view_center = point;
+    m_bubble.move_by(renderer->bubble_point(*selected) - before);
 }
 
 vector2 scene_view_service::field_to_screen(vector2 point, vorn_coord_convert_mode mode) const
@@ -281,6 +295,8 @@ game_object* scene_view_service::object_at_screen(vector2 point) const
 
 bool scene_view_service::tap_field(vector2 point)
 {
+    if (framework().windows().takes_touch_at(point))
+        return false;
     game_object* object = object_at_screen(point);
     if (object)
         tap_object(*object);

@@ -75,13 +75,16 @@ public:
     /// The same by type name, as the city view takes a purchase; false for an unknown type.
     bool on_object_purchased(std::string_view type_name, vector2 position);
     /// The same, with how many more of its kind the field may still take (0 or less for no limit): true when the
-    /// player goes on to place it; a line "purchase TYPE X Y ALLOWED" of the transcript.
+    /// player goes on to place it, as the device has it do (`device_effects::on_object_purchased`).
     bool on_object_purchased(std::string_view type_name, vector2 position, int allowed);
     /// The same with the tool that places it: `move_from_barn` takes a stored building, and is false while none is
     /// stored or the type is no building.
     bool on_object_purchased_type(std::string_view type_name, vector2 position, vorn_tool_type tool);
     /// The point of the field in the middle of the screen.
     vector2 get_field_view_center() const { return m_view_center; }
+    /// The player has scrolled the field: that point of it is in the middle of the screen now. Unlike
+    /// `focus_on_object`, it writes no line and keeps the selection; its bubble goes along with its object.
+    void set_field_view_center(vector2 point);
 
     void focus_on_object(const game_object& object, bool animated = true);
     /// The camera goes to the object, and no bubble is left open.
@@ -99,7 +102,8 @@ public:
     vector2 screen_to_field(vector2 point, vorn_coord_convert_mode mode = vorn_coord_convert_mode::plain) const;
     /// The object drawn in front at a point of the screen; null where none is.
     game_object* object_at_screen(vector2 point) const;
-    /// A host's tap at a point of the screen: on the object there, as `tap_object`. False where no object is.
+    /// A host's tap at a point of the screen: on the object there, as `tap_object`. False where no object is, and
+    /// where the windows take the touch (`window_system::takes_touch_at`): the field beneath hears nothing then.
     bool tap_field(vector2 point);
 
     void select_object(game_object& object);

@@ -1,6 +1,7 @@
 #include "headless/platform/headless_platform.h"
 
 #include "engine/engine.h"
+#include "engine/platform/effects.h"
 #include "engine/platform/friends.h"
 #include "engine/platform/networks.h"
 #include "engine/platform/preferences.h"
@@ -14,6 +15,13 @@ namespace city::headless {
 
 headless_platform::headless_platform()
 {
+    // The whole run may be played on another projection of the field, as a device would draw it.
+    if (const char* chosen = std::getenv("CITY_FIELD_PROJECTION")) {
+        const auto projection = projection_named(chosen);
+        if (!projection)
+            throw std::invalid_argument(fmt::format("CITY_FIELD_PROJECTION is flat or tilted, not \"{}\"", chosen));
+        m_renderer.set_projection(*projection);
+    }
     engine& host = framework();
     describe_headless_device(host);
     m_preferences.hand_over(host.preferences());
@@ -46,6 +54,7 @@ headless_platform::headless_platform()
     host.plug_in<text_measure>(&m_text);
     host.plug_in<scene_renderer>(&m_renderer);
     host.plug_in<texture_catalog>(&m_textures);
+    host.plug_in<device_effects>(&m_effects);
 }
 
 headless_platform::~headless_platform()
@@ -73,6 +82,7 @@ headless_platform::~headless_platform()
     host.plug_in<text_measure>(nullptr);
     host.plug_in<scene_renderer>(nullptr);
     host.plug_in<texture_catalog>(nullptr);
+    host.plug_in<device_effects>(nullptr);
 }
 
 void headless_platform::configure()

@@ -10,9 +10,11 @@
 #include "engine/ui/dialogs.h"
 #include "engine/ui/edit.h"
 #include "engine/ui/internal/widget_node.h"
+#include "engine/ui/widget_look.h"
 #include "engine/ui/windows.h"
 #include "headless/finger.h"
 #include "headless/game_driver.h"
+#include "headless/platform/flat_field_renderer.h"
 #include "headless/scenario/steps.h"
 #include "headless/scenario/subjects.h"
 #include "headless/screen_printer.h"
@@ -81,12 +83,89 @@ void try_tap(scenario_player&, step_arguments& arguments)
     finger::tap(read_place(arguments));
 }
 
+/// The stand-in's flat projection lays the whole field out whatever the camera, off the screen too, with objects that
+/// share cells stacked and none in front, and every bubble in the middle of the screen.
+bool draws_the_whole_field()
+{
+    const auto* drawn = dynamic_cast<const flat_field_renderer*>(framework().find_component<scene_renderer>());
+    return drawn && drawn->projection() == field_projection::flat;
+}
+
+/// The player scrolls the field until the bubble that has opened is on the screen, as far as it fits.
+void bring_bubble_on_screen()
+{
+    scene_view_service& scene = framework().scene_view();
+    const widget bubble = scene.get_bubble();
+    if (!bubble || draws_the_whole_field())
+        return;
+    const rectangle screen = desktop().rect();
+    // What it draws, its parts beyond its own rectangle too.
+    rectangle shown = bubble.screen_rect();
+    for_each_shown(bubble, [&shown](const shown_widget& part) {
+        const rectangle drawn = part.screen_rect;
+        const double right = std::max(shown.x + shown.width, drawn.x + drawn.width);
+        const double top = std::max(shown.y + shown.height, drawn.y + drawn.height);
+        shown.x = std::min(shown.x, drawn.x);
+        shown.y = std::min(shown.y, drawn.y);
+        shown.width = right - shown.x;
+        shown.height = top - shown.y;
+    });
+    const auto shift = [](double low, double length, double room) {
+        return low < 0 ? -low : low + length > room ? std::max(room - low - length, -low) : 0.0;
+    };
+    const vector2 by{shift(shown.x, shown.width, screen.width), shift(shown.y, shown.height, screen.height)};
+    if (by != vector2())
+        scene.set_field_view_center(scene.screen_to_field(center_of(screen) - by));
+}
+
+/// Where a finger reaches the object as the renderer draws it: the middle of its cells, else the middle of the first
+/// of its cells where it shows, clear of the widgets and of what is drawn in front of it. Where none is, the player
+/// scrolls the field to put it in the middle of the screen. The flat projection follows no camera: nothing scrolls
+/// there, and a hidden object is tapped as it is.
 void tap_object(scenario_player&, step_arguments& arguments)
 {
     game_object& object = require_named_object(arguments.word("the object"));
-    if (const window modal = framework().windows().get_active_modal_dialog())
+    window_system& windows = framework().windows();
+    if (const window modal = windows.get_active_modal_dialog())
         fail("it takes no tap: the field is covered by {}", modal.tag());
-    framework().scene_view().tap_object(object);
+    scene_view_service& scene = framework().scene_view();
+    const vector2 size = object.info().size;
+    const vector2 middle = object.position + size / 2;
+    const rectangle screen = desktop().rect();
+    const bool scrolls = !draws_the_whole_field();
+    std::vector<vector2> cells{middle};
+    for (int row = 0; row < size.y; ++row)
+        for (int column = 0; column < size.x; ++column)
+            cells.push_back(object.position + vector2(column + 0.5, row + 0.5));
+    std::string obstacle;
+    const auto reachable = [&]() -> std::optional<vector2> {
+        for (const vector2 cell : cells) {
+            const vector2 point = scene.field_to_screen(cell);
+            const game_object* front = scene.object_at_screen(point);
+            if (!covers(screen, point) && scrolls)
+                obstacle = fmt::format("it is off the screen, at {}", to_text(point));
+            else if (const widget cover = windows.hit_test(point))
+                obstacle = fmt::format("{} lies over it", cover.tag());
+            else if (front != &object)
+                obstacle = fmt::format("{} is drawn in front of it",
+                    front ? fmt::format("{} {}", front->info().type_name, front->id()) : "no object");
+            else
+                return point;
+        }
+        return std::nullopt;
+    };
+    auto point = reachable();
+    if (!point && scrolls && scene.get_field_view_center() != middle) {
+        scene.set_field_view_center(middle);
+        point = reachable();
+    }
+    if (point) {
+        scene.tap_field(*point);
+        bring_bubble_on_screen();
+    } else if (!scrolls)
+        scene.tap_object(object);
+    else
+        fail("no finger reaches it: {}", obstacle);
 }
 
 /// Places after the first are further fingers.
