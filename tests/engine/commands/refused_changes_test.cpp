@@ -343,7 +343,7 @@ class outside_changes : public refused_changes {
 protected:
     outside_changes()
     {
-        processor().add_native_command("raise", [this](const command_params& params, local_state&,
+        processor().add_native_command("raise", "by=N", [this](const command_params& params, local_state&,
                                                     delegate_obj_info&) {
             keep_clan();
             m_total += params.integer("by");
