@@ -407,7 +407,7 @@ TEST_F(outside_changes, what_came_from_outside_while_a_command_was_unanswered_pl
         m_members = {"1001"};
         m_top.clear();
         schedule(vorn_command::native("raise", {{"by", each.raised_by}}));
-        send("b", 10);
+        send_native("b", 10);
         chat(each.chat_total, "5005");
         http_top("top of 3");
         // The answer of a command sent behind the refused one is the server's word, and stays too.
