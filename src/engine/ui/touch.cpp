@@ -83,7 +83,7 @@ void run_touch_hook(const widget_node& button, const callback widget_properties:
 
 widget window_system::hit_test(vector2 point) const
 {
-    if (m_input_gate && !m_input_gate())
+    if (is_input_locked())
         return {};
     widget_node* target = covers(desktop().rect(), point) ? probe(*m_desktop, point).target : nullptr;
     return target ? target->handle() : widget();
@@ -91,7 +91,7 @@ widget window_system::hit_test(vector2 point) const
 
 bool window_system::takes_touch_at(vector2 point) const
 {
-    return (m_input_gate && !m_input_gate()) || get_active_modal_dialog() || hit_test(point);
+    return is_input_locked() || get_active_modal_dialog() || hit_test(point);
 }
 
 void window_system::touch(const touch_event& event)

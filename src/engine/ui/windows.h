@@ -48,6 +48,8 @@ public:
     widget hit_test(vector2 point) const;
     /// While it answers false, no touch reaches anything: the whole interface is locked.
     void set_input_gate(std::function<bool()> takes_input) { m_input_gate = std::move(takes_input); }
+    /// Whether the input gate holds the whole interface locked now.
+    bool is_input_locked() const { return m_input_gate && !m_input_gate(); }
     void touch(const touch_event& event);
     /// Whether a touch at this point is the windows' own, and the field beneath hears nothing of it: while the
     /// interface is locked, while a modal window is open, or where a widget takes it (`hit_test`).
