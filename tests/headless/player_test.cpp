@@ -569,6 +569,17 @@ TEST_F(player_test, a_tap_on_the_field_fails_while_the_interface_is_locked)
     EXPECT_EQ(m_engine.scene_view().get_selected_object(), m_engine.game().get_field().get_object_by_id(991));
 }
 
+TEST_F(player_test, a_finger_on_the_screen_taps_the_field_where_the_windows_leave_it)
+{
+    play("place fortune_fountain id=991 x=4 y=4");
+    scene_view_service& scene = m_engine.scene_view();
+    scene.reset_selected_object();
+    const vector2 point = scene.field_to_screen({4.5, 4.5});
+    ASSERT_FALSE(m_engine.windows().takes_touch_at(point));
+    EXPECT_EQ(failure_of(fmt::format("try-tap {},{}", point.x, point.y)), "no failure");
+    EXPECT_EQ(scene.get_selected_object(), m_engine.game().get_field().get_object_by_id(991));
+}
+
 TEST_F(player_test, a_tappable_button_acts_on_a_tap_where_an_inactive_one_only_says_why_not)
 {
     EXPECT_EQ(failure_of("expect tappable plain\nexpect not tappable dead"), "no failure");
