@@ -1,6 +1,6 @@
 #include "app/host_commands.h"
 
-#include "app/features.h"
+#include "features/register.h"
 #include "core/scriptable_commands.h"
 #include "engine/module.h"
 #include "engine/ui/dialogs.h"

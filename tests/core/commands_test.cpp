@@ -153,8 +153,8 @@ struct clan_steps : generated_quests_command_processing, neighborhood_command_pr
 TEST_F(core_commands, outgoing_commands_get_the_object_then_the_quests_then_the_clan)
 {
     auto& clan = m_engine.add_component<clan_steps>();
-    m_engine.plug_in<generated_quests_command_processing>(&clan);
-    m_engine.plug_in<neighborhood_command_processing>(&clan);
+    stand_in_plug<generated_quests_command_processing>(&clan);
+    stand_in_plug<neighborhood_command_processing>(&clan);
 
     const std::tuple<std::string, std::string, std::string> cases[] = {
         {"apply", "1", "item_id=1 object_klass=reed_cottage quests=1 clan=1"},

@@ -708,7 +708,7 @@ game_setup shipping(bool takes_only_listed)
             desktop()
                 .create_child({300.0f + 200 * place, 200, 80, 80})
                 .set_tag(fmt::format("ship_{}", item))
-                .set_action([item] {
+                .set_action([item = item] {
                     schedule(
                         vorn_command::native("ship", {{"resources", fmt::format("{}:1", find_info(item)->type_id)}}));
                 });
@@ -778,7 +778,7 @@ game_setup two_transit_stations(bool asks_the_station)
             desktop()
                 .create_child({300.0f + 200 * (vehicle / 10 % 2), 200, 80, 80})
                 .set_tag(fmt::format("send_{}", vehicle))
-                .set_action([vehicle, item] {
+                .set_action([vehicle = vehicle, item = item] {
                     const game_object& sent = *field().get_object_by_id(vehicle);
                     schedule(vorn_command::native("send_resources",
                         {{"vehicle", vehicle}, {"place", static_cast<std::int64_t>(sent.position.x)},

@@ -9,6 +9,7 @@
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
 #include "engine/model/rooms_api.h"
+#include "engine/platform/effects.h"
 #include "engine/ui/dialog.h"
 #include "engine/ui/dialogs.h"
 #include "engine/ui/layouts.h"
@@ -314,7 +315,7 @@ std::optional<int> sale_item_error(const sale_item& item)
 
 void on_sale_stoped(std::int64_t sale_id)
 {
-    trace("sale_stopped {}", sale_id);
+    effects().on_sale_stoped(sale_id);
 }
 
 sale_controller* find_sale_controller(std::int64_t sale_id)

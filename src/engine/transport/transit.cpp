@@ -7,6 +7,7 @@
 #include "engine/model/field.h"
 #include "engine/model/game.h"
 #include "engine/model/object_factory.h"
+#include "engine/platform/effects.h"
 #include "engine/quests/quests_processor.h"
 #include "engine/scene/metro_style_dialog.h"
 #include "engine/scene/object_classes.h"
@@ -228,7 +229,7 @@ public:
         errlog("[transit] no plane flies the contract {}", contract);
     }
 
-    void update_context() override { trace("transit update_context {}", m_station); }
+    void update_context() override { effects().update_transit_context(m_station); }
 
     void run_action(game_object& object, vorn_action action) override
     {

@@ -4,7 +4,6 @@
 #include "engine/map/uber_buildings.h"
 #include "engine/model/sales.h"
 #include "engine/native_game.h"
-#include "engine/neighborhood/clans_buildsite.h"
 #include "engine/offers/coins_to_gold.h"
 #include "engine/offers/sale_controller.h"
 #include "engine/quests/goals_controller.h"
@@ -640,7 +639,6 @@ class clan_room_refusals : public native_refusals {
 protected:
     clan_room_refusals()
     {
-        register_clans_buildsites(m_engine);
         m_engine.object_factory().set_config("neighborhood_room", json_of(R"({"max_materials_quantity": 200,
             "materials": ["guild_brick", "guild_beam"], "building_map": {"200": [{"pos": [2, 3], "class": "guild_hall_5"}]}})"));
         add_type("guild_brick", R"({"type_id": 7901, "is_material": true, "cost_buy_real": 2})");
