@@ -18,10 +18,11 @@ using core_commands = game_test;
 TEST_F(core_commands, a_command_is_processed_as_of_its_own_time_when_it_has_one)
 {
     std::vector<millis> seen;
-    city_scriptable_commands().add_command("stamp", [&](const command_params&, local_state& state, delegate_obj_info&) {
-        seen.push_back(state.get_processing_time_ms());
-        return cmd_local_processed_not_need_send;
-    });
+    city_scriptable_commands().add_command(
+        "stamp", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
+            seen.push_back(state.get_processing_time_ms());
+            return cmd_local_processed_not_need_send;
+        });
     vorn_scriptable_command early("stamp");
     early.time_to_process = 1234;
     schedule(early);
@@ -33,14 +34,14 @@ TEST_F(core_commands, the_registry_keeps_the_last_registration_and_leaves_the_re
 {
     auto& registry = city_scriptable_commands();
     registry.add_command(
-        "wave", [](auto&...) { return cmd_local_error_processing; }, true);
+        "wave", "", [](auto&...) { return cmd_local_error_processing; }, true);
     EXPECT_TRUE(registry.can_exec_on_friend_field("wave"));
-    registry.add_command("wave", [](auto&...) { return cmd_local_processed_not_need_send; });
+    registry.add_command("wave", "", [](auto&...) { return cmd_local_processed_not_need_send; });
     EXPECT_FALSE(registry.can_exec_on_friend_field("wave"));
     EXPECT_FALSE(registry.can_exec_on_friend_field("unknown"));
-    registry.add_command("clan_join", {}, [](std::string_view) { return ADD_FAILURE(), false; });
+    registry.add_command("clan_join", "", {}, [](std::string_view) { return ADD_FAILURE(), false; });
     EXPECT_TRUE(registry.can_exec_on_friend_field("clan_join"));
-    registry.add_command("blank", {});
+    registry.add_command("blank", "", {});
 
     for (const auto* name : {"wave", "unknown", "blank"})
         schedule(vorn_scriptable_command(name));
@@ -48,7 +49,7 @@ TEST_F(core_commands, the_registry_keeps_the_last_registration_and_leaves_the_re
     EXPECT_EQ(last_refusal(), "");
 
     int asked = 0;
-    registry.add_command("put", [&](auto&...) { return ++asked, cmd_local_processed; });
+    registry.add_command("put", "", [&](auto&...) { return ++asked, cmd_local_processed; });
     schedule(vorn_command::native("put", {{"item_id", cottage}}));
     EXPECT_EQ(asked, 0) << "the engine's own command of that name keeps its own rules";
     schedule(vorn_scriptable_command("put"));

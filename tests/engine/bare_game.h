@@ -198,7 +198,7 @@ protected:
     /// Processes a command with these rules.
     void run(const std::function<void(local_state&)>& rules, vorn_cmd_local_status status = cmd_local_processed)
     {
-        processor().add_native_command("trial", [&](const command_params&, local_state& state, delegate_obj_info&) {
+        processor().add_native_command("trial", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
             rules(state);
             return status;
         });

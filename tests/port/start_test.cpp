@@ -9,6 +9,7 @@
 #include "engine/module.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/device.h"
+#include "engine/recording_links.h"
 #include "engine/startup/startup_platform.h"
 #include "features/register.h"
 #include "support/files.h"
@@ -101,6 +102,7 @@ TEST(port, starts_the_game_with_every_feature_on_the_engine_alone)
     const package_folder assets;
     documents_in_memory documents;
     kept_commands server;
+    recording_effects effects;
     std::vector<std::string> problems;
 
     engine host(assets, start);
@@ -108,6 +110,8 @@ TEST(port, starts_the_game_with_every_feature_on_the_engine_alone)
     host.application().build = 1;
     host.cmd_processor().set_server_link(&server);
     host.plug_in<file_api>(&documents);
+    host.plug_in<device_effects>(&effects);
+    host.check_plugs();
     register_features(host);
     host.game_state().load(host.game_state().initial_state());
     host.log().set_sink([&](const log_line& line) {
@@ -126,6 +130,7 @@ TEST(port, starts_the_game_with_every_feature_on_the_engine_alone)
     EXPECT_TRUE(std::ranges::any_of(modules, [](const auto& module) { return module.second == "city_trunk_dlg"; }));
 
     host.log().set_sink({});
+    host.plug_in<device_effects>(nullptr);
     host.plug_in<file_api>(nullptr);
     host.cmd_processor().set_server_link(nullptr);
 }

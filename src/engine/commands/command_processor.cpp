@@ -69,9 +69,10 @@ void command_processor::schedule_together(std::vector<vorn_command> commands)
 }
 
 void command_processor::add_native_command(
-    std::string_view name, local_proc_func local_proc, bool can_exec_on_friend_field)
+    std::string_view name, command_keys keys, local_proc_func local_proc, bool can_exec_on_friend_field)
 {
-    m_native_commands[std::string(name)] = {std::move(local_proc), can_exec_on_friend_field};
+    m_native_commands.insert_or_assign(
+        std::string(name), native_command{std::move(keys), std::move(local_proc), can_exec_on_friend_field});
 }
 
 bool command_processor::is_listed_for_sale(const object_info& item) const
@@ -82,6 +83,12 @@ bool command_processor::is_listed_for_sale(const object_info& item) const
 std::vector<std::string> command_processor::native_command_names() const
 {
     return keys_of(m_native_commands);
+}
+
+const command_keys* command_processor::native_command_keys(std::string_view name) const
+{
+    const native_command* native = find_in(m_native_commands, name);
+    return native ? &native->keys : nullptr;
 }
 
 void command_processor::add_lua_handler(std::string_view name, timed_handler handler)

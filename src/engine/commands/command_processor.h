@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/commands/command_keys.h"
 #include "engine/commands/local_state.h"
 #include "engine/model/journal.h"
 #include "engine/model/state_node.h"
@@ -50,6 +51,8 @@ struct command_hooks {
     std::function<bool(std::string_view name)> can_exec_on_friend_field;
     /// The wire names that `local_proc` knows.
     std::function<std::vector<std::string>()> command_names;
+    /// The keys that a wire name of `local_proc` is declared with; null for one that it does not know.
+    std::function<const command_keys*(std::string_view name)> declared_keys;
     std::function<void(vorn_command& command)> command_additional_processing;
     std::function<void(std::span<vorn_command> commands)> multi_command_additional_processing;
     /// Asked of every command that goes out, after its local processing; what it gives joins the command's
@@ -85,8 +88,12 @@ public:
     void schedule_together(std::vector<vorn_command> commands);
 
     command_hooks hooks;
-    void add_native_command(std::string_view name, local_proc_func local_proc, bool can_exec_on_friend_field = false);
+    /// The keys are those that the command goes out with.
+    void add_native_command(
+        std::string_view name, command_keys keys, local_proc_func local_proc, bool can_exec_on_friend_field = false);
     std::vector<std::string> native_command_names() const;
+    /// Null for a name that is not the engine's own.
+    const command_keys* native_command_keys(std::string_view name) const;
     /// One of the same name is replaced.
     void add_lua_handler(std::string_view name, timed_handler handler);
     objects_checks& get_objects_checks() { return m_objects_checks; }
@@ -143,6 +150,7 @@ public:
 
 private:
     struct native_command {
+        command_keys keys;
         local_proc_func local_proc;
         bool can_exec_on_friend_field = false;
     };

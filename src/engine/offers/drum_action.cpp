@@ -211,8 +211,8 @@ void register_drum_action(engine& host)
                     .set_attribute("end_time", record.action.end_time);
             },
     });
-    host.cmd_processor().add_native_command(start_command, start_drum);
-    host.cmd_processor().add_native_command(draw_command, draw_bonus);
+    host.cmd_processor().add_native_command(start_command, "", start_drum);
+    host.cmd_processor().add_native_command(draw_command, "", draw_bonus);
     extern_action().add_source([](std::string_view name, int room_id) -> std::optional<running_extern_action> {
         const drum_bonus_info* info = config();
         const drum_action_host& found = host_record();

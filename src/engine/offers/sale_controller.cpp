@@ -338,7 +338,7 @@ vorn_command vorn_buy_sale_sets_command(std::int64_t sale_id, const std::vector<
 void register_sale_controllers(engine& host)
 {
     auto& all = host.add_component<sale_controllers>();
-    host.cmd_processor().add_native_command(buy_command, buy_sale_sets);
+    host.cmd_processor().add_native_command(buy_command, "sale_id=ID sets=TEXT", buy_sale_sets);
     host.notify_center().subscribe(all.life, [&all](const notification& event) {
         if (!event.is(events::country_state_changed))
             return;

@@ -577,7 +577,7 @@ TEST_F(offer_refusals, an_offer_that_the_server_refused_to_pay_is_finished_again
 TEST_F(offer_refusals, a_paid_offer_stays_finished_when_a_refusal_before_it_takes_it_back_and_runs_it_again)
 {
     game().gold = 100;
-    processor().add_native_command("spend", [](const command_params&, local_state& state, delegate_obj_info&) {
+    processor().add_native_command("spend", "", [](const command_params&, local_state& state, delegate_obj_info&) {
         state.gold -= 1;
         return cmd_local_processed_need_send;
     });

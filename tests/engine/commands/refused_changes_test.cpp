@@ -18,7 +18,7 @@ protected:
         add_type("post", "{}");
         for (const char* name : {"a", "b", "c"})
             processor().add_native_command(
-                name, [this](const command_params& params, local_state& state, delegate_obj_info& services) {
+                name, "", [this](const command_params& params, local_state& state, delegate_obj_info& services) {
                     return stamp(params, state, services);
                 });
     }
@@ -128,7 +128,7 @@ TEST_F(refused_changes, a_refusal_brings_back_what_its_command_removed_and_the_t
     start();
     place("post", R"({"id": 902, "process_end": 10000})");
     place("post", R"({"id": 903, "x": 7})");
-    processor().add_native_command("pull", [](const command_params&, local_state& state, delegate_obj_info&) {
+    processor().add_native_command("pull", "", [](const command_params&, local_state& state, delegate_obj_info&) {
         state.get_game_object_by_id(902)->object_state = object_state_working;
         state.get_game().get_field().remove_object(903);
         return field_changed(state, *state.get_game_object_by_id(902));
@@ -281,7 +281,7 @@ TEST_F(refused_changes, what_shows_a_record_that_an_answer_brought_anew_follows_
     // The post shows the record's length. "show" looks the post up before it keeps the record, so the take-back puts
     // the post back after it has left the record as the answer brought it.
     const auto shown = [this] { game().get_field().get_object_by_id(901)->position.x = count_of(m_record); };
-    processor().add_native_command("show", [&](const command_params&, local_state& state, delegate_obj_info&) {
+    processor().add_native_command("show", "", [&](const command_params&, local_state& state, delegate_obj_info&) {
         game_object& post = *state.get_game_object_by_id(901);
         state.keep_unless_brought_anew(
             [this] { return m_record; }, [this](std::string before) { m_record = before; }, shown);
@@ -407,7 +407,7 @@ TEST_F(outside_changes, what_came_from_outside_while_a_command_was_unanswered_pl
         m_members = {"1001"};
         m_top.clear();
         schedule(vorn_command::native("raise", {{"by", each.raised_by}}));
-        send("b", 10);
+        send_native("b", 10);
         chat(each.chat_total, "5005");
         http_top("top of 3");
         // The answer of a command sent behind the refused one is the server's word, and stays too.
