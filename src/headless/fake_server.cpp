@@ -99,7 +99,7 @@ void check_declared_keys(const wire_command& command)
         return;
     for (const auto& [key, value] : command.params.all()) {
         if (contains(keys_added_on_the_way_out, key) ||
-            std::ranges::any_of(declared, [&](const command_keys* keys) { return keys->declares(key); }))
+            std::ranges::any_of(declared, [&key = key](const command_keys* keys) { return keys->declares(key); }))
             continue;
         const std::string& described = declared.front()->describe();
         report_fault("{} goes out with {}, which it does not declare: it declares {}", command.name, key,
