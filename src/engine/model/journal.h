@@ -59,6 +59,8 @@ public:
 
     /// Last change first. It leaves the segment empty: taken back again, it changes nothing.
     void take_back(city_game& game);
+    /// Whether there is nothing to take back: no record was written under the journal and no counter moved.
+    bool is_empty() const { return m_undos.empty() && m_gained == nothing_gained; }
 
 private:
     friend class transaction;
